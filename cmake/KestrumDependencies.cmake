@@ -1,0 +1,10 @@
+# Every library comes from the system packages that scripts/dev installs.
+find_package(Qt6 6.4 REQUIRED COMPONENTS
+    Core Gui Network Qml Quick QuickControls2 Svg Sql Concurrent
+    WebEngineQuick HttpServer NetworkAuth Multimedia Pdf Test LinguistTools)
+find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(Qt6Keychain REQUIRED)
+find_package(benchmark QUIET)
+
+qt_standard_project_setup()

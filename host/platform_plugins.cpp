@@ -1,0 +1,53 @@
+#include "platform_plugins.h"
+
+#include "platform/analytics_sink.h"
+#include "platform/audio_session.h"
+#include "platform/browser_authorization.h"
+#include "platform/camera.h"
+#include "platform/device_info.h"
+#include "platform/drag_and_drop.h"
+#include "platform/file_manager_reveal.h"
+#include "platform/file_picker.h"
+#include "platform/google_sign_in.h"
+#include "platform/image_cache_database.h"
+#include "platform/image_picker.h"
+#include "platform/media_playback.h"
+#include "platform/platform_services.h"
+#include "platform/preference_store.h"
+#include "platform/secret_store.h"
+#include "platform/shared_content_intake.h"
+#include "platform/speech_recognizer.h"
+#include "platform/standard_dirs.h"
+#include "platform/url_opener.h"
+#include "platform/web_content.h"
+
+using namespace kestrum::platform;
+
+void registerPlatformPlugins(PlatformServices &services)
+{
+    services.add(std::make_unique<AudioSession>());
+    services.add(std::make_unique<DeviceInfo>());
+    // Native file, open and save dialogs are one service here.
+    services.add(std::make_unique<FilePicker>());
+    // The analytics bridge and its initialisation are one local sink.
+    services.add(std::make_unique<AnalyticsSink>());
+    // Web views serve both the previews and the web page route.
+    services.add(std::make_unique<WebContent>());
+    services.add(std::make_unique<BrowserAuthorization>());
+    services.add(std::make_unique<GoogleSignIn>());
+    // Audio and video playback are one service (QtMultimedia).
+    services.add(std::make_unique<MediaPlayback>());
+    // Opening files with their application and addresses in the browser.
+    services.add(std::make_unique<UrlOpener>());
+    services.add(std::make_unique<StandardDirs>());
+    services.add(std::make_unique<PreferenceStore>());
+    services.add(std::make_unique<SpeechRecognizer>());
+    services.add(std::make_unique<ImageCacheDatabase>());
+    services.add(std::make_unique<DragAndDrop>());
+    // Services of the desktop that the macOS list reaches through others.
+    services.add(std::make_unique<SecretStore>());
+    services.add(std::make_unique<SharedContentIntake>());
+    services.add(std::make_unique<ImagePicker>());
+    services.add(std::make_unique<Camera>());
+    services.add(std::make_unique<FileManagerReveal>());
+}

@@ -1,0 +1,15 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// The root view: it fills the host's window and shows the first page.
+Item {
+    id: root
+    objectName: "appRoot"
+    anchors.fill: parent
+
+    StartPlaceholderPage {
+        objectName: "startPlaceholderPage"
+        anchors.fill: parent
+    }
+}

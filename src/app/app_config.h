@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/env.h"
+
+namespace kestrum {
+
+// The process-wide configuration. It is born with the development profile;
+// start-up installs the production one (with its environment overrides)
+// before anything reads it.
+class AppConfig {
+public:
+    static AppConfig &I();
+
+    // Installs `env` as the active profile and returns the instance.
+    static AppConfig &install(Env env);
+
+    const Env &env() const { return m_env; }
+
+private:
+    AppConfig();
+    Env m_env;
+};
+
+} // namespace kestrum

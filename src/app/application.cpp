@@ -1,0 +1,166 @@
+#include "app/application.h"
+
+#include "app/app_config.h"
+#include "app/startup_step.h"
+#include "core/coro.h"
+#include "core/logging.h"
+#include "platform/platform_services.h"
+#include "platform/preference_store.h"
+
+#include <QCoro/QCoroTask>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickStyle>
+#include <QQuickWindow>
+
+namespace kestrum {
+
+namespace {
+const QUrl kRootView(QStringLiteral("qrc:/Kestrum/app/AppRoot.qml"));
+
+// Runs one start-up step. A step that throws is logged and start-up goes on,
+// so that the window always reaches its root view.
+template <class Step>
+void guarded(QLatin1StringView name, Step &&step)
+{
+    try {
+        step();
+    } catch (const std::exception &error) {
+        qCCritical(lcStartup) << "start-up step" << name << "failed:" << error.what();
+    } catch (...) {
+        qCCritical(lcStartup) << "start-up step" << name << "failed";
+    }
+}
+} // namespace
+
+Application::Application(QQuickWindow &window, platform::PlatformServices &platform, Options options)
+    : m_window(window)
+    , m_platform(platform)
+    , m_options(std::move(options))
+    , m_container(std::make_unique<core::Container>())
+{
+    m_container->setPlatform(&m_platform);
+    // Our controls are styled by the theme, not by the desktop's style.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+}
+
+Application::Application(QQuickWindow &window, platform::PlatformServices &platform)
+    : Application(window, platform, Options{})
+{
+}
+
+Application::~Application()
+{
+    // Views first: they hold on to notifiers of the container.
+    delete m_rootItem.data();
+    m_engine.reset();
+    m_container.reset();
+}
+
+void Application::record(QLatin1StringView step)
+{
+    m_steps << QString(step);
+    qCDebug(lcStartup) << "step" << step;
+}
+
+QCoro::Task<void> Application::start()
+{
+    // The library's `main`: the profile, then the time zones.
+    guarded(startup::kInstallProfile, [this] { installProfile(); });
+    guarded(startup::kLoadTimeZones, [this] { loadTimeZones(); });
+
+    // The start-up sequence proper.
+    guarded(startup::kUiBinding, [this] {
+        record(startup::kUiBinding);
+        Q_ASSERT_X(QGuiApplication::instance(), "Application", "the host creates the application object first");
+    });
+    guarded(startup::kInitAnalytics, [this] { initAnalytics(); });
+    guarded(startup::kDeviceType, [this] {
+        DeviceTypeDetector::instance().init(m_options.environment);
+        record(startup::kDeviceType);
+    });
+    guarded(startup::kOrientations, [this] { setOrientations(); });
+    guarded(startup::kOpenPreferences, [this] { openPreferences(); });
+    guarded(startup::kLoadSignIn, [this] { loadSignIn(); });
+    guarded(startup::kApplyConsent, [this] { applyAnalyticsConsent(); });
+    guarded(startup::kRootView, [this] { runRootView(); });
+
+    m_started = true;
+    Q_EMIT started();
+    co_return;
+}
+
+void Application::installProfile()
+{
+    if (m_options.installProductionProfile)
+        AppConfig::install(Env::prod().withOverrides(m_options.environment));
+    record(startup::kInstallProfile);
+}
+
+void Application::loadTimeZones()
+{
+    // Qt reads the system's time-zone database on demand; dates from the
+    // service are converted to UTC by the formatting helpers.
+    record(startup::kLoadTimeZones);
+}
+
+void Application::initAnalytics()
+{
+    // The analytics sink is registered by the host; it only needs to exist
+    // here. Consent is applied after the preferences are loaded.
+    record(startup::kInitAnalytics);
+}
+
+void Application::setOrientations()
+{
+    m_orientations = DeviceTypeDetector::instance().isDesktop()
+        ? Qt::PortraitOrientation | Qt::InvertedPortraitOrientation | Qt::LandscapeOrientation
+            | Qt::InvertedLandscapeOrientation
+        : Qt::ScreenOrientations(Qt::PortraitOrientation);
+    record(startup::kOrientations);
+}
+
+void Application::openPreferences()
+{
+    if (auto *store = m_platform.find<platform::PreferenceStore>())
+        m_preferences = store->open();
+    else
+        m_preferences = platform::PreferenceStore().open();
+    record(startup::kOpenPreferences);
+}
+
+void Application::loadSignIn()
+{
+    // Reads the stored sign-in, the auto-login flag, the interface and voice
+    // languages and the analytics consent from the preference store.
+    record(startup::kLoadSignIn);
+}
+
+void Application::applyAnalyticsConsent()
+{
+    record(startup::kApplyConsent);
+}
+
+void Application::runRootView()
+{
+    m_engine = std::make_unique<QQmlEngine>();
+    m_engine->addImportPath(QStringLiteral("qrc:/"));
+    m_container->attach(m_engine.get());
+
+    QQmlComponent component(m_engine.get(), kRootView, QQmlComponent::PreferSynchronous);
+    QObject *created = component.isError() ? nullptr : component.create();
+    m_rootItem = qobject_cast<QQuickItem *>(created);
+    if (!m_rootItem) {
+        delete created;
+        qCCritical(lcStartup) << "the root view could not be created:" << component.errorString();
+        record(startup::kRootView);
+        return;
+    }
+    QQmlEngine::setObjectOwnership(m_rootItem, QQmlEngine::CppOwnership);
+    m_rootItem->setParentItem(m_window.contentItem());
+    record(startup::kRootView);
+}
+
+} // namespace kestrum

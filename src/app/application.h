@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/device_type_detector.h"
+#include "core/container.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QStringList>
+
+#include <memory>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace QCoro {
+template <typename T>
+class Task;
+}
+
+namespace kestrum {
+
+namespace platform {
+class PlatformServices;
+}
+
+// The running application: the root state container, the QML engine and
+// the root view inside the host's window. `start()` is the start-up
+// sequence; each step is awaited before the next and recorded in `steps()`.
+class Application : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Tests leave the profile alone (they install their own).
+        bool installProductionProfile = true;
+    };
+
+    Application(QQuickWindow &window, platform::PlatformServices &platform, Options options);
+    Application(QQuickWindow &window, platform::PlatformServices &platform);
+    ~Application() override;
+
+    QCoro::Task<void> start();
+
+    core::Container &container() { return *m_container; }
+    QQmlEngine *engine() const { return m_engine.get(); }
+    QQuickItem *rootItem() const { return m_rootItem; }
+    QSettings *preferences() const { return m_preferences.get(); }
+    const QStringList &steps() const { return m_steps; }
+    // Orientations allowed by the device type (portrait only on handhelds).
+    Qt::ScreenOrientations allowedOrientations() const { return m_orientations; }
+    bool isStarted() const { return m_started; }
+
+Q_SIGNALS:
+    void started();
+
+private:
+    void record(QLatin1StringView step);
+    void installProfile();
+    void loadTimeZones();
+    void initAnalytics();
+    void setOrientations();
+    void openPreferences();
+    void loadSignIn();
+    void applyAnalyticsConsent();
+    void runRootView();
+
+    QQuickWindow &m_window;
+    platform::PlatformServices &m_platform;
+    Options m_options;
+    std::unique_ptr<core::Container> m_container;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QQuickItem> m_rootItem;
+    std::unique_ptr<QSettings> m_preferences;
+    QStringList m_steps;
+    Qt::ScreenOrientations m_orientations;
+    bool m_started = false;
+};
+
+} // namespace kestrum

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace kestrum {
+
+// One environment profile: the service addresses and client identifiers.
+// Both profiles are compiled in; start-up installs the production one.
+struct Env {
+    QString webBaseUrl;
+    QString apiBaseUrlV1;
+    QString apiBaseUrlV2;
+    QString apiBaseUrlV3;
+    QString googleClientId;
+    QString googleConnectorId;
+    QString slackClientId;
+    QString redirectUri;
+    QString storageBaseUrl;
+    QString defaultAgentId;
+
+    static Env prod();
+    static Env dev();
+
+    // Replaces the service addresses by those given in the environment:
+    // KESTRUM_API_BASE (scheme and host; "/v1", "/v2" and "/v3" are appended),
+    // KESTRUM_WEB_BASE and KESTRUM_STORAGE_BASE. Unset or empty variables
+    // leave the profile's value. The Slack redirect address follows the
+    // host it is derived from.
+    Env withOverrides(const QProcessEnvironment &environment) const;
+
+    bool operator==(const Env &) const = default;
+
+private:
+    enum class RedirectHost { Api, Web };
+    RedirectHost m_redirectHost = RedirectHost::Api;
+    void setApiBase(const QString &base);
+};
+
+} // namespace kestrum

@@ -1,0 +1,124 @@
+#include "core/container.h"
+
+#include "core/clock.h"
+#include "core/logging.h"
+
+#include <QQmlEngine>
+
+#include <algorithm>
+
+namespace kestrum::core {
+
+namespace {
+constexpr const char kContainerProperty[] = "_kestrumContainer";
+}
+
+size_t Container::KeyHash::operator()(const Key &key) const
+{
+    return key.type.hash_code() ^ (qHash(key.family) << 1);
+}
+
+Container::Container(QObject *parent)
+    : QObject(parent)
+    , m_clock(std::make_unique<SystemClock>())
+{
+}
+
+Container::~Container()
+{
+    // Later instances may hold on to earlier ones: destroy in reverse order.
+    for (auto it = m_creationOrder.rbegin(); it != m_creationOrder.rend(); ++it)
+        m_instances.erase(*it);
+}
+
+QObject *Container::find(const Key &key) const
+{
+    const auto it = m_instances.find(key);
+    return it == m_instances.end() ? nullptr : it->second.get();
+}
+
+QObject *Container::create(const Key &key, Factory fallback)
+{
+    if (std::find(m_creating.begin(), m_creating.end(), key) != m_creating.end()) {
+        qCCritical(lcState) << "cyclic dependency while creating" << key.type.name();
+        Q_ASSERT_X(false, "Container", "cyclic dependency between container entries");
+    }
+    m_creating.push_back(key);
+    const auto overridden = m_overrides.find(key.type);
+    std::unique_ptr<QObject> instance = overridden != m_overrides.end() ? overridden->second(*this, key.family)
+                                                                        : fallback(*this, key.family);
+    m_creating.pop_back();
+    QObject *raw = instance.get();
+    m_instances.emplace(key, std::move(instance));
+    m_creationOrder.push_back(key);
+    return raw;
+}
+
+void Container::remove(const Key &key)
+{
+    const auto it = m_instances.find(key);
+    if (it == m_instances.end())
+        return;
+    std::unique_ptr<QObject> instance = std::move(it->second);
+    m_instances.erase(it);
+    m_creationOrder.erase(std::remove(m_creationOrder.begin(), m_creationOrder.end(), key), m_creationOrder.end());
+    instance.release()->deleteLater();
+}
+
+void Container::resetScope(Scope scope)
+{
+    const auto applies = [scope](Scope own) {
+        if (scope == Scope::Workspace)
+            return own == Scope::Workspace;
+        if (scope == Scope::User)
+            return own == Scope::Workspace || own == Scope::User;
+        return true;
+    };
+    // Copy first: a reset may create or dispose entries.
+    const std::vector<Key> keys = m_creationOrder;
+    for (const Key &key : keys) {
+        auto *notifier = qobject_cast<NotifierBase *>(find(key));
+        if (notifier && applies(notifier->scope()))
+            notifier->reset();
+    }
+    Q_EMIT scopeReset(scope);
+}
+
+Clock &Container::clock()
+{
+    return *m_clock;
+}
+
+void Container::setClock(std::unique_ptr<Clock> clock)
+{
+    Q_ASSERT(clock);
+    m_clock = std::move(clock);
+}
+
+platform::PlatformServices &Container::platform()
+{
+    Q_ASSERT_X(m_platform, "Container", "no platform services registered");
+    return *m_platform;
+}
+
+void Container::setPlatform(platform::PlatformServices *services)
+{
+    m_platform = services;
+}
+
+void Container::attach(QQmlEngine *engine)
+{
+    engine->setProperty(kContainerProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+}
+
+Container *Container::of(QQmlEngine *engine)
+{
+    if (!engine)
+        return nullptr;
+    auto *container = qobject_cast<Container *>(engine->property(kContainerProperty).value<QObject *>());
+    if (!container)
+        qCCritical(lcState) << "QML asked for a singleton but no container is attached to its engine";
+    return container;
+}
+
+} // namespace kestrum::core

@@ -1,0 +1,12 @@
+#include "platform/image_cache_database.h"
+
+#include <QSqlDatabase>
+
+namespace kestrum::platform {
+
+bool ImageCacheDatabase::isAvailable() const
+{
+    return QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"));
+}
+
+} // namespace kestrum::platform
