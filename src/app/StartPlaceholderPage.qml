@@ -9,7 +9,7 @@ Rectangle {
     Label {
         objectName: "productName"
         anchors.centerIn: parent
-        text: Qt.application.displayName
+        text: Qt.application.name
         font.pixelSize: 32
         font.weight: Font.DemiBold
         color: "#FF1A1A1A"

@@ -1,6 +1,5 @@
 #include "core/clock.h"
 
-#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 
@@ -28,12 +27,28 @@ private:
 };
 } // namespace
 
+namespace {
+// Resumes the awaiting coroutine straight from the timer's signal, so that a
+// fake clock's advance() runs the continuation before it returns.
+struct TimeoutAwaiter {
+    ClockTimer *timer;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        QObject::connect(timer, &ClockTimer::timeout, timer, [handle] { handle.resume(); }, Qt::SingleShotConnection);
+    }
+    void await_resume() const noexcept {}
+};
+} // namespace
+
 QCoro::Task<void> Clock::sleep(int ms)
 {
     std::unique_ptr<ClockTimer> timer = createTimer();
     timer->setSingleShot(true);
     timer->start(ms);
-    co_await qCoro(timer.get(), &ClockTimer::timeout);
+    co_await TimeoutAwaiter{timer.get()};
+    // We are inside the timer's own signal: let it finish before it goes.
+    timer.release()->deleteLater();
 }
 
 SystemClock::SystemClock()

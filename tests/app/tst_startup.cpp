@@ -1,0 +1,149 @@
+#include "app/app_config.h"
+#include "app/device_type_detector.h"
+#include "app/startup_step.h"
+#include "harness/screenshot.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+QProcessEnvironment environmentWith(const QList<std::pair<QString, QString>> &values)
+{
+    QProcessEnvironment environment;
+    for (const auto &[key, value] : values)
+        environment.insert(key, value);
+    return environment;
+}
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void runsTheStepsInOrderAndShowsTheFirstPage()
+    {
+        testing::TestApp app;
+        app.start();
+        const QStringList expected{
+            QString(startup::kInstallProfile), QString(startup::kLoadTimeZones), QString(startup::kUiBinding),
+            QString(startup::kInitAnalytics),  QString(startup::kDeviceType),    QString(startup::kOrientations),
+            QString(startup::kOpenPreferences), QString(startup::kLoadSignIn),   QString(startup::kApplyConsent),
+            QString(startup::kRootView)};
+        QCOMPARE(app.app().steps(), expected);
+        QVERIFY(app.app().isStarted());
+        QVERIFY(app.app().preferences());
+
+        QQuickItem *root = app.find(QStringLiteral("appRoot"));
+        QVERIFY(root);
+        QCOMPARE(root->size(), QSizeF(1366, 768));
+        QVERIFY(app.find(QStringLiteral("startPlaceholderPage")));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("startup-first-page")).isEmpty());
+    }
+
+    void deviceType_data()
+    {
+        QTest::addColumn<QString>("requested");
+        QTest::addColumn<DeviceType>("expected");
+        QTest::addColumn<Qt::ScreenOrientations>("orientations");
+        const Qt::ScreenOrientations all = Qt::PortraitOrientation | Qt::InvertedPortraitOrientation
+            | Qt::LandscapeOrientation | Qt::InvertedLandscapeOrientation;
+        QTest::newRow("unset: desktop") << QString() << DeviceType::Desktop << all;
+        QTest::newRow("mobile") << QStringLiteral("mobile") << DeviceType::Mobile
+                                << Qt::ScreenOrientations(Qt::PortraitOrientation);
+        QTest::newRow("mobile, any case") << QStringLiteral(" Mobile ") << DeviceType::Mobile
+                                          << Qt::ScreenOrientations(Qt::PortraitOrientation);
+        QTest::newRow("unknown value: desktop") << QStringLiteral("tablet") << DeviceType::Desktop << all;
+    }
+
+    void deviceType()
+    {
+        QFETCH(QString, requested);
+        QFETCH(DeviceType, expected);
+        QFETCH(Qt::ScreenOrientations, orientations);
+        QProcessEnvironment environment;
+        if (!requested.isNull())
+            environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), requested);
+
+        testing::TestApp app(environment);
+        auto &detector = DeviceTypeDetector::instance();
+        QVERIFY(!detector.isInitialized());
+        QCOMPARE(detector.deviceType(), DeviceType::Mobile); // before start-up
+        app.start();
+        QVERIFY(detector.isInitialized());
+        QCOMPARE(detector.deviceType(), expected);
+        QCOMPARE(app.app().allowedOrientations(), orientations);
+
+        // Decided once: a later init with another environment changes nothing.
+        detector.init(environmentWith({{QStringLiteral("KESTRUM_DEVICE_TYPE"),
+                                        expected == DeviceType::Mobile ? QStringLiteral("desktop")
+                                                                       : QStringLiteral("mobile")}}));
+        QCOMPARE(detector.deviceType(), expected);
+    }
+
+    void profileOverrides_data()
+    {
+        QTest::addColumn<QProcessEnvironment>("environment");
+        QTest::addColumn<QString>("v1");
+        QTest::addColumn<QString>("v3");
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<QString>("storage");
+        QTest::addColumn<QString>("redirect");
+        const Env prod = Env::prod();
+        QTest::newRow("no overrides") << QProcessEnvironment() << prod.apiBaseUrlV1 << prod.apiBaseUrlV3
+                                      << prod.webBaseUrl << prod.storageBaseUrl << prod.redirectUri;
+        QTest::newRow("api base, trailing slash")
+            << environmentWith({{QStringLiteral("KESTRUM_API_BASE"), QStringLiteral("http://127.0.0.1:8787/")}})
+            << QStringLiteral("http://127.0.0.1:8787/v1") << QStringLiteral("http://127.0.0.1:8787/v3")
+            << prod.webBaseUrl << prod.storageBaseUrl
+            << QStringLiteral("http://127.0.0.1:8787/api/connectors/slack/mobile-callback");
+        QTest::newRow("all three")
+            << environmentWith({{QStringLiteral("KESTRUM_API_BASE"), QStringLiteral("http://localhost:1")},
+                                {QStringLiteral("KESTRUM_WEB_BASE"), QStringLiteral("http://localhost:2")},
+                                {QStringLiteral("KESTRUM_STORAGE_BASE"), QStringLiteral("http://localhost:3/")}})
+            << QStringLiteral("http://localhost:1/v1") << QStringLiteral("http://localhost:1/v3")
+            << QStringLiteral("http://localhost:2") << QStringLiteral("http://localhost:3")
+            << QStringLiteral("http://localhost:1/api/connectors/slack/mobile-callback");
+        QTest::newRow("empty values are ignored")
+            << environmentWith({{QStringLiteral("KESTRUM_API_BASE"), QStringLiteral("  ")}})
+            << prod.apiBaseUrlV1 << prod.apiBaseUrlV3 << prod.webBaseUrl << prod.storageBaseUrl << prod.redirectUri;
+    }
+
+    void profileOverrides()
+    {
+        QFETCH(QProcessEnvironment, environment);
+        const Env env = Env::prod().withOverrides(environment);
+        QTEST(env.apiBaseUrlV1, "v1");
+        QTEST(env.apiBaseUrlV3, "v3");
+        QTEST(env.webBaseUrl, "web");
+        QTEST(env.storageBaseUrl, "storage");
+        QTEST(env.redirectUri, "redirect");
+        QCOMPARE(env.apiBaseUrlV2, QString(env.apiBaseUrlV1).replace(QStringLiteral("/v1"), QStringLiteral("/v2")));
+        QCOMPARE(env.defaultAgentId, Env::prod().defaultAgentId);
+    }
+
+    void developmentProfileDerivesFromOneHost()
+    {
+        const Env dev = Env::dev();
+        QVERIFY(dev.apiBaseUrlV1.startsWith(dev.webBaseUrl));
+        QVERIFY(dev.redirectUri.startsWith(dev.webBaseUrl));
+        const Env moved = dev.withOverrides(environmentWith({{QStringLiteral("KESTRUM_WEB_BASE"), QStringLiteral("http://w")}}));
+        QCOMPARE(moved.redirectUri, QStringLiteral("http://w/api/connectors/slack/mobile-callback"));
+        QCOMPARE(moved.apiBaseUrlV1, dev.apiBaseUrlV1);
+    }
+
+    void installingAProfileReplacesTheActiveOne()
+    {
+        const Env saved = AppConfig::I().env();
+        AppConfig::install(Env::dev());
+        QCOMPARE(AppConfig::I().env(), Env::dev());
+        AppConfig::install(Env::prod());
+        QCOMPARE(&AppConfig::install(Env::prod()), &AppConfig::I());
+        QCOMPARE(AppConfig::I().env(), Env::prod());
+        AppConfig::install(saved);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/clock.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+#include <vector>
+
+namespace kestrum::testing {
+
+// A clock that only moves when a test advances it. Timers made by it fire,
+// in due order, while `advance()` walks time forward.
+class FakeClock final : public core::Clock {
+public:
+    explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 1, 15), QTime(9, 0), Qt::UTC));
+    ~FakeClock() override;
+
+    QDateTime now() const override;
+    qint64 monotonicMs() const override { return m_elapsedMs; }
+    std::unique_ptr<core::ClockTimer> createTimer() override;
+
+    // Moves time forward by `ms`, firing every timer that falls due on the
+    // way (a repeating timer as often as it falls due). Timers started by a
+    // firing timer run too when they fall due within the interval.
+    void advance(qint64 ms);
+    void setNow(const QDateTime &now);
+
+    // How many timers are running.
+    int activeTimers() const;
+
+private:
+    friend class FakeClockTimer;
+    QDateTime m_start;
+    qint64 m_elapsedMs = 0;
+    std::vector<QPointer<core::ClockTimer>> m_timers;
+};
+
+} // namespace kestrum::testing

@@ -1,0 +1,45 @@
+#include "harness/test_app.h"
+
+#include "app/device_type_detector.h"
+#include "platform/preference_store.h"
+
+#include <QCoro/QCoroTask>
+#include <QTest>
+
+namespace kestrum::testing {
+
+TestApp::TestApp(QProcessEnvironment environment)
+{
+    // Each test application decides its device type from its own environment.
+    DeviceTypeDetector::instance().resetForTesting();
+    m_window.setMinimumSize(QSize(1366, 768));
+    m_window.resize(1366, 768);
+    m_platform.add(std::make_unique<platform::PreferenceStore>(preferencesPath()));
+    Application::Options options;
+    options.environment = std::move(environment);
+    options.installProductionProfile = false;
+    m_app = std::make_unique<Application>(m_window, m_platform, options);
+    auto clock = std::make_unique<FakeClock>();
+    m_clock = clock.get();
+    m_app->container().setClock(std::move(clock));
+}
+
+TestApp::~TestApp()
+{
+    m_app.reset();
+}
+
+QString TestApp::preferencesPath() const
+{
+    return m_dir.filePath(QStringLiteral("preferences.ini"));
+}
+
+void TestApp::start()
+{
+    QCoro::waitFor(m_app->start());
+    m_window.show();
+    if (!QTest::qWaitForWindowExposed(&m_window))
+        qWarning("the test window was not exposed");
+}
+
+} // namespace kestrum::testing

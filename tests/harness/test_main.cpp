@@ -1,0 +1,64 @@
+// The main of every test executable: runs each registered test class.
+// `-class Name` (repeatable) runs only the named classes; every other
+// argument goes to QTest (a test function name, -v2, -o file,format ...).
+
+#include "harness/test_registry.h"
+
+#include "app/app_entry.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace kestrum::testing {
+
+namespace {
+struct Entry {
+    const char *name;
+    std::function<QObject *()> factory;
+};
+std::vector<Entry> &entries()
+{
+    static std::vector<Entry> list;
+    return list;
+}
+} // namespace
+
+bool registerTest(const char *name, std::function<QObject *()> factory)
+{
+    entries().push_back({name, std::move(factory)});
+    return true;
+}
+
+} // namespace kestrum::testing
+
+int main(int argc, char **argv)
+{
+    kestrum::prepareProcess();
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Kestrum"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrum"));
+    QGuiApplication::setOrganizationName(QStringLiteral("KestrumTests"));
+
+    QStringList only;
+    QStringList passOn{QString::fromLocal8Bit(argv[0])};
+    const QStringList arguments = application.arguments();
+    for (int i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("-class") && i + 1 < arguments.size())
+            only << arguments[++i];
+        else
+            passOn << arguments[i];
+    }
+
+    int failed = 0;
+    for (const auto &entry : kestrum::testing::entries()) {
+        if (!only.isEmpty() && !only.contains(QLatin1String(entry.name)))
+            continue;
+        std::unique_ptr<QObject> test(entry.factory());
+        failed += QTest::qExec(test.get(), passOn);
+    }
+    return failed == 0 ? 0 : 1;
+}
