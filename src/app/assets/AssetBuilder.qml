@@ -62,11 +62,28 @@ Item {
 
     Component {
         id: animation
-        LottieAnimation {
+        // The player draws at the animation's own frame size; it is
+        // stretched to fill the box.
+        Item {
+            id: animationBox
             objectName: "assetAnimation"
-            source: AppAssets.packagedUrlOf(root.path)
-            loops: AppAssets.animationLoops(root.repeat)
-            autoPlay: true
+            readonly property size frame: AppAssets.animationSizeOf(root.path)
+            implicitWidth: animationBox.frame.width
+            implicitHeight: animationBox.frame.height
+            clip: true
+
+            LottieAnimation {
+                objectName: "assetAnimationPlayer"
+                width: animationBox.frame.width
+                height: animationBox.frame.height
+                source: AppAssets.packagedUrlOf(root.path)
+                loops: AppAssets.animationLoops(root.repeat)
+                autoPlay: true
+                transform: Scale {
+                    xScale: AppAssets.fillScale(animationBox.width, animationBox.frame.width)
+                    yScale: AppAssets.fillScale(animationBox.height, animationBox.frame.height)
+                }
+            }
         }
     }
 

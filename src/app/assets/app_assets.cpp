@@ -1,5 +1,10 @@
 #include "app/assets/app_assets.h"
 
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <array>
 
 namespace kestrum {
@@ -220,6 +225,28 @@ int AppAssets::fillModeOf(BoxFit fit)
         break;
     }
     return PreserveAspectFit;
+}
+
+QSizeF AppAssets::animationSizeOf(const QString &path)
+{
+    static QHash<QString, QSizeF> sizes;
+    if (const auto known = sizes.constFind(path); known != sizes.cend())
+        return *known;
+    QSizeF size;
+    QFile file(QLatin1Char(':') + packagedUrlOf(path).path());
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        const QJsonObject animation = QJsonDocument::fromJson(file.readAll()).object();
+        size = QSizeF(animation.value(QLatin1String("w")).toDouble(), animation.value(QLatin1String("h")).toDouble());
+    }
+    sizes.insert(path, size);
+    return size;
+}
+
+qreal AppAssets::fillScale(qreal box, qreal natural)
+{
+    if (box <= 0 || natural <= 0)
+        return 1;
+    return box / natural;
 }
 
 int AppAssets::animationLoops(bool repeat)

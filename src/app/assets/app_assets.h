@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QSizeF>
 #include <QString>
 #include <QUrl>
 
@@ -341,6 +342,11 @@ public:
     static View viewKindOf(const QString &path, const QColor &color);
     // The image fill mode (Image.FillMode) for a fit.
     Q_INVOKABLE static int fillModeOf(kestrum::AppAssets::BoxFit fit);
+    // The frame size an animation is drawn in (its own "w" and "h"); empty
+    // when the path is not a packaged animation.
+    Q_INVOKABLE static QSizeF animationSizeOf(const QString &path);
+    // The factor that stretches `natural` to `box`; 1 without a box.
+    Q_INVOKABLE static qreal fillScale(qreal box, qreal natural);
     // The loop count of an animation: endless when it repeats, else once.
     Q_INVOKABLE static int animationLoops(bool repeat);
 

@@ -1,5 +1,7 @@
 #include "app/theme/app_text_style.h"
 
+#include <QFontMetricsF>
+
 namespace kestrum {
 
 QFont AppTextStyle::font() const
@@ -9,6 +11,13 @@ QFont AppTextStyle::font() const
     result.setWeight(static_cast<QFont::Weight>(fontWeight));
     result.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return result;
+}
+
+qreal AppTextStyle::lineHeightPx() const
+{
+    if (lineHeight > 0)
+        return fontSize * lineHeight;
+    return QFontMetricsF(font()).lineSpacing();
 }
 
 AppTextStyle AppTextStyle::withColor(const QColor &newColor) const

@@ -32,7 +32,8 @@ public:
     QColor color; // invalid: inherited from the surrounding text
 
     QFont font() const;
-    qreal lineHeightPx() const { return fontSize * lineHeight; }
+    // The line height in pixels; the font's own line spacing without one.
+    qreal lineHeightPx() const;
     // A copy in another colour.
     AppTextStyle withColor(const QColor &newColor) const;
 

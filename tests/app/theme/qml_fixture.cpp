@@ -1,5 +1,7 @@
 #include "qml_fixture.h"
 
+#include "app/theme/app_fonts.h"
+
 #include <QQmlComponent>
 #include <QTest>
 
@@ -9,6 +11,7 @@ QmlFixture::QmlFixture(QSize windowSize)
     : m_container(std::make_unique<core::Container>())
     , m_engine(std::make_unique<QQmlEngine>())
 {
+    AppFonts::registerAll();
     m_container->setPlatform(&m_platform);
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_container->attach(m_engine.get());
@@ -38,6 +41,25 @@ QQuickItem *QmlFixture::load(const QByteArray &qml, const QVariantMap &propertie
     if (!QTest::qWaitForWindowExposed(&m_window))
         qWarning("the fixture window was not exposed");
     return m_item;
+}
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == objectName)
+            found << child;
+        found << itemsNamed(child, objectName);
+    }
+    return found;
+}
+
+void typeText(QQuickWindow &window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(&window, c.toLatin1());
 }
 
 QColor pixelAt(QQuickWindow &window, QPointF point)

@@ -43,6 +43,12 @@ private:
     QString m_errors;
 };
 
+// The items below `root` (by item tree) with this objectName, in tree order.
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName);
+
+// Types `text` (Latin-1) into the window's focused item, key by key.
+void typeText(QQuickWindow &window, const QString &text);
+
 // The colour of the window's pixel at `point` (logical coordinates).
 QColor pixelAt(QQuickWindow &window, QPointF point);
 

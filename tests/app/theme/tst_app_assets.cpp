@@ -101,6 +101,44 @@ private Q_SLOTS:
         QCOMPARE(value.value<AppAssetBuilder>().path, path);
     }
 
+    void everyPictureLoadsInAView()
+    {
+        QStringList pictures;
+        for (const QString &path : AppAssets::allPaths()) {
+            if (path.endsWith(QLatin1String(".svg")) || path.endsWith(QLatin1String(".png")))
+                pictures << path;
+        }
+        testing::QmlFixture fixture(QSize(1000, 560));
+        QQuickItem *grid = fixture.load(R"(
+import QtQuick
+import Kestrum
+Flow {
+    id: grid
+    required property list<string> paths
+    width: 1000; spacing: 6; padding: 8
+    Repeater {
+        model: grid.paths
+        delegate: AssetBuilder {
+            required property string modelData
+            objectName: "cell"
+            width: 32; height: 32
+            path: modelData
+        }
+    }
+}
+)",
+                                        {{QStringLiteral("paths"), pictures}});
+        QVERIFY2(grid, qPrintable(fixture.errors()));
+        const QList<QQuickItem *> cells = testing::itemsNamed(grid, QStringLiteral("cell"));
+        QCOMPARE(cells.size(), pictures.size());
+        for (QQuickItem *cell : cells) {
+            QObject *image = cell->property("content").value<QObject *>();
+            QVERIFY(image);
+            QTRY_COMPARE_WITH_TIMEOUT(image->property("status").toInt(), 1, 2000); // Image.Ready
+        }
+        QVERIFY(!testing::grabScreenshot(fixture.window(), QStringLiteral("app-assets-gallery")).isEmpty());
+    }
+
     void gettersOnAnyInstanceAgree()
     {
         auto origin = AppAssets::origin();
@@ -261,10 +299,28 @@ private Q_SLOTS:
                                         "AssetBuilder { width: 120; height: 40; path: AppAssets.thinkingLoading.path }",
                                         {{QStringLiteral("repeat"), repeat}});
         QVERIFY2(item, qPrintable(fixture.errors()));
-        QObject *animation = fixture.find(QStringLiteral("assetAnimation"));
+        QObject *animation = fixture.find(QStringLiteral("assetAnimationPlayer"));
         QVERIFY(animation);
         QCOMPARE(animation->property("loops").toInt(), loops);
         QTRY_COMPARE(animation->property("status").toInt(), 2); // Ready
+    }
+
+    void animationsDraw()
+    {
+        testing::QmlFixture fixture(QSize(360, 120));
+        QQuickItem *row = fixture.load("import QtQuick\nimport Kestrum\n"
+                                       "Row { x: 10; y: 10; spacing: 20\n"
+                                       "  AssetBuilder { width: 240; height: 80; repeat: true; path: AppAssets.appLoadingNew.path }\n"
+                                       "  AssetBuilder { width: 60; height: 60; repeat: true; path: AppAssets.appSignIn.path } }");
+        QVERIFY2(row, qPrintable(fixture.errors()));
+        QTest::qWait(300);
+        QVERIFY(!testing::grabScreenshot(fixture.window(), QStringLiteral("app-assets-animations")).isEmpty());
+        // Stretched to their boxes: the middle dot at the centre of the wider
+        // box, the disc at the centre of its box, white beyond the frame.
+        QVERIFY(testing::pixelAt(fixture.window(), QPointF(10 + 120, 10 + 40)) != QColor(Qt::white));
+        QVERIFY(testing::pixelAt(fixture.window(), QPointF(270 + 30, 10 + 30)) != QColor(Qt::white));
+        QCOMPARE(AppAssets::animationSizeOf(AppAssets::init().appLoadingNew().path), QSizeF(120, 40));
+        QCOMPARE(AppAssets::animationSizeOf(QString()), QSizeF());
     }
 };
 
