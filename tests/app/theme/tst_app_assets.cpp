@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QMetaProperty>
 #include <QSvgRenderer>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace kestrum;
@@ -264,6 +266,38 @@ Flow {
         // The untinted thunder keeps its own yellow.
         const QColor thunder = testing::pixelAt(fixture.window(), QPointF(48, 48));
         QVERIFY2(thunder.red() > 200 && thunder.green() > 120 && thunder.blue() < 100, qPrintable(thunder.name()));
+    }
+
+    void networkVectorIsTintedToo()
+    {
+        // A one-shot web server on loopback that answers with a black square.
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        int requests = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&server, &requests] {
+            QTcpSocket *socket = server.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &requests] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                ++requests;
+                const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                                       "<rect width=\"10\" height=\"10\" fill=\"#000\"/></svg>";
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/svg+xml\r\nConnection: close\r\nContent-Length: "
+                              + QByteArray::number(svg.size()) + "\r\n\r\n" + svg);
+                socket->disconnectFromHost();
+            });
+        });
+        const QString address = QStringLiteral("http://127.0.0.1:%1/logo.svg").arg(server.serverPort());
+
+        testing::QmlFixture fixture(QSize(60, 60));
+        QQuickItem *item = fixture.load("import QtQuick\nimport Kestrum\nAssetBuilder { width: 40; height: 40 }",
+                                        {{QStringLiteral("path"), address}, {QStringLiteral("color"), QColor(Qt::green)}});
+        QVERIFY2(item, qPrintable(fixture.errors()));
+        QObject *picture = item->property("content").value<QObject *>();
+        QCOMPARE(picture->objectName(), QStringLiteral("assetTintedPicture"));
+        QTRY_VERIFY(picture->property("ready").toBool());
+        QCOMPARE(requests, 1);
+        QTRY_COMPARE(testing::pixelAt(fixture.window(), QPointF(20, 20)), QColor(Qt::green));
     }
 
     void networkPictureAlwaysCovers()

@@ -7,10 +7,12 @@
 #include "app/theme/responsive_utils.h"
 #include "app/theme/size_extension.h"
 #include "app/theme/theme.h"
+#include "harness/test_app.h"
 #include "harness/test_registry.h"
 #include "qml_fixture.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QFontInfo>
 #include <QMetaProperty>
 #include <QRawFont>
@@ -333,6 +335,20 @@ private Q_SLOTS:
         QCOMPARE(raw.familyName(), QStringLiteral("Pretendard"));
         for (const QChar c : QStringLiteral("지식 베이스에 오신 것을 환영합니다 Knowledge"))
             QVERIFY2(c.isSpace() || raw.supportsCharacter(c), qPrintable(QString(c)));
+    }
+
+    void startUpInstallsTheTheme()
+    {
+        DesignSize restore;
+        testing::TestApp app;
+        app.start();
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Pretendard")));
+        QCOMPARE(QGuiApplication::font().family(), QStringLiteral("Pretendard"));
+        QCOMPARE(app.window().color(), QColor::fromRgba(0xFFFAFAF0));
+        // The design units follow the application's window.
+        QCOMPARE(SizeExtension::W(390), qreal(app.window().width()));
+        QCOMPARE(SizeExtension::H(844), qreal(app.window().height()));
+        SizeExtension::instance().track(nullptr);
     }
 
     void qmlReadsTheTheme()

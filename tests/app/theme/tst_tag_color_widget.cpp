@@ -135,11 +135,12 @@ private Q_SLOTS:
         QQuickItem *box = indicator.box();
         QVERIFY(box);
         QCOMPARE(box->width(), 200.0);
-        // Centred above the icon, its bottom 8 above the icon's top.
+        // Centred above the icon, its bottom 8 above the icon's top (the
+        // popup sits on whole pixels).
         const QPointF boxBottom = box->mapToScene(QPointF(box->width() / 2, box->height()));
         const QPointF iconTop = indicator.icon->mapToScene(QPointF(indicator.icon->width() / 2, 0));
-        QCOMPARE(boxBottom.x(), iconTop.x());
-        QCOMPARE(boxBottom.y(), iconTop.y() - 8);
+        QVERIFY2(qAbs(boxBottom.x() - iconTop.x()) < 2, qPrintable(QString::number(boxBottom.x() - iconTop.x())));
+        QVERIFY2(qAbs(boxBottom.y() - (iconTop.y() - 8)) < 2, qPrintable(QString::number(boxBottom.y() - iconTop.y())));
 
         const QList<QQuickItem *> names = testing::itemsNamed(box, QStringLiteral("tagName"));
         QCOMPARE(names.size(), 3);
