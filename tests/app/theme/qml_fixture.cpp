@@ -43,6 +43,15 @@ QQuickItem *QmlFixture::load(const QByteArray &qml, const QVariantMap &propertie
     return m_item;
 }
 
+void useDeviceType(DeviceType type)
+{
+    QProcessEnvironment environment;
+    if (type == DeviceType::Mobile)
+        environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
+    DeviceTypeDetector::instance().resetForTesting();
+    DeviceTypeDetector::instance().init(environment);
+}
+
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
 {
     QList<QQuickItem *> found;

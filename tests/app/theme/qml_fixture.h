@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/device_type_detector.h"
 #include "core/container.h"
 #include "platform/platform_services.h"
 
@@ -42,6 +43,9 @@ private:
     QPointer<QQuickItem> m_item;
     QString m_errors;
 };
+
+// Decides the device type anew, as start-up would with KESTRUM_DEVICE_TYPE.
+void useDeviceType(DeviceType type);
 
 // The items below `root` (by item tree) with this objectName, in tree order.
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName);

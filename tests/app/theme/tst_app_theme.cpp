@@ -23,15 +23,6 @@ using namespace kestrum;
 
 namespace {
 
-void useDeviceType(DeviceType type)
-{
-    QProcessEnvironment environment;
-    if (type == DeviceType::Mobile)
-        environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
-    DeviceTypeDetector::instance().resetForTesting();
-    DeviceTypeDetector::instance().init(environment);
-}
-
 AppTextStyle style(qreal size, int weight, const QString &family = QStringLiteral("Pretendard"))
 {
     AppTextStyle result;
@@ -201,7 +192,7 @@ private Q_SLOTS:
         QFETCH(int, weight);
         QFETCH(qreal, resultSize);
         QFETCH(qreal, resultLineHeight);
-        useDeviceType(DeviceType::Desktop);
+        testing::useDeviceType(DeviceType::Desktop);
         AppTextStyle input = style(size, weight);
         input.color = Qt::red;
         const AppTextStyle result = ResponsiveUtils::convertTextResponsive(input);
@@ -215,7 +206,7 @@ private Q_SLOTS:
 
     void otherInputsStayAsTheyAre()
     {
-        useDeviceType(DeviceType::Desktop);
+        testing::useDeviceType(DeviceType::Desktop);
         const AppTextStyle otherFamily = style(14, 500, QStringLiteral("Serif"));
         QCOMPARE(ResponsiveUtils::convertTextResponsive(otherFamily), otherFamily);
         // Only size, weight and family count; the mapping is applied once.
@@ -223,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(once, AppTextStyles::text14Medium());
         QCOMPARE(ResponsiveUtils::convertTextResponsive(once), AppTextStyles::text16Medium());
 
-        useDeviceType(DeviceType::Mobile);
+        testing::useDeviceType(DeviceType::Mobile);
         AppTextStyle small = style(12, 400);
         small.color = Qt::red;
         QCOMPARE(ResponsiveUtils::convertTextResponsive(small), small);
@@ -354,7 +345,7 @@ private Q_SLOTS:
     void qmlReadsTheTheme()
     {
         DesignSize restore;
-        useDeviceType(DeviceType::Desktop);
+        testing::useDeviceType(DeviceType::Desktop);
         testing::QmlFixture fixture(QSize(390, 844));
         SizeExtension::instance().track(&fixture.window());
         QQuickItem *item = fixture.load(

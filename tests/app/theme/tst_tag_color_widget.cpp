@@ -13,15 +13,6 @@ using namespace kestrum;
 
 namespace {
 
-void useDeviceType(DeviceType type)
-{
-    QProcessEnvironment environment;
-    if (type == DeviceType::Mobile)
-        environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
-    DeviceTypeDetector::instance().resetForTesting();
-    DeviceTypeDetector::instance().init(environment);
-}
-
 // A knowledge row with the indicator, and a button elsewhere that counts taps.
 const QByteArray kRow = R"(
 import QtQuick
@@ -105,7 +96,7 @@ private Q_SLOTS:
 
     void withoutTagsItShowsNothing()
     {
-        useDeviceType(DeviceType::Desktop);
+        testing::useDeviceType(DeviceType::Desktop);
         testing::QmlFixture fixture;
         QQuickItem *widget = fixture.load("import QtQuick\nimport Kestrum\nTagColorWidget { tags: [] }");
         QVERIFY2(widget, qPrintable(fixture.errors()));
@@ -122,7 +113,7 @@ private Q_SLOTS:
 
     void desktopOpensWhileThePointerIsOnTheIcon()
     {
-        useDeviceType(DeviceType::Desktop);
+        testing::useDeviceType(DeviceType::Desktop);
         testing::QmlFixture fixture(QSize(420, 260));
         Indicator indicator(fixture);
         QVERIFY2(indicator.root, qPrintable(fixture.errors()));
@@ -159,7 +150,7 @@ private Q_SLOTS:
 
     void handheldTapToggles()
     {
-        useDeviceType(DeviceType::Mobile);
+        testing::useDeviceType(DeviceType::Mobile);
         SizeExtension::instance().setWindowSize(QSizeF(780, 1688));
         testing::QmlFixture fixture(QSize(420, 260));
         Indicator indicator(fixture);
@@ -191,7 +182,7 @@ private Q_SLOTS:
 
     void stateOperations()
     {
-        useDeviceType(DeviceType::Desktop);
+        testing::useDeviceType(DeviceType::Desktop);
         TagColorWidgetState state;
         QSignalSpy opened(&state, &TagColorWidgetState::openChanged);
         state.showTooltip();

@@ -15,12 +15,6 @@ constexpr QRgb kGrey = 0xFFE9EAEB;
 constexpr QRgb kRed = 0xFFF04438;
 constexpr QRgb kBlue = 0xFF2E90FA;
 
-void useDesktop()
-{
-    DeviceTypeDetector::instance().resetForTesting();
-    DeviceTypeDetector::instance().init(QProcessEnvironment());
-}
-
 // A sign-in style owner: the field is focused while its input has focus.
 const QByteArray kField = R"(
 import QtQuick
@@ -43,7 +37,7 @@ Item {
 class TestTextFields : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { useDesktop(); }
+    void init() { testing::useDeviceType(DeviceType::Desktop); }
     void cleanup() { DeviceTypeDetector::instance().resetForTesting(); }
 
     void look_data()
