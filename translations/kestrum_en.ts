@@ -389,8 +389,8 @@
         <translation>Description cannot exceed 300 characters</translation>
     </message>
     <message id="agent_form_field_instructions_hint">
-        <source>Describe the agent&apos;s role, tone, what to do, and what to avoid. Keep it brief — Durozav Ed will fill in the details..</source>
-        <translation>Describe the agent&apos;s role, tone, what to do, and what to avoid. Keep it brief — Durozav Ed will fill in the details..</translation>
+        <source>Describe the agent&apos;s role, tone, what to do, and what to avoid. Keep it brief — Varnhold AI will fill in the details..</source>
+        <translation>Describe the agent&apos;s role, tone, what to do, and what to avoid. Keep it brief — Varnhold AI will fill in the details..</translation>
     </message>
     <message id="agent_form_field_name_description">
         <source>Use a clear name so teammates instantly understand the purpose.</source>
@@ -801,8 +801,8 @@ override agent instructions</translation>
         <translation>The name and description are the first things teammates see when looking for the right agent.</translation>
     </message>
     <message id="agent_info_instructions_best_usage">
-        <source>Be specific about role, tone, what to do, and what to avoid. Keep it brief and let Dorudor EZ do the rest.</source>
-        <translation>Be specific about role, tone, what to do, and what to avoid. Keep it brief and let Dorudor EZ do the rest.</translation>
+        <source>Be specific about role, tone, what to do, and what to avoid. Keep it brief and let Varnhold AI do the rest.</source>
+        <translation>Be specific about role, tone, what to do, and what to avoid. Keep it brief and let Varnhold AI do the rest.</translation>
     </message>
     <message id="agent_info_instructions_tip">
         <source>A 10-sentence role definition can turn a generic AI into a domain expert. It&apos;s the most powerful setting here.</source>
@@ -1183,8 +1183,8 @@ override agent instructions</translation>
         <translation>No longer applicable</translation>
     </message>
     <message id="analyze_card_emptied_resolved_body">
-        <source>Resolved — every file in this group has since been deleted from Vovezeviv Ovure.</source>
-        <translation>Resolved — every file in this group has since been deleted from Vovezeviv Ovure.</translation>
+        <source>Resolved — every file in this group has since been deleted from Varnhold.</source>
+        <translation>Resolved — every file in this group has since been deleted from Varnhold.</translation>
     </message>
     <message id="analyze_card_emptied_resolved_pill">
         <source>Resolved · fully cleared</source>
@@ -1201,8 +1201,8 @@ override agent instructions</translation>
         <extra-kestrum-args>int</extra-kestrum-args>
     </message>
     <message id="analyze_card_partial_stale_note">
-        <source>Some files that were part of this group have since been removed from Vovezeviv Ovure.</source>
-        <translation>Some files that were part of this group have since been removed from Vovezeviv Ovure.</translation>
+        <source>Some files that were part of this group have since been removed from Varnhold.</source>
+        <translation>Some files that were part of this group have since been removed from Varnhold.</translation>
     </message>
     <message id="analyze_card_pill_dismissed">
         <source>Dismissed — not duplicates</source>

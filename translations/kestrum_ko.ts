@@ -389,7 +389,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message id="agent_form_field_instructions_hint">
-        <source>Describe the agent&apos;s role, tone, what to do, and what to avoid. Keep it brief — Durozav Ed will fill in the details..</source>
+        <source>Describe the agent&apos;s role, tone, what to do, and what to avoid. Keep it brief — Varnhold AI will fill in the details..</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="agent_form_field_name_description">
@@ -789,7 +789,7 @@ override agent instructions</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="agent_info_instructions_best_usage">
-        <source>Be specific about role, tone, what to do, and what to avoid. Keep it brief and let Dorudor EZ do the rest.</source>
+        <source>Be specific about role, tone, what to do, and what to avoid. Keep it brief and let Varnhold AI do the rest.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="agent_info_instructions_tip">
@@ -1171,7 +1171,7 @@ override agent instructions</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="analyze_card_emptied_resolved_body">
-        <source>Resolved — every file in this group has since been deleted from Vovezeviv Ovure.</source>
+        <source>Resolved — every file in this group has since been deleted from Varnhold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="analyze_card_emptied_resolved_pill">
@@ -1189,7 +1189,7 @@ override agent instructions</source>
         <extra-kestrum-args>int</extra-kestrum-args>
     </message>
     <message id="analyze_card_partial_stale_note">
-        <source>Some files that were part of this group have since been removed from Vovezeviv Ovure.</source>
+        <source>Some files that were part of this group have since been removed from Varnhold.</source>
         <translation type="unfinished"></translation>
     </message>
     <message id="analyze_card_pill_dismissed">
