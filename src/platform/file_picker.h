@@ -49,6 +49,9 @@ public:
     // The name patterns of a dialog filter for `extensions`, each in lower
     // and upper case ("*.pdf *.PDF"), duplicates dropped. Empty for none.
     static QStringList namePatterns(const QStringList &extensions);
+    // A dialog filter for `extensions`, named by the extensions themselves:
+    // "PDF, MD (*.pdf *.PDF *.md *.MD)". Empty for none.
+    static QString nameFilter(const QStringList &extensions);
 };
 
 } // namespace kestrum::platform

@@ -8,6 +8,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QStandardPaths>
 
 namespace kestrum::platform {
 
@@ -48,6 +49,9 @@ private:
 };
 
 const char kFileDialogQml[] = "import QtQuick.Dialogs\nFileDialog {}\n";
+// Qt's drawn file and folder dialogs list folders with this module; without
+// it Qt 6.4 crashes on open instead of reporting an error.
+const char kFolderModelQml[] = "import Qt.labs.folderlistmodel\nFolderListModel {}\n";
 const char kFolderDialogQml[] = "import QtQuick.Dialogs\nFolderDialog {}\n";
 
 // QtQuick.Dialogs' FileDialog.fileMode values.
@@ -63,9 +67,10 @@ QuickFileDialog::QuickFileDialog(QObject *parent)
 
 QuickFileDialog::~QuickFileDialog()
 {
-    // A waiting exec() ends as cancelled; the dialog goes before its engine.
+    // A waiting exec() ends as cancelled; the dialogs go before their engine.
     m_closing = true;
-    delete m_dialog.data();
+    delete m_fileDialog.data();
+    delete m_folderDialog.data();
     m_engine.reset();
 }
 
@@ -88,15 +93,22 @@ QQuickWindow *QuickFileDialog::parentWindow() const
     return nullptr;
 }
 
-QObject *QuickFileDialog::createDialog(const Request &request)
+QObject *QuickFileDialog::dialogOfKind(bool folder)
 {
-    QQuickWindow *window = parentWindow();
-    if (!window)
-        throw FileDialogError("there is no window to show the dialog in");
-    if (!m_engine)
-        m_engine = std::make_unique<QQmlEngine>();
-
-    const bool folder = request.mode == Mode::Folder;
+    QPointer<QObject> &kept = folder ? m_folderDialog : m_fileDialog;
+    if (kept)
+        return kept;
+    if (!m_engine) {
+        auto engine = std::make_unique<QQmlEngine>();
+        QQmlComponent probe(engine.get());
+        probe.setData(kFolderModelQml, QUrl());
+        std::unique_ptr<QObject> model(probe.isReady() ? probe.create() : nullptr);
+        if (!model) {
+            qCWarning(lcApp) << "file dialogs need the QML module Qt.labs.folderlistmodel:" << probe.errorString();
+            throw FileDialogError("file dialogs need the QML module Qt.labs.folderlistmodel");
+        }
+        m_engine = std::move(engine);
+    }
     QQmlComponent component(m_engine.get());
     component.setData(folder ? kFolderDialogQml : kFileDialogQml, QUrl());
     QObject *dialog = component.isReady() ? component.create() : nullptr;
@@ -106,16 +118,29 @@ QObject *QuickFileDialog::createDialog(const Request &request)
     }
     QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
     dialog->setParent(this);
+    kept = dialog;
+    return dialog;
+}
+
+QObject *QuickFileDialog::prepareDialog(const Request &request)
+{
+    QQuickWindow *window = parentWindow();
+    if (!window)
+        throw FileDialogError("there is no window to show the dialog in");
+    const bool folder = request.mode == Mode::Folder;
+    QObject *dialog = dialogOfKind(folder);
 
     dialog->setProperty("parentWindow", QVariant::fromValue<QWindow *>(window));
-    if (!request.title.isEmpty())
-        dialog->setProperty("title", request.title);
-    if (request.startFolder.isValid())
-        dialog->setProperty("currentFolder", request.startFolder);
+    dialog->setProperty("title", request.title);
+    QUrl start = m_lastFolder;
+    if (start.isEmpty())
+        start = request.startFolder;
+    if (start.isEmpty())
+        start = QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+    dialog->setProperty("currentFolder", start);
     if (!folder) {
         dialog->setProperty("fileMode", request.mode == Mode::OpenFiles ? kOpenFiles : kOpenFile);
-        if (!request.namePatterns.isEmpty())
-            dialog->setProperty("nameFilters", QStringList{request.namePatterns.join(QLatin1Char(' '))});
+        dialog->setProperty("nameFilters", request.nameFilter.isEmpty() ? QStringList() : QStringList{request.nameFilter});
     }
     return dialog;
 }
@@ -124,7 +149,7 @@ QCoro::Task<QList<QUrl>> QuickFileDialog::exec(Request request)
 {
     if (m_dialog)
         throw FileDialogError("another dialog is already open");
-    QObject *dialog = createDialog(request);
+    QObject *dialog = prepareDialog(request);
     m_dialog = dialog;
     QPointer<QuickFileDialog> self(this);
 
@@ -146,9 +171,10 @@ QCoro::Task<QList<QUrl>> QuickFileDialog::exec(Request request)
         } else {
             chosen = m_dialog->property("selectedFiles").value<QList<QUrl>>();
         }
+        const QUrl folder = m_dialog->property("currentFolder").toUrl();
+        if (folder.isLocalFile())
+            m_lastFolder = folder;
     }
-    if (m_dialog)
-        m_dialog->deleteLater();
     m_dialog = nullptr;
     co_return chosen;
 }

@@ -18,8 +18,9 @@ namespace kestrum::platform {
 
 // Runs one QtQuick.Dialogs file or folder dialog at a time from C++. The
 // dialog is the desktop's own where Qt has a native one, otherwise Qt's
-// dialog drawn in the application window. Dialogs live in an engine of
-// their own, created on first use.
+// dialog drawn in the application window. The dialogs live in an engine of
+// their own, created on first use, and are kept for the next use (Qt keeps
+// the drawn form of a dialog in its window until the window goes).
 class QuickFileDialog : public QObject {
     Q_OBJECT
 public:
@@ -28,9 +29,10 @@ public:
     struct Request {
         Mode mode = Mode::OpenFile;
         QString title;
-        // Dialog name filters ("*.png *.PNG"); empty shows every file.
-        QStringList namePatterns;
-        // Where the dialog starts; empty leaves the dialog's own choice.
+        // The dialog's file filter ("PNG (*.png *.PNG)"); empty shows every file.
+        QString nameFilter;
+        // Where the dialog starts when no earlier dialog of this object was
+        // accepted; empty starts in the home folder.
         QUrl startFolder;
     };
 
@@ -54,12 +56,18 @@ Q_SIGNALS:
     void dialogOpened(QObject *dialog);
 
 private:
-    QObject *createDialog(const Request &request);
+    QObject *prepareDialog(const Request &request);
+    QObject *dialogOfKind(bool folder);
     QQuickWindow *parentWindow() const;
 
     std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QObject> m_fileDialog;
+    QPointer<QObject> m_folderDialog;
+    // The dialog on screen.
     QPointer<QObject> m_dialog;
     std::function<QQuickWindow *()> m_windowProvider;
+    // The folder the last accepted dialog was in.
+    QUrl m_lastFolder;
     bool m_closing = false;
 };
 

@@ -7,7 +7,7 @@ QCoro::Task<QList<QUrl>> QuickFilePicker::openFiles(OpenFilesRequest request)
     QuickFileDialog::Request dialogRequest;
     dialogRequest.mode = request.multiple ? QuickFileDialog::Mode::OpenFiles : QuickFileDialog::Mode::OpenFile;
     dialogRequest.title = request.title;
-    dialogRequest.namePatterns = namePatterns(request.extensions);
+    dialogRequest.nameFilter = nameFilter(request.extensions);
     co_return co_await m_dialog.exec(std::move(dialogRequest));
 }
 

@@ -156,6 +156,9 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("*.pdf"), QStringLiteral("*.PDF"), QStringLiteral("*.md"),
                               QStringLiteral("*.MD"), QStringLiteral("*.svg"), QStringLiteral("*.SVG"),
                               QStringLiteral("*.7z"), QStringLiteral("*.7Z")}));
+        QCOMPARE(platform::FilePicker::nameFilter({QStringLiteral("pdf"), QStringLiteral("PDF"), QStringLiteral("md")}),
+                 QStringLiteral("PDF, MD (*.pdf *.PDF *.md *.MD)"));
+        QCOMPARE(platform::FilePicker::nameFilter({}), QString());
     }
 };
 
