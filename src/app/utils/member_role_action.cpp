@@ -1,17 +1,13 @@
 #include "app/utils/member_role_action.h"
 
-#include <QCoreApplication>
+#include "generated/l10n.h"
 
 namespace kestrum {
 
 MemberRoleLabels MemberRoleLabels::current()
 {
-    return MemberRoleLabels{
-        qtTrId("user_role_owner"),
-        qtTrId("user_role_admin"),
-        qtTrId("user_role_member"),
-        qtTrId("member_row_remove"),
-    };
+    const S &s = S::current();
+    return MemberRoleLabels{s.user_role_owner(), s.user_role_admin(), s.user_role_member(), s.member_row_remove()};
 }
 
 QString MemberRoleActionX::getLabel(MemberRoleAction action, const MemberRoleLabels &labels)

@@ -3,6 +3,7 @@
 #include "app/utils/unfocus_keyboard.h"
 #include "app/utils/validation_account.h"
 #include "app/utils/validation_constants.h"
+#include "generated/l10n.h"
 #include "harness/test_registry.h"
 
 #include <QGuiApplication>
@@ -65,6 +66,22 @@ private Q_SLOTS:
                  (QStringList{QStringLiteral("Admin"), QStringLiteral("Member"), QStringLiteral("Remove")}));
         QCOMPARE(MemberRoleActionX::allNoOwnerNoRemove(labels),
                  (QStringList{QStringLiteral("Admin"), QStringLiteral("Member")}));
+    }
+
+    void roleLabelsOfTheInterfaceLanguage()
+    {
+        S::load(QStringLiteral("en_US"));
+        QCOMPARE(MemberRoleActionX::getLabel(MemberRoleAction::owner), QStringLiteral("Owner"));
+        QCOMPARE(MemberRoleActionX::allNoOwner(),
+                 (QStringList{QStringLiteral("Admin"), QStringLiteral("Member"), QStringLiteral("Remove")}));
+        QCOMPARE(MemberRoleActionX::allNoOwnerNoRemove(), (QStringList{QStringLiteral("Admin"), QStringLiteral("Member")}));
+
+        // The labels follow the language switch.
+        S::load(QStringLiteral("ko_KR"));
+        const S &korean = S::current();
+        QCOMPARE(MemberRoleActionX::allNoOwner(),
+                 (QStringList{korean.user_role_admin(), korean.user_role_member(), korean.member_row_remove()}));
+        S::load(QStringLiteral("en_US"));
     }
 
     void roleFromLabel_data()
