@@ -1,6 +1,7 @@
 #include "harness/test_registry.h"
 #include "models/local/chat_message.h"
 #include "models/local/pending_file_model.h"
+#include "models/local/pending_message_model.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -33,6 +34,13 @@ bool sameFields(const ChatMessage::Fields &a, const ChatMessage::Fields &b)
         && a.canvasConversationId == b.canvasConversationId && a.referencedConversationId == b.referencedConversationId
         && a.referencedConversationTitle == b.referencedConversationTitle && a.followUpQuestions == b.followUpQuestions
         && a.model == b.model;
+}
+
+// An agent the test never looks into: only its presence counts.
+std::shared_ptr<const models::AgentResponse> someAgent()
+{
+    static const auto holder = std::make_shared<int>(0);
+    return {holder, reinterpret_cast<const models::AgentResponse *>(holder.get())};
 }
 
 PendingFileModel file()
@@ -95,6 +103,47 @@ private Q_SLOTS:
         QCOMPARE(pieces.at(1).at(0).toString(), QStringLiteral("lo"));
         QCOMPARE(closed.count(), 1);
         QVERIFY(stream.isClosed());
+    }
+
+    void pendingMessageValidity_data()
+    {
+        QTest::addColumn<PendingMessageModel>("model");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("nothing") << PendingMessageModel{} << false;
+        QTest::newRow("text") << PendingMessageModel{.message = QStringLiteral("Summarise")} << true;
+        QTest::newRow("files to send") << PendingMessageModel{.sourcePaths = {QStringLiteral("/tmp/a.pdf")}} << true;
+        QTest::newRow("conversation to continue") << PendingMessageModel{.targetConversationId = QString()} << true;
+        QTest::newRow("documents") << PendingMessageModel{.documentIds = {QStringLiteral("d-1")}} << true;
+        QTest::newRow("agent only") << PendingMessageModel{.agent = someAgent()} << true;
+        QTest::newRow("attachment descriptions only")
+            << PendingMessageModel{.fileAttachments = {{{QStringLiteral("name"), QStringLiteral("a.pdf")}}}} << false;
+        QTest::newRow("sources and templates only")
+            << PendingMessageModel{.selectedSources = {models::SourceType(1)},
+                                   .templateKind = FormTemplate(0),
+                                   .templateFileKey = QStringLiteral("k"),
+                                   .tool = ToolSelected(0),
+                                   .templateKey = QStringLiteral("report"),
+                                   .targetConversationName = QStringLiteral("Plan")}
+            << false;
+    }
+    void pendingMessageValidity()
+    {
+        QFETCH(PendingMessageModel, model);
+        QFETCH(bool, valid);
+        QCOMPARE(model.isValid(), valid);
+    }
+
+    void pendingMessageText()
+    {
+        const PendingMessageModel model{.message = QStringLiteral("Hi"),
+                                        .fileAttachments = {{}, {}},
+                                        .sourcePaths = {QStringLiteral("/a")},
+                                        .selectedSources = {models::SourceType(0), models::SourceType(1)},
+                                        .targetConversationId = QStringLiteral("c-1"),
+                                        .documentIds = {QStringLiteral("d-1"), QStringLiteral("d-2"), QStringLiteral("d-3")}};
+        QCOMPARE(model.toString(),
+                 QStringLiteral("PendingMessageModel(message: Hi, fileAttachments: 2, sourcePaths: 1, selectedSources: 2, "
+                                "documentIds: 3, targetConversationId: c-1, targetConversationName: null)"));
     }
 
     void pendingFileValidity_data()
