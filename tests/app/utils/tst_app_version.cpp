@@ -8,6 +8,8 @@
 #include "platform/url_opener.h"
 
 #include <QCoro/QCoroTask>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -123,6 +125,34 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 1);
         testing::waitForTask(version.check()); // asked again: still one dialog
         QCOMPARE(spy.count(), 1);
+    }
+
+    void viewsReadTheCheckAndFileIcons()
+    {
+        core::Container container;
+        platform::PlatformServices services;
+        container.setPlatform(&services);
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        container.attach(&engine);
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQml
+            import Kestrum
+            QtObject {
+                property bool blocked: AppVersion.updateRequired
+                property string icon: FileTypeIcons.ofFileName("Plan.PDF").path
+                property real iconWidth: FileTypeIcons.ofFileName("Plan.PDF").width
+            })",
+                          QUrl());
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QCOMPARE(view->property("blocked").toBool(), false);
+        QCOMPARE(view->property("icon").toString(), QStringLiteral("assets/app/svg/pdf_icon.svg"));
+        QVERIFY(view->property("iconWidth").toReal() > 0);
+
+        container.get<AppVersion>().showDialogForDetail();
+        QCOMPARE(view->property("blocked").toBool(), true);
     }
 
     void storePageOpensInTheBrowser()
