@@ -1,7 +1,13 @@
-// Answer bodies shared by the record tests. They live apart from the test
-// classes because moc cannot read multi-line raw strings.
-
 #include "models/record_fixtures.h"
+
+QString decodeOutcome(const std::function<kestrum::json::Json(const QByteArray &)> &decode, const QByteArray &body)
+{
+    try {
+        return QString::fromUtf8(kestrum::json::dump(decode(body)));
+    } catch (const kestrum::json::DecodeError &error) {
+        return QLatin1Char('!') + QString::fromUtf8(error.what());
+    }
+}
 
 const QByteArray kSignIn = R"({
   "data": {

@@ -190,17 +190,11 @@ private Q_SLOTS:
         QFETCH(QString, decoder);
         QFETCH(QByteArray, body);
         QFETCH(QString, written);
-        const Decoder &decode = decoderTable().at(decoder);
-        if (written.startsWith(u'!')) {
-            try {
-                const Json json = decode(body);
-                QFAIL(qPrintable("decoded as " + QString::fromStdString(json.dump())));
-            } catch (const DecodeError &error) {
-                QVERIFY2(QString::fromUtf8(error.what()).startsWith(written.mid(1)), error.what());
-            }
-        } else {
-            QCOMPARE(QString::fromUtf8(dump(decode(body))), written);
-        }
+        const QString outcome = decodeOutcome(decoderTable().at(decoder), body);
+        if (written.startsWith(u'!'))
+            QVERIFY2(outcome.startsWith(written), qPrintable(outcome));
+        else
+            QCOMPARE(outcome, written);
     }
 
     void workspaceSettingsOfAnyShapeRoundTrip_data()
