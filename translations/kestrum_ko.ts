@@ -6931,7 +6931,7 @@ entered keyword</source>
         <translation>삭제</translation>
     </message>
     <message id="setting_popup_confirm_delete_logo_title">
-        <source>Are you sure delete the profile image?</source>
+        <source>Are you sure delete the workspace image?</source>
         <translation>워크스페이스 이미지를 삭제하시겠습니까?</translation>
     </message>
     <message id="setting_popup_confirm_leave_btn">
