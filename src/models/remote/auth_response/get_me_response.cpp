@@ -1,0 +1,14 @@
+#include "models/remote/auth_response/get_me_response.h"
+
+namespace kestrum::models {
+
+KESTRUM_JSON_FIELDS(GetMeResponse,
+    field("data", &Self::data),
+    field("status", &Self::status))
+
+GetMeResponse getMeResponseFromJson(const json::BodyText &body)
+{
+    return json::decodeBody<GetMeResponse>(body);
+}
+
+} // namespace kestrum::models

@@ -1,0 +1,12 @@
+#include "models/remote/meta_response.h"
+
+namespace kestrum::models {
+
+KESTRUM_JSON_FIELDS(MetaResponse,
+    field("page", &Self::page),
+    field("take", &Self::take),
+    field("total", &Self::total),
+    field("prev", &Self::prev),
+    field("next", &Self::next))
+
+} // namespace kestrum::models

@@ -1,0 +1,9 @@
+#include "models/remote/page_request.h"
+
+namespace kestrum::models {
+
+KESTRUM_JSON_FIELDS(PageRequest,
+    field("page", &Self::page, required),
+    field("take", &Self::take, required))
+
+} // namespace kestrum::models

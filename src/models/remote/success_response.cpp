@@ -1,0 +1,8 @@
+#include "models/remote/success_response.h"
+
+namespace kestrum::models {
+
+KESTRUM_JSON_FIELDS(SuccessResponse,
+    field("success", &Self::success))
+
+} // namespace kestrum::models

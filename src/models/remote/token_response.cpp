@@ -1,0 +1,9 @@
+#include "models/remote/token_response.h"
+
+namespace kestrum::models {
+
+KESTRUM_JSON_FIELDS(TokenResponse,
+    field("expiresIn", &Self::expiresIn),
+    field("accessToken", &Self::accessToken))
+
+} // namespace kestrum::models
