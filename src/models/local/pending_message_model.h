@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/remote/source_type.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,8 +16,7 @@ namespace kestrum {
 enum class FormTemplate;
 enum class ToolSelected;
 namespace models {
-// Declared in full with the service records.
-enum class SourceType;
+// Declared in full with the agent records.
 struct AgentResponse;
 } // namespace models
 
@@ -28,7 +29,7 @@ struct PendingMessageModel {
     QList<QVariantMap> fileAttachments;
     // Local paths of the files to send with the prompt.
     QStringList sourcePaths;
-    // The source kinds switched on for the prompt.
+    // The source kinds switched on for the prompt (web search adds `web`).
     std::set<models::SourceType> selectedSources;
     std::optional<FormTemplate> templateKind;
     // Key of a template file uploaded or picked from knowledge.

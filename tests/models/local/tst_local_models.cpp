@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTest::newRow("attachment descriptions only")
             << PendingMessageModel{.fileAttachments = {{{QStringLiteral("name"), QStringLiteral("a.pdf")}}}} << false;
         QTest::newRow("sources and templates only")
-            << PendingMessageModel{.selectedSources = {models::SourceType(1)},
+            << PendingMessageModel{.selectedSources = {models::SourceType::web},
                                    .templateKind = FormTemplate(0),
                                    .templateFileKey = QStringLiteral("k"),
                                    .tool = ToolSelected(0),
@@ -138,7 +138,7 @@ private Q_SLOTS:
         const PendingMessageModel model{.message = QStringLiteral("Hi"),
                                         .fileAttachments = {{}, {}},
                                         .sourcePaths = {QStringLiteral("/a")},
-                                        .selectedSources = {models::SourceType(0), models::SourceType(1)},
+                                        .selectedSources = {models::SourceType::upload, models::SourceType::web},
                                         .targetConversationId = QStringLiteral("c-1"),
                                         .documentIds = {QStringLiteral("d-1"), QStringLiteral("d-2"), QStringLiteral("d-3")}};
         QCOMPARE(model.toString(),
