@@ -67,6 +67,14 @@ QString pathForLog(const QString &url)
     return QUrl(url).path();
 }
 
+// A header value as it may go out: control characters (a line break would
+// start a header of its own) are dropped.
+QByteArray headerValue(QByteArray value)
+{
+    value.removeIf([](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f; });
+    return value;
+}
+
 const QString kSignInRoute = QStringLiteral("/sign-in");
 const QString kSignInOtpRoute = QStringLiteral("/sign-in-otp");
 
@@ -220,25 +228,25 @@ QCoro::Task<ApiResponse> Api::send(ApiRequest request)
 
     const ApiHeaders &rule = request.headerRule();
     if (rule.sendsAuthorization())
-        networkRequest.setRawHeader(QByteArrayLiteral("Authorization"), bearerToken());
+        networkRequest.setRawHeader(QByteArrayLiteral("Authorization"), headerValue(bearerToken()));
     switch (rule.workspace()) {
     case ApiHeaders::Workspace::None:
         break;
     case ApiHeaders::Workspace::Current:
-        networkRequest.setRawHeader(QByteArrayLiteral("X-Org-Id"), orgId().toUtf8());
+        networkRequest.setRawHeader(QByteArrayLiteral("X-Org-Id"), headerValue(orgId().toUtf8()));
         break;
     case ApiHeaders::Workspace::Given:
-        networkRequest.setRawHeader(QByteArrayLiteral("X-Org-Id"), rule.workspaceId().toUtf8());
+        networkRequest.setRawHeader(QByteArrayLiteral("X-Org-Id"), headerValue(rule.workspaceId().toUtf8()));
         break;
     case ApiHeaders::Workspace::GivenWhenNotEmpty:
         if (!rule.workspaceId().isEmpty())
-            networkRequest.setRawHeader(QByteArrayLiteral("X-Org-Id"), rule.workspaceId().toUtf8());
+            networkRequest.setRawHeader(QByteArrayLiteral("X-Org-Id"), headerValue(rule.workspaceId().toUtf8()));
         break;
     }
     if (request.bodyBytes())
         networkRequest.setRawHeader(QByteArrayLiteral("Content-Type"), request.contentType());
     for (const auto &[name, value] : rule.extra())
-        networkRequest.setRawHeader(name, value);
+        networkRequest.setRawHeader(name, headerValue(value));
 
     auto pending = std::make_shared<Pending>();
     pending->verb = request.verb();
