@@ -7,6 +7,8 @@ namespace kestrum::standin {
 // The one registration list. A new family of endpoints adds its line here.
 void registerAllRoutes(Server &server)
 {
+    registerAgentRoutes(server);
+    registerChatRoutes(server);
     registerStorageRoutes(server);
 }
 

@@ -8,6 +8,8 @@ class Server;
 void registerAllRoutes(Server &server);
 
 // One function per family of endpoints, each in routes/<family>_routes.cpp.
+void registerAgentRoutes(Server &server);
+void registerChatRoutes(Server &server);
 void registerStorageRoutes(Server &server);
 
 } // namespace kestrum::standin
