@@ -36,6 +36,12 @@ public:
     // Whether text of an unfinished line is held.
     bool hasPartialLine() const { return !m_partial.isEmpty(); }
 
+    // Whether the stream so far held bytes that are not UTF-8 (each was
+    // decoded as U+FFFD), for readers that must treat them as a failure.
+    bool hasMalformedBytes() const { return m_decoder.hasError(); }
+    // Whether the bytes so far stop inside a character (ask before finish()).
+    bool endsInsideCharacter() const { return m_sequenceMissing > 0; }
+
 private:
     // Follows the UTF-8 structure of the stream's tail, so that finish()
     // knows whether the decoder still holds part of a character.

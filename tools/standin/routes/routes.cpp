@@ -7,7 +7,18 @@ namespace kestrum::standin {
 // The one registration list. A new family of endpoints adds its line here.
 void registerAllRoutes(Server &server)
 {
+    registerAuditRoutes(server);
+    registerBillingRoutes(server);
+    registerDocumentRoutes(server);
+    registerHomeRoutes(server);
+    registerMembersRoutes(server);
+    registerOrganizationRoutes(server);
+    registerProfileRoutes(server);
+    registerSignInRoutes(server);
+    registerAgentRoutes(server);
+    registerChatRoutes(server);
     registerStorageRoutes(server);
+    registerTrashRoutes(server);
 }
 
 } // namespace kestrum::standin

@@ -1,0 +1,31 @@
+#include "models/remote/chat_response/chat_role.h"
+
+namespace kestrum::json {
+
+models::ChatRole Kind<models::ChatRole>::read(const Json &value, const Path &at)
+{
+    if (!value.is_string())
+        failKind(at, "text", value);
+    const std::string &text = value.get_ref<const std::string &>();
+    if (const auto role = matchWireText<models::ChatRole>(text))
+        return *role;
+    fail(at, "unknown role \"" + text + "\"");
+}
+
+models::ChatRole Kind<models::ChatRole>::empty(const Path &at)
+{
+    fail(at, "required key is missing or null");
+}
+
+} // namespace kestrum::json
+
+namespace kestrum::models::chat_role {
+
+ChatRole fromString(const QString &text)
+{
+    if (const auto role = json::matchWireText<ChatRole>(text.toStdString()))
+        return *role;
+    throw json::DecodeError("unknown role \"" + text.toStdString() + "\"");
+}
+
+} // namespace kestrum::models::chat_role

@@ -1,0 +1,73 @@
+#include "services/apis/chat/chat_stream_parser.h"
+
+namespace kestrum::services {
+
+using models::StreamingResponse;
+
+std::optional<StreamingResponse> ChatStreamParser::parseLine(QStringView line, bool &done)
+{
+    const std::optional<QString> payload = core::dataLinePayload(line);
+    if (!payload)
+        return std::nullopt;
+    const QString text = payload->trimmed();
+    if (text == QLatin1String("[DONE]")) {
+        done = true;
+        return std::nullopt;
+    }
+    try {
+        const json::Json event = json::parse(text);
+        if (!event.is_object())
+            return std::nullopt;
+        return StreamingResponse::fromJson(event);
+    } catch (const json::DecodeError &) {
+        return std::nullopt;
+    }
+}
+
+void ChatStreamParser::read(const QStringList &lines, Step &step)
+{
+    for (const QString &line : lines) {
+        if (auto event = parseLine(line, m_done))
+            step.events.append(std::move(*event));
+        if (m_done) {
+            step.done = true;
+            return;
+        }
+    }
+}
+
+ChatStreamParser::Step ChatStreamParser::feed(QByteArrayView bytes)
+{
+    Step step;
+    if (m_done || m_failed) {
+        step.done = m_done;
+        step.malformed = m_failed;
+        return step;
+    }
+    const QStringList lines = m_lines.feed(bytes);
+    if (m_lines.hasMalformedBytes()) {
+        m_failed = step.malformed = true;
+        return step;
+    }
+    read(lines, step);
+    return step;
+}
+
+ChatStreamParser::Step ChatStreamParser::finish()
+{
+    Step step;
+    if (m_done || m_failed) {
+        step.done = m_done;
+        step.malformed = m_failed;
+        return step;
+    }
+    if (m_lines.endsInsideCharacter()) {
+        m_failed = step.malformed = true;
+        return step;
+    }
+    if (const std::optional<QString> last = m_lines.finish())
+        read({*last}, step);
+    return step;
+}
+
+} // namespace kestrum::services

@@ -1,0 +1,314 @@
+#include "routes/answer_stream.h"
+#include "standin/routes.h"
+#include "standin/server.h"
+
+#include <QDateTime>
+
+namespace kestrum::standin {
+
+namespace {
+
+std::string nowIso()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+}
+
+Json *findById(Json &items, const std::string &id)
+{
+    for (Json &item : items) {
+        if (item.is_object() && item.value("id", "") == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+std::string textOf(const Json &body, const char *key)
+{
+    const auto it = body.find(key);
+    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The agent list's paging block: page, take, total, pageCount, prev, next.
+Json agentPage(const Json &items, int page, int take)
+{
+    Json data = Json::array();
+    const int total = int(items.size());
+    const int from = (page - 1) * take;
+    for (int i = std::max(from, 0); i < total && i < from + take; ++i)
+        data.push_back(items[size_t(i)]);
+    const int pageCount = std::max(1, (total + take - 1) / std::max(take, 1));
+    return {{"data", data},
+            {"meta",
+             {{"page", page},
+              {"take", take},
+              {"total", total},
+              {"pageCount", pageCount},
+              {"prev", page > 1 ? Json(page - 1) : Json(nullptr)},
+              {"next", page < pageCount ? Json(page + 1) : Json(nullptr)}}},
+            {"status", true}};
+}
+
+Response agentNotFound()
+{
+    return Response::error(404, QStringLiteral("Agent not found"));
+}
+
+} // namespace
+
+// Agents: the streamed agent chat, the agent list (by scope, and paged),
+// agent detail, creation, update and deletion, members, the share link,
+// stored agent conversations and adding an exported document to knowledge.
+// Streamed answers are shaped by the document agent.streamOptions (see
+// answerStream).
+void registerAgentRoutes(Server &server)
+{
+    server.route("POST", QStringLiteral("/v1/agent/:id/chat"), [&server](const Request &request) {
+        Json &agent = server.data()[QStringLiteral("agent")];
+        const Json *found = findById(agent["agents"], request.param(QStringLiteral("id")).toStdString());
+        if (!found || !(*found)["deletedAt"].is_null())
+            return agentNotFound();
+        if ((*found).value("status", "") != "active")
+            return Response::error(403, QStringLiteral("Agent is inactive"));
+        const Json body = request.json();
+        if (!body.is_object() || textOf(body, "message").empty())
+            return Response::error(400, QStringLiteral("message should not be empty"));
+
+        Json &conversations = agent["conversations"];
+        std::string id = textOf(body, "conversationId");
+        if (!id.empty() && !conversations.contains(id))
+            return Response::error(404, QStringLiteral("Conversation not found"));
+        if (id.empty()) {
+            id = "aconv-" + std::to_string(conversations.size() + 1);
+            conversations[id] = {{"id", id},
+                                 {"title", nullptr},
+                                 {"createdAt", nowIso()},
+                                 {"updatedAt", nowIso()},
+                                 {"agentId", (*found)["id"]},
+                                 {"messages", Json::array()}};
+        }
+        conversations[id]["messages"].push_back({{"id", "m-" + std::to_string(conversations[id]["messages"].size() + 1)},
+                                                 {"role", "user"},
+                                                 {"content", body["message"]},
+                                                 {"createdAt", nowIso()}});
+        QList<Json> events;
+        for (const Json &event : agent["answer"])
+            events.append(event);
+        return answerStream(events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
+    });
+
+    server.route("GET", QStringLiteral("/v1/agent"), [&server](const Request &request) {
+        const Json &agents = server.data()[QStringLiteral("agent")]["agents"];
+        const QString scope = request.queryValue(QStringLiteral("scope"));
+        const bool withDeleted = request.queryValue(QStringLiteral("withDeleted")) == QLatin1String("true");
+        const QString keyword = request.queryValue(QStringLiteral("keyword"));
+        const QString status = request.queryValue(QStringLiteral("status"));
+        Json matching = Json::array();
+        for (const Json &item : agents) {
+            if (!item["deletedAt"].is_null() && !withDeleted)
+                continue;
+            if (!scope.isEmpty() && item.value("scope", "user") != scope.toStdString())
+                continue;
+            if (!status.isEmpty() && item.value("status", "") != status.toStdString())
+                continue;
+            if (!keyword.isEmpty()
+                && !QString::fromStdString(item.value("name", "")).contains(keyword, Qt::CaseInsensitive))
+                continue;
+            matching.push_back(item);
+        }
+        return Response::json(agentPage(matching, queryInt(request, QStringLiteral("page"), 1),
+                                        queryInt(request, QStringLiteral("take"), 100)));
+    });
+
+    server.route("POST", QStringLiteral("/v1/agent"), [&server](const Request &request) {
+        Json &agents = server.data()[QStringLiteral("agent")]["agents"];
+        const Json body = request.json();
+        if (!body.is_object() || textOf(body, "name").empty())
+            return Response::error(400, QStringLiteral("name should not be empty"));
+        Json created = body;
+        created["id"] = "agent-" + std::to_string(agents.size() + 1);
+        created["orgId"] = request.header("x-org-id").toStdString();
+        created["status"] = "active";
+        created["scope"] = "user";
+        created["sharedMemberCount"] = 0;
+        created["isShared"] = false;
+        created["createdBy"] = "u-1";
+        created["createdAt"] = created["updatedAt"] = nowIso();
+        created["deletedAt"] = nullptr;
+        created["myRole"] = "owner";
+        created["orgRole"] = "owner";
+        agents.push_back(created);
+        return Response::json({{"data", created}, {"status", true}}, 201);
+    });
+
+    server.route("GET", QStringLiteral("/v1/agent/:id"), [&server](const Request &request) {
+        Json &agents = server.data()[QStringLiteral("agent")]["agents"];
+        const Json *found = findById(agents, request.param(QStringLiteral("id")).toStdString());
+        if (!found)
+            return agentNotFound();
+        return Response::json({{"data", *found}, {"status", true}});
+    });
+
+    server.route("PATCH", QStringLiteral("/v1/agent/:id"), [&server](const Request &request) {
+        Json &agents = server.data()[QStringLiteral("agent")]["agents"];
+        Json *found = findById(agents, request.param(QStringLiteral("id")).toStdString());
+        if (!found)
+            return agentNotFound();
+        const Json body = request.json();
+        if (!body.is_object())
+            return Response::error(400, QStringLiteral("body must be an object"));
+        for (const auto &[key, value] : body.items())
+            (*found)[key] = value;
+        (*found)["updatedAt"] = nowIso();
+        return Response::json({{"data", *found}, {"status", true}});
+    });
+
+    server.route("DELETE", QStringLiteral("/v1/agent/:id"), [&server](const Request &request) {
+        Json &agents = server.data()[QStringLiteral("agent")]["agents"];
+        Json *found = findById(agents, request.param(QStringLiteral("id")).toStdString());
+        if (!found)
+            return agentNotFound();
+        (*found)["deletedAt"] = nowIso();
+        return Response::json({{"data", {{"success", true}}}, {"status", true}});
+    });
+
+    server.route("GET", QStringLiteral("/v1/agent/:id/members"), [&server](const Request &request) {
+        Json &agent = server.data()[QStringLiteral("agent")];
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        if (!findById(agent["agents"], id))
+            return agentNotFound();
+        const Json members = agent["members"].contains(id) ? agent["members"][id] : Json::array();
+        Json page = agentPage(members, queryInt(request, QStringLiteral("page"), 1),
+                              queryInt(request, QStringLiteral("take"), 20));
+        page.erase("status");
+        return Response::json(page);
+    });
+
+    server.route("POST", QStringLiteral("/v1/agent/:id/members"), [&server](const Request &request) {
+        Json &agent = server.data()[QStringLiteral("agent")];
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        Json *found = findById(agent["agents"], id);
+        if (!found)
+            return agentNotFound();
+        const Json body = request.json();
+        if (!body.is_object() || textOf(body, "entityId").empty() || textOf(body, "entityType").empty())
+            return Response::error(400, QStringLiteral("entityId and entityType are required"));
+        Json &members = agent["members"][id];
+        if (!members.is_array())
+            members = Json::array();
+        const Json member{{"id", "am-" + std::to_string(members.size() + 100)},
+                          {"name", nullptr},
+                          {"type", body["entityType"]},
+                          {"entityId", body["entityId"]},
+                          {"role", textOf(body, "role").empty() ? "viewer" : textOf(body, "role")},
+                          {"avatar", nullptr},
+                          {"email", nullptr},
+                          {"grantedAt", nowIso()},
+                          {"orgRole", nullptr}};
+        members.push_back(member);
+        (*found)["sharedMemberCount"] = members.size();
+        (*found)["isShared"] = true;
+        return Response::json(member, 201);
+    });
+
+    server.route("PATCH", QStringLiteral("/v1/agent/:id/members/:memberId"), [&server](const Request &request) {
+        Json &agent = server.data()[QStringLiteral("agent")];
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        Json *member = agent["members"].contains(id)
+            ? findById(agent["members"][id], request.param(QStringLiteral("memberId")).toStdString())
+            : nullptr;
+        if (!member)
+            return Response::error(404, QStringLiteral("Member not found"));
+        const Json body = request.json();
+        const std::string role = body.is_object() ? textOf(body, "role") : std::string();
+        if (role != "owner" && role != "editor" && role != "viewer")
+            return Response::error(400, QStringLiteral("role must be owner, editor or viewer"));
+        (*member)["role"] = role;
+        return Response::json(*member);
+    });
+
+    server.route("DELETE", QStringLiteral("/v1/agent/:id/members/:memberId"), [&server](const Request &request) {
+        Json &agent = server.data()[QStringLiteral("agent")];
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        const std::string memberId = request.param(QStringLiteral("memberId")).toStdString();
+        Json &members = agent["members"][id];
+        if (members.is_array()) {
+            for (auto it = members.begin(); it != members.end(); ++it) {
+                if (it->value("id", "") == memberId) {
+                    members.erase(it);
+                    return Response::json({{"data", {{"success", true}}}, {"status", true}});
+                }
+            }
+        }
+        return Response::error(404, QStringLiteral("Member not found"));
+    });
+
+    server.route("POST", QStringLiteral("/v1/agent/:id/share-link"), [&server](const Request &request) {
+        Json &agent = server.data()[QStringLiteral("agent")];
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        if (!findById(agent["agents"], id))
+            return agentNotFound();
+        Json &links = agent["shareLinks"];
+        if (!links.contains(id)) {
+            const std::string token = "sl-" + std::to_string(links.size() + 1) + "-7c1e";
+            links[id] = {{"shareUrl", server.baseUrl().toString().toStdString() + "/share/agent/" + token},
+                         {"shareToken", token}};
+        }
+        return Response::json({{"data", links[id]}, {"status", true}});
+    });
+
+    server.route("DELETE", QStringLiteral("/v1/agent/:id/share-link"), [&server](const Request &request) {
+        Json &agent = server.data()[QStringLiteral("agent")];
+        agent["shareLinks"].erase(request.param(QStringLiteral("id")).toStdString());
+        return Response::json({{"data", {{"success", true}}}, {"status", true}});
+    });
+
+    server.route("GET", QStringLiteral("/v1/agent/conversations/:id"), [&server](const Request &request) {
+        Json &conversations = server.data()[QStringLiteral("agent")]["conversations"];
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        if (!conversations.contains(id))
+            return Response::error(404, QStringLiteral("Conversation not found"));
+        Json detail = conversations[id];
+        const int page = queryInt(request, QStringLiteral("page"), 1);
+        const int take = queryInt(request, QStringLiteral("take"), 0);
+        if (take > 0) {
+            Json messages = Json::array();
+            const Json &all = detail["messages"];
+            for (int i = (page - 1) * take; i >= 0 && i < int(all.size()) && i < page * take; ++i)
+                messages.push_back(all[size_t(i)]);
+            detail["messages"] = messages;
+        }
+        return Response::json({{"data", detail}, {"status", true}});
+    });
+
+    server.route("POST", QStringLiteral("/v1/agent/documents/:id/add-to-knowledge"), [&server](const Request &request) {
+        const Json body = request.json();
+        if (!body.is_object() || !body.contains("folderId"))
+            return Response::error(400, QStringLiteral("folderId is required"));
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        const Json item{{"id", "k-" + id},
+                        {"orgId", request.header("x-org-id").toStdString()},
+                        {"folderId", body["folderId"]},
+                        {"originalFilename", "연차 안내.docx"},
+                        {"description", nullptr},
+                        {"mimeType", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+                        {"fileSize", 18204},
+                        {"sourceType", "agent_export"},
+                        {"status", "processing"},
+                        {"storagePath", "knowledge/org-1/" + id + ".docx"},
+                        {"createdAt", nowIso()},
+                        {"updatedAt", nowIso()},
+                        {"sourceCreatedAt", nowIso()},
+                        {"deletedAt", nullptr},
+                        {"createdBy", "u-1"},
+                        {"documentId", id},
+                        {"owner", {{"id", "u-1"}, {"name", "Ann Lee"}, {"email", "ann@example.test"}, {"avatar", nullptr}}},
+                        {"tags", Json::array()},
+                        {"isKnowledgeShared", false},
+                        {"canDelete", true},
+                        {"ragFlag", false}};
+        server.data()[QStringLiteral("agent")]["addedToKnowledge"].push_back(item);
+        return Response::json({{"data", item}, {"status", true}}, 201);
+    });
+}
+
+} // namespace kestrum::standin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "standin/request.h"
+#include "standin/response.h"
+
+#include <QList>
+
+namespace kestrum::standin {
+
+// A streamed answer of "data:" lines: one line per event, then "[DONE]".
+// How it is cut and paced comes from `options` (a JSON object, usually a
+// document the test edits):
+//   "splitEvery": n        pieces of n bytes (0 or absent: one piece per event)
+//   "splitAt": [offsets]   cut at these byte offsets instead
+//   "delayMs": ms          wait before each piece
+//   "dropAfter": k         close the connection after k pieces
+//   "crlf": true           end lines with CRLF instead of LF
+//   "withoutDone": true    end the body without the "[DONE]" line
+Response answerStream(const QList<Json> &events, const Json &options);
+
+// The integer under `key` of a request's query, or `fallback`.
+int queryInt(const Request &request, const QString &key, int fallback);
+
+} // namespace kestrum::standin

@@ -1,0 +1,178 @@
+#include "routes/answer_stream.h"
+#include "standin/routes.h"
+#include "standin/server.h"
+
+#include <QDateTime>
+
+namespace kestrum::standin {
+
+namespace {
+
+std::string nowIso()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
+}
+
+Json pageOf(const Json &items, int page, int take)
+{
+    Json data = Json::array();
+    const int total = int(items.size());
+    const int from = (page - 1) * take;
+    for (int i = std::max(from, 0); i < total && i < from + take; ++i)
+        data.push_back(items[size_t(i)]);
+    const bool hasNext = from + take < total;
+    return {{"data", data},
+            {"meta",
+             {{"page", page},
+              {"take", take},
+              {"total", total},
+              {"prev", page > 1 ? Json(page - 1) : Json(nullptr)},
+              {"next", hasNext ? Json(page + 1) : Json(nullptr)}}}};
+}
+
+Json *findById(Json &items, const std::string &id)
+{
+    for (Json &item : items) {
+        if (item.value("id", "") == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+std::string textOf(const Json &body, const char *key)
+{
+    const auto it = body.find(key);
+    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+} // namespace
+
+// Classic chat: the streamed chat completion, conversations and their
+// messages, chat settings, prompt enhancement and chat file downloads.
+// Streamed answers are shaped by the document chat.streamOptions (see
+// answerStream).
+void registerChatRoutes(Server &server)
+{
+    server.route("POST", QStringLiteral("/v1/chat/completion"), [&server](const Request &request) {
+        Json &chat = server.data()[QStringLiteral("chat")];
+        const Json body = request.json();
+        if (!body.is_object() || textOf(body, "message").empty())
+            return Response::error(400, QStringLiteral("message should not be empty"));
+        Json &conversations = chat["conversations"];
+        const auto conversationId = body.find("conversation_id");
+        std::string id;
+        if (conversationId != body.end() && conversationId->is_string()) {
+            id = conversationId->get<std::string>();
+            if (!findById(conversations, id))
+                return Response::error(404, QStringLiteral("Conversation not found"));
+        } else {
+            id = "conv-" + std::to_string(conversations.size() + 101);
+            conversations.insert(conversations.begin(),
+                                 Json{{"id", id},
+                                      {"title", textOf(body, "message").substr(0, 60)},
+                                      {"userId", "u-1"},
+                                      {"orgId", request.header("x-org-id").toStdString()},
+                                      {"isActive", true},
+                                      {"createdAt", nowIso()},
+                                      {"updatedAt", nowIso()},
+                                      {"deletedAt", nullptr},
+                                      {"metadata", nullptr},
+                                      {"agent", textOf(body, "agent")},
+                                      {"agentId", nullptr}});
+        }
+        QList<Json> events;
+        const std::string stamp = nowIso();
+        for (const Json &event : chat["answer"]) {
+            Json stamped = event;
+            stamped["timestamp"] = stamp;
+            events.append(stamped);
+        }
+        events.append(Json{{"type", "conversation_meta"},
+                           {"content", {{"source", "conversation"}, {"title", id}}},
+                           {"timestamp", stamp}});
+        return answerStream(events, chat["streamOptions"]);
+    });
+
+    server.route("GET", QStringLiteral("/v1/chat/settings"), [&server](const Request &) {
+        return Response::json({{"data", server.data()[QStringLiteral("chat")]["settings"]}, {"status", true}});
+    });
+
+    server.route("GET", QStringLiteral("/v1/conversation"), [&server](const Request &request) {
+        const Json &all = server.data()[QStringLiteral("chat")]["conversations"];
+        const QString keyword = request.queryValue(QStringLiteral("keyword"));
+        Json matching = Json::array();
+        for (const Json &conversation : all) {
+            const QString title = QString::fromStdString(conversation.value("title", ""));
+            if (keyword.isEmpty() || title.contains(keyword, Qt::CaseInsensitive))
+                matching.push_back(conversation);
+        }
+        return Response::json(pageOf(matching, queryInt(request, QStringLiteral("page"), 1),
+                                     queryInt(request, QStringLiteral("take"), 10)));
+    });
+
+    server.route("GET", QStringLiteral("/v1/conversation/list-message"), [&server](const Request &request) {
+        Json &messages = server.data()[QStringLiteral("chat")]["messages"];
+        const std::string id = request.queryValue(QStringLiteral("conversationId")).toStdString();
+        if (!messages.contains(id))
+            return Response::error(404, QStringLiteral("Conversation not found"));
+        return Response::json(pageOf(messages[id], queryInt(request, QStringLiteral("page"), 1),
+                                     queryInt(request, QStringLiteral("take"), 20)));
+    });
+
+    server.route("PUT", QStringLiteral("/v1/conversation/:id"), [&server](const Request &request) {
+        Json &conversations = server.data()[QStringLiteral("chat")]["conversations"];
+        Json *conversation = findById(conversations, request.param(QStringLiteral("id")).toStdString());
+        if (!conversation)
+            return Response::error(404, QStringLiteral("Conversation not found"));
+        const Json body = request.json();
+        if (!body.is_object() || !body.contains("title") || !body["title"].is_string())
+            return Response::error(400, QStringLiteral("title must be a string"));
+        (*conversation)["title"] = body["title"];
+        (*conversation)["updatedAt"] = nowIso();
+        return Response::json({{"data", *conversation}, {"status", true}});
+    });
+
+    server.route("DELETE", QStringLiteral("/v1/conversation/:id"), [&server](const Request &request) {
+        Json &conversations = server.data()[QStringLiteral("chat")]["conversations"];
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        for (auto it = conversations.begin(); it != conversations.end(); ++it) {
+            if (it->value("id", "") == id) {
+                conversations.erase(it);
+                return Response::json({{"data", {{"success", true}}}, {"status", true}});
+            }
+        }
+        return Response::error(404, QStringLiteral("Conversation not found"));
+    });
+
+    server.route("POST", QStringLiteral("/v1/prompt/enhance"), [&server](const Request &request) {
+        const Json body = request.json();
+        if (!body.is_object() || textOf(body, "prompt").empty())
+            return Response::error(400, QStringLiteral("prompt should not be empty"));
+        return Response::json({{"data", server.data()[QStringLiteral("chat")]["promptEnhance"]}, {"status", true}});
+    });
+
+    server.route("POST", QStringLiteral("/v1/prompt/instruction-agent"), [&server](const Request &request) {
+        const Json body = request.json();
+        if (!body.is_object() || textOf(body, "instructionPrompt").empty())
+            return Response::error(400, QStringLiteral("instructionPrompt should not be empty"));
+        return Response::json(
+            {{"data", server.data()[QStringLiteral("chat")]["instructionEnhance"]}, {"status", true}});
+    });
+
+    server.route("POST", QStringLiteral("/v1/utils/pre-signed-download"), [&server](const Request &request) {
+        const Json body = request.json();
+        const std::string path = body.is_object() ? textOf(body, "path") : std::string();
+        if (path.empty())
+            return Response::error(400, QStringLiteral("path should not be empty"));
+        const qint64 expires = QDateTime::currentSecsSinceEpoch() + 3600;
+        const QString address =
+            server.url(ObjectStorage::signedPath(QString::fromStdString(path), expires)).toString();
+        return Response::json(
+            {{"data",
+              {{"preSignedUrl", address.toStdString()},
+               {"path", path},
+               {"expiresIn", QDateTime::fromSecsSinceEpoch(expires, Qt::UTC).toString(Qt::ISODateWithMs).toStdString()}}}});
+    });
+}
+
+} // namespace kestrum::standin
