@@ -5,7 +5,9 @@
 
 #include "core/json_record.h"
 
+#include <QMetaProperty>
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 #include <QTest>
 
@@ -17,6 +19,17 @@ QString writtenOrError(Decode decode, const QByteArray &body)
 {
     try {
         return QString::fromUtf8(json::dump(decode(body).toJson()));
+    } catch (const json::DecodeError &error) {
+        return QLatin1Char('!') + QString::fromUtf8(error.what());
+    }
+}
+
+// The JSON a decoded record writes under one key, or "!" and the decode error.
+template <class Decode>
+QString writtenKeyOrError(Decode decode, const QByteArray &body, const QString &key)
+{
+    try {
+        return QString::fromUtf8(json::dump(decode(body).toJson().at(key.toStdString())));
     } catch (const json::DecodeError &error) {
         return QLatin1Char('!') + QString::fromUtf8(error.what());
     }
@@ -41,6 +54,15 @@ inline QStringList keysOf(const json::Json &object)
     for (const auto &item : object.items())
         keys.append(QString::fromStdString(item.key()));
     return keys;
+}
+
+// A property of a record that QML reads, as QML reads it.
+template <class Gadget>
+QVariant gadgetProperty(const Gadget &gadget, const char *name)
+{
+    const QMetaObject &meta = Gadget::staticMetaObject;
+    const int index = meta.indexOfProperty(name);
+    return index < 0 ? QVariant() : meta.property(index).readOnGadget(&gadget);
 }
 
 inline QString text(const json::Json &value)

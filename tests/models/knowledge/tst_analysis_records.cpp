@@ -140,6 +140,20 @@ private Q_SLOTS:
         QCOMPARE(odd.suggestedKeeperId(), QString());
     }
 
+    void screensReadGroups()
+    {
+        using kestrum::testing::gadgetProperty;
+        const DuplicateCluster group = ClusterListResponse::fromJson(parsed(clusterPage)).data[0];
+        QCOMPARE(gadgetProperty(group, "kind").toString(), QStringLiteral("exact"));
+        QCOMPARE(gadgetProperty(group, "suggestedKeeperId").toString(), QStringLiteral("2"));
+        QCOMPARE(gadgetProperty(group, "liveFileCount").toLongLong(), 2);
+        const QVariantList files = gadgetProperty(group, "files").toList();
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(gadgetProperty(files[0].value<AnalyzeFile>(), "locationText").toString(),
+                 QStringLiteral("Finance / 2024 / 42"));
+        QCOMPARE(gadgetProperty(files[1].value<AnalyzeFile>(), "isSuggestedKeep").toBool(), true);
+    }
+
     void aListAnswerMayKeepItsGroupsOutside()
     {
         const ClusterListResponse page = ClusterListResponse::fromJson(

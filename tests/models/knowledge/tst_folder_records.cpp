@@ -78,14 +78,9 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        QString actual;
-        try {
-            const auto list = listFolderKnowledgeResponseFromJson(R"({"data": [)" + folder.toUtf8() + "]}");
-            actual = text(list.data[0].toJson().at(key.toStdString()));
-        } catch (const json::DecodeError &error) {
-            actual = QLatin1Char('!') + QString::fromUtf8(error.what());
-        }
-        KESTRUM_COMPARE_OUTCOME(actual, expected);
+        const QByteArray body = R"({"data": [)" + folder.toUtf8() + "]}";
+        const auto firstFolder = [](const QByteArray &b) { return listFolderKnowledgeResponseFromJson(b).data.at(0); };
+        KESTRUM_COMPARE_OUTCOME(kestrum::testing::writtenKeyOrError(firstFolder, body, key), expected);
     }
 
     void changeAnswers_data()

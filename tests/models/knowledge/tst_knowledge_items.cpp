@@ -88,6 +88,21 @@ private Q_SLOTS:
         QCOMPARE(folder.owner.avatar, std::nullopt);
     }
 
+    void screensReadEntries()
+    {
+        using kestrum::testing::gadgetProperty;
+        const KnowledgeDataResponse file = listKnowledgeResponseFromJson(listAnswer).data[0];
+        QCOMPARE(gadgetProperty(file, "originalFilename").toString(), QStringLiteral("Q3 revenue.pdf"));
+        QCOMPARE(gadgetProperty(file, "fileSize").toLongLong(), 482113);
+        QCOMPARE(gadgetProperty(file, "needsReview").toBool(), true);
+        QCOMPARE(gadgetProperty(file, "createdAt").toDateTime(), QDateTime(QDate(2024, 5, 2), QTime(8, 15, 30, 123), Qt::UTC));
+        QCOMPARE(gadgetProperty(file, "owner").value<Owner>().name, QStringLiteral("Mina Park"));
+        const QVariantList tags = gadgetProperty(file, "tags").toList();
+        QCOMPARE(tags.size(), 1);
+        QCOMPARE(gadgetProperty(tags[0].value<Tag>(), "name").toString(), QStringLiteral("Finance"));
+        QVERIFY(!gadgetProperty(listKnowledgeResponseFromJson(listAnswer).data[1], "fileSize").isValid());
+    }
+
     void writesEntriesInTheServiceOrder()
     {
         const ListKnowledgeResponse list = listKnowledgeResponseFromJson(listAnswer);
@@ -159,14 +174,8 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, expected);
         const QByteArray body = R"({"data": [)" + entry.toUtf8() + "]}";
-        QString actual;
-        try {
-            const ListKnowledgeResponse list = listKnowledgeResponseFromJson(body);
-            actual = text(list.data[0].toJson().at(key.toStdString()));
-        } catch (const json::DecodeError &error) {
-            actual = QLatin1Char('!') + QString::fromUtf8(error.what());
-        }
-        KESTRUM_COMPARE_OUTCOME(actual, expected);
+        const auto firstEntry = [](const QByteArray &b) { return listKnowledgeResponseFromJson(b).data.at(0); };
+        KESTRUM_COMPARE_OUTCOME(kestrum::testing::writtenKeyOrError(firstEntry, body, key), expected);
     }
 
     void listEnvelope_data()

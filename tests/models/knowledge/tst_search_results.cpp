@@ -122,13 +122,8 @@ private Q_SLOTS:
         QFETCH(QString, hit);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        QString actual;
-        try {
-            actual = text(firstHit(R"({"data": [)" + hit.toUtf8() + "]}").toJson().at(key.toStdString()));
-        } catch (const json::DecodeError &error) {
-            actual = QLatin1Char('!') + QString::fromUtf8(error.what());
-        }
-        KESTRUM_COMPARE_OUTCOME(actual, expected);
+        const QByteArray body = R"({"data": [)" + hit.toUtf8() + "]}";
+        KESTRUM_COMPARE_OUTCOME(kestrum::testing::writtenKeyOrError(firstHit, body, key), expected);
     }
 };
 

@@ -98,14 +98,9 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        QString actual;
-        try {
-            const auto page = trashListResponseFromJson(R"({"data": [)" + entry.toUtf8() + "]}");
-            actual = text(page.data[0].toJson().at(key.toStdString()));
-        } catch (const json::DecodeError &error) {
-            actual = QLatin1Char('!') + QString::fromUtf8(error.what());
-        }
-        KESTRUM_COMPARE_OUTCOME(actual, expected);
+        const QByteArray body = R"({"data": [)" + entry.toUtf8() + "]}";
+        const auto firstEntry = [](const QByteArray &b) { return trashListResponseFromJson(b).data.at(0); };
+        KESTRUM_COMPARE_OUTCOME(kestrum::testing::writtenKeyOrError(firstEntry, body, key), expected);
     }
 
     void restoreAndDeleteAnswers_data()
