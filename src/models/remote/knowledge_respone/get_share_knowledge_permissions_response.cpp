@@ -17,7 +17,12 @@ GetShareKnowledgePermissionsResponse GetShareKnowledgePermissionsResponse::fromJ
 
 GetShareKnowledgePermissionsResponse getShareKnowledgePermissionsResponseFromJson(const json::BodyText &body)
 {
-    return GetShareKnowledgePermissionsResponse::fromJson(json::parseObject(body));
+    const json::Json object = json::parseObject(body);
+    try {
+        return GetShareKnowledgePermissionsResponse::fromJson(object);
+    } catch (const nlohmann::json::exception &error) {
+        throw json::DecodeError(error.what());
+    }
 }
 
 } // namespace kestrum::models
