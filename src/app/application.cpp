@@ -4,6 +4,7 @@
 #include "app/startup_step.h"
 #include "core/coro.h"
 #include "core/logging.h"
+#include "generated/locale_controller.h"
 #include "platform/platform_services.h"
 #include "platform/preference_store.h"
 
@@ -148,6 +149,8 @@ void Application::runRootView()
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_container->attach(m_engine.get());
+    // Texts follow the interface language from the first frame on.
+    m_container->get<LocaleController>().attachEngine(m_engine.get());
 
     QQmlComponent component(m_engine.get(), kRootView, QQmlComponent::PreferSynchronous);
     QObject *created = component.isError() ? nullptr : component.create();

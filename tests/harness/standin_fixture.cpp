@@ -1,0 +1,44 @@
+#include "harness/standin_fixture.h"
+
+#include "app/app_config.h"
+#include "standin/routes.h"
+
+#include <QProcessEnvironment>
+
+namespace kestrum::testing {
+
+StandinFixture::StandinFixture()
+    : m_server(std::make_unique<standin::Server>())
+{
+    standin::registerAllRoutes(*m_server);
+    QStringList errors;
+    if (!m_server->data().loadDirectory(QStringLiteral(KESTRUM_STANDIN_FIXTURES_DIR), &errors))
+        qFatal("Stand-in fixtures do not load: %s", qPrintable(errors.join(QStringLiteral("; "))));
+    if (!m_server->listen(QHostAddress::LocalHost, 0))
+        qFatal("The stand-in cannot listen: %s", qPrintable(m_server->errorString()));
+}
+
+StandinFixture::~StandinFixture() = default;
+
+Env StandinFixture::env(const Env &from) const
+{
+    const QString base = baseUrl().toString();
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("KESTRUM_API_BASE"), base);
+    environment.insert(QStringLiteral("KESTRUM_WEB_BASE"), base);
+    environment.insert(QStringLiteral("KESTRUM_STORAGE_BASE"), base + QStringLiteral("/storage"));
+    return from.withOverrides(environment);
+}
+
+StandinEnvScope::StandinEnvScope(const StandinFixture &standin)
+    : m_previous(AppConfig::I().env())
+{
+    AppConfig::install(standin.env(m_previous));
+}
+
+StandinEnvScope::~StandinEnvScope()
+{
+    AppConfig::install(m_previous);
+}
+
+} // namespace kestrum::testing

@@ -1,0 +1,58 @@
+// kestrum-standin: the stand-in service on its own, for the demo and for
+// trying the client by hand. Serves until killed.
+
+#include "standin/routes.h"
+#include "standin/server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHostAddress>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kestrum-standin"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Local stand-in of the Kestrum service"));
+    parser.addHelpOption();
+    QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free port)."),
+                                  QStringLiteral("N"), QStringLiteral("8787"));
+    QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Address to listen on."),
+                                  QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1"));
+    QCommandLineOption fixturesOption(QStringLiteral("fixtures"), QStringLiteral("Folder of JSON fixture files."),
+                                      QStringLiteral("DIR"), QStringLiteral(KESTRUM_STANDIN_FIXTURES_DIR));
+    parser.addOptions({portOption, hostOption, fixturesOption});
+    parser.process(application);
+
+    bool portOk = false;
+    const uint port = parser.value(portOption).toUInt(&portOk);
+    if (!portOk || port > 65535) {
+        std::fprintf(stderr, "kestrum-standin: not a port: %s\n", qPrintable(parser.value(portOption)));
+        return 2;
+    }
+    QHostAddress address;
+    if (!address.setAddress(parser.value(hostOption))) {
+        std::fprintf(stderr, "kestrum-standin: not an address: %s\n", qPrintable(parser.value(hostOption)));
+        return 2;
+    }
+
+    kestrum::standin::Server server;
+    kestrum::standin::registerAllRoutes(server);
+    QStringList errors;
+    if (!server.data().loadDirectory(parser.value(fixturesOption), &errors)) {
+        for (const QString &error : errors)
+            std::fprintf(stderr, "kestrum-standin: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (!server.listen(address, quint16(port))) {
+        std::fprintf(stderr, "kestrum-standin: cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,
+                     qPrintable(server.errorString()));
+        return 1;
+    }
+    std::printf("kestrum-standin listening on %s\n", qPrintable(server.baseUrl().toString()));
+    std::fflush(stdout);
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,201 @@
+#include "standin/object_storage.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QUrl>
+
+namespace kestrum::standin {
+
+namespace {
+Response storageError(int status, const char *code, const char *message)
+{
+    QByteArray body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Error><Code>";
+    body += code;
+    body += "</Code><Message>";
+    body += message;
+    body += "</Message></Error>";
+    return Response::raw(body, "application/xml", status);
+}
+
+QString keyOf(const Request &request)
+{
+    return request.param(QStringLiteral("key"));
+}
+} // namespace
+
+QString ObjectStorage::signedPath(const QString &key, qint64 expiresAtSecs, const QString &uploadId,
+                                  int partNumber)
+{
+    QStringList segments;
+    for (const QString &segment : key.split(QLatin1Char('/')))
+        segments << QString::fromLatin1(QUrl::toPercentEncoding(segment));
+    QString path = QLatin1String(kPrefix) + segments.join(QLatin1Char('/'))
+        + QStringLiteral("?X-Expires=%1").arg(expiresAtSecs);
+    if (!uploadId.isEmpty()) {
+        path += QStringLiteral("&uploadId=%1&partNumber=%2")
+                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(uploadId)))
+                    .arg(partNumber);
+    }
+    return path;
+}
+
+QByteArray ObjectStorage::etagOf(QByteArrayView bytes)
+{
+    return '"' + QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex() + '"';
+}
+
+QString ObjectStorage::partId(const QString &uploadId, int partNumber)
+{
+    return uploadId + QLatin1Char('#') + QString::number(partNumber);
+}
+
+Response ObjectStorage::put(const Request &request)
+{
+    const QString expires = request.queryValue(QStringLiteral("X-Expires"));
+    if (!expires.isEmpty()) {
+        const qint64 now = m_now ? m_now() : QDateTime::currentSecsSinceEpoch();
+        bool ok = false;
+        const qint64 expiresAt = expires.toLongLong(&ok);
+        if (!ok || now > expiresAt)
+            return storageError(403, "AccessDenied", "Request has expired");
+    }
+
+    StoredObject stored{request.body, request.header("Content-Type"), etagOf(request.body)};
+    const QString uploadId = request.queryValue(QStringLiteral("uploadId"));
+    if (uploadId.isEmpty()) {
+        m_objects.insert(keyOf(request), stored);
+        return Response::empty(200).withHeader("ETag", stored.etag);
+    }
+
+    bool ok = false;
+    const int partNumber = request.queryValue(QStringLiteral("partNumber")).toInt(&ok);
+    if (!ok || partNumber < 1 || partNumber > 10000)
+        return storageError(400, "InvalidArgument", "Part number must be an integer between 1 and 10000");
+
+    const QString id = partId(uploadId, partNumber);
+    PartSwitch partSwitch;
+    if (auto it = m_partSwitches.find(id); it != m_partSwitches.end()) {
+        partSwitch = *it;
+        if (--it->times <= 0)
+            m_partSwitches.erase(it);
+    }
+    if (partSwitch.dropConnection)
+        return Response::dropped();
+    Response response;
+    if (partSwitch.status != 0) {
+        response = storageError(partSwitch.status, "InternalError", "Stand-in part failure");
+    } else {
+        m_parts.insert(id, stored);
+        if (!m_uploads.contains(uploadId))
+            m_uploads.insert(uploadId, keyOf(request));
+        response = Response::empty(200);
+        if (!partSwitch.withoutEtag)
+            response.withHeader("ETag", stored.etag);
+    }
+    response.delayMs = partSwitch.delayMs;
+    return response;
+}
+
+Response ObjectStorage::get(const Request &request) const
+{
+    auto it = m_objects.constFind(keyOf(request));
+    if (it == m_objects.cend())
+        return storageError(404, "NoSuchKey", "The specified key does not exist.");
+    const QByteArray type = it->contentType.isEmpty() ? QByteArray("application/octet-stream")
+                                                      : it->contentType;
+    return Response::raw(it->bytes, type).withHeader("ETag", it->etag);
+}
+
+std::optional<ObjectStorage::StoredObject> ObjectStorage::object(const QString &key) const
+{
+    auto it = m_objects.constFind(key);
+    if (it == m_objects.cend())
+        return std::nullopt;
+    return *it;
+}
+
+std::optional<ObjectStorage::StoredObject> ObjectStorage::part(const QString &uploadId,
+                                                               int partNumber) const
+{
+    auto it = m_parts.constFind(partId(uploadId, partNumber));
+    if (it == m_parts.cend())
+        return std::nullopt;
+    return *it;
+}
+
+QMap<int, ObjectStorage::StoredObject> ObjectStorage::parts(const QString &uploadId) const
+{
+    QMap<int, StoredObject> result;
+    const QString prefix = uploadId + QLatin1Char('#');
+    for (auto it = m_parts.cbegin(); it != m_parts.cend(); ++it) {
+        if (it.key().startsWith(prefix))
+            result.insert(it.key().mid(prefix.size()).toInt(), it.value());
+    }
+    return result;
+}
+
+QString ObjectStorage::startMultipart(const QString &key)
+{
+    const QString uploadId = QStringLiteral("upload-%1").arg(++m_uploadSerial);
+    m_uploads.insert(uploadId, key);
+    return uploadId;
+}
+
+QString ObjectStorage::completeMultipart(const QString &uploadId,
+                                         const QList<QPair<int, QByteArray>> &partEtags)
+{
+    auto upload = m_uploads.constFind(uploadId);
+    if (upload == m_uploads.cend())
+        return QStringLiteral("No multipart upload %1").arg(uploadId);
+    if (partEtags.isEmpty())
+        return QStringLiteral("No parts given");
+    StoredObject joined;
+    for (const auto &[number, etag] : partEtags) {
+        auto stored = part(uploadId, number);
+        if (!stored)
+            return QStringLiteral("Part %1 was not uploaded").arg(number);
+        if (stored->etag != etag)
+            return QStringLiteral("Part %1 has ETag %2, not %3")
+                .arg(QString::number(number), QString::fromLatin1(stored->etag), QString::fromLatin1(etag));
+        joined.bytes += stored->bytes;
+    }
+    joined.etag = etagOf(joined.bytes);
+    m_objects.insert(*upload, joined);
+    const QString prefix = uploadId + QLatin1Char('#');
+    m_parts.removeIf([&](const auto &entry) { return entry.key().startsWith(prefix); });
+    m_uploads.remove(uploadId);
+    return {};
+}
+
+void ObjectStorage::setPartSwitch(const QString &uploadId, int partNumber, PartSwitch partSwitch)
+{
+    if (partSwitch.times <= 0)
+        return;
+    m_partSwitches.insert(partId(uploadId, partNumber), partSwitch);
+}
+
+void ObjectStorage::failPart(const QString &uploadId, int partNumber, int status, int times)
+{
+    PartSwitch partSwitch;
+    partSwitch.status = status;
+    partSwitch.times = times;
+    setPartSwitch(uploadId, partNumber, partSwitch);
+}
+
+void ObjectStorage::slowPart(const QString &uploadId, int partNumber, int delayMs, int times)
+{
+    PartSwitch partSwitch;
+    partSwitch.delayMs = delayMs;
+    partSwitch.times = times;
+    setPartSwitch(uploadId, partNumber, partSwitch);
+}
+
+void ObjectStorage::clear()
+{
+    m_objects.clear();
+    m_parts.clear();
+    m_uploads.clear();
+    m_partSwitches.clear();
+}
+
+} // namespace kestrum::standin
