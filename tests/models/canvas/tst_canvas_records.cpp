@@ -14,7 +14,7 @@
 #include "models/remote/canvas_response/canvas_shared_member_response.h"
 #include "models/remote/canvas_response/canvas_upload_url_response.h"
 #include "models/remote/canvas_response/conversation_canvas_list_response.h"
-#include "pages/knowledge/document_status.h"
+#include "pages/knowledge/enums/document_status.h"
 
 #include "core/json_query.h"
 
@@ -22,7 +22,6 @@
 
 using namespace kestrum;
 using namespace kestrum::models;
-using kestrum::knowledge::DocumentStatus;
 using kestrum::testing::decodeFailure;
 using kestrum::testing::jsonText;
 
@@ -212,7 +211,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, text);
         QFETCH(int, status);
-        QCOMPARE(int(knowledge::document_status::fromByString(text)), status);
+        QCOMPARE(int(document_status::fromByString(text)), status);
     }
 
     void latestSaveUploadAndKnowledgeAnswers()

@@ -32,11 +32,11 @@ KESTRUM_JSON_FIELDS(CanvasDetailResponse,
     field("status", &Self::status),
     field("data", &Self::data))
 
-std::optional<knowledge::DocumentStatus> CanvasDetailData::documentStatusEnum() const
+std::optional<DocumentStatus> CanvasDetailData::documentStatusEnum() const
 {
     if (!documentStatus)
         return std::nullopt;
-    return knowledge::document_status::fromByString(*documentStatus);
+    return document_status::fromByString(*documentStatus);
 }
 
 CanvasDetailResponse canvasDetailResponseFromJson(const json::BodyText &body)

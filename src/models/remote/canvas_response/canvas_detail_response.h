@@ -5,7 +5,7 @@
 #include "core/json_record.h"
 #include "models/remote/canvas_response/canvas_owner.h"
 #include "models/remote/optional_variant.h"
-#include "pages/knowledge/document_status.h"
+#include "pages/knowledge/enums/document_status.h"
 
 #include <QList>
 #include <QObject>
@@ -64,7 +64,7 @@ public:
     KESTRUM_JSON_RECORD(CanvasDetailData)
 
     // None without a document status; otherwise DocumentStatus of the text.
-    std::optional<knowledge::DocumentStatus> documentStatusEnum() const;
+    std::optional<DocumentStatus> documentStatusEnum() const;
 
     QString idText() const { return id.value_or(QString()); }
     QString externalCanvasIdText() const { return externalCanvasId.value_or(QString()); }

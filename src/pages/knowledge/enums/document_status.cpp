@@ -1,13 +1,11 @@
-#include "pages/knowledge/document_status.h"
-
-#include <QString>
+#include "pages/knowledge/enums/document_status.h"
 
 #include <array>
 #include <utility>
 
-namespace kestrum::knowledge::document_status {
+namespace kestrum::document_status {
 
-DocumentStatus fromByString(QStringView text)
+DocumentStatus fromByString(const QString &text)
 {
     static constexpr std::array names{
         std::pair{DocumentStatus::active, u"active"},
@@ -18,13 +16,12 @@ DocumentStatus fromByString(QStringView text)
         std::pair{DocumentStatus::inQueue, u"inqueue"},
         std::pair{DocumentStatus::failed, u"failed"},
     };
-    QString key = text.toString().toLower();
-    key.remove(u'_');
-    for (const auto &[value, name] : names) {
+    const QString key = text.toLower().remove(u'_');
+    for (const auto &[status, name] : names) {
         if (key == QStringView(name))
-            return value;
+            return status;
     }
     return DocumentStatus::temporary;
 }
 
-} // namespace kestrum::knowledge::document_status
+} // namespace kestrum::document_status
