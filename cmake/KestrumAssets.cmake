@@ -24,3 +24,64 @@ add_custom_command(
     COMMENT "Installing the pinned front-end packages"
     VERBATIM)
 add_custom_target(kestrum_npm_assets DEPENDS "${KESTRUM_NPM_STAMP}")
+
+# The application's packaged pictures, animations, video and fonts.
+# assets/icon-map.json names every file under "assets/app/": an icon of the
+# pinned icon set (its stroke colour set at copy time) or one of our own files
+# under assets/own/. The files are laid out in the build tree by
+# KestrumCopyAssets.cmake and compiled into `target` as resources, so that
+# "assets/app/svg/x.svg" loads as "qrc:/assets/app/svg/x.svg" and the fonts
+# as ":/fonts/<file>".
+set(KESTRUM_FONT_FILES
+    Pretendard-Regular.otf Pretendard-Medium.otf Pretendard-SemiBold.otf Pretendard-Bold.otf)
+
+function(kestrum_add_app_resources target)
+    set(map_file "${CMAKE_SOURCE_DIR}/assets/icon-map.json")
+    set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/app_resources")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${map_file}")
+
+    file(READ "${map_file}" map_json)
+    string(JSON asset_count LENGTH "${map_json}" assets)
+    set(asset_files)
+    math(EXPR last "${asset_count} - 1")
+    foreach(index RANGE ${last})
+        string(JSON name MEMBER "${map_json}" assets ${index})
+        list(APPEND asset_files "${out_dir}/assets/app/${name}")
+    endforeach()
+    set(font_files)
+    foreach(font IN LISTS KESTRUM_FONT_FILES)
+        list(APPEND font_files "${out_dir}/fonts/${font}")
+    endforeach()
+
+    file(GLOB_RECURSE own_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/own/*")
+    add_custom_command(
+        OUTPUT ${asset_files} ${font_files}
+        COMMAND ${CMAKE_COMMAND}
+            "-DMAP_FILE=${map_file}"
+            "-DSOURCE_DIR=${CMAKE_SOURCE_DIR}/assets"
+            "-DNPM_MODULES=${KESTRUM_NPM_MODULES}"
+            "-DOUT_DIR=${out_dir}"
+            "-DFONT_FILES=${KESTRUM_FONT_FILES}"
+            -P "${CMAKE_SOURCE_DIR}/cmake/KestrumCopyAssets.cmake"
+        DEPENDS "${map_file}" "${KESTRUM_NPM_STAMP}" ${own_files}
+            "${CMAKE_SOURCE_DIR}/cmake/KestrumCopyAssets.cmake"
+        COMMENT "Laying out the packaged assets and fonts"
+        VERBATIM)
+
+    qt_add_resources(${target} kestrum_app_assets
+        PREFIX "/"
+        BASE "${out_dir}"
+        FILES ${asset_files})
+
+    # The fonts are large: rcc writes them straight into an object file.
+    set(font_qrc "${CMAKE_CURRENT_BINARY_DIR}/kestrum_fonts.qrc")
+    set(qrc_body "<RCC>\n  <qresource prefix=\"/\">\n")
+    foreach(font IN LISTS KESTRUM_FONT_FILES)
+        string(APPEND qrc_body "    <file alias=\"fonts/${font}\">${out_dir}/fonts/${font}</file>\n")
+    endforeach()
+    string(APPEND qrc_body "  </qresource>\n</RCC>\n")
+    file(CONFIGURE OUTPUT "${font_qrc}" CONTENT "${qrc_body}" @ONLY)
+    qt_add_big_resources(font_objects "${font_qrc}")
+    set_target_properties(rcc_object_kestrum_fonts PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_sources(${target} PRIVATE ${font_objects})
+endfunction()

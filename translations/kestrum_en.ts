@@ -6944,8 +6944,8 @@ entered keyword</translation>
         <translation>Delete</translation>
     </message>
     <message id="setting_popup_confirm_delete_logo_title">
-        <source>Are you sure delete the profile image?</source>
-        <translation>Are you sure delete the profile image?</translation>
+        <source>Are you sure delete the workspace image?</source>
+        <translation>Are you sure delete the workspace image?</translation>
     </message>
     <message id="setting_popup_confirm_leave_btn">
         <source>Confirm</source>

@@ -4,6 +4,7 @@ namespace kestrum {
 
 AppConfig::AppConfig()
     : m_env(Env::dev())
+    , m_theme(AppTheme::origin())
 {
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/env.h"
+#include "app/theme/app_theme.h"
 
 namespace kestrum {
 
@@ -15,10 +16,14 @@ public:
     static AppConfig &install(Env env);
 
     const Env &env() const { return m_env; }
+    // The theme record, made once by AppTheme::origin; installing a profile
+    // leaves it alone.
+    const AppTheme &theme() const { return m_theme; }
 
 private:
     AppConfig();
     Env m_env;
+    AppTheme m_theme;
 };
 
 } // namespace kestrum

@@ -146,6 +146,7 @@ void Application::applyAnalyticsConsent()
 
 void Application::runRootView()
 {
+    AppConfig::I().theme().install(m_window);
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_container->attach(m_engine.get());

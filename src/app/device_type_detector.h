@@ -2,18 +2,14 @@
 
 #include <QObject>
 #include <QProcessEnvironment>
-#include <qqmlintegration.h>
 
 namespace kestrum {
 
-class DeviceTypes {
-    Q_GADGET
-    QML_NAMED_ELEMENT(DeviceType)
-    QML_UNCREATABLE("An enumeration")
-public:
-    enum class Value { Mobile, Desktop };
-    Q_ENUM(Value)
-};
+namespace DeviceTypes {
+Q_NAMESPACE
+enum class Value { Mobile, Desktop };
+Q_ENUM_NS(Value)
+} // namespace DeviceTypes
 using DeviceType = DeviceTypes::Value;
 
 // Decides once, at start-up, which layout the run uses. The Linux host is a

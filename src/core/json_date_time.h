@@ -23,7 +23,7 @@ public:
     static DateTime utc(QDate date, qint64 microsecondOfDay);
     static DateTime local(QDate date, qint64 microsecondOfDay);
     // Keeps the QDateTime's milliseconds; UTC and offset times become UTC instants,
-    // every other time spec a local wall-clock time.
+    // every other time a local wall-clock time.
     static DateTime fromQDateTime(const QDateTime &value);
 
     // Reads ISO 8601: a calendar date (year of four to six digits, optionally

@@ -228,7 +228,7 @@ void readField(const Field<R, M, Rules...> &field, ObjectCursor &cursor, Record 
     } else {
         if (missing) {
             if constexpr (has<rule::Required, Rules...>)
-                fail(here, "required key is missing");
+                fail(here, "required key is missing or null");
             else if constexpr (hasDefault<Rules...>)
                 target = defaultValue(field.rules);
             else
@@ -374,7 +374,14 @@ Json parseObject(const BodyText &body);
 template <JsonRecord R>
 R decodeBody(const BodyText &body)
 {
-    return R::fromJson(parseObject(body), Path());
+    const Json object = parseObject(body);
+    try {
+        return R::fromJson(object, Path());
+    } catch (const nlohmann::json::exception &error) {
+        // The kinds check every value before reading it; should the library
+        // still object, the caller sees the same kind of failure.
+        throw DecodeError(error.what());
+    }
 }
 
 // The compact JSON text of a record.

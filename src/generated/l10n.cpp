@@ -3918,7 +3918,7 @@ constexpr S::Message kMessages[] = {
     {"setting_page_panels_title", u"Settings", ""},
     {"setting_page_workspace_section", u"Workspace", ""},
     {"setting_popup_confirm_delete_logo_btn", u"Delete", ""},
-    {"setting_popup_confirm_delete_logo_title", u"Are you sure delete the profile image?", ""},
+    {"setting_popup_confirm_delete_logo_title", u"Are you sure delete the workspace image?", ""},
     {"setting_popup_confirm_leave_btn", u"Confirm", ""},
     {"setting_popup_confirm_leave_message", u"You no longer have access to this workspace", ""},
     {"setting_popup_confirm_leave_title", u"You have left the workspace", ""},

@@ -96,6 +96,38 @@ QStringList placeholderProblems(const CatalogueFile &english, const CatalogueFil
     return problems;
 }
 
+const QSet<QString> &koreanEnglishFallback()
+{
+    // The first step of the collaborate tutorial has no Korean text.
+    static const QSet<QString> keys{QStringLiteral("tutorial_step_multi_cursor_editing_title"),
+                                    QStringLiteral("tutorial_step_multi_cursor_editing_desc")};
+    return keys;
+}
+
+QStringList coverageProblems(const CatalogueFile &english, const CatalogueFile &translated,
+                             const QSet<QString> &fallback)
+{
+    QStringList problems;
+    for (const CatalogueMessage &message : english.messages) {
+        const auto found = translated.byId.constFind(message.id);
+        const bool hasText = found != translated.byId.constEnd() && !found->unfinished && !found->translation.isEmpty();
+        if (fallback.contains(message.id)) {
+            if (hasText)
+                problems << QStringLiteral("%1: translated, but listed as shown in English").arg(message.id);
+        } else if (found == translated.byId.constEnd()) {
+            problems << QStringLiteral("%1: no entry in the translated catalogue").arg(message.id);
+        } else if (!hasText) {
+            problems << QStringLiteral("%1: not translated").arg(message.id);
+        }
+    }
+    for (const QString &id : fallback) {
+        if (!english.byId.contains(id))
+            problems << QStringLiteral("%1: listed as shown in English, but not an English message").arg(id);
+    }
+    problems.sort();
+    return problems;
+}
+
 QStringList unknownKeyProblems(const QString &fileName, const QString &text, const QSet<QString> &ids)
 {
     static const QRegularExpression call(QStringLiteral("\\b(qtTrId|qsTrId)\\s*\\(\\s*(\"([^\"\\\\]*)\"|[^)\\s]?)"));

@@ -37,6 +37,17 @@ QSet<int> placeholdersOf(const QString &text);
 // differ from the English ones. One line per problem.
 QStringList placeholderProblems(const CatalogueFile &english, const CatalogueFile &translated);
 
+// Messages that the Korean catalogue leaves to English on purpose: they have
+// no Korean entry, so the Korean interface shows their English texts.
+const QSet<QString> &koreanEnglishFallback();
+
+// Problems of a translated catalogue's coverage: English messages without a
+// finished, non-empty translation that are not on the fallback list, and
+// fallback messages that do have a translation (the list is out of date).
+// One line per problem.
+QStringList coverageProblems(const CatalogueFile &english, const CatalogueFile &translated,
+                             const QSet<QString> &fallback);
+
 // Problems of one source file: a text id used through qtTrId/qsTrId or an
 // accessor S::current().<id>() that the catalogue lacks, and ids that are not
 // written out (they cannot be checked). One "file:line: ..." line per problem.

@@ -3,6 +3,9 @@
 #include "harness/test_registry.h"
 
 #include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -132,10 +135,61 @@ private Q_SLOTS:
     {
         // The Korean catalogue leaves out only messages it may leave out.
         const QSet<QString> missing = idsOf(m_english) - idsOf(m_korean);
-        const QSet<QString> allowed{QStringLiteral("tutorial_step_multi_cursor_editing_title"),
-                                    QStringLiteral("tutorial_step_multi_cursor_editing_desc")};
-        QVERIFY2(missing.isEmpty() || missing == allowed,
+        QVERIFY2(missing.isEmpty() || missing == koreanEnglishFallback(),
                  qPrintable(QStringList(missing.cbegin(), missing.cend()).join(u' ')));
+    }
+
+    // Every English message has a Korean text, unless it is one of the few
+    // that the Korean interface shows in English on purpose. A message added
+    // to the English catalogue without its Korean text fails here.
+    void everyMessageHasAKoreanTextOrFallsBackOnPurpose()
+    {
+        const QStringList problems = coverageProblems(m_english, m_korean, koreanEnglishFallback());
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    void coverageProblemsAreFound_data()
+    {
+        QTest::addColumn<QString>("koreanMessages");
+        QTest::addColumn<QStringList>("fallback");
+        QTest::addColumn<QStringList>("expected");
+        const QString a = QStringLiteral("<message id=\"a\"><source>A</source><translation>가</translation></message>");
+        const QString b = QStringLiteral("<message id=\"b\"><source>B</source><translation>나</translation></message>");
+        const QString bUnfinished =
+            QStringLiteral("<message id=\"b\"><source>B</source><translation type=\"unfinished\"></translation></message>");
+        const QString bEmpty = QStringLiteral("<message id=\"b\"><source>B</source><translation></translation></message>");
+        QTest::newRow("all translated") << a + b << QStringList() << QStringList();
+        QTest::newRow("new English message without Korean")
+            << a << QStringList() << QStringList{QStringLiteral("b: no entry in the translated catalogue")};
+        QTest::newRow("new English message on the fallback list") << a << QStringList{QStringLiteral("b")} << QStringList();
+        QTest::newRow("left unfinished") << a + bUnfinished << QStringList()
+                                         << QStringList{QStringLiteral("b: not translated")};
+        QTest::newRow("unfinished on the fallback list") << a + bUnfinished << QStringList{QStringLiteral("b")}
+                                                         << QStringList();
+        QTest::newRow("empty translation") << a + bEmpty << QStringList()
+                                           << QStringList{QStringLiteral("b: not translated")};
+        QTest::newRow("translated but listed as English")
+            << a + b << QStringList{QStringLiteral("b")}
+            << QStringList{QStringLiteral("b: translated, but listed as shown in English")};
+        QTest::newRow("listed message no longer exists")
+            << a + b << QStringList{QStringLiteral("gone")}
+            << QStringList{QStringLiteral("gone: listed as shown in English, but not an English message")};
+    }
+
+    void coverageProblemsAreFound()
+    {
+        QFETCH(QString, koreanMessages);
+        QFETCH(QStringList, fallback);
+        QFETCH(QStringList, expected);
+        auto catalogue = [](const QString &messages) {
+            return parseCatalogue(QStringLiteral("<TS><context><name></name>%1</context></TS>").arg(messages).toUtf8());
+        };
+        const CatalogueFile english =
+            catalogue(QStringLiteral("<message id=\"a\"><source>A</source><translation>A</translation></message>"
+                                     "<message id=\"b\"><source>B</source><translation>B</translation></message>"));
+        const CatalogueFile korean = catalogue(koreanMessages);
+        QVERIFY(korean.error.isEmpty());
+        QCOMPARE(coverageProblems(english, korean, QSet<QString>(fallback.cbegin(), fallback.cend())), expected);
     }
 
     // The compiled accessors are those of the catalogue.
@@ -150,6 +204,73 @@ private Q_SLOTS:
             QCOMPARE(QString::fromUtf16(actual.english), expected.translation);
             QCOMPARE(QString::fromLatin1(actual.arguments), expected.argumentKinds.join(u' '));
         }
+    }
+
+    // The importer of Korean texts reads the forms the text document writes
+    // them in: table rows, list lines, texts after a key in running text and
+    // the identifier table of the quick actions.
+    void importerReadsTheDocument_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QJsonObject>("texts");
+        const QString heading = QStringLiteral("# Korean texts\n\n");
+        QTest::newRow("table row, argument order")
+            << heading + QStringLiteral("| `label_slide_pagination` | \"{1}개 중 {0}번째\" | {1} before {0} |\n") << 0
+            << QJsonObject{{QStringLiteral("label_slide_pagination"), QStringLiteral("%2개 중 %1번째")}};
+        QTest::newRow("escapes in a list line")
+            << heading + QStringLiteral("- `validation_folder_name_special_chars`: \"(/ \\\\ \\\" |)\\n끝\"\n") << 0
+            << QJsonObject{{QStringLiteral("validation_folder_name_special_chars"), QStringLiteral("(/ \\ \" |)\n끝")}};
+        QTest::newRow("two texts in running text, a note after")
+            << heading + QStringLiteral("Reads `code_exec_show_code` \"▼ 코드 보기\" or `code_exec_hide_code` \"▲ 코드 숨기기\" (\"x\").\n")
+            << 0
+            << QJsonObject{{QStringLiteral("code_exec_show_code"), QStringLiteral("▼ 코드 보기")},
+                           {QStringLiteral("code_exec_hide_code"), QStringLiteral("▲ 코드 숨기기")}};
+        QTest::newRow("identifier table")
+            << heading + QStringLiteral("| Identifier | Label | Prompt |\n|---|---|---|\n| `summarize` | \"요약\" | \"요약해 주세요.\" |\n")
+            << 0
+            << QJsonObject{{QStringLiteral("quick_action_summarize_label"), QStringLiteral("요약")},
+                           {QStringLiteral("quick_action_summarize_prompt"), QStringLiteral("요약해 주세요.")}};
+        QTest::newRow("other sections are not read")
+            << QStringLiteral("# English texts\n| `btn_cancel` | \"Cancel\" |\n") + heading
+                   + QStringLiteral("| `btn_cancel` | \"취소\" |\n")
+            << 0 << QJsonObject{{QStringLiteral("btn_cancel"), QStringLiteral("취소")}};
+        QTest::newRow("one key, two texts")
+            << heading + QStringLiteral("| `btn_cancel` | \"취소\" |\n| `btn_cancel` | \"닫기\" |\n") << 2 << QJsonObject();
+        QTest::newRow("placeholders differ from English")
+            << heading + QStringLiteral("| `label_slide_pagination` | \"{0}번째\" |\n") << 2 << QJsonObject();
+    }
+
+    void importerReadsTheDocument()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, exitCode);
+        QFETCH(QJsonObject, texts);
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        auto write = [&dir](const QString &name, const QByteArray &content) {
+            QFile file(dir.filePath(name));
+            return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+        };
+        QVERIFY(write(QStringLiteral("texts.md"), document.toUtf8()));
+        QVERIFY(write(QStringLiteral("amendments.json"), "{}"));
+        QProcess importer;
+        importer.setProcessChannelMode(QProcess::MergedChannels);
+        importer.start(python, {repositoryRoot() + QStringLiteral("/tools/i18n/import_texts.py"), dir.filePath(QStringLiteral("texts.md")),
+                                QStringLiteral("--sections"), QStringLiteral("^Korean"), QStringLiteral("--amendments"),
+                                dir.filePath(QStringLiteral("amendments.json")), QStringLiteral("--json"),
+                                dir.filePath(QStringLiteral("texts.json"))});
+        QVERIFY(importer.waitForFinished(60000));
+        const QByteArray output = importer.readAll();
+        QVERIFY2(importer.exitCode() == exitCode, output.constData());
+        if (exitCode != 0)
+            return;
+        QFile json(dir.filePath(QStringLiteral("texts.json")));
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson(json.readAll()).object(), texts);
     }
 
     void generatedFilesAreCurrent()

@@ -1,3 +1,4 @@
+#include "catalogue_file.h"
 #include "core/container.h"
 #include "generated/app_localization_delegate.h"
 #include "generated/l10n.h"
@@ -203,22 +204,30 @@ private Q_SLOTS:
         QCOMPARE(changes.last().first().toString(), QStringLiteral("en_US"));
     }
 
-    // With the shipped catalogues every message answers its English text, and
-    // the Korean catalogue (no translations yet) leaves the texts in English.
-    void shippedCataloguesAnswerTheEnglishTexts()
+    // With the shipped catalogues every message answers its own text: the
+    // English one in English, and in Korean the Korean catalogue's text, or
+    // the English one where the Korean catalogue leaves the message out.
+    void shippedCataloguesAnswerTheirTexts()
     {
         MessageCatalogues::instance().resetForTesting();
+        const testing::CatalogueFile korean =
+            testing::readCatalogue(testing::repositoryRoot() + QStringLiteral("/translations/kestrum_ko.ts"));
+        QVERIFY2(korean.error.isEmpty(), qPrintable(korean.error));
         for (const QString &locale : {QStringLiteral("en_US"), QStringLiteral("ko_KR")}) {
             S::load(locale);
             QStringList wrong;
             for (const S::Message &message : S::messages()) {
-                if (qtTrId(message.id) != QString::fromUtf16(message.english))
+                QString expected = QString::fromUtf16(message.english);
+                const auto translated = korean.byId.constFind(QString::fromLatin1(message.id));
+                if (locale.startsWith(u"ko") && translated != korean.byId.constEnd() && !translated->unfinished)
+                    expected = translated->translation;
+                if (qtTrId(message.id) != expected)
                     wrong << QString::fromLatin1(message.id);
             }
             QVERIFY2(wrong.isEmpty(), qPrintable(locale + QStringLiteral(": ") + wrong.join(u' ')));
         }
         QCOMPARE(MessageCatalogues::instance().registeredNames(), (QStringList{QStringLiteral("en"), QStringLiteral("ko")}));
-        QCOMPARE(S::current().text_welcome_user(QStringLiteral("Mina")), QStringLiteral("Welcome, Mina \U0001F44B"));
+        QCOMPARE(S::current().text_welcome_user(QStringLiteral("Mina")), QStringLiteral("Mina님, 환영합니다 \U0001F44B"));
         QCOMPARE(S::current().tutorial_step_multi_cursor_editing_title(), QStringLiteral("Multi-Cursor Live Editing"));
     }
 

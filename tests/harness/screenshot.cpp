@@ -10,7 +10,7 @@ QString grabScreenshot(QQuickWindow &window, const QString &name)
 {
     QString dir = qEnvironmentVariable("KESTRUM_SCREENSHOT_DIR");
     if (dir.isEmpty())
-        dir = QDir::currentPath();
+        dir = QDir::temp().filePath(QStringLiteral("kestrum-screenshots"));
     QDir().mkpath(dir);
     const QImage image = window.grabWindow();
     if (image.isNull())

@@ -1,0 +1,258 @@
+#include "app/assets/app_assets.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <array>
+
+namespace kestrum {
+
+namespace {
+
+enum AssetIndex {
+#define KESTRUM_APP_ASSET_INDEX(name, folder, file) k_##name,
+    KESTRUM_APP_ASSET_LIST(KESTRUM_APP_ASSET_INDEX)
+#undef KESTRUM_APP_ASSET_INDEX
+        kAssetCount
+};
+
+struct Entry {
+    const char *getter;
+    AssetFolder folder;
+    const char *file;
+};
+
+constexpr std::array<Entry, kAssetCount> kEntries{{
+#define KESTRUM_APP_ASSET_ENTRY(name, folder, file) {#name, AssetFolder::folder, file},
+    KESTRUM_APP_ASSET_LIST(KESTRUM_APP_ASSET_ENTRY)
+#undef KESTRUM_APP_ASSET_ENTRY
+}};
+
+QLatin1StringView folderName(AssetFolder folder)
+{
+    switch (folder) {
+    case AssetFolder::Svg:
+        return QLatin1StringView("svg");
+    case AssetFolder::Png:
+        return QLatin1StringView("png");
+    case AssetFolder::Lottie:
+        return QLatin1StringView("lottie");
+    case AssetFolder::Video:
+        return QLatin1StringView("video");
+    }
+    return {};
+}
+
+QLatin1StringView extension(AssetFolder folder)
+{
+    switch (folder) {
+    case AssetFolder::Svg:
+        return QLatin1StringView(".svg");
+    case AssetFolder::Png:
+        return QLatin1StringView(".png");
+    case AssetFolder::Lottie:
+        return QLatin1StringView(".json");
+    case AssetFolder::Video:
+        return QLatin1StringView(".mp4");
+    }
+    return {};
+}
+
+// The paths are worked out once; getters hand out copies (shared text).
+const QStringList &paths()
+{
+    static const QStringList all = [] {
+        QStringList result;
+        result.reserve(kAssetCount);
+        for (const Entry &entry : kEntries) {
+            const QString file = *entry.file ? QString::fromLatin1(entry.file)
+                                             : AppAssets::snakeCase(QString::fromLatin1(entry.getter));
+            result << QStringLiteral("assets/app/") + folderName(entry.folder) + QLatin1Char('/') + file
+                    + extension(entry.folder);
+        }
+        return result;
+    }();
+    return all;
+}
+
+// Image.FillMode values of Qt Quick's Image.
+enum ImageFillMode { Stretch = 0, PreserveAspectFit = 1, PreserveAspectCrop = 2, Pad = 6 };
+
+const QLatin1StringView kFontFamily("Pretendard");
+constexpr QRgb kPageBackground = 0xFFFAFAF0;
+constexpr QRgb kSurfaceColor = 0xFFFFFFFF;
+
+} // namespace
+
+QUrl AppAssetBuilder::url() const
+{
+    return AppAssets::urlOf(path);
+}
+
+AppAssets::AppAssets()
+    : m_fontFamily(kFontFamily)
+    , m_pageBackground(QColor::fromRgba(kPageBackground))
+    , m_surfaceColor(QColor::fromRgba(kSurfaceColor))
+{
+}
+
+AppAssets::AppAssets(core::Container &)
+    : AppAssets()
+{
+}
+
+AppAssets &AppAssets::init()
+{
+    static AppAssets shared;
+    return shared;
+}
+
+std::unique_ptr<AppAssets> AppAssets::origin()
+{
+    return std::make_unique<AppAssets>();
+}
+
+#define KESTRUM_APP_ASSET_DEFINITION(name, folder, file) \
+    AppAssetBuilder AppAssets::name() const { return AppAssetBuilder{paths()[k_##name]}; }
+KESTRUM_APP_ASSET_LIST(KESTRUM_APP_ASSET_DEFINITION)
+#undef KESTRUM_APP_ASSET_DEFINITION
+
+QStringList AppAssets::allPaths()
+{
+    return paths();
+}
+
+QString AppAssets::snakeCase(QStringView name)
+{
+    QStringList words;
+    qsizetype i = 0;
+    const qsizetype n = name.size();
+    while (i < n) {
+        const qsizetype start = i;
+        const QChar c = name[i];
+        if (c.isDigit()) {
+            while (i < n && name[i].isDigit())
+                ++i;
+        } else if (c.isUpper()) {
+            while (i < n && name[i].isUpper())
+                ++i;
+            if (i - start == 1) {
+                // A capitalised word: the capital and the lower-case run after it.
+                while (i < n && name[i].isLower())
+                    ++i;
+            } else if (i < n && name[i].isLower()) {
+                // The last capital of the run starts the next word.
+                --i;
+            }
+        } else {
+            while (i < n && !name[i].isUpper() && !name[i].isDigit())
+                ++i;
+        }
+        words << name.sliced(start, i - start).toString().toLower();
+    }
+    return words.join(QLatin1Char('_'));
+}
+
+QUrl AppAssets::urlOf(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    if (path.startsWith(QLatin1StringView("http")))
+        return QUrl(path);
+    return packagedUrlOf(path);
+}
+
+QUrl AppAssets::packagedUrlOf(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("qrc"));
+    url.setPath(QLatin1Char('/') + path);
+    return url;
+}
+
+AppAssets::DrawKind AppAssets::drawKindOf(const QString &path)
+{
+    if (path.isEmpty())
+        return DrawKind::Placeholder;
+    if (path.endsWith(QLatin1StringView("svg")))
+        return DrawKind::Vector;
+    if (path.endsWith(QLatin1StringView("json")))
+        return DrawKind::Animation;
+    if (path.startsWith(QLatin1StringView("http")))
+        return DrawKind::NetworkRaster;
+    return DrawKind::Raster;
+}
+
+int AppAssets::viewOf(const QString &path, const QColor &color)
+{
+    return static_cast<int>(viewKindOf(path, color));
+}
+
+AppAssets::View AppAssets::viewKindOf(const QString &path, const QColor &color)
+{
+    switch (drawKindOf(path)) {
+    case DrawKind::Placeholder:
+        return View::Placeholder;
+    case DrawKind::Vector:
+        return color.isValid() ? View::TintedPicture : View::Picture;
+    case DrawKind::Animation:
+        return View::Animation;
+    case DrawKind::NetworkRaster:
+        return View::NetworkPicture;
+    case DrawKind::Raster:
+        break;
+    }
+    return color.isValid() ? View::TintedPicture : View::Picture;
+}
+
+int AppAssets::fillModeOf(BoxFit fit)
+{
+    switch (fit) {
+    case BoxFit::Cover:
+        return PreserveAspectCrop;
+    case BoxFit::Fill:
+        return Stretch;
+    case BoxFit::None:
+        return Pad;
+    case BoxFit::Contain:
+    case BoxFit::FitWidth:
+    case BoxFit::FitHeight:
+    case BoxFit::ScaleDown:
+        break;
+    }
+    return PreserveAspectFit;
+}
+
+QSizeF AppAssets::animationSizeOf(const QString &path)
+{
+    static QHash<QString, QSizeF> sizes;
+    if (const auto known = sizes.constFind(path); known != sizes.cend())
+        return *known;
+    QSizeF size;
+    QFile file(QLatin1Char(':') + packagedUrlOf(path).path());
+    if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+        const QJsonObject animation = QJsonDocument::fromJson(file.readAll()).object();
+        size = QSizeF(animation.value(QLatin1String("w")).toDouble(), animation.value(QLatin1String("h")).toDouble());
+    }
+    sizes.insert(path, size);
+    return size;
+}
+
+qreal AppAssets::fillScale(qreal box, qreal natural)
+{
+    if (box <= 0 || natural <= 0)
+        return 1;
+    return box / natural;
+}
+
+int AppAssets::animationLoops(bool repeat)
+{
+    constexpr int kInfinite = -1; // LottieAnimation.Infinite
+    return repeat ? kInfinite : 1;
+}
+
+} // namespace kestrum

@@ -1,0 +1,190 @@
+#include "app/assets/tinted_picture.h"
+
+#include <QBuffer>
+#include <QCache>
+#include <QFile>
+#include <QImageReader>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace kestrum {
+
+namespace {
+
+// Image.FillMode values of Qt Quick's Image.
+enum FillMode { Stretch = 0, PreserveAspectFit = 1, PreserveAspectCrop = 2, Pad = 6 };
+
+QCache<QString, QImage> &cache()
+{
+    // Icons are small: a few hundred fit easily.
+    static QCache<QString, QImage> pictures(8 * 1024 * 1024);
+    return pictures;
+}
+
+QSize naturalSize(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.canRead() ? reader.size() : QSize();
+}
+
+} // namespace
+
+TintedPicture::TintedPicture(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+TintedPicture::~TintedPicture()
+{
+    if (m_reply)
+        m_reply->abort();
+}
+
+void TintedPicture::setSource(const QUrl &source)
+{
+    if (source == m_source)
+        return;
+    m_source = source;
+    if (isComponentComplete())
+        load();
+    Q_EMIT sourceChanged();
+}
+
+void TintedPicture::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    Q_EMIT colorChanged();
+    update();
+}
+
+void TintedPicture::setFillMode(int mode)
+{
+    if (mode == m_fillMode)
+        return;
+    m_fillMode = mode;
+    Q_EMIT fillModeChanged();
+    update();
+}
+
+void TintedPicture::componentComplete()
+{
+    QQuickPaintedItem::componentComplete();
+    load();
+}
+
+void TintedPicture::load()
+{
+    if (m_reply)
+        m_reply->abort();
+    setBytes({});
+    if (m_source.scheme() == QLatin1String("qrc")) {
+        QFile file(QLatin1Char(':') + m_source.path());
+        if (file.open(QIODevice::ReadOnly))
+            setBytes(file.readAll());
+        return;
+    }
+    if (m_source.scheme() != QLatin1String("http") && m_source.scheme() != QLatin1String("https"))
+        return;
+    QQmlEngine *engine = qmlEngine(this);
+    QNetworkAccessManager *network = engine ? engine->networkAccessManager() : nullptr;
+    if (!network)
+        return;
+    QNetworkReply *reply = network->get(QNetworkRequest(m_source));
+    m_reply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        if (reply != m_reply)
+            return;
+        if (reply->error() == QNetworkReply::NoError)
+            setBytes(reply->readAll());
+    });
+}
+
+void TintedPicture::setBytes(QByteArray bytes)
+{
+    const bool wasReady = isReady();
+    m_bytes = std::move(bytes);
+    m_natural = m_bytes.isEmpty() ? QSize() : naturalSize(m_bytes);
+    setImplicitSize(m_natural.width(), m_natural.height());
+    if (wasReady != isReady())
+        Q_EMIT readyChanged();
+    update();
+}
+
+QRectF TintedPicture::placement(QSizeF natural, QSizeF box, int fillMode)
+{
+    if (natural.isEmpty() || box.isEmpty())
+        return {};
+    QSizeF size = natural;
+    switch (fillMode) {
+    case Stretch:
+        return QRectF(QPointF(0, 0), box);
+    case PreserveAspectCrop:
+        size = natural.scaled(box, Qt::KeepAspectRatioByExpanding);
+        break;
+    case Pad:
+        break;
+    case PreserveAspectFit:
+    default:
+        size = natural.scaled(box, Qt::KeepAspectRatio);
+        break;
+    }
+    return QRectF(QPointF((box.width() - size.width()) / 2, (box.height() - size.height()) / 2), size);
+}
+
+QImage TintedPicture::render(const QString &key, const QByteArray &bytes, QSize size, const QColor &color)
+{
+    if (size.isEmpty() || bytes.isEmpty())
+        return {};
+    const QString cacheKey = key + QLatin1Char('|') + QString::number(size.width()) + QLatin1Char('x')
+        + QString::number(size.height()) + QLatin1Char('|') + QString::number(color.rgba(), 16);
+    if (const QImage *cached = cache().object(cacheKey))
+        return *cached;
+
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // Vector pictures are drawn at the size they are shown at.
+    reader.setScaledSize(size);
+    QImage picture = reader.read();
+    if (picture.isNull())
+        return {};
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (picture.size() != size)
+        picture = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(picture.rect(), color);
+    painter.end();
+    cache().insert(cacheKey, new QImage(picture), picture.sizeInBytes());
+    return picture;
+}
+
+void TintedPicture::paint(QPainter *painter)
+{
+    const QRectF target = placement(m_natural, size(), m_fillMode);
+    if (target.isEmpty())
+        return;
+    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels = (target.size() * ratio).toSize();
+    const QImage picture
+        = render(m_source.toString(), m_bytes, pixels, m_color.isValid() ? m_color : QColor(Qt::black));
+    if (picture.isNull())
+        return;
+    painter->save();
+    painter->setClipRect(QRectF(QPointF(0, 0), size()));
+    painter->drawImage(target, picture);
+    painter->restore();
+}
+
+} // namespace kestrum

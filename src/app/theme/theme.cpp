@@ -1,0 +1,44 @@
+#include "app/theme/theme.h"
+
+#include "app/app_config.h"
+#include "app/theme/responsive_utils.h"
+#include "app/theme/size_extension.h"
+
+namespace kestrum {
+
+Theme::Theme(core::Container &)
+{
+    connect(&SizeExtension::instance(), &SizeExtension::changed, this, &Theme::unitsChanged);
+}
+
+AppThemeData Theme::themeData() const
+{
+    return AppConfig::I().theme().buildThemeData();
+}
+
+qreal Theme::wUnit() const
+{
+    return SizeExtension::W(1);
+}
+
+qreal Theme::hUnit() const
+{
+    return SizeExtension::H(1);
+}
+
+qreal Theme::spUnit() const
+{
+    return SizeExtension::SP(1);
+}
+
+AppTextStyle Theme::convertTextResponsive(const AppTextStyle &style)
+{
+    return ResponsiveUtils::convertTextResponsive(style);
+}
+
+AppTextStyle Theme::withColor(const AppTextStyle &style, const QColor &color)
+{
+    return style.withColor(color);
+}
+
+} // namespace kestrum
