@@ -2,24 +2,6 @@
 
 namespace kestrum::models {
 
-KESTRUM_JSON_FIELDS(UsageRecordMetadata,
-    field("model", &Self::model),
-    field("tokens", &Self::tokens),
-    field("conversationTitle", &Self::conversationTitle))
-
-KESTRUM_JSON_FIELDS(UsageRecord,
-    field("id", &Self::id),
-    field("creditsUsed", &Self::creditsUsed, flexible),
-    field("activityType", &Self::activityType),
-    field("resourceId", &Self::resourceId),
-    field("model", &Self::model),
-    field("resourceName", &Self::resourceName),
-    field("resourceType", &Self::resourceType),
-    field("userId", &Self::userId),
-    field("userName", &Self::userName),
-    field("metadata", &Self::metadata),
-    field("createdAt", &Self::createdAt))
-
 KESTRUM_JSON_FIELDS(UsageHistoryData,
     field("data", &Self::data),
     field("total", &Self::total),

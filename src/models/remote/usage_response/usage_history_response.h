@@ -5,6 +5,7 @@
 // the whole answer.
 
 #include "core/json_record.h"
+#include "models/remote/usage_response/recent_activity_response.h"
 
 #include <QList>
 #include <QString>
@@ -13,27 +14,9 @@
 
 namespace kestrum::models {
 
-struct UsageRecordMetadata {
-    std::optional<QString> model;
-    std::optional<qint64> tokens;
-    std::optional<QString> conversationTitle;
-    KESTRUM_JSON_RECORD(UsageRecordMetadata)
-};
-
-struct UsageRecord {
-    std::optional<QString> id;
-    std::optional<double> creditsUsed; // a numeric text reads as its number; no value otherwise
-    std::optional<QString> activityType; // "chat_completion", "document_analysis", ... carried unchanged
-    std::optional<QString> resourceId;
-    std::optional<QString> model;
-    std::optional<QString> resourceName;
-    std::optional<QString> resourceType;
-    std::optional<QString> userId;
-    std::optional<QString> userName;
-    std::optional<UsageRecordMetadata> metadata;
-    std::optional<QString> createdAt; // ISO 8601 date-time text as sent
-    KESTRUM_JSON_RECORD(UsageRecord)
-};
+// The desktop log reads its rows exactly as the handheld log does.
+using UsageRecordMetadata = ChatCompletionMetadata;
+using UsageRecord = ActivityItem;
 
 struct UsageHistoryData {
     QList<UsageRecord> data;
