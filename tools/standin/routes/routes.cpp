@@ -19,6 +19,7 @@ void registerAllRoutes(Server &server)
     registerChatRoutes(server);
     registerStorageRoutes(server);
     registerTrashRoutes(server);
+    registerUploadRoutes(server);
 }
 
 } // namespace kestrum::standin

@@ -53,18 +53,32 @@ Response ObjectStorage::put(const Request &request)
 {
     const QString expires = request.queryValue(QStringLiteral("X-Expires"));
     if (!expires.isEmpty()) {
-        const qint64 now = m_now ? m_now() : QDateTime::currentSecsSinceEpoch();
         bool ok = false;
         const qint64 expiresAt = expires.toLongLong(&ok);
-        if (!ok || now > expiresAt)
+        if (!ok || now() > expiresAt)
             return storageError(403, "AccessDenied", "Request has expired");
     }
 
     StoredObject stored{request.body, request.header("Content-Type"), etagOf(request.body)};
     const QString uploadId = request.queryValue(QStringLiteral("uploadId"));
     if (uploadId.isEmpty()) {
-        m_objects.insert(keyOf(request), stored);
-        return Response::empty(200).withHeader("ETag", stored.etag);
+        PartSwitch objectSwitch;
+        if (auto it = m_objectSwitches.find(keyOf(request)); it != m_objectSwitches.end()) {
+            objectSwitch = *it;
+            if (--it->times <= 0)
+                m_objectSwitches.erase(it);
+        }
+        if (objectSwitch.dropConnection)
+            return Response::dropped();
+        Response response;
+        if (objectSwitch.status != 0) {
+            response = storageError(objectSwitch.status, "InternalError", "Stand-in object failure");
+        } else {
+            m_objects.insert(keyOf(request), stored);
+            response = Response::empty(200).withHeader("ETag", stored.etag);
+        }
+        response.delayMs = objectSwitch.delayMs;
+        return response;
     }
 
     bool ok = false;
@@ -190,8 +204,37 @@ void ObjectStorage::slowPart(const QString &uploadId, int partNumber, int delayM
     setPartSwitch(uploadId, partNumber, partSwitch);
 }
 
+void ObjectStorage::setObjectSwitch(const QString &key, PartSwitch objectSwitch)
+{
+    if (objectSwitch.times <= 0)
+        return;
+    m_objectSwitches.insert(key, objectSwitch);
+}
+
+void ObjectStorage::failObject(const QString &key, int status, int times)
+{
+    PartSwitch objectSwitch;
+    objectSwitch.status = status;
+    objectSwitch.times = times;
+    setObjectSwitch(key, objectSwitch);
+}
+
+void ObjectStorage::slowObject(const QString &key, int delayMs, int times)
+{
+    PartSwitch objectSwitch;
+    objectSwitch.delayMs = delayMs;
+    objectSwitch.times = times;
+    setObjectSwitch(key, objectSwitch);
+}
+
+qint64 ObjectStorage::now() const
+{
+    return m_now ? m_now() : QDateTime::currentSecsSinceEpoch();
+}
+
 void ObjectStorage::clear()
 {
+    m_objectSwitches.clear();
     m_objects.clear();
     m_parts.clear();
     m_uploads.clear();

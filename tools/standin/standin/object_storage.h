@@ -65,10 +65,15 @@ public:
     void setPartSwitch(const QString &uploadId, int partNumber, PartSwitch partSwitch);
     void failPart(const QString &uploadId, int partNumber, int status, int times = 1);
     void slowPart(const QString &uploadId, int partNumber, int delayMs, int times = 1);
+    // The same switches for a whole-object PUT of `key` (withoutEtag aside).
+    void setObjectSwitch(const QString &key, PartSwitch objectSwitch);
+    void failObject(const QString &key, int status, int times = 1);
+    void slowObject(const QString &key, int delayMs, int times = 1);
 
     // The clock that decides expiry (seconds since the epoch); tests may
     // set their own.
     void setNow(std::function<qint64()> now) { m_now = std::move(now); }
+    qint64 now() const;
     void clear();
 
 private:
@@ -78,6 +83,7 @@ private:
     QHash<QString, StoredObject> m_parts;     // by partId
     QHash<QString, QString> m_uploads;        // upload id -> key
     QHash<QString, PartSwitch> m_partSwitches; // by partId
+    QHash<QString, PartSwitch> m_objectSwitches; // by key
     int m_uploadSerial = 0;
 };
 

@@ -20,5 +20,6 @@ void registerAgentRoutes(Server &server);
 void registerChatRoutes(Server &server);
 void registerStorageRoutes(Server &server);
 void registerTrashRoutes(Server &server);
+void registerUploadRoutes(Server &server);
 
 } // namespace kestrum::standin

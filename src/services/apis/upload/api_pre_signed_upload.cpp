@@ -1,0 +1,16 @@
+#include "services/apis/upload/api_pre_signed_upload.h"
+
+#include "services/apis/app_api_endpoint.h"
+
+namespace kestrum::api {
+
+QCoro::Task<models::GetPreSignedUploadResponse> ApiPreSignedUpload::getPreSignedUpload(
+    models::PreSignedUploadRequest request)
+{
+    ApiRequest post = ApiRequest::post(AppApiEndpoint::preSignedUpload())
+                          .headers(ApiHeaders::standard())
+                          .body(request.toJson());
+    co_return co_await call(std::move(post), &models::getPreSignedUploadResponseFromJson);
+}
+
+} // namespace kestrum::api

@@ -1,0 +1,215 @@
+#include "upload/multipart_upload_runner.h"
+
+#include "core/clock.h"
+#include "services/apis/network_failure.h"
+#include "services/apis/request_cancelled.h"
+#include "upload/file_range_device.h"
+#include "upload/part_uploader.h"
+#include "upload/storage_client.h"
+#include "upload/upload_api.h"
+#include "upload/upload_log.h"
+#include "upload/upload_state_error.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QPointer>
+
+#include <stdexcept>
+
+namespace kestrum::upload {
+
+namespace {
+
+// Waits `ms` on `clock`, or less when `token` is cancelled meanwhile.
+struct CancellableWait {
+    core::ClockTimer *timer;
+    api::CancelToken token;
+    api::CancelToken::Subscription subscription;
+    bool await_ready() const noexcept { return token.isCancelled(); }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        auto resumed = std::make_shared<bool>(false);
+        const auto resume = [handle, resumed] {
+            if (std::exchange(*resumed, true))
+                return;
+            handle.resume();
+        };
+        QObject::connect(timer, &core::ClockTimer::timeout, timer, resume, Qt::SingleShotConnection);
+        // A cancel resumes from the event loop, outside the code that cancels.
+        QPointer<core::ClockTimer> guard(timer);
+        subscription = token.onCancel([guard, resume] {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [guard, resume] { if (guard) resume(); }, Qt::QueuedConnection);
+        });
+    }
+    void await_resume() noexcept { subscription.reset(); }
+};
+
+QCoro::Task<void> pause(core::Clock &clock, int ms, api::CancelToken token)
+{
+    std::unique_ptr<core::ClockTimer> timer = clock.createTimer();
+    timer->setSingleShot(true);
+    timer->start(ms);
+    co_await CancellableWait{timer.get(), token, {}};
+    timer->stop();
+    // We may be inside the timer's own signal: let it finish first.
+    timer.release()->deleteLater();
+}
+
+} // namespace
+
+struct MultipartUploadRunner::Run {
+    api::CancelToken token;
+    QString localPath;
+    V3Multipart item;
+    ProgressCallback onProgress;
+    QDateTime expiry;
+    QHash<int, QString> urls;
+    std::vector<std::optional<QString>> etags;
+    QHash<int, qint64> sent;
+    qint64 fileLength = 0;
+    int nextPart = 1;
+    std::exception_ptr failure;
+
+    qint64 partStart(int n) const { return qint64(n - 1) * item.partSize; }
+    qint64 partLength(int n) const
+    {
+        return std::max<qint64>(0, std::min(qint64(n) * item.partSize, fileLength) - partStart(n));
+    }
+};
+
+MultipartUploadRunner::MultipartUploadRunner(UploadApi &api, UploadStorageClient &storage, core::Clock &clock)
+    : m_api(api)
+    , m_storage(storage)
+    , m_clock(clock)
+{
+}
+
+MultipartUploadRunner::~MultipartUploadRunner() = default;
+
+QCoro::Task<void> MultipartUploadRunner::run(api::CancelToken token, QString localPath, V3Multipart item,
+                                             ProgressCallback onProgress)
+{
+    auto run = std::make_shared<Run>();
+    run->token = token;
+    run->localPath = std::move(localPath);
+    run->item = std::move(item);
+    run->onProgress = std::move(onProgress);
+    run->expiry = run->item.expiresAt.toQDateTime();
+    for (const V3Part &part : run->item.parts)
+        run->urls.insert(part.partNumber, part.preSignedUrl);
+    run->etags.resize(size_t(std::max(0, run->item.partCount)));
+    run->fileLength = QFileInfo(run->localPath).size();
+
+    const int workers = std::min(run->item.partCount, kWorkers);
+    std::vector<QCoro::Task<void>> running;
+    for (int i = 0; i < workers; ++i)
+        running.push_back(worker(run));
+    for (QCoro::Task<void> &task : running)
+        co_await task;
+
+    if (run->token.isCancelled())
+        throw api::RequestCancelled();
+    if (run->failure)
+        std::rethrow_exception(run->failure);
+
+    QList<PartETag> parts;
+    for (int n = 1; n <= run->item.partCount; ++n) {
+        const std::optional<QString> &etag = run->etags[size_t(n - 1)];
+        if (!etag)
+            throw UploadStateError(QStringLiteral("Missing ETag for part %1").arg(n));
+        parts.append(PartETag{n, *etag});
+    }
+    co_await m_api.complete(run->item.docId, parts);
+}
+
+QCoro::Task<void> MultipartUploadRunner::worker(std::shared_ptr<Run> run)
+{
+    try {
+        while (run->nextPart <= run->item.partCount && !run->failure) {
+            if (run->token.isCancelled())
+                throw api::RequestCancelled();
+            const int n = run->nextPart++;
+            const QString etag = co_await uploadPartWithRetry(run, n);
+            run->etags[size_t(n - 1)] = etag;
+            run->sent[n] = run->partLength(n);
+            emitProgress(*run);
+        }
+    } catch (...) {
+        if (!run->failure)
+            run->failure = std::current_exception();
+    }
+}
+
+QCoro::Task<QString> MultipartUploadRunner::uploadPartWithRetry(std::shared_ptr<Run> run, int n)
+{
+    for (int attempt = 1;; ++attempt) {
+        if (run->token.isCancelled())
+            throw api::RequestCancelled();
+        if (!run->expiry.isValid() || run->expiry.addSecs(-kRenewMarginSecs) < m_clock.now())
+            co_await refresh(run, n); // a failure here fails the part without retry
+
+        const qint64 length = run->partLength(n);
+        if (length <= 0)
+            throw std::runtime_error(QStringLiteral("%1 is shorter than announced.")
+                                         .arg(QFileInfo(run->localPath).fileName())
+                                         .toStdString());
+        auto body = std::make_unique<FileRangeDevice>(run->localPath, run->partStart(n), length);
+        if (!body->open(QIODevice::ReadOnly))
+            throw std::runtime_error(body->errorString().toStdString());
+        const QString url = run->urls.value(n);
+        if (url.isEmpty())
+            throw UploadStateError(QStringLiteral("No upload address for part %1").arg(n));
+
+        std::exception_ptr failure;
+        int status = 0;
+        try {
+            std::weak_ptr<Run> weak = run;
+            co_return co_await putPartToS3(
+                std::move(body), run->token,
+                [weak, n](qint64 sent, qint64) {
+                    if (auto self = weak.lock()) {
+                        self->sent[n] = sent;
+                        emitProgress(*self);
+                    }
+                },
+                m_storage, QUrl(url));
+        } catch (const api::NetworkFailure &networkFailure) {
+            failure = std::current_exception();
+            status = networkFailure.kind() == api::NetworkFailure::Kind::BadResponse ? networkFailure.statusCode() : 0;
+        }
+        // Anything else (no ETag, cancellation, ...) has left already.
+        qCInfo(lcUpload) << "part" << n << "attempt" << attempt << "failed"
+                         << (status ? QString::number(status) : QStringLiteral("without answer"));
+        if (status == 403) {
+            try {
+                co_await refresh(run, n);
+            } catch (...) {
+                // The next attempt finds out whether the old address still works.
+            }
+        }
+        if (attempt >= kAttempts)
+            std::rethrow_exception(failure);
+        co_await pause(m_clock, 1000 << (attempt - 1), run->token);
+    }
+}
+
+QCoro::Task<void> MultipartUploadRunner::refresh(std::shared_ptr<Run> run, int n)
+{
+    const RefreshPartsResult renewed = co_await m_api.refreshParts(run->item.docId, {n});
+    for (const V3Part &part : renewed.parts)
+        run->urls.insert(part.partNumber, part.preSignedUrl);
+    run->expiry = renewed.expiresAt.toQDateTime();
+}
+
+void MultipartUploadRunner::emitProgress(const Run &run)
+{
+    if (!run.onProgress)
+        return;
+    qint64 sum = 0;
+    for (qint64 bytes : run.sent)
+        sum += bytes;
+    run.onProgress(PartProgress{sum, run.fileLength});
+}
+
+} // namespace kestrum::upload

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "services/apis/cancel_token.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QList>
+#include <QPair>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QIODevice;
+class QNetworkAccessManager;
+
+namespace kestrum::upload {
+
+// A 2xx answer of the object storage.
+struct StorageAnswer {
+    int status = 0;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    // The first value of a header, names compared without regard to case.
+    QByteArray header(QByteArrayView name) const;
+    bool hasHeader(QByteArrayView name) const;
+};
+
+// The HTTP client that carries upload bytes to the object storage through
+// pre-signed addresses. It is not the service's client: it sends no
+// authorisation or workspace header and knows nothing of the sign-out rule;
+// the address is the only credential. No cookies, no cache.
+//
+// A transfer ends in one of these ways:
+//   - StorageAnswer: any status from 200 to 299;
+//   - NetworkFailure: BadResponse with the status and body of any other
+//     answer, a time-out (nothing moved for the time limit: connecting,
+//     sending or waiting for the answer), or a transport failure;
+//   - RequestCancelled: the token was cancelled.
+//
+// Qt runs at most six requests to one host per network manager and queues
+// the rest, where no time limit can tell waiting from stalling; the client
+// therefore spreads transfers over as many managers as it needs, so every
+// request it starts goes out at once.
+class UploadStorageClient {
+public:
+    using SendProgress = std::function<void(qint64 sent, qint64 total)>;
+
+    explicit UploadStorageClient(std::chrono::milliseconds timeout = std::chrono::seconds(120));
+    ~UploadStorageClient();
+    UploadStorageClient(const UploadStorageClient &) = delete;
+    UploadStorageClient &operator=(const UploadStorageClient &) = delete;
+
+    // PUTs `body` (open, readable, its size known) to `url` with a
+    // "Content-Length" of its size and `contentType` ("" sends an empty
+    // content type). `progress` gets the bytes sent so far and the total.
+    QCoro::Task<StorageAnswer> put(QUrl url, std::unique_ptr<QIODevice> body, QByteArray contentType,
+                                   api::CancelToken token, SendProgress progress = {});
+
+    std::chrono::milliseconds timeout() const { return m_timeout; }
+    // Transfers running now.
+    int running() const;
+
+private:
+    struct Transfer;
+    struct Lane;
+    Lane &pickLane();
+
+    std::chrono::milliseconds m_timeout;
+    std::vector<std::unique_ptr<Lane>> m_lanes;
+};
+
+} // namespace kestrum::upload

@@ -1,0 +1,90 @@
+#include "upload/upload_api.h"
+
+#include "services/apis/api.h"
+#include "services/apis/app_api_endpoint.h"
+#include "services/apis/network_failure.h"
+#include "upload/upload_log.h"
+
+#include <QUrl>
+
+namespace kestrum::upload {
+
+namespace {
+json::Json textList(const QStringList &texts)
+{
+    json::Json list = json::Json::array();
+    for (const QString &text : texts)
+        list.push_back(json::toStd(text));
+    return list;
+}
+} // namespace
+
+UploadApi::UploadApi(core::Container &container)
+    : m_api(std::make_unique<api::Api>(container))
+{
+}
+
+UploadApi::~UploadApi() = default;
+
+QCoro::Task<api::ApiResponse> UploadApi::post(QString url, json::Json body)
+{
+    const QString path = QUrl(url).path();
+    api::ApiResponse response = co_await m_api->send(
+        api::ApiRequest::post(std::move(url)).headers(api::ApiHeaders::standard()).body(std::move(body)));
+    if (!response.isSuccess()) {
+        qCWarning(lcUpload) << "POST" << path << "answered" << response.status();
+        throw api::NetworkFailure::badResponse(response.status(), response.body);
+    }
+    co_return response;
+}
+
+QCoro::Task<QList<V3InitItem>> UploadApi::init(QList<UploadFileInfo> files, QString uploadBatchId)
+{
+    json::Json list = json::Json::array();
+    for (const UploadFileInfo &file : files)
+        list.push_back(file.toJson());
+    json::Json body{{"files", std::move(list)}};
+    if (!uploadBatchId.isEmpty())
+        body["uploadBatchId"] = json::toStd(uploadBatchId);
+    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadInit(), std::move(body));
+    co_return api::Api::decodeSuccess(response, v3InitResponseFromJson);
+}
+
+QCoro::Task<RefreshPartsResult> UploadApi::refreshParts(QString docId, QList<int> partNumbers)
+{
+    json::Json numbers = json::Json::array();
+    for (int number : partNumbers)
+        numbers.push_back(number);
+    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadRefreshParts(),
+                                                    json::Json{{"docId", json::toStd(docId)}, {"partNumbers", numbers}});
+    co_return api::Api::decodeSuccess(response, refreshPartsResultFromJson);
+}
+
+QCoro::Task<UploadResult> UploadApi::complete(QString docId, QList<PartETag> parts)
+{
+    json::Json list = json::Json::array();
+    for (const PartETag &part : parts)
+        list.push_back(part.toJson());
+    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadComplete(),
+                                                    json::Json{{"docId", json::toStd(docId)}, {"parts", list}});
+    co_return completeResultFromJson(response.body);
+}
+
+QCoro::Task<BatchConfirmResult> UploadApi::confirmBatch(QStringList docIds)
+{
+    const api::ApiResponse response
+        = co_await post(api::AppApiEndpoint::v3UploadConfirmBatch(), json::Json{{"docIds", textList(docIds)}});
+    co_return api::Api::decodeSuccess(response, batchConfirmResultFromJson);
+}
+
+QCoro::Task<void> UploadApi::abort(QString docId)
+{
+    co_await post(api::AppApiEndpoint::v3UploadAbort(), json::Json{{"docId", json::toStd(docId)}});
+}
+
+QCoro::Task<void> UploadApi::abortBatch(QStringList docIds)
+{
+    co_await post(api::AppApiEndpoint::v3UploadAbortBatch(), json::Json{{"docIds", textList(docIds)}});
+}
+
+} // namespace kestrum::upload

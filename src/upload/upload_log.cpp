@@ -1,0 +1,3 @@
+#include "upload/upload_log.h"
+
+Q_LOGGING_CATEGORY(lcUpload, "kestrum.upload")

@@ -1,0 +1,251 @@
+#include "standin/routes.h"
+#include "standin/server.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <set>
+
+namespace kestrum::standin {
+
+// The knowledge upload protocol: announce files and hand out pre-signed
+// storage addresses (one PUT for a small file, parts for a large one),
+// renew part addresses, complete multipart uploads, confirm single uploads
+// in batches and abort uploads.
+//
+// Data: fixtures/upload.json: "multipartThreshold" (bytes from which a file
+// goes in parts), "partSize", "urlLifetimeSeconds", "refusedExtensions" and
+// "refusedNames" (files refused at announce), "unansweredNames" (a name
+// that gets one answer item per request, however many files carry it),
+// "ragFlag" (what a finished
+// document reports) and "documents" (every announced document by id, with
+// its "state": "announced", "uploaded", "confirmed" or "aborted").
+//
+// A request must carry a bearer token; it is not checked against the
+// accounts. The workspace is the "X-Org-Id" header.
+void registerUploadRoutes(Server &server)
+{
+    const auto data = [&server]() -> Json & { return server.data()[QStringLiteral("upload")]; };
+    const auto unauthorized = [](const Request &request) {
+        return !request.header("Authorization").startsWith("Bearer");
+    };
+    const auto expiresAt = [&server, data]() {
+        return server.storage().now() + data().value("urlLifetimeSeconds", qint64(3600));
+    };
+    const auto isoOf = [](qint64 secs) {
+        return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
+    };
+    const auto partUrl = [&server](const Json &document, qint64 expires, int number) {
+        const QString path = ObjectStorage::signedPath(QString::fromStdString(document["key"].get<std::string>()),
+                                                       expires,
+                                                       QString::fromStdString(document["uploadId"].get<std::string>()),
+                                                       number);
+        return Json{{"partNumber", number}, {"preSignedUrl", server.url(path).toString().toStdString()}};
+    };
+    const auto documentOf = [data](const Json &id) -> Json * {
+        if (!id.is_string())
+            throw BadRequest("docId must be a string");
+        Json &documents = data()["documents"];
+        auto it = documents.find(id.get<std::string>());
+        return it == documents.end() ? nullptr : &*it;
+    };
+
+    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload"),
+                 [&server, data, unauthorized, expiresAt, isoOf, partUrl](const Request &request) {
+        if (unauthorized(request))
+            return Response::error(401, QStringLiteral("Unauthorized"));
+        const Json body = request.json();
+        if (!body.contains("files") || !body["files"].is_array())
+            throw BadRequest("files must be a list");
+        if (body["files"].size() > 50)
+            return Response::error(400, QStringLiteral("At most 50 files per request"));
+        std::string orgId = request.header("X-Org-Id").toStdString();
+        if (orgId.empty())
+            orgId = "org";
+        Json &config = data();
+        const qint64 threshold = config.value("multipartThreshold", qint64(8 << 20));
+        const qint64 partSize = std::max<qint64>(1, config.value("partSize", qint64(5 << 20)));
+        const Json refusedExtensions = config.value("refusedExtensions", Json::array());
+        const Json refusedNames = config.value("refusedNames", Json::array());
+        const Json unansweredNames = config.value("unansweredNames", Json::array());
+        std::set<std::string> answered;
+        Json items = Json::array();
+        for (const Json &file : body["files"]) {
+            const std::string filename = file.value("filename", "");
+            const bool seen = !answered.insert(filename).second;
+            if (seen && std::find(unansweredNames.begin(), unansweredNames.end(), filename) != unansweredNames.end())
+                continue; // answered once per request only
+            const qint64 size = file.value("fileSize", qint64(0));
+            const std::string extension = QFileInfo(QString::fromStdString(filename)).suffix().toLower().toStdString();
+            std::string reason;
+            if (filename.empty())
+                reason = "File name is missing";
+            else if (size <= 0)
+                reason = "Empty files can't be uploaded";
+            else if (std::find(refusedExtensions.begin(), refusedExtensions.end(), extension) != refusedExtensions.end())
+                reason = "File type not allowed";
+            else if (std::find(refusedNames.begin(), refusedNames.end(), filename) != refusedNames.end())
+                reason = "A file with this name already exists";
+            if (!reason.empty()) {
+                items.push_back(Json{{"filename", filename}, {"reason", reason}, {"status", "rejected"}});
+                continue;
+            }
+            const int serial = config.value("serial", 0) + 1;
+            config["serial"] = serial;
+            const std::string docId = "doc_" + std::to_string(serial);
+            const std::string knowledgeId = "kn_" + std::to_string(serial);
+            const std::string key = orgId + "/" + docId + "/" + filename;
+            Json document{{"docId", docId}, {"filename", filename}, {"fileSize", size}, {"key", key},
+                          {"folderId", file.value("folderId", Json())}, {"mimeType", file.value("mimeType", "")},
+                          {"uploadBatchId", body.value("uploadBatchId", Json())}, {"state", "announced"}};
+            const qint64 expires = expiresAt();
+            if (size < threshold) {
+                document["mode"] = "single";
+                const QString path = ObjectStorage::signedPath(QString::fromStdString(key), expires);
+                items.push_back(Json{{"filename", filename}, {"docId", docId},
+                                     {"preSignedUrl", server.url(path).toString().toStdString()},
+                                     {"knowledgeId", knowledgeId}, {"orgId", orgId}, {"path", key},
+                                     {"ragFlag", nullptr}, {"status", "pending"}, {"mode", "single"}});
+            } else {
+                const int partCount = int((size + partSize - 1) / partSize);
+                document["mode"] = "multipart";
+                document["uploadId"] = server.storage().startMultipart(QString::fromStdString(key)).toStdString();
+                document["partCount"] = partCount;
+                Json parts = Json::array();
+                for (int number = 1; number <= partCount; ++number)
+                    parts.push_back(partUrl(document, expires, number));
+                items.push_back(Json{{"filename", filename}, {"docId", docId}, {"knowledgeId", knowledgeId},
+                                     {"ragFlag", config.value("ragFlag", true)}, {"partSize", partSize},
+                                     {"partCount", partCount}, {"expiresAt", isoOf(expires)}, {"parts", parts},
+                                     {"orgId", orgId}, {"key", key}, {"uploadId", document["uploadId"]},
+                                     {"status", "pending"}, {"mode", "multipart"}});
+            }
+            config["documents"][docId] = document;
+        }
+        return Response::json(Json{{"data", items}, {"status", true}}, 201);
+    });
+
+    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/parts"),
+                 [unauthorized, documentOf, expiresAt, isoOf, partUrl](const Request &request) {
+        if (unauthorized(request))
+            return Response::error(401, QStringLiteral("Unauthorized"));
+        const Json body = request.json();
+        Json *document = documentOf(body.value("docId", Json()));
+        if (!document || document->value("mode", "") != "multipart")
+            return Response::error(404, QStringLiteral("Upload not found"));
+        if (document->value("state", "") != "announced")
+            return Response::error(409, QStringLiteral("Upload is no longer open"));
+        const qint64 expires = expiresAt();
+        Json parts = Json::array();
+        for (const Json &number : body.value("partNumbers", Json::array())) {
+            if (!number.is_number_integer() || number.get<int>() < 1 || number.get<int>() > (*document)["partCount"].get<int>())
+                throw BadRequest("partNumbers must list parts of the upload");
+            parts.push_back(partUrl(*document, expires, number.get<int>()));
+        }
+        return Response::json(Json{{"data", Json{{"parts", parts}, {"expiresAt", isoOf(expires)}}}, {"status", true}});
+    });
+
+    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/complete"),
+                 [&server, data, unauthorized, documentOf](const Request &request) {
+        if (unauthorized(request))
+            return Response::error(401, QStringLiteral("Unauthorized"));
+        const Json body = request.json();
+        Json *document = documentOf(body.value("docId", Json()));
+        if (!document || document->value("mode", "") != "multipart")
+            return Response::error(404, QStringLiteral("Upload not found"));
+        if (document->value("state", "") != "announced")
+            return Response::error(409, QStringLiteral("Upload is no longer open"));
+        QList<QPair<int, QByteArray>> etags;
+        for (const Json &part : body.value("parts", Json::array()))
+            etags.append({part.value("partNumber", 0), QByteArray::fromStdString(part.value("etag", ""))});
+        const QString uploadId = QString::fromStdString((*document)["uploadId"].get<std::string>());
+        const QString problem = server.storage().completeMultipart(uploadId, etags);
+        if (!problem.isEmpty())
+            return Response::error(400, problem);
+        (*document)["state"] = "confirmed";
+        const auto stored = server.storage().object(QString::fromStdString((*document)["key"].get<std::string>()));
+        return Response::json(Json{{"data", Json{{"fileSize", stored ? stored->bytes.size() : 0},
+                                                 {"ragFlag", data().value("ragFlag", true)}}},
+                                   {"status", true}});
+    });
+
+    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/confirm/batch"),
+                 [&server, data, unauthorized](const Request &request) {
+        if (unauthorized(request))
+            return Response::error(401, QStringLiteral("Unauthorized"));
+        const Json body = request.json();
+        Json confirmed = Json::array();
+        Json skipped = Json::array();
+        Json &documents = data()["documents"];
+        for (const Json &id : body.value("docIds", Json::array())) {
+            if (!id.is_string())
+                throw BadRequest("docIds must be strings");
+            auto it = documents.find(id.get<std::string>());
+            if (it == documents.end())
+                continue; // unknown documents are not mentioned
+            Json &document = *it;
+            const std::string state = document.value("state", "");
+            if (state == "confirmed") {
+                skipped.push_back(Json{{"docId", id}, {"reason", "already_confirmed"}});
+            } else if (state == "aborted") {
+                skipped.push_back(Json{{"docId", id}, {"reason", "aborted"}});
+            } else if (document.value("mode", "") != "single") {
+                skipped.push_back(Json{{"docId", id}, {"reason", "not_single_upload"}});
+            } else if (const auto stored = server.storage().object(QString::fromStdString(document["key"].get<std::string>()))) {
+                document["state"] = "confirmed";
+                confirmed.push_back(Json{{"docId", id}, {"fileSize", stored->bytes.size()},
+                                         {"ragFlag", data().value("ragFlag", true)}});
+            } else {
+                skipped.push_back(Json{{"docId", id}, {"reason", "not_uploaded"}});
+            }
+        }
+        return Response::json(Json{{"data", Json{{"confirmed", confirmed}, {"skipped", skipped}}}, {"status", true}});
+    });
+
+    // One upload address for a small file (chat attachment, logo, avatar).
+    server.route("POST", QStringLiteral("/v1/utils/pre-signed-upload"),
+                 [&server, data, unauthorized, expiresAt](const Request &request) {
+        if (unauthorized(request))
+            return Response::error(401, QStringLiteral("Unauthorized"));
+        const Json body = request.json();
+        const std::string filename = body.value("filename", "");
+        const std::string source = body.value("dataSource", "");
+        static const std::set<std::string> sources{"chat_ask", "logo_org", "avatar_user", "avatar_agent"};
+        if (filename.empty() || !sources.count(source))
+            return Response::error(400, QStringLiteral("filename and a known dataSource are required"));
+        Json &config = data();
+        const int serial = config.value("serial", 0) + 1;
+        config["serial"] = serial;
+        const std::string key = source + "/" + std::to_string(serial) + "/" + filename;
+        const QString path = ObjectStorage::signedPath(QString::fromStdString(key), expiresAt());
+        return Response::json(Json{{"data", Json{{"preSignedUrl", server.url(path).toString().toStdString()},
+                                                 {"path", key}}},
+                                   {"status", true}});
+    });
+
+    const auto abortDocument = [data](const Json &id) {
+        if (!id.is_string())
+            throw BadRequest("docId must be a string");
+        Json &documents = data()["documents"];
+        auto it = documents.find(id.get<std::string>());
+        if (it != documents.end() && it->value("state", "") != "confirmed")
+            (*it)["state"] = "aborted";
+    };
+    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/abort"),
+                 [unauthorized, abortDocument](const Request &request) {
+        if (unauthorized(request))
+            return Response::error(401, QStringLiteral("Unauthorized"));
+        abortDocument(request.json().value("docId", Json()));
+        return Response::json(Json{{"status", true}});
+    });
+    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/abort/batch"),
+                 [unauthorized, abortDocument](const Request &request) {
+        if (unauthorized(request))
+            return Response::error(401, QStringLiteral("Unauthorized"));
+        for (const Json &id : request.json().value("docIds", Json::array()))
+            abortDocument(id);
+        return Response::json(Json{{"status", true}});
+    });
+}
+
+} // namespace kestrum::standin
