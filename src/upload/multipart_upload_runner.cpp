@@ -5,7 +5,7 @@
 #include "services/apis/request_cancelled.h"
 #include "upload/file_range_device.h"
 #include "upload/part_uploader.h"
-#include "upload/storage_client.h"
+#include "upload/upload_storage_client.h"
 #include "upload/upload_api.h"
 #include "upload/upload_log.h"
 #include "upload/upload_state_error.h"
@@ -196,7 +196,8 @@ QCoro::Task<QString> MultipartUploadRunner::uploadPartWithRetry(std::shared_ptr<
 
 QCoro::Task<void> MultipartUploadRunner::refresh(std::shared_ptr<Run> run, int n)
 {
-    const RefreshPartsResult renewed = co_await m_api.refreshParts(run->item.docId, {n});
+    QList<int> numbers{n};
+    const RefreshPartsResult renewed = co_await m_api.refreshParts(run->item.docId, std::move(numbers));
     for (const V3Part &part : renewed.parts)
         run->urls.insert(part.partNumber, part.preSignedUrl);
     run->expiry = renewed.expiresAt.toQDateTime();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "services/apis/cancel_token.h"
-#include "upload/storage_client.h"
+#include "upload/upload_storage_client.h"
 
 #include <QCoroTask>
 #include <QString>

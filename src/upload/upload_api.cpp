@@ -43,7 +43,8 @@ QCoro::Task<QList<V3InitItem>> UploadApi::init(QList<UploadFileInfo> files, QStr
     json::Json list = json::Json::array();
     for (const UploadFileInfo &file : files)
         list.push_back(file.toJson());
-    json::Json body{{"files", std::move(list)}};
+    json::Json body = json::Json::object();
+    body["files"] = std::move(list);
     if (!uploadBatchId.isEmpty())
         body["uploadBatchId"] = json::toStd(uploadBatchId);
     const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadInit(), std::move(body));
@@ -55,8 +56,8 @@ QCoro::Task<RefreshPartsResult> UploadApi::refreshParts(QString docId, QList<int
     json::Json numbers = json::Json::array();
     for (int number : partNumbers)
         numbers.push_back(number);
-    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadRefreshParts(),
-                                                    json::Json{{"docId", json::toStd(docId)}, {"partNumbers", numbers}});
+    json::Json body{{"docId", json::toStd(docId)}, {"partNumbers", std::move(numbers)}};
+    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadRefreshParts(), std::move(body));
     co_return api::Api::decodeSuccess(response, refreshPartsResultFromJson);
 }
 
@@ -65,26 +66,28 @@ QCoro::Task<UploadResult> UploadApi::complete(QString docId, QList<PartETag> par
     json::Json list = json::Json::array();
     for (const PartETag &part : parts)
         list.push_back(part.toJson());
-    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadComplete(),
-                                                    json::Json{{"docId", json::toStd(docId)}, {"parts", list}});
+    json::Json body{{"docId", json::toStd(docId)}, {"parts", std::move(list)}};
+    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadComplete(), std::move(body));
     co_return completeResultFromJson(response.body);
 }
 
 QCoro::Task<BatchConfirmResult> UploadApi::confirmBatch(QStringList docIds)
 {
-    const api::ApiResponse response
-        = co_await post(api::AppApiEndpoint::v3UploadConfirmBatch(), json::Json{{"docIds", textList(docIds)}});
+    json::Json body{{"docIds", textList(docIds)}};
+    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadConfirmBatch(), std::move(body));
     co_return api::Api::decodeSuccess(response, batchConfirmResultFromJson);
 }
 
 QCoro::Task<void> UploadApi::abort(QString docId)
 {
-    co_await post(api::AppApiEndpoint::v3UploadAbort(), json::Json{{"docId", json::toStd(docId)}});
+    json::Json body{{"docId", json::toStd(docId)}};
+    co_await post(api::AppApiEndpoint::v3UploadAbort(), std::move(body));
 }
 
 QCoro::Task<void> UploadApi::abortBatch(QStringList docIds)
 {
-    co_await post(api::AppApiEndpoint::v3UploadAbortBatch(), json::Json{{"docIds", textList(docIds)}});
+    json::Json body{{"docIds", textList(docIds)}};
+    co_await post(api::AppApiEndpoint::v3UploadAbortBatch(), std::move(body));
 }
 
 } // namespace kestrum::upload

@@ -9,7 +9,7 @@
 #include "upload/file_range_device.h"
 #include "upload/multipart_upload_runner.h"
 #include "upload/part_uploader.h"
-#include "upload/storage_client.h"
+#include "upload/upload_storage_client.h"
 #include "upload/upload_api.h"
 #include "upload/upload_log.h"
 #include "upload/upload_semaphore.h"
@@ -206,8 +206,10 @@ QCoro::Task<QList<UploadFileResult>> UploadService::uploadBatch(QStringList file
 {
     if (files.size() != mimeTypes.size())
         throw std::invalid_argument("files and mimeTypes must have same length");
-    co_return co_await uploadGroups({UploadGroup{std::move(folderId), std::move(files), std::move(mimeTypes)}},
-                                    std::move(onFileDone), std::move(onProgress), std::move(onBatchId));
+    QList<UploadGroup> groups;
+    groups.append(UploadGroup{std::move(folderId), std::move(files), std::move(mimeTypes)});
+    co_return co_await uploadGroups(std::move(groups), std::move(onFileDone), std::move(onProgress),
+                                    std::move(onBatchId));
 }
 
 QCoro::Task<QList<UploadFileResult>> UploadService::uploadGroups(QList<UploadGroup> groups, FileDone onFileDone,

@@ -2,7 +2,7 @@
 
 #include "core/container.h"
 #include "upload/desktop_multipart_upload_runner.h"
-#include "upload/storage_client.h"
+#include "upload/upload_storage_client.h"
 #include "upload/upload_api.h"
 
 namespace kestrum::upload {

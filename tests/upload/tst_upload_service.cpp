@@ -38,7 +38,7 @@ QCoro::Task<void> runGroups(UploadService &service, QList<UploadGroup> groups, R
     run->ended = true;
 }
 
-Run upload(UploadService &service, QList<UploadGroup> groups)
+Run uploadAll(UploadService &service, QList<UploadGroup> groups)
 {
     Run run;
     waitForTask(runGroups(service, std::move(groups), &run));
@@ -77,7 +77,7 @@ private slots:
         const QString text = fixture.makeFile(QStringLiteral("notes.txt"), 1000, 5);
         auto service = fixture.service();
 
-        const Run run = upload(*service, {UploadGroup{QStringLiteral("f-1"), {big, pdf, text},
+        const Run run = uploadAll(*service, {UploadGroup{QStringLiteral("f-1"), {big, pdf, text},
                                                       {QStringLiteral("application/octet-stream"),
                                                        QStringLiteral("application/pdf"), QString()}}});
         QCOMPARE(run.failure, QString());
@@ -141,7 +141,7 @@ private slots:
             group.mimeTypes << QStringLiteral("text/plain");
         }
         auto service = fixture.service();
-        const Run run = upload(*service, {group});
+        const Run run = uploadAll(*service, {group});
         QCOMPARE(run.results.size(), files);
 
         QList<int> sizes;
@@ -174,7 +174,7 @@ private slots:
         const QString refused = fixture.makeFile(QStringLiteral("tool.exe"), 100, 5);
         auto service = fixture.service(1);
 
-        const Run run = upload(*service, {UploadGroup{std::nullopt, {first, second, onlyOnce1, onlyOnce2, refused},
+        const Run run = uploadAll(*service, {UploadGroup{std::nullopt, {first, second, onlyOnce1, onlyOnce2, refused},
                                                       QStringList(5, QStringLiteral("application/pdf"))}});
         QCOMPARE(run.reported.size(), 5);
         // Two files of one name take that name's items in answer order.
@@ -219,7 +219,7 @@ private slots:
         QTimer sampler;
         QObject::connect(&sampler, &QTimer::timeout, [&] { most = std::max(most, fixture.storage->running()); });
         sampler.start(2);
-        const Run run = upload(*service, {group});
+        const Run run = uploadAll(*service, {group});
         QCOMPARE(run.results.size(), 10);
         QCOMPARE(most, concurrency);
         // Waiting confirmations hold no transfer back: one quiet spell, one batch.
@@ -313,7 +313,7 @@ private slots:
         const QString a = fixture.makeFile(QStringLiteral("a.txt"), 10);
         const QString b = fixture.makeFile(QStringLiteral("b.txt"), 10);
         auto service = fixture.service();
-        const Run run = upload(*service, {UploadGroup{std::nullopt, {a, b}, {"", ""}}});
+        const Run run = uploadAll(*service, {UploadGroup{std::nullopt, {a, b}, {"", ""}}});
         QCOMPARE(run.failure, QStringLiteral("The service answered with an error (status 500)."));
         QCOMPARE(run.reported.size(), 2);
         QCOMPARE(run.reported[1].error, std::optional<QString>(run.failure));
@@ -330,7 +330,7 @@ private slots:
             group.mimeTypes << QString();
         }
         auto service = fixture.service();
-        const Run run = upload(*service, {group});
+        const Run run = uploadAll(*service, {group});
         QVERIFY(!run.failure.isEmpty());
         QCOMPARE(run.reported.size(), 60);
         QCOMPARE(fixture.requestCount("PUT", kStoragePath), 0);

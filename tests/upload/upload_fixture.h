@@ -10,7 +10,7 @@
 #include "harness/fake_clock.h"
 #include "harness/standin_fixture.h"
 #include "upload/desktop_multipart_upload_runner.h"
-#include "upload/storage_client.h"
+#include "upload/upload_storage_client.h"
 #include "upload/upload_api.h"
 #include "upload/upload_service.h"
 
@@ -99,9 +99,9 @@ public:
         fakeClock->advance(ms);
     }
 
-    int requestCount(QByteArrayView method, const QString &pattern) const
+    int requestCount(QByteArrayView method, const QString &pattern)
     {
-        return int(standin.server().requests(method, pattern).size());
+        return int(standin->requests(method, pattern).size());
     }
 
     StandinFixture standin;

@@ -1,4 +1,4 @@
-#include "upload/storage_client.h"
+#include "upload/upload_storage_client.h"
 
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
