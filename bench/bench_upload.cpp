@@ -1,0 +1,178 @@
+// Upload throughput to the loopback stand-in storage: the whole pipeline
+// (announce, transfer, confirm or complete) against one plain PUT of the
+// same bytes from the same file. Each pipeline run reports its rate and
+// "vs_plain_put", its throughput as a share of the plain PUT's (1.0: as fast).
+//
+//   ./build/dev/bin/bench_upload
+//
+// Client and stand-in share one thread and one event loop here, as in the
+// tests; the ratio is what counts, not the absolute rate.
+
+#include "app/app_config.h"
+#include "core/container.h"
+#include "standin/routes.h"
+#include "standin/server.h"
+#include "upload/desktop_multipart_upload_runner.h"
+#include "upload/upload_api.h"
+#include "upload/upload_service.h"
+#include "upload/upload_storage_client.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+using namespace kestrum;
+
+namespace {
+
+constexpr qint64 kFileBytes = 64ll * 1024 * 1024;
+
+struct Setup {
+    standin::Server server;
+    QTemporaryDir folder;
+    QString file;
+    core::Container container;
+    std::shared_ptr<upload::UploadApi> api;
+    std::shared_ptr<upload::UploadStorageClient> storage;
+    std::shared_ptr<upload::MultipartUploadRunner> runner;
+    std::unique_ptr<upload::UploadService> service;
+    double plainBytesPerSecond = 0;
+
+    Setup()
+    {
+        standin::registerAllRoutes(server);
+        server.data().loadDirectory(QStringLiteral(KESTRUM_STANDIN_FIXTURES_DIR));
+        server.listen();
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("KESTRUM_API_BASE"), server.baseUrl().toString());
+        AppConfig::install(AppConfig::I().env().withOverrides(environment));
+
+        file = folder.filePath(QStringLiteral("bench.bin"));
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        QRandomGenerator random(42);
+        for (qint64 written = 0; written < kFileBytes; written += block.size()) {
+            random.fillRange(reinterpret_cast<quint32 *>(block.data()), block.size() / 4);
+            out.write(block);
+        }
+        out.close();
+
+        api = std::make_shared<upload::UploadApi>(container);
+        storage = std::make_shared<upload::UploadStorageClient>();
+        runner = std::make_shared<upload::DesktopMultipartUploadRunner>(*api, *storage, container.clock());
+        service = std::make_unique<upload::UploadService>(api, runner, storage, 6, container.clock());
+    }
+
+    void forgetUploads()
+    {
+        server.storage().clear();
+        server.data()[QStringLiteral("upload")]["documents"] = standin::Json::object();
+        server.clearRequests();
+    }
+};
+
+Setup *setup = nullptr;
+
+QCoro::Task<bool> uploadOnce()
+{
+    QStringList files{setup->file};
+    QStringList types{QStringLiteral("application/octet-stream")};
+    const QList<upload::UploadFileResult> results
+        = co_await setup->service->uploadBatch(std::move(files), std::nullopt, std::move(types));
+    co_return results.size() == 1 && results.first().success;
+}
+
+// One plain PUT of the file to the stand-in storage: seconds taken, or a
+// negative value when it failed.
+double plainPutSeconds(QNetworkAccessManager &manager)
+{
+    const QUrl url = setup->server.url(standin::ObjectStorage::signedPath(QStringLiteral("plain.bin"), 4102444800));
+    QFile body(setup->file);
+    body.open(QIODevice::ReadOnly);
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QNetworkReply *reply = manager.put(request, &body);
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double seconds = double(elapsed.nsecsElapsed()) / 1e9;
+    const bool ok = reply->error() == QNetworkReply::NoError;
+    delete reply;
+    setup->forgetUploads();
+    return ok ? seconds : -1;
+}
+
+void BM_PlainPut(benchmark::State &state)
+{
+    QNetworkAccessManager manager;
+    for (auto _ : state) {
+        const double seconds = plainPutSeconds(manager);
+        if (seconds < 0)
+            state.SkipWithError("plain PUT failed");
+        state.SetIterationTime(std::max(seconds, 0.0));
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kFileBytes);
+}
+BENCHMARK(BM_PlainPut)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// range(0): the part size in MiB; 0 sends the file whole (one PUT, then the
+// batched confirmation with its 300 ms quiet spell).
+void BM_Pipeline(benchmark::State &state)
+{
+    const qint64 partBytes = state.range(0) * 1024 * 1024;
+    auto &config = setup->server.data()[QStringLiteral("upload")];
+    config["multipartThreshold"] = partBytes == 0 ? kFileBytes + 1 : partBytes;
+    config["partSize"] = partBytes == 0 ? kFileBytes : partBytes;
+    double seconds = 0;
+    for (auto _ : state) {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const bool stored = QCoro::waitFor(uploadOnce());
+        const double took = double(elapsed.nsecsElapsed()) / 1e9;
+        seconds += took;
+        state.SetIterationTime(took);
+        if (!stored)
+            state.SkipWithError("upload failed");
+        setup->forgetUploads();
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * kFileBytes);
+    if (seconds > 0 && setup->plainBytesPerSecond > 0)
+        state.counters["vs_plain_put"] = (double(state.iterations()) * kFileBytes / seconds) / setup->plainBytesPerSecond;
+}
+BENCHMARK(BM_Pipeline)->Arg(0)->Arg(8)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The plain PUT's rate, measured before the benchmarks, for the ratios.
+double measurePlainRate()
+{
+    QNetworkAccessManager manager;
+    constexpr int kRounds = 3;
+    double seconds = 0;
+    for (int i = 0; i < kRounds; ++i)
+        seconds += std::max(plainPutSeconds(manager), 1e-9);
+    return double(kRounds) * kFileBytes / seconds;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    Setup shared;
+    setup = &shared;
+    shared.plainBytesPerSecond = measurePlainRate();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setup = nullptr;
+    return 0;
+}
