@@ -68,11 +68,12 @@ QString pathForLog(const QString &url)
 }
 
 // A header value as it may go out: control characters (a line break would
-// start a header of its own) are dropped.
+// start a header of its own) are dropped. Never a null array: Qt drops a
+// header whose value is null, and an empty "X-Org-Id" must still go out.
 QByteArray headerValue(QByteArray value)
 {
     value.removeIf([](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f; });
-    return value;
+    return value.isNull() ? QByteArray("", 0) : value;
 }
 
 const QString kSignInRoute = QStringLiteral("/sign-in");
