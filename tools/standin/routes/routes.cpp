@@ -7,6 +7,7 @@ namespace kestrum::standin {
 // The one registration list. A new family of endpoints adds its line here.
 void registerAllRoutes(Server &server)
 {
+    registerAuthRoutes(server);
     registerStorageRoutes(server);
 }
 

@@ -8,6 +8,7 @@ class Server;
 void registerAllRoutes(Server &server);
 
 // One function per family of endpoints, each in routes/<family>_routes.cpp.
+void registerAuthRoutes(Server &server);
 void registerStorageRoutes(Server &server);
 
 } // namespace kestrum::standin
