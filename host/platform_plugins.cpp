@@ -7,11 +7,11 @@
 #include "platform/device_info.h"
 #include "platform/drag_and_drop.h"
 #include "platform/file_manager_reveal.h"
-#include "platform/file_picker.h"
+#include "platform/quick_file_picker.h"
 #include "platform/google_sign_in.h"
 #include "platform/image_cache_database.h"
-#include "platform/image_picker.h"
 #include "platform/keychain_secret_store.h"
+#include "platform/quick_image_picker.h"
 #include "platform/media_playback.h"
 #include "platform/platform_services.h"
 #include "platform/preference_store.h"
@@ -29,7 +29,7 @@ void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedC
     services.add(std::make_unique<AudioSession>());
     services.add(std::make_unique<DeviceInfo>());
     // Native file, open and save dialogs are one service here.
-    services.add(std::make_unique<FilePicker>());
+    services.add(std::make_unique<QuickFilePicker>());
     // The analytics bridge and its initialisation are one local sink.
     services.add(std::make_unique<AnalyticsSink>());
     // Web views serve both the previews and the web page route.
@@ -49,7 +49,7 @@ void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedC
     // The access token goes to the Secret Service (GNOME Keyring, KWallet).
     services.add<SecretStore>(std::make_unique<KeychainSecretStore>(QStringLiteral("Kestrum")));
     services.add(sharedContent ? std::move(sharedContent) : std::make_unique<SharedContentIntake>());
-    services.add(std::make_unique<ImagePicker>());
+    services.add(std::make_unique<QuickImagePicker>());
     services.add(std::make_unique<Camera>());
     services.add(std::make_unique<FileManagerReveal>());
 }

@@ -1,0 +1,20 @@
+#include "models/local/text_stream.h"
+
+namespace kestrum {
+
+void TextStream::add(const QString &piece)
+{
+    if (m_closed)
+        return;
+    Q_EMIT pieceAdded(piece);
+}
+
+void TextStream::close()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    Q_EMIT closed();
+}
+
+} // namespace kestrum

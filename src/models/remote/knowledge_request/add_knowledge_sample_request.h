@@ -1,0 +1,15 @@
+#pragma once
+
+// Loads a sample knowledge set into the workspace. The key travels in snake
+// case: "sample_key".
+
+#include "core/json_record.h"
+
+namespace kestrum::models {
+
+struct AddKnowledgeSampleRequest {
+    QString sampleKey = QStringLiteral("sales-financial");
+    KESTRUM_JSON_RECORD(AddKnowledgeSampleRequest)
+};
+
+} // namespace kestrum::models

@@ -1,0 +1,9 @@
+#include "models/remote/knowledge_request/delete_file_request.h"
+
+namespace kestrum::models {
+
+KESTRUM_JSON_FIELDS(DeleteFileRequest,
+    field("documentIds", &Self::documentIds),
+    field("folderIds", &Self::folderIds))
+
+} // namespace kestrum::models

@@ -1,0 +1,8 @@
+#include "models/remote/knowledge_request/retry_rag_request.h"
+
+namespace kestrum::models {
+
+KESTRUM_JSON_FIELDS(RetryRagRequest,
+    field("documentIds", &Self::documentIds))
+
+} // namespace kestrum::models

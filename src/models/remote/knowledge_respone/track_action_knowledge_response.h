@@ -1,0 +1,16 @@
+#pragma once
+
+// The answer of recording a view; callers ignore it.
+
+#include "core/json_record.h"
+
+namespace kestrum::models {
+
+struct TrackActionKnowledgeResponse {
+    bool success = false;
+    KESTRUM_JSON_RECORD(TrackActionKnowledgeResponse)
+};
+
+TrackActionKnowledgeResponse trackActionKnowledgeResponseFromJson(const json::BodyText &body);
+
+} // namespace kestrum::models
