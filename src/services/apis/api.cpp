@@ -1,5 +1,7 @@
 #include "services/apis/api.h"
 
+#include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "core/json_query.h"
 #include "core/logging.h"
@@ -76,8 +78,6 @@ QByteArray headerValue(QByteArray value)
     return value.isNull() ? QByteArray("", 0) : value;
 }
 
-const QString kSignInRoute = QStringLiteral("/sign-in");
-const QString kSignInOtpRoute = QStringLiteral("/sign-in-otp");
 
 } // namespace
 
@@ -191,18 +191,23 @@ QString Api::orgId() const
 
 QByteArray Api::bearerToken() const
 {
-    return QByteArrayLiteral("Bearer ");
+    return m_container.get<CacheAuth>().getBearerToken().toUtf8();
 }
 
 QString Api::workspaceId() const
 {
-    return QString();
+    return m_container.get<CacheAuth>().xOrgId();
 }
 
 void Api::applyUnauthorizedRule(const QByteArray &verb, const QString &url)
 {
-    Q_UNUSED(verb);
-    Q_UNUSED(url);
+    AppRoute &routes = m_container.get<AppRoute>();
+    const QString current = routes.currentRoute();
+    if (current == AppRoute::kSignIn || current == AppRoute::kSignInOtp)
+        return;
+    qCInfo(lcNet) << verb << pathForLog(url) << "answered 401 on" << current << "- signing out";
+    m_container.get<CacheAuth>().logout();
+    routes.clearToSignIn();
 }
 
 void Api::cancelAll()
