@@ -8,6 +8,7 @@ namespace kestrum::standin {
 void registerAllRoutes(Server &server)
 {
     registerAuditRoutes(server);
+    registerAuthRoutes(server);
     registerBillingRoutes(server);
     registerDocumentRoutes(server);
     registerHomeRoutes(server);

@@ -9,6 +9,7 @@ void registerAllRoutes(Server &server);
 
 // One function per family of endpoints, each in routes/<family>_routes.cpp.
 void registerAuditRoutes(Server &server);
+void registerAuthRoutes(Server &server);
 void registerBillingRoutes(Server &server);
 void registerDocumentRoutes(Server &server);
 void registerHomeRoutes(Server &server);
