@@ -8,8 +8,17 @@ namespace kestrum::standin {
 void registerAllRoutes(Server &server)
 {
     registerAgentRoutes(server);
+    registerAuditRoutes(server);
+    registerBillingRoutes(server);
     registerChatRoutes(server);
+    registerDocumentRoutes(server);
+    registerHomeRoutes(server);
+    registerMembersRoutes(server);
+    registerOrganizationRoutes(server);
+    registerProfileRoutes(server);
+    registerSignInRoutes(server);
     registerStorageRoutes(server);
+    registerTrashRoutes(server);
 }
 
 } // namespace kestrum::standin

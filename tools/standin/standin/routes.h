@@ -9,7 +9,16 @@ void registerAllRoutes(Server &server);
 
 // One function per family of endpoints, each in routes/<family>_routes.cpp.
 void registerAgentRoutes(Server &server);
+void registerAuditRoutes(Server &server);
+void registerBillingRoutes(Server &server);
 void registerChatRoutes(Server &server);
+void registerDocumentRoutes(Server &server);
+void registerHomeRoutes(Server &server);
+void registerMembersRoutes(Server &server);
+void registerOrganizationRoutes(Server &server);
+void registerProfileRoutes(Server &server);
+void registerSignInRoutes(Server &server);
 void registerStorageRoutes(Server &server);
+void registerTrashRoutes(Server &server);
 
 } // namespace kestrum::standin

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "core/json.h"
+#include "services/apis/api_request.h"
+#include "services/apis/api_response.h"
+#include "services/apis/api_timeouts.h"
+#include "services/apis/common_error_response.h"
+#include "services/apis/response_format_error.h"
+
+#include <QCoroTask>
+#include <QString>
+
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+class QNetworkAccessManager;
+
+namespace kestrum::core {
+class Container;
+}
+
+namespace kestrum::api {
+
+// The base of every API class: the one road from the program to the service.
+// Each API object owns its own HTTP client for its whole life; nothing is
+// shared between API objects and nothing is kept between calls.
+//
+// A request ends in one of these ways:
+//   - an answer (any status), returned by send() and wrapE();
+//   - NetworkFailure: connect, send or receive time-out, no connection, a
+//     certificate that does not verify;
+//   - RequestCancelled: cancelled through its token, by cancelAll(), or
+//     because the API object was destroyed while it ran.
+// On top of wrapE the ordinary method (call, callWithoutResult) throws
+// CommonErrorResponse for a status above 299 and ResponseFormatError for a
+// success answer it cannot read.
+//
+// The 401 rule (wrapE): an answer with status 401 while the current route
+// is neither "/sign-in" nor "/sign-in-otp" signs the user out (the stored
+// sign-in and the current workspace are cleared) and leaves "/sign-in" as
+// the only route; the answer is then handled like any other.
+class Api {
+public:
+    explicit Api(core::Container &container);
+    virtual ~Api();
+    Api(const Api &) = delete;
+    Api &operator=(const Api &) = delete;
+
+    // The current workspace's identifier, or "" when there is none.
+    QString orgId() const;
+
+    // The time limits of every request of this object (a request may still
+    // set its own). Default: connect 15 s, send 30 s, receive 30 s.
+    const ApiTimeouts &timeouts() const { return m_timeouts; }
+    void setTimeouts(const ApiTimeouts &timeouts) { m_timeouts = timeouts; }
+
+    // Aborts every running request of this object; each awaiting caller
+    // gets RequestCancelled.
+    void cancelAll();
+    // How many requests of this object are running.
+    int runningRequests() const { return int(m_pending.size()); }
+
+    // Runs one request and returns its answer, whatever the status. No 401
+    // rule.
+    QCoro::Task<ApiResponse> send(ApiRequest request);
+    // send() with the 401 rule applied to the answer.
+    QCoro::Task<ApiResponse> wrapE(ApiRequest request);
+
+    // The error of an answer with a status above 299: the body's
+    // "statusCode" and "message"; for a body that is not such an object
+    // (an HTML gateway page, nothing at all) the status line's code and no
+    // message.
+    static CommonErrorResponse errorOf(const ApiResponse &response);
+
+    // Reads a success answer with `decoder` (a record's top-level decoder);
+    // a body it cannot read (empty, not JSON, another shape) throws
+    // ResponseFormatError.
+    template <class Decoder>
+    static auto decodeSuccess(const ApiResponse &response, Decoder decoder)
+        -> std::invoke_result_t<Decoder, const json::BodyText &>
+    {
+        try {
+            return decoder(json::BodyText(response.body));
+        } catch (const json::DecodeError &error) {
+            throw unreadable(error);
+        }
+    }
+
+protected:
+    // The ordinary method: wrapE, CommonErrorResponse for a status above
+    // 299, then the success body decoded by `decoder`.
+    template <class Decoder>
+    QCoro::Task<std::invoke_result_t<Decoder, const json::BodyText &>> call(ApiRequest request, Decoder decoder)
+    {
+        const ApiResponse response = co_await callChecked(std::move(request));
+        co_return decodeSuccess(response, decoder);
+    }
+    // The ordinary method without a result. A success answer may be empty or
+    // a JSON object; anything else throws ResponseFormatError.
+    QCoro::Task<void> callWithoutResult(ApiRequest request);
+    // wrapE, then CommonErrorResponse for a status above 299; a success
+    // answer is returned for the method to read.
+    QCoro::Task<ApiResponse> callChecked(ApiRequest request);
+
+    core::Container &container() const { return m_container; }
+
+private:
+    struct Pending;
+    struct PendingAwaiter;
+
+    // The error to throw for a success body that does not decode (logged).
+    static ResponseFormatError unreadable(const json::DecodeError &error);
+
+    void watch(const std::shared_ptr<Pending> &pending, const ApiTimeouts &timeouts, bool hasBody);
+    ApiResponse finish(Pending &pending);
+    void forget(const Pending *pending);
+    // The sign-in store and the navigator, as the headers and the 401 rule
+    // need them.
+    QByteArray bearerToken() const;
+    QString workspaceId() const;
+    void applyUnauthorizedRule(const QByteArray &verb, const QString &url);
+
+    core::Container &m_container;
+    std::unique_ptr<QNetworkAccessManager> m_client;
+    ApiTimeouts m_timeouts;
+    std::vector<std::shared_ptr<Pending>> m_pending;
+};
+
+} // namespace kestrum::api

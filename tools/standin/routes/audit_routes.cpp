@@ -1,0 +1,99 @@
+#include "account_data.h"
+#include "paging.h"
+#include "standin/routes.h"
+#include "standin/server.h"
+
+#include <QDateTime>
+
+#include <map>
+
+namespace kestrum::standin {
+
+namespace {
+
+// The audit events of the caller's workspace, newest first.
+Json eventsOf(Server &server, const Json &workspace)
+{
+    Json events = Json::array();
+    const std::string id = workspace.value("id", "");
+    for (const Json &event : server.data()[QStringLiteral("organization")]["auditLogs"]) {
+        if (event.contains("organization") && event["organization"].value("id", "") == id)
+            events.push_back(event);
+    }
+    return events;
+}
+
+QDateTime timeOf(const QString &text)
+{
+    return QDateTime::fromString(text, Qt::ISODateWithMs);
+}
+
+double percentOf(qint64 part, qint64 whole)
+{
+    return whole == 0 ? 0.0 : double(qint64(10000.0 * double(part) / double(whole) + 0.5)) / 100.0;
+}
+
+} // namespace
+
+// The audit log of a workspace (owners and admins).
+void registerAuditRoutes(Server &server)
+{
+    server.route("GET", QStringLiteral("/v1/permissions/audit-logs"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        if (!caller.isManager())
+            return Response::error(403, QStringLiteral("Only owners and admins can read the audit log"));
+        const QString resourceType = request.queryValue(QStringLiteral("resourceType"));
+        const QString keyword = request.queryValue(QStringLiteral("keyword")).trimmed().toLower();
+        const QDateTime start = timeOf(request.queryValue(QStringLiteral("startDate")));
+        const QDateTime end = timeOf(request.queryValue(QStringLiteral("endDate")));
+        Json found = Json::array();
+        for (const Json &event : eventsOf(server, *caller.workspace)) {
+            const QDateTime at = timeOf(QString::fromStdString(event.value("createdAt", "")));
+            if (!resourceType.isEmpty() && event.value("resourceType", "") != resourceType.toStdString())
+                continue;
+            if ((start.isValid() && at < start) || (end.isValid() && at > end))
+                continue;
+            const QString memo = QString::fromStdString(event.value("memo", "")).toLower();
+            const QString who = QString::fromStdString(event["user"].value("name", "")).toLower();
+            if (!keyword.isEmpty() && !memo.contains(keyword) && !who.contains(keyword))
+                continue;
+            found.push_back(event);
+        }
+        const qint64 page = std::max<qint64>(1, paging::number(request, QStringLiteral("page"), 1));
+        const qint64 take = std::max<qint64>(1, paging::number(request, QStringLiteral("take"), 10));
+        return Response::json(Json{{"data", paging::slice(found, page, take)},
+                                   {"meta", paging::meta(page, take, qint64(found.size()))}});
+    });
+
+    server.route("GET", QStringLiteral("/v1/permissions/audit-logs/action-distribution"),
+                 [&server](const Request &request) {
+                     const account::Caller caller = account::requireMember(server, request);
+                     if (caller.error)
+                         return *caller.error;
+                     if (!caller.isManager())
+                         return Response::error(403, QStringLiteral("Only owners and admins can read the audit log"));
+                     const Json events = eventsOf(server, *caller.workspace);
+                     std::map<std::string, std::map<std::string, qint64>> counts;
+                     for (const Json &event : events)
+                         ++counts[event.value("resourceType", "")][event.value("action", "")];
+                     Json data = Json::array();
+                     const qint64 all = qint64(events.size());
+                     for (const auto &[resource, actions] : counts) {
+                         qint64 total = 0;
+                         for (const auto &[action, count] : actions)
+                             total += count;
+                         Json list = Json::array();
+                         for (const auto &[action, count] : actions)
+                             list.push_back(Json{{"action", action}, {"count", count}, {"percentage", percentOf(count, total)}});
+                         data.push_back(Json{{"resourceType", resource},
+                                             {"total", total},
+                                             {"percentage", percentOf(total, all)},
+                                             {"actions", list}});
+                     }
+                     return Response::json(Json{{"data", data}, {"status", true}});
+                 });
+}
+
+} // namespace kestrum::standin

@@ -1,0 +1,43 @@
+#include "account_data.h"
+#include "standin/routes.h"
+#include "standin/server.h"
+
+#include <QUrl>
+
+namespace kestrum::standin {
+
+// Knowledge documents by identifier, and the web application's link preview.
+void registerDocumentRoutes(Server &server)
+{
+    server.route("GET", QStringLiteral("/v1/documents/list-by-id"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        const QStringList ids = request.queryValue(QStringLiteral("docIds")).split(u',', Qt::SkipEmptyParts);
+        if (ids.isEmpty())
+            return Response::error(400, QStringLiteral("docIds must not be empty"));
+        const std::string workspace = caller.workspace->value("id", "");
+        Json found = Json::array();
+        for (const QString &id : ids) {
+            for (const Json &document : server.data()[QStringLiteral("document")]["documents"]) {
+                if (document.value("id", "") == id.trimmed().toStdString() && document.value("orgId", "") == workspace)
+                    found.push_back(document);
+            }
+        }
+        return Response::json(Json{{"data", found}, {"status", true}});
+    });
+
+    // The web application's own address: no sign-in needed.
+    server.route("GET", QStringLiteral("/api/link-preview"), [&server](const Request &request) {
+        const QString address = request.queryValue(QStringLiteral("url"));
+        const QUrl url(address, QUrl::StrictMode);
+        if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
+            return Response::json(Json{{"error", "A valid http or https url is required"}}, 400);
+        const Json &known = server.data()[QStringLiteral("document")]["linkPreviews"];
+        if (known.contains(address.toStdString()))
+            return Response::json(known[address.toStdString()]);
+        return Response::json(Json{{"title", url.host().toStdString()}, {"description", nullptr}, {"image", nullptr}});
+    });
+}
+
+} // namespace kestrum::standin

@@ -1,0 +1,120 @@
+#include "account_data.h"
+#include "standin/routes.h"
+#include "standin/server.h"
+
+namespace kestrum::standin {
+
+namespace {
+
+Json &home(Server &server)
+{
+    return server.data()[QStringLiteral("home")];
+}
+
+// The steps with the caller's progress.
+Json tutorialOf(Server &server, const std::string &userId)
+{
+    Json &progress = home(server)["progressByUser"][userId];
+    Json steps = Json::array();
+    qint64 completed = 0;
+    for (const Json &step : home(server)["tutorials"]) {
+        Json item = step;
+        const std::string key = step.value("key", "");
+        if (progress.is_object() && progress.contains(key))
+            item["status"] = progress[key];
+        if (item.value("status", "") == "completed")
+            ++completed;
+        steps.push_back(item);
+    }
+    const qint64 total = qint64(steps.size());
+    return Json{{"shouldShow", completed < total},
+                {"progress",
+                 {{"completed", completed}, {"total", total}, {"percentage", total ? completed * 100 / total : 0}}},
+                {"tutorials", steps}};
+}
+
+void setAll(Server &server, const std::string &userId, const char *status)
+{
+    Json &progress = home(server)["progressByUser"][userId];
+    progress = Json::object();
+    for (const Json &step : home(server)["tutorials"])
+        progress[step.value("key", "")] = status;
+}
+
+} // namespace
+
+// Home recommendations and the getting-started guide.
+void registerHomeRoutes(Server &server)
+{
+    server.route("GET", QStringLiteral("/v1/home/recommendations"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        const std::string type = request.queryValue(QStringLiteral("contentType")).toStdString();
+        if (type != "all" && type != "chat" && type != "canvas" && type != "file")
+            return Response::error(400, QStringLiteral("contentType must be one of all, chat, canvas, file"));
+        const Json &source = home(server)["recommendations"];
+        Json sections = Json::object();
+        bool empty = true;
+        for (const char *section : {"recent", "related", "shared", "popular"}) {
+            Json items = Json::array();
+            for (const Json &id : source[section]) {
+                for (const Json &item : source["items"]) {
+                    if (item["id"] == id && (type == "all" || item.value("type", "") == type))
+                        items.push_back(item);
+                }
+            }
+            empty = empty && items.empty();
+            sections[section] = Json{{"count", items.size()}, {"items", items}};
+        }
+        Json answer{{"recommendations", sections}};
+        if (empty)
+            answer["emptyState"] = source["emptyState"];
+        return Response::json(answer);
+    });
+
+    server.route("GET", QStringLiteral("/v1/home/tutorial"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        return Response::json(tutorialOf(server, caller.userId()));
+    });
+
+    server.route("PUT", QStringLiteral("/v1/home/tutorial/:key"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        const std::string key = request.param(QStringLiteral("key")).toStdString();
+        const std::string status = request.json().value("status", "");
+        if (status != "completed" && status != "skipped" && status != "in_progress" && status != "pending")
+            return Response::error(400, QStringLiteral("Unknown tutorial status"));
+        for (const Json &step : home(server)["tutorials"]) {
+            if (step.value("key", "") == key) {
+                Json &progress = home(server)["progressByUser"][caller.userId()];
+                if (!progress.is_object())
+                    progress = Json::object();
+                progress[key] = status;
+                return Response::json(Json{{"status", true}});
+            }
+        }
+        return Response::error(404, QStringLiteral("Tutorial step not found"));
+    });
+
+    server.route("PUT", QStringLiteral("/v1/home/tutorial"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        setAll(server, caller.userId(), "completed");
+        return Response::json(Json{{"status", true}});
+    });
+
+    server.route("DELETE", QStringLiteral("/v1/home/tutorial"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        setAll(server, caller.userId(), "pending");
+        return Response::json(Json{{"status", true}});
+    });
+}
+
+} // namespace kestrum::standin

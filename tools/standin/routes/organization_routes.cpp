@@ -1,0 +1,222 @@
+#include "account_data.h"
+#include "standin/routes.h"
+#include "standin/server.h"
+
+namespace kestrum::standin {
+
+namespace {
+
+// The workspace detail (OrganizationDetailResponse's data).
+Json detailJson(Server &server, const Json &workspace, const std::string &userId)
+{
+    const Json entry = account::workspaceEntryJson(workspace, userId);
+    Json users = Json::array();
+    for (const Json &member : workspace.value("members", Json::array())) {
+        const Json *user = account::userById(server, member.value("userId", ""));
+        Json detail;
+        if (user) {
+            detail = Json{{"id", user->value("id", Json())},
+                          {"email", user->value("email", Json())},
+                          {"name", user->value("name", Json())},
+                          {"avatar", user->value("avatar", Json())},
+                          {"language", user->value("language", Json())},
+                          {"isTemporary", user->value("isTemporary", false)},
+                          {"status", user->value("status", Json())},
+                          {"emailVerifiedAt", user->value("emailVerifiedAt", Json())},
+                          {"lastLoginAt", user->value("lastLoginAt", Json())},
+                          {"aiAllowed", user->value("aiAllowed", Json())},
+                          {"createdAt", user->value("createdAt", Json())},
+                          {"updatedAt", user->value("createdAt", Json())},
+                          {"deletedAt", nullptr}};
+        }
+        users.push_back(Json{{"id", "ou_" + member.value("userId", std::string())},
+                             {"userId", member.value("userId", Json())},
+                             {"orgId", workspace.value("id", Json())},
+                             {"status", member.value("status", Json())},
+                             {"joinedAt", member.value("joinedAt", Json())},
+                             {"createdAt", member.value("joinedAt", Json())},
+                             {"deletedAt", nullptr},
+                             {"invitedBy", member.value("invitedBy", Json())},
+                             {"user", detail}});
+    }
+    return Json{{"id", entry["id"]},
+                {"logo", entry["logo"]},
+                {"name", entry["name"]},
+                {"description", entry["description"]},
+                {"domain", entry["domain"]},
+                {"slug", entry["slug"]},
+                {"settings", workspace.value("settings", Json())},
+                {"status", entry["status"]},
+                {"storageUsed", workspace.value("storageUsed", 0)},
+                {"createdAt", entry["createdAt"]},
+                {"updatedAt", entry["updatedAt"]},
+                {"users", users},
+                {"userRole", entry["userRole"]},
+                {"canUpdateOrg", entry["canUpdateOrg"]}};
+}
+
+Json *invitationFor(Json &workspace, const Json &user)
+{
+    const QString email = QString::fromStdString(user.value("email", "")).toLower();
+    for (Json &invitation : workspace["invitations"]) {
+        if (QString::fromStdString(invitation.value("email", "")).toLower() == email)
+            return &invitation;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// Workspaces: list, create, change, join, leave and delete.
+void registerOrganizationRoutes(Server &server)
+{
+    server.route("GET", QStringLiteral("/v1/organization/list"), [&server](const Request &request) {
+        const account::Caller caller = account::requireUser(server, request);
+        if (caller.error)
+            return *caller.error;
+        Json list = Json::array();
+        for (Json &workspace : account::workspaces(server)) {
+            if (account::membershipOf(workspace, caller.userId()))
+                list.push_back(account::workspaceEntryJson(workspace, caller.userId()));
+        }
+        return Response::json(Json{{"data", list}});
+    });
+
+    server.route("GET", QStringLiteral("/v1/organization/list-invited"), [&server](const Request &request) {
+        const account::Caller caller = account::requireUser(server, request);
+        if (caller.error)
+            return *caller.error;
+        Json list = Json::array();
+        for (Json &workspace : account::workspaces(server)) {
+            if (invitationFor(workspace, *caller.user))
+                list.push_back(account::workspaceEntryJson(workspace, caller.userId()));
+        }
+        return Response::json(Json{{"data", list}});
+    });
+
+    server.route("POST", QStringLiteral("/v1/organization"), [&server](const Request &request) {
+        const account::Caller caller = account::requireUser(server, request);
+        if (caller.error)
+            return *caller.error;
+        const Json body = request.json();
+        const std::string id = account::newId(server, "org");
+        const std::string name = body.is_object() && body.contains("name")
+            ? body.value("name", "")
+            : caller.user->value("name", std::string("My")) + "'s workspace";
+        account::workspaces(server).push_back(Json{{"id", id},
+                                                   {"logo", ""},
+                                                   {"name", name},
+                                                   {"description", nullptr},
+                                                   {"domain", nullptr},
+                                                   {"slug", id},
+                                                   {"status", "active"},
+                                                   {"settings", nullptr},
+                                                   {"storageUsed", 0},
+                                                   {"createdAt", account::nowText()},
+                                                   {"updatedAt", account::nowText()},
+                                                   {"deletedAt", nullptr},
+                                                   {"createdBy", caller.userId()},
+                                                   {"members", Json::array({Json{{"userId", caller.userId()},
+                                                                                 {"role", "owner"},
+                                                                                 {"usingAi", true},
+                                                                                 {"status", "active"},
+                                                                                 {"joinedAt", account::nowText()},
+                                                                                 {"invitedBy", nullptr}}})},
+                                                   {"invitations", Json::array()}});
+        return Response::json(
+            Json{{"data", account::workspaceEntryJson(account::workspaces(server).back(), caller.userId())}}, 201);
+    });
+
+    server.route("GET", QStringLiteral("/v1/organization"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        return Response::json(Json{{"data", detailJson(server, *caller.workspace, caller.userId())}, {"status", true}});
+    });
+
+    server.route("PUT", QStringLiteral("/v1/organization"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        if (!caller.isManager())
+            return Response::error(403, QStringLiteral("Only owners and admins can change the workspace"));
+        const Json body = request.json();
+        if (body.contains("name")) {
+            if (!body["name"].is_string() || body["name"].get<std::string>().empty())
+                return Response::error(400, QStringLiteral("name must not be empty"));
+            (*caller.workspace)["name"] = body["name"];
+        }
+        if (body.contains("logo"))
+            (*caller.workspace)["logo"] = body["logo"];
+        (*caller.workspace)["updatedAt"] = account::nowText();
+        return Response::json(Json{{"data", account::workspaceEntryJson(*caller.workspace, caller.userId())}});
+    });
+
+    server.route("DELETE", QStringLiteral("/v1/organization"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        if (caller.role() != "owner")
+            return Response::error(403, QStringLiteral("Only the owner can delete the workspace"));
+        Json &all = account::workspaces(server);
+        for (auto it = all.begin(); it != all.end(); ++it) {
+            if (&*it == caller.workspace) {
+                all.erase(it);
+                break;
+            }
+        }
+        return Response::json(Json{{"status", true}});
+    });
+
+    server.route("POST", QStringLiteral("/v1/organization/join-invitation"), [&server](const Request &request) {
+        const account::Caller caller = account::requireUser(server, request);
+        if (caller.error)
+            return *caller.error;
+        Json *workspace = account::workspaceById(server, QString::fromUtf8(request.header("X-Org-Id")));
+        Json *invitation = workspace ? invitationFor(*workspace, *caller.user) : nullptr;
+        if (!invitation)
+            return Response::error(404, QStringLiteral("Invitation not found"));
+        const Json *role = account::roleById(server, invitation->value("roleId", ""));
+        if (!account::membershipOf(*workspace, caller.userId())) {
+            (*workspace)["members"].push_back(Json{{"userId", caller.userId()},
+                                                   {"role", role ? role->value("name", "member") : "member"},
+                                                   {"usingAi", invitation->value("usingAi", false)},
+                                                   {"status", "active"},
+                                                   {"joinedAt", account::nowText()},
+                                                   {"invitedBy", nullptr}});
+        }
+        Json &invitations = (*workspace)["invitations"];
+        for (auto it = invitations.begin(); it != invitations.end(); ++it) {
+            if (&*it == invitation) {
+                invitations.erase(it);
+                break;
+            }
+        }
+        return Response::json(Json{{"data", account::workspaceEntryJson(*workspace, caller.userId())}});
+    });
+
+    server.route("DELETE", QStringLiteral("/v1/organization/leave"), [&server](const Request &request) {
+        const account::Caller caller = account::requireMember(server, request);
+        if (caller.error)
+            return *caller.error;
+        const std::string email = request.json().value("email", "");
+        const Json *leaving = account::userByEmail(server, email);
+        Json *member = leaving ? account::membershipOf(*caller.workspace, leaving->value("id", "")) : nullptr;
+        if (!member)
+            return Response::error(404, QStringLiteral("Member not found"));
+        if (leaving != caller.user && !caller.isManager())
+            return Response::error(403, QStringLiteral("You can only leave for yourself"));
+        if (member->value("role", "") == "owner")
+            return Response::error(400, QStringLiteral("The owner cannot leave the workspace"));
+        Json &members = (*caller.workspace)["members"];
+        for (auto it = members.begin(); it != members.end(); ++it) {
+            if (&*it == member) {
+                members.erase(it);
+                break;
+            }
+        }
+        return Response::json(Json{{"status", true}});
+    });
+}
+
+} // namespace kestrum::standin

@@ -1,0 +1,111 @@
+#include "account_data.h"
+#include "standin/routes.h"
+#include "standin/server.h"
+
+#include <QRegularExpression>
+
+namespace kestrum::standin {
+
+namespace {
+
+bool looksLikeEmail(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
+    return pattern.match(text).hasMatch();
+}
+
+// The sign-in answer of a user (VerifyEmailResponse).
+Json signInJson(Server &server, const Json &user, bool newUser)
+{
+    const Json profile = account::userJson(server, user);
+    Json orgs = Json::array();
+    Json invited = Json::array();
+    const std::string id = user.value("id", "");
+    const QString email = QString::fromStdString(user.value("email", "")).toLower();
+    for (const Json &workspace : account::workspaces(server)) {
+        for (const Json &member : workspace.value("members", Json::array())) {
+            if (member.value("userId", "") == id)
+                orgs.push_back(account::workspaceEntryJson(workspace, id));
+        }
+        for (const Json &invitation : workspace.value("invitations", Json::array())) {
+            if (QString::fromStdString(invitation.value("email", "")).toLower() == email)
+                invited.push_back(account::workspaceEntryJson(workspace, id));
+        }
+    }
+    return Json{{"data",
+                 {{"token", {{"expiresIn", 2592000}, {"accessToken", user.value("accessToken", "")}}},
+                  {"newUser", newUser},
+                  {"user", profile},
+                  {"orgs", orgs},
+                  {"orgsInvite", invited}}},
+                {"status", true}};
+}
+
+} // namespace
+
+// The sign-in conversation: one-time codes by e-mail, Google sign-in and
+// the signed-in user. Every address accepts the code in "otpCode"; an
+// address without an account gets a new one when its code is checked.
+void registerSignInRoutes(Server &server)
+{
+    server.route("POST", QStringLiteral("/v1/otp/send"), [&server](const Request &request) {
+        const QString email = QString::fromStdString(request.json().value("email", ""));
+        if (!looksLikeEmail(email))
+            return Response::error(400, QStringLiteral("email must be an email"));
+        Q_UNUSED(server);
+        return Response::json(Json{{"data", {{"success", true}}}, {"status", true}});
+    });
+
+    server.route("POST", QStringLiteral("/v1/otp/verify"), [&server](const Request &request) {
+        const Json body = request.json();
+        const std::string email = body.value("destination", "");
+        const std::string code = body.value("code", "");
+        if (!looksLikeEmail(QString::fromStdString(email)))
+            return Response::error(400, QStringLiteral("destination must be an email"));
+        if (code != server.data()[QStringLiteral("sign_in")].value("otpCode", ""))
+            return Response::error(400, QStringLiteral("The verification code is incorrect."));
+        bool created = false;
+        Json *user = account::userByEmail(server, email);
+        if (!user) {
+            const std::string id = account::newId(server, "usr");
+            account::users(server).push_back(Json{{"id", id},
+                                                  {"email", email},
+                                                  {"name", QString::fromStdString(email).section(u'@', 0, 0).toStdString()},
+                                                  {"status", "active"},
+                                                  {"emailVerifiedAt", account::nowText()},
+                                                  {"lastLoginAt", account::nowText()},
+                                                  {"language", "en"},
+                                                  {"avatar", nullptr},
+                                                  {"aiAllowed", true},
+                                                  {"isTemporary", false},
+                                                  {"createdAt", account::nowText()},
+                                                  {"accessToken", "standin-access-" + id}});
+            user = &account::users(server).back();
+            created = true;
+        }
+        (*user)["lastLoginAt"] = account::nowText();
+        return Response::json(signInJson(server, *user, created));
+    });
+
+    server.route("POST", QStringLiteral("/v1/auth/:provider/token"), [&server](const Request &request) {
+        if (request.param(QStringLiteral("provider")) != u"google")
+            return Response::error(404, QStringLiteral("Unknown sign-in provider"));
+        const std::string token = request.json().value("oidcToken", "");
+        for (Json &user : account::users(server)) {
+            if (!token.empty() && user.value("googleIdToken", "") == token) {
+                user["lastLoginAt"] = account::nowText();
+                return Response::json(signInJson(server, user, false));
+            }
+        }
+        return Response::error(401, QStringLiteral("Login failed. Please try again."));
+    });
+
+    server.route("GET", QStringLiteral("/v1/auth/me"), [&server](const Request &request) {
+        const account::Caller caller = account::requireUser(server, request);
+        if (caller.error)
+            return *caller.error;
+        return Response::json(Json{{"data", account::userJson(server, *caller.user)}, {"status", true}});
+    });
+}
+
+} // namespace kestrum::standin
