@@ -2,8 +2,10 @@
 #include "platform_plugins.h"
 
 #include "app/app_entry.h"
+#include "platform/linux_shared_content_intake.h"
 #include "platform/platform_services.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 int main(int argc, char **argv)
@@ -16,11 +18,23 @@ int main(int argc, char **argv)
     QGuiApplication::setOrganizationName(QStringLiteral("Kestrum"));
     QGuiApplication::setQuitOnLastWindowClosed(true);
 
+    // One instance per user: a second launch hands its files and addresses
+    // to the running one and ends.
+    using kestrum::platform::LinuxSharedContentIntake;
+    auto intake = std::make_unique<LinuxSharedContentIntake>(
+        LinuxSharedContentIntake::defaultSocketName(), QGuiApplication::arguments().mid(1), QDir::currentPath());
+    if (intake->claim() == LinuxSharedContentIntake::Role::Forwarded)
+        return 0;
+
     MainWindow window;
     window.show();
+    QObject::connect(intake.get(), &LinuxSharedContentIntake::activationRequested, &window, [&window] {
+        window.raise();
+        window.requestActivate();
+    });
 
     kestrum::platform::PlatformServices services;
-    registerPlatformPlugins(services);
+    registerPlatformPlugins(services, std::move(intake));
 
     return kestrum::appMain(window, services);
 }

@@ -10,6 +10,7 @@
 #include "platform/quick_file_picker.h"
 #include "platform/google_sign_in.h"
 #include "platform/image_cache_database.h"
+#include "platform/keychain_secret_store.h"
 #include "platform/quick_image_picker.h"
 #include "platform/media_playback.h"
 #include "platform/platform_services.h"
@@ -23,7 +24,7 @@
 
 using namespace kestrum::platform;
 
-void registerPlatformPlugins(PlatformServices &services)
+void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedContentIntake> sharedContent)
 {
     services.add(std::make_unique<AudioSession>());
     services.add(std::make_unique<DeviceInfo>());
@@ -45,8 +46,9 @@ void registerPlatformPlugins(PlatformServices &services)
     services.add(std::make_unique<ImageCacheDatabase>());
     services.add(std::make_unique<DragAndDrop>());
     // Services of the desktop that the macOS list reaches through others.
-    services.add(std::make_unique<SecretStore>());
-    services.add(std::make_unique<SharedContentIntake>());
+    // The access token goes to the Secret Service (GNOME Keyring, KWallet).
+    services.add<SecretStore>(std::make_unique<KeychainSecretStore>(QStringLiteral("Kestrum")));
+    services.add(sharedContent ? std::move(sharedContent) : std::make_unique<SharedContentIntake>());
     services.add(std::make_unique<QuickImagePicker>());
     services.add(std::make_unique<Camera>());
     services.add(std::make_unique<FileManagerReveal>());

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <memory>
+
 namespace kestrum::platform {
 class PlatformServices;
+class SharedContentIntake;
 }
 
 // Registers the platform services the App library uses, in a fixed order.
-void registerPlatformPlugins(kestrum::platform::PlatformServices &services);
+// `sharedContent` is the intake that already settled which instance runs.
+void registerPlatformPlugins(kestrum::platform::PlatformServices &services,
+                             std::unique_ptr<kestrum::platform::SharedContentIntake> sharedContent);

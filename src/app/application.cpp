@@ -1,7 +1,11 @@
 #include "app/application.h"
 
 #include "app/app_config.h"
+#include "app/routes/app_route.h"
 #include "app/startup_step.h"
+#include "app/state/app_root_state.h"
+#include "app/state/locale_provider.h"
+#include "app/storage/cache_auth.h"
 #include "core/coro.h"
 #include "core/logging.h"
 #include "generated/locale_controller.h"
@@ -28,6 +32,18 @@ void guarded(QLatin1StringView name, Step &&step)
 {
     try {
         step();
+    } catch (const std::exception &error) {
+        qCCritical(lcStartup) << "start-up step" << name << "failed:" << error.what();
+    } catch (...) {
+        qCCritical(lcStartup) << "start-up step" << name << "failed";
+    }
+}
+
+// The same for a step that awaits.
+QCoro::Task<void> guardedAsync(QLatin1StringView name, QCoro::Task<void> step)
+{
+    try {
+        co_await std::move(step);
     } catch (const std::exception &error) {
         qCCritical(lcStartup) << "start-up step" << name << "failed:" << error.what();
     } catch (...) {
@@ -84,7 +100,7 @@ QCoro::Task<void> Application::start()
     });
     guarded(startup::kOrientations, [this] { setOrientations(); });
     guarded(startup::kOpenPreferences, [this] { openPreferences(); });
-    guarded(startup::kLoadSignIn, [this] { loadSignIn(); });
+    co_await guardedAsync(startup::kLoadSignIn, loadSignIn());
     guarded(startup::kApplyConsent, [this] { applyAnalyticsConsent(); });
     guarded(startup::kRootView, [this] { runRootView(); });
 
@@ -125,22 +141,29 @@ void Application::setOrientations()
 
 void Application::openPreferences()
 {
-    if (auto *store = m_platform.find<platform::PreferenceStore>())
-        m_preferences = store->open();
-    else
-        m_preferences = platform::PreferenceStore().open();
+    m_preferences = platform::openPreferences(m_platform);
     record(startup::kOpenPreferences);
 }
 
-void Application::loadSignIn()
+QCoro::Task<void> Application::loadSignIn()
 {
-    // Reads the stored sign-in, the auto-login flag, the interface and voice
-    // languages and the analytics consent from the preference store.
+    // The stored sign-in (its token from the secret store), the auto-login
+    // flag, the interface and voice languages and the analytics consent. The
+    // current workspace and the profile are the splash screen's.
     record(startup::kLoadSignIn);
+    CacheAuth &auth = m_container->get<CacheAuth>();
+    QSettings *preferences = m_preferences.get();
+    co_await auth.getAuth(preferences);
+    auth.getAutoLogin(preferences);
+    auth.getCurentLanguageId(preferences);
+    auth.getVoiceLanguageId(preferences);
+    auth.getAnalyticsConsent(preferences);
 }
 
 void Application::applyAnalyticsConsent()
 {
+    // Analytics stay local and off until consent is given; the consent is
+    // read from the sign-in store by the analytics service when it starts.
     record(startup::kApplyConsent);
 }
 
@@ -150,8 +173,12 @@ void Application::runRootView()
     m_engine = std::make_unique<QQmlEngine>();
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_container->attach(m_engine.get());
-    // Texts follow the interface language from the first frame on.
+    // Texts follow the interface language (the stored one) from the first
+    // frame on.
+    m_container->get<LocaleProvider>();
     m_container->get<LocaleController>().attachEngine(m_engine.get());
+    // The workspace-switch hook and the shared-content intake.
+    m_container->get<AppRootState>().initState();
 
     QQmlComponent component(m_engine.get(), kRootView, QQmlComponent::PreferSynchronous);
     QObject *created = component.isError() ? nullptr : component.create();
@@ -164,6 +191,8 @@ void Application::runRootView()
     }
     QQmlEngine::setObjectOwnership(m_rootItem, QQmlEngine::CppOwnership);
     m_rootItem->setParentItem(m_window.contentItem());
+    // The navigator starts on the splash screen.
+    m_container->get<AppRoute>().start();
     record(startup::kRootView);
 }
 

@@ -63,7 +63,7 @@ private:
     void initAnalytics();
     void setOrientations();
     void openPreferences();
-    void loadSignIn();
+    QCoro::Task<void> loadSignIn();
     void applyAnalyticsConsent();
     void runRootView();
 

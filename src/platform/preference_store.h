@@ -8,6 +8,8 @@
 
 namespace kestrum::platform {
 
+class PlatformServices;
+
 // The persistent key-value store of the user's preferences. The product uses
 // the per-user native settings file; tests give a file of their own.
 class PreferenceStore : public PlatformService {
@@ -26,5 +28,9 @@ public:
 private:
     QString m_iniFilePath;
 };
+
+// Opens the preferences of the registered store, or the per-user default
+// when no store is registered.
+std::unique_ptr<QSettings> openPreferences(const PlatformServices &services);
 
 } // namespace kestrum::platform

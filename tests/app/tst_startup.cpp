@@ -38,7 +38,8 @@ private Q_SLOTS:
         QQuickItem *root = app.find(QStringLiteral("appRoot"));
         QVERIFY(root);
         QCOMPARE(root->size(), QSizeF(1366, 768));
-        QVERIFY(app.find(QStringLiteral("startPlaceholderPage")));
+        QVERIFY(app.find(QStringLiteral("appNavigator")));
+        QTRY_VERIFY(app.find(QStringLiteral("splashScreen")));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("startup-first-page")).isEmpty());
     }
 

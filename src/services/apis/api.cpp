@@ -1,5 +1,7 @@
 #include "services/apis/api.h"
 
+#include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "core/json_query.h"
 #include "core/logging.h"
@@ -68,15 +70,14 @@ QString pathForLog(const QString &url)
 }
 
 // A header value as it may go out: control characters (a line break would
-// start a header of its own) are dropped.
+// start a header of its own) are dropped. Never a null array: Qt drops a
+// header whose value is null, and an empty "X-Org-Id" must still go out.
 QByteArray headerValue(QByteArray value)
 {
     value.removeIf([](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7f; });
-    return value;
+    return value.isNull() ? QByteArray("", 0) : value;
 }
 
-const QString kSignInRoute = QStringLiteral("/sign-in");
-const QString kSignInOtpRoute = QStringLiteral("/sign-in-otp");
 
 } // namespace
 
@@ -190,18 +191,23 @@ QString Api::orgId() const
 
 QByteArray Api::bearerToken() const
 {
-    return QByteArrayLiteral("Bearer ");
+    return m_container.get<CacheAuth>().getBearerToken().toUtf8();
 }
 
 QString Api::workspaceId() const
 {
-    return QString();
+    return m_container.get<CacheAuth>().xOrgId();
 }
 
 void Api::applyUnauthorizedRule(const QByteArray &verb, const QString &url)
 {
-    Q_UNUSED(verb);
-    Q_UNUSED(url);
+    AppRoute &routes = m_container.get<AppRoute>();
+    const QString current = routes.currentRoute();
+    if (current == AppRoute::kSignIn || current == AppRoute::kSignInOtp)
+        return;
+    qCInfo(lcNet) << verb << pathForLog(url) << "answered 401 on" << current << "- signing out";
+    m_container.get<CacheAuth>().logout();
+    routes.clearToSignIn();
 }
 
 void Api::cancelAll()

@@ -9,6 +9,7 @@ void registerAllRoutes(Server &server)
 {
     registerAgentRoutes(server);
     registerAuditRoutes(server);
+    registerAuthRoutes(server);
     registerBillingRoutes(server);
     registerChatRoutes(server);
     registerDocumentRoutes(server);

@@ -41,6 +41,24 @@ Json signInJson(Server &server, const Json &user, bool newUser)
                 {"status", true}};
 }
 
+// The user of a session of fixtures/auth.json ("sessions": token to user
+// id, "users"), or null.
+const Json *sessionUser(Server &server, const Request &request)
+{
+    const QByteArray header = request.header("Authorization");
+    if (!header.startsWith("Bearer "))
+        return nullptr;
+    const std::string token = header.mid(7).toStdString();
+    const Json &auth = server.data()[QStringLiteral("auth")];
+    if (token.empty() || !auth.contains("sessions") || !auth["sessions"].contains(token))
+        return nullptr;
+    for (const Json &user : auth["users"]) {
+        if (user.value("id", Json()) == auth["sessions"][token])
+            return &user;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // The sign-in conversation: one-time codes by e-mail, Google sign-in and
@@ -102,9 +120,13 @@ void registerSignInRoutes(Server &server)
 
     server.route("GET", QStringLiteral("/v1/auth/me"), [&server](const Request &request) {
         const account::Caller caller = account::requireUser(server, request);
-        if (caller.error)
-            return *caller.error;
-        return Response::json(Json{{"data", account::userJson(server, *caller.user)}, {"status", true}});
+        if (!caller.error)
+            return Response::json(Json{{"data", account::userJson(server, *caller.user)}, {"status", true}});
+        // The sessions of fixtures/auth.json (the start-up tests' accounts)
+        // are known here too.
+        if (const Json *user = sessionUser(server, request))
+            return Response::json(Json{{"data", *user}, {"status", true}});
+        return *caller.error;
     });
 }
 

@@ -1,8 +1,12 @@
 #include "services/apis/organization/organization_api.h"
 
 #include "services/apis/app_api_endpoint.h"
+#include "services/apis/period_query.h"
+
+#include <algorithm>
 
 namespace kestrum::api {
+
 
 QCoro::Task<models::WorkspaceResponse> OrganizationApi::listWorkspaces()
 {
@@ -71,6 +75,92 @@ QCoro::Task<void> OrganizationApi::changeOwner(QString workspaceId, QString user
         .headers(ApiHeaders::withWorkspace(workspaceId))
         .body({{"userId", userId.toStdString()}});
     co_await callWithoutResult(std::move(request));
+}
+
+QCoro::Task<models::AuditLogResponse> OrganizationApi::getAuditLogs(models::AuditLogRequest request)
+{
+    co_return co_await call(ApiRequest::get(AppApiEndpoint::auditLogs()).query(request.toJson()),
+                            &models::auditLogResponseFromJson);
+}
+
+QCoro::Task<models::AuditLogDistributionResponse> OrganizationApi::getAuditLogDistribution()
+{
+    co_return co_await call(ApiRequest::get(AppApiEndpoint::auditLogDistribution()),
+                            &models::auditLogDistributionResponseFromJson);
+}
+
+QCoro::Task<models::TrashListResponse> OrganizationApi::getListMyTrash(models::TrashListRequest request)
+{
+    co_return co_await call(ApiRequest::get(AppApiEndpoint::knowledgeTrash()).query(request.toJson()),
+                            &models::trashListResponseFromJson);
+}
+
+QCoro::Task<models::TrashRestoreResponse> OrganizationApi::restoreMyTrash(models::TrashActionRequest request)
+{
+    co_return co_await call(ApiRequest::post(AppApiEndpoint::knowledgeRestore()).body(request.toJson()),
+                            &models::trashRestoreResponseFromJson);
+}
+
+QCoro::Task<models::TrashDeleteResponse> OrganizationApi::deleteMyTrash(models::TrashActionRequest request)
+{
+    co_return co_await call(ApiRequest::del(AppApiEndpoint::knowledgeDeleteForever()).body(request.toJson()),
+                            &models::trashDeleteResponseFromJson);
+}
+
+QCoro::Task<models::SubscriptionResponse> OrganizationApi::getCurrentPlan()
+{
+    co_return co_await call(ApiRequest::get(AppApiEndpoint::getCurrentSubscription()),
+                            &models::subscriptionResponseFromJson);
+}
+
+QCoro::Task<models::UsageByUserResponse> OrganizationApi::getUsageByUser(std::optional<QString> endDate,
+                                                                         std::optional<QString> startDate,
+                                                                         QString timeRange)
+{
+    json::Json query = json::Json::object();
+    addPeriodQuery(query, timeRange, startDate, endDate);
+    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingUsageByUser()).query(std::move(query)),
+                            &models::usageByUserResponseFromJson);
+}
+
+QCoro::Task<models::BreakdownCreditResponse> OrganizationApi::getBreakdownCredit(QString dimension,
+                                                                                 std::optional<QString> endDate,
+                                                                                 std::optional<QString> startDate,
+                                                                                 QString timeRange)
+{
+    models::BreakdownCreditRequest request;
+    request.timeRange = timeRange;
+    request.dimension = dimension;
+    request.startDate = startDate;
+    request.endDate = endDate;
+    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingBreakdown()).query(request.toJson()),
+                            &models::breakdownCreditResponseFromJson);
+}
+
+QCoro::Task<models::UsageDailyResponse> OrganizationApi::getDailyCreditUsage(std::optional<QString> endDate,
+                                                                             models::UsageFilterParams filter,
+                                                                             int limit,
+                                                                             std::optional<QString> startDate,
+                                                                             QString timeRange)
+{
+    json::Json query{{"periodType", "daily"}, {"limit", std::min(limit, kMaxDailyRows)}};
+    addPeriodQuery(query, timeRange, startDate, endDate);
+    filter.appendTo(query);
+    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingCreditsSummary()).query(std::move(query)),
+                            &models::usageDailyResponseFromJson);
+}
+
+QCoro::Task<models::RecentActivityResponse> OrganizationApi::getRecentActivity(std::optional<QString> endDate,
+                                                                               models::UsageFilterParams filter,
+                                                                               int page,
+                                                                               std::optional<QString> startDate,
+                                                                               QString timeRange)
+{
+    json::Json query{{"page", page}, {"take", kRecentActivityPageSize}};
+    addPeriodQuery(query, timeRange, startDate, endDate);
+    filter.appendTo(query);
+    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingRecentActivity()).query(std::move(query)),
+                            &models::recentActivityResponseFromJson);
 }
 
 } // namespace kestrum::api

@@ -1,6 +1,7 @@
 #include "services/apis/profile/profile_api.h"
 
 #include "services/apis/app_api_endpoint.h"
+#include "services/apis/period_query.h"
 
 namespace kestrum::api {
 
@@ -17,6 +18,12 @@ models::UserResponse userOfAnswer(const json::BodyText &body)
     const json::Json answer = json::parseObject(body);
     const json::Json *data = json::find(answer, "data");
     return models::UserResponse::fromJson(data && data->is_object() ? *data : answer);
+}
+// The figures of a stats answer: its "data" object (an empty one when
+// "data" is not an object).
+models::BillingStatsResponse statsOfAnswer(const json::BodyText &body)
+{
+    return models::billingStatsResponseFromJson(json::parseObject(body));
 }
 } // namespace
 
@@ -50,6 +57,18 @@ QCoro::Task<void> ProfileApi::changeOwnerMulti(QList<OwnerChange> changes)
         .headers(ApiHeaders::withWorkspaceWhenGiven(workspace))
         .body({{"changes", std::move(list)}});
     co_await callWithoutResult(std::move(request));
+}
+
+QCoro::Task<models::BillingStatsResponse> ProfileApi::getStatsAndUsage(QString timeRange,
+                                                                       std::optional<QString> endDate,
+                                                                       models::UsageFilterParams filter,
+                                                                       std::optional<QString> startDate)
+{
+    json::Json query = json::Json::object();
+    addPeriodQuery(query, timeRange, startDate, endDate);
+    filter.appendTo(query);
+    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingStatsAndUsage()).query(std::move(query)),
+                            &statsOfAnswer);
 }
 
 } // namespace kestrum::api

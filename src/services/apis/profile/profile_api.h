@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/remote/usage_response/billing_stats_response.h"
+#include "models/remote/usage_response/usage_filter_params.h"
 #include "models/remote/user_response.h"
 #include "services/apis/api.h"
 
@@ -35,6 +37,11 @@ public:
     // Hands several workspaces to new owners in one request; "X-Org-Id" is
     // the first change's workspace when there is one and it is not empty.
     QCoro::Task<void> changeOwnerMulti(QList<OwnerChange> changes);
+    // The credit-usage figures shown with the profile: "timeRange", the
+    // dates when given, then the filter's non-empty lists.
+    QCoro::Task<models::BillingStatsResponse> getStatsAndUsage(QString timeRange, std::optional<QString> endDate,
+                                                               models::UsageFilterParams filter,
+                                                               std::optional<QString> startDate);
 };
 
 } // namespace kestrum::api

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls
+import QtWebEngine
+import Kestrum
+
+// The in-application web page ("/webview"): a title bar with the back
+// button and the title over the page, and the loading overlay while a page
+// loads. The browser engine is only started while the page shows (Loader).
+// The web view component is not bound (no ComponentBehavior pragma): Qt
+// 6.4's Loader refuses to create bound components, so it reaches `pageState`
+// through the enclosing context, which qmllint cannot follow.
+// qmllint disable unqualified
+Rectangle {
+    id: root
+    objectName: "webviewPage"
+
+    required property string url
+    required property string title
+
+    color: "#FFFFFFFF"
+
+    WebviewState {
+        id: pageState
+        url: root.url
+    }
+
+    Item {
+        id: titleBar
+        objectName: "webviewTitleBar"
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 56
+
+        AbstractButton {
+            id: backButton
+            objectName: "webviewBackButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 48
+            height: 48
+            onClicked: AppRoute.pop()
+
+            contentItem: AssetBuilder {
+                readonly property size iconSize: WebviewState.backIconSize(Theme.wUnit, Theme.hUnit)
+                path: AppAssets.backIcon.path
+                width: iconSize.width
+                height: iconSize.height
+                x: (backButton.width - width) / 2
+                y: (backButton.height - height) / 2
+            }
+            background: Item {}
+        }
+
+        AppText {
+            objectName: "webviewTitle"
+            anchors.centerIn: parent
+            width: parent.width - 2 * (backButton.width + 16)
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
+            text: root.title
+            textStyle: Theme.convertTextResponsive(Theme.text16SemiBold)
+            color: "#FF252B37"
+        }
+    }
+
+    Loader {
+        id: browserLoader
+        objectName: "webviewLoader"
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        active: pageState.showsWebView && root.visible
+        sourceComponent: browser
+    }
+
+    Component {
+        id: browser
+        WebEngineView {
+            objectName: "webviewBrowser"
+            url: pageState.pageUrl
+            backgroundColor: "transparent"
+            onLoadingChanged: info => pageState.loadingChanged(info)
+            onNavigationRequested: request => pageState.decideNavigation(request)
+        }
+    }
+
+    AppLoading {
+        objectName: "webviewLoading"
+        anchors.fill: parent
+        loading: pageState.isLoading
+    }
+}

@@ -1,0 +1,231 @@
+#include "app/routes/app_route.h"
+
+#include "app/device_type_detector.h"
+#include "app/routes/web_view_data_model.h"
+#include "core/coro.h"
+#include "core/logging.h"
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+
+#include <algorithm>
+
+namespace kestrum {
+
+namespace {
+
+QUrl page(const char *path)
+{
+    return QUrl(QStringLiteral("qrc:/Kestrum/") + QLatin1String(path));
+}
+
+// The screen of each route name, first match wins.
+struct ScreenRow {
+    const QString &name;
+    const char *desktop;
+    const char *handheld;
+};
+
+const std::vector<ScreenRow> &screenTable()
+{
+    static const std::vector<ScreenRow> table{
+        {AppRoute::kSplashScreen, "app/splash/SplashScreen.qml", "app/splash/SplashScreen.qml"},
+        {AppRoute::kSignIn, "platforms/desktop/pages/auth/SignInDesktopScreen.qml", "pages/auth/SignInScreen.qml"},
+        {AppRoute::kSignInOtp, "platforms/desktop/pages/auth/SignInOTPDesktopScreen.qml",
+         "pages/auth/SignInOTPScreen.qml"},
+        {AppRoute::kJoinWorkspace, "platforms/desktop/pages/auth/DesktopJoinWorkspaceScreen.qml",
+         "pages/auth/JoinWorkspaceScreen.qml"},
+        // On the desktop the three open a fresh shell on its first destination.
+        {AppRoute::kHome, "platforms/desktop/navigation/DesktopNavigationShell.qml", "pages/home/HomeScreen.qml"},
+        {AppRoute::kKnowledge, "platforms/desktop/navigation/DesktopNavigationShell.qml",
+         "pages/knowledge/KnowledgeScreen.qml"},
+        {AppRoute::kWebview, "app/routes/Webview.qml", "app/routes/Webview.qml"},
+        {AppRoute::kCanvasList, "platforms/desktop/navigation/DesktopNavigationShell.qml",
+         "pages/canvas/CanvasListPage.qml"},
+    };
+    return table;
+}
+
+} // namespace
+
+AppRoute::AppRoute(core::Container &)
+    : m_routeObserver(*this)
+{
+    m_observers.push_back(&m_routeObserver);
+}
+
+AppRoute::~AppRoute() = default;
+
+QStringList AppRoute::routeNames() const
+{
+    QStringList names;
+    for (const RouteEntry &entry : m_stack)
+        names << entry.name;
+    return names;
+}
+
+RoutePage AppRoute::emptyPage()
+{
+    return RoutePage{page("app/routes/EmptyRoutePage.qml"), {}};
+}
+
+RoutePage AppRoute::getScreen(const QString &routeName, const QVariant &arguments)
+{
+    const bool desktop = DeviceTypeDetector::instance().isDesktop();
+    const auto &table = screenTable();
+    const auto row = std::find_if(table.begin(), table.end(), [&](const ScreenRow &r) { return r.name == routeName; });
+    if (row == table.end())
+        return emptyPage();
+
+    RoutePage result{page(desktop ? row->desktop : row->handheld), {}};
+    if (routeName == kSignInOtp) {
+        result.properties.insert(QStringLiteral("email"),
+                                 arguments.toMap().value(QStringLiteral("email")).toString());
+    } else if (routeName == kWebview) {
+        const WebViewDataModel model = WebViewDataModel::from(arguments);
+        result.properties.insert(QStringLiteral("url"), model.url);
+        result.properties.insert(QStringLiteral("title"), model.title);
+    }
+    return result;
+}
+
+RouteEntry AppRoute::makeEntry(const QString &name, const QVariant &arguments, RoutePage screen, bool withNavBar)
+{
+    return RouteEntry{m_nextEntryId++, name, arguments, std::move(screen), withNavBar};
+}
+
+void AppRoute::setCurrentRoute(const QString &name)
+{
+    if (m_currentRoute == name)
+        return;
+    m_currentRoute = name;
+    Q_EMIT currentRouteChanged();
+}
+
+bool AppRoute::contains(int entryId) const
+{
+    return std::any_of(m_stack.begin(), m_stack.end(), [entryId](const RouteEntry &e) { return e.id == entryId; });
+}
+
+int AppRoute::push(RouteEntry entry)
+{
+    const RouteEntry *previous = m_stack.isEmpty() ? nullptr : &m_stack.last();
+    const RouteEntry before = previous ? *previous : RouteEntry();
+    m_stack.append(std::move(entry));
+    const RouteEntry &pushed = m_stack.last();
+    for (NavigatorObserver *observer : m_observers)
+        observer->didPush(pushed, previous ? &before : nullptr);
+    Q_EMIT stackChanged();
+    Q_EMIT navigatorPush(pushed.page.source, pushed.page.properties, int(Transition::Push));
+    return pushed.id;
+}
+
+void AppRoute::resetTo(RouteEntry entry, Transition transition)
+{
+    const QList<RouteEntry> removed = m_stack;
+    m_stack = {std::move(entry)};
+    const RouteEntry &top = m_stack.last();
+    for (NavigatorObserver *observer : m_observers)
+        observer->didReplace(top, removed.isEmpty() ? nullptr : &removed.last());
+    Q_EMIT stackChanged();
+    Q_EMIT navigatorReset(top.page.source, top.page.properties, int(transition));
+    for (const RouteEntry &gone : removed)
+        Q_EMIT entryRemoved(gone.id);
+}
+
+void AppRoute::pushNamed(const QString &routeName, const QVariant &arguments, bool withNavBar)
+{
+    setCurrentRoute(routeName);
+    push(makeEntry(routeName, arguments, getScreen(routeName, arguments), withNavBar));
+}
+
+QCoro::Task<void> AppRoute::navigateToRoute(QVariant arguments, QString routeName)
+{
+    // The current route follows every navigation, so that the sign-out rule
+    // never acts on a stale name.
+    setCurrentRoute(routeName);
+    const bool withNavBar = DeviceTypeDetector::instance().isDesktop();
+    const int id = push(makeEntry(routeName, arguments, getScreen(routeName, arguments), withNavBar));
+    core::AliveGuard alive(this);
+    while (alive && contains(id))
+        co_await qCoro(this, &AppRoute::entryRemoved);
+}
+
+void AppRoute::navigateWithFade(const QString &routeName, const QVariant &arguments)
+{
+    RouteEntry entry = makeEntry(routeName, arguments, getScreen(routeName, arguments), true);
+    setCurrentRoute(routeName);
+    if (m_stack.isEmpty()) {
+        resetTo(std::move(entry), Transition::Replace);
+        return;
+    }
+    const RouteEntry old = m_stack.last();
+    m_stack.last() = std::move(entry);
+    const RouteEntry &top = m_stack.last();
+    for (NavigatorObserver *observer : m_observers)
+        observer->didReplace(top, &old);
+    Q_EMIT stackChanged();
+    Q_EMIT navigatorReplaceTop(top.page.source, top.page.properties, int(Transition::Replace));
+    Q_EMIT entryRemoved(old.id);
+}
+
+bool AppRoute::pop()
+{
+    if (m_stack.size() <= 1)
+        return false;
+    const RouteEntry popped = m_stack.takeLast();
+    for (NavigatorObserver *observer : m_observers)
+        observer->didPop(popped, &m_stack.last());
+    Q_EMIT stackChanged();
+    Q_EMIT navigatorPop(int(Transition::Pop));
+    Q_EMIT entryRemoved(popped.id);
+    return true;
+}
+
+RoutePage AppRoute::generateRoute(const RouteSettings &settings)
+{
+    setCurrentRoute(settings.name);
+    if (settings.name == kSplashScreen || settings.name == kSignIn)
+        return getScreen(settings.name, settings.arguments);
+    return emptyPage();
+}
+
+void AppRoute::start()
+{
+    const RouteSettings settings{kSplashScreen, QVariant()};
+    RoutePage screen = generateRoute(settings);
+    resetTo(makeEntry(settings.name, settings.arguments, std::move(screen), true), Transition::Immediate);
+}
+
+void AppRoute::clearToSignIn()
+{
+    const RouteSettings settings{kSignIn, QVariant()};
+    RoutePage screen = generateRoute(settings);
+    resetTo(makeEntry(settings.name, settings.arguments, std::move(screen), true), Transition::Replace);
+}
+
+void AppRoute::addObserver(NavigatorObserver *observer)
+{
+    if (observer && std::find(m_observers.begin(), m_observers.end(), observer) == m_observers.end())
+        m_observers.push_back(observer);
+}
+
+void AppRoute::removeObserver(NavigatorObserver *observer)
+{
+    if (observer == &m_routeObserver)
+        return;
+    m_observers.erase(std::remove(m_observers.begin(), m_observers.end(), observer), m_observers.end());
+}
+
+void AppRoute::attachNavigator(QObject *navigator)
+{
+    m_navigator = navigator;
+}
+
+void AppRoute::detachNavigator(QObject *navigator)
+{
+    if (m_navigator == navigator)
+        m_navigator = nullptr;
+}
+
+} // namespace kestrum

@@ -1,0 +1,74 @@
+#include "app/routes/webview_state.h"
+
+#include "app/device_type_detector.h"
+#include "core/logging.h"
+
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
+
+namespace kestrum {
+
+WebviewState::WebviewState(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void WebviewState::setUrl(const QString &url)
+{
+    if (m_url == url && !m_url.isEmpty())
+        return;
+    m_url = url;
+    const QUrl parsed(url.trimmed(), QUrl::StrictMode);
+    m_pageUrl = allowsNavigation(parsed) ? parsed : QUrl();
+    if (!m_pageUrl.isValid()) {
+        // Nothing will load: no overlay that would never go away.
+        qCWarning(lcApp) << "the web page refuses an address that is not http or https";
+        m_isLoading = false;
+        m_loadFailed = true;
+        Q_EMIT isLoadingChanged();
+    }
+    Q_EMIT urlChanged();
+}
+
+QSizeF WebviewState::backIconSize(qreal wUnit, qreal hUnit)
+{
+    if (DeviceTypeDetector::instance().isDesktop())
+        return QSizeF(28, 24);
+    return QSizeF(16 * wUnit, 20 * hUnit);
+}
+
+void WebviewState::loadingChanged(const QWebEngineLoadingInfo &info)
+{
+    setLoadStatus(int(info.status()));
+}
+
+void WebviewState::setLoadStatus(int status)
+{
+    const bool loading = status == QWebEngineLoadingInfo::LoadStartedStatus;
+    const bool failed = status == QWebEngineLoadingInfo::LoadFailedStatus;
+    if (loading == m_isLoading && failed == m_loadFailed)
+        return;
+    m_isLoading = loading;
+    m_loadFailed = failed;
+    Q_EMIT isLoadingChanged();
+}
+
+bool WebviewState::allowsNavigation(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+void WebviewState::decideNavigation(QWebEngineNavigationRequest *request)
+{
+    if (!request)
+        return;
+    if (allowsNavigation(request->url()))
+        request->accept();
+    else
+        request->reject();
+}
+
+} // namespace kestrum

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+#include <QString>
+#include <QUrl>
+#include <qqmlintegration.h>
+
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNavigationRequest>
+
+namespace kestrum {
+
+// The state of the in-application web page: which address it shows, whether
+// a page is loading, and which navigations it allows. Only http and https
+// pages are shown; every other scheme (file, data, javascript, custom
+// schemes) is refused, for the first address as for every navigation.
+class WebviewState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    // The address to load; empty when `url` is not an http(s) address.
+    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY urlChanged)
+    Q_PROPERTY(bool showsWebView READ showsWebView NOTIFY urlChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY isLoadingChanged)
+
+public:
+    explicit WebviewState(QObject *parent = nullptr);
+
+    QString url() const { return m_url; }
+    void setUrl(const QString &url);
+    QUrl pageUrl() const { return m_pageUrl; }
+    bool showsWebView() const { return m_pageUrl.isValid(); }
+    bool isLoading() const { return m_isLoading; }
+    bool loadFailed() const { return m_loadFailed; }
+    // The back icon: 28 by 24 on the desktop, 16 by 20 design units (of
+    // the given sizes) on handhelds.
+    Q_INVOKABLE static QSizeF backIconSize(qreal wUnit, qreal hUnit);
+
+    // The loading state follows the web view: a started page shows the
+    // overlay; a finished, stopped or failed one hides it.
+    Q_INVOKABLE void loadingChanged(const QWebEngineLoadingInfo &info);
+    void setLoadStatus(int status);
+    // Accepts http and https navigations and rejects the rest.
+    Q_INVOKABLE void decideNavigation(QWebEngineNavigationRequest *request);
+    Q_INVOKABLE static bool allowsNavigation(const QUrl &url);
+
+Q_SIGNALS:
+    void urlChanged();
+    void isLoadingChanged();
+
+private:
+    QString m_url;
+    QUrl m_pageUrl;
+    bool m_isLoading = true;
+    bool m_loadFailed = false;
+};
+
+} // namespace kestrum

@@ -1,0 +1,330 @@
+#include "app/storage/cache_auth.h"
+
+#include "app/storage/preference_values.h"
+#include "core/coro.h"
+#include "core/logging.h"
+#include "platform/platform_services.h"
+#include "platform/secret_store.h"
+
+#include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTask>
+
+namespace kestrum {
+
+using platform::SecretStatus;
+
+CacheAuth::CacheAuth(core::Container &container)
+    : m_container(container)
+{
+}
+
+CacheAuth::~CacheAuth() = default;
+
+platform::SecretStore &CacheAuth::secretStore()
+{
+    // A machine without a secret store keeps the token for this run only.
+    static platform::SecretStore none;
+    if (auto *store = m_container.platform().find<platform::SecretStore>())
+        return *store;
+    return none;
+}
+
+void CacheAuth::adopt(QSettings *preferences)
+{
+    if (preferences)
+        m_preferences = preferences;
+}
+
+void CacheAuth::setAuth(models::VerifyEmailResponse record)
+{
+    m_auth = std::move(record);
+    ++m_authRevision;
+    Q_EMIT authChanged();
+}
+
+// ---- loaders ----
+
+QCoro::Task<void> CacheAuth::getAuth(QSettings *preferences)
+{
+    adopt(preferences);
+    if (!m_preferences)
+        co_return;
+    const QString text = storage::readText(*m_preferences, kSavedKey).value_or(QString());
+    if (text.isEmpty())
+        co_return;
+
+    models::VerifyEmailResponse record;
+    try {
+        record = models::verifyEmailResponseFromJson(text);
+    } catch (const std::exception &) {
+        // The text is not logged: it may hold a token written by an old version.
+        qCWarning(lcApp) << "the stored sign-in does not decode; it is cleared and nobody is signed in";
+        clearStoredAuth();
+        co_return;
+    }
+
+    core::AliveGuard alive(this);
+    const quint64 revision = m_authRevision;
+    co_await settled();
+    if (!alive)
+        co_return;
+    const platform::SecretReadResult stored = co_await secretStore().read(kAccessTokenEntry);
+    if (!alive || revision != m_authRevision)
+        co_return; // a sign-in or sign-out happened meanwhile: it wins
+
+    // A record written by an old version may still carry its token.
+    const QString tokenInText = record.accessToken();
+    if (stored.ok())
+        record = record.withAccessToken(stored.secret);
+    else if (stored.status != SecretStatus::NotFound)
+        qCWarning(lcApp) << "the access token could not be read:" << platform::SecretStore::describe(stored.status);
+    setAuth(record);
+
+    if (!tokenInText.isEmpty()) {
+        const quint64 current = m_authRevision;
+        if (stored.ok())
+            m_preferences->setValue(kSavedKey, models::verifyEmailResponseToStoredJson(m_auth));
+        else
+            enqueueSecret([this, tokenInText, current] { return moveTokenOutOfPreferences(tokenInText, current); });
+    }
+}
+
+void CacheAuth::clearStoredAuth()
+{
+    if (m_preferences)
+        m_preferences->setValue(kSavedKey, QString());
+    enqueueSecret([this] { return deleteToken(); });
+    setAuth(models::VerifyEmailResponse::getDefault());
+}
+
+void CacheAuth::getAutoLogin(QSettings *preferences)
+{
+    adopt(preferences);
+    if (m_preferences) {
+        if (const auto value = storage::readFlag(*m_preferences, kAutoLoginKey)) {
+            m_autoLogin = *value;
+            Q_EMIT authChanged();
+        }
+    }
+}
+
+void CacheAuth::getAnalyticsConsent(QSettings *preferences)
+{
+    adopt(preferences);
+    if (m_preferences) {
+        if (const auto value = storage::readFlag(*m_preferences, kAnalyticsConsentKey))
+            m_analyticsConsent = *value;
+    }
+}
+
+void CacheAuth::getCurentLanguageId(QSettings *preferences)
+{
+    adopt(preferences);
+    if (m_preferences) {
+        if (const auto value = storage::readInteger(*m_preferences, kAppLocaleKey))
+            m_appLocaleId = *value;
+    }
+}
+
+void CacheAuth::getVoiceLanguageId(QSettings *preferences)
+{
+    adopt(preferences);
+    if (m_preferences) {
+        if (const auto value = storage::readInteger(*m_preferences, kVoiceLanguageKey))
+            m_voiceLanguageId = *value;
+    }
+}
+
+void CacheAuth::getOriginalWorkspace(QSettings *preferences)
+{
+    adopt(preferences);
+    if (!m_preferences)
+        return;
+    const QString text = storage::readText(*m_preferences, kOriginalWorkspaceKey).value_or(QString());
+    if (text.isEmpty())
+        return;
+    try {
+        m_originalWorkspace = models::orgInviteResponseFromJson(text);
+    } catch (const std::exception &error) {
+        qCWarning(lcApp) << "the stored workspace does not decode; it is cleared:" << error.what();
+        m_preferences->setValue(kOriginalWorkspaceKey, QString());
+        m_originalWorkspace = models::OrgInviteResponse::getDefault();
+    }
+    Q_EMIT originalWorkspaceChanged();
+}
+
+// ---- writers ----
+
+void CacheAuth::saveAuth(const models::VerifyEmailResponse &record)
+{
+    setAuth(record);
+    if (!m_preferences)
+        return;
+    m_preferences->setValue(kSavedKey, models::verifyEmailResponseToStoredJson(record));
+    const QString token = record.accessToken();
+    if (token.isEmpty())
+        enqueueSecret([this] { return deleteToken(); });
+    else
+        enqueueSecret([this, token] { return storeToken(token); });
+}
+
+void CacheAuth::saveAuthWithNewUserResponse(const models::UserResponse &user)
+{
+    models::VerifyEmailResponse record = m_auth;
+    if (record.data)
+        record.data->user = user;
+    saveAuth(record);
+}
+
+void CacheAuth::saveUserInfo(const models::UserResponse &user)
+{
+    m_userInfo = user;
+    Q_EMIT userInfoChanged();
+    if (m_preferences)
+        m_preferences->setValue(kUserInfoKey, models::userResponseToJson(user));
+}
+
+void CacheAuth::saveOriginalWorkspace(const models::OrgInviteResponse &workspace, bool notify)
+{
+    const bool changed = workspace.id != m_originalWorkspace.id;
+    m_originalWorkspace = workspace;
+    if (m_preferences)
+        m_preferences->setValue(kOriginalWorkspaceKey, models::orgInviteResponseToJson(workspace));
+    Q_EMIT originalWorkspaceChanged();
+    if (notify && changed && m_onWorkspaceChanged)
+        m_onWorkspaceChanged();
+}
+
+void CacheAuth::saveCurentLanguageId(int id)
+{
+    m_appLocaleId = id;
+    if (m_preferences)
+        m_preferences->setValue(kAppLocaleKey, id);
+}
+
+void CacheAuth::saveVoiceLanguageId(int id)
+{
+    m_voiceLanguageId = id;
+    if (m_preferences)
+        m_preferences->setValue(kVoiceLanguageKey, id);
+}
+
+void CacheAuth::saveString(const QString &modelName)
+{
+    if (m_preferences)
+        m_preferences->setValue(kSelectedModelKey, modelName);
+}
+
+std::optional<QString> CacheAuth::getString() const
+{
+    if (!m_preferences)
+        return std::nullopt;
+    return storage::readText(*m_preferences, kSelectedModelKey);
+}
+
+// ---- queries ----
+
+QString CacheAuth::getBearerToken() const
+{
+    return QStringLiteral("Bearer ") + m_auth.accessToken();
+}
+
+bool CacheAuth::isLogged() const
+{
+    return m_autoLogin && !m_auth.accessToken().isEmpty();
+}
+
+QString CacheAuth::getEmail() const
+{
+    const auto signedIn = user();
+    return signedIn ? signedIn->email.value_or(QString()) : QString();
+}
+
+std::optional<models::UserResponse> CacheAuth::user() const
+{
+    if (!m_auth.data)
+        return std::nullopt;
+    return m_auth.data->user;
+}
+
+QString CacheAuth::xOrgId() const
+{
+    return m_originalWorkspace.id.value_or(QString());
+}
+
+void CacheAuth::logout()
+{
+    if (m_preferences) {
+        m_preferences->setValue(kSavedKey, QString());
+        m_preferences->setValue(kOriginalWorkspaceKey, QString());
+        m_preferences->sync();
+    }
+    enqueueSecret([this] { return deleteToken(); });
+    m_originalWorkspace = models::OrgInviteResponse::getDefault();
+    setAuth(models::VerifyEmailResponse::getDefault());
+    Q_EMIT originalWorkspaceChanged();
+    // Nothing of the previous user may survive into the next sign-in.
+    m_container.resetScope(core::Scope::User);
+}
+
+// ---- the secret store, one operation at a time ----
+
+void CacheAuth::enqueueSecret(std::function<QCoro::Task<void>()> operation)
+{
+    m_secretQueue.push_back(std::move(operation));
+    if (!m_draining)
+        core::spawn(drainSecrets(), "secret store");
+}
+
+QCoro::Task<void> CacheAuth::drainSecrets()
+{
+    core::AliveGuard alive(this);
+    m_draining = true;
+    while (!m_secretQueue.empty()) {
+        auto operation = std::move(m_secretQueue.front());
+        m_secretQueue.pop_front();
+        co_await operation();
+        if (!alive)
+            co_return;
+    }
+    m_draining = false;
+    Q_EMIT secretsSettled();
+}
+
+QCoro::Task<void> CacheAuth::settled()
+{
+    core::AliveGuard alive(this);
+    while (alive && m_draining)
+        co_await qCoro(this, &CacheAuth::secretsSettled);
+}
+
+QCoro::Task<void> CacheAuth::storeToken(QString token)
+{
+    const SecretStatus status = co_await secretStore().write(kAccessTokenEntry, token);
+    if (status != SecretStatus::Ok)
+        qCWarning(lcApp) << "the access token was not stored (" << platform::SecretStore::describe(status)
+                         << "); the sign-in lasts for this run only";
+}
+
+QCoro::Task<void> CacheAuth::deleteToken()
+{
+    const SecretStatus status = co_await secretStore().remove(kAccessTokenEntry);
+    if (status != SecretStatus::Ok && status != SecretStatus::NotFound)
+        qCWarning(lcApp) << "the access token could not be deleted:" << platform::SecretStore::describe(status);
+}
+
+QCoro::Task<void> CacheAuth::moveTokenOutOfPreferences(QString token, quint64 revision)
+{
+    core::AliveGuard alive(this);
+    const SecretStatus status = co_await secretStore().write(kAccessTokenEntry, token);
+    if (!alive || revision != m_authRevision || !m_preferences)
+        co_return;
+    // Only a token safely in the secret store leaves the preference file.
+    if (status == SecretStatus::Ok)
+        m_preferences->setValue(kSavedKey, models::verifyEmailResponseToStoredJson(m_auth));
+    else
+        qCWarning(lcApp) << "a token kept by an old version could not be moved to the secret store:"
+                         << platform::SecretStore::describe(status);
+}
+
+} // namespace kestrum

@@ -1,0 +1,157 @@
+#pragma once
+
+#include "core/container.h"
+#include "models/remote/auth_response/org_invite_response.h"
+#include "models/remote/auth_response/verify_email_response.h"
+#include "models/remote/user_response.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSettings>
+#include <QString>
+#include <qqmlintegration.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace QCoro {
+template <typename T>
+class Task;
+}
+
+namespace kestrum {
+
+namespace platform {
+class SecretStore;
+}
+
+// Who is signed in and where: the sign-in record (access token and user),
+// the current workspace, the refreshed profile and a few settings (auto-login,
+// analytics consent, interface and voice language, last chat model). Every
+// value is held in memory and mirrored into the preference store under fixed
+// keys; the access token itself lives only in the secret store, never in the
+// preference file and never in the log. One instance for the whole run.
+class CacheAuth : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    KESTRUM_CONTAINER_SINGLETON(CacheAuth)
+    Q_PROPERTY(bool isLogged READ isLogged NOTIFY authChanged)
+    Q_PROPERTY(QString email READ getEmail NOTIFY authChanged)
+    Q_PROPERTY(kestrum::models::UserResponse user READ userOrDefault NOTIFY authChanged)
+    Q_PROPERTY(kestrum::models::OrgInviteResponse originalWorkspace READ originalWorkspace NOTIFY originalWorkspaceChanged)
+    Q_PROPERTY(QString xOrgId READ xOrgId NOTIFY originalWorkspaceChanged)
+    Q_PROPERTY(kestrum::models::UserResponse userInfo READ userInfo NOTIFY userInfoChanged)
+
+public:
+    // Keys of the preference store.
+    static inline const QString kSavedKey = QStringLiteral("CacheAuth_savedkey");
+    static inline const QString kOriginalWorkspaceKey = QStringLiteral("CacheAuth_originalWorkspace");
+    static inline const QString kUserInfoKey = QStringLiteral("CacheAuth_userInfo");
+    static inline const QString kAutoLoginKey = QStringLiteral("CacheAuth_autologin");
+    static inline const QString kAnalyticsConsentKey = QStringLiteral("CacheAuth_analyticsConsent");
+    static inline const QString kAppLocaleKey = QStringLiteral("CacheAuth_appLocale");
+    static inline const QString kVoiceLanguageKey = QStringLiteral("CacheAuth_voiceLanguage");
+    static inline const QString kSelectedModelKey = QStringLiteral("ChatProvider_selectedModel");
+    // The one entry of the secret store: the access token.
+    static inline const QString kAccessTokenEntry = QStringLiteral("CacheAuth_accessToken");
+
+    explicit CacheAuth(core::Container &container);
+    ~CacheAuth() override;
+
+    // Loaders. Each keeps `preferences` for later writes (it must outlive
+    // this object or be destroyed first; it is held weakly).
+    // The stored sign-in, with its token from the secret store. A stored text
+    // that does not decode counts as signed out and is cleared.
+    QCoro::Task<void> getAuth(QSettings *preferences);
+    void getAutoLogin(QSettings *preferences);
+    void getAnalyticsConsent(QSettings *preferences);
+    void getCurentLanguageId(QSettings *preferences);
+    void getVoiceLanguageId(QSettings *preferences);
+    // The current workspace; a stored text that does not decode is cleared.
+    void getOriginalWorkspace(QSettings *preferences);
+
+    // Writers: memory at once; the preference store (and the secret store)
+    // only once a loader has given the handle.
+    void saveAuth(const models::VerifyEmailResponse &record);
+    void saveAuthWithNewUserResponse(const models::UserResponse &user);
+    void saveUserInfo(const models::UserResponse &user);
+    // Calls the workspace-switch hook when `notify` is true and the
+    // identifier differs from the current one (absent and "" differ).
+    void saveOriginalWorkspace(const models::OrgInviteResponse &workspace, bool notify = true);
+    void saveCurentLanguageId(int id);
+    void saveVoiceLanguageId(int id);
+    void saveString(const QString &modelName);
+    std::optional<QString> getString() const;
+
+    // "Bearer " and the access token; "Bearer " alone without a token.
+    QString getBearerToken() const;
+    // Auto-login is on and an access token is present.
+    bool isLogged() const;
+    // The signed-in user's e-mail address, or "".
+    QString getEmail() const;
+    // The user of the sign-in record; none while nobody is signed in.
+    std::optional<models::UserResponse> user() const;
+    // The current workspace's identifier, or "".
+    QString xOrgId() const;
+
+    // Clears the stored sign-in, the current workspace and the token, and
+    // resets everything that belonged to the signed-in user. Settings
+    // (languages, consent, auto-login, chat model, profile copy) stay.
+    Q_INVOKABLE void logout();
+
+    // The workspace-switch hook, installed once by the root view.
+    void setOnWorkspaceChanged(std::function<void()> hook) { m_onWorkspaceChanged = std::move(hook); }
+    bool hasWorkspaceHook() const { return bool(m_onWorkspaceChanged); }
+
+    // Completes once every secret-store operation started so far has ended.
+    QCoro::Task<void> settled();
+
+    const models::VerifyEmailResponse &auth() const { return m_auth; }
+    const models::OrgInviteResponse &originalWorkspace() const { return m_originalWorkspace; }
+    const models::UserResponse &userInfo() const { return m_userInfo; }
+    models::UserResponse userOrDefault() const { return user().value_or(models::UserResponse::getDefault()); }
+    bool autoLogin() const { return m_autoLogin; }
+    bool analyticsConsent() const { return m_analyticsConsent; }
+    std::optional<int> appLocaleId() const { return m_appLocaleId; }
+    std::optional<int> voiceLanguageId() const { return m_voiceLanguageId; }
+    QSettings *preferences() const { return m_preferences.data(); }
+
+Q_SIGNALS:
+    void authChanged();
+    void originalWorkspaceChanged();
+    void userInfoChanged();
+    void secretsSettled();
+
+private:
+    void adopt(QSettings *preferences);
+    void setAuth(models::VerifyEmailResponse record);
+    void clearStoredAuth();
+    platform::SecretStore &secretStore();
+
+    // Secret-store operations run one after another, in call order, so that
+    // a sign-out after a sign-in always ends with the token deleted.
+    void enqueueSecret(std::function<QCoro::Task<void>()> operation);
+    QCoro::Task<void> drainSecrets();
+    QCoro::Task<void> storeToken(QString token);
+    QCoro::Task<void> deleteToken();
+    QCoro::Task<void> moveTokenOutOfPreferences(QString token, quint64 revision);
+
+    core::Container &m_container;
+    QPointer<QSettings> m_preferences;
+    bool m_autoLogin = true;
+    bool m_analyticsConsent = false;
+    std::optional<int> m_appLocaleId;
+    std::optional<int> m_voiceLanguageId;
+    models::VerifyEmailResponse m_auth = models::VerifyEmailResponse::getDefault();
+    models::OrgInviteResponse m_originalWorkspace = models::OrgInviteResponse::getDefault();
+    models::UserResponse m_userInfo = models::UserResponse::getDefault();
+    std::function<void()> m_onWorkspaceChanged;
+    // Grows with every change of the sign-in record; a load that finds it
+    // changed after its await leaves the newer record alone.
+    quint64 m_authRevision = 0;
+    std::deque<std::function<QCoro::Task<void>()>> m_secretQueue;
+    bool m_draining = false;
+};
+
+} // namespace kestrum

@@ -1,0 +1,29 @@
+#include "app/storage/cache_preferences.h"
+
+#include "app/storage/preference_values.h"
+#include "platform/preference_store.h"
+
+#include <QCoro/QCoroTask>
+
+namespace kestrum {
+
+CachePreferences::CachePreferences(core::Container &container)
+    : m_preferences(platform::openPreferences(container.platform()))
+{
+}
+
+CachePreferences::~CachePreferences() = default;
+
+QCoro::Task<std::optional<bool>> CachePreferences::getData(QString key)
+{
+    co_return storage::readFlag(*m_preferences, key);
+}
+
+QCoro::Task<bool> CachePreferences::saveData(QString key, bool value)
+{
+    m_preferences->setValue(key, value);
+    m_preferences->sync();
+    co_return m_preferences->status() == QSettings::NoError;
+}
+
+} // namespace kestrum

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/container.h"
+
+#include <QObject>
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace QCoro {
+template <typename T>
+class Task;
+}
+
+namespace kestrum {
+
+// A small wrapper over the preference store for flags that belong to no
+// sign-in: whether new uploads go to AI processing at once.
+class CachePreferences : public QObject {
+    Q_OBJECT
+public:
+    static inline const QString kAutoBuildKnowledgeKey = QStringLiteral("auto_build_knowledge");
+
+    explicit CachePreferences(core::Container &container);
+    ~CachePreferences() override;
+
+    // The flag stored under `key`; none when nothing (or no flag) is stored.
+    QCoro::Task<std::optional<bool>> getData(QString key);
+    // Stores the flag and tells whether the store took it.
+    QCoro::Task<bool> saveData(QString key, bool value);
+
+private:
+    std::unique_ptr<QSettings> m_preferences;
+};
+
+} // namespace kestrum

@@ -1,0 +1,131 @@
+#include "app/routes/app_route.h"
+#include "app/routes/web_view_data_model.h"
+#include "harness/memory_secret_store.h"
+#include "harness/screenshot.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+
+#include <QQuickItem>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+QProcessEnvironment handheld()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
+    return environment;
+}
+
+// The item the navigator shows on top.
+QQuickItem *shownPage(testing::TestApp &app)
+{
+    auto *navigator = app.find(QStringLiteral("appNavigator"));
+    return navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+}
+
+void click(testing::TestApp &app, QQuickItem *item)
+{
+    QVERIFY(item);
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centre.toPoint());
+}
+
+} // namespace
+
+class TestNavigatorView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theNavigatorShowsWhatAppRouteHolds()
+    {
+        testing::TestApp app;
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        AppRoute &routes = app.container().get<AppRoute>();
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("splashScreen"));
+
+        routes.navigateWithFade(AppRoute::kSignIn);
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInDesktopScreen"));
+        routes.pushNamed(AppRoute::kSignInOtp, QVariantMap{{"email", "mina@example.com"}});
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInOTPDesktopScreen"));
+        QCOMPARE(shownPage(app)->property("email").toString(), QStringLiteral("mina@example.com"));
+        QTest::qWait(600);
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("route-placeholder-otp")).isEmpty());
+
+        QVERIFY(routes.pop());
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInDesktopScreen"));
+        QCOMPARE(routes.currentRoute(), AppRoute::kSignIn);
+
+        routes.pushNamed(QStringLiteral("/no-such-route"));
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("emptyRoutePage"));
+        routes.clearToSignIn();
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInDesktopScreen"));
+        QTRY_COMPARE(app.find(QStringLiteral("appNavigator"))->property("depth").toInt(), 1);
+    }
+
+    void handheldScreens()
+    {
+        testing::TestApp app(handheld());
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        AppRoute &routes = app.container().get<AppRoute>();
+        routes.navigateWithFade(AppRoute::kHome);
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("homeScreen"));
+        routes.pushNamed(AppRoute::kKnowledge, QVariant(), false);
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("knowledgeScreen"));
+        QVERIFY(!routes.stack().last().withNavBar);
+    }
+
+    void webPageRefusesOtherAddresses()
+    {
+        testing::TestApp app;
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        AppRoute &routes = app.container().get<AppRoute>();
+        routes.navigateWithFade(AppRoute::kSignIn);
+        routes.pushNamed(AppRoute::kWebview,
+                         QVariant::fromValue(WebViewDataModel{QStringLiteral("file:///etc/passwd"),
+                                                              QStringLiteral("Terms of service")}));
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("webviewPage"));
+        QCOMPARE(app.find(QStringLiteral("webviewTitle"))->property("text").toString(),
+                 QStringLiteral("Terms of service"));
+        QVERIFY(!app.find(QStringLiteral("webviewBrowser"))); // no browser engine started
+        QCOMPARE(app.find(QStringLiteral("webviewLoading"))->property("loading").toBool(), false);
+        QTest::qWait(600);
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("webview-refused")).isEmpty());
+
+        click(app, app.find(QStringLiteral("webviewBackButton")));
+        QTRY_COMPARE(routes.currentRoute(), AppRoute::kSignIn);
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInDesktopScreen"));
+    }
+
+    void webPageThatCannotLoadHidesTheOverlay()
+    {
+        // A port nobody listens on.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+
+        testing::TestApp app;
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        AppRoute &routes = app.container().get<AppRoute>();
+        routes.navigateWithFade(AppRoute::kHome);
+        routes.pushNamed(AppRoute::kWebview, QVariantMap{{"url", QStringLiteral("http://127.0.0.1:%1/privacy").arg(port)},
+                                                         {"title", "Privacy policy"}});
+        QTRY_VERIFY(app.find(QStringLiteral("webviewBrowser")));
+        QQuickItem *overlay = app.find(QStringLiteral("webviewLoading"));
+        QVERIFY(overlay->property("loading").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->property("loading").toBool(), 30000);
+        // The back button works again.
+        click(app, app.find(QStringLiteral("webviewBackButton")));
+        QTRY_COMPARE(routes.currentRoute(), AppRoute::kHome);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestNavigatorView)
+#include "tst_navigator_view.moc"

@@ -1,0 +1,196 @@
+#include "app/routes/app_route.h"
+#include "app/splash/splash_provider.h"
+#include "app/splash/splash_screen_state.h"
+#include "app/storage/cache_auth.h"
+#include "harness/fake_clock.h"
+#include "harness/memory_secret_store.h"
+#include "harness/screenshot.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+#include "platform/preference_store.h"
+
+#include <QCoro/QCoroTask>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+// The token the stand-in knows as Mina's.
+const QString kStandinToken = QStringLiteral("standin-token-mina");
+
+// What a previous run left behind: the sign-in (token in the secret store,
+// the rest in the preference file) and the current workspace.
+struct Stored {
+    enum Workspace { NoWorkspace, WithoutIdentifier, EmptyIdentifier, Orbit };
+    std::optional<QString> token; // none: nobody signed in
+    Workspace workspace = NoWorkspace;
+    bool autoLogin = true;
+};
+
+void store(const QString &preferencesPath, testing::MemorySecretStore &secrets, const Stored &stored)
+{
+    QSettings preferences(preferencesPath, QSettings::IniFormat);
+    if (stored.token) {
+        preferences.setValue(CacheAuth::kSavedKey,
+                             models::verifyEmailResponseToStoredJson(testing::signInRecord(*stored.token)));
+        secrets.entries().insert(CacheAuth::kAccessTokenEntry, *stored.token);
+    }
+    if (stored.workspace != Stored::NoWorkspace) {
+        const std::optional<QString> id = stored.workspace == Stored::Orbit ? std::optional<QString>(QStringLiteral("org-1"))
+            : stored.workspace == Stored::EmptyIdentifier                   ? std::optional<QString>(QString())
+                                                                            : std::nullopt;
+        preferences.setValue(CacheAuth::kOriginalWorkspaceKey,
+                             models::orgInviteResponseToJson(testing::workspaceRecord(id)));
+    }
+    if (!stored.autoLogin)
+        preferences.setValue(CacheAuth::kAutoLoginKey, false);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Stored)
+
+class TestSplash : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void startRouting_data()
+    {
+        QTest::addColumn<Stored>("stored");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<int>("profileRequests");
+        QTest::newRow("nothing stored") << Stored{} << "/sign-in" << "signInDesktopScreen" << 0;
+        QTest::newRow("signed in with a workspace")
+            << Stored{kStandinToken, Stored::Orbit} << "/home" << "desktopNavigationShell" << 1;
+        QTest::newRow("signed in, no workspace")
+            << Stored{kStandinToken, Stored::NoWorkspace} << "/join-workspace" << "desktopJoinWorkspaceScreen" << 1;
+        QTest::newRow("signed in, workspace without identifier")
+            << Stored{kStandinToken, Stored::WithoutIdentifier} << "/join-workspace" << "desktopJoinWorkspaceScreen" << 1;
+        QTest::newRow("signed in, workspace with an empty identifier")
+            << Stored{kStandinToken, Stored::EmptyIdentifier} << "/join-workspace" << "desktopJoinWorkspaceScreen" << 1;
+        QTest::newRow("empty token") << Stored{QString(), Stored::Orbit} << "/sign-in" << "signInDesktopScreen" << 0;
+        QTest::newRow("auto-login off") << Stored{kStandinToken, Stored::Orbit, false} << "/sign-in"
+                                        << "signInDesktopScreen" << 0;
+    }
+
+    void startRouting()
+    {
+        QFETCH(Stored, stored);
+        QFETCH(QString, route);
+        QFETCH(QString, screen);
+        QFETCH(int, profileRequests);
+
+        testing::StandinFixture standin;
+        testing::StandinEnvScope env(standin);
+        testing::TestApp app;
+        auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        store(app.preferencesPath(), secrets, stored);
+        app.start();
+
+        AppRoute &routes = app.container().get<AppRoute>();
+        QCOMPARE(routes.currentRoute(), AppRoute::kSplashScreen);
+        QVERIFY(app.find(QStringLiteral("splashScreen")));
+
+        // At least 2400 ms of splash.
+        app.clock().advance(2399);
+        QCOMPARE(routes.routeNames(), QStringList{AppRoute::kSplashScreen});
+        app.clock().advance(1);
+        QCOMPARE(routes.routeNames(), QStringList{route});
+        QCOMPARE(routes.currentRoute(), route);
+        QTRY_VERIFY(app.find(screen));
+        QTRY_VERIFY(!app.find(QStringLiteral("splashScreen"))); // after the fade
+
+        if (profileRequests > 0) {
+            QTRY_COMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).size(), profileRequests);
+            const auto sent = standin->requests("GET", QStringLiteral("/v1/auth/me")).first();
+            QCOMPARE(sent.header("Authorization"), QByteArray("Bearer ") + kStandinToken.toUtf8());
+            QVERIFY(!sent.hasHeader("X-Org-Id"));
+            // The refreshed profile is stored.
+            CacheAuth &auth = app.container().get<CacheAuth>();
+            QTRY_COMPARE(auth.userInfo().email, std::optional<QString>(QStringLiteral("mina@example.com")));
+            QCOMPARE(auth.userInfo().language, std::optional<QString>(QStringLiteral("ko")));
+            QTRY_VERIFY(!app.container().get<SplashProvider>().state().isLoading);
+        } else {
+            QTest::qWait(50);
+        }
+        QCOMPARE(standin->requests().size(), profileRequests);
+    }
+
+    void aFailedProfileRefreshKeepsTheStoredProfile()
+    {
+        testing::StandinFixture standin;
+        testing::StandinEnvScope env(standin);
+        standin->faults().failWith("GET", QStringLiteral("/v1/auth/me"), 500);
+        testing::TestApp app;
+        auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        store(app.preferencesPath(), secrets, Stored{kStandinToken, Stored::Orbit});
+        app.start();
+        app.clock().advance(2400);
+        CacheAuth &auth = app.container().get<CacheAuth>();
+        SplashProvider &splash = app.container().get<SplashProvider>();
+        QTRY_COMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).size(), 1);
+        QTRY_VERIFY(!splash.state().isLoading);
+        QCOMPARE(auth.userInfo().email, std::optional<QString>(QString())); // as it was
+        QCOMPARE(app.container().get<AppRoute>().currentRoute(), AppRoute::kHome);
+        QVERIFY(auth.isLogged());
+    }
+
+    void closingTheSplashEarlyStopsIt()
+    {
+        testing::StandinFixture standin;
+        testing::StandinEnvScope env(standin);
+        QTemporaryDir dir;
+        platform::PlatformServices platform;
+        auto &secrets = platform.add(std::make_unique<testing::MemorySecretStore>());
+        platform.add(std::make_unique<platform::PreferenceStore>(dir.filePath(QStringLiteral("p.ini"))));
+        store(dir.filePath(QStringLiteral("p.ini")), secrets, Stored{kStandinToken, Stored::Orbit});
+        core::Container container;
+        container.setPlatform(&platform);
+        auto clock = std::make_unique<testing::FakeClock>();
+        testing::FakeClock &time = *clock;
+        container.setClock(std::move(clock));
+        auto preferences = platform::openPreferences(platform);
+        QCoro::waitFor(container.get<CacheAuth>().getAuth(preferences.get()));
+
+        auto *state = new SplashScreenState(container);
+        QSignalSpy routed(state, &SplashScreenState::routed);
+        state->start();
+        time.advance(1000);
+        delete state;
+        time.advance(5000);
+        QTest::qWait(50);
+        QCOMPARE(routed.size(), 0);
+        QCOMPARE(container.get<AppRoute>().depth(), 0);
+        QCOMPARE(standin->requests().size(), 0);
+    }
+
+    void logoCoversTheScreenAtHalfSize()
+    {
+        // The logo's frame is square.
+        QCOMPARE(SplashScreenState::logoSize(QSizeF(1366, 768)), QSizeF(683, 683));
+        QCOMPARE(SplashScreenState::logoSize(QSizeF(390, 844)), QSizeF(422, 422));
+        QCOMPARE(SplashScreenState::logoSize(QSizeF()), QSizeF());
+    }
+
+    void looksRight()
+    {
+        testing::TestApp app;
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        QVERIFY(app.find(QStringLiteral("splashLogo")));
+        QTest::qWait(1000); // half of the logo animation
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("splash-screen")).isEmpty());
+        app.clock().advance(2400);
+        QTRY_VERIFY(app.find(QStringLiteral("signInDesktopScreen")));
+        QTest::qWait(700); // the fade
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("splash-to-sign-in")).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestSplash)
+#include "tst_splash.moc"

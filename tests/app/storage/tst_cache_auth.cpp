@@ -1,0 +1,438 @@
+#include "app/storage/cache_auth.h"
+#include "app/storage/cache_preferences.h"
+#include "core/notifier.h"
+#include "harness/memory_secret_store.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/test_registry.h"
+#include "platform/platform_services.h"
+#include "platform/preference_store.h"
+
+#include <QCoro/QCoroTask>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+using platform::SecretStatus;
+
+namespace {
+
+const QString kToken = QStringLiteral("tok-7f3a9c-SECRET");
+
+struct NoteModel {
+    int value = 0;
+    static NoteModel getDefault() { return {}; }
+    bool operator==(const NoteModel &) const = default;
+};
+
+// A piece of state that belongs to the signed-in user.
+class UserNote : public core::Notifier<NoteModel> {
+public:
+    explicit UserNote(core::Container &)
+        : core::Notifier<NoteModel>(core::Scope::User)
+    {
+    }
+};
+
+// The sign-in store in a container of its own, over a preference file in a
+// temporary folder and the in-memory secret store.
+struct Store {
+    QTemporaryDir dir;
+    platform::PlatformServices platform;
+    testing::MemorySecretStore *secrets = nullptr;
+    std::unique_ptr<core::Container> container;
+    std::unique_ptr<QSettings> preferences;
+
+    Store()
+    {
+        secrets = &platform.add(std::make_unique<testing::MemorySecretStore>());
+        platform.add(std::make_unique<platform::PreferenceStore>(path()));
+        preferences = platform::openPreferences(platform);
+        restart();
+    }
+
+    QString path() const { return dir.filePath(QStringLiteral("preferences.ini")); }
+    CacheAuth &auth() { return container->get<CacheAuth>(); }
+
+    // A new run: a fresh container (and store instance) over the same files.
+    void restart()
+    {
+        container.reset();
+        container = std::make_unique<core::Container>();
+        container->setPlatform(&platform);
+    }
+
+    // The start-up loaders, in start-up order.
+    void load()
+    {
+        QCoro::waitFor(auth().getAuth(preferences.get()));
+        auth().getAutoLogin(preferences.get());
+        auth().getCurentLanguageId(preferences.get());
+        auth().getVoiceLanguageId(preferences.get());
+        auth().getAnalyticsConsent(preferences.get());
+        auth().getOriginalWorkspace(preferences.get());
+    }
+
+    void settle() { QCoro::waitFor(auth().settled()); }
+
+    QByteArray fileBytes()
+    {
+        preferences->sync();
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QVariant stored(const QString &key)
+    {
+        preferences->sync();
+        return QSettings(path(), QSettings::IniFormat).value(key);
+    }
+};
+
+} // namespace
+
+class TestCacheAuth : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void nothingStoredMeansSignedOut()
+    {
+        Store store;
+        store.load();
+        CacheAuth &auth = store.auth();
+        QCOMPARE(auth.getBearerToken(), QStringLiteral("Bearer "));
+        QVERIFY(!auth.isLogged());
+        QCOMPARE(auth.getEmail(), QString());
+        QCOMPARE(auth.xOrgId(), QString());
+        QVERIFY(!auth.user());
+        QVERIFY(auth.autoLogin());
+        QVERIFY(!auth.analyticsConsent());
+        QVERIFY(!auth.appLocaleId());
+        QVERIFY(!auth.voiceLanguageId());
+        QVERIFY(!auth.getString());
+    }
+
+    void readsStoredSettings_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("expected"); // invalid: absent
+
+        const QString autoLogin = CacheAuth::kAutoLoginKey;
+        const QString consent = CacheAuth::kAnalyticsConsentKey;
+        const QString locale = CacheAuth::kAppLocaleKey;
+        const QString voice = CacheAuth::kVoiceLanguageKey;
+        QTest::newRow("auto-login off") << autoLogin << QVariant(false) << "autoLogin" << QVariant(false);
+        QTest::newRow("auto-login on") << autoLogin << QVariant(true) << "autoLogin" << QVariant(true);
+        QTest::newRow("auto-login not a flag: default") << autoLogin << QVariant("maybe") << "autoLogin" << QVariant(true);
+        QTest::newRow("consent given") << consent << QVariant(true) << "consent" << QVariant(true);
+        QTest::newRow("consent not a flag: default") << consent << QVariant("yes please") << "consent" << QVariant(false);
+        QTest::newRow("Korean interface") << locale << QVariant(2) << "locale" << QVariant(2);
+        QTest::newRow("unknown interface id kept") << locale << QVariant(7) << "locale" << QVariant(7);
+        QTest::newRow("interface id not a number") << locale << QVariant("ko") << "locale" << QVariant();
+        QTest::newRow("voice: system") << voice << QVariant(0) << "voice" << QVariant(0);
+        QTest::newRow("voice: Japanese") << voice << QVariant(4) << "voice" << QVariant(4);
+        QTest::newRow("chat model") << CacheAuth::kSelectedModelKey << QVariant("gpt-4o") << "model" << QVariant("gpt-4o");
+    }
+
+    void readsStoredSettings()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, field);
+        QFETCH(QVariant, expected);
+
+        Store store;
+        store.preferences->setValue(key, stored);
+        store.preferences->sync();
+        store.restart();
+        store.preferences = platform::openPreferences(store.platform); // read back from the file
+        store.load();
+        CacheAuth &auth = store.auth();
+
+        const auto asVariant = [](const auto &optional) {
+            return optional ? QVariant(*optional) : QVariant();
+        };
+        QVariant actual;
+        if (field == QLatin1String("autoLogin"))
+            actual = auth.autoLogin();
+        else if (field == QLatin1String("consent"))
+            actual = auth.analyticsConsent();
+        else if (field == QLatin1String("locale"))
+            actual = asVariant(auth.appLocaleId());
+        else if (field == QLatin1String("voice"))
+            actual = asVariant(auth.voiceLanguageId());
+        else if (field == QLatin1String("model"))
+            actual = asVariant(auth.getString());
+        QCOMPARE(actual, expected);
+    }
+
+    void writesUnderTheFixedKeys()
+    {
+        Store store;
+        store.load();
+        CacheAuth &auth = store.auth();
+        auth.saveCurentLanguageId(2);
+        auth.saveVoiceLanguageId(5);
+        auth.saveString(QStringLiteral("claude-sonnet"));
+        models::UserResponse profile = models::UserResponse::getDefault();
+        profile.email = QStringLiteral("mina@example.com");
+        auth.saveUserInfo(profile);
+        auth.saveOriginalWorkspace(testing::workspaceRecord(QStringLiteral("org-9")));
+        auth.saveAuth(testing::signInRecord(kToken));
+        store.settle();
+
+        QCOMPARE(store.stored(QStringLiteral("CacheAuth_appLocale")).toInt(), 2);
+        QCOMPARE(store.stored(QStringLiteral("CacheAuth_voiceLanguage")).toInt(), 5);
+        QCOMPARE(store.stored(QStringLiteral("ChatProvider_selectedModel")).toString(), QStringLiteral("claude-sonnet"));
+        QVERIFY(store.stored(QStringLiteral("CacheAuth_userInfo")).toString().contains(QStringLiteral("mina@example.com")));
+        QVERIFY(store.stored(QStringLiteral("CacheAuth_originalWorkspace")).toString().contains(QStringLiteral("org-9")));
+        const QString savedSignIn = store.stored(QStringLiteral("CacheAuth_savedkey")).toString();
+        QVERIFY(savedSignIn.contains(QStringLiteral("mina@example.com")));
+        QVERIFY(!savedSignIn.contains(kToken));
+        QCOMPARE(store.secrets->entries().value(CacheAuth::kAccessTokenEntry), kToken);
+    }
+
+    void writesBeforeAnyLoaderStayInMemory()
+    {
+        Store store;
+        CacheAuth &auth = store.auth();
+        auth.saveAuth(testing::signInRecord(kToken));
+        auth.saveCurentLanguageId(2);
+        QVERIFY(auth.isLogged());
+        QCOMPARE(auth.appLocaleId(), std::optional<int>(2));
+        store.settle();
+        QVERIFY(store.secrets->operations().isEmpty());
+        QVERIFY(!store.fileBytes().contains("CacheAuth"));
+    }
+
+    void tokenLivesOnlyInTheSecretStore()
+    {
+        Store store;
+        store.load();
+        store.auth().saveAuth(testing::signInRecord(kToken));
+        models::UserResponse renamed = *store.auth().user();
+        renamed.name = QStringLiteral("Mina P.");
+        store.auth().saveAuthWithNewUserResponse(renamed);
+        store.settle();
+        QVERIFY(!store.fileBytes().contains(kToken.toUtf8()));
+        QVERIFY(store.fileBytes().contains("Mina P."));
+
+        // The next run finds the sign-in again, with its token.
+        store.restart();
+        store.load();
+        QVERIFY(store.auth().isLogged());
+        QCOMPARE(store.auth().getBearerToken(), QStringLiteral("Bearer ") + kToken);
+        QCOMPARE(store.auth().getEmail(), QStringLiteral("mina@example.com"));
+        QCOMPARE(store.auth().user()->name, std::optional<QString>(QStringLiteral("Mina P.")));
+    }
+
+    void failingSecretStoreKeepsTheSignInForThisRunOnly_data()
+    {
+        QTest::addColumn<SecretStatus>("failure");
+        QTest::newRow("no store") << SecretStatus::Unavailable;
+        QTest::newRow("locked") << SecretStatus::Denied;
+        QTest::newRow("no answer") << SecretStatus::TimedOut;
+        QTest::newRow("other") << SecretStatus::Failed;
+    }
+
+    void failingSecretStoreKeepsTheSignInForThisRunOnly()
+    {
+        QFETCH(SecretStatus, failure);
+        Store store;
+        store.load();
+        store.secrets->failWith(failure);
+        store.auth().saveAuth(testing::signInRecord(kToken));
+        store.settle();
+        QVERIFY(store.auth().isLogged());
+        QVERIFY(!store.fileBytes().contains(kToken.toUtf8())); // never the plain-text fallback
+
+        store.restart();
+        store.load();
+        QVERIFY(!store.auth().isLogged());
+        QCOMPARE(store.auth().getBearerToken(), QStringLiteral("Bearer "));
+        // The rest of the sign-in is still known.
+        QCOMPARE(store.auth().getEmail(), QStringLiteral("mina@example.com"));
+    }
+
+    void undecodableStoredSignInCountsAsSignedOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("not JSON") << QStringLiteral("{\"data\": {");
+        QTest::newRow("data of another type") << QStringLiteral("{\"data\": 5}");
+        QTest::newRow("a list") << QStringLiteral("[1, 2]");
+        QTest::newRow("user of another type") << QStringLiteral("{\"data\": {\"user\": \"mina\"}}");
+    }
+
+    void undecodableStoredSignInCountsAsSignedOut()
+    {
+        QFETCH(QString, text);
+        Store store;
+        store.preferences->setValue(CacheAuth::kSavedKey, text);
+        store.secrets->entries().insert(CacheAuth::kAccessTokenEntry, kToken);
+        store.load();
+        store.settle();
+        QVERIFY(!store.auth().isLogged());
+        QCOMPARE(store.auth().getBearerToken(), QStringLiteral("Bearer "));
+        QCOMPARE(store.stored(CacheAuth::kSavedKey).toString(), QString());
+        QVERIFY(!store.secrets->entries().contains(CacheAuth::kAccessTokenEntry));
+    }
+
+    void undecodableStoredWorkspaceIsCleared()
+    {
+        Store store;
+        store.preferences->setValue(CacheAuth::kOriginalWorkspaceKey, QStringLiteral("{\"id\": 42}"));
+        store.load();
+        QCOMPARE(store.auth().xOrgId(), QString());
+        QCOMPARE(store.stored(CacheAuth::kOriginalWorkspaceKey).toString(), QString());
+    }
+
+    void tokenWrittenByAnOldVersionMovesToTheSecretStore_data()
+    {
+        QTest::addColumn<bool>("storeWorks");
+        QTest::newRow("secret store works") << true;
+        QTest::newRow("secret store fails: the text keeps it") << false;
+    }
+
+    void tokenWrittenByAnOldVersionMovesToTheSecretStore()
+    {
+        QFETCH(bool, storeWorks);
+        Store store;
+        store.preferences->setValue(CacheAuth::kSavedKey,
+                                    models::verifyEmailResponseToJson(testing::signInRecord(kToken)));
+        if (!storeWorks)
+            store.secrets->failWith(SecretStatus::Denied);
+        store.load();
+        store.settle();
+        QVERIFY(store.auth().isLogged());
+        QCOMPARE(store.auth().getBearerToken(), QStringLiteral("Bearer ") + kToken);
+        QCOMPARE(store.fileBytes().contains(kToken.toUtf8()), !storeWorks);
+        QCOMPARE(store.secrets->entries().value(CacheAuth::kAccessTokenEntry), storeWorks ? kToken : QString());
+    }
+
+    void bearerTokenAndSignedInState_data()
+    {
+        QTest::addColumn<QString>("token"); // null: no sign-in data at all
+        QTest::addColumn<bool>("autoLogin");
+        QTest::addColumn<QString>("bearer");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("token") << QStringLiteral("abc") << true << QStringLiteral("Bearer abc") << true;
+        QTest::newRow("empty token") << QStringLiteral("") << true << QStringLiteral("Bearer ") << false;
+        QTest::newRow("no data") << QString() << true << QStringLiteral("Bearer ") << false;
+        QTest::newRow("auto-login off") << QStringLiteral("abc") << false << QStringLiteral("Bearer abc") << false;
+    }
+
+    void bearerTokenAndSignedInState()
+    {
+        QFETCH(QString, token);
+        QFETCH(bool, autoLogin);
+        Store store;
+        store.preferences->setValue(CacheAuth::kAutoLoginKey, autoLogin);
+        store.load();
+        store.auth().saveAuth(token.isNull() ? models::VerifyEmailResponse::getDefault() : testing::signInRecord(token));
+        QTEST(store.auth().getBearerToken(), "bearer");
+        QTEST(store.auth().isLogged(), "logged");
+    }
+
+    void workspaceHook_data()
+    {
+        QTest::addColumn<std::optional<QString>>("before"); // none: nothing saved before
+        QTest::addColumn<std::optional<QString>>("after");
+        QTest::addColumn<bool>("notify");
+        QTest::addColumn<int>("calls");
+        using Id = std::optional<QString>;
+        const Id none;
+        const Id org1 = QStringLiteral("org-1");
+        const Id org2 = QStringLiteral("org-2");
+        QTest::newRow("first workspace after sign-in") << none << org1 << true << 1;
+        QTest::newRow("same identifier, new name") << org1 << org1 << true << 0;
+        QTest::newRow("another identifier") << org1 << org2 << true << 1;
+        QTest::newRow("another identifier, notify off") << org1 << org2 << false << 0;
+        QTest::newRow("empty to absent identifier") << Id(QString()) << none << true << 1;
+    }
+
+    void workspaceHook()
+    {
+        QFETCH(std::optional<QString>, before);
+        QFETCH(std::optional<QString>, after);
+        QFETCH(bool, notify);
+        Store store;
+        store.load();
+        CacheAuth &auth = store.auth();
+        if (before)
+            auth.saveOriginalWorkspace(testing::workspaceRecord(before, QStringLiteral("Old name")));
+        int calls = 0;
+        auth.setOnWorkspaceChanged([&calls] { ++calls; });
+        auth.saveOriginalWorkspace(testing::workspaceRecord(after, QStringLiteral("New name")), notify);
+        QTEST(calls, "calls");
+        QVERIFY(store.stored(CacheAuth::kOriginalWorkspaceKey).toString().contains(QStringLiteral("New name")));
+        QCOMPARE(auth.xOrgId(), after.value_or(QString()));
+    }
+
+    void logoutClearsTheSignInAndKeepsSettings()
+    {
+        Store store;
+        store.load();
+        CacheAuth &auth = store.auth();
+        auth.saveCurentLanguageId(2);
+        auth.saveVoiceLanguageId(3);
+        auth.saveString(QStringLiteral("gpt-4o"));
+        auth.saveUserInfo(models::UserResponse::getDefault());
+        auth.saveAuth(testing::signInRecord(kToken));
+        auth.saveOriginalWorkspace(testing::workspaceRecord(QStringLiteral("org-1")));
+        int hookCalls = 0;
+        auth.setOnWorkspaceChanged([&hookCalls] { ++hookCalls; });
+        UserNote &note = store.container->get<UserNote>();
+        note.setState(NoteModel{7});
+
+        auth.logout();
+        store.settle();
+
+        QVERIFY(!auth.isLogged());
+        QCOMPARE(auth.getBearerToken(), QStringLiteral("Bearer "));
+        QCOMPARE(auth.getEmail(), QString());
+        QCOMPARE(auth.xOrgId(), QString());
+        QCOMPARE(store.stored(CacheAuth::kSavedKey).toString(), QString());
+        QCOMPARE(store.stored(CacheAuth::kOriginalWorkspaceKey).toString(), QString());
+        QVERIFY(!store.secrets->entries().contains(CacheAuth::kAccessTokenEntry));
+        QCOMPARE(store.secrets->operations().last(), QStringLiteral("remove ") + CacheAuth::kAccessTokenEntry);
+        QCOMPARE(hookCalls, 0);
+        QCOMPARE(note.state().value, 0); // the old user's state is gone
+        // Settings survive.
+        QCOMPARE(auth.appLocaleId(), std::optional<int>(2));
+        QCOMPARE(auth.voiceLanguageId(), std::optional<int>(3));
+        QCOMPARE(auth.getString(), std::optional<QString>(QStringLiteral("gpt-4o")));
+        QVERIFY(store.stored(CacheAuth::kUserInfoKey).isValid());
+    }
+
+    void signInReplacedDuringLoadIsNotOverwritten()
+    {
+        Store store;
+        store.auth().getAutoLogin(store.preferences.get());
+        store.auth().saveAuth(testing::signInRecord(QStringLiteral("old-token")));
+        store.settle();
+        store.restart();
+        CacheAuth &auth = store.auth();
+        // A load starts, and a sign-out arrives before the secret store answers.
+        store.secrets->hold(true);
+        auto loading = auth.getAuth(store.preferences.get());
+        auth.logout();
+        store.secrets->hold(false);
+        QCoro::waitFor(std::move(loading));
+        store.settle();
+        QVERIFY(!auth.isLogged());
+    }
+
+    void knowledgeAutoBuildFlag()
+    {
+        Store store;
+        CachePreferences &preferences = store.container->get<CachePreferences>();
+        QVERIFY(!QCoro::waitFor(preferences.getData(CachePreferences::kAutoBuildKnowledgeKey)));
+        QVERIFY(QCoro::waitFor(preferences.saveData(CachePreferences::kAutoBuildKnowledgeKey, true)));
+        QCOMPARE(QCoro::waitFor(preferences.getData(QStringLiteral("auto_build_knowledge"))), std::optional<bool>(true));
+        QCOMPARE(store.stored(QStringLiteral("auto_build_knowledge")).toString(), QStringLiteral("true"));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestCacheAuth)
+#include "tst_cache_auth.moc"

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/secret_store.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+namespace kestrum::testing {
+
+// Holds operations of the memory secret store until it opens.
+class SecretStoreGate : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void opened();
+};
+
+// The secret store of the tests: entries in memory, answered at once. A test
+// can make every operation fail with a status of its choice, hold operations
+// until it lets them go, and read the operations that were made.
+class MemorySecretStore : public platform::SecretStore {
+public:
+    bool isAvailable() const override { return true; }
+
+    QCoro::Task<platform::SecretReadResult> read(QString key) override;
+    QCoro::Task<platform::SecretStatus> write(QString key, QString secret) override;
+    QCoro::Task<platform::SecretStatus> remove(QString key) override;
+
+    // From now on every operation ends with `status` and changes nothing
+    // (std::nullopt: work again).
+    void failWith(std::optional<platform::SecretStatus> status) { m_failure = status; }
+    // While held, operations wait; letting go answers them in call order.
+    void hold(bool held);
+
+    QHash<QString, QString> &entries() { return m_entries; }
+    // "read <key>", "write <key>", "remove <key>", in the order they ended.
+    const QStringList &operations() const { return m_operations; }
+    void clearOperations() { m_operations.clear(); }
+
+private:
+    QCoro::Task<void> waitWhileHeld();
+
+    QHash<QString, QString> m_entries;
+    QStringList m_operations;
+    std::optional<platform::SecretStatus> m_failure;
+    bool m_held = false;
+    SecretStoreGate m_gate;
+};
+
+} // namespace kestrum::testing

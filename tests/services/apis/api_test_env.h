@@ -1,0 +1,92 @@
+#pragma once
+
+#include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
+#include "core/container.h"
+#include "harness/memory_secret_store.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/standin_fixture.h"
+#include "platform/platform_services.h"
+
+#include <QCoro/QCoroTask>
+#include <QTest>
+
+#include <memory>
+
+namespace kestrum::testing {
+
+// Seeded accounts of the stand-in.
+inline const QString kMinjiToken = QStringLiteral("standin-access-minji");
+inline const QString kMinjiEmail = QStringLiteral("minji.kim@kestrum-labs.example");
+inline const QString kMinjiId = QStringLiteral("usr_01HX3K9M2A");
+inline const QString kDanielId = QStringLiteral("usr_01HX3KA7QF");
+inline const QString kSoraId = QStringLiteral("usr_01HX3KB0ZC");
+// Minji owns the first workspace and is a member of the second.
+inline const QString kLabsWorkspace = QStringLiteral("org_01HX40A1KL");
+inline const QString kStudioWorkspace = QStringLiteral("org_01HX40B7MN");
+
+// The stand-in with the profile pointed at it, and a container with the
+// sign-in store over the in-memory secret store. Signed in as Minji in her
+// own workspace unless told otherwise.
+class ApiTestEnv {
+public:
+    explicit ApiTestEnv(bool signedIn = true)
+        : m_profile(m_standin)
+    {
+        m_platform.add(std::make_unique<MemorySecretStore>());
+        m_container = std::make_unique<core::Container>();
+        m_container->setPlatform(&m_platform);
+        if (signedIn)
+            signIn(kMinjiToken, kLabsWorkspace);
+    }
+
+    core::Container &container() { return *m_container; }
+    standin::Server &standin() { return m_standin.server(); }
+    CacheAuth &auth() { return m_container->get<CacheAuth>(); }
+    AppRoute &route() { return m_container->get<AppRoute>(); }
+
+    void signIn(const QString &token, const QString &workspace)
+    {
+        auth().saveAuth(signInRecord(token));
+        auth().saveOriginalWorkspace(workspaceRecord(workspace), false);
+    }
+
+    // The last request the stand-in received.
+    standin::Request last()
+    {
+        const auto &all = m_standin.server().requests();
+        return all.isEmpty() ? standin::Request() : all.constLast();
+    }
+
+private:
+    StandinFixture m_standin;
+    StandinEnvScope m_profile;
+    platform::PlatformServices m_platform;
+    std::unique_ptr<core::Container> m_container;
+};
+
+// Runs a task to its end on the test's event loop.
+template <class T>
+T run(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+// Runs a task and returns the exception of type E it ends with; fails the
+// test when it ends otherwise.
+template <class E, class T>
+std::optional<E> failureOf(QCoro::Task<T> task)
+{
+    try {
+        QCoro::waitFor(std::move(task));
+    } catch (const E &error) {
+        return error;
+    } catch (const std::exception &other) {
+        qWarning("ended with another exception: %s", other.what());
+        return std::nullopt;
+    }
+    qWarning("ended without an exception");
+    return std::nullopt;
+}
+
+} // namespace kestrum::testing
