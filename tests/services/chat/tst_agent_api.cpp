@@ -1,9 +1,8 @@
 // The agent API over real HTTP against the stand-in: the agent chat's body,
 // its byte stream cut every way, errors, cancellation, and the plain calls.
 
-#include "core/container.h"
+#include "services/apis/api_test_env.h"
 #include "core/utf8_line_reader.h"
-#include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
 #include "services/apis/agent/agent_api.h"
 #include "services/apis/common_error_response.h"
@@ -75,12 +74,11 @@ QString dump(const Json &value)
 class TestAgentApi : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StandinFixture> m_standin;
-    std::unique_ptr<StandinEnvScope> m_env;
-    std::unique_ptr<core::Container> m_container;
+    std::unique_ptr<ApiTestEnv> m_env;
+    standin::Server *m_server = nullptr;
     std::unique_ptr<AgentApi> m_api;
 
-    Json &agentData() { return (*m_standin)->data()[QStringLiteral("agent")]; }
+    Json &agentData() { return m_server->data()[QStringLiteral("agent")]; }
 
     api::AgentChatStreamResult chat(AgentChatRequest request = {}, api::CancelToken token = {},
                                     const QString &agentId = QStringLiteral("agent-hr"))
@@ -102,18 +100,15 @@ class TestAgentApi : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_standin = std::make_unique<StandinFixture>();
-        m_env = std::make_unique<StandinEnvScope>(*m_standin);
-        m_container = std::make_unique<core::Container>();
-        m_api = std::make_unique<AgentApi>(*m_container);
+        m_env = std::make_unique<ApiTestEnv>();
+        m_server = &m_env->standin();
+        m_api = std::make_unique<AgentApi>(m_env->container());
     }
 
     void cleanup()
     {
         m_api.reset();
-        m_container.reset();
         m_env.reset();
-        m_standin.reset();
     }
 
     void fileEntries_data()
@@ -197,12 +192,12 @@ private Q_SLOTS:
         request.webSearchEnabled = false;
         api::AgentChatStreamResult result = chat(request);
         QCoro::waitFor(readAll(std::move(result.answerBytes)));
-        const auto sent = (*m_standin)->requests("POST", kChat);
+        const auto sent = m_server->requests("POST", kChat);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().param(QStringLiteral("id")), QStringLiteral("agent-hr"));
         QCOMPARE(dump(sent.first().json()), dump(request.toJson()));
-        QVERIFY(sent.first().header("authorization").startsWith("Bearer "));
-        QVERIFY(sent.first().hasHeader("x-org-id"));
+        QCOMPARE(sent.first().header("authorization"), (QStringLiteral("Bearer ") + kMinjiToken).toUtf8());
+        QCOMPARE(sent.first().header("x-org-id"), kLabsWorkspace.toUtf8());
     }
 
     void answerBytesArriveWhole_data()
@@ -238,7 +233,7 @@ private Q_SLOTS:
 
     void answerWithoutConversationHeader()
     {
-        (*m_standin)->route("POST", kChat, [](const standin::Request &) {
+        m_server->route("POST", kChat, [](const standin::Request &) {
             return standin::Response::streamed({"data: {\"type\":\"text\",\"content\":\"hi\"}\n\n", "data: [DONE]\n\n"});
         });
         api::AgentChatStreamResult result = chat();
@@ -269,9 +264,18 @@ private Q_SLOTS:
         }
     }
 
+    void unauthorizedSignsOutAndThrows()
+    {
+        m_env->route().pushNamed(AppRoute::kHome);
+        m_server->faults().failWith("POST", kChat, 401, R"({"statusCode":401,"message":"Unauthorized"})");
+        QVERIFY_THROWS_EXCEPTION(api::CommonErrorResponse, chat());
+        QCOMPARE(m_env->auth().xOrgId(), QString());
+        QCOMPARE(m_env->route().currentRoute(), AppRoute::kSignIn);
+    }
+
     void gatewayPageIsAnErrorWithItsStatus()
     {
-        (*m_standin)->faults().failWith("POST", kChat, 502, "<html>Bad gateway</html>");
+        m_server->faults().failWith("POST", kChat, 502, "<html>Bad gateway</html>");
         try {
             chat();
             QFAIL("no error");
@@ -292,7 +296,7 @@ private Q_SLOTS:
 
     void noAnswerIsANetworkFailure()
     {
-        (*m_standin)->faults().dropConnection("POST", kChat, 2);
+        m_server->faults().dropConnection("POST", kChat, 2);
         QVERIFY_THROWS_EXCEPTION(api::NetworkFailure, chat());
     }
 
@@ -319,8 +323,8 @@ private Q_SLOTS:
         }));
         QCOMPARE(read.failure, QStringLiteral("cancelled"));
         QCOMPARE(read.chunks, 2);
-        QTRY_COMPARE((*m_standin)->streams().last().state, standin::StreamRecord::State::ClientGone);
-        QVERIFY((*m_standin)->streams().last().piecesWritten < (*m_standin)->streams().last().piecesTotal);
+        QTRY_COMPARE(m_server->streams().last().state, standin::StreamRecord::State::ClientGone);
+        QVERIFY(m_server->streams().last().piecesWritten < m_server->streams().last().piecesTotal);
     }
 
     void droppingTheStreamStopsTheServer()
@@ -332,12 +336,12 @@ private Q_SLOTS:
                         throw api::RequestCancelled(); // the reader gives up after its first chunk
                     })).failure == QStringLiteral("cancelled"));
         }
-        QTRY_COMPARE((*m_standin)->streams().last().state, standin::StreamRecord::State::ClientGone);
+        QTRY_COMPARE(m_server->streams().last().state, standin::StreamRecord::State::ClientGone);
     }
 
     void cancelBeforeTheAnswer()
     {
-        (*m_standin)->faults().delay("POST", kChat, 300);
+        m_server->faults().delay("POST", kChat, 300);
         api::CancelToken token;
         QTimer::singleShot(50, [token]() mutable { token.cancel(); });
         QVERIFY_THROWS_EXCEPTION(api::RequestCancelled, chat({}, token));
@@ -347,17 +351,17 @@ private Q_SLOTS:
     void agentLists()
     {
         auto all = QCoro::waitFor(m_api->getAgents());
-        QCOMPARE((*m_standin)->requests().last().target, QByteArray("/v1/agent"));
+        QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent"));
         QCOMPARE(all.data.size(), 3);
 
         QCoro::waitFor(m_api->getAgents(std::nullopt, true));
-        QCOMPARE((*m_standin)->requests().last().target, QByteArray("/v1/agent?withDeleted=true"));
+        QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent?withDeleted=true"));
 
         const auto system = QCoro::waitFor(m_api->getAgents(QStringLiteral("system")));
         QCOMPARE(system.data.size(), 1);
-        QCOMPARE((*m_standin)->requests().last().target, QByteArray("/v1/agent?scope=system"));
+        QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent?scope=system"));
 
-        (*m_standin)->faults().failWith("GET", QStringLiteral("/v1/agent"), 500);
+        m_server->faults().failWith("GET", QStringLiteral("/v1/agent"), 500);
         try {
             QCoro::waitFor(m_api->getAgents());
             QFAIL("no error");
@@ -370,17 +374,17 @@ private Q_SLOTS:
         paged.status = QStringLiteral("active");
         const auto page = QCoro::waitFor(m_api->getListAgent(paged));
         QCOMPARE(page.data.size(), 2);
-        QCOMPARE((*m_standin)->requests().last().queryValue(QStringLiteral("status")), QStringLiteral("active"));
+        QCOMPARE(m_server->requests().last().queryValue(QStringLiteral("status")), QStringLiteral("active"));
     }
 
     void conversationDetail()
     {
         const auto detail = QCoro::waitFor(m_api->getConversationDetail(QStringLiteral("aconv-1"), std::nullopt, 20));
         QVERIFY(!detail.messages.isEmpty());
-        QCOMPARE((*m_standin)->requests().last().target, QByteArray("/v1/agent/conversations/aconv-1?take=20"));
+        QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent/conversations/aconv-1?take=20"));
 
         QCoro::waitFor(m_api->getConversationDetail(QStringLiteral("aconv-1")));
-        QCOMPARE((*m_standin)->requests().last().target, QByteArray("/v1/agent/conversations/aconv-1"));
+        QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent/conversations/aconv-1"));
 
         try {
             QCoro::waitFor(m_api->getConversationDetail(QStringLiteral("missing")));
@@ -393,13 +397,13 @@ private Q_SLOTS:
     void membersAndShareLink()
     {
         QCoro::waitFor(m_api->getAgentMembers(QStringLiteral("agent-hr"), 10));
-        auto last = (*m_standin)->requests().last();
+        auto last = m_server->requests().last();
         QCOMPARE(last.queryValue(QStringLiteral("page")), QStringLiteral("1"));
         QCOMPARE(last.queryValue(QStringLiteral("take")), QStringLiteral("10"));
 
         const auto link = QCoro::waitFor(m_api->getOrCreateAgentShareLink(QStringLiteral("agent-hr")));
         QVERIFY(link.data.has_value());
-        QVERIFY((*m_standin)->requests().last().body.isEmpty());
+        QVERIFY(m_server->requests().last().body.isEmpty());
         QCoro::waitFor(m_api->revokeAgentShareLink(QStringLiteral("agent-hr")));
 
         try {
@@ -413,9 +417,9 @@ private Q_SLOTS:
     void documentToKnowledge()
     {
         QCoro::waitFor(m_api->addDocumentToKnowledge(QStringLiteral("doc-5"), std::nullopt));
-        QCOMPARE(dump((*m_standin)->requests().last().json()), QStringLiteral(R"({"folderId":null})"));
+        QCOMPARE(dump(m_server->requests().last().json()), QStringLiteral(R"({"folderId":null})"));
         QCoro::waitFor(m_api->addDocumentToKnowledge(QStringLiteral("doc-5"), QStringLiteral("f-1")));
-        QCOMPARE(dump((*m_standin)->requests().last().json()), QStringLiteral(R"({"folderId":"f-1"})"));
+        QCOMPARE(dump(m_server->requests().last().json()), QStringLiteral(R"({"folderId":"f-1"})"));
     }
 };
 

@@ -1,8 +1,7 @@
 // The classic chat API over real HTTP against the stand-in: the streamed
 // completion cut every way, its failures, cancellation, and the plain calls.
 
-#include "core/container.h"
-#include "harness/standin_fixture.h"
+#include "services/apis/api_test_env.h"
 #include "harness/test_registry.h"
 #include "services/apis/chat/chat_api.h"
 #include "services/apis/common_error_response.h"
@@ -65,12 +64,11 @@ QString errorText(const StreamingResponse &event)
 class TestChatApi : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<StandinFixture> m_standin;
-    std::unique_ptr<StandinEnvScope> m_env;
-    std::unique_ptr<core::Container> m_container;
+    std::unique_ptr<ApiTestEnv> m_env;
+    standin::Server *m_server = nullptr;
     std::unique_ptr<ChatApi> m_api;
 
-    Json &chatData() { return (*m_standin)->data()[QStringLiteral("chat")]; }
+    Json &chatData() { return m_server->data()[QStringLiteral("chat")]; }
 
     QList<StreamingResponse> stream(api::CancelToken token = {},
                                     std::function<void(const StreamingResponse &)> onEvent = {})
@@ -89,18 +87,15 @@ class TestChatApi : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_standin = std::make_unique<StandinFixture>();
-        m_env = std::make_unique<StandinEnvScope>(*m_standin);
-        m_container = std::make_unique<core::Container>();
-        m_api = std::make_unique<ChatApi>(*m_container);
+        m_env = std::make_unique<ApiTestEnv>();
+        m_server = &m_env->standin();
+        m_api = std::make_unique<ChatApi>(m_env->container());
     }
 
     void cleanup()
     {
         m_api.reset();
-        m_container.reset();
         m_env.reset();
-        m_standin.reset();
     }
 
     void anyCutGivesTheWholeAnswer_data()
@@ -141,10 +136,10 @@ private Q_SLOTS:
     void requestCarriesTheChatRequest()
     {
         stream();
-        const auto sent = (*m_standin)->requests("POST", kCompletion);
+        const auto sent = m_server->requests("POST", kCompletion);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().header("x-org-id"), QByteArray("org-1"));
-        QVERIFY(sent.first().header("authorization").startsWith("Bearer "));
+        QCOMPARE(sent.first().header("authorization"), (QStringLiteral("Bearer ") + kMinjiToken).toUtf8());
         const Json expected = Json::parse(
             R"({"conversation_id":null,"message":"3분기 매출 보고서를 요약해 줘","agent":"assistant","model":"claude-sonnet-4-5-20250929","stream":true,"sources":["web_search"],"keys_to_ask":[],"document_ids":["doc-7"]})");
         QCOMPARE(QString::fromStdString(sent.first().json().dump()), QString::fromStdString(expected.dump()));
@@ -158,8 +153,6 @@ private Q_SLOTS:
         QTest::newRow("404 with a message") << 404 << QByteArray(R"({"statusCode":404,"message":"Conversation not found"})")
                                             << QStringLiteral("Conversation not found");
         QTest::newRow("400 without a message") << 400 << QByteArray(R"({"statusCode":400})") << ChatApi::kUnknownError;
-        QTest::newRow("401") << 401 << QByteArray(R"({"statusCode":401,"message":"Unauthorized"})")
-                             << QStringLiteral("Unauthorized");
         QTest::newRow("500 with a gateway page") << 500 << QByteArray("<html><body>Bad gateway</body></html>")
                                                  << ChatApi::kFailedToGetResponse;
         QTest::newRow("503 with a list") << 503 << QByteArray("[1,2]") << ChatApi::kFailedToGetResponse;
@@ -171,7 +164,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, message);
-        (*m_standin)->faults().failWith("POST", kCompletion, status, body);
+        m_server->faults().failWith("POST", kCompletion, status, body);
         const QList<StreamingResponse> events = stream();
         QCOMPARE(events.size(), 1);
         QCOMPARE(errorText(events.first()), message);
@@ -181,9 +174,20 @@ private Q_SLOTS:
         QVERIFY(!stamp.endsWith(QLatin1Char('Z')));
     }
 
+    void unauthorizedSignsOutWithOneErrorEvent()
+    {
+        m_env->route().pushNamed(AppRoute::kHome);
+        m_server->faults().failWith("POST", kCompletion, 401, R"({"statusCode":401,"message":"Unauthorized"})");
+        const QList<StreamingResponse> events = stream();
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(errorText(events.first()), QStringLiteral("Unauthorized"));
+        QCOMPARE(m_env->auth().xOrgId(), QString());
+        QCOMPARE(m_env->route().currentRoute(), AppRoute::kSignIn);
+    }
+
     void successWithoutStreamEndsQuietly()
     {
-        (*m_standin)->route("POST", kCompletion, [](const standin::Request &) {
+        m_server->route("POST", kCompletion, [](const standin::Request &) {
             return standin::Response::empty(204);
         });
         QVERIFY(stream().isEmpty());
@@ -201,7 +205,7 @@ private Q_SLOTS:
 
     void noServiceIsOneErrorEvent()
     {
-        (*m_standin)->faults().dropConnection("POST", kCompletion, 2);
+        m_server->faults().dropConnection("POST", kCompletion, 2);
         const QList<StreamingResponse> events = stream();
         QCOMPARE(events.size(), 1);
         QCOMPARE(errorText(events.first()), ChatApi::kFailedToGetResponse);
@@ -209,7 +213,7 @@ private Q_SLOTS:
 
     void malformedBytesEndWithAnErrorEvent()
     {
-        (*m_standin)->route("POST", kCompletion, [](const standin::Request &) {
+        m_server->route("POST", kCompletion, [](const standin::Request &) {
             return standin::Response::streamed({"data: {\"type\":\"content_chunk\",\"content\":\"a\"}\n\n",
                                                 "data: {\"type\":\"content_chunk\",\"content\":\"\xc3\x28\"}\n\n",
                                                 "data: {\"type\":\"content_chunk\",\"content\":\"b\"}\n\n"},
@@ -223,7 +227,7 @@ private Q_SLOTS:
 
     void doneEndsTheStreamAndTheTransfer()
     {
-        (*m_standin)->route("POST", kCompletion, [](const standin::Request &) {
+        m_server->route("POST", kCompletion, [](const standin::Request &) {
             QList<QByteArray> pieces{"data: {\"type\":\"content_chunk\",\"content\":\"a\"}\n\ndata: [DONE]\n\n"
                                      "data: {\"type\":\"content_chunk\",\"content\":\"after\"}\n\n"};
             for (int i = 0; i < 50; ++i)
@@ -231,8 +235,8 @@ private Q_SLOTS:
             return standin::Response::streamed(pieces, {.delayMs = 20});
         });
         QCOMPARE(summary(stream()), QStringList{QStringLiteral("content_chunk|\"a\"")});
-        QTRY_COMPARE((*m_standin)->streams().last().state, standin::StreamRecord::State::ClientGone);
-        QVERIFY((*m_standin)->streams().last().piecesWritten < 50);
+        QTRY_COMPARE(m_server->streams().last().state, standin::StreamRecord::State::ClientGone);
+        QVERIFY(m_server->streams().last().piecesWritten < 50);
     }
 
     void cancelMidStreamIsSilentAndStopsTheServer()
@@ -247,13 +251,13 @@ private Q_SLOTS:
         QCOMPARE(events.last().type, QStringLiteral("content_chunk"));
         for (const StreamingResponse &event : events)
             QVERIFY(event.type != QLatin1String("error"));
-        QTRY_COMPARE((*m_standin)->streams().last().state, standin::StreamRecord::State::ClientGone);
-        QVERIFY((*m_standin)->streams().last().piecesWritten < (*m_standin)->streams().last().piecesTotal);
+        QTRY_COMPARE(m_server->streams().last().state, standin::StreamRecord::State::ClientGone);
+        QVERIFY(m_server->streams().last().piecesWritten < m_server->streams().last().piecesTotal);
     }
 
     void cancelBeforeTheAnswerIsSilent()
     {
-        (*m_standin)->faults().delay("POST", kCompletion, 300);
+        m_server->faults().delay("POST", kCompletion, 300);
         api::CancelToken token;
         QTimer::singleShot(50, [token]() mutable { token.cancel(); });
         QVERIFY(stream(token).isEmpty());
@@ -272,7 +276,7 @@ private Q_SLOTS:
             co_return it != events.end() ? (*it).type : QString();
         };
         QCOMPARE(QCoro::waitFor(firstOnly()), QStringLiteral("loading_step"));
-        QTRY_COMPARE((*m_standin)->streams().last().state, standin::StreamRecord::State::ClientGone);
+        QTRY_COMPARE(m_server->streams().last().state, standin::StreamRecord::State::ClientGone);
     }
 
     void plainCalls()
@@ -281,24 +285,24 @@ private Q_SLOTS:
             m_api->getListConversation(QStringLiteral("org-1"), {1, 2}, QStringLiteral("보고서")));
         QCOMPARE(page.data.size(), 1);
         QCOMPARE(page.data.first().title, std::optional<QString>(QStringLiteral("3분기 매출 보고서 요약")));
-        auto sent = (*m_standin)->requests("GET", QStringLiteral("/v1/conversation"));
+        auto sent = m_server->requests("GET", QStringLiteral("/v1/conversation"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("keyword")), QStringLiteral("보고서"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("take")), QStringLiteral("2"));
 
         const auto messages = QCoro::waitFor(m_api->getListMessage(QStringLiteral("conv-101"), QStringLiteral("org-1"), 1));
         QCOMPARE(messages.data.size(), 2);
         QCOMPARE(messages.data[1].metadata->webSearchSources.size(), 2);
-        sent = (*m_standin)->requests("GET", QStringLiteral("/v1/conversation/list-message"));
+        sent = m_server->requests("GET", QStringLiteral("/v1/conversation/list-message"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("take")), QStringLiteral("20"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("conversationId")), QStringLiteral("conv-101"));
 
         QVERIFY(QCoro::waitFor(m_api->updateConversation(QStringLiteral("conv-102"), QStringLiteral("org-1"),
                                                          QStringLiteral("새 제목"))));
-        sent = (*m_standin)->requests("PUT", QStringLiteral("/v1/conversation/:id"));
+        sent = m_server->requests("PUT", QStringLiteral("/v1/conversation/:id"));
         QCOMPARE(QString::fromStdString(sent.last().json()["title"].get<std::string>()), QStringLiteral("새 제목"));
 
         QVERIFY(QCoro::waitFor(m_api->deleteConversation(QStringLiteral("conv-102"), QStringLiteral("org-1"))));
-        (*m_standin)->route("DELETE", QStringLiteral("/v1/conversation/:id"), [](const standin::Request &) {
+        m_server->route("DELETE", QStringLiteral("/v1/conversation/:id"), [](const standin::Request &) {
             return standin::Response::json(Json::parse(R"({"data":{},"status":true})"));
         });
         QVERIFY(!QCoro::waitFor(m_api->deleteConversation(QStringLiteral("conv-101"), QStringLiteral("org-1"))));
@@ -308,14 +312,14 @@ private Q_SLOTS:
 
         const auto enhanced = QCoro::waitFor(m_api->enhancePrompt(QStringLiteral("org-1"), QStringLiteral("요약")));
         QVERIFY(enhanced.data.has_value());
-        sent = (*m_standin)->requests("POST", QStringLiteral("/v1/prompt/enhance"));
+        sent = m_server->requests("POST", QStringLiteral("/v1/prompt/enhance"));
         QCOMPARE(QString::fromStdString(sent.last().json().dump()), QStringLiteral(R"({"prompt":"요약"})"));
 
         const auto download = QCoro::waitFor(
             m_api->getPreSignedDownloadUrl(QStringLiteral("org-1"), QStringLiteral("chat/org-1/q3-report.pdf")));
         QCOMPARE(download.data->path, std::optional<QString>(QStringLiteral("chat/org-1/q3-report.pdf")));
         QVERIFY(download.data->expiresIn.has_value());
-        sent = (*m_standin)->requests("POST", QStringLiteral("/v1/utils/pre-signed-download"));
+        sent = m_server->requests("POST", QStringLiteral("/v1/utils/pre-signed-download"));
         QCOMPARE(sent.last().header("content-type"), QByteArray("application/json"));
         QCOMPARE(sent.last().header("x-org-id"), QByteArray("org-1"));
     }
@@ -329,7 +333,7 @@ private Q_SLOTS:
             QCOMPARE(error.httpStatus, 404);
             QCOMPARE(error.messageText(), QStringLiteral("Conversation not found"));
         }
-        (*m_standin)->faults().malformedBody("GET", QStringLiteral("/v1/chat/settings"));
+        m_server->faults().malformedBody("GET", QStringLiteral("/v1/chat/settings"));
         QVERIFY_THROWS_EXCEPTION(api::ResponseFormatError, QCoro::waitFor(m_api->getChatSetting()));
     }
 };
