@@ -78,7 +78,7 @@ void BM_ClassicStreamParser(benchmark::State &state)
     const qsizetype chunk = state.range(0);
     qint64 parsed = 0;
     for (auto _ : state) {
-        services::ChatStreamParser parser;
+        api::ChatStreamParser parser;
         parsed = 0;
         bool done = false;
         for (qsizetype at = 0; at < recorded.bytes.size() && !done; at += chunk) {

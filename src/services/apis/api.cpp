@@ -222,6 +222,33 @@ QCoro::Task<ApiResponse> Api::send(ApiRequest request)
     if (request.cancelToken() && request.cancelToken()->isCancelled())
         throw RequestCancelled();
 
+    auto pending = std::make_shared<Pending>();
+    pending->verb = request.verb();
+    pending->path = pathForLog(request.url());
+    pending->reply = startRequest(request);
+    m_pending.push_back(pending);
+    watch(pending, request.timeoutOverride().value_or(m_timeouts), request.bodyBytes().has_value());
+
+    CancelToken::Subscription cancelled;
+    if (request.cancelToken()) {
+        std::weak_ptr<Pending> weak = pending;
+        cancelled = request.cancelToken()->onCancel([weak] {
+            if (auto self = weak.lock())
+                self->abortAs(Pending::End::Cancelled);
+        });
+    }
+
+    co_await PendingAwaiter{pending.get()};
+
+    cancelled.reset();
+    if (pending->ownerGone)
+        throw RequestCancelled();
+    forget(pending.get());
+    co_return finish(*pending);
+}
+
+QNetworkReply *Api::startRequest(const ApiRequest &request)
+{
     QUrl url(request.url());
     if (request.queryParameters())
         url = json::withQuery(url, *request.queryParameters());
@@ -254,31 +281,24 @@ QCoro::Task<ApiResponse> Api::send(ApiRequest request)
     for (const auto &[name, value] : rule.extra())
         networkRequest.setRawHeader(name, headerValue(value));
 
-    auto pending = std::make_shared<Pending>();
-    pending->verb = request.verb();
-    pending->path = pathForLog(request.url());
-    pending->reply = request.bodyBytes()
-        ? m_client->sendCustomRequest(networkRequest, request.verb(), *request.bodyBytes())
-        : m_client->sendCustomRequest(networkRequest, request.verb());
-    m_pending.push_back(pending);
-    watch(pending, request.timeoutOverride().value_or(m_timeouts), request.bodyBytes().has_value());
+    return request.bodyBytes() ? m_client->sendCustomRequest(networkRequest, request.verb(), *request.bodyBytes())
+                               : m_client->sendCustomRequest(networkRequest, request.verb());
+}
 
-    CancelToken::Subscription cancelled;
-    if (request.cancelToken()) {
-        std::weak_ptr<Pending> weak = pending;
-        cancelled = request.cancelToken()->onCancel([weak] {
-            if (auto self = weak.lock())
-                self->abortAs(Pending::End::Cancelled);
-        });
-    }
+void Api::checkUnauthorized(int statusCode, const QByteArray &verb, const QString &url)
+{
+    if (statusCode == 401)
+        applyUnauthorizedRule(verb, url);
+}
 
-    co_await PendingAwaiter{pending.get()};
+bool Api::isStatusError(QNetworkReply::NetworkError error)
+{
+    return isAnswerError(error);
+}
 
-    cancelled.reset();
-    if (pending->ownerGone)
-        throw RequestCancelled();
-    forget(pending.get());
-    co_return finish(*pending);
+NetworkFailure Api::transportFailure(QNetworkReply::NetworkError error)
+{
+    return NetworkFailure(failureKind(error), errorName(error));
 }
 
 void Api::watch(const std::shared_ptr<Pending> &pending, const ApiTimeouts &timeouts, bool hasBody)
@@ -377,8 +397,7 @@ QCoro::Task<ApiResponse> Api::wrapE(ApiRequest request)
     const QByteArray verb = request.verb();
     const QString url = request.url();
     ApiResponse response = co_await send(std::move(request));
-    if (response.statusCode == 401)
-        applyUnauthorizedRule(verb, url);
+    checkUnauthorized(response.statusCode, verb, url);
     co_return response;
 }
 

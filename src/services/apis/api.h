@@ -5,9 +5,11 @@
 #include "services/apis/api_response.h"
 #include "services/apis/api_timeouts.h"
 #include "services/apis/common_error_response.h"
+#include "services/apis/network_failure.h"
 #include "services/apis/response_format_error.h"
 
 #include <QCoroTask>
+#include <QNetworkReply>
 #include <QString>
 
 #include <memory>
@@ -73,6 +75,12 @@ public:
     // message.
     static CommonErrorResponse errorOf(const ApiResponse &response);
 
+    // Whether a reply's error only reports its error status (the service
+    // did answer), rather than a failed transport.
+    static bool isStatusError(QNetworkReply::NetworkError error);
+    // The failure a reply's transport error becomes.
+    static NetworkFailure transportFailure(QNetworkReply::NetworkError error);
+
     // Reads a success answer with `decoder` (a record's top-level decoder);
     // a body it cannot read (empty, not JSON, another shape) throws
     // ResponseFormatError.
@@ -105,6 +113,14 @@ protected:
 
     core::Container &container() const { return m_container; }
 
+    // For answers read while they arrive (streamed answers): starts
+    // `request` with the same address, header and cookie rules as send()
+    // and hands over the running reply, which stays a child of this
+    // object's HTTP client (destroying the API object destroys it). No
+    // time-out and no cancel token is attached: the caller watches both.
+    QNetworkReply *startRequest(const ApiRequest &request);
+    // The 401 rule of wrapE, for an answer read outside it.
+    void checkUnauthorized(int statusCode, const QByteArray &verb, const QString &url);
 private:
     struct Pending;
     struct PendingAwaiter;

@@ -6,7 +6,7 @@
 #include <QTest>
 
 using namespace kestrum;
-using services::ChatStreamParser;
+using api::ChatStreamParser;
 
 namespace {
 
@@ -45,7 +45,7 @@ QList<QByteArray> everyByte(const QByteArray &bytes)
 const QByteArray kAnswer = QByteArrayLiteral("data: {\"type\":\"content_chunk\",\"content\":\"안녕 😀\",\"timestamp\":\"t1\"}\r\n\r\n"
                                              ": keep-alive\n"
                                              "event: message\n"
-                                             "data:{\"type\":\"status\",\"content\":{\"a\":[1,2]}}\r"
+                                             "data: {\"type\":\"status\",\"content\":{\"a\":[1,2]}}\r"
                                              "\r"
                                              "data:   {\"content\":\"끝\"}   \n\n"
                                              "data: [DONE]\n\n"
@@ -110,6 +110,7 @@ private Q_SLOTS:
         QTest::newRow("a text") << QByteArray("data: \"x\"");
         QTest::newRow("numeric type") << QByteArray("data: {\"type\":3}");
         QTest::newRow("numeric time stamp") << QByteArray("data: {\"type\":\"a\",\"timestamp\":1}");
+        QTest::newRow("no blank after the colon") << QByteArray("data:{\"type\":\"a\"}");
         QTest::newRow("other field") << QByteArray("id: {\"type\":\"a\"}");
         QTest::newRow("indented marker") << QByteArray(" data: {\"type\":\"a\"}");
         QTest::newRow("marker in capitals") << QByteArray("DATA: {\"type\":\"a\"}");

@@ -7,17 +7,17 @@ namespace kestrum::standin {
 // The one registration list. A new family of endpoints adds its line here.
 void registerAllRoutes(Server &server)
 {
+    registerAgentRoutes(server);
     registerAuditRoutes(server);
     registerAuthRoutes(server);
     registerBillingRoutes(server);
+    registerChatRoutes(server);
     registerDocumentRoutes(server);
     registerHomeRoutes(server);
     registerMembersRoutes(server);
     registerOrganizationRoutes(server);
     registerProfileRoutes(server);
     registerSignInRoutes(server);
-    registerAgentRoutes(server);
-    registerChatRoutes(server);
     registerStorageRoutes(server);
     registerTrashRoutes(server);
     registerUploadRoutes(server);

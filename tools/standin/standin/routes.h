@@ -8,17 +8,17 @@ class Server;
 void registerAllRoutes(Server &server);
 
 // One function per family of endpoints, each in routes/<family>_routes.cpp.
+void registerAgentRoutes(Server &server);
 void registerAuditRoutes(Server &server);
 void registerAuthRoutes(Server &server);
 void registerBillingRoutes(Server &server);
+void registerChatRoutes(Server &server);
 void registerDocumentRoutes(Server &server);
 void registerHomeRoutes(Server &server);
 void registerMembersRoutes(Server &server);
 void registerOrganizationRoutes(Server &server);
 void registerProfileRoutes(Server &server);
 void registerSignInRoutes(Server &server);
-void registerAgentRoutes(Server &server);
-void registerChatRoutes(Server &server);
 void registerStorageRoutes(Server &server);
 void registerTrashRoutes(Server &server);
 void registerUploadRoutes(Server &server);

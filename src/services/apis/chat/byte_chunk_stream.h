@@ -6,71 +6,105 @@
 //   while (std::optional<QByteArray> chunk = co_await stream.next())
 //       feed(*chunk);
 //
-// next() ends (gives none) when the body is complete or the stream was
-// cancelled, and throws StreamInterrupted when the connection fails before the
-// body is complete. cancel() aborts the request quietly, also while a next()
-// is waiting, and the server stops writing. Destroying the last handle of a
-// running stream cancels it. The stream owns its reply.
+// next() gives none once the body is complete. It throws RequestCancelled
+// when the stream was cancelled (through cancel(), the request's cancel
+// token, or because the API object that started it went away), and
+// NetworkFailure when the connection fails before the body is complete.
+// Cancelling aborts the request at once, also while a next() waits, and the
+// server stops writing. Destroying the stream cancels a running request.
+//
+// A stream is read by one reader at a time; it may be moved, not copied.
+
+#include "services/apis/api_timeouts.h"
+#include "services/apis/cancel_token.h"
 
 #include <QByteArray>
-#include <QCoro/QCoroTask>
+#include <QByteArrayView>
+#include <QCoroTask>
+#include <QList>
 #include <QNetworkReply>
+#include <QPair>
 
+#include <coroutine>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 
-namespace kestrum::services {
-
-// The connection failed while a streamed body was being read. The message
-// names the failure without the request's address.
-class StreamInterrupted : public std::runtime_error {
-public:
-    StreamInterrupted(QNetworkReply::NetworkError error, const std::string &message)
-        : std::runtime_error(message)
-        , m_error(error)
-    {
-    }
-    QNetworkReply::NetworkError error() const { return m_error; }
-
-private:
-    QNetworkReply::NetworkError m_error;
-};
+namespace kestrum::api {
 
 class ByteChunkStream {
 public:
-    // A stream that has already ended.
+    struct State;
+
+    // Waits for the next chunk; see next().
+    class NextChunk {
+    public:
+        explicit NextChunk(std::shared_ptr<State> state);
+        ~NextChunk();
+        NextChunk(NextChunk &&other) noexcept;
+        NextChunk(const NextChunk &) = delete;
+        NextChunk &operator=(const NextChunk &) = delete;
+
+        bool await_ready() const;
+        void await_suspend(std::coroutine_handle<> waiter);
+        std::optional<QByteArray> await_resume();
+
+    private:
+        std::shared_ptr<State> m_state;
+        std::coroutine_handle<> m_waiter;
+    };
+
+    // A stream that has already ended, without bytes.
     ByteChunkStream();
-    // Takes ownership of a reply whose answer has begun (or is about to).
-    explicit ByteChunkStream(QNetworkReply *reply);
     ~ByteChunkStream();
     ByteChunkStream(ByteChunkStream &&) noexcept;
     ByteChunkStream &operator=(ByteChunkStream &&) noexcept;
     ByteChunkStream(const ByteChunkStream &) = delete;
     ByteChunkStream &operator=(const ByteChunkStream &) = delete;
 
-    // The next chunk; none at the end.
-    QCoro::Task<std::optional<QByteArray>> next();
+    // The next chunk; none at the end of the body.
+    NextChunk next();
     // Every remaining byte at once (for short failure bodies).
     QCoro::Task<QByteArray> readAll();
 
+    // Aborts the request quietly; a waiting next() throws RequestCancelled.
     void cancel();
     bool isCancelled() const;
-    // Whether the body has been read to its end (or the stream cancelled).
-    bool atEnd() const;
-
-    // The reply, for its status and headers; null for an ended stream.
-    const QNetworkReply *reply() const;
-
-    struct State;
 
 private:
+    friend class StreamOpening;
+    explicit ByteChunkStream(std::shared_ptr<State> state);
+
     std::shared_ptr<State> m_state;
 };
 
-// A readable description of a network failure, without the request's
-// address (Qt's own error texts contain it, and pre-signed or token-bearing
-// addresses must never reach logs or screens).
-std::string describeNetworkError(QNetworkReply::NetworkError error);
+// The head of a streamed answer (status line and headers) with its body
+// still to be read.
+struct StreamedResponse {
+    int statusCode = 0; // 0: the answer carried none
+    QList<QPair<QByteArray, QByteArray>> headers;
+    ByteChunkStream body;
 
-} // namespace kestrum::services
+    // The status with a missing one read as 200.
+    int status() const { return statusCode == 0 ? 200 : statusCode; }
+    // The first value of a header (names compare case-insensitively), or
+    // none when the answer does not carry it.
+    std::optional<QByteArray> header(QByteArrayView name) const;
+};
+
+// Watches a started request until its answer begins. The connect and send
+// limits of `timeouts` apply; a receive limit does not (a streamed answer
+// may take as long as the service keeps the connection open). `token`
+// cancels the request at any time, before or after the answer began.
+class StreamOpening {
+public:
+    StreamOpening(QNetworkReply *reply, const ApiTimeouts &timeouts, std::optional<CancelToken> token);
+
+    // The status line and headers; throws RequestCancelled or
+    // NetworkFailure when no answer began.
+    QCoro::Task<StreamedResponse> head();
+
+private:
+    std::shared_ptr<ByteChunkStream::State> m_state;
+};
+
+} // namespace kestrum::api

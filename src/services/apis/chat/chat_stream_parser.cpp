@@ -1,15 +1,15 @@
 #include "services/apis/chat/chat_stream_parser.h"
 
-namespace kestrum::services {
+namespace kestrum::api {
 
 using models::StreamingResponse;
 
 std::optional<StreamingResponse> ChatStreamParser::parseLine(QStringView line, bool &done)
 {
-    const std::optional<QString> payload = core::dataLinePayload(line);
-    if (!payload)
+    static constexpr QLatin1String kMarker("data: ");
+    if (!line.startsWith(kMarker))
         return std::nullopt;
-    const QString text = payload->trimmed();
+    const QString text = line.sliced(kMarker.size()).trimmed().toString();
     if (text == QLatin1String("[DONE]")) {
         done = true;
         return std::nullopt;
@@ -70,4 +70,4 @@ ChatStreamParser::Step ChatStreamParser::finish()
     return step;
 }
 
-} // namespace kestrum::services
+} // namespace kestrum::api

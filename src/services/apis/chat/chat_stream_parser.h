@@ -7,8 +7,8 @@
 // pieces is joined. Lines end at LF, CRLF or CR (a CRLF split between two
 // pieces is one line end). Only complete lines are read; the last line
 // without a line end counts when the body ends. A line holds an event when
-// it starts with "data:" (one blank after the colon is allowed, as in any
-// event stream); the rest, trimmed, is the event text. "[DONE]" ends the
+// it starts with "data: " (the colon and one blank); the rest, trimmed, is
+// the event text. "[DONE]" ends the
 // answer: nothing after it is read. Any other event text must be a JSON
 // object whose "type" and "timestamp" are texts when present; events that are
 // not are dropped. Every other line (blank lines, other fields) is ignored.
@@ -19,7 +19,7 @@
 #include <QByteArrayView>
 #include <QList>
 
-namespace kestrum::services {
+namespace kestrum::api {
 
 class ChatStreamParser {
 public:
@@ -49,4 +49,4 @@ private:
     bool m_failed = false;
 };
 
-} // namespace kestrum::services
+} // namespace kestrum::api

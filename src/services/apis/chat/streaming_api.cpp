@@ -1,0 +1,20 @@
+#include "services/apis/chat/streaming_api.h"
+
+#include "services/apis/request_cancelled.h"
+
+namespace kestrum::api {
+
+QCoro::Task<StreamedResponse> StreamingApi::sendStreamed(ApiRequest request)
+{
+    if (request.cancelToken() && request.cancelToken()->isCancelled())
+        throw RequestCancelled();
+    const QByteArray verb = request.verb();
+    const QString url = request.url();
+    StreamOpening opening(startRequest(request), request.timeoutOverride().value_or(timeouts()),
+                          request.cancelToken());
+    StreamedResponse response = co_await opening.head();
+    checkUnauthorized(response.statusCode, verb, url);
+    co_return response;
+}
+
+} // namespace kestrum::api
