@@ -1,5 +1,6 @@
 #include "upload/upload_storage_client.h"
 
+#include "services/apis/api.h"
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
 #include "upload/upload_log.h"
@@ -20,35 +21,6 @@ namespace kestrum::upload {
 namespace {
 // Qt keeps this many connections to one host per manager.
 constexpr int kRequestsPerManager = 6;
-
-bool isAnswerError(QNetworkReply::NetworkError error)
-{
-    const int code = int(error);
-    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
-}
-
-api::NetworkFailure::Kind failureKind(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::SslHandshakeFailedError:
-        return api::NetworkFailure::Kind::BadCertificate;
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::UnknownNetworkError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::UnknownProxyError:
-        return api::NetworkFailure::Kind::ConnectionError;
-    default:
-        return api::NetworkFailure::Kind::Unknown;
-    }
-}
 
 QString errorName(QNetworkReply::NetworkError error)
 {
@@ -228,9 +200,9 @@ QCoro::Task<StorageAnswer> UploadStorageClient::put(QUrl url, std::unique_ptr<QI
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (error != QNetworkReply::NoError && !(status.isValid() && isAnswerError(error))) {
+    if (error != QNetworkReply::NoError && !(status.isValid() && api::Api::isStatusError(error))) {
         qCWarning(lcUpload) << "storage transfer failed:" << errorName(error);
-        throw api::NetworkFailure(failureKind(error), errorName(error));
+        throw api::Api::transportFailure(error);
     }
     const int code = status.isValid() ? status.toInt() : 0;
     if (code < 200 || code > 299)

@@ -1,14 +1,15 @@
 #pragma once
 
 // What the upload tests share: the stand-in with the profile pointed at it,
-// a container (optionally on a fake clock), generated files in a temporary
-// folder, and the pieces of an upload service built over them.
+// a container signed in to a workspace (optionally on a fake clock),
+// generated files in a temporary folder, and the pieces of an upload
+// service built over them.
 
 #include "app/utils/wait_for_task.h"
+#include "services/apis/api_test_env.h"
 #include "core/clock.h"
 #include "core/container.h"
 #include "harness/fake_clock.h"
-#include "harness/standin_fixture.h"
 #include "upload/desktop_multipart_upload_runner.h"
 #include "upload/upload_storage_client.h"
 #include "upload/upload_api.h"
@@ -29,7 +30,8 @@ public:
     enum class ClockKind { System, Fake };
 
     explicit UploadFixture(ClockKind clockKind = ClockKind::System)
-        : env(standin)
+        : standin(&env.standin())
+        , container(env.container())
     {
         if (clockKind == ClockKind::Fake) {
             auto clock = std::make_unique<FakeClock>(QDateTime::currentDateTimeUtc());
@@ -104,10 +106,10 @@ public:
         return int(standin->requests(method, pattern).size());
     }
 
-    StandinFixture standin;
-    StandinEnvScope env;
+    ApiTestEnv env;
+    standin::Server *standin;
+    core::Container &container;
     QTemporaryDir folder;
-    core::Container container;
     FakeClock *fakeClock = nullptr;
     std::shared_ptr<upload::UploadApi> api;
     std::shared_ptr<upload::UploadStorageClient> storage;

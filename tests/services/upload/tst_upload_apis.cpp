@@ -137,8 +137,32 @@ private slots:
         const QString file = fixture.makeFile(QStringLiteral("logo.png"), 100);
         api::ApiUploadPreSignedUrl uploader(fixture.container);
         QCOMPARE(waitForTask(uploader.uploadFilePreSignedUrl(
-                     file, fixture.standin.url(standin::ObjectStorage::signedPath(QStringLiteral("k"), 4102444800)).toString())),
+                     file, fixture.standin->url(standin::ObjectStorage::signedPath(QStringLiteral("k"), 4102444800)).toString())),
                  stored);
+    }
+
+    void storageAndUploadCallsNeverSignOut()
+    {
+        UploadFixture fixture;
+        fixture.env.route().pushNamed(AppRoute::kHome);
+        const QString signedIn = fixture.env.auth().getBearerToken();
+        QVERIFY(signedIn.size() > 7);
+
+        fixture.standin->faults().failWith("POST", kConfirmPath, 401);
+        QVERIFY_THROWS_EXCEPTION(api::NetworkFailure, waitForTask(fixture.api->confirmBatch({QStringLiteral("a")})));
+
+        fixture.standin->faults().failWith("PUT", kStoragePath, 401, QByteArray(), 2);
+        const QString file = fixture.makeFile(QStringLiteral("logo.png"), 100);
+        api::ApiUploadPreSignedUrl uploader(fixture.container);
+        QVERIFY(!waitForTask(uploader.uploadFilePreSignedUrl(
+            file, fixture.standin->url(standin::ObjectStorage::signedPath(QStringLiteral("k"), 4102444800)).toString())));
+        auto service = fixture.service();
+        const QList<UploadFileResult> results = waitForTask(service->uploadBatch({file}, std::nullopt, {QString()}));
+        QCOMPARE(results.constFirst().error,
+                 std::optional<QString>(QStringLiteral("The service answered with an error (status 401).")));
+
+        QCOMPARE(fixture.env.auth().getBearerToken(), signedIn);
+        QCOMPARE(fixture.env.route().currentRoute(), AppRoute::kHome);
     }
 
     void contentTypeByExtension_data()

@@ -1,3 +1,4 @@
+#include "account_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 
@@ -21,13 +22,14 @@ namespace kestrum::standin {
 // document reports) and "documents" (every announced document by id, with
 // its "state": "announced", "uploaded", "confirmed" or "aborted").
 //
-// A request must carry a bearer token; it is not checked against the
-// accounts. The workspace is the "X-Org-Id" header.
+// Callers must be members of the workspace named by "X-Org-Id"; documents
+// belong to it.
 void registerUploadRoutes(Server &server)
 {
     const auto data = [&server]() -> Json & { return server.data()[QStringLiteral("upload")]; };
-    const auto unauthorized = [](const Request &request) {
-        return !request.header("Authorization").startsWith("Bearer");
+    // The answer for a caller who may not upload, if any.
+    const auto refusal = [&server](const Request &request) -> std::optional<Response> {
+        return account::requireMember(server, request).error;
     };
     const auto expiresAt = [&server, data]() {
         return server.storage().now() + data().value("urlLifetimeSeconds", qint64(3600));
@@ -51,17 +53,15 @@ void registerUploadRoutes(Server &server)
     };
 
     server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload"),
-                 [&server, data, unauthorized, expiresAt, isoOf, partUrl](const Request &request) {
-        if (unauthorized(request))
-            return Response::error(401, QStringLiteral("Unauthorized"));
+                 [&server, data, refusal, expiresAt, isoOf, partUrl](const Request &request) {
+        if (auto refused = refusal(request))
+            return *refused;
         const Json body = request.json();
         if (!body.contains("files") || !body["files"].is_array())
             throw BadRequest("files must be a list");
         if (body["files"].size() > 50)
             return Response::error(400, QStringLiteral("At most 50 files per request"));
-        std::string orgId = request.header("X-Org-Id").toStdString();
-        if (orgId.empty())
-            orgId = "org";
+        const std::string orgId = request.header("X-Org-Id").toStdString();
         Json &config = data();
         const qint64 threshold = config.value("multipartThreshold", qint64(8 << 20));
         const qint64 partSize = std::max<qint64>(1, config.value("partSize", qint64(5 << 20)));
@@ -126,9 +126,9 @@ void registerUploadRoutes(Server &server)
     });
 
     server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/parts"),
-                 [unauthorized, documentOf, expiresAt, isoOf, partUrl](const Request &request) {
-        if (unauthorized(request))
-            return Response::error(401, QStringLiteral("Unauthorized"));
+                 [refusal, documentOf, expiresAt, isoOf, partUrl](const Request &request) {
+        if (auto refused = refusal(request))
+            return *refused;
         const Json body = request.json();
         Json *document = documentOf(body.value("docId", Json()));
         if (!document || document->value("mode", "") != "multipart")
@@ -146,9 +146,9 @@ void registerUploadRoutes(Server &server)
     });
 
     server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/complete"),
-                 [&server, data, unauthorized, documentOf](const Request &request) {
-        if (unauthorized(request))
-            return Response::error(401, QStringLiteral("Unauthorized"));
+                 [&server, data, refusal, documentOf](const Request &request) {
+        if (auto refused = refusal(request))
+            return *refused;
         const Json body = request.json();
         Json *document = documentOf(body.value("docId", Json()));
         if (!document || document->value("mode", "") != "multipart")
@@ -170,9 +170,9 @@ void registerUploadRoutes(Server &server)
     });
 
     server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/confirm/batch"),
-                 [&server, data, unauthorized](const Request &request) {
-        if (unauthorized(request))
-            return Response::error(401, QStringLiteral("Unauthorized"));
+                 [&server, data, refusal](const Request &request) {
+        if (auto refused = refusal(request))
+            return *refused;
         const Json body = request.json();
         Json confirmed = Json::array();
         Json skipped = Json::array();
@@ -204,9 +204,9 @@ void registerUploadRoutes(Server &server)
 
     // One upload address for a small file (chat attachment, logo, avatar).
     server.route("POST", QStringLiteral("/v1/utils/pre-signed-upload"),
-                 [&server, data, unauthorized, expiresAt](const Request &request) {
-        if (unauthorized(request))
-            return Response::error(401, QStringLiteral("Unauthorized"));
+                 [&server, data, refusal, expiresAt](const Request &request) {
+        if (auto refused = refusal(request))
+            return *refused;
         const Json body = request.json();
         const std::string filename = body.value("filename", "");
         const std::string source = body.value("dataSource", "");
@@ -232,16 +232,16 @@ void registerUploadRoutes(Server &server)
             (*it)["state"] = "aborted";
     };
     server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/abort"),
-                 [unauthorized, abortDocument](const Request &request) {
-        if (unauthorized(request))
-            return Response::error(401, QStringLiteral("Unauthorized"));
+                 [refusal, abortDocument](const Request &request) {
+        if (auto refused = refusal(request))
+            return *refused;
         abortDocument(request.json().value("docId", Json()));
         return Response::json(Json{{"status", true}});
     });
     server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/abort/batch"),
-                 [unauthorized, abortDocument](const Request &request) {
-        if (unauthorized(request))
-            return Response::error(401, QStringLiteral("Unauthorized"));
+                 [refusal, abortDocument](const Request &request) {
+        if (auto refused = refusal(request))
+            return *refused;
         for (const Json &id : request.json().value("docIds", Json::array()))
             abortDocument(id);
         return Response::json(Json{{"status", true}});
