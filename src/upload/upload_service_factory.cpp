@@ -1,5 +1,6 @@
 #include "upload/upload_service_factory.h"
 
+#include "app/device_type_detector.h"
 #include "core/container.h"
 #include "upload/desktop_multipart_upload_runner.h"
 #include "upload/upload_storage_client.h"
@@ -26,6 +27,13 @@ std::unique_ptr<UploadService> UploadServiceFactory::create(core::Container &con
 std::unique_ptr<UploadService> DesktopUploadServiceFactory::create(core::Container &container)
 {
     return build<DesktopMultipartUploadRunner>(container, kFileConcurrency);
+}
+
+std::unique_ptr<UploadService> createUploadServiceForDevice(core::Container &container)
+{
+    if (DeviceTypeDetector::instance().isDesktop())
+        return DesktopUploadServiceFactory::create(container);
+    return UploadServiceFactory::create(container);
 }
 
 } // namespace kestrum::upload

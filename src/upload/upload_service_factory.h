@@ -26,4 +26,8 @@ public:
     static std::unique_ptr<UploadService> create(core::Container &container);
 };
 
+// The factory the device type asks for: the desktop one on a desktop, the
+// handheld one otherwise.
+std::unique_ptr<UploadService> createUploadServiceForDevice(core::Container &container);
+
 } // namespace kestrum::upload
