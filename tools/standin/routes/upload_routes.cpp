@@ -125,16 +125,25 @@ void registerUploadRoutes(Server &server)
         return Response::json(Json{{"data", items}, {"status", true}}, 201);
     });
 
-    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/parts"),
-                 [refusal, documentOf, expiresAt, isoOf, partUrl](const Request &request) {
+    // The open multipart upload a request names, or the answer to give instead.
+    const auto openMultipart = [refusal, documentOf](const Request &request,
+                                                     const Json &body) -> std::pair<Json *, std::optional<Response>> {
         if (auto refused = refusal(request))
-            return *refused;
-        const Json body = request.json();
+            return {nullptr, refused};
         Json *document = documentOf(body.value("docId", Json()));
         if (!document || document->value("mode", "") != "multipart")
-            return Response::error(404, QStringLiteral("Upload not found"));
+            return {nullptr, Response::error(404, QStringLiteral("Upload not found"))};
         if (document->value("state", "") != "announced")
-            return Response::error(409, QStringLiteral("Upload is no longer open"));
+            return {nullptr, Response::error(409, QStringLiteral("Upload is no longer open"))};
+        return {document, std::nullopt};
+    };
+
+    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/parts"),
+                 [openMultipart, expiresAt, isoOf, partUrl](const Request &request) {
+        const Json body = request.json();
+        const auto [document, refused] = openMultipart(request, body);
+        if (refused)
+            return *refused;
         const qint64 expires = expiresAt();
         Json parts = Json::array();
         for (const Json &number : body.value("partNumbers", Json::array())) {
@@ -146,15 +155,11 @@ void registerUploadRoutes(Server &server)
     });
 
     server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/complete"),
-                 [&server, data, refusal, documentOf](const Request &request) {
-        if (auto refused = refusal(request))
-            return *refused;
+                 [&server, data, openMultipart](const Request &request) {
         const Json body = request.json();
-        Json *document = documentOf(body.value("docId", Json()));
-        if (!document || document->value("mode", "") != "multipart")
-            return Response::error(404, QStringLiteral("Upload not found"));
-        if (document->value("state", "") != "announced")
-            return Response::error(409, QStringLiteral("Upload is no longer open"));
+        const auto [document, refused] = openMultipart(request, body);
+        if (refused)
+            return *refused;
         QList<QPair<int, QByteArray>> etags;
         for (const Json &part : body.value("parts", Json::array()))
             etags.append({part.value("partNumber", 0), QByteArray::fromStdString(part.value("etag", ""))});
