@@ -86,8 +86,8 @@ QCoro::Task<bool> uploadOnce()
 {
     QStringList files{setup->file};
     QStringList types{QStringLiteral("application/octet-stream")};
-    const QList<upload::UploadFileResult> results
-        = co_await setup->service->uploadBatch(std::move(files), std::nullopt, std::move(types));
+    auto run = setup->service->uploadBatch(std::move(files), std::nullopt, std::move(types));
+    const QList<upload::UploadFileResult> results = co_await std::move(run);
     co_return results.size() == 1 && results.first().success;
 }
 

@@ -35,7 +35,8 @@ QCoro::Task<void> boundedMapWorker(std::shared_ptr<BoundedMapShared<T, R>> share
     while (shared->next < shared->items.size()) {
         const size_t index = shared->next++;
         try {
-            shared->results[index] = co_await shared->operation(shared->items[index]);
+            auto running = shared->operation(shared->items[index]);
+            shared->results[index] = co_await std::move(running);
         } catch (...) {
             // This worker ends; the others go on until the queue is empty.
             if (!shared->failure)

@@ -84,7 +84,8 @@ QCoro::Task<void> ConfirmBatcher::send(std::shared_ptr<State> state, QStringList
     BatchConfirmResult answer;
     std::exception_ptr failure;
     try {
-        answer = co_await state->api->confirmBatch(batch);
+        auto call = state->api->confirmBatch(batch);
+        answer = co_await std::move(call);
     } catch (...) {
         failure = std::current_exception();
     }

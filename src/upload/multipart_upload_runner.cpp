@@ -50,7 +50,8 @@ QCoro::Task<void> pause(core::Clock &clock, int ms, api::CancelToken token)
     std::unique_ptr<core::ClockTimer> timer = clock.createTimer();
     timer->setSingleShot(true);
     timer->start(ms);
-    co_await CancellableWait{timer.get(), token, {}};
+    CancellableWait wait{timer.get(), std::move(token), {}};
+    co_await wait;
     timer->stop();
     // We may be inside the timer's own signal: let it finish first.
     timer.release()->deleteLater();
@@ -120,7 +121,8 @@ QCoro::Task<void> MultipartUploadRunner::run(api::CancelToken token, QString loc
             throw UploadStateError(QStringLiteral("Missing ETag for part %1").arg(n));
         parts.append(PartETag{n, *etag});
     }
-    co_await m_api.complete(run->item.docId, parts);
+    auto completing = m_api.complete(run->item.docId, parts);
+    co_await std::move(completing);
 }
 
 QCoro::Task<void> MultipartUploadRunner::worker(std::shared_ptr<Run> run)
@@ -130,7 +132,8 @@ QCoro::Task<void> MultipartUploadRunner::worker(std::shared_ptr<Run> run)
             if (run->token.isCancelled())
                 throw api::RequestCancelled();
             const int n = run->nextPart++;
-            const QString etag = co_await uploadPartWithRetry(run, n);
+            auto sending = uploadPartWithRetry(run, n);
+            const QString etag = co_await std::move(sending);
             run->etags[size_t(n - 1)] = etag;
             run->sent[n] = run->partLength(n);
             emitProgress(*run);
@@ -146,8 +149,10 @@ QCoro::Task<QString> MultipartUploadRunner::uploadPartWithRetry(std::shared_ptr<
     for (int attempt = 1;; ++attempt) {
         if (run->token.isCancelled())
             throw api::RequestCancelled();
-        if (!run->expiry.isValid() || run->expiry.addSecs(-kRenewMarginSecs) < m_clock.now())
-            co_await refresh(run, n); // a failure here fails the part without retry
+        if (!run->expiry.isValid() || run->expiry.addSecs(-kRenewMarginSecs) < m_clock.now()) {
+            auto renewing = refresh(run, n); // a failure here fails the part without retry
+            co_await std::move(renewing);
+        }
 
         const qint64 length = run->partLength(n);
         if (length <= 0)
@@ -165,7 +170,7 @@ QCoro::Task<QString> MultipartUploadRunner::uploadPartWithRetry(std::shared_ptr<
         int status = 0;
         try {
             std::weak_ptr<Run> weak = run;
-            co_return co_await putPartToS3(
+            auto sending = putPartToS3(
                 std::move(body), run->token,
                 [weak, n](qint64 sent, qint64) {
                     if (auto self = weak.lock()) {
@@ -174,6 +179,7 @@ QCoro::Task<QString> MultipartUploadRunner::uploadPartWithRetry(std::shared_ptr<
                     }
                 },
                 m_storage, QUrl(url));
+            co_return co_await std::move(sending);
         } catch (const api::NetworkFailure &networkFailure) {
             failure = std::current_exception();
             status = networkFailure.kind() == api::NetworkFailure::Kind::BadResponse ? networkFailure.statusCode() : 0;
@@ -183,21 +189,24 @@ QCoro::Task<QString> MultipartUploadRunner::uploadPartWithRetry(std::shared_ptr<
                          << (status ? QString::number(status) : QStringLiteral("without answer"));
         if (status == 403) {
             try {
-                co_await refresh(run, n);
+                auto renewing = refresh(run, n);
+                co_await std::move(renewing);
             } catch (...) {
                 // The next attempt finds out whether the old address still works.
             }
         }
         if (attempt >= kAttempts)
             std::rethrow_exception(failure);
-        co_await pause(m_clock, 1000 << (attempt - 1), run->token);
+        auto waiting = pause(m_clock, 1000 << (attempt - 1), run->token);
+        co_await std::move(waiting);
     }
 }
 
 QCoro::Task<void> MultipartUploadRunner::refresh(std::shared_ptr<Run> run, int n)
 {
     QList<int> numbers{n};
-    const RefreshPartsResult renewed = co_await m_api.refreshParts(run->item.docId, std::move(numbers));
+    auto renewing = m_api.refreshParts(run->item.docId, std::move(numbers));
+    const RefreshPartsResult renewed = co_await std::move(renewing);
     for (const V3Part &part : renewed.parts)
         run->urls.insert(part.partNumber, part.preSignedUrl);
     run->expiry = renewed.expiresAt.toQDateTime();

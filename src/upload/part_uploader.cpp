@@ -18,15 +18,16 @@ QCoro::Task<void> putObjectToS3(std::unique_ptr<QIODevice> body, api::CancelToke
 {
     const QByteArray contentType = mimeType.isEmpty() ? QByteArrayLiteral("application/octet-stream")
                                                       : mimeType.toUtf8();
-    co_await storage.put(std::move(url), std::move(body), contentType, std::move(token), std::move(progress));
+    auto transfer = storage.put(std::move(url), std::move(body), contentType, std::move(token), std::move(progress));
+    co_await std::move(transfer);
 }
 
 QCoro::Task<QString> putPartToS3(std::unique_ptr<QIODevice> body, api::CancelToken token,
                                  UploadStorageClient::SendProgress progress, UploadStorageClient &storage,
                                  QUrl url)
 {
-    const StorageAnswer answer
-        = co_await storage.put(std::move(url), std::move(body), QByteArray(), std::move(token), std::move(progress));
+    auto transfer = storage.put(std::move(url), std::move(body), QByteArray(), std::move(token), std::move(progress));
+    const StorageAnswer answer = co_await std::move(transfer);
     if (!answer.hasHeader("ETag"))
         throw UploadStateError(missingEtagMessage());
     co_return QString::fromLatin1(answer.header("ETag"));

@@ -29,8 +29,9 @@ UploadApi::~UploadApi() = default;
 QCoro::Task<api::ApiResponse> UploadApi::post(QString url, json::Json body)
 {
     const QString path = QUrl(url).path();
-    api::ApiResponse response = co_await m_api->send(
+    auto sending = m_api->send(
         api::ApiRequest::post(std::move(url)).headers(api::ApiHeaders::standard()).body(std::move(body)));
+    api::ApiResponse response = co_await std::move(sending);
     if (!response.isSuccess()) {
         qCWarning(lcUpload) << "POST" << path << "answered" << response.status();
         throw api::NetworkFailure::badResponse(response.status(), response.body);
@@ -47,7 +48,8 @@ QCoro::Task<QList<V3InitItem>> UploadApi::init(QList<UploadFileInfo> files, QStr
     body["files"] = std::move(list);
     if (!uploadBatchId.isEmpty())
         body["uploadBatchId"] = json::toStd(uploadBatchId);
-    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadInit(), std::move(body));
+    auto call = post(api::AppApiEndpoint::v3UploadInit(), std::move(body));
+    const api::ApiResponse response = co_await std::move(call);
     co_return api::Api::decodeSuccess(response, v3InitResponseFromJson);
 }
 
@@ -57,7 +59,8 @@ QCoro::Task<RefreshPartsResult> UploadApi::refreshParts(QString docId, QList<int
     for (int number : partNumbers)
         numbers.push_back(number);
     json::Json body{{"docId", json::toStd(docId)}, {"partNumbers", std::move(numbers)}};
-    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadRefreshParts(), std::move(body));
+    auto call = post(api::AppApiEndpoint::v3UploadRefreshParts(), std::move(body));
+    const api::ApiResponse response = co_await std::move(call);
     co_return api::Api::decodeSuccess(response, refreshPartsResultFromJson);
 }
 
@@ -67,27 +70,31 @@ QCoro::Task<UploadResult> UploadApi::complete(QString docId, QList<PartETag> par
     for (const PartETag &part : parts)
         list.push_back(part.toJson());
     json::Json body{{"docId", json::toStd(docId)}, {"parts", std::move(list)}};
-    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadComplete(), std::move(body));
+    auto call = post(api::AppApiEndpoint::v3UploadComplete(), std::move(body));
+    const api::ApiResponse response = co_await std::move(call);
     co_return completeResultFromJson(response.body);
 }
 
 QCoro::Task<BatchConfirmResult> UploadApi::confirmBatch(QStringList docIds)
 {
     json::Json body{{"docIds", textList(docIds)}};
-    const api::ApiResponse response = co_await post(api::AppApiEndpoint::v3UploadConfirmBatch(), std::move(body));
+    auto call = post(api::AppApiEndpoint::v3UploadConfirmBatch(), std::move(body));
+    const api::ApiResponse response = co_await std::move(call);
     co_return api::Api::decodeSuccess(response, batchConfirmResultFromJson);
 }
 
 QCoro::Task<void> UploadApi::abort(QString docId)
 {
     json::Json body{{"docId", json::toStd(docId)}};
-    co_await post(api::AppApiEndpoint::v3UploadAbort(), std::move(body));
+    auto call = post(api::AppApiEndpoint::v3UploadAbort(), std::move(body));
+    co_await std::move(call);
 }
 
 QCoro::Task<void> UploadApi::abortBatch(QStringList docIds)
 {
     json::Json body{{"docIds", textList(docIds)}};
-    co_await post(api::AppApiEndpoint::v3UploadAbortBatch(), std::move(body));
+    auto call = post(api::AppApiEndpoint::v3UploadAbortBatch(), std::move(body));
+    co_await std::move(call);
 }
 
 } // namespace kestrum::upload

@@ -30,7 +30,8 @@ namespace {
 QCoro::Task<void> abortQuietly(std::shared_ptr<UploadApi> api, QStringList docIds)
 {
     try {
-        co_await api->abortBatch(docIds);
+        auto call = api->abortBatch(docIds);
+        co_await std::move(call);
     } catch (...) {
         qCInfo(lcUpload) << "abort of" << docIds.size() << "documents failed:" << failureText(std::current_exception());
     }
@@ -208,8 +209,8 @@ QCoro::Task<QList<UploadFileResult>> UploadService::uploadBatch(QStringList file
         throw std::invalid_argument("files and mimeTypes must have same length");
     QList<UploadGroup> groups;
     groups.append(UploadGroup{std::move(folderId), std::move(files), std::move(mimeTypes)});
-    co_return co_await uploadGroups(std::move(groups), std::move(onFileDone), std::move(onProgress),
-                                    std::move(onBatchId));
+    auto run = uploadGroups(std::move(groups), std::move(onFileDone), std::move(onProgress), std::move(onBatchId));
+    co_return co_await std::move(run);
 }
 
 QCoro::Task<QList<UploadFileResult>> UploadService::uploadGroups(QList<UploadGroup> groups, FileDone onFileDone,
@@ -226,9 +227,10 @@ QCoro::Task<QList<UploadFileResult>> UploadService::uploadGroups(QList<UploadGro
     impl->runs.push_back(run);
 
     std::vector<UploadGroup> list(groups.begin(), groups.end());
-    const SettledMap<bool> settled = co_await boundedMap<UploadGroup, bool>(
+    auto announcing = boundedMap<UploadGroup, bool>(
         std::move(list), kPresignConcurrency,
         [impl, run](UploadGroup group) { return Impl::presignGroup(impl, run, std::move(group)); });
+    const SettledMap<bool> settled = co_await std::move(announcing);
     run->announced = true;
     if (settled.failure)
         std::rethrow_exception(settled.failure);
@@ -250,9 +252,10 @@ QCoro::Task<QList<V3InitItem>> UploadService::Impl::presign(std::shared_ptr<Impl
     for (qsizetype at = 0; at < files.size(); at += kPresignChunkSize)
         slices.push_back(files.mid(at, kPresignChunkSize));
     const QString batchId = run->batchId;
-    const SettledMap<QList<V3InitItem>> settled = co_await boundedMap<QList<UploadFileInfo>, QList<V3InitItem>>(
+    auto announcing = boundedMap<QList<UploadFileInfo>, QList<V3InitItem>>(
         std::move(slices), kPresignConcurrency,
         [impl, batchId](QList<UploadFileInfo> slice) { return impl->api->init(std::move(slice), batchId); });
+    const SettledMap<QList<V3InitItem>> settled = co_await std::move(announcing);
 
     QList<V3InitItem> joined;
     QStringList announced;
@@ -302,7 +305,8 @@ QCoro::Task<bool> UploadService::Impl::presignGroup(std::shared_ptr<Impl> impl, 
     QList<V3InitItem> items;
     std::exception_ptr failure;
     try {
-        items = co_await presign(impl, run, infos);
+        auto announcing = presign(impl, run, infos);
+        items = co_await std::move(announcing);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -378,19 +382,21 @@ QCoro::Task<void> UploadService::Impl::process(std::shared_ptr<Impl> impl, std::
                 if (!body->open(QIODevice::ReadOnly))
                     throw std::runtime_error(body->errorString().toStdString());
                 std::weak_ptr<Run> weak = run;
-                co_await putObjectToS3(
+                auto transfer = putObjectToS3(
                     std::move(body), run->token, mimeType,
                     [weak, localPath, length](qint64 sent, qint64) {
                         if (auto self = weak.lock(); self && self->onProgress)
                             self->onProgress(localPath, sent, length);
                     },
                     *impl->storage, QUrl(single->preSignedUrl));
+                co_await std::move(transfer);
             } else {
                 std::weak_ptr<Run> weak = run;
-                co_await impl->runner->run(run->token, localPath, *multipart, [weak, localPath](PartProgress progress) {
+                auto transfer = impl->runner->run(run->token, localPath, *multipart, [weak, localPath](PartProgress progress) {
                     if (auto self = weak.lock(); self && self->onProgress)
                         self->onProgress(localPath, progress.sentBytes, progress.totalBytes);
                 });
+                co_await std::move(transfer);
             }
         } catch (...) {
             failure = std::current_exception();
@@ -403,7 +409,8 @@ QCoro::Task<void> UploadService::Impl::process(std::shared_ptr<Impl> impl, std::
             } else {
                 // A document whose bytes never arrived would stay announced.
                 try {
-                    co_await impl->api->abort(docId);
+                    auto aborting = impl->api->abort(docId);
+                    co_await std::move(aborting);
                 } catch (...) {
                 }
                 run->abortedDocIds.insert(docId);
@@ -420,7 +427,8 @@ QCoro::Task<void> UploadService::Impl::process(std::shared_ptr<Impl> impl, std::
             std::exception_ptr refused;
             UploadResult confirmed;
             try {
-                confirmed = co_await impl->confirmBatcher().enqueue(docId);
+                auto confirming = impl->confirmBatcher().enqueue(docId);
+                confirmed = co_await std::move(confirming);
             } catch (...) {
                 refused = std::current_exception();
             }

@@ -198,9 +198,11 @@ QCoro::Task<StorageAnswer> UploadStorageClient::put(QUrl url, std::unique_ptr<QI
     if (transfer->end == Transfer::End::TimedOut)
         throw api::NetworkFailure(api::NetworkFailure::Kind::SendTimeout);
 
+    // Any answer with a status is an answer (Qt reports some error statuses,
+    // 400 among them, as protocol errors); without one the transport failed.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (error != QNetworkReply::NoError && !(status.isValid() && api::Api::isStatusError(error))) {
+    if (!status.isValid() && error != QNetworkReply::NoError) {
         qCWarning(lcUpload) << "storage transfer failed:" << errorName(error);
         throw api::Api::transportFailure(error);
     }

@@ -18,7 +18,8 @@ using Outcomes = QHash<QString, QString>;
 QCoro::Task<void> confirm(ConfirmBatcher &batcher, QString docId, Outcomes *outcomes)
 {
     try {
-        const UploadResult result = co_await batcher.enqueue(docId);
+        auto confirming = batcher.enqueue(docId);
+        const UploadResult result = co_await std::move(confirming);
         outcomes->insert(docId, QStringLiteral("%1/%2").arg(result.fileSize).arg(result.ragFlag));
     } catch (...) {
         outcomes->insert(docId, failureText(std::current_exception()));
@@ -40,7 +41,8 @@ struct ConfirmScript {
     {
         fixture.standin->route("POST", kConfirmPath, [this](const standin::Request &request) {
             QStringList ids;
-            for (const Json &id : request.json()["docIds"])
+            const Json body = request.json();
+            for (const Json &id : body["docIds"])
                 ids << QString::fromStdString(id.get<std::string>());
             calls.append(ids);
             return standin::Response::json(answer(ids));

@@ -30,10 +30,11 @@ QCoro::Task<QString> runToEnd(MultipartUploadRunner &runner, api::CancelToken to
                               QList<PartProgress> *reports)
 {
     try {
-        co_await runner.run(token, path, item, [reports](PartProgress progress) {
+        auto running = runner.run(token, path, item, [reports](PartProgress progress) {
             if (reports)
                 reports->append(progress);
         });
+        co_await std::move(running);
     } catch (const api::RequestCancelled &) {
         co_return QStringLiteral("cancelled");
     } catch (...) {

@@ -30,10 +30,11 @@ struct Run {
 QCoro::Task<void> runGroups(UploadService &service, QList<UploadGroup> groups, Run *run)
 {
     try {
-        run->results = co_await service.uploadGroups(
+        auto running = service.uploadGroups(
             std::move(groups), [run](const UploadFileResult &result) { run->reported.append(result); },
             [run](const QString &path, qint64 sent, qint64 total) { run->lastProgress.insert(path, {sent, total}); },
             [run](const QString &id) { run->batchId = id; });
+        run->results = co_await std::move(running);
     } catch (...) {
         run->failure = failureText(std::current_exception());
     }

@@ -101,11 +101,12 @@ private slots:
         const Json sent = fixture.standin->requests("POST", QStringLiteral("/v1/utils/pre-signed-upload")).first().json();
         QCOMPARE(sent, (Json{{"filename", "photo.JPG"}, {"dataSource", "avatar_user"}}));
 
+        fixture.standin->faults().failWith("POST", QStringLiteral("/v1/utils/pre-signed-upload"), 403);
         try {
-            waitForTask(addresses.getPreSignedUpload(models::PreSignedUploadRequest{QStringLiteral("a"), QStringLiteral("x")}));
+            waitForTask(addresses.getPreSignedUpload(models::PreSignedUploadRequest{QStringLiteral("a"), QStringLiteral("chat_ask")}));
             QFAIL("no failure");
         } catch (const api::CommonErrorResponse &error) {
-            QCOMPARE(error.statusCode, std::optional<qint64>(400));
+            QCOMPARE(error.statusCode, std::optional<qint64>(403));
         }
 
         const QString photo = fixture.makeFile(QStringLiteral("photo.JPG"), 5000);

@@ -10,7 +10,8 @@ QCoro::Task<models::GetPreSignedUploadResponse> ApiPreSignedUpload::getPreSigned
     ApiRequest post = ApiRequest::post(AppApiEndpoint::preSignedUpload())
                           .headers(ApiHeaders::standard())
                           .body(request.toJson());
-    co_return co_await call(std::move(post), &models::getPreSignedUploadResponseFromJson);
+    auto answer = call(std::move(post), &models::getPreSignedUploadResponseFromJson);
+    co_return co_await std::move(answer);
 }
 
 } // namespace kestrum::api

@@ -32,9 +32,8 @@ QCoro::Task<bool> ApiUploadPreSignedUrl::uploadFilePreSignedUrl(QString localPat
     file.close();
     const QByteArray contentType = contentTypeFor(localPath);
     // send(), not wrapE(): a 401 of the storage is no word about the sign-in.
-    const ApiResponse response = co_await send(ApiRequest::put(std::move(preSignedUrl))
-                                                   .headers(ApiHeaders::none())
-                                                   .rawBody(bytes, contentType));
+    auto sending = send(ApiRequest::put(std::move(preSignedUrl)).headers(ApiHeaders::none()).rawBody(bytes, contentType));
+    const ApiResponse response = co_await std::move(sending);
     co_return response.status() >= 200 && response.status() <= 299;
 }
 
