@@ -87,7 +87,9 @@ public:
     static RoutePage getScreen(const QString &routeName, const QVariant &arguments);
     static RoutePage emptyPage();
 
-    // The navigator's observers, `routeObserver` first.
+    // The navigator's observers, `routeObserver` first. This list is the one
+    // place where more observers attach (a screen-view reporter, for one):
+    // each hears every push, pop and replacement with the routes' names.
     MyRouteObserver &routeObserver() { return m_routeObserver; }
     void addObserver(NavigatorObserver *observer);
     void removeObserver(NavigatorObserver *observer);

@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace kestrum::testing {
@@ -89,4 +90,22 @@ std::optional<E> failureOf(QCoro::Task<T> task)
     return std::nullopt;
 }
 
+// One API call made through a fresh API object of type A; how it ends does
+// not matter (the tests read what went out).
+using ApiCall = std::function<QCoro::Task<void>(core::Container &)>;
+
+template <class A, class F>
+ApiCall callOf(F method)
+{
+    return [method](core::Container &container) -> QCoro::Task<void> {
+        A api(container);
+        try {
+            co_await method(api);
+        } catch (const std::exception &) {
+        }
+    };
+}
+
 } // namespace kestrum::testing
+
+Q_DECLARE_METATYPE(kestrum::testing::ApiCall)

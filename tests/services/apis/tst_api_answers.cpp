@@ -80,8 +80,9 @@ private slots:
         QCOMPARE(QCoro::waitFor(organizations.listWorkspaces()).data.size(), 3);
 
         MembersApi members(env.container());
-        const auto page = QCoro::waitFor(members.listMembers({1, 10}, std::nullopt));
-        QCOMPARE(page.data.size(), 3);
+        // Members and open invitations; joined members only.
+        QCOMPARE(QCoro::waitFor(members.listMembers({1, 10}, std::nullopt)).data.size(), 5);
+        QCOMPARE(QCoro::waitFor(members.listMembers({1, 10}, std::nullopt, true)).data.size(), 3);
         const auto found = QCoro::waitFor(members.listMembers({1, 10}, QStringLiteral("daniel"), true));
         QCOMPARE(found.data.size(), 1);
         QCOMPARE(QCoro::waitFor(members.listRoles()).size(), 3);

@@ -9,7 +9,6 @@
 
 #include <QTest>
 
-#include <functional>
 
 using namespace kestrum;
 using namespace kestrum::api;
@@ -17,27 +16,10 @@ using namespace kestrum::testing;
 
 namespace {
 
-// One API call; its outcome does not matter here, only what went out.
-using Call = std::function<QCoro::Task<void>(core::Container &)>;
-
-template <class A, class F>
-Call callOf(F method)
-{
-    return [method](core::Container &container) -> QCoro::Task<void> {
-        A api(container);
-        try {
-            co_await method(api);
-        } catch (const std::exception &) {
-        }
-    };
-}
-
 const QByteArray kBearer = "Bearer " + kMinjiToken.toUtf8();
 const QByteArray kAbsent; // null: the header is not sent
 
 } // namespace
-
-Q_DECLARE_METATYPE(Call)
 
 class TestApiHeaders : public QObject {
     Q_OBJECT
@@ -46,7 +28,7 @@ private slots:
     // Which of "Authorization", "X-Org-Id" and "User-Agent" each method sends.
     void headersPerMethod_data()
     {
-        QTest::addColumn<Call>("call");
+        QTest::addColumn<ApiCall>("call");
         QTest::addColumn<QByteArray>("authorization");
         QTest::addColumn<QByteArray>("workspace");
         QTest::addColumn<bool>("userAgent");
@@ -131,7 +113,7 @@ private slots:
     }
     void headersPerMethod()
     {
-        QFETCH(Call, call);
+        QFETCH(ApiCall, call);
         QFETCH(QByteArray, authorization);
         QFETCH(QByteArray, workspace);
         QFETCH(bool, userAgent);

@@ -9,27 +9,12 @@
 
 #include <QTest>
 
-#include <functional>
 
 using namespace kestrum;
 using namespace kestrum::api;
 using namespace kestrum::testing;
 
 namespace {
-
-using Call = std::function<QCoro::Task<void>(core::Container &)>;
-
-template <class A, class F>
-Call callOf(F method)
-{
-    return [method](core::Container &container) -> QCoro::Task<void> {
-        A api(container);
-        try {
-            co_await method(api);
-        } catch (const std::exception &) {
-        }
-    };
-}
 
 models::UsageFilterParams twoModelsOneUser()
 {
@@ -41,8 +26,6 @@ models::UsageFilterParams twoModelsOneUser()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Call)
-
 class TestApiRequests : public QObject {
     Q_OBJECT
 
@@ -51,7 +34,7 @@ private slots:
     // sent at all (and no "Content-Type").
     void verbsAndBodies_data()
     {
-        QTest::addColumn<Call>("call");
+        QTest::addColumn<ApiCall>("call");
         QTest::addColumn<QByteArray>("verb");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("body");
@@ -163,7 +146,7 @@ private slots:
     }
     void verbsAndBodies()
     {
-        QFETCH(Call, call);
+        QFETCH(ApiCall, call);
         QFETCH(QByteArray, verb);
         QFETCH(QString, path);
         QFETCH(QByteArray, body);
@@ -184,7 +167,7 @@ private slots:
     // The query of the read methods, decoded, in the order sent.
     void queries_data()
     {
-        QTest::addColumn<Call>("call");
+        QTest::addColumn<ApiCall>("call");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("query"); // "key=value" pairs
 
@@ -281,7 +264,7 @@ private slots:
     }
     void queries()
     {
-        QFETCH(Call, call);
+        QFETCH(ApiCall, call);
         QFETCH(QString, path);
         QFETCH(QStringList, query);
         ApiTestEnv env;
