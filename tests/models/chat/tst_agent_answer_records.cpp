@@ -162,7 +162,7 @@ private Q_SLOTS:
             QCOMPARE(decoded.metadata ? jsonText(decoded.metadata->toJson()) : QStringLiteral("none"), expected);
         } catch (const DecodeError &error) {
             QVERIFY2(expected.startsWith(QLatin1Char('!')), error.what());
-            QCOMPARE(decodeMessage(error), expected.mid(1));
+            QCOMPARE(testing::decodeMessage(error), expected.mid(1));
         }
     }
 
