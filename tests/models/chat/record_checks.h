@@ -12,6 +12,15 @@
 
 namespace kestrum::testing {
 
+// A decode error's message up to the kind that was found (", found text"),
+// which the tables leave out.
+inline QString decodeMessage(const json::DecodeError &error)
+{
+    const QString message = QString::fromUtf8(error.what());
+    const qsizetype found = message.indexOf(QLatin1String(", found "));
+    return found < 0 ? message : message.left(found);
+}
+
 // The compact JSON text a decoded record writes back, or "!" and the start of
 // the error message when the decode fails.
 template <class Decode>
@@ -20,7 +29,7 @@ QString decodeOutcome(Decode &&decode)
     try {
         return QString::fromUtf8(json::dump(std::forward<Decode>(decode)().toJson()));
     } catch (const json::DecodeError &error) {
-        return QLatin1Char('!') + QString::fromUtf8(error.what());
+        return QLatin1Char('!') + decodeMessage(error);
     }
 }
 
@@ -31,7 +40,7 @@ QString decodeFailure(Decode &&decode)
     try {
         std::forward<Decode>(decode)();
     } catch (const json::DecodeError &error) {
-        return QString::fromUtf8(error.what());
+        return decodeMessage(error);
     }
     return QString();
 }

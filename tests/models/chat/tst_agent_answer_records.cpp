@@ -162,7 +162,7 @@ private Q_SLOTS:
             QCOMPARE(decoded.metadata ? jsonText(decoded.metadata->toJson()) : QStringLiteral("none"), expected);
         } catch (const DecodeError &error) {
             QVERIFY2(expected.startsWith(QLatin1Char('!')), error.what());
-            QCOMPARE(QString::fromUtf8(error.what()), expected.mid(1));
+            QCOMPARE(testing::decodeMessage(error), expected.mid(1));
         }
     }
 
@@ -402,7 +402,7 @@ private Q_SLOTS:
 
     void codeExecutionCopies()
     {
-        const CodeExecutionBlock generating = CodeExecutionBlock::fromJson(parse(QByteArray(R"({"id":"x","code":"print(1)"})")));
+        const CodeExecutionBlock generating = CodeExecutionBlock::fromJson(parse(QByteArray(R"x({"id":"x","code":"print(1)"})x")));
         const CodeExecutionBlock running = generating.copyWith(&CodeExecutionBlock::status, CodeExecutionStatus::pending,
                                                                &CodeExecutionBlock::sandboxStatus, SandboxStatus::running);
         QCOMPARE(running.code, QStringLiteral("print(1)"));

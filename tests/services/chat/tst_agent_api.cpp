@@ -149,7 +149,7 @@ private Q_SLOTS:
         plain.model = QString();
         plain.canvasId = QString();
         plain.targetConversationId = QString();
-        plain.attachments = {json::parse(R"({"name":"no key"})")};
+        plain.attachments = {Json::parse(R"({"name":"no key"})")};
         plain.webSearchEnabled = false;
         QTest::newRow("empty options left out, false sent") << plain
                                                             << QStringLiteral(R"({"message":"안녕","stream":true,"web_search_enabled":false})");
@@ -157,9 +157,9 @@ private Q_SLOTS:
         AgentChatRequest full;
         full.message = QStringLiteral("Draft the memo");
         full.conversationId = QStringLiteral("aconv-1");
-        full.attachments = {json::parse(R"({"path":"chat/a.pdf","name":"a.pdf"})"), json::parse(R"({"name":"x"})")};
+        full.attachments = {Json::parse(R"({"path":"chat/a.pdf","name":"a.pdf"})"), Json::parse(R"({"name":"x"})")};
         full.canvasTemplate = QStringLiteral("custom_upload");
-        full.canvasTemplateFile = json::parse(R"({"key":"tpl/memo.docx","name":"memo.docx"})");
+        full.canvasTemplateFile = Json::parse(R"({"key":"tpl/memo.docx","name":"memo.docx"})");
         full.model = QStringLiteral("gpt-4.1");
         full.documentIds = {QStringLiteral("doc-12")};
         full.webSearchEnabled = true;
@@ -402,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(last.queryValue(QStringLiteral("take")), QStringLiteral("10"));
 
         const auto link = QCoro::waitFor(m_api->getOrCreateAgentShareLink(QStringLiteral("agent-hr")));
-        QVERIFY(link.data.has_value());
+        QVERIFY(!link.data.shareUrl.isEmpty());
         QVERIFY(m_server->requests().last().body.isEmpty());
         QCoro::waitFor(m_api->revokeAgentShareLink(QStringLiteral("agent-hr")));
 
