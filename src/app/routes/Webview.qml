@@ -1,15 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtWebEngine
 import Kestrum
 
 // The in-application web page ("/webview"): a title bar with the back
 // button and the title over the page, and the loading overlay while a page
-// loads. The browser engine is only started while the page shows (Loader).
-// The web view component is not bound (no ComponentBehavior pragma): Qt
-// 6.4's Loader refuses to create bound components, so it reaches `pageState`
-// through the enclosing context, which qmllint cannot follow.
-// qmllint disable unqualified
+// loads. The browser engine is only started while the page shows (Loader);
+// its view comes from WebviewState, which wires it up.
 Rectangle {
     id: root
     objectName: "webviewPage"
@@ -43,7 +40,7 @@ Rectangle {
             onClicked: AppRoute.pop()
 
             contentItem: AssetBuilder {
-                readonly property size iconSize: WebviewState.backIconSize(Theme.wUnit, Theme.hUnit)
+                readonly property size iconSize: pageState.backIconSize(Theme.wUnit, Theme.hUnit)
                 path: AppAssets.backIcon.path
                 width: iconSize.width
                 height: iconSize.height
@@ -73,18 +70,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         active: pageState.showsWebView && root.visible
-        sourceComponent: browser
-    }
-
-    Component {
-        id: browser
-        WebEngineView {
-            objectName: "webviewBrowser"
-            url: pageState.pageUrl
-            backgroundColor: "transparent"
-            onLoadingChanged: info => pageState.loadingChanged(info)
-            onNavigationRequested: request => pageState.decideNavigation(request)
-        }
+        sourceComponent: pageState.browser
+        onLoaded: pageState.attachBrowser(item)
     }
 
     AppLoading {

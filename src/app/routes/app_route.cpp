@@ -102,11 +102,6 @@ void AppRoute::setCurrentRoute(const QString &name)
     Q_EMIT currentRouteChanged();
 }
 
-bool AppRoute::contains(int entryId) const
-{
-    return std::any_of(m_stack.begin(), m_stack.end(), [entryId](const RouteEntry &e) { return e.id == entryId; });
-}
-
 int AppRoute::push(RouteEntry entry)
 {
     const RouteEntry *previous = m_stack.isEmpty() ? nullptr : &m_stack.last();
@@ -130,7 +125,7 @@ void AppRoute::resetTo(RouteEntry entry, Transition transition)
     Q_EMIT stackChanged();
     Q_EMIT navigatorReset(top.page.source, top.page.properties, int(transition));
     for (const RouteEntry &gone : removed)
-        Q_EMIT entryRemoved(gone.id);
+        routeLeft(gone.id);
 }
 
 void AppRoute::pushNamed(const QString &routeName, const QVariant &arguments, bool withNavBar)
@@ -146,9 +141,21 @@ QCoro::Task<void> AppRoute::navigateToRoute(QVariant arguments, QString routeNam
     setCurrentRoute(routeName);
     const bool withNavBar = DeviceTypeDetector::instance().isDesktop();
     const int id = push(makeEntry(routeName, arguments, getScreen(routeName, arguments), withNavBar));
-    core::AliveGuard alive(this);
-    while (alive && contains(id))
-        co_await qCoro(this, &AppRoute::entryRemoved);
+    // One signal per waiting navigation, fired once: a queued resumption
+    // never reaches a coroutine that has already ended.
+    auto *left = new RouteLeft;
+    left->setParent(this);
+    m_leaveSignals.insert(id, left);
+    co_await qCoro(left, &RouteLeft::left);
+}
+
+void AppRoute::routeLeft(int entryId)
+{
+    if (RouteLeft *left = m_leaveSignals.take(entryId)) {
+        Q_EMIT left->left();
+        left->deleteLater();
+    }
+    Q_EMIT entryRemoved(entryId);
 }
 
 void AppRoute::navigateWithFade(const QString &routeName, const QVariant &arguments)
@@ -166,7 +173,7 @@ void AppRoute::navigateWithFade(const QString &routeName, const QVariant &argume
         observer->didReplace(top, &old);
     Q_EMIT stackChanged();
     Q_EMIT navigatorReplaceTop(top.page.source, top.page.properties, int(Transition::Replace));
-    Q_EMIT entryRemoved(old.id);
+    routeLeft(old.id);
 }
 
 bool AppRoute::pop()
@@ -178,7 +185,7 @@ bool AppRoute::pop()
         observer->didPop(popped, &m_stack.last());
     Q_EMIT stackChanged();
     Q_EMIT navigatorPop(int(Transition::Pop));
-    Q_EMIT entryRemoved(popped.id);
+    routeLeft(popped.id);
     return true;
 }
 

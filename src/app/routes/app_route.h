@@ -4,6 +4,7 @@
 #include "app/routes/route_settings.h"
 #include "core/container.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -19,6 +20,14 @@ class Task;
 }
 
 namespace kestrum {
+
+// Fires once, when the route that one `navigateToRoute` pushed has left the
+// stack.
+class RouteLeft : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void left();
+};
 
 // The named routes and the navigation operations. AppRoute decides what the
 // navigator holds (the stack of routes, the screen of each name for the
@@ -118,7 +127,7 @@ private:
     RouteEntry makeEntry(const QString &name, const QVariant &arguments, RoutePage page, bool withNavBar);
     int push(RouteEntry entry);
     void resetTo(RouteEntry entry, Transition transition);
-    bool contains(int entryId) const;
+    void routeLeft(int entryId);
 
     MyRouteObserver m_routeObserver;
     std::vector<NavigatorObserver *> m_observers;
@@ -126,6 +135,8 @@ private:
     QString m_currentRoute;
     QPointer<QObject> m_navigator;
     int m_nextEntryId = 1;
+    // The routes a `navigateToRoute` waits on, by entry.
+    QHash<int, RouteLeft *> m_leaveSignals;
 };
 
 } // namespace kestrum

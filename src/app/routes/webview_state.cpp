@@ -3,6 +3,7 @@
 #include "app/device_type_detector.h"
 #include "core/logging.h"
 
+#include <QQmlEngine>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNavigationRequest>
 
@@ -28,6 +29,33 @@ void WebviewState::setUrl(const QString &url)
         Q_EMIT isLoadingChanged();
     }
     Q_EMIT urlChanged();
+}
+
+QQmlComponent *WebviewState::browser()
+{
+    if (m_browser)
+        return m_browser;
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return nullptr;
+    // Made here so that only this page loads the browser engine's QML types.
+    m_browser = new QQmlComponent(engine, this);
+    m_browser->setData("import QtWebEngine\n"
+                       "WebEngineView { objectName: 'webviewBrowser'; backgroundColor: 'transparent' }\n",
+                       QUrl(QStringLiteral("qrc:/Kestrum/app/routes/WebviewBrowser.qml")));
+    if (m_browser->isError())
+        qCWarning(lcApp) << "the web page's browser view is not available:" << m_browser->errorString();
+    return m_browser;
+}
+
+void WebviewState::attachBrowser(QObject *view)
+{
+    if (!view)
+        return;
+    connect(view, SIGNAL(loadingChanged(QWebEngineLoadingInfo)), this, SLOT(loadingChanged(QWebEngineLoadingInfo)));
+    connect(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)), this,
+            SLOT(decideNavigation(QWebEngineNavigationRequest*)));
+    view->setProperty("url", m_pageUrl);
 }
 
 QSizeF WebviewState::backIconSize(qreal wUnit, qreal hUnit)

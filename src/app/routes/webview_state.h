@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QSizeF>
 #include <QString>
 #include <QUrl>
@@ -24,6 +26,8 @@ class WebviewState : public QObject {
     Q_PROPERTY(bool showsWebView READ showsWebView NOTIFY urlChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
     Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY isLoadingChanged)
+    // The browser view, for the page's Loader (made only when first asked).
+    Q_PROPERTY(QQmlComponent *browser READ browser CONSTANT)
 
 public:
     explicit WebviewState(QObject *parent = nullptr);
@@ -38,13 +42,20 @@ public:
     // the given sizes) on handhelds.
     Q_INVOKABLE static QSizeF backIconSize(qreal wUnit, qreal hUnit);
 
+    QQmlComponent *browser();
+    // Points the created browser view at the page and follows its loading
+    // and navigation.
+    Q_INVOKABLE void attachBrowser(QObject *view);
+
+    void setLoadStatus(int status);
+    Q_INVOKABLE static bool allowsNavigation(const QUrl &url);
+
+public Q_SLOTS:
     // The loading state follows the web view: a started page shows the
     // overlay; a finished, stopped or failed one hides it.
-    Q_INVOKABLE void loadingChanged(const QWebEngineLoadingInfo &info);
-    void setLoadStatus(int status);
+    void loadingChanged(const QWebEngineLoadingInfo &info);
     // Accepts http and https navigations and rejects the rest.
-    Q_INVOKABLE void decideNavigation(QWebEngineNavigationRequest *request);
-    Q_INVOKABLE static bool allowsNavigation(const QUrl &url);
+    void decideNavigation(QWebEngineNavigationRequest *request);
 
 Q_SIGNALS:
     void urlChanged();
@@ -55,6 +66,7 @@ private:
     QUrl m_pageUrl;
     bool m_isLoading = true;
     bool m_loadFailed = false;
+    QPointer<QQmlComponent> m_browser;
 };
 
 } // namespace kestrum

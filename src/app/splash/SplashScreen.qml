@@ -11,11 +11,12 @@ Rectangle {
     color: "#FFFFFFFF"
 
     SplashScreenState {
+        id: splashState
         objectName: "splashScreenState"
     }
 
     AssetBuilder {
-        readonly property size logo: SplashScreenState.logoSize(Qt.size(root.width, root.height))
+        readonly property size logo: splashState.logoSize(Qt.size(root.width, root.height))
         objectName: "splashLogo"
         anchors.centerIn: parent
         width: logo.width

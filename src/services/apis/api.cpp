@@ -24,12 +24,15 @@ namespace kestrum::api {
 
 namespace {
 
-// Statuses Qt reports as an error of the answer itself (the service did
-// answer): 4xx and 5xx map to these.
+// The errors Qt reports for an answer with an error status (the service did
+// answer): 4xx and 5xx map to these, 400 to ProtocolInvalidOperationError
+// and 407 to ProxyAuthenticationRequiredError.
 bool isAnswerError(QNetworkReply::NetworkError error)
 {
     const int code = int(error);
-    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499);
+    return (code >= 201 && code <= 299) || (code >= 401 && code <= 499)
+        || error == QNetworkReply::ProtocolInvalidOperationError
+        || error == QNetworkReply::ProxyAuthenticationRequiredError;
 }
 
 NetworkFailure::Kind failureKind(QNetworkReply::NetworkError error)

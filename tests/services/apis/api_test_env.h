@@ -11,7 +11,9 @@
 #include <QCoro/QCoroTask>
 #include <QTest>
 
+#include <exception>
 #include <functional>
+#include <optional>
 #include <memory>
 
 namespace kestrum::testing {
@@ -66,11 +68,58 @@ private:
     std::unique_ptr<core::Container> m_container;
 };
 
-// Runs a task to its end on the test's event loop.
+namespace detail {
+// Awaits a task and keeps how it ended; never throws (a task that throws
+// inside QCoro::waitFor would never end the wait).
+template <class T>
+QCoro::Task<void> settle(QCoro::Task<T> task, std::optional<T> &result, std::exception_ptr &error)
+{
+    try {
+        result.emplace(co_await std::move(task));
+    } catch (...) {
+        error = std::current_exception();
+    }
+}
+inline QCoro::Task<void> settle(QCoro::Task<void> task, std::exception_ptr &error)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        error = std::current_exception();
+    }
+}
+// How a task ended: nothing, or its exception.
+template <class T>
+std::exception_ptr outcomeOf(QCoro::Task<T> task)
+{
+    std::exception_ptr error;
+    if constexpr (std::is_void_v<T>) {
+        QCoro::waitFor(settle(std::move(task), error));
+    } else {
+        std::optional<T> result;
+        QCoro::waitFor(settle(std::move(task), result, error));
+    }
+    return error;
+}
+} // namespace detail
+
+// Runs a task to its end on the test's event loop; its exception is thrown
+// again.
 template <class T>
 T run(QCoro::Task<T> task)
 {
-    return QCoro::waitFor(std::move(task));
+    std::exception_ptr error;
+    if constexpr (std::is_void_v<T>) {
+        QCoro::waitFor(detail::settle(std::move(task), error));
+        if (error)
+            std::rethrow_exception(error);
+    } else {
+        std::optional<T> result;
+        QCoro::waitFor(detail::settle(std::move(task), result, error));
+        if (error)
+            std::rethrow_exception(error);
+        return std::move(*result);
+    }
 }
 
 // Runs a task and returns the exception of type E it ends with; fails the
@@ -78,15 +127,18 @@ T run(QCoro::Task<T> task)
 template <class E, class T>
 std::optional<E> failureOf(QCoro::Task<T> task)
 {
-    try {
-        QCoro::waitFor(std::move(task));
-    } catch (const E &error) {
-        return error;
-    } catch (const std::exception &other) {
-        qWarning("ended with another exception: %s", other.what());
+    const std::exception_ptr error = detail::outcomeOf(std::move(task));
+    if (!error) {
+        qWarning("ended without an exception");
         return std::nullopt;
     }
-    qWarning("ended without an exception");
+    try {
+        std::rethrow_exception(error);
+    } catch (const E &expected) {
+        return expected;
+    } catch (const std::exception &other) {
+        qWarning("ended with another exception: %s", other.what());
+    }
     return std::nullopt;
 }
 

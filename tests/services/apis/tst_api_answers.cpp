@@ -22,10 +22,10 @@ private slots:
     {
         ApiTestEnv env(false);
         SignInApi api(env.container());
-        const auto sent = QCoro::waitFor(api.sendEmailMagicLink(kMinjiEmail));
+        const auto sent = run(api.sendEmailMagicLink(kMinjiEmail));
         QVERIFY(sent.status.value_or(false));
 
-        const auto signedIn = QCoro::waitFor(api.verifyEmail(kMinjiEmail, QStringLiteral("246810")));
+        const auto signedIn = run(api.verifyEmail(kMinjiEmail, QStringLiteral("246810")));
         QCOMPARE(signedIn.accessToken(), kMinjiToken);
 
         // A wrong code on the code screen reaches the screen as the
@@ -35,12 +35,12 @@ private slots:
         QVERIFY(wrong);
         QCOMPARE(wrong->messageText(), QStringLiteral("The verification code is incorrect."));
 
-        const auto google = QCoro::waitFor(api.loginWithSNS(QStringLiteral("google-id-token-daniel")));
+        const auto google = run(api.loginWithSNS(QStringLiteral("google-id-token-daniel")));
         QCOMPARE(google.accessToken(), QStringLiteral("standin-access-daniel"));
 
         env.signIn(kMinjiToken, QString());
         env.route().pushNamed(AppRoute::kHome);
-        const auto me = QCoro::waitFor(api.getMe());
+        const auto me = run(api.getMe());
         QVERIFY(me.data);
         QCOMPARE(me.data->email, std::optional<QString>(kMinjiEmail));
         QCOMPARE(me.data->orgs.size(), 2);
@@ -62,7 +62,7 @@ private slots:
             return standin::Response::raw(answer, "application/json");
         });
         ProfileApi api(env.container());
-        const models::UserResponse user = QCoro::waitFor(api.updateProfile(kMinjiId, QStringLiteral("Mina"), {}));
+        const models::UserResponse user = run(api.updateProfile(kMinjiId, QStringLiteral("Mina"), {}));
         QCOMPARE(user.id, std::optional<QString>(QStringLiteral("u1")));
         QCOMPARE(user.name, std::optional<QString>(QStringLiteral("Mina")));
     }
@@ -71,48 +71,48 @@ private slots:
     {
         ApiTestEnv env;
         OrganizationApi organizations(env.container());
-        const auto listed = QCoro::waitFor(organizations.listWorkspaces());
+        const auto listed = run(organizations.listWorkspaces());
         QCOMPARE(listed.data.size(), 2);
         QCOMPARE(listed.data.constFirst().id, std::optional<QString>(kLabsWorkspace));
 
-        const auto created = QCoro::waitFor(organizations.createWorkspace());
+        const auto created = run(organizations.createWorkspace());
         QVERIFY(created.data && created.data->id);
-        QCOMPARE(QCoro::waitFor(organizations.listWorkspaces()).data.size(), 3);
+        QCOMPARE(run(organizations.listWorkspaces()).data.size(), 3);
 
         MembersApi members(env.container());
         // Members and open invitations; joined members only.
-        QCOMPARE(QCoro::waitFor(members.listMembers({1, 10}, std::nullopt)).data.size(), 5);
-        QCOMPARE(QCoro::waitFor(members.listMembers({1, 10}, std::nullopt, true)).data.size(), 3);
-        const auto found = QCoro::waitFor(members.listMembers({1, 10}, QStringLiteral("daniel"), true));
+        QCOMPARE(run(members.listMembers({1, 10}, std::nullopt)).data.size(), 5);
+        QCOMPARE(run(members.listMembers({1, 10}, std::nullopt, true)).data.size(), 3);
+        const auto found = run(members.listMembers({1, 10}, QStringLiteral("daniel"), true));
         QCOMPARE(found.data.size(), 1);
-        QCOMPARE(QCoro::waitFor(members.listRoles()).size(), 3);
+        QCOMPARE(run(members.listRoles()).size(), 3);
 
         // The invitation exists once: cancelled, then not found.
-        QVERIFY(QCoro::waitFor(members.cancelInvite(QStringLiteral("new.hire@kestrum-labs.example"))));
-        QVERIFY(!QCoro::waitFor(members.cancelInvite(QStringLiteral("new.hire@kestrum-labs.example"))));
+        QVERIFY(run(members.cancelInvite(QStringLiteral("new.hire@kestrum-labs.example"))));
+        QVERIFY(!run(members.cancelInvite(QStringLiteral("new.hire@kestrum-labs.example"))));
         // A success without "data" is not a cancelled invitation.
         env.standin().faults().failWith("POST", QStringLiteral("/v1/otp/cancel-invite"), 200,
                                         QByteArray(R"({"status":true})"));
-        QVERIFY(!QCoro::waitFor(members.cancelInvite(QStringLiteral("alex.morgan@studio-haneul.example"))));
+        QVERIFY(!run(members.cancelInvite(QStringLiteral("alex.morgan@studio-haneul.example"))));
 
         // A sent invitation can be cancelled.
-        QCoro::waitFor(members.sendInvitations(
+        run(members.sendInvitations(
             {{QStringLiteral("jiwoo.han@kestrum-labs.example"), QStringLiteral("role_member"), true}}));
-        QVERIFY(QCoro::waitFor(members.cancelInvite(QStringLiteral("jiwoo.han@kestrum-labs.example"))));
+        QVERIFY(run(members.cancelInvite(QStringLiteral("jiwoo.han@kestrum-labs.example"))));
     }
 
     void documentsAndLinkPreview()
     {
         ApiTestEnv env;
         DocumentApi api(env.container());
-        const auto documents = QCoro::waitFor(
+        const auto documents = run(
             api.listDocumentsByIds({QStringLiteral("doc_01HX7D0001"), QStringLiteral("doc_01HX7D0003")}));
         QCOMPARE(documents.data.size(), 2);
         QCOMPARE(documents.data.at(1).id, std::optional<QString>(QStringLiteral("doc_01HX7D0003")));
 
-        const auto preview = QCoro::waitFor(api.getLinkPreview(QStringLiteral("https://news.example.org/ai-workspace")));
+        const auto preview = run(api.getLinkPreview(QStringLiteral("https://news.example.org/ai-workspace")));
         QVERIFY(preview.title && !preview.title->isEmpty());
-        const auto unknown = QCoro::waitFor(api.getLinkPreview(QStringLiteral("https://unknown.example/page")));
+        const auto unknown = run(api.getLinkPreview(QStringLiteral("https://unknown.example/page")));
         QCOMPARE(unknown.title, std::optional<QString>(QStringLiteral("unknown.example")));
 
         // A preview answer that is not a JSON object is a format error.
@@ -124,7 +124,7 @@ private slots:
     {
         ApiTestEnv env;
         HomeApi api(env.container());
-        const auto chats = QCoro::waitFor(api.getRecommendations(models::RecommendationContentType::chat));
+        const auto chats = run(api.getRecommendations(models::RecommendationContentType::chat));
         QVERIFY(!chats.isEmpty());
         for (const auto *section : {&chats.recommendations.recent, &chats.recommendations.related,
                                     &chats.recommendations.shared, &chats.recommendations.popular}) {
@@ -132,15 +132,15 @@ private slots:
                 QCOMPARE(item.type, models::RecommendationType::chat);
         }
 
-        QCoro::waitFor(api.resetTutorialProgress());
-        auto guide = QCoro::waitFor(api.getTutorialProgress());
+        run(api.resetTutorialProgress());
+        auto guide = run(api.getTutorialProgress());
         QCOMPARE(guide.progress.completed, 0);
         QVERIFY(guide.shouldShow);
-        QCoro::waitFor(api.updateTutorialStatus(QStringLiteral("upload-files")));
-        guide = QCoro::waitFor(api.getTutorialProgress());
+        run(api.updateTutorialStatus(QStringLiteral("upload-files")));
+        guide = run(api.getTutorialProgress());
         QCOMPARE(guide.progress.completed, 1);
-        QCoro::waitFor(api.bulkCompleteAllTutorials());
-        guide = QCoro::waitFor(api.getTutorialProgress());
+        run(api.bulkCompleteAllTutorials());
+        guide = run(api.getTutorialProgress());
         QCOMPARE(guide.progress.completed, guide.progress.total);
         QVERIFY(!guide.shouldShow);
     }

@@ -109,7 +109,7 @@ private slots:
         // No result expected: an empty body or an object is fine, other JSON is not.
         HomeApi home(env.container());
         env.standin().faults().failWith("PUT", QStringLiteral("/v1/home/tutorial"), 204, QByteArray(""));
-        QCoro::waitFor(home.bulkCompleteAllTutorials());
+        run(home.bulkCompleteAllTutorials());
         env.standin().faults().failWith("PUT", QStringLiteral("/v1/home/tutorial"), 200, QByteArray("true"));
         QVERIFY(failureOf<ResponseFormatError>(home.bulkCompleteAllTutorials()));
     }
@@ -210,7 +210,7 @@ private slots:
         QVERIFY(!mentionsAddress(failure->message(), env.standin().baseUrl()));
         QCOMPARE(api.runningRequests(), 0);
         // The same object serves the next request.
-        QVERIFY(!QCoro::waitFor(api.countMembers()).data.isEmpty());
+        QVERIFY(!run(api.countMembers()).data.isEmpty());
     }
 
     // The receive limit counts from the last piece received, not from the start.
@@ -226,7 +226,7 @@ private slots:
         OrganizationApi api(env.container());
         api.setTimeouts(shortLimits()); // 300 ms between pieces; the whole answer takes about 750 ms
         const ApiResponse answer =
-            QCoro::waitFor(api.send(ApiRequest::get(AppApiEndpoint::baseUrl() + QStringLiteral("/slow"))));
+            run(api.send(ApiRequest::get(AppApiEndpoint::baseUrl() + QStringLiteral("/slow"))));
         QCOMPARE(answer.statusCode, 200);
         QCOMPARE(answer.body, QByteArray(R"({"status":true,"data":[]})"));
     }
@@ -240,7 +240,7 @@ private slots:
         api.setTimeouts(shortLimits());
         ApiTimeouts relaxed = shortLimits();
         relaxed.receive = std::nullopt;
-        const ApiResponse answer = QCoro::waitFor(
+        const ApiResponse answer = run(
             api.send(ApiRequest::get(AppApiEndpoint::countMembers()).timeouts(relaxed)));
         QCOMPARE(answer.statusCode, 200);
     }
@@ -249,12 +249,16 @@ private slots:
     void connectionFailures()
     {
         ApiTestEnv env;
-        env.standin().faults().dropConnection("GET", QStringLiteral("/v1/organization/count-member"));
+        // Qt sends a request again once when the connection closes before any
+        // answer: every attempt is dropped.
+        env.standin().faults().dropConnection("GET", QStringLiteral("/v1/organization/count-member"),
+                                              standin::FaultSwitches::kAlways);
         MembersApi api(env.container());
         auto failure = failureOf<NetworkFailure>(api.countMembers());
         QVERIFY(failure);
         QCOMPARE(failure->kind(), NetworkFailure::Kind::ConnectionError);
         QVERIFY(!mentionsAddress(failure->message(), env.standin().baseUrl()));
+        env.standin().faults().clear();
 
         QTcpServer closed;
         QVERIFY(closed.listen(QHostAddress::LocalHost));

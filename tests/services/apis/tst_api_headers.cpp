@@ -7,6 +7,8 @@
 #include "services/apis/profile/profile_api.h"
 #include "services/apis/sign_in/sign_in_api.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 
@@ -137,16 +139,28 @@ private slots:
     }
 
     // Without a stored sign-in and workspace: "Bearer " with its blank, and
-    // an empty "X-Org-Id".
+    // an empty "X-Org-Id", as they go out on the wire (a server may trim the
+    // blank away, so the bytes are read here).
     void headersWithoutSignIn()
     {
         ApiTestEnv env(false);
+        QTcpServer wire;
+        QVERIFY(wire.listen(QHostAddress::LocalHost));
+        QByteArray head;
+        connect(&wire, &QTcpServer::newConnection, this, [&wire, &head] {
+            QTcpSocket *socket = wire.nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &head] {
+                head += socket->readAll();
+                if (head.contains("\r\n\r\n"))
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+            });
+        });
         MembersApi api(env.container());
-        QVERIFY(failureOf<CommonErrorResponse>(api.countMembers()));
-        const standin::Request sent = env.last();
-        QCOMPARE(sent.header("Authorization"), QByteArray("Bearer "));
-        QVERIFY(sent.hasHeader("X-Org-Id"));
-        QCOMPARE(sent.header("X-Org-Id"), QByteArray(""));
+        const QString address = QStringLiteral("http://127.0.0.1:%1/v1/organization/count-member").arg(wire.serverPort());
+        QCOMPARE(run(api.send(ApiRequest::get(address))).statusCode, 200);
+        const QByteArray sent = head.toLower();
+        QVERIFY2(sent.contains("\r\nauthorization: bearer \r\n"), head.constData());
+        QVERIFY2(sent.contains("\r\nx-org-id: \r\n"), head.constData());
         QCOMPARE(api.orgId(), QString());
     }
 

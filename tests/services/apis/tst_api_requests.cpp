@@ -1,5 +1,6 @@
 #include "api_test_env.h"
 #include "harness/test_registry.h"
+#include "services/apis/app_api_endpoint.h"
 #include "services/apis/document/document_api.h"
 #include "services/apis/home/home_api.h"
 #include "services/apis/members/members_api.h"
@@ -287,7 +288,7 @@ private slots:
             return standin::Response::json({{"target", request.target.toStdString()}});
         });
         OrganizationApi api(env.container());
-        const ApiResponse answer = QCoro::waitFor(api.send(
+        const ApiResponse answer = run(api.send(
             ApiRequest::get(AppApiEndpoint::baseUrl() + QStringLiteral("/echo"))
                 .query({{"a", 1}, {"flag", nullptr}, {"tags", {"x", "y"}}, {"text", "a+b=c&d"}})));
         QCOMPARE(answer.statusCode, 200);
