@@ -7,6 +7,7 @@
 #include "generated/locale_controller.h"
 #include "platform/platform_services.h"
 #include "platform/preference_store.h"
+#include "services/analytics/analytics_service.h"
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
@@ -141,6 +142,8 @@ void Application::loadSignIn()
 
 void Application::applyAnalyticsConsent()
 {
+    // Off until the sign-in store hands over the stored consent.
+    AnalyticsService::applyConsent(*m_container, false);
     record(startup::kApplyConsent);
 }
 
