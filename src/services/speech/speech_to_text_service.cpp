@@ -92,6 +92,38 @@ void SpeechToTextService::endRun(bool cancelRecognizer)
         m_cancelledRun = m_run;
 }
 
+platform::SpeechRecognizer::ErrorHandler SpeechToTextService::errorHandler()
+{
+    return [self = QPointer<SpeechToTextService>(this)](const platform::SpeechRecognitionError &error) {
+        if (self)
+            self->onError(error);
+    };
+}
+
+platform::SpeechRecognizer::StatusHandler SpeechToTextService::statusHandler()
+{
+    return [self = QPointer<SpeechToTextService>(this)](const QString &status) {
+        if (self)
+            self->onStatus(status);
+    };
+}
+
+platform::SpeechRecognizer::ResultHandler SpeechToTextService::resultHandler()
+{
+    return [self = QPointer<SpeechToTextService>(this)](const QString &words, bool isFinal) {
+        if (self)
+            self->onResult(words, isFinal);
+    };
+}
+
+platform::SpeechRecognizer::LevelHandler SpeechToTextService::levelHandler()
+{
+    return [self = QPointer<SpeechToTextService>(this)](double level) {
+        if (self)
+            self->onSoundLevel(level);
+    };
+}
+
 QCoro::Task<bool> SpeechToTextService::ensureInitialized()
 {
     if (m_initialized)
@@ -99,15 +131,11 @@ QCoro::Task<bool> SpeechToTextService::ensureInitialized()
     const QPointer<SpeechToTextService> self(this);
     bool ok = false;
     try {
-        ok = co_await m_recognizer.initialize(
-            [self](const platform::SpeechRecognitionError &error) {
-                if (self)
-                    self->onError(error);
-            },
-            [self](const QString &status) {
-                if (self)
-                    self->onStatus(status);
-            });
+        // The handlers and the task are made outside the co_await
+        // expression: GCC 12 mishandles temporaries with non-trivial
+        // destructors there.
+        QCoro::Task<bool> initializing = m_recognizer.initialize(errorHandler(), statusHandler());
+        ok = co_await std::move(initializing);
     } catch (const std::exception &error) {
         qCWarning(lcApp) << "speech recogniser could not be initialised:" << error.what();
     }
@@ -151,16 +179,8 @@ QCoro::Task<SpeechStatus> SpeechToTextService::start(QString localeId, TextHandl
     platform::SpeechListenOptions options;
     options.localeId = localeId;
     try {
-        co_await m_recognizer.listen(
-            options,
-            [self](const QString &words, bool isFinal) {
-                if (self)
-                    self->onResult(words, isFinal);
-            },
-            [self](double level) {
-                if (self)
-                    self->onSoundLevel(level);
-            });
+        QCoro::Task<void> listening = m_recognizer.listen(options, resultHandler(), levelHandler());
+        co_await std::move(listening);
     } catch (const std::exception &error) {
         // A recogniser that cannot start must not leave the service
         // "initializing" for good: every later start would be refused.
@@ -179,8 +199,10 @@ QCoro::Task<SpeechStatus> SpeechToTextService::start(QString localeId, TextHandl
     if (run != m_run) {
         // Ended while the recogniser was starting: an error already ended
         // the run; a cancel must reach the recogniser once it listens.
-        if (m_cancelledRun > run)
-            co_await m_recognizer.cancel();
+        if (m_cancelledRun > run) {
+            QCoro::Task<void> cancelling = m_recognizer.cancel();
+            co_await std::move(cancelling);
+        }
         co_return self ? m_status : SpeechStatus::idle;
     }
     setStatus(SpeechStatus::listening);
@@ -192,7 +214,8 @@ QCoro::Task<void> SpeechToTextService::stop()
     if (!m_initialized)
         co_return;
     const QPointer<SpeechToTextService> self(this);
-    co_await m_recognizer.stop();
+    QCoro::Task<void> stopping = m_recognizer.stop();
+    co_await std::move(stopping);
     if (self && m_status == SpeechStatus::listening)
         setStatus(SpeechStatus::idle);
 }
@@ -209,7 +232,8 @@ QCoro::Task<void> SpeechToTextService::cancel()
     endRun(true);
     if (m_status == SpeechStatus::listening || m_status == SpeechStatus::initializing)
         setStatus(SpeechStatus::idle);
-    co_await m_recognizer.cancel();
+    QCoro::Task<void> cancelling = m_recognizer.cancel();
+    co_await std::move(cancelling);
 }
 
 void SpeechToTextService::dispose()

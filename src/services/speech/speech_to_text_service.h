@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/speech_recognizer.h"
+
 #include <QCoro/QCoroTask>
 #include <QList>
 #include <QObject>
@@ -11,10 +13,6 @@ namespace kestrum {
 
 namespace core {
 class Container;
-}
-namespace platform {
-class SpeechRecognizer;
-struct SpeechRecognitionError;
 }
 
 enum class SpeechStatus { idle, initializing, listening, unavailable, denied };
@@ -81,6 +79,11 @@ private:
     void onResult(const QString &words, bool isFinal);
     void onError(const platform::SpeechRecognitionError &error);
     void onSoundLevel(double decibels);
+    // Handlers for the recogniser that reach this service while it lives.
+    platform::SpeechRecognizer::ErrorHandler errorHandler();
+    platform::SpeechRecognizer::StatusHandler statusHandler();
+    platform::SpeechRecognizer::ResultHandler resultHandler();
+    platform::SpeechRecognizer::LevelHandler levelHandler();
     // Ends the current run (and a start that is under way).
     void endRun(bool cancelRecognizer);
 

@@ -99,11 +99,11 @@ struct Fixture {
         QSettings settings(root.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat);
         settings.setValue(FilePreviewCache::kIndexKey, text);
     }
-    QStringList folderEntries() const
+    QStringList folderEntries()
     {
         return QDir(cache().cacheFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     }
-    int previewRequests() const
+    int previewRequests()
     {
         return int(standin->requests("GET", QStringLiteral("/preview/report.pdf")).size());
     }
@@ -214,7 +214,7 @@ private Q_SLOTS:
         Fixture f;
         const QFileInfo file = f.download(QStringLiteral("doc1"), QStringLiteral("report.pdf"));
         waitForTask(f.run->cache->markAccessVerified(QStringLiteral("preview_fastpath::drive::doc1")));
-        f.restart(QDateTime(QDate(2026, 1, 15), QTime(9, 4)));
+        f.restart(QDateTime(QDate(2026, 1, 15), QTime(9, 4), Qt::UTC));
         QCOMPARE(f.cached(QStringLiteral("doc1"))->filePath(), file.filePath());
         QVERIFY(f.valid(QStringLiteral("preview_fastpath::drive::doc1")));
         QCOMPARE(f.previewRequests(), 1);
