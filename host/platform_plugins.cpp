@@ -1,9 +1,8 @@
 #include "platform_plugins.h"
 
-#include "platform/analytics_sink.h"
+#include "platform/json_lines_analytics_sink.h"
 #include "platform/audio_session.h"
 #include "platform/browser_authorization.h"
-#include "platform/camera.h"
 #include "platform/device_info.h"
 #include "platform/drag_and_drop.h"
 #include "platform/file_manager_reveal.h"
@@ -13,6 +12,7 @@
 #include "platform/keychain_secret_store.h"
 #include "platform/quick_image_picker.h"
 #include "platform/media_playback.h"
+#include "platform/multimedia_camera.h"
 #include "platform/platform_services.h"
 #include "platform/preference_store.h"
 #include "platform/secret_store.h"
@@ -31,7 +31,7 @@ void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedC
     // Native file, open and save dialogs are one service here.
     services.add(std::make_unique<QuickFilePicker>());
     // The analytics bridge and its initialisation are one local sink.
-    services.add(std::make_unique<AnalyticsSink>());
+    services.add(std::make_unique<JsonLinesAnalyticsSink>());
     // Web views serve both the previews and the web page route.
     services.add(std::make_unique<WebContent>());
     services.add(std::make_unique<BrowserAuthorization>());
@@ -50,6 +50,6 @@ void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedC
     services.add<SecretStore>(std::make_unique<KeychainSecretStore>(QStringLiteral("Kestrum")));
     services.add(sharedContent ? std::move(sharedContent) : std::make_unique<SharedContentIntake>());
     services.add(std::make_unique<QuickImagePicker>());
-    services.add(std::make_unique<Camera>());
+    services.add(std::make_unique<MultimediaCamera>());
     services.add(std::make_unique<FileManagerReveal>());
 }

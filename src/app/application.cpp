@@ -11,6 +11,7 @@
 #include "generated/locale_controller.h"
 #include "platform/platform_services.h"
 #include "platform/preference_store.h"
+#include "services/analytics/analytics_service.h"
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
@@ -162,8 +163,8 @@ QCoro::Task<void> Application::loadSignIn()
 
 void Application::applyAnalyticsConsent()
 {
-    // Analytics stay local and off until consent is given; the consent is
-    // read from the sign-in store by the analytics service when it starts.
+    // The consent stored by the sign-in store; off when none was stored.
+    AnalyticsService::applyConsent(*m_container, m_container->get<CacheAuth>().analyticsConsent());
     record(startup::kApplyConsent);
 }
 

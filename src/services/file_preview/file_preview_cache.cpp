@@ -1,0 +1,341 @@
+#include "services/file_preview/file_preview_cache.h"
+
+#include "core/clock.h"
+#include "core/container.h"
+#include "core/logging.h"
+#include "platform/platform_services.h"
+#include "platform/preference_store.h"
+#include "platform/private_files.h"
+#include "platform/standard_dirs.h"
+
+#include <QCoro/QCoroNetworkReply>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <limits>
+
+namespace kestrum {
+
+namespace {
+
+// File ids the service hands out are plain tokens; anything else is hashed
+// before it becomes part of a file name.
+bool isPlainId(const QString &fileId)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_-]{1,64}$"));
+    return plain.match(fileId).hasMatch();
+}
+
+QString idPart(const QString &fileId)
+{
+    if (isPlainId(fileId))
+        return fileId;
+    // The dot keeps hashed ids apart from every plain id.
+    const QByteArray digest = QCryptographicHash::hash(fileId.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return QStringLiteral("h.") + QString::fromLatin1(digest.left(32));
+}
+
+// The longest start of `text` whose UTF-8 form fits in `maxBytes`, without
+// cutting a character.
+QString fitUtf8(const QString &text, int maxBytes)
+{
+    if (maxBytes <= 0)
+        return {};
+    if (text.toUtf8().size() <= maxBytes)
+        return text;
+    QString result;
+    int bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        qsizetype length = 1;
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            length = 2;
+        const QString piece = text.mid(i, length);
+        const int pieceBytes = int(piece.toUtf8().size());
+        if (bytes + pieceBytes > maxBytes)
+            break;
+        result += piece;
+        bytes += pieceBytes;
+        i += length - 1;
+    }
+    return result;
+}
+
+QString describe(QNetworkReply::NetworkError error)
+{
+    const char *key = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    return key ? QString::fromLatin1(key) : QString::number(int(error));
+}
+
+bool replaceFile(const QString &from, const QString &to)
+{
+    // rename(2) replaces the target in one step: a reader sees the old file
+    // or the new one, never a half-written one.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+} // namespace
+
+FilePreviewCache::FilePreviewCache(core::Container &container)
+    : m_container(container)
+{
+}
+
+FilePreviewCache::~FilePreviewCache() = default;
+
+QString FilePreviewCache::buildFileId(const QString &url, const QString &documentId)
+{
+    if (!documentId.isEmpty())
+        return documentId;
+    // 64-bit FNV-1a of the UTF-8 address: the same in every run.
+    quint64 hash = 14695981039346656037ULL;
+    for (const char byte : url.toUtf8()) {
+        hash ^= quint8(byte);
+        hash *= 1099511628211ULL;
+    }
+    return QString::number(hash);
+}
+
+QString FilePreviewCache::safeFileName(const QString &fileName)
+{
+    QString result = fileName;
+    for (QChar &c : result) {
+        const char16_t u = c.unicode();
+        if (u < 32 || u == u'<' || u == u'>' || u == u':' || u == u'"' || u == u'/' || u == u'\\' || u == u'|'
+            || u == u'?' || u == u'*')
+            c = QLatin1Char('_');
+    }
+    return result;
+}
+
+QString FilePreviewCache::cachedFileName(const QString &fileId, const QString &fileName)
+{
+    const QString prefix = idPart(fileId) + QStringLiteral("__");
+    const QString safe = safeFileName(fileName);
+    const int room = kMaxFileNameBytes - int(prefix.toUtf8().size());
+    if (safe.toUtf8().size() <= room)
+        return prefix + safe;
+    // Too long: shorten the base name and keep a short extension, which
+    // tells the preview what kind of file it is.
+    const qsizetype dot = safe.lastIndexOf(QLatin1Char('.'));
+    QString extension;
+    if (dot > 0 && safe.size() - dot <= 16)
+        extension = safe.mid(dot);
+    const QString base = extension.isEmpty() ? safe : safe.left(dot);
+    return prefix + fitUtf8(base, room - int(extension.toUtf8().size())) + extension;
+}
+
+QString FilePreviewCache::cacheFolder() const
+{
+    const auto *dirs = m_container.platform().find<platform::StandardDirs>();
+    const QString root = dirs ? dirs->cache() : platform::StandardDirs().cache();
+    return root + QLatin1Char('/') + kFolderName;
+}
+
+QSettings &FilePreviewCache::settings() const
+{
+    if (!m_settings) {
+        const auto *store = m_container.platform().find<platform::PreferenceStore>();
+        m_settings = store ? store->open() : platform::PreferenceStore().open();
+    }
+    return *m_settings;
+}
+
+qint64 FilePreviewCache::nowMs() const
+{
+    return m_container.clock().now().toMSecsSinceEpoch();
+}
+
+json::Json FilePreviewCache::readIndex() const
+{
+    const QString text = settings().value(kIndexKey).toString();
+    if (text.isEmpty())
+        return json::Json::object();
+    try {
+        json::Json index = json::parse(text);
+        if (index.is_object())
+            return index;
+    } catch (const std::exception &) {
+    }
+    // A damaged index reads as empty; the next write replaces it.
+    return json::Json::object();
+}
+
+void FilePreviewCache::writeIndex(const json::Json &index)
+{
+    settings().setValue(kIndexKey, QString::fromUtf8(json::dump(index)));
+    settings().sync();
+    if (settings().status() != QSettings::NoError)
+        qCWarning(lcApp) << "the file-preview index could not be stored";
+}
+
+std::optional<json::Json> FilePreviewCache::readEntry(const QString &key) const
+{
+    const json::Json index = readIndex();
+    const auto it = index.find(json::toStd(key));
+    if (it == index.end() || !it->is_object())
+        return std::nullopt;
+    return *it;
+}
+
+void FilePreviewCache::writeEntry(const QString &key, json::Json entry)
+{
+    json::Json index = readIndex();
+    index[json::toStd(key)] = std::move(entry);
+    writeIndex(index);
+}
+
+void FilePreviewCache::removeEntry(const QString &key)
+{
+    json::Json index = readIndex();
+    if (index.erase(json::toStd(key)) > 0)
+        writeIndex(index);
+}
+
+bool FilePreviewCache::isFresh(const json::Json &entry) const
+{
+    const auto it = entry.find("timestampMs");
+    if (it == entry.end() || !it->is_number_integer())
+        return false;
+    // A time in the future counts as fresh.
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(std::numeric_limits<qint64>::max()))
+        return true;
+    const qint64 written = it->get<qint64>();
+    return written > nowMs() - kFreshForMs;
+}
+
+void FilePreviewCache::deleteCachedFile(const json::Json &entry) const
+{
+    const auto it = entry.find("path");
+    if (it == entry.end() || !it->is_string())
+        return;
+    const QString path = json::toQString(it->get<std::string>());
+    // Only ever delete inside the cache folder, whatever the index says.
+    if (!platform::private_files::isInside(path, cacheFolder()))
+        return;
+    if (QFile::exists(path) && !QFile::remove(path))
+        qCDebug(lcApp) << "a cached preview file could not be deleted";
+}
+
+QCoro::Task<std::optional<QFileInfo>> FilePreviewCache::getCachedFile(QString fileId)
+{
+    const std::optional<json::Json> entry = readEntry(fileId);
+    if (!entry || !isFresh(*entry))
+        co_return std::nullopt;
+    const auto path = entry->find("path");
+    if (path == entry->end() || !path->is_string())
+        co_return std::nullopt;
+    const QString filePath = json::toQString(path->get<std::string>());
+    const QFileInfo info(filePath);
+    if (platform::private_files::isInside(filePath, cacheFolder()) && info.isFile())
+        co_return info;
+    co_await invalidate(fileId);
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> FilePreviewCache::invalidate(QString fileId)
+{
+    if (const std::optional<json::Json> entry = readEntry(fileId))
+        deleteCachedFile(*entry);
+    removeEntry(fileId);
+    co_return;
+}
+
+QCoro::Task<void> FilePreviewCache::markAccessVerified(QString key)
+{
+    json::Json entry = json::Json::object();
+    entry["timestampMs"] = nowMs();
+    writeEntry(key, std::move(entry));
+    co_return;
+}
+
+QCoro::Task<bool> FilePreviewCache::isCacheValid(QString key)
+{
+    const std::optional<json::Json> entry = readEntry(key);
+    co_return entry && isFresh(*entry);
+}
+
+QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QString fileName, QUrl url,
+                                                               Progress onReceiveProgress, Headers headers)
+{
+    const QString folder = cacheFolder();
+    if (!platform::private_files::ensureFolder(folder))
+        throw FilePreviewDownloadError("the preview cache folder cannot be created", 0,
+                                       QNetworkReply::UnknownContentError);
+    const QString target = folder + QLatin1Char('/') + cachedFileName(fileId, fileName);
+    if (!platform::private_files::isInside(target, folder))
+        throw FilePreviewDownloadError("the preview file name is not usable", 0, QNetworkReply::UnknownContentError);
+
+    // The bytes arrive in a private temporary file beside the target and
+    // replace it only once complete.
+    QTemporaryFile part(target + QStringLiteral(".XXXXXX.part"));
+    if (!part.open())
+        throw FilePreviewDownloadError("the preview file cannot be written", 0, QNetworkReply::UnknownContentError);
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    for (auto it = headers.cbegin(); it != headers.cend(); ++it)
+        request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
+    std::unique_ptr<QNetworkReply> reply(network.get(request));
+
+    bool writeFailed = false;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+        const QByteArray bytes = reply->readAll();
+        if (!writeFailed && part.write(bytes) != bytes.size()) {
+            writeFailed = true;
+            reply->abort();
+        }
+    });
+    if (onReceiveProgress) {
+        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+                         [&onReceiveProgress](qint64 received, qint64 total) {
+                             if (total <= 0)
+                                 return;
+                             try {
+                                 onReceiveProgress(received, total);
+                             } catch (const std::exception &error) {
+                                 qCWarning(lcApp) << "preview progress report failed:" << error.what();
+                             }
+                         });
+    }
+
+    co_await qCoro(reply.get()).waitForFinished();
+
+    if (!writeFailed && reply->bytesAvailable() > 0) {
+        const QByteArray rest = reply->readAll();
+        writeFailed = part.write(rest) != rest.size();
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    // `part` removes the partial file when it goes out of scope.
+    if (writeFailed)
+        throw FilePreviewDownloadError("the preview file cannot be written", status, error);
+    if (error != QNetworkReply::NoError) {
+        const std::string message = status > 0
+            ? QStringLiteral("Download failed with HTTP status %1").arg(status).toStdString()
+            : QStringLiteral("Download failed: %1").arg(describe(error)).toStdString();
+        throw FilePreviewDownloadError(message, status, error);
+    }
+    if (!part.flush())
+        throw FilePreviewDownloadError("the preview file cannot be written", status, error);
+    part.close();
+    if (!replaceFile(part.fileName(), target))
+        throw FilePreviewDownloadError("the preview file cannot be stored", status, error);
+    part.setAutoRemove(false);
+    QFile::setPermissions(target, platform::private_files::kFilePermissions);
+
+    json::Json entry = json::Json::object();
+    entry["path"] = json::toStd(target);
+    entry["timestampMs"] = nowMs();
+    writeEntry(fileId, std::move(entry));
+    co_return QFileInfo(target);
+}
+
+} // namespace kestrum
