@@ -9,7 +9,6 @@ void registerAllRoutes(Server &server)
 {
     registerAgentRoutes(server);
     registerAuditRoutes(server);
-    registerAuthRoutes(server);
     registerBillingRoutes(server);
     registerChatRoutes(server);
     registerDocumentRoutes(server);

@@ -10,7 +10,6 @@ void registerAllRoutes(Server &server);
 // One function per family of endpoints, each in routes/<family>_routes.cpp.
 void registerAgentRoutes(Server &server);
 void registerAuditRoutes(Server &server);
-void registerAuthRoutes(Server &server);
 void registerBillingRoutes(Server &server);
 void registerChatRoutes(Server &server);
 void registerDocumentRoutes(Server &server);
