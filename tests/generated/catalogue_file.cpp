@@ -56,6 +56,11 @@ CatalogueFile readCatalogue(const QString &path)
 
 QString repositoryRoot()
 {
+    // The compiler cache rewrites source paths relative to the build folder,
+    // so __FILE__ cannot locate the checkout; ctest names it instead.
+    const QString fromTest = qEnvironmentVariable("KESTRUM_SOURCE_ROOT");
+    if (!fromTest.isEmpty())
+        return QDir::cleanPath(fromTest);
     return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../.."));
 }
 
