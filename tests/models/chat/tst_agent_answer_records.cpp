@@ -317,8 +317,8 @@ private Q_SLOTS:
         row("inaccessible", R"({"inaccessible":true,"score":0.5,"snippet":"…"})",
             R"({"doc_id":"","file_name":"","score":0.5,"snippet":"…","inaccessible":true})");
         row("accessible", R"({"inaccessible":false})", R"({"doc_id":"","file_name":""})");
-        row("score a text", R"({"score":"0.9"})", "!score: expected real number");
-        row("size a text", R"({"file_size":"1 KB"})", "!file_size: expected real number");
+        row("score a text", R"({"score":"0.9"})", "!score: expected number");
+        row("size a text", R"({"file_size":"1 KB"})", "!file_size: expected number");
         row("owner name a number", R"({"owner":{"name":1}})", "!owner.name: expected text");
         row("inaccessible a text", R"({"inaccessible":"yes"})", "!inaccessible: expected boolean");
     }

@@ -119,7 +119,7 @@ private Q_SLOTS:
             R"("status":"active","scope":"user","deletedAt":"2025-01-01","guardrailConfig":{"enabled":true,)"
             R"("max_input_length":0,"prompt_injection_detection":false}})");
         row("no id", R"({"name":"a"})", "!id: required key is missing or null");
-        row("temperature as text", R"({"id":"a","temperature":"1"})", "!temperature: expected real number");
+        row("temperature as text", R"({"id":"a","temperature":"1"})", "!temperature: expected number");
         row("tool a number", R"({"id":"a","agentTools":[1]})", "!agentTools[0]: expected text");
         row("guardrail a list", R"({"id":"a","guardrailConfig":[]})", "!guardrailConfig: expected object");
     }

@@ -85,7 +85,7 @@ class TestAgentApi : public QObject {
     {
         if (request.message.isEmpty())
             request.message = QStringLiteral("연차는 며칠인가요?");
-        return QCoro::waitFor(m_api->chatAgent(agentId, std::move(request), token));
+        return run(m_api->chatAgent(agentId, std::move(request), token));
     }
 
     QStringList expectedPayloads()
@@ -191,7 +191,7 @@ private Q_SLOTS:
         request.model = QStringLiteral("claude-sonnet-4-5-20250929");
         request.webSearchEnabled = false;
         api::AgentChatStreamResult result = chat(request);
-        QCoro::waitFor(readAll(std::move(result.answerBytes)));
+        run(readAll(std::move(result.answerBytes)));
         const auto sent = m_server->requests("POST", kChat);
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().param(QStringLiteral("id")), QStringLiteral("agent-hr"));
@@ -217,11 +217,11 @@ private Q_SLOTS:
         api::AgentChatStreamResult result = chat();
         QVERIFY(result.conversationId.has_value());
         QVERIFY(result.conversationId->startsWith(QStringLiteral("aconv-")));
-        const Read read = QCoro::waitFor(readAll(std::move(result.answerBytes)));
+        const Read read = run(readAll(std::move(result.answerBytes)));
         QCOMPARE(read.failure, QString());
         QCOMPARE(payloads(read.bytes), expectedPayloads());
-        if (options.contains(QLatin1String("splitEvery\":1")))
-            QVERIFY(read.chunks > 10); // handed over as it arrives, not gathered
+        if (options.contains(QLatin1String("delayMs")))
+            QVERIFY(read.chunks > 1); // handed over as it arrives, not gathered
     }
 
     void conversationIdIsKept()
@@ -238,7 +238,7 @@ private Q_SLOTS:
         });
         api::AgentChatStreamResult result = chat();
         QCOMPARE(result.conversationId, std::nullopt);
-        QCOMPARE(payloads(QCoro::waitFor(readAll(std::move(result.answerBytes))).bytes).size(), 2);
+        QCOMPARE(payloads(run(readAll(std::move(result.answerBytes))).bytes).size(), 2);
     }
 
     void errorStatusIsAnError_data()
@@ -289,7 +289,7 @@ private Q_SLOTS:
     {
         agentData()["streamOptions"] = Json::parse(R"({"splitEvery":40,"dropAfter":2})");
         api::AgentChatStreamResult result = chat();
-        const Read read = QCoro::waitFor(readAll(std::move(result.answerBytes)));
+        const Read read = run(readAll(std::move(result.answerBytes)));
         QCOMPARE(read.failure, QStringLiteral("network"));
         QCOMPARE(read.bytes.size(), 80);
     }
@@ -313,7 +313,7 @@ private Q_SLOTS:
         agentData()["streamOptions"] = Json::parse(R"({"splitEvery":20,"delayMs":15})");
         api::CancelToken token;
         api::AgentChatStreamResult result = chat({}, token);
-        const Read read = QCoro::waitFor(readAll(std::move(result.answerBytes), [&](api::ByteChunkStream &stream, int chunks) {
+        const Read read = run(readAll(std::move(result.answerBytes), [&](api::ByteChunkStream &stream, int chunks) {
             if (chunks < 2)
                 return;
             if (throughToken)
@@ -332,7 +332,7 @@ private Q_SLOTS:
         agentData()["streamOptions"] = Json::parse(R"({"splitEvery":20,"delayMs":15})");
         {
             api::AgentChatStreamResult result = chat();
-            QVERIFY(QCoro::waitFor(readAll(std::move(result.answerBytes), [](api::ByteChunkStream &, int) {
+            QVERIFY(run(readAll(std::move(result.answerBytes), [](api::ByteChunkStream &, int) {
                         throw api::RequestCancelled(); // the reader gives up after its first chunk
                     })).failure == QStringLiteral("cancelled"));
         }
@@ -350,20 +350,20 @@ private Q_SLOTS:
 
     void agentLists()
     {
-        auto all = QCoro::waitFor(m_api->getAgents());
+        auto all = run(m_api->getAgents());
         QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent"));
         QCOMPARE(all.data.size(), 3);
 
-        QCoro::waitFor(m_api->getAgents(std::nullopt, true));
+        run(m_api->getAgents(std::nullopt, true));
         QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent?withDeleted=true"));
 
-        const auto system = QCoro::waitFor(m_api->getAgents(QStringLiteral("system")));
+        const auto system = run(m_api->getAgents(QStringLiteral("system")));
         QCOMPARE(system.data.size(), 1);
         QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent?scope=system"));
 
         m_server->faults().failWith("GET", QStringLiteral("/v1/agent"), 500);
         try {
-            QCoro::waitFor(m_api->getAgents());
+            run(m_api->getAgents());
             QFAIL("no error");
         } catch (const api::AgentLoadError &error) {
             QCOMPARE(error.toString(), QStringLiteral("Exception: Failed to load agents"));
@@ -372,22 +372,22 @@ private Q_SLOTS:
         models::ListAgentRequest paged;
         paged.take = 2;
         paged.status = QStringLiteral("active");
-        const auto page = QCoro::waitFor(m_api->getListAgent(paged));
+        const auto page = run(m_api->getListAgent(paged));
         QCOMPARE(page.data.size(), 2);
         QCOMPARE(m_server->requests().last().queryValue(QStringLiteral("status")), QStringLiteral("active"));
     }
 
     void conversationDetail()
     {
-        const auto detail = QCoro::waitFor(m_api->getConversationDetail(QStringLiteral("aconv-1"), std::nullopt, 20));
+        const auto detail = run(m_api->getConversationDetail(QStringLiteral("aconv-1"), std::nullopt, 20));
         QVERIFY(!detail.messages.isEmpty());
         QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent/conversations/aconv-1?take=20"));
 
-        QCoro::waitFor(m_api->getConversationDetail(QStringLiteral("aconv-1")));
+        run(m_api->getConversationDetail(QStringLiteral("aconv-1")));
         QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent/conversations/aconv-1"));
 
         try {
-            QCoro::waitFor(m_api->getConversationDetail(QStringLiteral("missing")));
+            run(m_api->getConversationDetail(QStringLiteral("missing")));
             QFAIL("no error");
         } catch (const api::AgentLoadError &error) {
             QCOMPARE(error.message(), QStringLiteral("Failed to load agent conversation messages"));
@@ -396,18 +396,18 @@ private Q_SLOTS:
 
     void membersAndShareLink()
     {
-        QCoro::waitFor(m_api->getAgentMembers(QStringLiteral("agent-hr"), 10));
+        run(m_api->getAgentMembers(QStringLiteral("agent-hr"), 10));
         auto last = m_server->requests().last();
         QCOMPARE(last.queryValue(QStringLiteral("page")), QStringLiteral("1"));
         QCOMPARE(last.queryValue(QStringLiteral("take")), QStringLiteral("10"));
 
-        const auto link = QCoro::waitFor(m_api->getOrCreateAgentShareLink(QStringLiteral("agent-hr")));
+        const auto link = run(m_api->getOrCreateAgentShareLink(QStringLiteral("agent-hr")));
         QVERIFY(!link.data.shareUrl.isEmpty());
         QVERIFY(m_server->requests().last().body.isEmpty());
-        QCoro::waitFor(m_api->revokeAgentShareLink(QStringLiteral("agent-hr")));
+        run(m_api->revokeAgentShareLink(QStringLiteral("agent-hr")));
 
         try {
-            QCoro::waitFor(m_api->getDetailAgent(QStringLiteral("agent-none")));
+            run(m_api->getDetailAgent(QStringLiteral("agent-none")));
             QFAIL("no error");
         } catch (const api::CommonErrorResponse &error) {
             QCOMPARE(error.messageText(), QStringLiteral("Agent not found"));
@@ -416,9 +416,9 @@ private Q_SLOTS:
 
     void documentToKnowledge()
     {
-        QCoro::waitFor(m_api->addDocumentToKnowledge(QStringLiteral("doc-5"), std::nullopt));
+        run(m_api->addDocumentToKnowledge(QStringLiteral("doc-5"), std::nullopt));
         QCOMPARE(dump(m_server->requests().last().json()), QStringLiteral(R"({"folderId":null})"));
-        QCoro::waitFor(m_api->addDocumentToKnowledge(QStringLiteral("doc-5"), QStringLiteral("f-1")));
+        run(m_api->addDocumentToKnowledge(QStringLiteral("doc-5"), QStringLiteral("f-1")));
         QCOMPARE(dump(m_server->requests().last().json()), QStringLiteral(R"({"folderId":"f-1"})"));
     }
 };

@@ -7,6 +7,7 @@
 #include "services/apis/common_error_response.h"
 
 #include <QCoro/QCoroTask>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,11 +45,16 @@ models::ChatRequest chatRequest()
 }
 
 // "type|content" of each event.
+// Type and content of each event. The stand-in opens a new conversation for
+// every request, so conversation numbers read alike.
 QStringList summary(const QList<StreamingResponse> &events)
 {
+    static const QRegularExpression conversation(QStringLiteral("conv-\\d+"));
     QStringList out;
-    for (const StreamingResponse &event : events)
-        out << event.type + QLatin1Char('|') + QString::fromStdString(event.content.dump());
+    for (const StreamingResponse &event : events) {
+        QString line = event.type + QLatin1Char('|') + QString::fromStdString(event.content.dump());
+        out << line.replace(conversation, QStringLiteral("conv-N"));
+    }
     return out;
 }
 
@@ -73,7 +79,7 @@ class TestChatApi : public QObject {
     QList<StreamingResponse> stream(api::CancelToken token = {},
                                     std::function<void(const StreamingResponse &)> onEvent = {})
     {
-        return QCoro::waitFor(collect(m_api->sendMessageStream(token, chatRequest(), QStringLiteral("org-1")),
+        return run(collect(m_api->sendMessageStream(token, chatRequest(), QStringLiteral("org-1")),
                                       std::move(onEvent)));
     }
 
@@ -275,13 +281,13 @@ private Q_SLOTS:
             auto it = co_await events.begin();
             co_return it != events.end() ? (*it).type : QString();
         };
-        QCOMPARE(QCoro::waitFor(firstOnly()), QStringLiteral("loading_step"));
+        QCOMPARE(run(firstOnly()), QStringLiteral("loading_step"));
         QTRY_COMPARE(m_server->streams().last().state, standin::StreamRecord::State::ClientGone);
     }
 
     void plainCalls()
     {
-        const auto page = QCoro::waitFor(
+        const auto page = run(
             m_api->getListConversation(QStringLiteral("org-1"), {1, 2}, QStringLiteral("보고서")));
         QCOMPARE(page.data.size(), 1);
         QCOMPARE(page.data.first().title, std::optional<QString>(QStringLiteral("3분기 매출 보고서 요약")));
@@ -289,33 +295,33 @@ private Q_SLOTS:
         QCOMPARE(sent.last().queryValue(QStringLiteral("keyword")), QStringLiteral("보고서"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("take")), QStringLiteral("2"));
 
-        const auto messages = QCoro::waitFor(m_api->getListMessage(QStringLiteral("conv-101"), QStringLiteral("org-1"), 1));
+        const auto messages = run(m_api->getListMessage(QStringLiteral("conv-101"), QStringLiteral("org-1"), 1));
         QCOMPARE(messages.data.size(), 2);
         QCOMPARE(messages.data[1].metadata->webSearchSources.size(), 2);
         sent = m_server->requests("GET", QStringLiteral("/v1/conversation/list-message"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("take")), QStringLiteral("20"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("conversationId")), QStringLiteral("conv-101"));
 
-        QVERIFY(QCoro::waitFor(m_api->updateConversation(QStringLiteral("conv-102"), QStringLiteral("org-1"),
+        QVERIFY(run(m_api->updateConversation(QStringLiteral("conv-102"), QStringLiteral("org-1"),
                                                          QStringLiteral("새 제목"))));
         sent = m_server->requests("PUT", QStringLiteral("/v1/conversation/:id"));
         QCOMPARE(QString::fromStdString(sent.last().json()["title"].get<std::string>()), QStringLiteral("새 제목"));
 
-        QVERIFY(QCoro::waitFor(m_api->deleteConversation(QStringLiteral("conv-102"), QStringLiteral("org-1"))));
+        QVERIFY(run(m_api->deleteConversation(QStringLiteral("conv-102"), QStringLiteral("org-1"))));
         m_server->route("DELETE", QStringLiteral("/v1/conversation/:id"), [](const standin::Request &) {
             return standin::Response::json(Json::parse(R"({"data":{},"status":true})"));
         });
-        QVERIFY(!QCoro::waitFor(m_api->deleteConversation(QStringLiteral("conv-101"), QStringLiteral("org-1"))));
+        QVERIFY(!run(m_api->deleteConversation(QStringLiteral("conv-101"), QStringLiteral("org-1"))));
 
-        const auto settings = QCoro::waitFor(m_api->getChatSetting());
+        const auto settings = run(m_api->getChatSetting());
         QVERIFY(settings.data.has_value());
 
-        const auto enhanced = QCoro::waitFor(m_api->enhancePrompt(QStringLiteral("org-1"), QStringLiteral("요약")));
+        const auto enhanced = run(m_api->enhancePrompt(QStringLiteral("org-1"), QStringLiteral("요약")));
         QVERIFY(enhanced.data.has_value());
         sent = m_server->requests("POST", QStringLiteral("/v1/prompt/enhance"));
         QCOMPARE(QString::fromStdString(sent.last().json().dump()), QStringLiteral(R"({"prompt":"요약"})"));
 
-        const auto download = QCoro::waitFor(
+        const auto download = run(
             m_api->getPreSignedDownloadUrl(QStringLiteral("org-1"), QStringLiteral("chat/org-1/q3-report.pdf")));
         QCOMPARE(download.data->path, std::optional<QString>(QStringLiteral("chat/org-1/q3-report.pdf")));
         QVERIFY(download.data->expiresIn.has_value());
@@ -327,14 +333,14 @@ private Q_SLOTS:
     void plainCallErrors()
     {
         try {
-            QCoro::waitFor(m_api->getListMessage(QStringLiteral("nope"), QStringLiteral("org-1"), 1));
+            run(m_api->getListMessage(QStringLiteral("nope"), QStringLiteral("org-1"), 1));
             QFAIL("no error");
         } catch (const api::CommonErrorResponse &error) {
             QCOMPARE(error.httpStatus, 404);
             QCOMPARE(error.messageText(), QStringLiteral("Conversation not found"));
         }
         m_server->faults().malformedBody("GET", QStringLiteral("/v1/chat/settings"));
-        QVERIFY_THROWS_EXCEPTION(api::ResponseFormatError, QCoro::waitFor(m_api->getChatSetting()));
+        QVERIFY_THROWS_EXCEPTION(api::ResponseFormatError, run(m_api->getChatSetting()));
     }
 };
 

@@ -32,7 +32,9 @@ struct ByteChunkStream::State {
         cancelSubscription.reset();
         if (!reply)
             return;
-        QObject::disconnect(reply, nullptr, nullptr, nullptr);
+        // The reply's own connections stay: its abort reaches the network
+        // thread through one of them. Ours hold weak references and do
+        // nothing once this state is gone.
         if (reply->isRunning())
             reply->abort();
         reply->deleteLater();
@@ -313,7 +315,10 @@ QCoro::Task<StreamedResponse> StreamOpening::head()
     const std::shared_ptr<ByteChunkStream::State> state = m_state;
     co_await HeadAwaiter(state);
     state->throwIfStopped();
-    if (!state->headReceived || state->finished) {
+    // Once the head is in, a connection that broke off (even before this
+    // reader resumed) is the body reader's failure, after the bytes that
+    // did arrive.
+    if (!state->headReceived) {
         if (const std::optional<NetworkFailure> failure = state->transportFailure()) {
             qCWarning(lcNet) << "streamed request failed:" << failure->detail();
             throw *failure;
