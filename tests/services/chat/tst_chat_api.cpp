@@ -319,6 +319,10 @@ private Q_SLOTS:
             return standin::Response::json(Json::parse(R"({"data":{},"status":true})"));
         });
         QVERIFY(!run(m_api->deleteConversation(QStringLiteral("conv-101"), QStringLiteral("org-1"))));
+        // An identifier stays one path segment.
+        run(m_api->deleteConversation(QStringLiteral("../a/b?c"), QStringLiteral("org-1")));
+        QCOMPARE(m_server->requests("DELETE", QStringLiteral("/v1/conversation/:id")).last().rawPath,
+                 QByteArray("/v1/conversation/..%2Fa%2Fb%3Fc"));
 
         const auto settings = run(m_api->getChatSetting());
         QVERIFY(settings.data.has_value());

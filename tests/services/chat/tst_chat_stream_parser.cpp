@@ -134,6 +134,10 @@ private Q_SLOTS:
         QTest::newRow("truncated character at the end") << QList<QByteArray>{good, "data: {\"content\":\"\xed\x95"}
                                                         << QStringList{QStringLiteral("a|null|")};
         QTest::newRow("lone continuation byte") << QList<QByteArray>{good, "\x80\n"} << QStringList{QStringLiteral("a|null|")};
+        // Events completed before the bad byte in the same read still count.
+        QTest::newRow("bad byte after good events in one read")
+            << QList<QByteArray>{good + "data: {\"type\":\"b\"}\ndata: \xff\n" + good}
+            << QStringList{QStringLiteral("a|null|"), QStringLiteral("b|null|")};
     }
 
     void malformedBytes()

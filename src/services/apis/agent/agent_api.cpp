@@ -71,7 +71,7 @@ QCoro::Task<models::UpdateAgentResponse> AgentApi::updateAgent(QString agentId, 
 
 QCoro::Task<models::DeleteAgentResponse> AgentApi::deleteAgent(QString agentId)
 {
-    co_return co_await call(ApiRequest::del(AppApiEndpoint::listAgents() + QLatin1Char('/') + agentId),
+    co_return co_await call(ApiRequest::del(AppApiEndpoint::listAgents() + QLatin1Char('/') + AppApiEndpoint::segment(agentId)),
                             &models::deleteAgentResponseFromJson);
 }
 

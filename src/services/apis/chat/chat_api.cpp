@@ -131,7 +131,7 @@ QCoro::Task<models::ListMessageResponse> ChatApi::getListMessage(QString convers
 
 QCoro::Task<bool> ChatApi::updateConversation(QString conversationId, QString workspaceId, QString title)
 {
-    ApiRequest request = ApiRequest::put(AppApiEndpoint::updateConversation() + QLatin1Char('/') + conversationId)
+    ApiRequest request = ApiRequest::put(AppApiEndpoint::updateConversation() + QLatin1Char('/') + AppApiEndpoint::segment(conversationId))
                              .headers(ApiHeaders::withWorkspace(workspaceId))
                              .body({{"title", title.toStdString()}});
     const models::UpdateConversationResponse answer =
@@ -142,7 +142,7 @@ QCoro::Task<bool> ChatApi::updateConversation(QString conversationId, QString wo
 QCoro::Task<bool> ChatApi::deleteConversation(QString conversationId, QString workspaceId)
 {
     const models::DeleteConversationResponse answer =
-        co_await call(ApiRequest::del(AppApiEndpoint::deleteConversation() + QLatin1Char('/') + conversationId)
+        co_await call(ApiRequest::del(AppApiEndpoint::deleteConversation() + QLatin1Char('/') + AppApiEndpoint::segment(conversationId))
                           .headers(ApiHeaders::withWorkspace(workspaceId)),
                       &models::deleteConversationResponseFromJson);
     co_return answer.data && answer.data->success.value_or(false);

@@ -46,7 +46,17 @@ ChatStreamParser::Step ChatStreamParser::feed(QByteArrayView bytes)
     }
     const QStringList lines = m_lines.feed(bytes);
     if (m_lines.hasMalformedBytes()) {
-        m_failed = step.malformed = true;
+        // The lines completed before the first bad byte are still events;
+        // the decoder marks that byte with a replacement character.
+        QStringList before;
+        for (const QString &line : lines) {
+            if (line.contains(QChar::ReplacementCharacter))
+                break;
+            before << line;
+        }
+        read(before, step);
+        if (!step.done)
+            m_failed = step.malformed = true;
         return step;
     }
     read(lines, step);
