@@ -215,7 +215,7 @@ void LinuxSharedContentIntake::readFrom(QLocalSocket *socket)
     try {
         const QList<SharedItem> items = decode(line);
         Q_EMIT activationRequested();
-        Q_EMIT itemsShared(items);
+        deliver(items);
     } catch (const std::exception &error) {
         Q_EMIT intakeError(QString::fromUtf8(error.what()));
     }

@@ -107,6 +107,7 @@ private Q_SLOTS:
 
         QSignalSpy shared(&running, &LinuxSharedContentIntake::itemsShared);
         QSignalSpy activated(&running, &LinuxSharedContentIntake::activationRequested);
+        QVERIFY(running.takePending().isEmpty());
         LinuxSharedContentIntake second(socket, {QStringLiteral("report.pdf"), QStringLiteral("https://example.com/x/")},
                                         QStringLiteral("/home/joon"));
         QCOMPARE(second.claim(), Role::Forwarded);
@@ -122,6 +123,38 @@ private Q_SLOTS:
         QVERIFY(shared.wait(5000));
         QVERIFY(shared.at(1).at(0).value<QList<SharedItem>>().isEmpty());
         QCOMPARE(activated.size(), 2);
+    }
+
+    void deliveriesWaitForTheFirstListener()
+    {
+        QTemporaryDir dir;
+        const QString socket = dir.filePath(QStringLiteral("intake"));
+        LinuxSharedContentIntake running(socket, {}, QStringLiteral("/"));
+        QCOMPARE(running.claim(), Role::Primary);
+        QSignalSpy shared(&running, &LinuxSharedContentIntake::itemsShared);
+        QSignalSpy activated(&running, &LinuxSharedContentIntake::activationRequested);
+
+        // Two launches while this one still starts: held, in order.
+        LinuxSharedContentIntake first(socket, {QStringLiteral("/a.pdf")}, QStringLiteral("/"));
+        QCOMPARE(first.claim(), Role::Forwarded);
+        QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 1, 5000);
+        LinuxSharedContentIntake second(socket, {QStringLiteral("/b.pdf")}, QStringLiteral("/"));
+        QCOMPARE(second.claim(), Role::Forwarded);
+        QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 2, 5000);
+        QCOMPARE(shared.size(), 0);
+        QVERIFY(running.isHolding());
+
+        const auto pending = running.takePending();
+        QCOMPARE(pending.size(), 2);
+        QCOMPARE(describe(pending.at(0)), QStringList{"file /a.pdf"});
+        QCOMPARE(describe(pending.at(1)), QStringList{"file /b.pdf"});
+        QVERIFY(running.takePending().isEmpty()); // handed over once
+
+        // From then on deliveries are emitted.
+        LinuxSharedContentIntake third(socket, {QStringLiteral("/c.pdf")}, QStringLiteral("/"));
+        QCOMPARE(third.claim(), Role::Forwarded);
+        QVERIFY(shared.wait(5000));
+        QCOMPARE(describe(shared.at(0).at(0).value<QList<SharedItem>>()), QStringList{"file /c.pdf"});
     }
 
     void aSocketLeftBehindIsTakenOver()
@@ -153,6 +186,7 @@ private Q_SLOTS:
         QCOMPARE(running.claim(), Role::Primary);
         QSignalSpy shared(&running, &LinuxSharedContentIntake::itemsShared);
         QSignalSpy failed(&running, &LinuxSharedContentIntake::intakeError);
+        running.takePending();
 
         QLocalSocket peer;
         peer.connectToServer(socket);
