@@ -39,7 +39,10 @@ private Q_SLOTS:
             << QStringList{"report.pdf", "../shared/보고서.docx", "/tmp/a b.txt"}
             << QStringList{"file /home/mina/work/report.pdf", "file /home/mina/shared/보고서.docx", "file /tmp/a b.txt"};
         QTest::newRow("web addresses") << QStringList{"https://example.com/x/", "HTTP://example.com"}
-                                       << QStringList{"url https://example.com/x/", "url HTTP://example.com"};
+                                       << QStringList{"url https://example.com/x/", "url http://example.com"};
+        QTest::newRow("upper-case scheme is lowered, the rest kept")
+            << QStringList{"HTTPS://Example.com/Docs/", "hTtP://a.example/Q?x=HTTP://"}
+            << QStringList{"url https://Example.com/Docs/", "url http://a.example/Q?x=HTTP://"};
         QTest::newRow("file address") << QStringList{"file:///home/mina/My%20Notes.md"}
                                       << QStringList{"file /home/mina/My Notes.md"};
         QTest::newRow("options are skipped") << QStringList{"--verbose", "-x", "notes.txt"}
@@ -77,6 +80,9 @@ private Q_SLOTS:
         QTest::newRow("entries that are not items are left out")
             << QByteArray("{\"items\": [1, {\"value\": 2}, {\"value\": \"/a.pdf\"}, {\"value\": \"https://x.example/\", \"kind\": \"url\"}]}")
             << true << QStringList{"file /a.pdf", "url https://x.example/"};
+        QTest::newRow("an upper-case scheme from the sender is lowered")
+            << QByteArray("{\"items\": [{\"value\": \"HTTPS://x.example/Page/\", \"kind\": \"url\"}]}") << true
+            << QStringList{"url https://x.example/Page/"};
     }
 
     void deliveryDecoding()
