@@ -140,6 +140,36 @@ private Q_SLOTS:
         QVERIFY(auth.isLogged());
     }
 
+    void aStoredSignInWithAnExpiredTokenEndsSignedOut()
+    {
+        testing::StandinFixture standin;
+        testing::StandinEnvScope env(standin);
+        testing::TestApp app;
+        auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        store(app.preferencesPath(), secrets, Stored{QStringLiteral("expired-token"), Stored::Orbit});
+        app.start();
+        CacheAuth &auth = app.container().get<CacheAuth>();
+        AppRoute &routes = app.container().get<AppRoute>();
+        QVERIFY(auth.isLogged()); // as far as this machine knows
+
+        app.clock().advance(2400);
+        QCOMPARE(routes.routeNames(), QStringList{AppRoute::kHome});
+        // The profile refresh is refused: the sign-in ends.
+        QTRY_COMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).size(), 1);
+        QTRY_VERIFY(!auth.isLogged());
+        QTRY_COMPARE(routes.routeNames(), QStringList{AppRoute::kSignIn});
+        QCOMPARE(routes.currentRoute(), AppRoute::kSignIn);
+        QTRY_VERIFY(app.find(QStringLiteral("signInDesktopScreen")));
+        QCOMPARE(auth.xOrgId(), QString());
+        QCoro::waitFor(auth.settled());
+        QVERIFY(!secrets.entries().contains(CacheAuth::kAccessTokenEntry));
+        QSettings preferences(app.preferencesPath(), QSettings::IniFormat);
+        QCOMPARE(preferences.value(CacheAuth::kSavedKey).toString(), QString());
+        QCOMPARE(preferences.value(CacheAuth::kOriginalWorkspaceKey).toString(), QString());
+        QTRY_VERIFY(!app.container().get<SplashProvider>().state().isLoading);
+        QCOMPARE(auth.userInfo().email, std::optional<QString>(QString()));
+    }
+
     void aProfileAnsweredAfterTheSignInChangedIsDropped_data()
     {
         QTest::addColumn<QString>("nextToken"); // empty: signed out
