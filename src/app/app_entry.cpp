@@ -5,13 +5,48 @@
 
 #include <QCoro/QCoroTask>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kestrum {
+
+namespace {
+
+// A real folder (not a link) owned by this user with mode 0700 exactly.
+bool isPrivateFolder(const QByteArray &path)
+{
+    struct stat info {};
+    if (::lstat(path.constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
+}
+
+} // namespace
+
+QString privateRuntimeFolder(const QString &preferred)
+{
+    const QByteArray path = QFile::encodeName(preferred);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        qCWarning(lcStartup) << "the runtime folder could not be made:" << ::strerror(errno);
+    if (isPrivateFolder(path))
+        return preferred;
+    // Another user's folder, a link, or one open to others: the sockets of
+    // this run must not live there.
+    QByteArray fresh = path + ".XXXXXX";
+    if (!::mkdtemp(fresh.data())) {
+        qCWarning(lcStartup) << "no private runtime folder could be made:" << ::strerror(errno);
+        return {};
+    }
+    qCWarning(lcStartup) << "the usual runtime folder is not private; this run uses a folder of its own";
+    return QFile::decodeName(fresh);
+}
 
 void prepareProcess()
 {
@@ -20,10 +55,10 @@ void prepareProcess()
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        const QString runtime = QDir::temp().filePath(QStringLiteral("kestrum-runtime-%1").arg(::geteuid()));
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        const QString runtime =
+            privateRuntimeFolder(QDir::temp().filePath(QStringLiteral("kestrum-runtime-%1").arg(::geteuid())));
+        if (!runtime.isEmpty())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
     QtWebEngineQuick::initialize();
 }

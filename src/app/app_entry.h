@@ -1,6 +1,7 @@
 #pragma once
 
 class QQuickWindow;
+class QString;
 
 namespace kestrum {
 
@@ -11,6 +12,12 @@ class PlatformServices;
 // Process set-up that must happen before the application object exists
 // (the web engine's initialisation, its sandbox switch when run as root).
 void prepareProcess();
+
+// A folder for this user's runtime files (the single-instance socket) when
+// the session names none: `preferred` when it is a real folder (not a link)
+// of this user that only this user may enter, created so when absent;
+// otherwise a fresh private folder next to it. Empty when neither can be had.
+QString privateRuntimeFolder(const QString &preferred);
 
 // The App library's entry: runs start-up in the host's main window and the
 // event loop until the last window closes. Returns the exit code.

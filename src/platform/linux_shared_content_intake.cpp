@@ -46,6 +46,17 @@ bool isWebAddress(const QString &argument)
         || argument.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
 }
 
+// A web address with its scheme in lower case ("HTTPS://a/B" becomes
+// "https://a/B"), the form the rest of the application recognises; anything
+// else unchanged.
+QString withLowerCaseScheme(const QString &value)
+{
+    if (!isWebAddress(value))
+        return value;
+    const qsizetype schemeEnd = value.indexOf(QLatin1Char(':'));
+    return value.left(schemeEnd).toLower() + value.mid(schemeEnd);
+}
+
 } // namespace
 
 LinuxSharedContentIntake::LinuxSharedContentIntake(QString socketName, QStringList arguments,
@@ -86,7 +97,7 @@ QList<SharedItem> LinuxSharedContentIntake::itemsFromArguments(const QStringList
         if (!optionsEnded && argument.startsWith(QLatin1Char('-')))
             continue;
         if (isWebAddress(argument)) {
-            items.append({argument, SharedItem::Kind::Url});
+            items.append({withLowerCaseScheme(argument), SharedItem::Kind::Url});
         } else if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
             const QString path = QUrl(argument).toLocalFile();
             if (!path.isEmpty())
@@ -127,7 +138,7 @@ QList<SharedItem> LinuxSharedContentIntake::decode(const QByteArray &line)
             continue;
         const std::string kind = entry.contains("kind") && entry["kind"].is_string() ? entry["kind"].get<std::string>()
                                                                                     : std::string("file");
-        items.append({json::toQString(entry["value"].get<std::string>()), kindOf(kind)});
+        items.append({withLowerCaseScheme(json::toQString(entry["value"].get<std::string>())), kindOf(kind)});
     }
     return items;
 }
@@ -215,7 +226,7 @@ void LinuxSharedContentIntake::readFrom(QLocalSocket *socket)
     try {
         const QList<SharedItem> items = decode(line);
         Q_EMIT activationRequested();
-        Q_EMIT itemsShared(items);
+        deliver(items);
     } catch (const std::exception &error) {
         Q_EMIT intakeError(QString::fromUtf8(error.what()));
     }

@@ -20,8 +20,11 @@ struct SharedItem {
 
 // Files and addresses shared into the application by other programs: those
 // given at launch (`initialItems`) and those that arrive while it runs
-// (`itemsShared`). This base class is the intake of a machine without one:
-// nothing is ever shared.
+// (`itemsShared`). Deliveries that arrive before anyone takes them (while
+// the application still starts) are held: the first listener connects to
+// `itemsShared`, then calls `takePending` once; from then on every delivery
+// is emitted at once. This base class is the intake of a machine without
+// one: nothing is ever shared.
 class SharedContentIntake : public QObject, public PlatformService {
     Q_OBJECT
 public:
@@ -33,6 +36,12 @@ public:
     // The items shared at launch.
     virtual QList<SharedItem> initialItems() const { return {}; }
 
+    // The deliveries held so far, oldest first; later deliveries are emitted
+    // as `itemsShared` instead of being held.
+    QList<QList<SharedItem>> takePending();
+    // Whether deliveries are still held for a first listener.
+    bool isHolding() const { return m_holding; }
+
 Q_SIGNALS:
     // Items shared while the application runs, one delivery at a time.
     void itemsShared(const QList<kestrum::platform::SharedItem> &items);
@@ -40,6 +49,14 @@ Q_SIGNALS:
     void intakeError(const QString &message);
     // Another launch asked this instance to come to the front.
     void activationRequested();
+
+protected:
+    // Hands one delivery on: held until `takePending`, emitted after it.
+    void deliver(const QList<SharedItem> &items);
+
+private:
+    QList<QList<SharedItem>> m_pending;
+    bool m_holding = true;
 };
 
 } // namespace kestrum::platform

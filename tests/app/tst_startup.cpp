@@ -1,11 +1,17 @@
 #include "app/app_config.h"
+#include "app/app_entry.h"
 #include "app/device_type_detector.h"
 #include "app/startup_step.h"
 #include "harness/screenshot.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kestrum;
 
@@ -16,6 +22,13 @@ QProcessEnvironment environmentWith(const QList<std::pair<QString, QString>> &va
     for (const auto &[key, value] : values)
         environment.insert(key, value);
     return environment;
+}
+// A real folder of this user with mode 0700.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid() && (info.st_mode & 07777) == 0700;
 }
 } // namespace
 
@@ -41,6 +54,45 @@ private Q_SLOTS:
         QVERIFY(app.find(QStringLiteral("appNavigator")));
         QTRY_VERIFY(app.find(QStringLiteral("splashScreen")));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("startup-first-page")).isEmpty());
+    }
+
+    void runtimeFolderFallback_data()
+    {
+        QTest::addColumn<QString>("found"); // what is at the usual place
+        QTest::addColumn<bool>("usesIt");
+        QTest::newRow("nothing: made private") << "absent" << true;
+        QTest::newRow("a private folder of this user") << "private" << true;
+        QTest::newRow("open to others") << "open" << false;
+        QTest::newRow("a link to a private folder") << "link" << false;
+        QTest::newRow("another user's folder") << "foreign" << false;
+    }
+
+    void runtimeFolderFallback()
+    {
+        QFETCH(QString, found);
+        QFETCH(bool, usesIt);
+        QTemporaryDir dir;
+        const QString usual = dir.filePath(QStringLiteral("kestrum-runtime"));
+        const QByteArray path = QFile::encodeName(usual);
+        if (found == QLatin1String("private") || found == QLatin1String("open") || found == QLatin1String("foreign"))
+            QCOMPARE(::mkdir(path.constData(), found == QLatin1String("open") ? 0777 : 0700), 0);
+        if (found == QLatin1String("open"))
+            QCOMPARE(::chmod(path.constData(), 0777), 0);
+        if (found == QLatin1String("link")) {
+            const QString target = dir.filePath(QStringLiteral("elsewhere"));
+            QCOMPARE(::mkdir(QFile::encodeName(target).constData(), 0700), 0);
+            QVERIFY(QFile::link(target, usual));
+        }
+        if (found == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("only root can make a folder for another user");
+            QCOMPARE(::chown(path.constData(), 65534, 65534), 0);
+        }
+
+        const QString runtime = privateRuntimeFolder(usual);
+        QVERIFY(!runtime.isEmpty());
+        QCOMPARE(runtime == usual, usesIt);
+        QVERIFY(isPrivateFolder(runtime));
     }
 
     void deviceType_data()

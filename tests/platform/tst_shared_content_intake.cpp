@@ -39,7 +39,10 @@ private Q_SLOTS:
             << QStringList{"report.pdf", "../shared/보고서.docx", "/tmp/a b.txt"}
             << QStringList{"file /home/mina/work/report.pdf", "file /home/mina/shared/보고서.docx", "file /tmp/a b.txt"};
         QTest::newRow("web addresses") << QStringList{"https://example.com/x/", "HTTP://example.com"}
-                                       << QStringList{"url https://example.com/x/", "url HTTP://example.com"};
+                                       << QStringList{"url https://example.com/x/", "url http://example.com"};
+        QTest::newRow("upper-case scheme is lowered, the rest kept")
+            << QStringList{"HTTPS://Example.com/Docs/", "hTtP://a.example/Q?x=HTTP://"}
+            << QStringList{"url https://Example.com/Docs/", "url http://a.example/Q?x=HTTP://"};
         QTest::newRow("file address") << QStringList{"file:///home/mina/My%20Notes.md"}
                                       << QStringList{"file /home/mina/My Notes.md"};
         QTest::newRow("options are skipped") << QStringList{"--verbose", "-x", "notes.txt"}
@@ -77,6 +80,9 @@ private Q_SLOTS:
         QTest::newRow("entries that are not items are left out")
             << QByteArray("{\"items\": [1, {\"value\": 2}, {\"value\": \"/a.pdf\"}, {\"value\": \"https://x.example/\", \"kind\": \"url\"}]}")
             << true << QStringList{"file /a.pdf", "url https://x.example/"};
+        QTest::newRow("an upper-case scheme from the sender is lowered")
+            << QByteArray("{\"items\": [{\"value\": \"HTTPS://x.example/Page/\", \"kind\": \"url\"}]}") << true
+            << QStringList{"url https://x.example/Page/"};
     }
 
     void deliveryDecoding()
@@ -107,6 +113,7 @@ private Q_SLOTS:
 
         QSignalSpy shared(&running, &LinuxSharedContentIntake::itemsShared);
         QSignalSpy activated(&running, &LinuxSharedContentIntake::activationRequested);
+        QVERIFY(running.takePending().isEmpty());
         LinuxSharedContentIntake second(socket, {QStringLiteral("report.pdf"), QStringLiteral("https://example.com/x/")},
                                         QStringLiteral("/home/joon"));
         QCOMPARE(second.claim(), Role::Forwarded);
@@ -122,6 +129,38 @@ private Q_SLOTS:
         QVERIFY(shared.wait(5000));
         QVERIFY(shared.at(1).at(0).value<QList<SharedItem>>().isEmpty());
         QCOMPARE(activated.size(), 2);
+    }
+
+    void deliveriesWaitForTheFirstListener()
+    {
+        QTemporaryDir dir;
+        const QString socket = dir.filePath(QStringLiteral("intake"));
+        LinuxSharedContentIntake running(socket, {}, QStringLiteral("/"));
+        QCOMPARE(running.claim(), Role::Primary);
+        QSignalSpy shared(&running, &LinuxSharedContentIntake::itemsShared);
+        QSignalSpy activated(&running, &LinuxSharedContentIntake::activationRequested);
+
+        // Two launches while this one still starts: held, in order.
+        LinuxSharedContentIntake first(socket, {QStringLiteral("/a.pdf")}, QStringLiteral("/"));
+        QCOMPARE(first.claim(), Role::Forwarded);
+        QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 1, 5000);
+        LinuxSharedContentIntake second(socket, {QStringLiteral("/b.pdf")}, QStringLiteral("/"));
+        QCOMPARE(second.claim(), Role::Forwarded);
+        QTRY_COMPARE_WITH_TIMEOUT(activated.size(), 2, 5000);
+        QCOMPARE(shared.size(), 0);
+        QVERIFY(running.isHolding());
+
+        const auto pending = running.takePending();
+        QCOMPARE(pending.size(), 2);
+        QCOMPARE(describe(pending.at(0)), QStringList{"file /a.pdf"});
+        QCOMPARE(describe(pending.at(1)), QStringList{"file /b.pdf"});
+        QVERIFY(running.takePending().isEmpty()); // handed over once
+
+        // From then on deliveries are emitted.
+        LinuxSharedContentIntake third(socket, {QStringLiteral("/c.pdf")}, QStringLiteral("/"));
+        QCOMPARE(third.claim(), Role::Forwarded);
+        QVERIFY(shared.wait(5000));
+        QCOMPARE(describe(shared.at(0).at(0).value<QList<SharedItem>>()), QStringList{"file /c.pdf"});
     }
 
     void aSocketLeftBehindIsTakenOver()
@@ -153,6 +192,7 @@ private Q_SLOTS:
         QCOMPARE(running.claim(), Role::Primary);
         QSignalSpy shared(&running, &LinuxSharedContentIntake::itemsShared);
         QSignalSpy failed(&running, &LinuxSharedContentIntake::intakeError);
+        running.takePending();
 
         QLocalSocket peer;
         peer.connectToServer(socket);

@@ -19,7 +19,8 @@ public:
     explicit SplashProvider(core::Container &container);
 
     // Asks the service who is signed in and stores the answer as the
-    // profile. A failure only leaves the stored profile as it was.
+    // profile, unless the sign-in changed meanwhile. A failure only leaves
+    // the stored profile as it was.
     QCoro::Task<void> getMe();
 
 private:

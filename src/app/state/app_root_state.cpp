@@ -58,6 +58,10 @@ void AppRootState::initState()
     connect(m_intake.data(), &platform::SharedContentIntake::intakeError, this,
             [](const QString &message) { qCDebug(lcApp).noquote() << "getIntentDataStream error: " + message; });
     receive("getInitialMedia", m_intake->initialItems());
+    // What other launches handed over while this one was still starting.
+    const QList<QList<platform::SharedItem>> pending = m_intake->takePending();
+    for (const QList<platform::SharedItem> &items : pending)
+        receive("getMediaStream", items);
 }
 
 void AppRootState::receive(const char *source, const QList<platform::SharedItem> &items)

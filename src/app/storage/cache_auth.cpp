@@ -261,8 +261,12 @@ void CacheAuth::logout()
     }
     enqueueSecret([this] { return deleteToken(); });
     m_originalWorkspace = models::OrgInviteResponse::getDefault();
+    // The stored profile copy stays; the one in memory is the previous
+    // user's and must not show to the next.
+    m_userInfo = models::UserResponse::getDefault();
     setAuth(models::VerifyEmailResponse::getDefault());
     Q_EMIT originalWorkspaceChanged();
+    Q_EMIT userInfoChanged();
     // Nothing of the previous user may survive into the next sign-in.
     m_container.resetScope(core::Scope::User);
 }

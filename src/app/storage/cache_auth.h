@@ -96,8 +96,9 @@ public:
     QString xOrgId() const;
 
     // Clears the stored sign-in, the current workspace and the token, and
-    // resets everything that belonged to the signed-in user. Settings
-    // (languages, consent, auto-login, chat model, profile copy) stay.
+    // resets everything that belonged to the signed-in user, the profile in
+    // memory included. Settings (languages, consent, auto-login, chat model)
+    // and the stored profile copy stay.
     Q_INVOKABLE void logout();
 
     // The workspace-switch hook, installed once by the root view.

@@ -140,6 +140,87 @@ private Q_SLOTS:
         QVERIFY(auth.isLogged());
     }
 
+    void aStoredSignInWithAnExpiredTokenEndsSignedOut()
+    {
+        testing::StandinFixture standin;
+        testing::StandinEnvScope env(standin);
+        testing::TestApp app;
+        auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        store(app.preferencesPath(), secrets, Stored{QStringLiteral("expired-token"), Stored::Orbit});
+        app.start();
+        CacheAuth &auth = app.container().get<CacheAuth>();
+        AppRoute &routes = app.container().get<AppRoute>();
+        QVERIFY(auth.isLogged()); // as far as this machine knows
+
+        app.clock().advance(2400);
+        QCOMPARE(routes.routeNames(), QStringList{AppRoute::kHome});
+        // The profile refresh is refused: the sign-in ends.
+        QTRY_COMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).size(), 1);
+        QTRY_VERIFY(!auth.isLogged());
+        QTRY_COMPARE(routes.routeNames(), QStringList{AppRoute::kSignIn});
+        QCOMPARE(routes.currentRoute(), AppRoute::kSignIn);
+        QTRY_VERIFY(app.find(QStringLiteral("signInDesktopScreen")));
+        QCOMPARE(auth.xOrgId(), QString());
+        QCoro::waitFor(auth.settled());
+        QVERIFY(!secrets.entries().contains(CacheAuth::kAccessTokenEntry));
+        QSettings preferences(app.preferencesPath(), QSettings::IniFormat);
+        QCOMPARE(preferences.value(CacheAuth::kSavedKey).toString(), QString());
+        QCOMPARE(preferences.value(CacheAuth::kOriginalWorkspaceKey).toString(), QString());
+        QTRY_VERIFY(!app.container().get<SplashProvider>().state().isLoading);
+        QCOMPARE(auth.userInfo().email, std::optional<QString>(QString()));
+    }
+
+    void aProfileAnsweredAfterTheSignInChangedIsDropped_data()
+    {
+        QTest::addColumn<QString>("nextToken"); // empty: signed out
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("same sign-in: stored") << kStandinToken << true;
+        QTest::newRow("signed out meanwhile") << QString() << false;
+        QTest::newRow("another user signed in meanwhile") << QStringLiteral("standin-access-minji") << false;
+    }
+
+    void aProfileAnsweredAfterTheSignInChangedIsDropped()
+    {
+        QFETCH(QString, nextToken);
+        QFETCH(bool, stored);
+        testing::StandinFixture standin;
+        testing::StandinEnvScope env(standin);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        platform::PlatformServices platform;
+        auto &secrets = platform.add(std::make_unique<testing::MemorySecretStore>());
+        platform.add(std::make_unique<platform::PreferenceStore>(path));
+        store(path, secrets, Stored{kStandinToken, Stored::Orbit});
+        core::Container container;
+        container.setPlatform(&platform);
+        auto preferences = platform::openPreferences(platform);
+        CacheAuth &auth = container.get<CacheAuth>();
+        QCoro::waitFor(auth.getAuth(preferences.get()));
+        QVERIFY(auth.isLogged());
+
+        standin->faults().delay("GET", QStringLiteral("/v1/auth/me"), 300);
+        SplashProvider &splash = container.get<SplashProvider>();
+        bool done = false;
+        auto refresh = [](SplashProvider &provider, bool &finished) -> QCoro::Task<void> {
+            co_await provider.getMe();
+            finished = true;
+        };
+        auto task = refresh(splash, done);
+        QTRY_COMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).size(), 1);
+        if (nextToken.isEmpty())
+            auth.logout();
+        else if (nextToken != kStandinToken)
+            auth.saveAuth(testing::signInRecord(nextToken, QStringLiteral("minji.kim@kestrum-labs.example")));
+        QTRY_VERIFY(done);
+        QVERIFY(!splash.state().isLoading);
+
+        const QString email = stored ? QStringLiteral("mina@example.com") : QString();
+        QCOMPARE(auth.userInfo().email, std::optional<QString>(email));
+        preferences->sync();
+        QCOMPARE(preferences->value(CacheAuth::kUserInfoKey).toString().contains(QStringLiteral("mina@example.com")),
+                 stored);
+    }
+
     void closingTheSplashEarlyStopsIt()
     {
         testing::StandinFixture standin;

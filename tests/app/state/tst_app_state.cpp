@@ -54,7 +54,7 @@ public:
     QList<SharedItem> launchItems;
     bool isAvailable() const override { return true; }
     QList<SharedItem> initialItems() const override { return launchItems; }
-    void share(const QList<SharedItem> &items) { Q_EMIT itemsShared(items); }
+    void share(const QList<SharedItem> &items) { deliver(items); }
 };
 
 // The app-wide state in a container of its own, with the sign-in store
@@ -176,6 +176,28 @@ private Q_SLOTS:
         text.clearSharedText();
         QVERIFY(files.paths().isEmpty());
         QVERIFY(!text.hasText());
+    }
+
+    void itemsSharedDuringStartUpArriveAfterIt()
+    {
+        Fixture fixture;
+        fixture.intake->launchItems = itemsOf({"/home/mina/a.pdf"});
+        fixture.load();
+        // Two more launches hand their items over before the root view listens.
+        fixture.intake->share(itemsOf({"/home/mina/b.pdf"}));
+        fixture.intake->share({{QStringLiteral("https://example.com/docs/"), SharedItem::Kind::Url},
+                               {QStringLiteral("/home/mina/c.pdf"), SharedItem::Kind::File}});
+        auto &files = fixture.container.get<SharedFilesNotifier>();
+        auto &text = fixture.container.get<SharedTextNotifier>();
+        QVERIFY(files.paths().isEmpty());
+
+        fixture.container.get<AppRootState>().initState();
+        // In the order they came: launch, then each delivery.
+        QCOMPARE(files.paths(), QStringList{"/home/mina/c.pdf"});
+        QCOMPARE(text.text(), QStringLiteral("https://example.com/docs/"));
+        QVERIFY(!fixture.intake->isHolding());
+        fixture.intake->share(itemsOf({"/home/mina/d.pdf"}));
+        QCOMPARE(files.paths(), QStringList{"/home/mina/d.pdf"});
     }
 
     void workspaceSwitchHook()

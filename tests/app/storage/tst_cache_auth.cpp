@@ -377,7 +377,10 @@ private Q_SLOTS:
         auth.saveCurentLanguageId(2);
         auth.saveVoiceLanguageId(3);
         auth.saveString(QStringLiteral("gpt-4o"));
-        auth.saveUserInfo(models::UserResponse::getDefault());
+        models::UserResponse profile = models::UserResponse::getDefault();
+        profile.email = QStringLiteral("mina@example.com");
+        profile.name = QStringLiteral("Mina");
+        auth.saveUserInfo(profile);
         auth.saveAuth(testing::signInRecord(kToken));
         auth.saveOriginalWorkspace(testing::workspaceRecord(QStringLiteral("org-1")));
         int hookCalls = 0;
@@ -402,7 +405,9 @@ private Q_SLOTS:
         QCOMPARE(auth.appLocaleId(), std::optional<int>(2));
         QCOMPARE(auth.voiceLanguageId(), std::optional<int>(3));
         QCOMPARE(auth.getString(), std::optional<QString>(QStringLiteral("gpt-4o")));
-        QVERIFY(store.stored(CacheAuth::kUserInfoKey).isValid());
+        // The profile copy stays stored, but nothing of it shows to the next user.
+        QVERIFY(store.stored(CacheAuth::kUserInfoKey).toString().contains(QStringLiteral("mina@example.com")));
+        QCOMPARE(auth.userInfo(), models::UserResponse::getDefault());
     }
 
     void signInReplacedDuringLoadIsNotOverwritten()
