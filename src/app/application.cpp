@@ -12,6 +12,7 @@
 #include "platform/platform_services.h"
 #include "platform/preference_store.h"
 #include "services/analytics/analytics_service.h"
+#include "services/analytics/screen_view_observer.h"
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
@@ -192,8 +193,11 @@ void Application::runRootView()
     }
     QQmlEngine::setObjectOwnership(m_rootItem, QQmlEngine::CppOwnership);
     m_rootItem->setParentItem(m_window.contentItem());
-    // The navigator starts on the splash screen.
-    m_container->get<AppRoute>().start();
+    // The navigator starts on the splash screen, which is reported as a
+    // screen view like every later route.
+    AppRoute &route = m_container->get<AppRoute>();
+    route.addObserver(&m_container->get<ScreenViewObserver>());
+    route.start();
     record(startup::kRootView);
 }
 

@@ -1,10 +1,14 @@
 #include "app/app_config.h"
 #include "app/app_entry.h"
 #include "app/device_type_detector.h"
+#include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
 #include "app/startup_step.h"
 #include "harness/screenshot.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
+#include "platform/fake_analytics_sink.h"
+#include "platform/preference_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -93,6 +97,23 @@ private Q_SLOTS:
         QVERIFY(!runtime.isEmpty());
         QCOMPARE(runtime == usual, usesIt);
         QVERIFY(isPrivateFolder(runtime));
+    }
+
+    void theFirstRouteIsReportedAsAScreenView()
+    {
+        testing::TestApp app;
+        auto *sink = &app.platform().add(std::make_unique<platform::FakeAnalyticsSink>());
+        {
+            const auto preferences = platform::PreferenceStore(app.preferencesPath()).open();
+            preferences->setValue(CacheAuth::kAnalyticsConsentKey, true);
+            preferences->sync();
+        }
+        app.start();
+        const auto firstView = std::find_if(sink->events.cbegin(), sink->events.cend(), [](const auto &event) {
+            return event.name == QLatin1String("screen_view");
+        });
+        QVERIFY(firstView != sink->events.cend());
+        QCOMPARE(json::toQString(firstView->params->at("screen_name").get<std::string>()), AppRoute::kSplashScreen);
     }
 
     void deviceType_data()

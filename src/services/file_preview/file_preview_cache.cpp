@@ -10,12 +10,14 @@
 
 #include <QCoro/QCoroNetworkReply>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryFile>
 
@@ -224,6 +226,24 @@ void FilePreviewCache::deleteCachedFile(const json::Json &entry) const
         qCDebug(lcApp) << "a cached preview file could not be deleted";
 }
 
+void FilePreviewCache::removeStalePartialFiles(const QString &folder) const
+{
+    // File times come from the system clock, so the age does too.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QFileInfoList parts = QDir(folder).entryInfoList({QLatin1Char('*') + kPartialSuffix},
+                                                         QDir::Files | QDir::Hidden | QDir::System);
+    // Only the temporary files' own names: "<cached name>.XXXXXX.part".
+    static const QRegularExpression partialName(QStringLiteral("\\.[A-Za-z0-9]{6}\\.part$"));
+    for (const QFileInfo &part : parts) {
+        if (!partialName.match(part.fileName()).hasMatch() || m_activeParts.contains(part.absoluteFilePath()))
+            continue;
+        if (part.lastModified().msecsTo(now) < kStalePartialAgeMs)
+            continue;
+        if (!QFile::remove(part.filePath()))
+            qCDebug(lcApp) << "a partial preview file could not be deleted";
+    }
+}
+
 QCoro::Task<std::optional<QFileInfo>> FilePreviewCache::getCachedFile(QString fileId)
 {
     const std::optional<json::Json> entry = readEntry(fileId);
@@ -265,19 +285,28 @@ QCoro::Task<bool> FilePreviewCache::isCacheValid(QString key)
 QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QString fileName, QUrl url,
                                                                Progress onReceiveProgress, Headers headers)
 {
+    // Anything but http(s) would let an address from outside copy local
+    // files (file:, qrc:) into the cache.
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+        throw FilePreviewDownloadError("Download failed: only http and https addresses can be previewed", 0,
+                                       QNetworkReply::ProtocolUnknownError);
     const QString folder = cacheFolder();
     if (!platform::private_files::ensureFolder(folder))
         throw FilePreviewDownloadError("the preview cache folder cannot be created", 0,
                                        QNetworkReply::UnknownContentError);
+    removeStalePartialFiles(folder);
     const QString target = folder + QLatin1Char('/') + cachedFileName(fileId, fileName);
     if (!platform::private_files::isInside(target, folder))
         throw FilePreviewDownloadError("the preview file name is not usable", 0, QNetworkReply::UnknownContentError);
 
     // The bytes arrive in a private temporary file beside the target and
     // replace it only once complete.
-    QTemporaryFile part(target + QStringLiteral(".XXXXXX.part"));
+    QTemporaryFile part(target + QStringLiteral(".XXXXXX") + kPartialSuffix);
     if (!part.open())
         throw FilePreviewDownloadError("the preview file cannot be written", 0, QNetworkReply::UnknownContentError);
+    const QString partPath = QFileInfo(part.fileName()).absoluteFilePath();
+    m_activeParts.insert(partPath);
+    const auto forgetPart = qScopeGuard([this, partPath] { m_activeParts.remove(partPath); });
 
     QNetworkAccessManager network;
     QNetworkRequest request(url);

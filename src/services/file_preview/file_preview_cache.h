@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QNetworkReply>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -59,6 +60,10 @@ public:
     static constexpr int kMaxFileNameBytes = 200;
     static inline const QString kIndexKey = QStringLiteral("file_preview_cache_meta");
     static inline const QString kFolderName = QStringLiteral("file_preview_cache");
+    // A download writes "<cached name>.XXXXXX.part" first. One left by a
+    // download that was killed is deleted once it is this old.
+    static inline const QString kPartialSuffix = QStringLiteral(".part");
+    static constexpr qint64 kStalePartialAgeMs = 600000;
 
     // Received and total bytes; called only when the total size is known.
     using Progress = std::function<void(qint64 received, qint64 total)>;
@@ -74,10 +79,10 @@ public:
     // The fresh cached file of `fileId`, or nothing. An entry whose file is
     // gone is removed.
     QCoro::Task<std::optional<QFileInfo>> getCachedFile(QString fileId);
-    // Downloads `url` (only `headers` are sent) into the cache under
-    // `fileId` and gives the file. On failure nothing of the download is
-    // left behind, an earlier cached file stays as it was, and the failure
-    // (FilePreviewDownloadError) reaches the caller.
+    // Downloads `url` (http or https only; only `headers` are sent) into
+    // the cache under `fileId` and gives the file. On failure nothing of the
+    // download is left behind, an earlier cached file stays as it was, and
+    // the failure (FilePreviewDownloadError) reaches the caller.
     QCoro::Task<QFileInfo> downloadAndCacheFile(QString fileId, QString fileName, QUrl url,
                                                 Progress onReceiveProgress = {}, Headers headers = {});
     // Deletes the cached file of the entry and removes the entry.
@@ -107,9 +112,12 @@ private:
     qint64 nowMs() const;
     QSettings &settings() const;
     void deleteCachedFile(const json::Json &entry) const;
+    void removeStalePartialFiles(const QString &folder) const;
 
     core::Container &m_container;
     mutable std::unique_ptr<QSettings> m_settings;
+    // Partial files of the downloads under way in this run.
+    QSet<QString> m_activeParts;
 };
 
 } // namespace kestrum

@@ -7,6 +7,7 @@
 #include "platform/private_files.h"
 #include "platform/standard_dirs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QUuid>
@@ -19,6 +20,20 @@ namespace kestrum {
 WorkspaceImageService::WorkspaceImageService(core::Container &container)
     : m_container(container)
 {
+    // Copies are made for one upload each. None is in use before the first
+    // pick of this run, and none of them may outlive the signed-in person.
+    clearImages();
+    connect(&container, &core::Container::scopeReset, this, [this](core::Scope scope) {
+        if (scope == core::Scope::User)
+            clearImages();
+    });
+}
+
+void WorkspaceImageService::clearImages() const
+{
+    QDir folder(imageFolder());
+    if (folder.exists() && !folder.removeRecursively())
+        qCWarning(lcApp) << "the picked-image folder could not be cleared";
 }
 
 platform::ImagePickLimits WorkspaceImageService::limits()

@@ -21,8 +21,9 @@ class Container;
 // and high (the aspect ratio kept) and compressed at quality 60 (pictures
 // with transparency stay lossless PNG so logos keep it). The result is a new
 // private file in the per-user cache folder "workspace_images"; the picked
-// original is never changed. Cancelling, a missing camera or picker, and an
-// unreadable picture all give nothing.
+// original is never changed. The folder is emptied when the service is made
+// (copies left by an earlier run) and at sign-out. Cancelling, a missing
+// camera or picker, and an unreadable picture all give nothing.
 class WorkspaceImageService : public QObject {
     Q_OBJECT
 public:
@@ -44,6 +45,8 @@ public:
     // `image` reduced and written to a new file in the folder.
     std::optional<QFileInfo> store(const QImage &image) const;
     QString imageFolder() const;
+    // Deletes every copy in the folder.
+    void clearImages() const;
 
 private:
     core::Container &m_container;

@@ -202,6 +202,11 @@ QCoro::Task<SpeechStatus> SpeechToTextService::start(QString localeId, TextHandl
         if (m_cancelledRun > run) {
             QCoro::Task<void> cancelling = m_recognizer.cancel();
             co_await std::move(cancelling);
+        } else if (m_stoppedRun > run) {
+            // A stop asks the recogniser to stop once it listens; a final
+            // result may still arrive.
+            QCoro::Task<void> stopping = m_recognizer.stop();
+            co_await std::move(stopping);
         }
         co_return self ? m_status : SpeechStatus::idle;
     }
@@ -211,6 +216,13 @@ QCoro::Task<SpeechStatus> SpeechToTextService::start(QString localeId, TextHandl
 
 QCoro::Task<void> SpeechToTextService::stop()
 {
+    if (m_status == SpeechStatus::initializing) {
+        // A start that is still under way ends here, so the status cannot
+        // turn to listening afterwards and refuse every later start.
+        endRun(false);
+        m_stoppedRun = m_run;
+        setStatus(SpeechStatus::idle);
+    }
     if (!m_initialized)
         co_return;
     const QPointer<SpeechToTextService> self(this);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <qqmlintegration.h>
 
 #include <functional>
 
@@ -15,7 +16,15 @@ namespace core {
 class Container;
 }
 
-enum class SpeechStatus { idle, initializing, listening, unavailable, denied };
+namespace SpeechStatuses {
+Q_NAMESPACE
+QML_NAMED_ELEMENT(SpeechStatus)
+
+enum class Value { idle, initializing, listening, unavailable, denied };
+Q_ENUM_NS(Value)
+} // namespace SpeechStatuses
+
+using SpeechStatus = SpeechStatuses::Value;
 
 QString speechStatusName(SpeechStatus status);
 
@@ -26,10 +35,11 @@ QString speechStatusName(SpeechStatus status);
 //
 // idle -> initializing (start) -> listening -> idle (the recogniser is done,
 // stop, cancel or an error). A start may end in unavailable or denied, which
-// stay until the next start. A cancel or an error while a start is still
-// under way ends that start: the recogniser is not left listening.
+// stay until the next start. A stop, a cancel or an error while a start is
+// still under way ends that start: the recogniser is not left listening.
 class SpeechToTextService : public QObject {
     Q_OBJECT
+    Q_PROPERTY(kestrum::SpeechStatuses::Value status READ status NOTIFY changed)
     Q_PROPERTY(double level READ level NOTIFY changed)
     Q_PROPERTY(QList<double> levels READ levels NOTIFY changed)
 public:
@@ -98,6 +108,9 @@ private:
     quint64 m_run = 0;
     // The run that a cancel ended (the recogniser must end it too).
     quint64 m_cancelledRun = 0;
+    // The run that a stop ended while it was starting (the recogniser must
+    // stop once it listens).
+    quint64 m_stoppedRun = 0;
 };
 
 } // namespace kestrum

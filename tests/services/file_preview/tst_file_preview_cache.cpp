@@ -322,6 +322,59 @@ private Q_SLOTS:
         QCOMPARE(contentOf(file.filePath()), QByteArray("secret"));
     }
 
+    void onlyWebAddressesAreDownloaded_data()
+    {
+        QTest::addColumn<QUrl>("address");
+        QTest::newRow("local file") << QUrl(QStringLiteral("file:///home/u/.ssh/id_rsa"));
+        QTest::newRow("resource") << QUrl(QStringLiteral("qrc:/Kestrum/app/Main.qml"));
+        QTest::newRow("inline data") << QUrl(QStringLiteral("data:application/pdf;base64,JVBERi0="));
+        QTest::newRow("ftp") << QUrl(QStringLiteral("ftp://files.example.com/report.pdf"));
+        QTest::newRow("no scheme") << QUrl(QStringLiteral("/home/u/report.pdf"));
+    }
+    void onlyWebAddressesAreDownloaded()
+    {
+        QFETCH(QUrl, address);
+        Fixture f;
+        try {
+            waitForTask(f.cache().downloadAndCacheFile(QStringLiteral("doc1"), QStringLiteral("report.pdf"), address));
+            QFAIL("an address that is not http(s) was downloaded");
+        } catch (const FilePreviewDownloadError &error) {
+            QCOMPARE(error.statusCode(), 0);
+            QCOMPARE(error.networkError(), QNetworkReply::ProtocolUnknownError);
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY(message.contains(QStringLiteral("http and https")));
+            QVERIFY(!message.contains(QStringLiteral("report.pdf")));
+            QVERIFY(!message.contains(QStringLiteral("/home/u")));
+        }
+        QVERIFY(f.folderEntries().isEmpty());
+        QVERIFY(!f.index().contains("doc1"));
+    }
+
+    void partialFilesOfAKilledDownloadAreSwept()
+    {
+        Fixture f;
+        const QString folder = f.cache().cacheFolder();
+        QVERIFY(QDir().mkpath(folder));
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        // name -> age in minutes
+        const QList<std::pair<QString, int>> files{{QStringLiteral("doc7__old.pdf.a1B2c3.part"), 60},
+                                                   {QStringLiteral("doc8__recent.pdf.d4E5f6.part"), 1},
+                                                   {QStringLiteral("doc9__kept.pdf"), 60},
+                                                   {QStringLiteral("doc6__notes.part"), 60}};
+        for (const auto &[name, minutes] : files) {
+            QFile file(folder + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("partial");
+            QVERIFY(file.flush()); // a later write would renew the time
+            QVERIFY(file.setFileTime(now.addSecs(-60 * minutes), QFileDevice::FileModificationTime));
+        }
+        f.download(QStringLiteral("doc1"), QStringLiteral("report.pdf"));
+        QStringList entries = f.folderEntries();
+        entries.sort();
+        QCOMPARE(entries, (QStringList{QStringLiteral("doc1__report.pdf"), QStringLiteral("doc6__notes.part"),
+                                       QStringLiteral("doc8__recent.pdf.d4E5f6.part"), QStringLiteral("doc9__kept.pdf")}));
+    }
+
     void invalidateDeletesOnlyInsideTheFolder()
     {
         Fixture f;

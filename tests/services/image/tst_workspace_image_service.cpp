@@ -77,6 +77,29 @@ private Q_SLOTS:
         QCOMPARE(WorkspaceImageService::boundedSize(size), expected);
     }
 
+    void copiesAreClearedAtSignOutAndAtTheNextRun()
+    {
+        Fixture f;
+        const auto first = f.images->store(picture(QSize(64, 64), false));
+        QVERIFY(first);
+        QVERIFY(first->exists());
+
+        // A workspace switch keeps them; signing out deletes them.
+        f.container.resetScope(core::Scope::Workspace);
+        QVERIFY(QFile::exists(first->filePath()));
+        f.container.resetScope(core::Scope::User);
+        QVERIFY(!QFile::exists(first->filePath()));
+        // The folder is made again for the next copy.
+        const auto second = f.images->store(picture(QSize(64, 64), true));
+        QVERIFY(second && second->exists());
+
+        // A copy left behind by an earlier run goes when the service is made.
+        core::Container nextRun;
+        nextRun.setPlatform(&f.services);
+        nextRun.get<WorkspaceImageService>();
+        QVERIFY(!QFile::exists(second->filePath()));
+    }
+
     void galleryPhotoIsReducedIntoAPrivateCopy()
     {
         Fixture f;

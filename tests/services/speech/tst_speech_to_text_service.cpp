@@ -3,6 +3,8 @@
 #include "platform/scripted_speech_recognizer.h"
 #include "services/speech/speech_to_text_service.h"
 
+#include <QJSEngine>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -191,6 +193,51 @@ private Q_SLOTS:
         QCOMPARE(waitForTask(std::move(starting)), SpeechStatus::idle);
         QVERIFY2(!f.recognizer.isListening, "the recogniser was left listening after a cancel");
         QCOMPARE(f.recognizer.cancelCalls, 2);
+    }
+
+    void stopWhileStartingEndsTheStart_data()
+    {
+        QTest::addColumn<bool>("holdInitialize");
+        QTest::addColumn<int>("listenCalls");
+        QTest::newRow("while initialising") << true << 0;
+        QTest::newRow("while the recogniser starts") << false << 1;
+    }
+    void stopWhileStartingEndsTheStart()
+    {
+        QFETCH(bool, holdInitialize);
+        QFETCH(int, listenCalls);
+        Fixture f;
+        f.recognizer.holdInitialize = holdInitialize;
+        f.recognizer.holdListen = !holdInitialize;
+        auto starting = f.service->start(QStringLiteral("en_US"), f.collect());
+        QCOMPARE(f.service->status(), SpeechStatus::initializing);
+        waitForTask(f.service->stop());
+        QCOMPARE(f.service->status(), SpeechStatus::idle);
+        f.recognizer.release();
+        QCOMPARE(waitForTask(std::move(starting)), SpeechStatus::idle);
+        QCOMPARE(f.service->status(), SpeechStatus::idle);
+        QCOMPARE(f.recognizer.listenCalls, listenCalls);
+        QVERIFY2(!f.recognizer.isListening, "the recogniser was left listening after a stop");
+        // Not stuck: the next start listens.
+        QCOMPARE(f.start(), SpeechStatus::listening);
+        QCOMPARE(f.recognizer.initializeCalls, 1);
+    }
+
+    void statusIsReadableFromQml()
+    {
+        Fixture f;
+        const QMetaProperty property =
+            f.service->metaObject()->property(f.service->metaObject()->indexOfProperty("status"));
+        QVERIFY(property.isEnumType());
+        QCOMPARE(property.notifySignal().name(), QByteArray("changed"));
+        QCOMPARE(QByteArray(property.enumerator().valueToKey(int(SpeechStatus::denied))), QByteArray("denied"));
+
+        QJSEngine engine;
+        QJSEngine::setObjectOwnership(f.service.get(), QJSEngine::CppOwnership);
+        engine.globalObject().setProperty(QStringLiteral("speech"), engine.newQObject(f.service.get()));
+        QCOMPARE(engine.evaluate(QStringLiteral("speech.status")).toInt(), int(SpeechStatus::idle));
+        f.start();
+        QCOMPARE(engine.evaluate(QStringLiteral("speech.status")).toInt(), int(SpeechStatus::listening));
     }
 
     void errorWhileTheRecogniserStartsEndsTheStart()
