@@ -6,15 +6,16 @@
 //   ./build/dev/bin/bench_upload
 //
 // Client and stand-in share one thread and one event loop here, as in the
-// tests; the ratio is what counts, not the absolute rate.
+// tests; the ratio is what counts, not the absolute rate. The upload calls
+// need a member of a workspace: the program signs in as the tests do.
 
-#include "app/app_config.h"
 #include "core/container.h"
-#include "standin/routes.h"
+#include "services/apis/api_test_env.h"
 #include "standin/server.h"
 #include "upload/desktop_multipart_upload_runner.h"
 #include "upload/upload_api.h"
 #include "upload/upload_service.h"
+#include "upload/upload_state_error.h"
 #include "upload/upload_storage_client.h"
 
 #include <benchmark/benchmark.h>
@@ -25,9 +26,10 @@
 #include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <string>
 
 using namespace kestrum;
 
@@ -36,10 +38,11 @@ namespace {
 constexpr qint64 kFileBytes = 64ll * 1024 * 1024;
 
 struct Setup {
-    standin::Server server;
+    testing::ApiTestEnv env; // the stand-in, and a container signed in to a workspace
+    standin::Server &server = env.standin();
+    core::Container &container = env.container();
     QTemporaryDir folder;
     QString file;
-    core::Container container;
     std::shared_ptr<upload::UploadApi> api;
     std::shared_ptr<upload::UploadStorageClient> storage;
     std::shared_ptr<upload::MultipartUploadRunner> runner;
@@ -48,13 +51,6 @@ struct Setup {
 
     Setup()
     {
-        standin::registerAllRoutes(server);
-        server.data().loadDirectory(QStringLiteral(KESTRUM_STANDIN_FIXTURES_DIR));
-        server.listen();
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("KESTRUM_API_BASE"), server.baseUrl().toString());
-        AppConfig::install(AppConfig::I().env().withOverrides(environment));
-
         file = folder.filePath(QStringLiteral("bench.bin"));
         QFile out(file);
         out.open(QIODevice::WriteOnly);
@@ -82,13 +78,22 @@ struct Setup {
 
 Setup *setup = nullptr;
 
-QCoro::Task<bool> uploadOnce()
+// One upload of the file through the pipeline: empty when it was stored,
+// else what went wrong. Never throws.
+QCoro::Task<QString> uploadOnce()
 {
-    QStringList files{setup->file};
-    QStringList types{QStringLiteral("application/octet-stream")};
-    auto run = setup->service->uploadBatch(std::move(files), std::nullopt, std::move(types));
-    const QList<upload::UploadFileResult> results = co_await std::move(run);
-    co_return results.size() == 1 && results.first().success;
+    try {
+        QStringList files{setup->file};
+        QStringList types{QStringLiteral("application/octet-stream")};
+        auto run = setup->service->uploadBatch(std::move(files), std::nullopt, std::move(types));
+        const QList<upload::UploadFileResult> results = co_await std::move(run);
+        if (results.size() == 1 && results.first().success)
+            co_return QString();
+        co_return results.isEmpty() ? QStringLiteral("no result")
+                                    : results.first().error.value_or(QStringLiteral("not stored"));
+    } catch (...) {
+        co_return upload::failureText(std::current_exception());
+    }
 }
 
 // One plain PUT of the file to the stand-in storage: seconds taken, or a
@@ -117,9 +122,11 @@ void BM_PlainPut(benchmark::State &state)
     QNetworkAccessManager manager;
     for (auto _ : state) {
         const double seconds = plainPutSeconds(manager);
-        if (seconds < 0)
+        if (seconds < 0) {
             state.SkipWithError("plain PUT failed");
-        state.SetIterationTime(std::max(seconds, 0.0));
+            break;
+        }
+        state.SetIterationTime(seconds);
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * kFileBytes);
 }
@@ -137,13 +144,17 @@ void BM_Pipeline(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer elapsed;
         elapsed.start();
-        const bool stored = QCoro::waitFor(uploadOnce());
+        const QString problem = QCoro::waitFor(uploadOnce());
         const double took = double(elapsed.nsecsElapsed()) / 1e9;
+        setup->forgetUploads();
+        if (!problem.isEmpty()) {
+            static std::string message;
+            message = "upload failed: " + problem.toStdString();
+            state.SkipWithError(message.c_str());
+            break;
+        }
         seconds += took;
         state.SetIterationTime(took);
-        if (!stored)
-            state.SkipWithError("upload failed");
-        setup->forgetUploads();
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * kFileBytes);
     if (seconds > 0 && setup->plainBytesPerSecond > 0)

@@ -17,6 +17,7 @@ struct ConfirmBatcher::State {
     std::unique_ptr<core::ClockTimer> timer;
     QHash<QString, QList<Completion<UploadResult>>> completers;
     QStringList pendingIds;
+    QHash<QString, int> sent; // documents of the batches on their way
 };
 
 ConfirmBatcher::ConfirmBatcher(std::shared_ptr<UploadApi> api, core::Clock &clock)
@@ -41,6 +42,11 @@ ConfirmBatcher::~ConfirmBatcher()
 int ConfirmBatcher::pendingCount() const
 {
     return int(m_state->pendingIds.size());
+}
+
+bool ConfirmBatcher::isSent(const QString &docId) const
+{
+    return m_state->sent.contains(docId);
 }
 
 QCoro::Task<UploadResult> ConfirmBatcher::enqueue(QString docId)
@@ -74,6 +80,8 @@ void ConfirmBatcher::flush(const std::shared_ptr<State> &state)
         return;
     const QStringList batch = state->pendingIds.mid(0, kMaxPerCall);
     state->pendingIds.remove(0, batch.size());
+    for (const QString &docId : batch)
+        ++state->sent[docId];
     core::spawn(send(state, batch), "upload confirmation"); // the flush does not wait for the answer
     if (!state->pendingIds.isEmpty())
         state->timer->start(kDebounceMs);
@@ -91,6 +99,10 @@ QCoro::Task<void> ConfirmBatcher::send(std::shared_ptr<State> state, QStringList
     }
     if (failure)
         qCWarning(lcUpload) << "confirmation of" << batch.size() << "documents failed:" << failureText(failure);
+    for (const QString &docId : batch) {
+        if (auto entry = state->sent.find(docId); entry != state->sent.end() && --*entry <= 0)
+            state->sent.erase(entry);
+    }
 
     for (const QString &docId : batch) {
         const QList<Completion<UploadResult>> waiting = state->completers.take(docId);

@@ -48,6 +48,9 @@ public:
     // Documents queued and not sent yet.
     int pendingCount() const;
 
+    // Whether a confirmation of the document is on its way to the service.
+    bool isSent(const QString &docId) const;
+
 private:
     struct State;
     static void flush(const std::shared_ptr<State> &state);

@@ -89,7 +89,7 @@ MultipartUploadRunner::MultipartUploadRunner(UploadApi &api, UploadStorageClient
 MultipartUploadRunner::~MultipartUploadRunner() = default;
 
 QCoro::Task<void> MultipartUploadRunner::run(api::CancelToken token, QString localPath, V3Multipart item,
-                                             ProgressCallback onProgress)
+                                             ProgressCallback onProgress, std::function<void()> onCompleting)
 {
     auto run = std::make_shared<Run>();
     run->token = token;
@@ -121,6 +121,8 @@ QCoro::Task<void> MultipartUploadRunner::run(api::CancelToken token, QString loc
             throw UploadStateError(QStringLiteral("Missing ETag for part %1").arg(n));
         parts.append(PartETag{n, *etag});
     }
+    if (onCompleting)
+        onCompleting();
     auto completing = m_api.complete(run->item.docId, parts);
     co_await std::move(completing);
 }

@@ -50,8 +50,11 @@ public:
     // Resolves when every part is stored and the upload is completed.
     // Throws RequestCancelled once `token` is cancelled (completion is then
     // not asked for), the first part failure, UploadStateError "Missing ETag
-    // for part N", or the failure of the completion.
-    QCoro::Task<void> run(api::CancelToken token, QString localPath, V3Multipart item, ProgressCallback onProgress);
+    // for part N", or the failure of the completion. `onCompleting` is
+    // called right before the completion goes out; from then on the token
+    // no longer stops the upload, and its outcome is the completion's.
+    QCoro::Task<void> run(api::CancelToken token, QString localPath, V3Multipart item, ProgressCallback onProgress,
+                          std::function<void()> onCompleting = {});
 
 private:
     struct Run;

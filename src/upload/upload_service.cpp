@@ -21,6 +21,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
 
@@ -72,7 +73,9 @@ struct UploadService::Run {
     QSet<QString> cancelledDocIds;
     QStringList unfinishedDocIds; // announced, result not reported yet
     QSet<QString> abortedDocIds;
+    QSet<QString> completingDocIds; // completion sent: its answer decides
     QList<UploadFileResult> results;
+    std::exception_ptr announceFailure; // the first group that could not be announced
     int outstanding = 0; // files started and not finished
     bool announced = false;
     Completion<bool> allDone;
@@ -125,19 +128,29 @@ struct UploadService::Impl {
             core::spawn(abortQuietly(api, docIds.mid(at, kAbortBatchSize)), "upload abort");
     }
 
-    // Cancels every live run; returns nothing to wait for.
+    // Cancels every live run; returns nothing to wait for. A document whose
+    // completion or confirmation is already on its way is left alone: it is
+    // reported by the answer it gets, and an abort now would race with it.
     void cancelRuns(const QStringList &docIds)
     {
+        const auto live = liveRuns();
+        const auto completing = [&](const QString &docId) {
+            if (batcher && batcher->isSent(docId))
+                return true;
+            return std::any_of(live.begin(), live.end(),
+                               [&](const auto &run) { return run->completingDocIds.contains(docId); });
+        };
         QStringList toAbort;
         for (const QString &docId : docIds) {
-            if (!toAbort.contains(docId))
+            if (!toAbort.contains(docId) && !completing(docId))
                 toAbort.append(docId);
         }
-        const auto live = liveRuns();
         for (const auto &run : live) {
             for (const QString &docId : docIds)
                 run->cancelledDocIds.insert(docId);
             for (const QString &docId : run->unfinishedDocIds) {
+                if (completing(docId))
+                    continue;
                 run->cancelledDocIds.insert(docId);
                 if (!toAbort.contains(docId))
                     toAbort.append(docId);
@@ -232,8 +245,8 @@ QCoro::Task<QList<UploadFileResult>> UploadService::uploadGroups(QList<UploadGro
         [impl, run](UploadGroup group) { return Impl::presignGroup(impl, run, std::move(group)); });
     const SettledMap<bool> settled = co_await std::move(announcing);
     run->announced = true;
-    if (settled.failure)
-        std::rethrow_exception(settled.failure);
+    if (const std::exception_ptr failure = run->announceFailure ? run->announceFailure : settled.failure)
+        std::rethrow_exception(failure);
     if (run->outstanding > 0)
         co_await run->allDone;
     co_return run->results;
@@ -314,7 +327,12 @@ QCoro::Task<bool> UploadService::Impl::presignGroup(std::shared_ptr<Impl> impl, 
         const QString error = failureText(failure);
         for (const Entry &entry : entries)
             report(impl, *run, failed(entry.name, entry.path, error));
-        std::rethrow_exception(failure);
+        // The run fails with it once every group is through; the other
+        // groups are still announced, so that each of their files gets a
+        // result too.
+        if (!run->announceFailure)
+            run->announceFailure = failure;
+        co_return false;
     }
 
     QHash<QString, std::deque<V3InitItem>> byName;
@@ -392,10 +410,16 @@ QCoro::Task<void> UploadService::Impl::process(std::shared_ptr<Impl> impl, std::
                 co_await std::move(transfer);
             } else {
                 std::weak_ptr<Run> weak = run;
-                auto transfer = impl->runner->run(run->token, localPath, *multipart, [weak, localPath](PartProgress progress) {
-                    if (auto self = weak.lock(); self && self->onProgress)
-                        self->onProgress(localPath, progress.sentBytes, progress.totalBytes);
-                });
+                auto transfer = impl->runner->run(
+                    run->token, localPath, *multipart,
+                    [weak, localPath](PartProgress progress) {
+                        if (auto self = weak.lock(); self && self->onProgress)
+                            self->onProgress(localPath, progress.sentBytes, progress.totalBytes);
+                    },
+                    [weak, docId] {
+                        if (auto self = weak.lock())
+                            self->completingDocIds.insert(docId);
+                    });
                 co_await std::move(transfer);
             }
         } catch (...) {
@@ -416,13 +440,14 @@ QCoro::Task<void> UploadService::Impl::process(std::shared_ptr<Impl> impl, std::
                 run->abortedDocIds.insert(docId);
             }
             result.error = failureText(failure);
-        } else if (run->cancelledDocIds.contains(docId)) {
-            result.error = QStringLiteral("cancelled");
         } else if (multipart) {
+            // Completed: stored, whatever a cancel meanwhile said.
             result.success = true;
             result.docId = docId;
             result.knowledgeId = multipart->knowledgeId;
             result.ragFlag = multipart->ragFlag;
+        } else if (run->cancelledDocIds.contains(docId)) {
+            result.error = QStringLiteral("cancelled");
         } else {
             std::exception_ptr refused;
             UploadResult confirmed;

@@ -69,7 +69,9 @@ public:
     // Cancels every live run: transfers stop at once, waiting confirmations
     // of these documents and of every document the runs announced and have
     // not finished fail, and all of them are aborted (calls of at most 500
-    // documents, answers not awaited, failures ignored).
+    // documents, answers not awaited, failures ignored). Documents whose
+    // completion or confirmation is already on its way are left out: they
+    // are reported by the answer they get.
     QCoro::Task<void> cancelAll(QStringList docIds);
 
 private:

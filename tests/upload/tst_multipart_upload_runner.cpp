@@ -201,6 +201,44 @@ private slots:
         QCOMPARE(fixture.requestCount("POST", kCompletePath), outcome.isEmpty() ? 1 : 0);
     }
 
+    void droppedConnectionIsRetried()
+    {
+        UploadFixture fixture(UploadFixture::ClockKind::Fake);
+        fixture.setMultipart(MiB, MiB);
+        const QString path = fixture.makeFile(QStringLiteral("a.bin"), 2 * MiB, 5);
+        const V3Multipart item = announce(fixture, path);
+        // The network layer sends a request again by itself once when its
+        // connection closes; the second drop reaches the runner.
+        fixture.standin->storage().setPartSwitch(item.uploadId, 2, {.dropConnection = true, .times = 2});
+
+        auto running = runToEnd(*fixture.runner, {}, path, item, nullptr);
+        fixture.advanceWhenWaiting(1000);
+        QCOMPARE(waitForTask(std::move(running)), QString());
+        QCOMPARE(fixture.requestCount("PUT", kStoragePath), 4); // part 2: dropped twice, then stored
+        const auto stored = fixture.standin->storage().object(item.key);
+        QVERIFY(stored);
+        QCOMPARE(UploadFixture::md5Of(stored->bytes), UploadFixture::md5Of(path));
+    }
+
+    void noPartsCompletesWithAnEmptyList()
+    {
+        UploadFixture fixture;
+        fixture.setMultipart(MiB, MiB);
+        const QString path = fixture.makeFile(QStringLiteral("a.bin"), MiB);
+        V3Multipart item = announce(fixture, path);
+        item.partCount = 0;
+        item.parts.clear();
+
+        QCOMPARE(waitForTask(runToEnd(*fixture.runner, {}, path, item, nullptr)), QString());
+        QCOMPARE(fixture.requestCount("PUT", kStoragePath), 0);
+        const auto completes = fixture.standin->requests("POST", kCompletePath);
+        QCOMPARE(completes.size(), 1);
+        QCOMPARE(completes.first().json()["parts"], Json::array());
+        const auto stored = fixture.standin->storage().object(item.key);
+        QVERIFY(stored);
+        QCOMPARE(stored->bytes, QByteArray());
+    }
+
     void partWithoutEtagFailsAtOnce()
     {
         UploadFixture fixture(UploadFixture::ClockKind::Fake);

@@ -343,6 +343,101 @@ private slots:
         QCOMPARE(fixture.requestCount("PUT", kStoragePath), 0);
     }
 
+    void everyGroupIsWorkedThrough_data()
+    {
+        QTest::addColumn<int>("failures"); // announcements that fail, from the first
+        QTest::newRow("all fail") << int(standin::FaultSwitches::kAlways);
+        QTest::newRow("first four fail") << 4;
+    }
+    void everyGroupIsWorkedThrough()
+    {
+        QFETCH(int, failures);
+        UploadFixture fixture;
+        fixture.standin->faults().failWith("POST", kInitPath, 500, {}, failures);
+        QList<UploadGroup> groups;
+        QStringList paths;
+        for (int g = 0; g < 6; ++g) {
+            const QString folder = QStringLiteral("folder%1").arg(g);
+            UploadGroup group{folder, {}, {}};
+            for (int i = 0; i < 2; ++i) {
+                group.files << fixture.makeFile(QStringLiteral("f%1.txt").arg(i), 10, g * 2 + i, folder);
+                group.mimeTypes << QStringLiteral("text/plain");
+            }
+            paths << group.files;
+            groups << group;
+        }
+        auto service = fixture.service();
+        Run run;
+        auto running = runGroups(*service, groups, &run);
+        QTRY_VERIFY(run.ended);
+        QCOMPARE(run.failure, QStringLiteral("The service answered with an error (status 500)."));
+        // Every group was announced and every file gets its result.
+        QCOMPARE(fixture.requestCount("POST", kInitPath), 6);
+        QTRY_COMPARE(run.reported.size(), paths.size());
+        for (int at = 0; at < paths.size(); ++at) {
+            const UploadFileResult *result = resultFor(run, paths[at]);
+            QVERIFY2(result, qPrintable(paths[at]));
+            // The four groups announced first fail; the rest are stored.
+            const bool announced = failures != standin::FaultSwitches::kAlways && at >= 8;
+            QCOMPARE(result->success, announced);
+            if (!announced)
+                QCOMPARE(result->error, std::optional<QString>(run.failure));
+        }
+    }
+
+    void fourAnnouncementsAtOnceWithinAGroup()
+    {
+        UploadFixture fixture;
+        fixture.standin->faults().delay("POST", kInitPath, 1000, standin::FaultSwitches::kAlways);
+        UploadGroup group;
+        for (int i = 0; i < 250; ++i) {
+            group.files << fixture.makeFile(QStringLiteral("f%1.txt").arg(i, 3, 10, QLatin1Char('0')), 10, i);
+            group.mimeTypes << QStringLiteral("text/plain");
+        }
+        auto service = fixture.service();
+        Run run;
+        auto running = runGroups(*service, {group}, &run);
+        QTRY_COMPARE(fixture.requestCount("POST", kInitPath), 4);
+        QTest::qWait(300); // the first answers are still on their way
+        QCOMPARE(fixture.requestCount("POST", kInitPath), 4);
+        QTRY_VERIFY_WITH_TIMEOUT(run.ended, 10000);
+        QCOMPARE(fixture.requestCount("POST", kInitPath), 5);
+        QCOMPARE(run.results.size(), 250);
+    }
+
+    void cancelSparesDocumentsBeingCompleted_data()
+    {
+        QTest::addColumn<bool>("multipart");
+        QTest::addColumn<QString>("finishPath");
+        QTest::newRow("multipart completion") << true << kCompletePath;
+        QTest::newRow("single confirmation") << false << kConfirmPath;
+    }
+    void cancelSparesDocumentsBeingCompleted()
+    {
+        QFETCH(bool, multipart);
+        QFETCH(QString, finishPath);
+        UploadFixture fixture;
+        fixture.setMultipart(MiB, MiB);
+        const QString path = fixture.makeFile(QStringLiteral("a.bin"), multipart ? 2 * MiB : 1000);
+        // The service stores the document at once and answers later.
+        fixture.standin->faults().delay("POST", finishPath, 500);
+        auto service = fixture.service();
+
+        Run run;
+        auto running = runGroups(*service, {UploadGroup{std::nullopt, {path}, {""}}}, &run);
+        QTRY_COMPARE(fixture.requestCount("POST", finishPath), 1);
+        waitForTask(service->cancelAll({QStringLiteral("doc_1")}));
+        QTRY_VERIFY(run.ended);
+
+        // Reported by the service's answer, and not aborted.
+        QCOMPARE(run.reported.size(), 1);
+        QVERIFY2(run.reported.constFirst().success, qPrintable(run.reported.constFirst().error.value_or(QString())));
+        QCOMPARE(run.reported.constFirst().docId, std::optional<QString>(QStringLiteral("doc_1")));
+        QTest::qWait(100);
+        QCOMPARE(fixture.requestCount("POST", kAbortPath) + fixture.requestCount("POST", kAbortBatchPath), 0);
+        QCOMPARE(fixture.uploadData()["documents"]["doc_1"]["state"].get<std::string>(), std::string("confirmed"));
+    }
+
     void failedSliceAbortsTheSlicesTaken()
     {
         UploadFixture fixture;

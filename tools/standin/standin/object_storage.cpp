@@ -161,8 +161,6 @@ QString ObjectStorage::completeMultipart(const QString &uploadId,
     auto upload = m_uploads.constFind(uploadId);
     if (upload == m_uploads.cend())
         return QStringLiteral("No multipart upload %1").arg(uploadId);
-    if (partEtags.isEmpty())
-        return QStringLiteral("No parts given");
     StoredObject joined;
     for (const auto &[number, etag] : partEtags) {
         auto stored = part(uploadId, number);

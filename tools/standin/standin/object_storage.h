@@ -59,7 +59,8 @@ public:
     QString startMultipart(const QString &key);
     QString multipartKey(const QString &uploadId) const { return m_uploads.value(uploadId); }
     // Joins the parts, in the order given, into the object; every part must
-    // exist with the given ETag. Returns an error text, empty on success.
+    // exist with the given ETag; no parts store an empty object. Returns an
+    // error text, empty on success.
     QString completeMultipart(const QString &uploadId, const QList<QPair<int, QByteArray>> &partEtags);
 
     void setPartSwitch(const QString &uploadId, int partNumber, PartSwitch partSwitch);
