@@ -122,6 +122,9 @@ private Q_SLOTS:
         QVERIFY(overlay->property("loading").toBool());
         QTRY_VERIFY_WITH_TIMEOUT(!overlay->property("loading").toBool(), 30000);
         // The back button works again.
+        QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("webviewPage"));
+        QTest::qWait(600); // the page's transitions end
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("webview-load-failed")).isEmpty());
         click(app, app.find(QStringLiteral("webviewBackButton")));
         QTRY_COMPARE(routes.currentRoute(), AppRoute::kHome);
     }
