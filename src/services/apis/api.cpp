@@ -101,6 +101,7 @@ struct Api::Pending {
     std::coroutine_handle<> waiter;
     QByteArray verb;
     QString path;
+    std::optional<CancelToken> cancelToken; // its reason goes into the log
 
     // Marks the request done and resumes its coroutine on the next turn of
     // the event loop.
@@ -222,19 +223,31 @@ void Api::cancelAll()
 
 QCoro::Task<ApiResponse> Api::send(ApiRequest request)
 {
-    if (request.cancelToken() && request.cancelToken()->isCancelled())
+    auto running = exchange(std::move(request));
+    Exchange done = co_await std::move(running);
+    co_return std::move(done.response);
+}
+
+QCoro::Task<Api::Exchange> Api::exchange(ApiRequest request)
+{
+    if (const auto &token = request.cancelToken(); token && token->isCancelled()) {
+        qCDebug(lcNet) << request.verb() << pathForLog(request.url()) << "cancelled before it started:"
+                       << token->reason();
         throw RequestCancelled();
+    }
 
     auto pending = std::make_shared<Pending>();
     pending->verb = request.verb();
     pending->path = pathForLog(request.url());
-    pending->reply = startRequest(request);
+    QByteArray sentAuthorization;
+    pending->reply = startRequest(request, &sentAuthorization);
     m_pending.push_back(pending);
     watch(pending, request.timeoutOverride().value_or(m_timeouts), request.bodyBytes().has_value());
 
     CancelToken::Subscription cancelled;
     if (request.cancelToken()) {
         std::weak_ptr<Pending> weak = pending;
+        pending->cancelToken = request.cancelToken();
         cancelled = request.cancelToken()->onCancel([weak] {
             if (auto self = weak.lock())
                 self->abortAs(Pending::End::Cancelled);
@@ -247,10 +260,10 @@ QCoro::Task<ApiResponse> Api::send(ApiRequest request)
     if (pending->ownerGone)
         throw RequestCancelled();
     forget(pending.get());
-    co_return finish(*pending);
+    co_return Exchange{finish(*pending), std::move(sentAuthorization)};
 }
 
-QNetworkReply *Api::startRequest(const ApiRequest &request)
+QNetworkReply *Api::startRequest(const ApiRequest &request, QByteArray *sentAuthorization)
 {
     QUrl url(request.url());
     if (request.queryParameters())
@@ -263,8 +276,14 @@ QNetworkReply *Api::startRequest(const ApiRequest &request)
     networkRequest.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
 
     const ApiHeaders &rule = request.headerRule();
-    if (rule.sendsAuthorization())
-        networkRequest.setRawHeader(QByteArrayLiteral("Authorization"), headerValue(bearerToken()));
+    if (sentAuthorization)
+        sentAuthorization->clear();
+    if (rule.sendsAuthorization()) {
+        const QByteArray authorization = bearerToken();
+        networkRequest.setRawHeader(QByteArrayLiteral("Authorization"), headerValue(authorization));
+        if (sentAuthorization)
+            *sentAuthorization = authorization;
+    }
     switch (rule.workspace()) {
     case ApiHeaders::Workspace::None:
         break;
@@ -288,10 +307,23 @@ QNetworkReply *Api::startRequest(const ApiRequest &request)
                                : m_client->sendCustomRequest(networkRequest, request.verb());
 }
 
-void Api::checkUnauthorized(int statusCode, const QByteArray &verb, const QString &url)
+void Api::checkUnauthorized(int statusCode, const QByteArray &verb, const QString &url,
+                            std::optional<QByteArray> sentAuthorization)
 {
-    if (statusCode == 401)
-        applyUnauthorizedRule(verb, url);
+    if (statusCode != 401)
+        return;
+    if (sentAuthorization) {
+        // Only the stored token's own 401 says the sign-in is no longer
+        // good. "Bearer " alone carried no token.
+        const QByteArray stored = bearerToken();
+        const bool carriedToken = sentAuthorization->size() > QByteArrayView("Bearer ").size();
+        if (!carriedToken || *sentAuthorization != stored) {
+            qCDebug(lcNet) << verb << pathForLog(url) << "answered 401 for"
+                           << (carriedToken ? "a token no longer stored" : "no token") << "- sign-in left alone";
+            return;
+        }
+    }
+    applyUnauthorizedRule(verb, url);
 }
 
 bool Api::isStatusError(QNetworkReply::NetworkError error)
@@ -362,7 +394,11 @@ ApiResponse Api::finish(Pending &pending)
         reply->deleteLater();
 
     if (pending.end == Pending::End::Cancelled) {
-        qCDebug(lcNet) << pending.verb << pending.path << "cancelled";
+        // Through its token (with the token's reason), or by cancelAll().
+        const QString reason = pending.cancelToken && pending.cancelToken->isCancelled()
+            ? pending.cancelToken->reason()
+            : QStringLiteral("all requests of the object cancelled");
+        qCDebug(lcNet) << pending.verb << pending.path << "cancelled:" << reason;
         throw RequestCancelled();
     }
     if (pending.end == Pending::End::TimedOut) {
@@ -399,9 +435,10 @@ QCoro::Task<ApiResponse> Api::wrapE(ApiRequest request)
 {
     const QByteArray verb = request.verb();
     const QString url = request.url();
-    ApiResponse response = co_await send(std::move(request));
-    checkUnauthorized(response.statusCode, verb, url);
-    co_return response;
+    auto running = exchange(std::move(request));
+    Exchange done = co_await std::move(running);
+    checkUnauthorized(done.response.statusCode, verb, url, std::move(done.sentAuthorization));
+    co_return std::move(done.response);
 }
 
 QCoro::Task<ApiResponse> Api::callChecked(ApiRequest request)

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -41,7 +42,11 @@ namespace kestrum::api {
 // The 401 rule (wrapE): an answer with status 401 while the current route
 // is neither "/sign-in" nor "/sign-in-otp" signs the user out (the stored
 // sign-in and the current workspace are cleared) and leaves "/sign-in" as
-// the only route; the answer is then handled like any other.
+// the only route; the answer is then handled like any other. Only a request
+// that carried the access token still stored when its answer arrives can
+// sign out: a late 401 for a token that has since been replaced (the user
+// signed in again meanwhile), or for a request sent without a token, leaves
+// the sign-in alone.
 class Api {
 public:
     explicit Api(core::Container &container);
@@ -118,12 +123,25 @@ protected:
     // and hands over the running reply, which stays a child of this
     // object's HTTP client (destroying the API object destroys it). No
     // time-out and no cancel token is attached: the caller watches both.
-    QNetworkReply *startRequest(const ApiRequest &request);
-    // The 401 rule of wrapE, for an answer read outside it.
-    void checkUnauthorized(int statusCode, const QByteArray &verb, const QString &url);
+    // `sentAuthorization`, when given, receives the "Authorization" value
+    // that went out (empty when none did), for checkUnauthorized.
+    QNetworkReply *startRequest(const ApiRequest &request, QByteArray *sentAuthorization = nullptr);
+    // The 401 rule of wrapE, for an answer read outside it. With
+    // `sentAuthorization` (from startRequest) the rule applies only while
+    // that token is still the stored one; without it, whatever was sent.
+    void checkUnauthorized(int statusCode, const QByteArray &verb, const QString &url,
+                           std::optional<QByteArray> sentAuthorization = std::nullopt);
 private:
     struct Pending;
     struct PendingAwaiter;
+    // An answer with the "Authorization" value its request carried.
+    struct Exchange {
+        ApiResponse response;
+        QByteArray sentAuthorization;
+    };
+
+    // send(), keeping what the 401 rule needs.
+    QCoro::Task<Exchange> exchange(ApiRequest request);
 
     // The error to throw for a success body that does not decode (logged).
     static ResponseFormatError unreadable(const json::DecodeError &error);

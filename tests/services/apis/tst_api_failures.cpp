@@ -9,7 +9,9 @@
 #include "services/apis/request_cancelled.h"
 #include "services/apis/sign_in/sign_in_api.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace kestrum;
@@ -171,6 +173,49 @@ private slots:
         QCOMPARE(env.auth().isLogged(), false);
     }
 
+    // A late 401 for a token that is no longer the stored one (the user was
+    // signed out and signed in again while the request ran), or for a
+    // request that carried no token, leaves the new sign-in alone; the
+    // method still throws. The stored token's own 401 still signs out.
+    void lateUnauthorized_data()
+    {
+        QTest::addColumn<QString>("sentToken");
+        QTest::newRow("replaced token") << QStringLiteral("expired-token");
+        QTest::newRow("no token") << QString();
+    }
+    void lateUnauthorized()
+    {
+        QFETCH(QString, sentToken);
+        ApiTestEnv env(false);
+        if (!sentToken.isEmpty())
+            env.signIn(sentToken, kLabsWorkspace);
+        env.route().pushNamed(AppRoute::kHome);
+        env.standin().faults().delay("GET", QStringLiteral("/v1/organization/count-member"), 200);
+        MembersApi api(env.container());
+        auto late = api.countMembers();
+
+        env.auth().logout();
+        env.route().clearToSignIn();
+        env.signIn(kMinjiToken, kStudioWorkspace);
+        env.route().pushNamed(AppRoute::kHome);
+        const QStringList routes = env.route().routeNames();
+
+        const auto error = failureOf<CommonErrorResponse>(std::move(late));
+        QVERIFY(error);
+        QCOMPARE(error->httpStatus, 401);
+        QCOMPARE(env.standin().requests().size(), 1);
+        QCOMPARE(env.last().header("Authorization").trimmed(), (QStringLiteral("Bearer ") + sentToken).trimmed().toUtf8());
+        QCOMPARE(env.auth().getBearerToken(), QStringLiteral("Bearer ") + kMinjiToken);
+        QCOMPARE(env.auth().xOrgId(), kStudioWorkspace);
+        QCOMPARE(env.route().routeNames(), routes);
+        QCOMPARE(env.route().currentRoute(), AppRoute::kHome);
+
+        env.standin().faults().failWith("GET", QStringLiteral("/v1/organization/count-member"), 401);
+        QVERIFY(failureOf<CommonErrorResponse>(api.countMembers()));
+        QVERIFY(!env.auth().isLogged());
+        QCOMPARE(env.route().routeNames(), QStringList{AppRoute::kSignIn});
+    }
+
     // The link preview is the web application's: an error status is a
     // network failure, never CommonErrorResponse, and a 401 signs nobody out.
     void linkPreviewErrors_data()
@@ -243,6 +288,38 @@ private slots:
         const ApiResponse answer = run(
             api.send(ApiRequest::get(AppApiEndpoint::countMembers()).timeouts(relaxed)));
         QCOMPARE(answer.statusCode, 200);
+    }
+
+    // An address that takes no connection: a connect time-out of ours once
+    // the connect limit has passed, with a text that names no address.
+    void connectTimeout()
+    {
+        ApiTestEnv env;
+        // A listener that accepts nothing and whose queue of waiting
+        // connections is full: the system leaves any further attempt to
+        // connect unanswered.
+        QTcpServer silent;
+        silent.setListenBacklogSize(0);
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        silent.pauseAccepting();
+        QTcpSocket filler;
+        filler.connectToHost(QHostAddress::LocalHost, silent.serverPort());
+        QVERIFY(filler.waitForConnected(1000));
+
+        MembersApi api(env.container());
+        api.setTimeouts(shortLimits());
+        QElapsedTimer elapsed;
+        elapsed.start();
+        const auto failure = failureOf<NetworkFailure>(api.send(
+            ApiRequest::get(QStringLiteral("http://127.0.0.1:%1/v1/organization/count-member").arg(silent.serverPort()))));
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), NetworkFailure::Kind::ConnectTimeout);
+        QVERIFY(failure->isTimeout());
+        QVERIFY(elapsed.elapsed() >= 450);
+        QVERIFY(!mentionsAddress(failure->message(), env.standin().baseUrl()));
+        QVERIFY(!QString::fromUtf8(failure->what()).contains(QString::number(silent.serverPort())));
+        QCOMPARE(api.runningRequests(), 0);
+        QVERIFY(env.auth().isLogged());
     }
 
     // Nothing listens, or the connection drops: a connection failure of ours.
