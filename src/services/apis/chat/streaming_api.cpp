@@ -10,10 +10,11 @@ QCoro::Task<StreamedResponse> StreamingApi::sendStreamed(ApiRequest request)
         throw RequestCancelled();
     const QByteArray verb = request.verb();
     const QString url = request.url();
-    StreamOpening opening(startRequest(request), request.timeoutOverride().value_or(timeouts()),
+    QByteArray sentAuthorization;
+    StreamOpening opening(startRequest(request, &sentAuthorization), request.timeoutOverride().value_or(timeouts()),
                           request.cancelToken());
     StreamedResponse response = co_await opening.head();
-    checkUnauthorized(response.statusCode, verb, url);
+    checkUnauthorized(response.statusCode, verb, url, sentAuthorization);
     co_return response;
 }
 
