@@ -5,7 +5,7 @@
 // generated files in a temporary folder, and the pieces of an upload
 // service built over them.
 
-#include "app/utils/wait_for_task.h"
+#include "harness/wait_for_task.h"
 #include "services/apis/api_test_env.h"
 #include "core/clock.h"
 #include "core/container.h"

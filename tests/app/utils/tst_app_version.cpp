@@ -2,7 +2,7 @@
 #include "app/utils/app_version.h"
 #include "core/container.h"
 #include "harness/test_registry.h"
-#include "wait_for_task.h"
+#include "harness/wait_for_task.h"
 #include "platform/device_info.h"
 #include "platform/platform_services.h"
 #include "platform/url_opener.h"

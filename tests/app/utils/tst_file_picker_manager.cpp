@@ -1,7 +1,7 @@
 #include "app/utils/file_picker_manager.h"
 #include "core/container.h"
 #include "harness/test_registry.h"
-#include "wait_for_task.h"
+#include "harness/wait_for_task.h"
 #include "platform/fake_file_picker.h"
 #include "platform/fake_image_picker.h"
 #include "platform/platform_services.h"

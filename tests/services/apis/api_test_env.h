@@ -1,5 +1,7 @@
 #pragma once
 
+#include "harness/wait_for_task.h"
+
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
@@ -108,18 +110,7 @@ std::exception_ptr outcomeOf(QCoro::Task<T> task)
 template <class T>
 T run(QCoro::Task<T> task)
 {
-    std::exception_ptr error;
-    if constexpr (std::is_void_v<T>) {
-        QCoro::waitFor(detail::settle(std::move(task), error));
-        if (error)
-            std::rethrow_exception(error);
-    } else {
-        std::optional<T> result;
-        QCoro::waitFor(detail::settle(std::move(task), result, error));
-        if (error)
-            std::rethrow_exception(error);
-        return std::move(*result);
-    }
+    return waitForTask(std::move(task));
 }
 
 // Runs a task and returns the exception of type E it ends with; fails the

@@ -1,4 +1,4 @@
-#include "app/utils/wait_for_task.h"
+#include "harness/wait_for_task.h"
 #include "core/container.h"
 #include "harness/fake_clock.h"
 #include "harness/standin_fixture.h"
