@@ -157,7 +157,13 @@ private slots:
 
         auto running = runToEnd(*fixture.runner, {}, path, item, nullptr);
         QTRY_COMPARE(fixture.requestCount("POST", kPartsPath), 2);
-        fixture.advanceWhenWaiting(1000);
+        // The two parts reach their wait before the second try one after the
+        // other: the clock moves on until both have sent again.
+        for (int step = 0; step < 50 && !running.isReady(); ++step) {
+            if (fixture.fakeClock->activeTimers() > 0)
+                fixture.fakeClock->advance(1000);
+            QTest::qWait(20);
+        }
         QCOMPARE(waitForTask(std::move(running)), QString());
         QCOMPARE(fixture.requestCount("PUT", kStoragePath), 4);
         QVERIFY(fixture.standin->storage().object(item.key));
