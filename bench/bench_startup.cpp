@@ -3,8 +3,8 @@
 
 #include "app/application.h"
 #include "app/app_entry.h"
-#include "platform/platform_services.h"
-#include "platform/preference_store.h"
+#include "os/platform_services.h"
+#include "os/preference_store.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 #include "platform_plugins.h"
 
 #include "app/app_entry.h"
-#include "platform/linux_shared_content_intake.h"
-#include "platform/platform_services.h"
+#include "os/linux_shared_content_intake.h"
+#include "os/platform_services.h"
 
 #include <QDir>
 #include <QGuiApplication>

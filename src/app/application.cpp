@@ -9,8 +9,8 @@
 #include "core/coro.h"
 #include "core/logging.h"
 #include "generated/locale_controller.h"
-#include "platform/platform_services.h"
-#include "platform/preference_store.h"
+#include "os/platform_services.h"
+#include "os/preference_store.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/screen_view_observer.h"
 

@@ -1,6 +1,6 @@
 #include "app/env.h"
 
-#include "env_config.h"
+#include "core/env_config.h"
 
 namespace kestrum {
 

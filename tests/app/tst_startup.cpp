@@ -7,8 +7,8 @@
 #include "harness/screenshot.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
-#include "platform/fake_analytics_sink.h"
-#include "platform/preference_store.h"
+#include "os/fake_analytics_sink.h"
+#include "os/preference_store.h"
 
 #include <QFile>
 #include <QTemporaryDir>

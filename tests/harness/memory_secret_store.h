@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/secret_store.h"
+#include "os/secret_store.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "harness/test_app.h"
 
 #include "app/device_type_detector.h"
-#include "platform/preference_store.h"
+#include "os/preference_store.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>

@@ -2,7 +2,7 @@
 
 #include "app/application.h"
 #include "harness/fake_clock.h"
-#include "platform/platform_services.h"
+#include "os/platform_services.h"
 
 #include <QProcessEnvironment>
 #include <QQuickItem>

@@ -5,10 +5,10 @@
 #include "harness/test_registry.h"
 #include "models/record_fixtures.h"
 #include "models/remote/knowledge_request/create_group_request.h"
-#include "models/remote/knowledge_respone/access_share_group_member.h"
-#include "models/remote/knowledge_respone/create_group_response.h"
-#include "models/remote/knowledge_respone/group_data.h"
-#include "models/remote/knowledge_respone/member_detail.h"
+#include "models/remote/knowledge_response/access_share_group_member.h"
+#include "models/remote/knowledge_response/create_group_response.h"
+#include "models/remote/knowledge_response/group_data.h"
+#include "models/remote/knowledge_response/member_detail.h"
 #include "models/remote/member_response/members_response.h"
 
 #include <QQmlComponent>

@@ -86,11 +86,6 @@ constexpr QRgb kSurfaceColor = 0xFFFFFFFF;
 
 } // namespace
 
-QUrl AppAssetBuilder::url() const
-{
-    return AppAssets::urlOf(path);
-}
-
 AppAssets::AppAssets()
     : m_fontFamily(kFontFamily)
     , m_pageBackground(QColor::fromRgba(kPageBackground))
@@ -157,21 +152,12 @@ QString AppAssets::snakeCase(QStringView name)
 
 QUrl AppAssets::urlOf(const QString &path)
 {
-    if (path.isEmpty())
-        return {};
-    if (path.startsWith(QLatin1StringView("http")))
-        return QUrl(path);
-    return packagedUrlOf(path);
+    return AppAssetBuilder::urlOf(path);
 }
 
 QUrl AppAssets::packagedUrlOf(const QString &path)
 {
-    if (path.isEmpty())
-        return {};
-    QUrl url;
-    url.setScheme(QStringLiteral("qrc"));
-    url.setPath(QLatin1Char('/') + path);
-    return url;
+    return AppAssetBuilder::packagedUrlOf(path);
 }
 
 AppAssets::DrawKind AppAssets::drawKindOf(const QString &path)

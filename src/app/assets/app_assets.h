@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/container.h"
+#include "models/domain/app_asset_builder.h"
 
 #include <QColor>
 #include <QObject>
@@ -12,21 +13,6 @@
 #include <qqmlintegration.h>
 
 namespace kestrum {
-
-// One packaged picture, animation or video, by its path ("assets/app/svg/
-// search_icon.svg"). QML hands `path` to an AssetBuilder; `url` is where the
-// path is loaded from.
-struct AppAssetBuilder {
-    Q_GADGET
-    QML_VALUE_TYPE(appAssetBuilder)
-    Q_PROPERTY(QString path MEMBER path CONSTANT)
-    Q_PROPERTY(QUrl url READ url CONSTANT)
-public:
-    QString path;
-
-    QUrl url() const;
-    bool operator==(const AppAssetBuilder &) const = default;
-};
 
 // The folders of the packaged assets.
 enum class AssetFolder { Svg, Png, Lottie, Video };

@@ -5,7 +5,7 @@
 #include "app/state/workspace_epoch_provider.h"
 #include "app/storage/cache_auth.h"
 #include "core/logging.h"
-#include "platform/platform_services.h"
+#include "os/platform_services.h"
 
 namespace kestrum {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/container.h"
-#include "platform/shared_content_intake.h"
+#include "os/shared_content_intake.h"
 
 #include <QObject>
 #include <QPointer>

@@ -3,8 +3,8 @@
 #include "app/storage/preference_values.h"
 #include "core/coro.h"
 #include "core/logging.h"
-#include "platform/platform_services.h"
-#include "platform/secret_store.h"
+#include "os/platform_services.h"
+#include "os/secret_store.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>

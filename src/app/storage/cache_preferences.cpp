@@ -1,7 +1,7 @@
 #include "app/storage/cache_preferences.h"
 
 #include "app/storage/preference_values.h"
-#include "platform/preference_store.h"
+#include "os/preference_store.h"
 
 #include <QCoro/QCoroTask>
 

@@ -3,11 +3,11 @@
 #include "app/app_config.h"
 #include "core/coro.h"
 #include "core/logging.h"
-#include "platform/device_info.h"
-#include "platform/platform_services.h"
-#include "platform/url_opener.h"
+#include "os/device_info.h"
+#include "os/platform_services.h"
+#include "os/url_opener.h"
 
-#include "env_config.h"
+#include "core/env_config.h"
 
 namespace kestrum {
 

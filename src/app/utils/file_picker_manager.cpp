@@ -2,8 +2,8 @@
 
 #include "core/container.h"
 #include "core/logging.h"
-#include "platform/file_picker.h"
-#include "platform/platform_services.h"
+#include "os/file_picker.h"
+#include "os/platform_services.h"
 
 namespace kestrum {
 

@@ -1,7 +1,7 @@
 #include "services/analytics/analytics_service.h"
 
-#include "platform/analytics_sink.h"
-#include "platform/platform_services.h"
+#include "os/analytics_sink.h"
+#include "os/platform_services.h"
 #include "services/analytics/crash_reporting_service.h"
 
 #include <QRegularExpression>

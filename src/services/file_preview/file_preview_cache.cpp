@@ -3,10 +3,10 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
-#include "platform/platform_services.h"
-#include "platform/preference_store.h"
-#include "platform/private_files.h"
-#include "platform/standard_dirs.h"
+#include "os/platform_services.h"
+#include "os/preference_store.h"
+#include "os/private_files.h"
+#include "os/standard_dirs.h"
 
 #include <QCoro/QCoroNetworkReply>
 #include <QCryptographicHash>

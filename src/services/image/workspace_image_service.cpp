@@ -2,10 +2,10 @@
 
 #include "core/container.h"
 #include "core/logging.h"
-#include "platform/camera.h"
-#include "platform/platform_services.h"
-#include "platform/private_files.h"
-#include "platform/standard_dirs.h"
+#include "os/camera.h"
+#include "os/platform_services.h"
+#include "os/private_files.h"
+#include "os/standard_dirs.h"
 
 #include <QDir>
 #include <QFile>

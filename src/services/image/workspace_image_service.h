@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/image_picker.h"
+#include "os/image_picker.h"
 
 #include <QCoro/QCoroTask>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 #include "core/container.h"
 #include "core/coro.h"
 #include "core/logging.h"
-#include "platform/platform_services.h"
-#include "platform/speech_recognizer.h"
+#include "os/platform_services.h"
+#include "os/speech_recognizer.h"
 
 #include <QPointer>
 

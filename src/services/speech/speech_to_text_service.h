@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/speech_recognizer.h"
+#include "os/speech_recognizer.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>

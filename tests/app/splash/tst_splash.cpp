@@ -9,7 +9,7 @@
 #include "harness/standin_fixture.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
-#include "platform/preference_store.h"
+#include "os/preference_store.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>

@@ -13,8 +13,8 @@
 #include "harness/memory_secret_store.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
-#include "platform/platform_services.h"
-#include "platform/preference_store.h"
+#include "os/platform_services.h"
+#include "os/preference_store.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>

@@ -2,7 +2,7 @@
 
 #include "app/device_type_detector.h"
 #include "core/container.h"
-#include "platform/platform_services.h"
+#include "os/platform_services.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -3,9 +3,9 @@
 #include "core/container.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
-#include "platform/device_info.h"
-#include "platform/platform_services.h"
-#include "platform/url_opener.h"
+#include "os/device_info.h"
+#include "os/platform_services.h"
+#include "os/url_opener.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlComponent>

@@ -2,9 +2,9 @@
 #include "core/container.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
-#include "platform/fake_file_picker.h"
-#include "platform/fake_image_picker.h"
-#include "platform/platform_services.h"
+#include "os/fake_file_picker.h"
+#include "os/fake_image_picker.h"
+#include "os/platform_services.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>

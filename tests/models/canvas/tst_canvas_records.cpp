@@ -14,7 +14,7 @@
 #include "models/remote/canvas_response/canvas_shared_member_response.h"
 #include "models/remote/canvas_response/canvas_upload_url_response.h"
 #include "models/remote/canvas_response/conversation_canvas_list_response.h"
-#include "pages/knowledge/enums/document_status.h"
+#include "models/domain/document_status.h"
 
 #include "core/json_query.h"
 

@@ -13,7 +13,7 @@
 #include "models/remote/chat_response/streaming_response.h"
 #include "models/remote/pre_signed_upload/pre_signed_download_response.h"
 #include "models/remote/pre_signed_upload/pre_signed_upload_response.h"
-#include "pages/home/chat/chat_model_helper.h"
+#include "models/domain/chat_model_helper.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "harness/test_registry.h"
 #include "models/knowledge/record_checks.h"
 #include "models/remote/document/document_response.h"
-#include "models/remote/knowledge_respone/detailt_knowledge_file_response.h"
+#include "models/remote/knowledge_response/detail_knowledge_file_response.h"
 
 #include <QTest>
 

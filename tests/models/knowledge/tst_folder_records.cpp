@@ -4,8 +4,8 @@
 #include "harness/test_registry.h"
 #include "models/knowledge/record_checks.h"
 #include "models/remote/knowledge_request/folder_knowledge_request.h"
-#include "models/remote/knowledge_respone/folder_batch_response.h"
-#include "models/remote/knowledge_respone/list_folder_knowledge_response.h"
+#include "models/remote/knowledge_response/folder_batch_response.h"
+#include "models/remote/knowledge_response/list_folder_knowledge_response.h"
 
 #include <QTest>
 

@@ -9,14 +9,14 @@
 #include "models/remote/knowledge_request/knowledge_suggestions_request.h"
 #include "models/remote/knowledge_request/retry_rag_request.h"
 #include "models/remote/knowledge_request/track_action_knowledge_request.h"
-#include "models/remote/knowledge_respone/add_knowledge_sample_response.h"
-#include "models/remote/knowledge_respone/add_to_knowledge_response.h"
-#include "models/remote/knowledge_respone/delete_file_response.h"
-#include "models/remote/knowledge_respone/knowledge_download_response.h"
-#include "models/remote/knowledge_respone/knowledge_suggestions_response.h"
-#include "models/remote/knowledge_respone/list_knowledge_upload_response.h"
-#include "models/remote/knowledge_respone/retry_rag_response.h"
-#include "models/remote/knowledge_respone/track_action_knowledge_response.h"
+#include "models/remote/knowledge_response/add_knowledge_sample_response.h"
+#include "models/remote/knowledge_response/add_to_knowledge_response.h"
+#include "models/remote/knowledge_response/delete_file_response.h"
+#include "models/remote/knowledge_response/knowledge_download_response.h"
+#include "models/remote/knowledge_response/knowledge_suggestions_response.h"
+#include "models/remote/knowledge_response/list_knowledge_upload_response.h"
+#include "models/remote/knowledge_response/retry_rag_response.h"
+#include "models/remote/knowledge_response/track_action_knowledge_response.h"
 
 #include <QTest>
 

@@ -3,12 +3,12 @@
 
 #include "generated/l10n.h"
 #include "harness/test_registry.h"
-#include "pages/knowledge/enums/document_status.h"
-#include "pages/knowledge/enums/permission_action.h"
-#include "pages/knowledge/enums/share_access_level.h"
-#include "pages/knowledge/enums/share_entity_type.h"
-#include "pages/knowledge/enums/share_permission_type.h"
-#include "widgets/source_helpers.h"
+#include "models/domain/document_status.h"
+#include "models/domain/permission_action.h"
+#include "models/domain/share_access_level.h"
+#include "models/domain/share_entity_type.h"
+#include "models/domain/share_permission_type.h"
+#include "models/domain/source_helpers.h"
 
 #include <QTest>
 

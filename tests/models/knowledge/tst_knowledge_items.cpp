@@ -5,8 +5,8 @@
 #include "models/knowledge/record_checks.h"
 #include "models/remote/knowledge_request/list_knowledge_request.h"
 #include "models/remote/knowledge_request/search_result_knowledge_request.h"
-#include "models/remote/knowledge_respone/list_knowledge_response.h"
-#include "models/remote/knowledge_respone/search_result_knowledge_response.h"
+#include "models/remote/knowledge_response/list_knowledge_response.h"
+#include "models/remote/knowledge_response/search_result_knowledge_response.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 
 #include "harness/test_registry.h"
 #include "models/knowledge/record_checks.h"
-#include "models/remote/knowledge_respone/search_result_knowledge_response.h"
+#include "models/remote/knowledge_response/search_result_knowledge_response.h"
 
 #include <QTest>
 

@@ -6,14 +6,14 @@
 #include "models/remote/knowledge_request/add_member_share_request.h"
 #include "models/remote/knowledge_request/share_knowledge_request.h"
 #include "models/remote/knowledge_request/share_permission_request.h"
-#include "models/remote/knowledge_respone/change_permission_response.h"
-#include "models/remote/knowledge_respone/delete_knowledge_user_share_response.h"
-#include "models/remote/knowledge_respone/detail_information_share_response.h"
-#include "models/remote/knowledge_respone/get_share_knowledge_permissions_response.h"
-#include "models/remote/knowledge_respone/list_access_share_response.h"
-#include "models/remote/knowledge_respone/list_knowledge_user_share_response.h"
-#include "models/remote/knowledge_respone/share_permissions_list_user_response.h"
-#include "models/remote/knowledge_respone/share_with_me_response.h"
+#include "models/remote/knowledge_response/change_permission_response.h"
+#include "models/remote/knowledge_response/delete_knowledge_user_share_response.h"
+#include "models/remote/knowledge_response/detail_information_share_response.h"
+#include "models/remote/knowledge_response/get_share_knowledge_permissions_response.h"
+#include "models/remote/knowledge_response/list_access_share_response.h"
+#include "models/remote/knowledge_response/list_knowledge_user_share_response.h"
+#include "models/remote/knowledge_response/share_permissions_list_user_response.h"
+#include "models/remote/knowledge_response/share_with_me_response.h"
 
 #include <QTest>
 

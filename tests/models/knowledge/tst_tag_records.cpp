@@ -4,7 +4,7 @@
 #include "harness/test_registry.h"
 #include "models/knowledge/record_checks.h"
 #include "models/remote/knowledge_request/tag_knowledge_request.h"
-#include "models/remote/knowledge_respone/tag_knowledge_response.h"
+#include "models/remote/knowledge_response/tag_knowledge_response.h"
 
 #include <QTest>
 

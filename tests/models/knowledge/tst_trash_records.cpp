@@ -4,7 +4,7 @@
 #include "harness/test_registry.h"
 #include "models/knowledge/record_checks.h"
 #include "models/remote/knowledge_request/trash_request.h"
-#include "models/remote/knowledge_respone/trash_response.h"
+#include "models/remote/knowledge_response/trash_response.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "core/container.h"
 #include "harness/test_registry.h"
-#include "platform/fake_analytics_sink.h"
-#include "platform/platform_services.h"
+#include "os/fake_analytics_sink.h"
+#include "os/platform_services.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/crash_reporting_service.h"
 

@@ -1,6 +1,6 @@
 #include "harness/test_registry.h"
 #include "services/file_mode.h"
-#include "platform/json_lines_analytics_sink.h"
+#include "os/json_lines_analytics_sink.h"
 
 #include <QFile>
 #include <QFileInfo>

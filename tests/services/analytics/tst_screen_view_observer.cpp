@@ -2,8 +2,8 @@
 #include "core/container.h"
 #include "core/coro.h"
 #include "harness/test_registry.h"
-#include "platform/fake_analytics_sink.h"
-#include "platform/platform_services.h"
+#include "os/fake_analytics_sink.h"
+#include "os/platform_services.h"
 #include "services/analytics/analytics_service.h"
 #include "services/analytics/screen_view_observer.h"
 

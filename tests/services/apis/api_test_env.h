@@ -8,7 +8,7 @@
 #include "harness/memory_secret_store.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/standin_fixture.h"
-#include "platform/platform_services.h"
+#include "os/platform_services.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>

@@ -4,9 +4,9 @@
 #include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
 #include "services/file_mode.h"
-#include "platform/fake_standard_dirs.h"
-#include "platform/platform_services.h"
-#include "platform/preference_store.h"
+#include "os/fake_standard_dirs.h"
+#include "os/platform_services.h"
+#include "os/preference_store.h"
 #include "services/file_preview/file_preview_cache.h"
 
 #include <QDir>

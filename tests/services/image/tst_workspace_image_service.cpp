@@ -2,11 +2,11 @@
 #include "core/container.h"
 #include "harness/test_registry.h"
 #include "services/file_mode.h"
-#include "platform/camera.h"
-#include "platform/fake_camera.h"
-#include "platform/fake_image_picker.h"
-#include "platform/fake_standard_dirs.h"
-#include "platform/platform_services.h"
+#include "os/camera.h"
+#include "os/fake_camera.h"
+#include "os/fake_image_picker.h"
+#include "os/fake_standard_dirs.h"
+#include "os/platform_services.h"
 #include "services/image/workspace_image_service.h"
 
 #include <QFile>

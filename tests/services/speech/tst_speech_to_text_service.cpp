@@ -1,6 +1,6 @@
 #include "harness/wait_for_task.h"
 #include "harness/test_registry.h"
-#include "platform/scripted_speech_recognizer.h"
+#include "os/scripted_speech_recognizer.h"
 #include "services/speech/speech_to_text_service.h"
 
 #include <QJSEngine>

@@ -2,7 +2,7 @@
 
 #include "core/json.h"
 #include "models/remote/agent_request/agent_guardrail_config.h"
-#include "pages/agent/agent_status.h"
+#include "models/domain/agent_status.h"
 
 #include <QString>
 #include <QStringList>

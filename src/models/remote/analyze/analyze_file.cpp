@@ -2,7 +2,7 @@
 
 #include "core/json_date_time.h"
 #include "models/remote/analyze/analyze_json.h"
-#include "widgets/source_helpers.h"
+#include "models/domain/source_helpers.h"
 
 #include <QLocale>
 

@@ -5,7 +5,7 @@
 #include "core/json_record.h"
 #include "models/remote/canvas_response/canvas_owner.h"
 #include "models/remote/optional_variant.h"
-#include "pages/knowledge/enums/document_status.h"
+#include "models/domain/document_status.h"
 
 #include <QList>
 #include <QObject>

@@ -3,7 +3,7 @@
 // The body of the classic chat-completion request. Only ever written.
 
 #include "core/json.h"
-#include "pages/home/chat/tool_selected.h"
+#include "models/domain/tool_selected.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "models/remote/chat_response/chat_setting_response.h"
 
-#include "pages/home/chat/chat_model_helper.h"
+#include "models/domain/chat_model_helper.h"
 
 namespace kestrum::models {
 

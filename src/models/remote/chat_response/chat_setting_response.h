@@ -2,7 +2,7 @@
 
 // The chat settings: the selectable AI models and a list of agent texts.
 
-#include "app/assets/app_assets.h"
+#include "models/domain/app_asset_builder.h"
 #include "core/json_record.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "models/remote/knowledge_request/share_permission_request.h"
 
-#include "pages/knowledge/enums/share_entity_type.h"
+#include "models/domain/share_entity_type.h"
 
 namespace kestrum::models {
 

@@ -4,9 +4,9 @@
 // users and groups, change the permission of one of them, remove one.
 
 #include "core/json_record.h"
-#include "models/remote/knowledge_respone/list_access_share_response.h"
-#include "pages/knowledge/enums/share_permission_type.h"
-#include "platforms/desktop/pages/knowledge/components/share/share_permission_item.h"
+#include "models/remote/knowledge_response/list_access_share_response.h"
+#include "models/domain/share_permission_type.h"
+#include "models/domain/share_permission_item.h"
 
 #include <QList>
 #include <QStringList>

@@ -8,7 +8,7 @@
 #include "models/remote/agent_response/agent_member_response.h"
 #include "models/remote/agent_response/agent_response.h"
 #include "models/remote/agent_response/conversation_detail_response.h"
-#include "models/remote/knowledge_respone/add_to_knowledge_response.h"
+#include "models/remote/knowledge_response/add_to_knowledge_response.h"
 #include "services/apis/agent/agent_chat_request.h"
 #include "services/apis/agent/agent_load_error.h"
 #include "services/apis/chat/streaming_api.h"

@@ -4,7 +4,7 @@
 #include "models/remote/audit_log_response/audit_log_request.h"
 #include "models/remote/audit_log_response/audit_log_response.h"
 #include "models/remote/knowledge_request/trash_request.h"
-#include "models/remote/knowledge_respone/trash_response.h"
+#include "models/remote/knowledge_response/trash_response.h"
 #include "models/remote/usage_response/breakdown_credit_request.h"
 #include "models/remote/usage_response/breakdown_credit_response.h"
 #include "models/remote/usage_response/recent_activity_response.h"

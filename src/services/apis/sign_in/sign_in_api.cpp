@@ -1,8 +1,8 @@
 #include "services/apis/sign_in/sign_in_api.h"
 
 #include "core/container.h"
-#include "platform/device_info.h"
-#include "platform/platform_services.h"
+#include "os/device_info.h"
+#include "os/platform_services.h"
 #include "services/apis/app_api_endpoint.h"
 
 namespace kestrum::api {

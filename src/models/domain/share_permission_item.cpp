@@ -1,0 +1,10 @@
+#include "models/domain/share_permission_item.h"
+
+namespace kestrum {
+
+KESTRUM_JSON_FIELDS(SharePermissionItem,
+    field("entityId", &Self::entityId),
+    field("entityType", &Self::entityType),
+    field("permissionType", &Self::permissionType))
+
+} // namespace kestrum

@@ -1,0 +1,16 @@
+#include "models/remote/knowledge_response/add_knowledge_sample_response.h"
+
+namespace kestrum::models {
+
+KESTRUM_JSON_FIELDS(AddKnowledgeSampleResponse,
+    field("message", &Self::message),
+    field("sampleKey", &Self::sampleKey),
+    field("documentsCreated", &Self::documentsCreated),
+    field("permissionsCreated", &Self::permissionsCreated))
+
+AddKnowledgeSampleResponse addKnowledgeSampleResponseFromJson(const json::BodyText &body)
+{
+    return json::decodeBody<AddKnowledgeSampleResponse>(body);
+}
+
+} // namespace kestrum::models

@@ -1,0 +1,68 @@
+#include "models/remote/knowledge_response/detail_information_share_response.h"
+
+namespace kestrum::models {
+
+KESTRUM_JSON_FIELDS(ShareOwner,
+    field("id", &Self::id),
+    field("name", &Self::name),
+    field("email", &Self::email),
+    field("avatar", &Self::avatar))
+
+KESTRUM_JSON_FIELDS(SharedWithEntity,
+    field("entityType", &Self::entityType),
+    field("entityId", &Self::entityId),
+    field("permissionType", &Self::permissionType),
+    field("grantedAt", &Self::grantedAt))
+
+namespace {
+
+using Data = ShareInformationData;
+
+const auto &shareInformationFields()
+{
+    using namespace json;
+    static const auto table = std::tuple{
+        field("message", &Data::message, omitUnset),
+        field("shareToken", &Data::shareToken, omitUnset),
+        field("shareUrl", &Data::shareUrl, omitUnset),
+        field("accessLevel", &Data::accessLevel, omitUnset),
+        field("permissionType", &Data::permissionType, omitUnset),
+        field("isActive", &Data::isActive, omitUnset),
+        field("sharedAt", &Data::sharedAt, omitUnset),
+        field("expiresAt", &Data::expiresAt, omitUnset),
+        field("owner", &Data::owner, omitUnset),
+        field("sharedWith", &Data::sharedWith, omitUnset),
+    };
+    return table;
+}
+
+} // namespace
+
+ShareInformationData ShareInformationData::fromJson(const json::Json &object, const json::Path &at)
+{
+    if (!object.is_object())
+        json::failKind(at, "object", object);
+    const json::Json *message = json::find(object, "message");
+    if (message != nullptr && !message->is_null()) {
+        ShareInformationData out;
+        out.message = json::Kind<QString>::read(*message, json::Path(at, "message"));
+        return out;
+    }
+    return json::decodeFields<Data>(object, at, shareInformationFields());
+}
+
+json::Json ShareInformationData::toJson() const
+{
+    return json::encodeFields(*this, shareInformationFields());
+}
+
+KESTRUM_JSON_FIELDS(ShareInformationResponse,
+    field("status", &Self::status),
+    field("data", &Self::data, required))
+
+ShareInformationResponse shareInformationResponseFromJson(const json::BodyText &body)
+{
+    return json::decodeBody<ShareInformationResponse>(body);
+}
+
+} // namespace kestrum::models

@@ -1,0 +1,39 @@
+#include "models/remote/knowledge_response/knowledge_suggestions_response.h"
+
+namespace kestrum::models {
+
+namespace {
+
+const auto &suggestionFields()
+{
+    static const auto table = std::tuple{json::field("documents", &KnowledgeSuggestionsResponse::documents),
+                                         json::field("folders", &KnowledgeSuggestionsResponse::folders)};
+    return table;
+}
+
+} // namespace
+
+KnowledgeSuggestionsResponse KnowledgeSuggestionsResponse::fromJson(const json::Json &object, const json::Path &at)
+{
+    if (!object.is_object())
+        json::failKind(at, "object", object);
+    const json::Json *data = json::find(object, "data");
+    if (data == nullptr || data->is_null())
+        return {};
+    const json::Path here(at, "data");
+    return json::decodeFields<KnowledgeSuggestionsResponse>(*data, here, suggestionFields());
+}
+
+json::Json KnowledgeSuggestionsResponse::toJson() const
+{
+    json::Json out = json::Json::object();
+    out["data"] = json::encodeFields(*this, suggestionFields());
+    return out;
+}
+
+KnowledgeSuggestionsResponse knowledgeSuggestionsResponseFromJson(const json::BodyText &body)
+{
+    return json::decodeBody<KnowledgeSuggestionsResponse>(body);
+}
+
+} // namespace kestrum::models

@@ -1,0 +1,108 @@
+#include "models/remote/knowledge_response/share_with_me_response.h"
+
+namespace kestrum::models {
+
+template struct PagedResponse<ShareWithMeItem>;
+
+json::Json SharerInfo::toJson() const
+{
+    json::Json out = json::Json::object();
+    out["userId"] = json::toStd(userId);
+    out["name"] = json::toStd(name);
+    out["email"] = json::toStd(email);
+    if (avatar)
+        out["avatar"] = json::toStd(*avatar);
+    return out;
+}
+
+namespace {
+
+struct ShareKeys {
+    std::optional<QString> sharedAt;
+    bool canDelete = true;
+    bool isKnowledgeShared = false;
+};
+
+const auto &shareKeyFields()
+{
+    static const auto table = std::tuple{json::field("sharedAt", &ShareKeys::sharedAt),
+                                         json::field("canDelete", &ShareKeys::canDelete, json::orDefault(true)),
+                                         json::field("isKnowledgeShared", &ShareKeys::isKnowledgeShared)};
+    return table;
+}
+
+// The user's permission on the shared item, from the item's own grants.
+QString permissionOf(const json::Json &item, const json::Path &at)
+{
+    static const QString viewer = QStringLiteral("viewer");
+    const json::Json *mimeType = json::find(item, "mimeType");
+    const bool isFolder = mimeType != nullptr && mimeType->is_string() && *mimeType == "folder";
+    const std::string_view sideKey = isFolder ? "folder" : "document";
+    const json::Json *side = json::find(item, sideKey);
+    if (side == nullptr || side->is_null())
+        return viewer;
+    const json::Path sideAt(at, sideKey);
+    const std::string_view grantsKey = isFolder ? "folderPermissions" : "documentPermissions";
+    const json::Json *grants = json::find(*side, grantsKey);
+    if (grants == nullptr || grants->is_null())
+        return viewer;
+    const json::Path grantsAt(sideAt, grantsKey);
+    if (!grants->is_array())
+        json::failKind(grantsAt, "array", *grants);
+    if (grants->empty())
+        return viewer;
+
+    size_t picked = 0;
+    if (isFolder) {
+        for (size_t index = 0; index < grants->size(); ++index) {
+            const json::Json *inherited = json::find((*grants)[index], "isInherited");
+            if (inherited != nullptr && inherited->is_boolean() && !inherited->get<bool>()) {
+                picked = index;
+                break;
+            }
+        }
+    }
+    const json::Path grantAt(grantsAt, qsizetype(picked));
+    const json::Json *type = json::find((*grants)[picked], "permissionType");
+    if (type == nullptr || type->is_null())
+        return viewer;
+    return json::Kind<QString>::read(*type, json::Path(grantAt, "permissionType"));
+}
+
+} // namespace
+
+ShareWithMeItem ShareWithMeItem::fromJson(const json::Json &object, const json::Path &at)
+{
+    ShareWithMeItem out;
+    out.knowledge = KnowledgeDataResponse::fromJson(object, at);
+    const ShareKeys keys = json::decodeFields<ShareKeys>(object, at, shareKeyFields());
+    out.sharedAt = keys.sharedAt;
+    out.canDelete = keys.canDelete;
+    out.isKnowledgeShared = keys.isKnowledgeShared;
+    out.permissionType = permissionOf(object, at);
+    return out;
+}
+
+json::Json ShareWithMeItem::toJson() const
+{
+    json::Json out = knowledge.toJson();
+    out["canDelete"] = canDelete;
+    out["isKnowledgeShared"] = isKnowledgeShared;
+    out["sharedAt"] = sharedAt ? json::Json(json::toStd(*sharedAt)) : json::Json(nullptr);
+    return out;
+}
+
+SharerInfo ShareWithMeItem::sharedBy() const
+{
+    return {.userId = knowledge.owner.id,
+            .name = knowledge.owner.name,
+            .email = knowledge.owner.email,
+            .avatar = knowledge.owner.avatar};
+}
+
+ShareWithMeResponse shareWithMeResponseFromJson(const json::BodyText &body)
+{
+    return json::decodeBody<ShareWithMeResponse>(body);
+}
+
+} // namespace kestrum::models

@@ -1,0 +1,235 @@
+#include "os/linux_shared_content_intake.h"
+
+#include "core/json.h"
+#include "core/logging.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <stdexcept>
+#include <unistd.h>
+
+namespace kestrum::platform {
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 1000;
+constexpr int kWriteTimeoutMs = 3000;
+
+const char *kindText(SharedItem::Kind kind)
+{
+    switch (kind) {
+    case SharedItem::Kind::File:
+        return "file";
+    case SharedItem::Kind::Url:
+        return "url";
+    case SharedItem::Kind::Text:
+        return "text";
+    }
+    return "file";
+}
+
+SharedItem::Kind kindOf(const std::string &text)
+{
+    if (text == "url")
+        return SharedItem::Kind::Url;
+    if (text == "text")
+        return SharedItem::Kind::Text;
+    return SharedItem::Kind::File;
+}
+
+bool isWebAddress(const QString &argument)
+{
+    return argument.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+        || argument.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
+}
+
+// A web address with its scheme in lower case ("HTTPS://a/B" becomes
+// "https://a/B"), the form the rest of the application recognises; anything
+// else unchanged.
+QString withLowerCaseScheme(const QString &value)
+{
+    if (!isWebAddress(value))
+        return value;
+    const qsizetype schemeEnd = value.indexOf(QLatin1Char(':'));
+    return value.left(schemeEnd).toLower() + value.mid(schemeEnd);
+}
+
+} // namespace
+
+LinuxSharedContentIntake::LinuxSharedContentIntake(QString socketName, QStringList arguments,
+                                                   QString workingDirectory, QObject *parent)
+    : SharedContentIntake(parent)
+    , m_socketName(std::move(socketName))
+    , m_initialItems(itemsFromArguments(arguments, workingDirectory))
+{
+    connect(&m_server, &QLocalServer::newConnection, this, &LinuxSharedContentIntake::acceptConnections);
+}
+
+LinuxSharedContentIntake::~LinuxSharedContentIntake()
+{
+    m_server.close();
+}
+
+QString LinuxSharedContentIntake::defaultSocketName()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(QStringLiteral("kestrum-%1.intake").arg(::geteuid()));
+}
+
+QList<SharedItem> LinuxSharedContentIntake::itemsFromArguments(const QStringList &arguments,
+                                                                const QString &workingDirectory)
+{
+    QList<SharedItem> items;
+    bool optionsEnded = false;
+    const QDir base(workingDirectory);
+    for (const QString &argument : arguments) {
+        if (argument.isEmpty())
+            continue;
+        if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && argument.startsWith(QLatin1Char('-')))
+            continue;
+        if (isWebAddress(argument)) {
+            items.append({withLowerCaseScheme(argument), SharedItem::Kind::Url});
+        } else if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+            const QString path = QUrl(argument).toLocalFile();
+            if (!path.isEmpty())
+                items.append({QDir::cleanPath(path), SharedItem::Kind::File});
+        } else {
+            items.append({QDir::cleanPath(base.absoluteFilePath(argument)), SharedItem::Kind::File});
+        }
+    }
+    return items;
+}
+
+QList<SharedItem> LinuxSharedContentIntake::initialItems() const
+{
+    return m_role == Role::Forwarded ? QList<SharedItem>() : m_initialItems;
+}
+
+QByteArray LinuxSharedContentIntake::encode(const QList<SharedItem> &items)
+{
+    json::Json list = json::Json::array();
+    for (const SharedItem &item : items)
+        list.push_back({{"value", item.value.toStdString()}, {"kind", kindText(item.kind)}});
+    return json::dump(json::Json{{"items", list}}) + '\n';
+}
+
+QList<SharedItem> LinuxSharedContentIntake::decode(const QByteArray &line)
+{
+    json::Json document;
+    try {
+        document = json::parse(line);
+    } catch (const std::exception &) {
+        throw std::runtime_error("a shared-content delivery is not JSON");
+    }
+    if (!document.is_object() || !document.contains("items") || !document["items"].is_array())
+        throw std::runtime_error("a shared-content delivery has no list of items");
+    QList<SharedItem> items;
+    for (const json::Json &entry : document["items"]) {
+        if (!entry.is_object() || !entry.contains("value") || !entry["value"].is_string())
+            continue;
+        const std::string kind = entry.contains("kind") && entry["kind"].is_string() ? entry["kind"].get<std::string>()
+                                                                                    : std::string("file");
+        items.append({withLowerCaseScheme(json::toQString(entry["value"].get<std::string>())), kindOf(kind)});
+    }
+    return items;
+}
+
+LinuxSharedContentIntake::Role LinuxSharedContentIntake::claim()
+{
+    if (m_role)
+        return *m_role;
+    if (forward())
+        m_role = Role::Forwarded;
+    else if (listen())
+        m_role = Role::Primary;
+    else
+        m_role = Role::Standalone;
+    return *m_role;
+}
+
+bool LinuxSharedContentIntake::forward()
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_socketName);
+    if (!socket.waitForConnected(kConnectTimeoutMs))
+        return false;
+    socket.write(encode(m_initialItems));
+    if (!socket.waitForBytesWritten(kWriteTimeoutMs) && socket.bytesToWrite() > 0) {
+        qCWarning(lcApp) << "the running instance did not take the shared items; this one starts on its own";
+        return false;
+    }
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(kConnectTimeoutMs);
+    qCInfo(lcApp) << "handed" << m_initialItems.size() << "shared items to the running instance";
+    return true;
+}
+
+bool LinuxSharedContentIntake::listen()
+{
+    // Only this user may connect.
+    m_server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (m_server.listen(m_socketName))
+        return true;
+    if (m_server.serverError() == QAbstractSocket::AddressInUseError) {
+        // Left behind by an instance that ended without closing it (nobody
+        // answered on it above).
+        QLocalServer::removeServer(m_socketName);
+        if (m_server.listen(m_socketName))
+            return true;
+    }
+    qCWarning(lcApp) << "no single-instance socket:" << m_server.errorString();
+    return false;
+}
+
+void LinuxSharedContentIntake::acceptConnections()
+{
+    while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        m_buffers.insert(socket, QByteArray());
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
+            readFrom(socket);
+            m_buffers.remove(socket);
+            socket->deleteLater();
+        });
+        readFrom(socket);
+    }
+}
+
+void LinuxSharedContentIntake::readFrom(QLocalSocket *socket)
+{
+    auto buffer = m_buffers.find(socket);
+    if (buffer == m_buffers.end())
+        return;
+    buffer->append(socket->readAll());
+    const qsizetype end = buffer->indexOf('\n');
+    if (end < 0) {
+        if (buffer->size() > kMaxDeliveryBytes) {
+            m_buffers.erase(buffer);
+            socket->abort();
+            Q_EMIT intakeError(QStringLiteral("a shared-content delivery was too large and is ignored"));
+        }
+        return;
+    }
+    const QByteArray line = buffer->left(end);
+    m_buffers.erase(buffer); // one delivery per connection
+    socket->disconnectFromServer();
+    try {
+        const QList<SharedItem> items = decode(line);
+        Q_EMIT activationRequested();
+        deliver(items);
+    } catch (const std::exception &error) {
+        Q_EMIT intakeError(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace kestrum::platform

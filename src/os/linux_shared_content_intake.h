@@ -1,0 +1,73 @@
+#pragma once
+
+#include "os/shared_content_intake.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QLocalServer>
+#include <QPointer>
+#include <QStringList>
+
+#include <optional>
+
+class QLocalSocket;
+
+namespace kestrum::platform {
+
+// The shared-content intake of the Linux desktop. Files and web addresses
+// come as command-line arguments. One instance runs per user: a later launch
+// hands its arguments to the running instance over a local socket (only the
+// same user can connect) and ends, so that "open with Kestrum" adds files to
+// the window that is already open.
+class LinuxSharedContentIntake : public SharedContentIntake {
+    Q_OBJECT
+public:
+    enum class Role {
+        Primary, // this launch is the running instance and listens for others
+        Forwarded, // another instance runs: the items went to it
+        Standalone, // no instance runs, but listening failed: works alone
+    };
+
+    // `arguments` without the program name; relative paths are read against
+    // `workingDirectory`.
+    LinuxSharedContentIntake(QString socketName, QStringList arguments, QString workingDirectory,
+                             QObject *parent = nullptr);
+    ~LinuxSharedContentIntake() override;
+
+    QString name() const override { return QStringLiteral("shared content (command line, single instance)"); }
+    bool isAvailable() const override { return true; }
+    QList<SharedItem> initialItems() const override;
+
+    // Hands the items to a running instance, or becomes the running
+    // instance. Decided once; later calls give the first answer.
+    Role claim();
+
+    // The socket of this user's running instance, in the private runtime folder.
+    static QString defaultSocketName();
+    // Files and web addresses among command-line arguments. Options
+    // (leading "-") are skipped up to a "--"; "file:" addresses become paths.
+    static QList<SharedItem> itemsFromArguments(const QStringList &arguments, const QString &workingDirectory);
+
+    // One delivery on the socket: a JSON object {"items": [{"value", "kind"}]}
+    // on one line.
+    static QByteArray encode(const QList<SharedItem> &items);
+    // Entries that are not objects with a text value are left out. Throws
+    // std::runtime_error when the delivery is not such a JSON object.
+    static QList<SharedItem> decode(const QByteArray &line);
+
+    static constexpr qsizetype kMaxDeliveryBytes = 1024 * 1024;
+
+private:
+    void acceptConnections();
+    void readFrom(QLocalSocket *socket);
+    bool forward();
+    bool listen();
+
+    QString m_socketName;
+    QList<SharedItem> m_initialItems;
+    QLocalServer m_server;
+    QHash<QLocalSocket *, QByteArray> m_buffers;
+    std::optional<Role> m_role;
+};
+
+} // namespace kestrum::platform

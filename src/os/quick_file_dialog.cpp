@@ -1,0 +1,184 @@
+#include "os/quick_file_dialog.h"
+
+#include "core/logging.h"
+#include "os/file_picker.h"
+
+#include <QCoro/QCoroSignal>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QStandardPaths>
+
+namespace kestrum::platform {
+
+namespace {
+
+// Turns the dialog's accepted, rejected and destroyed signals into one.
+class DialogOutcome : public QObject {
+    Q_OBJECT
+public:
+    explicit DialogOutcome(QObject *dialog)
+    {
+        QObject::connect(dialog, SIGNAL(accepted()), this, SLOT(accept()));
+        QObject::connect(dialog, SIGNAL(rejected()), this, SLOT(reject()));
+        QObject::connect(dialog, &QObject::destroyed, this, &DialogOutcome::reject);
+    }
+
+    bool isDone() const { return m_done; }
+    bool wasAccepted() const { return m_accepted; }
+
+Q_SIGNALS:
+    void finished(bool accepted);
+
+private Q_SLOTS:
+    void accept() { finish(true); }
+    void reject() { finish(false); }
+
+private:
+    void finish(bool accepted)
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        m_accepted = accepted;
+        Q_EMIT finished(accepted);
+    }
+    bool m_done = false;
+    bool m_accepted = false;
+};
+
+const char kFileDialogQml[] = "import QtQuick.Dialogs\nFileDialog {}\n";
+// Qt's drawn file and folder dialogs list folders with this module; without
+// it Qt 6.4 crashes on open instead of reporting an error.
+const char kFolderModelQml[] = "import Qt.labs.folderlistmodel\nFolderListModel {}\n";
+const char kFolderDialogQml[] = "import QtQuick.Dialogs\nFolderDialog {}\n";
+
+// QtQuick.Dialogs' FileDialog.fileMode values.
+constexpr int kOpenFile = 0;
+constexpr int kOpenFiles = 1;
+
+} // namespace
+
+QuickFileDialog::QuickFileDialog(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QuickFileDialog::~QuickFileDialog()
+{
+    // A waiting exec() ends as cancelled; the dialogs go before their engine.
+    m_closing = true;
+    delete m_fileDialog.data();
+    delete m_folderDialog.data();
+    m_engine.reset();
+}
+
+void QuickFileDialog::setWindowProvider(std::function<QQuickWindow *()> provider)
+{
+    m_windowProvider = std::move(provider);
+}
+
+QQuickWindow *QuickFileDialog::parentWindow() const
+{
+    if (m_windowProvider)
+        return m_windowProvider();
+    if (auto *focused = qobject_cast<QQuickWindow *>(QGuiApplication::focusWindow()))
+        return focused;
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (QWindow *window : windows) {
+        if (auto *quick = qobject_cast<QQuickWindow *>(window); quick && quick->isVisible())
+            return quick;
+    }
+    return nullptr;
+}
+
+QObject *QuickFileDialog::dialogOfKind(bool folder)
+{
+    QPointer<QObject> &kept = folder ? m_folderDialog : m_fileDialog;
+    if (kept)
+        return kept;
+    if (!m_engine) {
+        auto engine = std::make_unique<QQmlEngine>();
+        QQmlComponent probe(engine.get());
+        probe.setData(kFolderModelQml, QUrl());
+        std::unique_ptr<QObject> model(probe.isReady() ? probe.create() : nullptr);
+        if (!model) {
+            qCWarning(lcApp) << "file dialogs need the QML module Qt.labs.folderlistmodel:" << probe.errorString();
+            throw FileDialogError("file dialogs need the QML module Qt.labs.folderlistmodel");
+        }
+        m_engine = std::move(engine);
+    }
+    QQmlComponent component(m_engine.get());
+    component.setData(folder ? kFolderDialogQml : kFileDialogQml, QUrl());
+    QObject *dialog = component.isReady() ? component.create() : nullptr;
+    if (!dialog) {
+        qCWarning(lcApp) << "the dialog could not be created:" << component.errorString();
+        throw FileDialogError("the dialog could not be created");
+    }
+    QQmlEngine::setObjectOwnership(dialog, QQmlEngine::CppOwnership);
+    dialog->setParent(this);
+    kept = dialog;
+    return dialog;
+}
+
+QObject *QuickFileDialog::prepareDialog(const Request &request)
+{
+    QQuickWindow *window = parentWindow();
+    if (!window)
+        throw FileDialogError("there is no window to show the dialog in");
+    const bool folder = request.mode == Mode::Folder;
+    QObject *dialog = dialogOfKind(folder);
+
+    dialog->setProperty("parentWindow", QVariant::fromValue<QWindow *>(window));
+    dialog->setProperty("title", request.title);
+    QUrl start = m_lastFolder;
+    if (start.isEmpty())
+        start = request.startFolder;
+    if (start.isEmpty())
+        start = QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
+    dialog->setProperty("currentFolder", start);
+    if (!folder) {
+        dialog->setProperty("fileMode", request.mode == Mode::OpenFiles ? kOpenFiles : kOpenFile);
+        dialog->setProperty("nameFilters", request.nameFilter.isEmpty() ? QStringList() : QStringList{request.nameFilter});
+    }
+    return dialog;
+}
+
+QCoro::Task<QList<QUrl>> QuickFileDialog::exec(Request request)
+{
+    if (m_dialog)
+        throw FileDialogError("another dialog is already open");
+    QObject *dialog = prepareDialog(request);
+    m_dialog = dialog;
+    QPointer<QuickFileDialog> self(this);
+
+    DialogOutcome outcome(dialog);
+    QMetaObject::invokeMethod(dialog, "open");
+    Q_EMIT dialogOpened(dialog);
+    if (!outcome.isDone())
+        co_await qCoro(&outcome, &DialogOutcome::finished);
+    const bool accepted = outcome.wasAccepted();
+
+    if (!self || m_closing)
+        co_return {};
+    QList<QUrl> chosen;
+    if (accepted && m_dialog) {
+        if (request.mode == Mode::Folder) {
+            const QUrl folder = m_dialog->property("selectedFolder").toUrl();
+            if (!folder.isEmpty())
+                chosen << folder;
+        } else {
+            chosen = m_dialog->property("selectedFiles").value<QList<QUrl>>();
+        }
+        const QUrl folder = m_dialog->property("currentFolder").toUrl();
+        if (folder.isLocalFile())
+            m_lastFolder = folder;
+    }
+    m_dialog = nullptr;
+    co_return chosen;
+}
+
+} // namespace kestrum::platform
+
+#include "quick_file_dialog.moc"

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "os/platform_service.h"
+
+#include <QString>
+
+namespace QCoro {
+template <typename T>
+class Task;
+}
+
+namespace kestrum::platform {
+
+// What became of one operation on the secret store. Only `Ok` means the
+// secret was read, stored or deleted; everything else leaves it "not stored".
+enum class SecretStatus {
+    Ok,
+    NotFound, // no entry under the key
+    Unavailable, // no secret store on this machine (or none registered)
+    Denied, // the store is locked or refused access
+    TimedOut, // the store did not answer in time
+    Failed, // any other failure
+};
+
+struct SecretReadResult {
+    SecretStatus status = SecretStatus::Unavailable;
+    QString secret; // empty unless status is Ok
+
+    bool ok() const { return status == SecretStatus::Ok; }
+};
+
+// The platform's secure credential store (the access token lives here and
+// nowhere else). Every operation is asynchronous and ends with a status; a
+// failure is never a plain-text fallback. This base class is the store of a
+// machine without one: every operation reports `Unavailable`.
+class SecretStore : public PlatformService {
+public:
+    QString name() const override { return QStringLiteral("secret store"); }
+    bool isAvailable() const override { return false; }
+
+    virtual QCoro::Task<SecretReadResult> read(QString key);
+    virtual QCoro::Task<SecretStatus> write(QString key, QString secret);
+    // Deleting a key that holds nothing ends with `NotFound`.
+    virtual QCoro::Task<SecretStatus> remove(QString key);
+
+    // A short English name of a status for the log (never the secret).
+    static const char *describe(SecretStatus status);
+};
+
+} // namespace kestrum::platform

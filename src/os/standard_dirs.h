@@ -1,0 +1,22 @@
+#pragma once
+
+#include "os/platform_service.h"
+
+namespace kestrum::platform {
+
+// The standard per-user directories. Tests point them at a temporary folder.
+class StandardDirs : public PlatformService {
+public:
+    QString name() const override { return QStringLiteral("standard directories"); }
+    bool isAvailable() const override { return true; }
+
+    virtual QString temporary() const;
+    virtual QString documents() const;
+    virtual QString downloads() const;
+    // Per-user cache folder of the application (created on demand by callers).
+    virtual QString cache() const;
+    // Per-user data folder of the application.
+    virtual QString appData() const;
+};
+
+} // namespace kestrum::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "os/platform_service.h"
+
+#include <QUrl>
+
+namespace kestrum::platform {
+
+// Opens addresses in the system browser and files with their default
+// application.
+class UrlOpener : public PlatformService {
+public:
+    QString name() const override { return QStringLiteral("URL opener"); }
+    bool isAvailable() const override { return true; }
+
+    // Opens a link that came with content (an answer, a message, a source).
+    // Only http, https and mailto are opened; anything else is refused and
+    // false is returned.
+    bool openExternalLink(const QUrl &url);
+    static bool isAllowedExternalLink(const QUrl &url);
+
+    // Opens a local file with the application the desktop associates with it.
+    bool openLocalFile(const QString &path);
+
+protected:
+    // The one place that hands an address to the desktop.
+    virtual bool open(const QUrl &url);
+};
+
+} // namespace kestrum::platform

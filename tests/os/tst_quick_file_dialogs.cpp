@@ -1,0 +1,226 @@
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "os/quick_file_picker.h"
+#include "os/quick_image_picker.h"
+
+#include <QCoro/QCoroTask>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::platform;
+
+namespace {
+
+// Starts `task` and keeps its result for the test to read.
+template <class T>
+struct Running {
+    std::optional<T> result;
+    std::exception_ptr error;
+    bool done = false;
+};
+
+template <class T>
+QCoro::Task<void> run(QCoro::Task<T> task, Running<T> &into)
+{
+    try {
+        into.result = co_await std::move(task);
+    } catch (...) {
+        into.error = std::current_exception();
+    }
+    into.done = true;
+}
+
+} // namespace
+
+class TestQuickFileDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_window = std::make_unique<QQuickWindow>();
+        m_window->resize(900, 700);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void pickedFileIsReturned()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.PDF"));
+        QFile(path).open(QIODevice::WriteOnly);
+
+        QuickFilePicker picker;
+        picker.dialog().setWindowProvider([this] { return m_window.get(); });
+        QVERIFY(picker.isAvailable());
+        Running<QList<QUrl>> pick;
+        auto task = run(picker.openFiles({{QStringLiteral("pdf")}, false, QStringLiteral("Choose a report")}), pick);
+
+        QObject *dialog = picker.dialog().currentDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("title").toString(), QStringLiteral("Choose a report"));
+        QCOMPARE(dialog->property("nameFilters").toStringList(), QStringList{QStringLiteral("PDF (*.pdf *.PDF)")});
+        QCOMPARE(dialog->property("parentWindow").value<QWindow *>(), m_window.get());
+
+        // As a person would: go to the folder, select the file, accept.
+        dialog->setProperty("currentFolder", QUrl::fromLocalFile(dir.path()));
+        QTest::qWait(200);
+        // Qt's own dialog drawn in the window: the file a person clicked.
+        QObject *shown = nullptr;
+        for (QObject *child : m_window->findChildren<QObject *>()) {
+            if (child->inherits("QQuickFileDialogImpl"))
+                shown = child;
+        }
+        QVERIFY(shown);
+        QVERIFY(shown->setProperty("selectedFile", QUrl::fromLocalFile(path)));
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTRY_VERIFY(pick.done);
+        QVERIFY(!pick.error);
+        QCOMPARE(*pick.result, QList<QUrl>{QUrl::fromLocalFile(path)});
+        QTRY_VERIFY(!picker.dialog().currentDialog());
+
+        // The next dialog starts where this one was accepted.
+        Running<QList<QUrl>> next;
+        auto again = run(picker.openFiles({}), next);
+        QCOMPARE(picker.dialog().currentDialog()->property("currentFolder").toUrl(), QUrl::fromLocalFile(dir.path()));
+        QMetaObject::invokeMethod(picker.dialog().currentDialog(), "reject");
+        QTRY_VERIFY(next.done);
+    }
+
+    void cancelledDialogGivesNothing()
+    {
+        QuickFilePicker picker;
+        picker.dialog().setWindowProvider([this] { return m_window.get(); });
+        Running<QList<QUrl>> pick;
+        auto task = run(picker.openFiles({{}, true, {}}), pick);
+        QObject *dialog = picker.dialog().currentDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->property("nameFilters").toStringList().isEmpty()); // every file
+        QCOMPARE(dialog->property("currentFolder").toUrl(),
+                 QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)));
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(pick.done);
+        QVERIFY(pick.result->isEmpty());
+        QCOMPARE(drawnDialogs(), 1);
+
+        // The next dialog can open.
+        Running<std::optional<QUrl>> folder;
+        auto second = run(picker.openFolder(QString()), folder);
+        QVERIFY(picker.dialog().currentDialog());
+        QMetaObject::invokeMethod(picker.dialog().currentDialog(), "reject");
+        QTRY_VERIFY(folder.done);
+        QVERIFY(!*folder.result);
+
+        // Dialogs are kept for the next use, not drawn anew each time.
+        for (int i = 0; i < 3; ++i) {
+            Running<QList<QUrl>> more;
+            auto task = run(picker.openFiles({{QStringLiteral("pdf")}, false, {}}), more);
+            QMetaObject::invokeMethod(picker.dialog().currentDialog(), "reject");
+            QTRY_VERIFY(more.done);
+        }
+        QCOMPARE(drawnDialogs(), 2);
+    }
+
+    void oneDialogAtATime()
+    {
+        QuickFilePicker picker;
+        picker.dialog().setWindowProvider([this] { return m_window.get(); });
+        Running<QList<QUrl>> first;
+        auto task = run(picker.openFiles({}), first);
+        Running<QList<QUrl>> second;
+        auto other = run(picker.openFiles({}), second);
+        QVERIFY(second.done);
+        QVERIFY(second.error);
+        QVERIFY_THROWS_EXCEPTION(FileDialogError, std::rethrow_exception(second.error));
+        QVERIFY(!first.done);
+        QMetaObject::invokeMethod(picker.dialog().currentDialog(), "reject");
+        QTRY_VERIFY(first.done);
+    }
+
+    void chosenFolderIsReturned()
+    {
+        QTemporaryDir dir;
+        QuickFilePicker picker;
+        picker.dialog().setWindowProvider([this] { return m_window.get(); });
+        Running<std::optional<QUrl>> pick;
+        auto task = run(picker.openFolder(QString()), pick);
+        QObject *dialog = picker.dialog().currentDialog();
+        QVERIFY(dialog);
+        dialog->setProperty("selectedFolder", QUrl::fromLocalFile(dir.path()));
+        QMetaObject::invokeMethod(dialog, "accept");
+        QTRY_VERIFY(pick.done);
+        QCOMPARE(*pick.result, std::optional<QUrl>(QUrl::fromLocalFile(dir.path())));
+    }
+
+    void noWindowIsAnError()
+    {
+        QuickFilePicker picker;
+        picker.dialog().setWindowProvider([] { return nullptr; });
+        Running<QList<QUrl>> pick;
+        auto task = run(picker.openFiles({}), pick);
+        QVERIFY(pick.done);
+        QVERIFY_THROWS_EXCEPTION(FileDialogError, std::rethrow_exception(pick.error));
+    }
+
+    void pickerGoingAwayEndsTheWait()
+    {
+        auto picker = std::make_unique<QuickFilePicker>();
+        picker->dialog().setWindowProvider([this] { return m_window.get(); });
+        Running<QList<QUrl>> pick;
+        auto task = run(picker->openFiles({}), pick);
+        QVERIFY(picker->dialog().currentDialog());
+        picker.reset();
+        QTRY_VERIFY(pick.done);
+        QVERIFY(pick.result->isEmpty());
+    }
+
+    void imagePickerOffersPictures()
+    {
+        QuickImagePicker picker;
+        picker.dialog().setWindowProvider([this] { return m_window.get(); });
+        QVERIFY(picker.isAvailable());
+        Running<QList<QUrl>> pick;
+        auto task = run(picker.pickImages({}), pick);
+        QObject *dialog = picker.dialog().currentDialog();
+        QVERIFY(dialog);
+        const QString filter = dialog->property("nameFilters").toStringList().value(0);
+        QVERIFY(filter.contains(QLatin1String("*.heic")));
+        QVERIFY(filter.contains(QLatin1String("*.JPG")));
+        QCOMPARE(dialog->property("fileMode").toInt(), 1); // several files
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(pick.done);
+        QVERIFY(pick.result->isEmpty());
+    }
+
+    void screenshotOfTheDialog()
+    {
+        QuickFilePicker picker;
+        picker.dialog().setWindowProvider([this] { return m_window.get(); });
+        Running<QList<QUrl>> pick;
+        auto task = run(picker.openFiles({{QStringLiteral("pdf"), QStringLiteral("md")}, true, {}}), pick);
+        QTest::qWait(300); // the dialog's opening transition
+        QVERIFY(!testing::grabScreenshot(*m_window, QStringLiteral("file_dialog")).isEmpty());
+        QMetaObject::invokeMethod(picker.dialog().currentDialog(), "reject");
+        QTRY_VERIFY(pick.done);
+    }
+
+private:
+    int drawnDialogs() const
+    {
+        int count = 0;
+        for (QObject *child : m_window->findChildren<QObject *>())
+            count += child->inherits("QQuickFileDialogImpl") || child->inherits("QQuickFolderDialogImpl") ? 1 : 0;
+        return count;
+    }
+
+    std::unique_ptr<QQuickWindow> m_window;
+};
+
+KESTRUM_REGISTER_TEST(TestQuickFileDialogs)
+#include "tst_quick_file_dialogs.moc"
