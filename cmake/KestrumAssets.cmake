@@ -63,7 +63,9 @@ function(kestrum_add_app_resources target)
             "-DOUT_DIR=${out_dir}"
             "-DFONT_FILES=${KESTRUM_FONT_FILES}"
             -P "${CMAKE_SOURCE_DIR}/cmake/KestrumCopyAssets.cmake"
-        DEPENDS "${map_file}" "${KESTRUM_NPM_STAMP}" ${own_files}
+        # The npm target, not its stamp file: Makefile generators only know a
+        # custom command's output inside the folder that declares it.
+        DEPENDS "${map_file}" kestrum_npm_assets "${CMAKE_SOURCE_DIR}/assets/package-lock.json" ${own_files}
             "${CMAKE_SOURCE_DIR}/cmake/KestrumCopyAssets.cmake"
         COMMENT "Laying out the packaged assets and fonts"
         VERBATIM)

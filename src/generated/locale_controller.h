@@ -17,7 +17,6 @@ namespace kestrum {
 // setLocale; QML reads localeName.
 class LocaleController : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(LocaleController)
     Q_PROPERTY(QString localeName READ localeName NOTIFY localeChanged)
 public:

@@ -14,8 +14,6 @@ namespace kestrum {
 // so that the binding still follows a language switch.
 class TextFormatter : public QObject {
     Q_OBJECT
-    QML_NAMED_ELEMENT(Tr)
-    QML_SINGLETON
 public:
     using QObject::QObject;
 

@@ -30,7 +30,6 @@ using AnalyticsParams = QList<QPair<QString, QVariant>>;
 // sink is logged and never reaches the caller; callers do not wait.
 class AnalyticsService : public QObject {
     Q_OBJECT
-    QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(AnalyticsService)
     Q_PROPERTY(bool enabled READ isEnabled NOTIFY enabledChanged)
 public:

@@ -18,7 +18,6 @@ class Container;
 
 namespace SpeechStatuses {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(SpeechStatus)
 
 enum class Value { idle, initializing, listening, unavailable, denied };
 Q_ENUM_NS(Value)

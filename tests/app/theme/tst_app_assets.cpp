@@ -1,4 +1,5 @@
 #include "app/assets/app_assets.h"
+#include "models/domain/chat_model_helper.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "qml_fixture.h"
@@ -149,6 +150,27 @@ Flow {
         QCOMPARE(origin->fontFamily(), QStringLiteral("Pretendard"));
         QCOMPARE(origin->pageBackground(), QColor::fromRgba(0xFFFAFAF0));
         QCOMPARE(origin->surfaceColor(), QColor(Qt::white));
+    }
+
+    // The records pick a model's provider logo without the catalogue; both
+    // must name the same files.
+    void providerLogosAreCatalogueAssets_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("expected");
+        const AppAssets &assets = AppAssets::init();
+        QTest::newRow("claude") << "claude-3" << assets.claudeLogo().path;
+        QTest::newRow("gpt") << "gpt-4o" << assets.chatGPTLogo().path;
+        QTest::newRow("gemini") << "Gemini Pro" << assets.geminiLogo().path;
+        QTest::newRow("deepseek") << "deepseek-r1" << assets.deepseekLogoPNG().path;
+        QTest::newRow("other") << "mistral" << assets.claudeLogo().path;
+    }
+
+    void providerLogosAreCatalogueAssets()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, expected);
+        QCOMPARE(ChatModelHelper::getModelImage(model).path, expected);
     }
 
     void snakeCase_data()

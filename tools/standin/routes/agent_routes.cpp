@@ -1,4 +1,5 @@
 #include "routes/answer_stream.h"
+#include "routes/route_helpers.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 
@@ -8,25 +9,10 @@ namespace kestrum::standin {
 
 namespace {
 
-std::string nowIso()
-{
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
-}
+using helpers::findById;
+using helpers::nowIso;
+using helpers::textOf;
 
-Json *findById(Json &items, const std::string &id)
-{
-    for (Json &item : items) {
-        if (item.is_object() && item.value("id", "") == id)
-            return &item;
-    }
-    return nullptr;
-}
-
-std::string textOf(const Json &body, const char *key)
-{
-    const auto it = body.find(key);
-    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 // The agent list's paging block: page, take, total, pageCount, prev, next.
 Json agentPage(const Json &items, int page, int take)

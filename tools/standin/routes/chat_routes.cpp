@@ -1,4 +1,5 @@
 #include "routes/answer_stream.h"
+#include "routes/route_helpers.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 
@@ -8,10 +9,9 @@ namespace kestrum::standin {
 
 namespace {
 
-std::string nowIso()
-{
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
-}
+using helpers::findById;
+using helpers::nowIso;
+using helpers::textOf;
 
 Json pageOf(const Json &items, int page, int take)
 {
@@ -28,21 +28,6 @@ Json pageOf(const Json &items, int page, int take)
               {"total", total},
               {"prev", page > 1 ? Json(page - 1) : Json(nullptr)},
               {"next", hasNext ? Json(page + 1) : Json(nullptr)}}}};
-}
-
-Json *findById(Json &items, const std::string &id)
-{
-    for (Json &item : items) {
-        if (item.value("id", "") == id)
-            return &item;
-    }
-    return nullptr;
-}
-
-std::string textOf(const Json &body, const char *key)
-{
-    const auto it = body.find(key);
-    return it != body.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 } // namespace

@@ -6,38 +6,38 @@ namespace kestrum::models {
 
 namespace {
 
-using Data = AddToKnowledgeData;
+using AddData = AddToKnowledgeData;
 
 const auto &addToKnowledgeDataFields()
 {
     using namespace json;
     static const auto table = std::tuple{
-        field("id", &Data::id),
-        field("orgId", &Data::orgId),
-        field("itemId", &Data::itemId),
-        field("originalFilename", &Data::originalFilename),
-        field("description", &Data::description),
-        field("parentId", &Data::parentId),
-        field("fileSize", &Data::fileSize),
-        field("mimeType", &Data::mimeType),
-        field("sourceType", &Data::sourceType),
-        field("storagePath", &Data::storagePath),
-        field("status", &Data::status),
-        field("path", &Data::path),
-        field("level", &Data::level),
-        field("ownerId", &Data::ownerId),
-        field("documentId", &Data::documentId),
-        field("folderId", &Data::folderId),
-        field("userId", &Data::userId),
-        field("createdAt", &Data::createdAt),
-        field("updatedAt", &Data::updatedAt),
-        field("createdBy", &Data::createdBy),
-        field("deletedAt", &Data::deletedAt),
-        field("deletedBy", &Data::deletedBy),
-        field("originalPath", &Data::originalPath),
-        field("sourceCreatedAt", &Data::sourceCreatedAt),
-        field("displayOrder", &Data::displayOrder),
-        field("ragFlag", &Data::ragFlag),
+        field("id", &AddData::id),
+        field("orgId", &AddData::orgId),
+        field("itemId", &AddData::itemId),
+        field("originalFilename", &AddData::originalFilename),
+        field("description", &AddData::description),
+        field("parentId", &AddData::parentId),
+        field("fileSize", &AddData::fileSize),
+        field("mimeType", &AddData::mimeType),
+        field("sourceType", &AddData::sourceType),
+        field("storagePath", &AddData::storagePath),
+        field("status", &AddData::status),
+        field("path", &AddData::path),
+        field("level", &AddData::level),
+        field("ownerId", &AddData::ownerId),
+        field("documentId", &AddData::documentId),
+        field("folderId", &AddData::folderId),
+        field("userId", &AddData::userId),
+        field("createdAt", &AddData::createdAt),
+        field("updatedAt", &AddData::updatedAt),
+        field("createdBy", &AddData::createdBy),
+        field("deletedAt", &AddData::deletedAt),
+        field("deletedBy", &AddData::deletedBy),
+        field("originalPath", &AddData::originalPath),
+        field("sourceCreatedAt", &AddData::sourceCreatedAt),
+        field("displayOrder", &AddData::displayOrder),
+        field("ragFlag", &AddData::ragFlag),
     };
     return table;
 }
@@ -64,14 +64,14 @@ AddToKnowledgeData AddToKnowledgeData::fromJson(const json::Json &object, const 
         lenient = lenient || (value != nullptr && isUnparsableDate(*value));
     }
     if (!lenient)
-        return json::decodeFields<Data>(object, at, addToKnowledgeDataFields());
+        return json::decodeFields<AddData>(object, at, addToKnowledgeDataFields());
     json::Json cleaned = object;
     for (const char *key : lenientDateKeys) {
         auto found = cleaned.find(key);
         if (found != cleaned.end() && isUnparsableDate(*found))
             *found = nullptr;
     }
-    return json::decodeFields<Data>(cleaned, at, addToKnowledgeDataFields());
+    return json::decodeFields<AddData>(cleaned, at, addToKnowledgeDataFields());
 }
 
 json::Json AddToKnowledgeData::toJson() const

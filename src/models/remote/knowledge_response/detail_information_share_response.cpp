@@ -16,22 +16,22 @@ KESTRUM_JSON_FIELDS(SharedWithEntity,
 
 namespace {
 
-using Data = ShareInformationData;
+using ShareData = ShareInformationData;
 
 const auto &shareInformationFields()
 {
     using namespace json;
     static const auto table = std::tuple{
-        field("message", &Data::message, omitUnset),
-        field("shareToken", &Data::shareToken, omitUnset),
-        field("shareUrl", &Data::shareUrl, omitUnset),
-        field("accessLevel", &Data::accessLevel, omitUnset),
-        field("permissionType", &Data::permissionType, omitUnset),
-        field("isActive", &Data::isActive, omitUnset),
-        field("sharedAt", &Data::sharedAt, omitUnset),
-        field("expiresAt", &Data::expiresAt, omitUnset),
-        field("owner", &Data::owner, omitUnset),
-        field("sharedWith", &Data::sharedWith, omitUnset),
+        field("message", &ShareData::message, omitUnset),
+        field("shareToken", &ShareData::shareToken, omitUnset),
+        field("shareUrl", &ShareData::shareUrl, omitUnset),
+        field("accessLevel", &ShareData::accessLevel, omitUnset),
+        field("permissionType", &ShareData::permissionType, omitUnset),
+        field("isActive", &ShareData::isActive, omitUnset),
+        field("sharedAt", &ShareData::sharedAt, omitUnset),
+        field("expiresAt", &ShareData::expiresAt, omitUnset),
+        field("owner", &ShareData::owner, omitUnset),
+        field("sharedWith", &ShareData::sharedWith, omitUnset),
     };
     return table;
 }
@@ -48,7 +48,7 @@ ShareInformationData ShareInformationData::fromJson(const json::Json &object, co
         out.message = json::Kind<QString>::read(*message, json::Path(at, "message"));
         return out;
     }
-    return json::decodeFields<Data>(object, at, shareInformationFields());
+    return json::decodeFields<ShareData>(object, at, shareInformationFields());
 }
 
 json::Json ShareInformationData::toJson() const

@@ -1,0 +1,43 @@
+#pragma once
+
+// Types of the lower layers that QML reaches by name. Only the App library
+// has a QML module, so it registers them here on their behalf; the layers
+// themselves stay free of QML registration.
+
+#include "generated/locale_controller.h"
+#include "generated/text_formatter.h"
+#include "services/analytics/analytics_service.h"
+#include "services/speech/speech_to_text_service.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace kestrum::qml {
+
+struct LocaleControllerForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrum::LocaleController)
+    QML_NAMED_ELEMENT(LocaleController)
+    QML_SINGLETON
+};
+
+struct TextFormatterForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrum::TextFormatter)
+    QML_NAMED_ELEMENT(Tr)
+    QML_SINGLETON
+};
+
+struct AnalyticsServiceForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrum::AnalyticsService)
+    QML_NAMED_ELEMENT(AnalyticsService)
+    QML_SINGLETON
+};
+
+namespace SpeechStatusForeign {
+Q_NAMESPACE
+QML_FOREIGN_NAMESPACE(kestrum::SpeechStatuses)
+QML_NAMED_ELEMENT(SpeechStatus)
+} // namespace SpeechStatusForeign
+
+} // namespace kestrum::qml
