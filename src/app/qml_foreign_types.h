@@ -5,6 +5,7 @@
 // themselves stay free of QML registration.
 
 #include "generated/locale_controller.h"
+#include "models/domain/app_asset_builder.h"
 #include "generated/text_formatter.h"
 #include "services/analytics/analytics_service.h"
 #include "services/speech/speech_to_text_service.h"
@@ -12,6 +13,12 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace kestrum::qml {
+
+struct AppAssetBuilderForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrum::AppAssetBuilder)
+    QML_VALUE_TYPE(appAssetBuilder)
+};
 
 struct LocaleControllerForeign {
     Q_GADGET

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+// QCOMPARE on JSON values weighs a qfloat16 overload, which needs the whole type.
+#include <QtCore/qfloat16.h>
 
 #include <functional>
 

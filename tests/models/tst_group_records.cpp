@@ -2,6 +2,7 @@
 // and answers, and the share form of a group member.
 
 #include "core/json_record.h"
+#include "harness/metatypes.h"
 #include "harness/test_registry.h"
 #include "models/record_fixtures.h"
 #include "models/remote/knowledge_request/create_group_request.h"
@@ -23,15 +24,14 @@ using namespace kestrum::json;
 using namespace kestrum::models;
 using namespace kestrum::models::group_knowledge;
 
-Q_DECLARE_METATYPE(kestrum::json::Json)
 
 namespace {
 
-using Decoder = std::function<Json(const QByteArray &)>;
+using GroupDecoder = std::function<Json(const QByteArray &)>;
 
-const std::map<QString, Decoder> &decoderTable()
+const std::map<QString, GroupDecoder> &groupDecoderTable()
 {
-    static const std::map<QString, Decoder> table{
+    static const std::map<QString, GroupDecoder> table{
         {"groups", [](const QByteArray &b) { return listGroupResponseFromJson(b).toJson(); }},
         {"members", [](const QByteArray &b) { return listMemberResponseFromJson(b).toJson(); }},
         {"create", [](const QByteArray &b) { return createGroupResponseFromJson(b).toJson(); }},
@@ -121,7 +121,7 @@ private Q_SLOTS:
         QFETCH(QString, decoder);
         QFETCH(QByteArray, body);
         QFETCH(QString, written);
-        const QString outcome = decodeOutcome(decoderTable().at(decoder), body);
+        const QString outcome = decodeOutcome(groupDecoderTable().at(decoder), body);
         if (written.startsWith(u'!'))
             QVERIFY2(outcome.startsWith(written), qPrintable(outcome));
         else

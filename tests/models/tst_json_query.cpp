@@ -2,6 +2,7 @@
 
 #include "core/json_query.h"
 #include "core/json_record.h"
+#include "harness/metatypes.h"
 #include "harness/test_registry.h"
 #include "models/remote/knowledge_request/create_group_request.h"
 #include "models/remote/page_request.h"
@@ -13,7 +14,6 @@ using namespace kestrum::json;
 using namespace kestrum::models;
 using namespace kestrum::models::group_knowledge;
 
-Q_DECLARE_METATYPE(kestrum::json::Json)
 
 class TestJsonQuery : public QObject {
     Q_OBJECT

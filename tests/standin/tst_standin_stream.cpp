@@ -4,6 +4,7 @@
 #include "http_exchange.h"
 
 #include <QTcpSocket>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kestrum;

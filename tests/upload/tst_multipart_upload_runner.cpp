@@ -14,7 +14,7 @@ using standin::Json;
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
+using testing::MiB;
 
 V3Multipart announce(UploadFixture &fixture, const QString &path)
 {

@@ -15,7 +15,7 @@ using standin::Json;
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
+using testing::MiB;
 
 // What one run reported.
 struct Run {

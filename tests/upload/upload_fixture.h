@@ -116,6 +116,8 @@ public:
     std::shared_ptr<upload::MultipartUploadRunner> runner;
 };
 
+inline constexpr qint64 MiB = 1024 * 1024;
+
 inline const QString kInitPath = QStringLiteral("/v3/documents/pre-signed-upload");
 inline const QString kPartsPath = QStringLiteral("/v3/documents/pre-signed-upload/parts");
 inline const QString kCompletePath = QStringLiteral("/v3/documents/pre-signed-upload/complete");

@@ -77,9 +77,6 @@ const QStringList &paths()
     return all;
 }
 
-// Image.FillMode values of Qt Quick's Image.
-enum ImageFillMode { Stretch = 0, PreserveAspectFit = 1, PreserveAspectCrop = 2, Pad = 6 };
-
 const QLatin1StringView kFontFamily("Pretendard");
 constexpr QRgb kPageBackground = 0xFFFAFAF0;
 constexpr QRgb kSurfaceColor = 0xFFFFFFFF;
@@ -199,18 +196,18 @@ int AppAssets::fillModeOf(BoxFit fit)
 {
     switch (fit) {
     case BoxFit::Cover:
-        return PreserveAspectCrop;
+        return image_fill::PreserveAspectCrop;
     case BoxFit::Fill:
-        return Stretch;
+        return image_fill::Stretch;
     case BoxFit::None:
-        return Pad;
+        return image_fill::Pad;
     case BoxFit::Contain:
     case BoxFit::FitWidth:
     case BoxFit::FitHeight:
     case BoxFit::ScaleDown:
         break;
     }
-    return PreserveAspectFit;
+    return image_fill::PreserveAspectFit;
 }
 
 QSizeF AppAssets::animationSizeOf(const QString &path)

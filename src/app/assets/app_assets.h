@@ -14,6 +14,11 @@
 
 namespace kestrum {
 
+// Image.FillMode values of Qt Quick's Image.
+namespace image_fill {
+enum Mode { Stretch = 0, PreserveAspectFit = 1, PreserveAspectCrop = 2, Pad = 6 };
+}
+
 // The folders of the packaged assets.
 enum class AssetFolder { Svg, Png, Lottie, Video };
 

@@ -1,4 +1,5 @@
 #include "app/assets/tinted_picture.h"
+#include "app/assets/app_assets.h"
 
 #include <QBuffer>
 #include <QCache>
@@ -13,9 +14,6 @@
 namespace kestrum {
 
 namespace {
-
-// Image.FillMode values of Qt Quick's Image.
-enum FillMode { Stretch = 0, PreserveAspectFit = 1, PreserveAspectCrop = 2, Pad = 6 };
 
 QCache<QString, QImage> &cache()
 {
@@ -126,14 +124,14 @@ QRectF TintedPicture::placement(QSizeF natural, QSizeF box, int fillMode)
         return {};
     QSizeF size = natural;
     switch (fillMode) {
-    case Stretch:
+    case image_fill::Stretch:
         return QRectF(QPointF(0, 0), box);
-    case PreserveAspectCrop:
+    case image_fill::PreserveAspectCrop:
         size = natural.scaled(box, Qt::KeepAspectRatioByExpanding);
         break;
-    case Pad:
+    case image_fill::Pad:
         break;
-    case PreserveAspectFit:
+    case image_fill::PreserveAspectFit:
     default:
         size = natural.scaled(box, Qt::KeepAspectRatio);
         break;

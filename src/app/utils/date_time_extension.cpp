@@ -8,7 +8,7 @@ namespace kestrum {
 
 namespace {
 
-QString pad2(int value)
+QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
@@ -36,9 +36,9 @@ QString DateTimeExtension::toYYYY_MM_DD_HH_MM_SS_XXX(const QDateTime &date)
     const int offsetSeconds = date.offsetFromUtc();
     const int offsetMinutes = std::abs(offsetSeconds) / 60;
     const QChar sign = offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+');
-    return QString::number(day.year()) + QLatin1Char('-') + pad2(day.month()) + QLatin1Char('-') + pad2(day.day())
-        + QLatin1Char('T') + pad2(time.hour()) + QLatin1Char(':') + pad2(time.minute()) + QLatin1Char(':')
-        + pad2(time.second()) + sign + pad2(offsetMinutes / 60) + QLatin1Char(':') + pad2(offsetMinutes % 60);
+    return QString::number(day.year()) + QLatin1Char('-') + twoDigits(day.month()) + QLatin1Char('-') + twoDigits(day.day())
+        + QLatin1Char('T') + twoDigits(time.hour()) + QLatin1Char(':') + twoDigits(time.minute()) + QLatin1Char(':')
+        + twoDigits(time.second()) + sign + twoDigits(offsetMinutes / 60) + QLatin1Char(':') + twoDigits(offsetMinutes % 60);
 }
 
 QString DateTimeExtension::formatyyyyMMdd(const QDateTime &date)

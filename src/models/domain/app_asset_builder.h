@@ -8,14 +8,13 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
-#include <QtQml/qqmlregistration.h>
 
 namespace kestrum {
 
-// QML hands `path` to an AssetBuilder; `url` is where the path is loaded from.
+// QML hands `path` to an AssetBuilder; `url` is where the path is loaded
+// from. The App library registers it with QML (app/qml_foreign_types.h).
 struct AppAssetBuilder {
     Q_GADGET
-    QML_VALUE_TYPE(appAssetBuilder)
     Q_PROPERTY(QString path MEMBER path CONSTANT)
     Q_PROPERTY(QUrl url READ url CONSTANT)
 public:

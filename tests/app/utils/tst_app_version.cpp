@@ -43,7 +43,7 @@ public:
 };
 
 template <class T>
-T wait(QCoro::Task<T> task)
+T waitVersion(QCoro::Task<T> task)
 {
     return testing::waitForTask(std::move(task));
 }
@@ -85,10 +85,10 @@ private Q_SLOTS:
         platform::PlatformServices services;
         container.setPlatform(&services);
         AppVersion version(container);
-        QVERIFY(!wait(version.getInstalledVersion()).isEmpty());
+        QVERIFY(!waitVersion(version.getInstalledVersion()).isEmpty());
         services.add(std::make_unique<FixedDeviceInfo>());
-        QCOMPARE(wait(version.getInstalledVersion()), QStringLiteral("1.2.9"));
-        QVERIFY(!wait(version.getLatestVersion()));
+        QCOMPARE(waitVersion(version.getInstalledVersion()), QStringLiteral("1.2.9"));
+        QVERIFY(!waitVersion(version.getLatestVersion()));
     }
 
     void noLatestVersionNeverBlocks()

@@ -14,7 +14,7 @@ using namespace kestrum;
 namespace {
 
 template <class T>
-T wait(QCoro::Task<T> task)
+T waitPicked(QCoro::Task<T> task)
 {
     return testing::waitForTask(std::move(task));
 }
@@ -55,7 +55,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.files->setPickedPaths({QStringLiteral("/data/b.pdf"), QStringLiteral("/data/a.PNG")});
-        const auto picked = wait(f.manager->pickMultipleFiles({QStringLiteral("pdf"), QStringLiteral("png")}));
+        const auto picked = waitPicked(f.manager->pickMultipleFiles({QStringLiteral("pdf"), QStringLiteral("png")}));
         QVERIFY(picked);
         QCOMPARE(paths(*picked), (QStringList{QStringLiteral("/data/b.pdf"), QStringLiteral("/data/a.PNG")}));
         QCOMPARE(f.files->fileRequests.size(), 1);
@@ -66,10 +66,10 @@ private Q_SLOTS:
     void cancelledDialogsGiveNothing()
     {
         Fixture f;
-        QVERIFY(!wait(f.manager->pickMultipleFiles({QStringLiteral("pdf")})));
-        QVERIFY(!wait(f.manager->pickSingleFile()));
-        QVERIFY(!wait(f.manager->pickDirectory()));
-        QVERIFY(!wait(f.manager->pickFromGallery()));
+        QVERIFY(!waitPicked(f.manager->pickMultipleFiles({QStringLiteral("pdf")})));
+        QVERIFY(!waitPicked(f.manager->pickSingleFile()));
+        QVERIFY(!waitPicked(f.manager->pickDirectory()));
+        QVERIFY(!waitPicked(f.manager->pickFromGallery()));
     }
 
     void onlyLocalFilesAreReturned()
@@ -77,19 +77,19 @@ private Q_SLOTS:
         Fixture f;
         f.files->pickedFiles = {QUrl(QStringLiteral("https://example.test/remote.pdf")),
                                 QUrl::fromLocalFile(QStringLiteral("/data/local.pdf"))};
-        const auto picked = wait(f.manager->pickMultipleFiles({QStringLiteral("pdf")}));
+        const auto picked = waitPicked(f.manager->pickMultipleFiles({QStringLiteral("pdf")}));
         QVERIFY(picked);
         QCOMPARE(paths(*picked), QStringList{QStringLiteral("/data/local.pdf")});
 
         f.files->pickedFiles = {QUrl(QStringLiteral("https://example.test/remote.pdf"))};
-        QVERIFY(!wait(f.manager->pickSingleFile()));
+        QVERIFY(!waitPicked(f.manager->pickSingleFile()));
     }
 
     void singleFileOffersTheTemplateKinds()
     {
         Fixture f;
         f.files->setPickedPaths({QStringLiteral("/data/template.docx")});
-        const auto picked = wait(f.manager->pickSingleFile());
+        const auto picked = waitPicked(f.manager->pickSingleFile());
         QVERIFY(picked);
         QCOMPARE(picked->fileName(), QStringLiteral("template.docx"));
         const platform::OpenFilesRequest &request = f.files->fileRequests.last();
@@ -104,7 +104,7 @@ private Q_SLOTS:
     {
         Fixture f;
         f.files->pickedFolder = QUrl::fromLocalFile(QStringLiteral("/data/reports"));
-        QCOMPARE(wait(f.manager->pickDirectory()), std::optional<QString>(QStringLiteral("/data/reports")));
+        QCOMPARE(waitPicked(f.manager->pickDirectory()), std::optional<QString>(QStringLiteral("/data/reports")));
         QCOMPARE(f.files->folderRequests, 1);
     }
 
@@ -112,22 +112,22 @@ private Q_SLOTS:
     {
         Fixture f;
         f.images->setPickedPaths({QStringLiteral("/pics/1.jpg"), QStringLiteral("/pics/2.heic")});
-        const auto picked = wait(f.manager->pickFromGallery({1024, 768, 80}));
+        const auto picked = waitPicked(f.manager->pickFromGallery({1024, 768, 80}));
         QVERIFY(picked);
         QCOMPARE(paths(*picked), (QStringList{QStringLiteral("/pics/1.jpg"), QStringLiteral("/pics/2.heic")}));
         QCOMPARE(f.images->requests.last().maxWidth, std::optional<int>(1024));
         QCOMPARE(f.images->requests.last().imageQuality, std::optional<int>(80));
 
         f.images->failure = QStringLiteral("permission denied");
-        QVERIFY(!wait(f.manager->pickFromGallery()));
+        QVERIFY(!waitPicked(f.manager->pickFromGallery()));
     }
 
     void fileDialogFailuresReachTheCaller()
     {
         Fixture f;
         f.files->failure = QStringLiteral("portal gone");
-        QVERIFY_THROWS_EXCEPTION(platform::FileDialogError, wait(f.manager->pickMultipleFiles({})));
-        QVERIFY_THROWS_EXCEPTION(platform::FileDialogError, wait(f.manager->pickDirectory()));
+        QVERIFY_THROWS_EXCEPTION(platform::FileDialogError, waitPicked(f.manager->pickMultipleFiles({})));
+        QVERIFY_THROWS_EXCEPTION(platform::FileDialogError, waitPicked(f.manager->pickDirectory()));
     }
 
     void unavailablePickers()
@@ -139,14 +139,14 @@ private Q_SLOTS:
         container.setPlatform(&services);
         auto &manager = container.get<FilePickerManager>();
         QVERIFY(!services.find<platform::FilePicker>()->isAvailable());
-        QVERIFY_THROWS_EXCEPTION(platform::FileDialogError, wait(manager.pickSingleFile()));
+        QVERIFY_THROWS_EXCEPTION(platform::FileDialogError, waitPicked(manager.pickSingleFile()));
         // The gallery reports its failure as nothing picked.
-        QVERIFY(!wait(manager.pickFromGallery()));
+        QVERIFY(!waitPicked(manager.pickFromGallery()));
 
         core::Container empty;
         platform::PlatformServices none;
         empty.setPlatform(&none);
-        QVERIFY_THROWS_EXCEPTION(platform::FileDialogError, wait(empty.get<FilePickerManager>().pickDirectory()));
+        QVERIFY_THROWS_EXCEPTION(platform::FileDialogError, waitPicked(empty.get<FilePickerManager>().pickDirectory()));
     }
 
     void dialogPatternsIgnoreCase()

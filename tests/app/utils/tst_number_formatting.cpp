@@ -1,5 +1,6 @@
 #include "app/utils/flexible_number.h"
 #include "app/utils/number_extensions.h"
+#include "harness/metatypes.h"
 #include "harness/test_registry.h"
 
 #include <QLocale>
@@ -10,7 +11,6 @@
 using namespace kestrum;
 using json::Json;
 
-Q_DECLARE_METATYPE(Json)
 
 class TestNumberFormatting : public QObject {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "app/utils/validation_account.h"
 #include "app/utils/validation_constants.h"
 #include "generated/l10n.h"
+#include "harness/metatypes.h"
 #include "harness/test_registry.h"
 
 #include <QGuiApplication>
@@ -17,7 +18,6 @@
 
 using namespace kestrum;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(std::optional<kestrum::MemberRoleAction>)
 
 class TestTextUtils : public QObject {

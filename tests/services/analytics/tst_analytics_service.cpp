@@ -12,13 +12,13 @@ using kestrum::json::Json;
 
 namespace {
 
-struct Fixture {
+struct AnalyticsFixture {
     platform::PlatformServices services;
     core::Container container;
     platform::FakeAnalyticsSink *sink = nullptr;
     AnalyticsService *analytics = nullptr;
 
-    explicit Fixture(bool consent)
+    explicit AnalyticsFixture(bool consent)
     {
         services.add(std::make_unique<platform::AnalyticsSink>());
         sink = &services.add(std::make_unique<platform::FakeAnalyticsSink>());
@@ -137,7 +137,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, consent);
         QFETCH(QStringList, expected);
-        Fixture f(consent);
+        AnalyticsFixture f(consent);
         sendEverything(*f.analytics);
         QCOMPARE(f.eventNames(), expected);
         QCOMPARE(f.sink->collectionSwitches, QList<bool>{consent});
@@ -151,7 +151,7 @@ private Q_SLOTS:
 
     void eventsCarryCleanedNamesAndParameters()
     {
-        Fixture f(true);
+        AnalyticsFixture f(true);
         f.analytics->logEvent(QStringLiteral(" model picked! "), {{QStringLiteral("model name"), QStringLiteral("gpt-4o")},
                                                                   {QStringLiteral("streamed"), true}});
         f.analytics->logEvent(QStringLiteral("auth_sign_out"));
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QFETCH(bool, fromRoute);
         QFETCH(QString, name);
         QFETCH(QString, expected);
-        Fixture f(true);
+        AnalyticsFixture f(true);
         if (fromRoute)
             f.analytics->onScreenView(name);
         else
@@ -200,7 +200,7 @@ private Q_SLOTS:
 
     void routeObserverFollowsConsentSwitch()
     {
-        Fixture f(false);
+        AnalyticsFixture f(false);
         f.analytics->onScreenView(QStringLiteral("/home"));
         f.analytics->setConsent(true);
         f.analytics->onScreenView(QStringLiteral("/knowledge"));
@@ -213,7 +213,7 @@ private Q_SLOTS:
 
     void failingSinkNeverReachesTheCaller()
     {
-        Fixture f(true);
+        AnalyticsFixture f(true);
         f.sink->failure = QStringLiteral("disk full");
         QTest::ignoreMessage(QtCriticalMsg, "Analytics logEvent \"canvas_saved\" failed: disk full");
         f.analytics->logEvent(QStringLiteral("canvas_saved"));
@@ -226,7 +226,7 @@ private Q_SLOTS:
 
     void consentReachesCrashReportingToo()
     {
-        Fixture f(false);
+        AnalyticsFixture f(false);
         AnalyticsService::applyConsent(f.container, true);
         QVERIFY(f.analytics->isEnabled());
         QVERIFY(f.container.get<CrashReportingService>().consent());

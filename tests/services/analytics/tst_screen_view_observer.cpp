@@ -14,13 +14,13 @@ using namespace kestrum;
 
 namespace {
 
-struct Fixture {
+struct ObserverFixture {
     platform::PlatformServices services;
     core::Container container;
     platform::FakeAnalyticsSink *sink = nullptr;
     AppRoute *route = nullptr;
 
-    explicit Fixture(bool consent = true)
+    explicit ObserverFixture(bool consent = true)
     {
         sink = &services.add(std::make_unique<platform::FakeAnalyticsSink>());
         container.setPlatform(&services);
@@ -93,7 +93,7 @@ private Q_SLOTS:
     void reportsTheRouteThatComesIntoView()
     {
         QFETCH(QStringList, steps);
-        Fixture f;
+        ObserverFixture f;
         for (const QString &step : steps)
             f.run(step);
         QTEST(f.screens(), "screens");
@@ -101,7 +101,7 @@ private Q_SLOTS:
 
     void nothingWithoutConsent()
     {
-        Fixture f(false);
+        ObserverFixture f(false);
         f.run(QStringLiteral("start"));
         f.run(QStringLiteral("push:/home"));
         f.run(QStringLiteral("pop"));

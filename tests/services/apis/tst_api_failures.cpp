@@ -1,4 +1,5 @@
 #include "api_test_env.h"
+#include "harness/metatypes.h"
 #include "harness/test_registry.h"
 #include "services/apis/app_api_endpoint.h"
 #include "services/apis/document/document_api.h"
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QTest>
 
 using namespace kestrum;
@@ -19,8 +21,6 @@ using namespace kestrum::api;
 using namespace kestrum::testing;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "core/json.h"
 #include "generated/l10n.h"
+#include "harness/metatypes.h"
 #include "harness/test_registry.h"
 #include "services/apis/api.h"
 #include "services/apis/api_error_extension.h"
@@ -13,8 +14,6 @@
 using namespace kestrum;
 using namespace kestrum::api;
 
-Q_DECLARE_METATYPE(std::optional<qint64>)
-Q_DECLARE_METATYPE(std::optional<QString>)
 Q_DECLARE_METATYPE(kestrum::api::APIErrorExtension)
 
 class TestErrorRecords : public QObject {

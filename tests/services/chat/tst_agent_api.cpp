@@ -11,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QTest>
+#include <QTimer>
 
 using namespace kestrum;
 using namespace kestrum::testing;
