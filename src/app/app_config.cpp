@@ -1,5 +1,7 @@
 #include "app/app_config.h"
 
+#include "core/container.h"
+
 namespace kestrum {
 
 AppConfig::AppConfig()
@@ -14,11 +16,24 @@ AppConfig &AppConfig::I()
     return instance;
 }
 
+void AppConfig::attach(core::Container *root)
+{
+    I().m_root = root;
+}
+
 AppConfig &AppConfig::install(Env env)
 {
     AppConfig &config = I();
-    config.m_env = std::move(env);
+    if (config.m_root)
+        config.m_root->setEnv(std::move(env));
+    else
+        config.m_env = std::move(env);
     return config;
+}
+
+const Env &AppConfig::env() const
+{
+    return m_root ? m_root->env() : m_env;
 }
 
 } // namespace kestrum

@@ -2,8 +2,10 @@
 
 #include "app/app_config.h"
 #include "app/routes/app_route.h"
+#include "app/routes/screen_view_observer.h"
 #include "app/startup_step.h"
 #include "app/state/app_root_state.h"
+#include "app/state/auth_session.h"
 #include "app/state/locale_provider.h"
 #include "app/storage/cache_auth.h"
 #include "core/coro.h"
@@ -12,7 +14,6 @@
 #include "os/platform_services.h"
 #include "os/preference_store.h"
 #include "services/analytics/analytics_service.h"
-#include "services/analytics/screen_view_observer.h"
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
@@ -61,6 +62,11 @@ Application::Application(QQuickWindow &window, platform::PlatformServices &platf
     , m_container(std::make_unique<core::Container>())
 {
     m_container->setPlatform(&m_platform);
+    // The request base reaches the sign-in through the session; the profile
+    // and the device type of the app shell are this container's.
+    AuthSession::bindTo(*m_container);
+    AppConfig::attach(m_container.get());
+    DeviceTypeDetector::instance().attach(m_container.get());
     // Our controls are styled by the theme, not by the desktop's style.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
 }
@@ -75,6 +81,8 @@ Application::~Application()
     // Views first: they hold on to notifiers of the container.
     delete m_rootItem.data();
     m_engine.reset();
+    AppConfig::attach(nullptr);
+    DeviceTypeDetector::instance().attach(nullptr);
     m_container.reset();
 }
 
@@ -114,7 +122,7 @@ QCoro::Task<void> Application::start()
 void Application::installProfile()
 {
     if (m_options.installProductionProfile)
-        AppConfig::install(Env::prod().withOverrides(m_options.environment));
+        m_container->setEnv(Env::prod().withOverrides(m_options.environment));
     record(startup::kInstallProfile);
 }
 
@@ -134,7 +142,7 @@ void Application::initAnalytics()
 
 void Application::setOrientations()
 {
-    m_orientations = DeviceTypeDetector::instance().isDesktop()
+    m_orientations = m_container->isDesktop()
         ? Qt::PortraitOrientation | Qt::InvertedPortraitOrientation | Qt::LandscapeOrientation
             | Qt::InvertedLandscapeOrientation
         : Qt::ScreenOrientations(Qt::PortraitOrientation);

@@ -34,7 +34,7 @@ class Application : public QObject {
 public:
     struct Options {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // Tests leave the profile alone (they install their own).
+        // Tests leave the container's profile alone (they set their own).
         bool installProductionProfile = true;
     };
 

@@ -1,5 +1,7 @@
 #include "app/device_type_detector.h"
 
+#include "core/container.h"
+
 namespace kestrum {
 
 DeviceTypeDetector &DeviceTypeDetector::instance()
@@ -8,11 +10,16 @@ DeviceTypeDetector &DeviceTypeDetector::instance()
     return detector;
 }
 
+DeviceType DeviceTypeDetector::deviceType() const
+{
+    return m_root ? m_root->deviceType() : m_deviceType;
+}
+
 void DeviceTypeDetector::init(const QProcessEnvironment &environment)
 {
     if (m_initialized)
         return;
-    m_deviceType = detect(environment);
+    set(detect(environment));
     m_initialized = true;
 }
 
@@ -24,10 +31,24 @@ DeviceType DeviceTypeDetector::detect(const QProcessEnvironment &environment)
     return DeviceType::Desktop;
 }
 
+void DeviceTypeDetector::attach(core::Container *root)
+{
+    m_root = root;
+    if (m_root && m_initialized)
+        m_root->setDeviceType(m_deviceType);
+}
+
 void DeviceTypeDetector::resetForTesting()
 {
-    m_deviceType = DeviceType::Mobile;
+    set(DeviceType::Mobile);
     m_initialized = false;
+}
+
+void DeviceTypeDetector::set(DeviceType type)
+{
+    m_deviceType = type;
+    if (m_root)
+        m_root->setDeviceType(type);
 }
 
 } // namespace kestrum

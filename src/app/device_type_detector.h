@@ -1,40 +1,52 @@
 #pragma once
 
-#include <QObject>
+#include "core/device_type.h"
+
+#include <QPointer>
 #include <QProcessEnvironment>
 
 namespace kestrum {
 
-namespace DeviceTypes {
-Q_NAMESPACE
-enum class Value { Mobile, Desktop };
-Q_ENUM_NS(Value)
-} // namespace DeviceTypes
-using DeviceType = DeviceTypes::Value;
+namespace core {
+class Container;
+}
 
 // Decides once, at start-up, which layout the run uses. The Linux host is a
 // desktop; KESTRUM_DEVICE_TYPE=mobile selects the handheld layout so that it
 // can be run and tested here.
+//
+// The device type itself lives in the application's root container (the
+// services read it there). While a root container is attached, the detector
+// is a thin forward to it: what it decides is set there and what it reports
+// is read from there. The app shell's layout helpers that have no container
+// at hand ask the detector.
 class DeviceTypeDetector {
 public:
     static DeviceTypeDetector &instance();
 
-    DeviceType deviceType() const { return m_deviceType; }
+    DeviceType deviceType() const;
     bool isInitialized() const { return m_initialized; }
-    bool isDesktop() const { return m_deviceType == DeviceType::Desktop; }
+    bool isDesktop() const { return deviceType() == DeviceType::Desktop; }
 
     // Decides the device type on the first call; later calls change nothing.
     void init(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
     static DeviceType detect(const QProcessEnvironment &environment);
 
+    // The application's root container; null detaches. A type decided
+    // already is set there at once.
+    void attach(core::Container *root);
+
     // Tests only: back to the state before start-up.
     void resetForTesting();
 
 private:
     DeviceTypeDetector() = default;
+    void set(DeviceType type);
+
     DeviceType m_deviceType = DeviceType::Mobile;
     bool m_initialized = false;
+    QPointer<core::Container> m_root;
 };
 
 } // namespace kestrum

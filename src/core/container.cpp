@@ -21,6 +21,7 @@ size_t Container::KeyHash::operator()(const Key &key) const
 Container::Container(QObject *parent)
     : QObject(parent)
     , m_clock(std::make_unique<SystemClock>())
+    , m_env(Env::dev())
 {
 }
 
@@ -29,6 +30,12 @@ Container::~Container()
     // Later instances may hold on to earlier ones: destroy in reverse order.
     for (auto it = m_creationOrder.rbegin(); it != m_creationOrder.rend(); ++it)
         m_instances.erase(*it);
+}
+
+void Container::unbound(const char *typeName)
+{
+    qCCritical(lcState) << "no implementation is bound for" << typeName;
+    qFatal("Container: an interface was used before an implementation was bound to it");
 }
 
 QObject *Container::find(const Key &key) const
@@ -93,6 +100,11 @@ void Container::setClock(std::unique_ptr<Clock> clock)
 {
     Q_ASSERT(clock);
     m_clock = std::move(clock);
+}
+
+void Container::setEnv(Env env)
+{
+    m_env = std::move(env);
 }
 
 platform::PlatformServices &Container::platform()

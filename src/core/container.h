@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/device_type.h"
+#include "core/env.h"
 #include "core/notifier.h"
 
 #include <QJSEngine>
@@ -8,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -25,8 +28,13 @@ class Clock;
 // The root state container. It creates notifiers and services lazily, on
 // first use, by type (`get<T>()`) and, for families, by type and key
 // (`family<T>(key)`). A type is built as `T(Container &)`, or by the factory
-// a test installed with `overrideWith<T>()`. Everything that belongs to a
-// workspace or a signed-in user is reset through `resetScope`.
+// a test installed with `overrideWith<T>()`. An abstract type (an interface
+// a lower layer declares and a higher one implements) has no default: it is
+// built by the implementation given to `bind<T, Impl>()`. Everything that
+// belongs to a workspace or a signed-in user is reset through `resetScope`.
+//
+// The container also holds the run's environment profile and device type;
+// start-up sets them and a test sets its own, like the clock.
 class Container : public QObject {
     Q_OBJECT
 public:
@@ -78,12 +86,32 @@ public:
         };
     }
 
+    // Builds the interface T as Impl(Container &). Must be installed before
+    // the first use of T; a test may replace it with overrideWith<T>().
+    template <class T, class Impl>
+    void bind()
+    {
+        static_assert(std::is_base_of_v<T, Impl>, "the implementation must derive from the interface");
+        overrideWith<T>([](Container &c) { return std::make_unique<Impl>(c); });
+    }
+
     // Resets every live notifier of `scope` (Workspace: on a workspace switch)
     // or of User and Workspace scope (User: at sign-out).
     void resetScope(Scope scope);
 
     Clock &clock();
     void setClock(std::unique_ptr<Clock> clock);
+
+    // The environment profile (service addresses and client identifiers);
+    // the development profile until one is set. Addresses are put together
+    // at every use, so a newly set profile takes effect at once.
+    const Env &env() const { return m_env; }
+    void setEnv(Env env);
+
+    // The device type; the handheld layout until start-up decides it.
+    DeviceType deviceType() const { return m_deviceType; }
+    bool isDesktop() const { return m_deviceType == DeviceType::Desktop; }
+    void setDeviceType(DeviceType type) { m_deviceType = type; }
 
     platform::PlatformServices &platform();
     void setPlatform(platform::PlatformServices *services);
@@ -109,8 +137,13 @@ private:
     template <class T>
     Factory makeFactory()
     {
-        return [](Container &c, const QString &) { return std::unique_ptr<QObject>(new T(c)); };
+        if constexpr (std::is_abstract_v<T>)
+            return [](Container &, const QString &) -> std::unique_ptr<QObject> { unbound(typeid(T).name()); };
+        else
+            return [](Container &c, const QString &) { return std::unique_ptr<QObject>(new T(c)); };
     }
+    // An interface was asked for but nothing implements it: a wiring fault.
+    [[noreturn]] static void unbound(const char *typeName);
     template <class T>
     Factory makeFamilyFactory(const QString &)
     {
@@ -126,6 +159,8 @@ private:
     std::unordered_map<std::type_index, Factory> m_overrides;
     std::vector<Key> m_creating;
     std::unique_ptr<Clock> m_clock;
+    Env m_env;
+    DeviceType m_deviceType = DeviceType::Mobile;
     platform::PlatformServices *m_platform = nullptr;
 };
 

@@ -21,6 +21,7 @@ json::Json textList(const QStringList &texts)
 
 UploadApi::UploadApi(core::Container &container)
     : m_api(std::make_unique<api::Api>(container))
+    , m_endpoint(container)
 {
 }
 
@@ -48,7 +49,7 @@ QCoro::Task<QList<V3InitItem>> UploadApi::init(QList<UploadFileInfo> files, QStr
     body["files"] = std::move(list);
     if (!uploadBatchId.isEmpty())
         body["uploadBatchId"] = json::toStd(uploadBatchId);
-    auto call = post(api::AppApiEndpoint::v3UploadInit(), std::move(body));
+    auto call = post(m_endpoint.v3UploadInit(), std::move(body));
     const api::ApiResponse response = co_await std::move(call);
     co_return api::Api::decodeSuccess(response, v3InitResponseFromJson);
 }
@@ -59,7 +60,7 @@ QCoro::Task<RefreshPartsResult> UploadApi::refreshParts(QString docId, QList<int
     for (int number : partNumbers)
         numbers.push_back(number);
     json::Json body{{"docId", json::toStd(docId)}, {"partNumbers", std::move(numbers)}};
-    auto call = post(api::AppApiEndpoint::v3UploadRefreshParts(), std::move(body));
+    auto call = post(m_endpoint.v3UploadRefreshParts(), std::move(body));
     const api::ApiResponse response = co_await std::move(call);
     co_return api::Api::decodeSuccess(response, refreshPartsResultFromJson);
 }
@@ -70,7 +71,7 @@ QCoro::Task<UploadResult> UploadApi::complete(QString docId, QList<PartETag> par
     for (const PartETag &part : parts)
         list.push_back(part.toJson());
     json::Json body{{"docId", json::toStd(docId)}, {"parts", std::move(list)}};
-    auto call = post(api::AppApiEndpoint::v3UploadComplete(), std::move(body));
+    auto call = post(m_endpoint.v3UploadComplete(), std::move(body));
     const api::ApiResponse response = co_await std::move(call);
     co_return completeResultFromJson(response.body);
 }
@@ -78,7 +79,7 @@ QCoro::Task<UploadResult> UploadApi::complete(QString docId, QList<PartETag> par
 QCoro::Task<BatchConfirmResult> UploadApi::confirmBatch(QStringList docIds)
 {
     json::Json body{{"docIds", textList(docIds)}};
-    auto call = post(api::AppApiEndpoint::v3UploadConfirmBatch(), std::move(body));
+    auto call = post(m_endpoint.v3UploadConfirmBatch(), std::move(body));
     const api::ApiResponse response = co_await std::move(call);
     co_return api::Api::decodeSuccess(response, batchConfirmResultFromJson);
 }
@@ -86,14 +87,14 @@ QCoro::Task<BatchConfirmResult> UploadApi::confirmBatch(QStringList docIds)
 QCoro::Task<void> UploadApi::abort(QString docId)
 {
     json::Json body{{"docId", json::toStd(docId)}};
-    auto call = post(api::AppApiEndpoint::v3UploadAbort(), std::move(body));
+    auto call = post(m_endpoint.v3UploadAbort(), std::move(body));
     co_await std::move(call);
 }
 
 QCoro::Task<void> UploadApi::abortBatch(QStringList docIds)
 {
     json::Json body{{"docIds", textList(docIds)}};
-    auto call = post(api::AppApiEndpoint::v3UploadAbortBatch(), std::move(body));
+    auto call = post(m_endpoint.v3UploadAbortBatch(), std::move(body));
     co_await std::move(call);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/apis/app_api_endpoint.h"
 #include "upload/upload_records.h"
 
 #include <QCoroTask>
@@ -50,6 +51,7 @@ private:
     QCoro::Task<api::ApiResponse> post(QString url, json::Json body);
 
     std::unique_ptr<api::Api> m_api;
+    api::AppApiEndpoint m_endpoint;
 };
 
 } // namespace kestrum::upload

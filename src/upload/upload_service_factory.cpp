@@ -1,6 +1,5 @@
 #include "upload/upload_service_factory.h"
 
-#include "app/device_type_detector.h"
 #include "core/container.h"
 #include "upload/desktop_multipart_upload_runner.h"
 #include "upload/upload_storage_client.h"
@@ -31,7 +30,7 @@ std::unique_ptr<UploadService> DesktopUploadServiceFactory::create(core::Contain
 
 std::unique_ptr<UploadService> createUploadServiceForDevice(core::Container &container)
 {
-    if (DeviceTypeDetector::instance().isDesktop())
+    if (container.isDesktop())
         return DesktopUploadServiceFactory::create(container);
     return UploadServiceFactory::create(container);
 }

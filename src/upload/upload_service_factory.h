@@ -26,8 +26,8 @@ public:
     static std::unique_ptr<UploadService> create(core::Container &container);
 };
 
-// The factory the device type asks for: the desktop one on a desktop, the
-// handheld one otherwise.
+// The factory the container's device type asks for: the desktop one on a
+// desktop, the handheld one otherwise.
 std::unique_ptr<UploadService> createUploadServiceForDevice(core::Container &container);
 
 } // namespace kestrum::upload

@@ -60,6 +60,24 @@ public:
     QString folder;
 };
 
+// An interface of a lower layer and two implementations of a higher one.
+class Greeter : public QObject {
+public:
+    virtual QString greet() const = 0;
+};
+
+class PoliteGreeter : public Greeter {
+public:
+    explicit PoliteGreeter(Container &) { ++instances; }
+    QString greet() const override { return QStringLiteral("good morning"); }
+    static inline int instances = 0;
+};
+
+class TestGreeter : public Greeter {
+public:
+    QString greet() const override { return QStringLiteral("hi"); }
+};
+
 // A notifier that uses another one: created on first use of itself.
 class Dependent : public Notifier<CounterUIModel> {
 public:
@@ -112,6 +130,43 @@ private Q_SLOTS:
         });
         QCOMPARE(container.get<CounterNotifier>().state().count, 41);
         QCOMPARE(container.get<Dependent>().counter.state().label, QStringLiteral("seeded"));
+    }
+
+    // An interface is built by the implementation bound to it, once; a test
+    // override wins over the binding.
+    void interfacesAreBuiltByTheirBinding()
+    {
+        {
+            Container container;
+            container.bind<Greeter, PoliteGreeter>();
+            const int before = PoliteGreeter::instances;
+            QVERIFY(!container.has<Greeter>());
+            QCOMPARE(container.get<Greeter>().greet(), QStringLiteral("good morning"));
+            QCOMPARE(&container.get<Greeter>(), &container.get<Greeter>());
+            QCOMPARE(PoliteGreeter::instances, before + 1);
+        }
+        Container container;
+        container.bind<Greeter, PoliteGreeter>();
+        container.overrideWith<Greeter>([](Container &) { return std::make_unique<TestGreeter>(); });
+        QCOMPARE(container.get<Greeter>().greet(), QStringLiteral("hi"));
+    }
+
+    // Each container holds its own profile and device type: the development
+    // profile and the handheld layout until they are set.
+    void profileAndDeviceTypeBelongToTheContainer()
+    {
+        Container first;
+        Container second;
+        QCOMPARE(first.env(), kestrum::Env::dev());
+        QCOMPARE(first.deviceType(), kestrum::DeviceType::Mobile);
+        QVERIFY(!first.isDesktop());
+
+        first.setEnv(kestrum::Env::prod());
+        first.setDeviceType(kestrum::DeviceType::Desktop);
+        QCOMPARE(first.env(), kestrum::Env::prod());
+        QVERIFY(first.isDesktop());
+        QCOMPARE(second.env(), kestrum::Env::dev());
+        QCOMPARE(second.deviceType(), kestrum::DeviceType::Mobile);
     }
 
     void setStateSignalsOnlyRealChanges()

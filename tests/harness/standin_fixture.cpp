@@ -1,6 +1,6 @@
 #include "harness/standin_fixture.h"
 
-#include "app/app_config.h"
+#include "core/container.h"
 #include "standin/routes.h"
 
 #include <QProcessEnvironment>
@@ -30,15 +30,16 @@ Env StandinFixture::env(const Env &from) const
     return from.withOverrides(environment);
 }
 
-StandinEnvScope::StandinEnvScope(const StandinFixture &standin)
-    : m_previous(AppConfig::I().env())
+StandinEnvScope::StandinEnvScope(const StandinFixture &standin, core::Container &container)
+    : m_container(container)
+    , m_previous(container.env())
 {
-    AppConfig::install(standin.env(m_previous));
+    m_container.setEnv(standin.env(m_previous));
 }
 
 StandinEnvScope::~StandinEnvScope()
 {
-    AppConfig::install(m_previous);
+    m_container.setEnv(m_previous);
 }
 
 } // namespace kestrum::testing

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "app/env.h"
+#include "core/env.h"
 #include "standin/server.h"
 
 #include <QString>
 #include <QUrl>
 
 #include <memory>
+
+namespace kestrum::core {
+class Container;
+}
 
 namespace kestrum::testing {
 
@@ -34,16 +38,18 @@ private:
     std::unique_ptr<standin::Server> m_server;
 };
 
-// Installs, for its lifetime, the active profile with every service address
+// Sets, for its lifetime, `container`'s profile with every service address
 // pointed at the stand-in; the previous profile comes back on destruction.
+// The container must outlive the scope.
 class StandinEnvScope {
 public:
-    explicit StandinEnvScope(const StandinFixture &standin);
+    StandinEnvScope(const StandinFixture &standin, core::Container &container);
     ~StandinEnvScope();
     StandinEnvScope(const StandinEnvScope &) = delete;
     StandinEnvScope &operator=(const StandinEnvScope &) = delete;
 
 private:
+    core::Container &m_container;
     Env m_previous;
 };
 

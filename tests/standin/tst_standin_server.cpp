@@ -2,7 +2,7 @@
 #include "harness/test_registry.h"
 #include "http_exchange.h"
 
-#include "app/app_config.h"
+#include "core/container.h"
 
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -354,11 +354,12 @@ private slots:
 
     void envScopePointsTheProfileAtTheStandin()
     {
-        const Env before = AppConfig::I().env();
+        core::Container container;
+        const Env before = container.env();
         StandinFixture standin;
         {
-            StandinEnvScope scope(standin);
-            const Env &env = AppConfig::I().env();
+            StandinEnvScope scope(standin, container);
+            const Env &env = container.env();
             const QString base = standin.baseUrl().toString();
             QVERIFY(base.startsWith(QStringLiteral("http://127.0.0.1:")));
             QCOMPARE(env.apiBaseUrlV1, base + QStringLiteral("/v1"));
@@ -368,7 +369,7 @@ private slots:
             QCOMPARE(env.storageBaseUrl, base + QStringLiteral("/storage"));
             QCOMPARE(env.googleClientId, before.googleClientId);
         }
-        QCOMPARE(AppConfig::I().env(), before);
+        QCOMPARE(container.env(), before);
     }
 };
 

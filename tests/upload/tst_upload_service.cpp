@@ -1,11 +1,10 @@
-#include "app/device_type_detector.h"
+#include "core/container.h"
 #include "harness/test_registry.h"
 #include "upload/upload_service_factory.h"
 #include "upload/upload_state_error.h"
 #include "upload_fixture.h"
 
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QTest>
 
 using namespace kestrum;
@@ -235,23 +234,8 @@ private slots:
         QCOMPARE(UploadServiceFactory::create(container)->fileConcurrency(), 3);
         QCOMPARE(DesktopUploadServiceFactory::create(container)->fileConcurrency(), 6);
 
-        DeviceTypeDetector &detector = DeviceTypeDetector::instance();
-        const auto restore = qScopeGuard([&detector, wasDesktop = detector.isDesktop(),
-                                          wasInitialized = detector.isInitialized()] {
-            detector.resetForTesting();
-            if (!wasInitialized)
-                return;
-            QProcessEnvironment environment;
-            if (!wasDesktop)
-                environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
-            detector.init(environment);
-        });
         for (const bool handheld : {true, false}) {
-            QProcessEnvironment environment;
-            if (handheld)
-                environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
-            detector.resetForTesting();
-            detector.init(environment);
+            container.setDeviceType(handheld ? DeviceType::Mobile : DeviceType::Desktop);
             QCOMPARE(createUploadServiceForDevice(container)->fileConcurrency(), handheld ? 3 : 6);
         }
     }

@@ -1,6 +1,6 @@
 #include "app/utils/app_version.h"
 
-#include "app/app_config.h"
+#include "core/container.h"
 #include "core/coro.h"
 #include "core/logging.h"
 #include "os/device_info.h"
@@ -92,7 +92,7 @@ void AppVersion::showDialogForDetail()
 
 QUrl AppVersion::storePageUrl() const
 {
-    return QUrl(AppConfig::I().env().webBaseUrl);
+    return QUrl(m_container.env().webBaseUrl);
 }
 
 bool AppVersion::openStorePage()

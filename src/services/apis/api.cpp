@@ -1,12 +1,11 @@
 #include "services/apis/api.h"
 
-#include "app/routes/app_route.h"
-#include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "core/json_query.h"
 #include "core/logging.h"
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
+#include "services/apis/session.h"
 
 #include <QCoreApplication>
 #include <QMetaEnum>
@@ -195,23 +194,17 @@ QString Api::orgId() const
 
 QByteArray Api::bearerToken() const
 {
-    return m_container.get<CacheAuth>().getBearerToken().toUtf8();
+    return m_container.get<Session>().bearerToken().toUtf8();
 }
 
 QString Api::workspaceId() const
 {
-    return m_container.get<CacheAuth>().xOrgId();
+    return m_container.get<Session>().workspaceId();
 }
 
 void Api::applyUnauthorizedRule(const QByteArray &verb, const QString &url)
 {
-    AppRoute &routes = m_container.get<AppRoute>();
-    const QString current = routes.currentRoute();
-    if (current == AppRoute::kSignIn || current == AppRoute::kSignInOtp)
-        return;
-    qCInfo(lcNet) << verb << pathForLog(url) << "answered 401 on" << current << "- signing out";
-    m_container.get<CacheAuth>().logout();
-    routes.clearToSignIn();
+    m_container.get<Session>().tokenRejected(verb, pathForLog(url));
 }
 
 void Api::cancelAll()

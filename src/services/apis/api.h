@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "services/apis/api_request.h"
+#include "services/apis/app_api_endpoint.h"
 #include "services/apis/api_response.h"
 #include "services/apis/api_timeouts.h"
 #include "services/apis/common_error_response.h"
@@ -39,14 +40,18 @@ namespace kestrum::api {
 // CommonErrorResponse for a status above 299 and ResponseFormatError for a
 // success answer it cannot read.
 //
-// The 401 rule (wrapE): an answer with status 401 while the current route
-// is neither "/sign-in" nor "/sign-in-otp" signs the user out (the stored
-// sign-in and the current workspace are cleared) and leaves "/sign-in" as
-// the only route; the answer is then handled like any other. Only a request
-// that carried the access token still stored when its answer arrives can
-// sign out: a late 401 for a token that has since been replaced (the user
-// signed in again meanwhile), or for a request sent without a token, leaves
-// the sign-in alone.
+// The token and the workspace a request carries come from the signed-in
+// session (api::Session, bound in the container by the app shell).
+//
+// The 401 rule (wrapE): an answer with status 401 ends the session (the app
+// shell's session: while the current route is neither "/sign-in" nor
+// "/sign-in-otp" it signs the user out, clearing the stored sign-in and the
+// current workspace, and leaves "/sign-in" as the only route); the answer
+// is then handled like any other. Only a request that carried the access
+// token still stored when its answer arrives can end the session: a late
+// 401 for a token that has since been replaced (the user signed in again
+// meanwhile), or for a request sent without a token, leaves the sign-in
+// alone.
 class Api {
 public:
     explicit Api(core::Container &container);
@@ -117,6 +122,8 @@ protected:
     QCoro::Task<ApiResponse> callChecked(ApiRequest request);
 
     core::Container &container() const { return m_container; }
+    // The addresses of the container's profile.
+    AppApiEndpoint endpoint() const { return AppApiEndpoint(m_container); }
 
     // For answers read while they arrive (streamed answers): starts
     // `request` with the same address, header and cookie rules as send()
@@ -149,8 +156,7 @@ private:
     void watch(const std::shared_ptr<Pending> &pending, const ApiTimeouts &timeouts, bool hasBody);
     ApiResponse finish(Pending &pending);
     void forget(const Pending *pending);
-    // The sign-in store and the navigator, as the headers and the 401 rule
-    // need them.
+    // The signed-in session, as the headers and the 401 rule need it.
     QByteArray bearerToken() const;
     QString workspaceId() const;
     void applyUnauthorizedRule(const QByteArray &verb, const QString &url);

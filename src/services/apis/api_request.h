@@ -13,8 +13,8 @@
 namespace kestrum::api {
 
 // One request to the service: verb, address, headers, query and body.
-//   ApiRequest::get(AppApiEndpoint::listMembers()).query(parameters)
-//   ApiRequest::post(AppApiEndpoint::cancelInvite()).body({{"email", email}})
+//   ApiRequest::get(endpoint().listMembers()).query(parameters)
+//   ApiRequest::post(endpoint().cancelInvite()).body({{"email", email}})
 // A GET sends its parameters as the query (json::queryString: repeated keys
 // for lists, the bare key for null); the other verbs send a JSON body with
 // "Content-Type: application/json". A request without body sends none.

@@ -2,11 +2,15 @@
 
 #include <QString>
 
+namespace kestrum::core {
+class Container;
+}
+
 namespace kestrum::api {
 
 // Every address of the service, in one place. An address is one of the
-// four base addresses of the active profile (AppConfig) followed by a path;
-// it is put together at every use, so a newly installed profile takes
+// four base addresses of the container's environment profile followed by a
+// path; it is put together at every use, so a newly set profile takes
 // effect at once. Identifiers placed into a path are percent-encoded, so an
 // identifier holding "/", "?" or "#" stays one path segment.
 //
@@ -15,156 +19,165 @@ namespace kestrum::api {
 // are one address).
 class AppApiEndpoint {
 public:
+    // Addresses of `container`'s profile; the container must outlive this
+    // object.
+    explicit AppApiEndpoint(const core::Container &container)
+        : m_container(&container)
+    {
+    }
+
     // The version 1 base itself.
-    static QString baseUrl();
+    QString baseUrl() const;
 
     // Sign-in, account and profile
-    static QString sendEmailMagicLink();
-    static QString verifyEmail();
-    static QString loginSNS(const QString &provider);
-    static QString getMe();
-    static QString deleteAccount();
-    static QString updateProfile();
-    static QString changeOwnerMulti();
+    QString sendEmailMagicLink() const;
+    QString verifyEmail() const;
+    QString loginSNS(const QString &provider) const;
+    QString getMe() const;
+    QString deleteAccount() const;
+    QString updateProfile() const;
+    QString changeOwnerMulti() const;
 
     // Workspaces
-    static QString listWorkspaces();
-    static QString listInvitedWorkspaces();
-    static QString createWorkspace();
-    static QString detailOrganization();
-    static QString updateWorkspace();
-    static QString deleteWorkspace();
-    static QString joinWorkspace();
-    static QString leaveWorkspace();
-    static QString changeOwner();
+    QString listWorkspaces() const;
+    QString listInvitedWorkspaces() const;
+    QString createWorkspace() const;
+    QString detailOrganization() const;
+    QString updateWorkspace() const;
+    QString deleteWorkspace() const;
+    QString joinWorkspace() const;
+    QString leaveWorkspace() const;
+    QString changeOwner() const;
 
     // Members and invitations
-    static QString listMembers();
-    static QString countMembers();
-    static QString listRole();
-    static QString updateRole();
-    static QString updateUsingAI();
-    static QString removeMember();
-    static QString verifyEmailMember();
-    static QString sentInvitation();
-    static QString cancelInvite();
+    QString listMembers() const;
+    QString countMembers() const;
+    QString listRole() const;
+    QString updateRole() const;
+    QString updateUsingAI() const;
+    QString removeMember() const;
+    QString verifyEmailMember() const;
+    QString sentInvitation() const;
+    QString cancelInvite() const;
 
     // Audit log and member groups
-    static QString auditLogs();
-    static QString auditLogDistribution();
-    static QString listGroups();
-    static QString updateGroup(const QString &groupId);
-    static QString listGroupMembers(const QString &groupId);
+    QString auditLogs() const;
+    QString auditLogDistribution() const;
+    QString listGroups() const;
+    QString updateGroup(const QString &groupId) const;
+    QString listGroupMembers(const QString &groupId) const;
 
     // Knowledge items, folders, search, tags and trash
-    static QString listKnowledgeV3();
-    static QString folderKnowledge();
-    static QString createFolderKnowledge();
-    static QString folderBatchKnowledge();
-    static QString moveFileKnowledge();
-    static QString downloadKnowledge();
-    static QString deleteFileKnowledge();
-    static QString updateNameFileKnowledge();
-    static QString searchKnowledge();
-    static QString knowledgeSuggestions();
-    static QString trackActionKnowledge();
-    static QString listTags();
-    static QString updateTag(const QString &tagId);
-    static QString bulkUpdateTagToFile();
-    static QString knowledgeTrash();
-    static QString knowledgeRestore();
-    static QString knowledgeDeleteForever();
+    QString listKnowledgeV3() const;
+    QString folderKnowledge() const;
+    QString createFolderKnowledge() const;
+    QString folderBatchKnowledge() const;
+    QString moveFileKnowledge() const;
+    QString downloadKnowledge() const;
+    QString deleteFileKnowledge() const;
+    QString updateNameFileKnowledge() const;
+    QString searchKnowledge() const;
+    QString knowledgeSuggestions() const;
+    QString trackActionKnowledge() const;
+    QString listTags() const;
+    QString updateTag(const QString &tagId) const;
+    QString bulkUpdateTagToFile() const;
+    QString knowledgeTrash() const;
+    QString knowledgeRestore() const;
+    QString knowledgeDeleteForever() const;
 
     // Sharing and documents
-    static QString addMemberShareKnowledge();
-    static QString shareInformation(const QString &itemId);
-    static QString shareWithMe();
-    static QString listUserShareKnowledge();
-    static QString listAccessShareKnowledge();
-    static QString deleteUserShareKnowledge();
-    static QString sharePermissionsListUser();
-    static QString changePermissionDocument(const QString &documentId);
-    static QString documentShareUsers(const QString &documentId);
-    static QString detailDocument(const QString &documentId);
-    static QString listDocumentsByIds();
-    static QString triggerRagBulk();
-    static QString retryRag();
-    static QString addKnowledgeSample();
+    QString addMemberShareKnowledge() const;
+    QString shareInformation(const QString &itemId) const;
+    QString shareWithMe() const;
+    QString listUserShareKnowledge() const;
+    QString listAccessShareKnowledge() const;
+    QString deleteUserShareKnowledge() const;
+    QString sharePermissionsListUser() const;
+    QString changePermissionDocument(const QString &documentId) const;
+    QString documentShareUsers(const QString &documentId) const;
+    QString detailDocument(const QString &documentId) const;
+    QString listDocumentsByIds() const;
+    QString triggerRagBulk() const;
+    QString retryRag() const;
+    QString addKnowledgeSample() const;
 
     // Uploads and downloads through pre-signed addresses
-    static QString v3UploadInit();
-    static QString v3UploadRefreshParts();
-    static QString v3UploadComplete();
-    static QString v3UploadAbort();
-    static QString v3UploadAbortBatch();
-    static QString v3UploadConfirmBatch();
-    static QString preSignedUpload();
-    static QString downloadPreSignedChat();
+    QString v3UploadInit() const;
+    QString v3UploadRefreshParts() const;
+    QString v3UploadComplete() const;
+    QString v3UploadAbort() const;
+    QString v3UploadAbortBatch() const;
+    QString v3UploadConfirmBatch() const;
+    QString preSignedUpload() const;
+    QString downloadPreSignedChat() const;
 
     // Canvases
-    static QString canvasList();
-    static QString canvasDetail(const QString &canvasId);
-    static QString canvasKnowledgeList();
-    static QString canvasSaveV2();
-    static QString canvasUploadUrl();
-    static QString canvasAddToKnowledgeV2(const QString &canvasId);
-    static QString canvasLatest();
+    QString canvasList() const;
+    QString canvasDetail(const QString &canvasId) const;
+    QString canvasKnowledgeList() const;
+    QString canvasSaveV2() const;
+    QString canvasUploadUrl() const;
+    QString canvasAddToKnowledgeV2(const QString &canvasId) const;
+    QString canvasLatest() const;
 
     // Chat, conversations and prompts
-    static QString chatStream();
-    static QString chatSetting();
-    static QString listConversation();
-    static QString updateConversation();
-    static QString deleteConversation();
-    static QString listMessage();
-    static QString promptEnhance();
-    static QString promptEnhanceInstructionAgent();
+    QString chatStream() const;
+    QString chatSetting() const;
+    QString listConversation() const;
+    QString updateConversation() const;
+    QString deleteConversation() const;
+    QString listMessage() const;
+    QString promptEnhance() const;
+    QString promptEnhanceInstructionAgent() const;
 
     // Agents
-    static QString listAgents();
-    static QString agentDetail(const QString &agentId);
-    static QString agentChat(const QString &agentId);
-    static QString agentMembers(const QString &agentId);
-    static QString agentMember(const QString &agentId, const QString &userId);
-    static QString agentShareLink(const QString &agentId);
-    static QString agentConversationDetail(const QString &conversationId);
-    static QString agentDocumentAddToKnowledge(const QString &documentId);
+    QString listAgents() const;
+    QString agentDetail(const QString &agentId) const;
+    QString agentChat(const QString &agentId) const;
+    QString agentMembers(const QString &agentId) const;
+    QString agentMember(const QString &agentId, const QString &userId) const;
+    QString agentShareLink(const QString &agentId) const;
+    QString agentConversationDetail(const QString &conversationId) const;
+    QString agentDocumentAddToKnowledge(const QString &documentId) const;
 
     // Connectors
-    static QString listConnector();
-    static QString disconnectConnector(const QString &connectorId);
-    static QString connectFailedProvider();
-    static QString syncGmail();
-    static QString connectorLoginRequired();
-    static QString slackExchangeCode();
-    static QString slackChannels();
-    static QString slackSyncSettings();
+    QString listConnector() const;
+    QString disconnectConnector(const QString &connectorId) const;
+    QString connectFailedProvider() const;
+    QString syncGmail() const;
+    QString connectorLoginRequired() const;
+    QString slackExchangeCode() const;
+    QString slackChannels() const;
+    QString slackSyncSettings() const;
 
     // Home
-    static QString homeRecommendations();
-    static QString homeTutorial();
-    static QString homeTutorialUpdate(const QString &itemId);
+    QString homeRecommendations() const;
+    QString homeTutorial() const;
+    QString homeTutorialUpdate(const QString &itemId) const;
 
     // Credit usage and current subscription
-    static QString billingStatsAndUsage();
-    static QString billingCreditsSummary();
-    static QString billingCreditsDailySummary();
-    static QString billingBreakdown();
-    static QString billingRecentActivity();
-    static QString billingUsageByUser();
-    static QString getCurrentSubscription();
+    QString billingStatsAndUsage() const;
+    QString billingCreditsSummary() const;
+    QString billingCreditsDailySummary() const;
+    QString billingBreakdown() const;
+    QString billingRecentActivity() const;
+    QString billingUsageByUser() const;
+    QString getCurrentSubscription() const;
 
     // Web application
-    static QString linkPreview();
+    QString linkPreview() const;
 
     // One identifier as a path segment: percent-encoded UTF-8.
     static QString segment(const QString &identifier);
 
 private:
-    static QString v1(QStringView path);
-    static QString v2(QStringView path);
-    static QString v3(QStringView path);
-    static QString web(QStringView path);
+    QString v1(QStringView path) const;
+    QString v2(QStringView path) const;
+    QString v3(QStringView path) const;
+    QString web(QStringView path) const;
+
+    const core::Container *m_container;
 };
 
 } // namespace kestrum::api

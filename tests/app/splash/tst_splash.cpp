@@ -1,6 +1,7 @@
 #include "app/routes/app_route.h"
 #include "app/splash/splash_provider.h"
 #include "app/splash/splash_screen_state.h"
+#include "app/state/auth_session.h"
 #include "app/storage/cache_auth.h"
 #include "harness/fake_clock.h"
 #include "harness/memory_secret_store.h"
@@ -86,8 +87,8 @@ private Q_SLOTS:
         QFETCH(int, profileRequests);
 
         testing::StandinFixture standin;
-        testing::StandinEnvScope env(standin);
         testing::TestApp app;
+        testing::StandinEnvScope env(standin, app.container());
         auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
         store(app.preferencesPath(), secrets, stored);
         app.start();
@@ -124,9 +125,9 @@ private Q_SLOTS:
     void aFailedProfileRefreshKeepsTheStoredProfile()
     {
         testing::StandinFixture standin;
-        testing::StandinEnvScope env(standin);
         standin->faults().failWith("GET", QStringLiteral("/v1/auth/me"), 500);
         testing::TestApp app;
+        testing::StandinEnvScope env(standin, app.container());
         auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
         store(app.preferencesPath(), secrets, Stored{kStandinToken, Stored::Orbit});
         app.start();
@@ -143,8 +144,8 @@ private Q_SLOTS:
     void aStoredSignInWithAnExpiredTokenEndsSignedOut()
     {
         testing::StandinFixture standin;
-        testing::StandinEnvScope env(standin);
         testing::TestApp app;
+        testing::StandinEnvScope env(standin, app.container());
         auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
         store(app.preferencesPath(), secrets, Stored{QStringLiteral("expired-token"), Stored::Orbit});
         app.start();
@@ -184,7 +185,6 @@ private Q_SLOTS:
         QFETCH(QString, nextToken);
         QFETCH(bool, stored);
         testing::StandinFixture standin;
-        testing::StandinEnvScope env(standin);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("p.ini"));
         platform::PlatformServices platform;
@@ -193,6 +193,8 @@ private Q_SLOTS:
         store(path, secrets, Stored{kStandinToken, Stored::Orbit});
         core::Container container;
         container.setPlatform(&platform);
+        AuthSession::bindTo(container);
+        testing::StandinEnvScope env(standin, container);
         auto preferences = platform::openPreferences(platform);
         CacheAuth &auth = container.get<CacheAuth>();
         QCoro::waitFor(auth.getAuth(preferences.get()));
@@ -224,7 +226,6 @@ private Q_SLOTS:
     void closingTheSplashEarlyStopsIt()
     {
         testing::StandinFixture standin;
-        testing::StandinEnvScope env(standin);
         QTemporaryDir dir;
         platform::PlatformServices platform;
         auto &secrets = platform.add(std::make_unique<testing::MemorySecretStore>());
@@ -232,6 +233,8 @@ private Q_SLOTS:
         store(dir.filePath(QStringLiteral("p.ini")), secrets, Stored{kStandinToken, Stored::Orbit});
         core::Container container;
         container.setPlatform(&platform);
+        AuthSession::bindTo(container);
+        testing::StandinEnvScope env(standin, container);
         auto clock = std::make_unique<testing::FakeClock>();
         testing::FakeClock &time = *clock;
         container.setClock(std::move(clock));

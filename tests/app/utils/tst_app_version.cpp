@@ -1,4 +1,3 @@
-#include "app/app_config.h"
 #include "app/utils/app_version.h"
 #include "core/container.h"
 #include "harness/test_registry.h"
@@ -157,12 +156,11 @@ private Q_SLOTS:
 
     void storePageOpensInTheBrowser()
     {
-        const Env previous = AppConfig::I().env();
-        Env profile = previous;
-        profile.webBaseUrl = QStringLiteral("https://app.example.test");
-        AppConfig::install(profile);
-
         core::Container container;
+        Env profile = container.env();
+        profile.webBaseUrl = QStringLiteral("https://app.example.test");
+        container.setEnv(profile);
+
         platform::PlatformServices services;
         auto &opener = services.add(std::make_unique<RecordingUrlOpener>());
         container.setPlatform(&services);
@@ -172,7 +170,7 @@ private Q_SLOTS:
 
         // An address the browser may not open is not handed over.
         profile.webBaseUrl = QStringLiteral("file:///etc/passwd");
-        AppConfig::install(profile);
+        container.setEnv(profile);
         QVERIFY(!version.openStorePage());
         QCOMPARE(opener.opened.size(), 1);
 
@@ -181,8 +179,6 @@ private Q_SLOTS:
         platform::PlatformServices none;
         bare.setPlatform(&none);
         QVERIFY(!AppVersion(bare).openStorePage());
-
-        AppConfig::install(previous);
     }
 };
 

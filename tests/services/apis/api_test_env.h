@@ -3,12 +3,14 @@
 #include "harness/wait_for_task.h"
 
 #include "app/routes/app_route.h"
+#include "app/state/auth_session.h"
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "harness/memory_secret_store.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/standin_fixture.h"
 #include "os/platform_services.h"
+#include "services/apis/app_api_endpoint.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -30,17 +32,18 @@ inline const QString kSoraId = QStringLiteral("usr_01HX3KB0ZC");
 inline const QString kLabsWorkspace = QStringLiteral("org_01HX40A1KL");
 inline const QString kStudioWorkspace = QStringLiteral("org_01HX40B7MN");
 
-// The stand-in with the profile pointed at it, and a container with the
-// sign-in store over the in-memory secret store. Signed in as Minji in her
-// own workspace unless told otherwise.
+// The stand-in, and a container with its profile pointed at it and the app
+// shell's session over the sign-in store over the in-memory secret store.
+// Signed in as Minji in her own workspace unless told otherwise.
 class ApiTestEnv {
 public:
     explicit ApiTestEnv(bool signedIn = true)
-        : m_profile(m_standin)
     {
         m_platform.add(std::make_unique<MemorySecretStore>());
         m_container = std::make_unique<core::Container>();
         m_container->setPlatform(&m_platform);
+        m_container->setEnv(m_standin.env(m_container->env()));
+        AuthSession::bindTo(*m_container);
         if (signedIn)
             signIn(kMinjiToken, kLabsWorkspace);
     }
@@ -48,6 +51,8 @@ public:
     core::Container &container() { return *m_container; }
     standin::Server &standin() { return m_standin.server(); }
     CacheAuth &auth() { return m_container->get<CacheAuth>(); }
+    // The addresses of the container's profile (the stand-in's).
+    api::AppApiEndpoint endpoint() const { return api::AppApiEndpoint(*m_container); }
     AppRoute &route() { return m_container->get<AppRoute>(); }
 
     void signIn(const QString &token, const QString &workspace)
@@ -65,7 +70,6 @@ public:
 
 private:
     StandinFixture m_standin;
-    StandinEnvScope m_profile;
     platform::PlatformServices m_platform;
     std::unique_ptr<core::Container> m_container;
 };

@@ -271,7 +271,7 @@ private slots:
         OrganizationApi api(env.container());
         api.setTimeouts(shortLimits()); // 300 ms between pieces; the whole answer takes about 750 ms
         const ApiResponse answer =
-            run(api.send(ApiRequest::get(AppApiEndpoint::baseUrl() + QStringLiteral("/slow"))));
+            run(api.send(ApiRequest::get(env.endpoint().baseUrl() + QStringLiteral("/slow"))));
         QCOMPARE(answer.statusCode, 200);
         QCOMPARE(answer.body, QByteArray(R"({"status":true,"data":[]})"));
     }
@@ -286,7 +286,7 @@ private slots:
         ApiTimeouts relaxed = shortLimits();
         relaxed.receive = std::nullopt;
         const ApiResponse answer = run(
-            api.send(ApiRequest::get(AppApiEndpoint::countMembers()).timeouts(relaxed)));
+            api.send(ApiRequest::get(env.endpoint().countMembers()).timeouts(relaxed)));
         QCOMPARE(answer.statusCode, 200);
     }
 
@@ -359,11 +359,11 @@ private slots:
         MembersApi api(env.container());
         CancelToken token;
         QTimer::singleShot(50, [token]() mutable { token.cancel(QStringLiteral("screen closed")); });
-        QVERIFY(failureOf<RequestCancelled>(api.send(ApiRequest::get(AppApiEndpoint::countMembers()).cancelWith(token))));
+        QVERIFY(failureOf<RequestCancelled>(api.send(ApiRequest::get(env.endpoint().countMembers()).cancelWith(token))));
         QCOMPARE(api.runningRequests(), 0);
         // A cancelled token stops a request before it goes out.
         env.standin().clearRequests();
-        QVERIFY(failureOf<RequestCancelled>(api.send(ApiRequest::get(AppApiEndpoint::countMembers()).cancelWith(token))));
+        QVERIFY(failureOf<RequestCancelled>(api.send(ApiRequest::get(env.endpoint().countMembers()).cancelWith(token))));
         QVERIFY(env.standin().requests().isEmpty());
         QVERIFY(env.auth().isLogged());
     }

@@ -289,7 +289,7 @@ private slots:
         });
         OrganizationApi api(env.container());
         const ApiResponse answer = run(api.send(
-            ApiRequest::get(AppApiEndpoint::baseUrl() + QStringLiteral("/echo"))
+            ApiRequest::get(env.endpoint().baseUrl() + QStringLiteral("/echo"))
                 .query({{"a", 1}, {"flag", nullptr}, {"tags", {"x", "y"}}, {"text", "a+b=c&d"}})));
         QCOMPARE(answer.statusCode, 200);
         QCOMPARE(env.last().target, QByteArray("/v1/echo?a=1&flag&tags=x&tags=y&text=a%2Bb%3Dc%26d"));
@@ -304,7 +304,7 @@ private slots:
             return standin::Response::json({{"received", request.json()}});
         });
         OrganizationApi api(env.container());
-        const ApiResponse answer = run(api.wrapE(ApiRequest::patch(AppApiEndpoint::baseUrl() + QStringLiteral("/echo/a1"))
+        const ApiResponse answer = run(api.wrapE(ApiRequest::patch(env.endpoint().baseUrl() + QStringLiteral("/echo/a1"))
                                                       .body({{"name", "Drafts"}, {"shared", false}})));
         QCOMPARE(answer.statusCode, 200);
         QCOMPARE(answer.body, QByteArray(R"({"received":{"name":"Drafts","shared":false}})"));

@@ -12,7 +12,7 @@ QCoro::Task<AgentChatStreamResult> AgentApi::chatAgent(QString agentId, AgentCha
                                                       CancelToken cancelToken)
 {
     StreamedResponse response = co_await sendStreamed(
-        ApiRequest::post(AppApiEndpoint::agentChat(agentId)).body(request.toJson()).cancelWith(cancelToken));
+        ApiRequest::post(endpoint().agentChat(agentId)).body(request.toJson()).cancelWith(cancelToken));
     if (response.status() > 299) {
         // An error answer is reported as an error, never handed over as the
         // answer's text.
@@ -37,7 +37,7 @@ QCoro::Task<models::AgentListResponse> AgentApi::getAgents(std::optional<QString
         query["scope"] = scope->toStdString();
     if (withDeleted)
         query["withDeleted"] = *withDeleted;
-    const ApiResponse response = co_await wrapE(ApiRequest::get(AppApiEndpoint::listAgents()).query(std::move(query)));
+    const ApiResponse response = co_await wrapE(ApiRequest::get(endpoint().listAgents()).query(std::move(query)));
     if (!response.isSuccess())
         throw AgentLoadError(kFailedToLoadAgents);
     co_return decodeSuccess(response, [](const json::BodyText &body) {
@@ -47,68 +47,68 @@ QCoro::Task<models::AgentListResponse> AgentApi::getAgents(std::optional<QString
 
 QCoro::Task<models::ListAgentResponse> AgentApi::getListAgent(models::ListAgentRequest request)
 {
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::listAgents()).query(request.toJson()),
+    co_return co_await call(ApiRequest::get(endpoint().listAgents()).query(request.toJson()),
                             &models::listAgentResponseFromJson);
 }
 
 QCoro::Task<models::AgentDetailResponse> AgentApi::getDetailAgent(QString agentId)
 {
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::agentDetail(agentId)),
+    co_return co_await call(ApiRequest::get(endpoint().agentDetail(agentId)),
                             &models::agentDetailResponseFromJson);
 }
 
 QCoro::Task<models::CreateAgentResponse> AgentApi::createAgent(models::CreateAgentRequest request)
 {
-    co_return co_await call(ApiRequest::post(AppApiEndpoint::listAgents()).body(request.toJson()),
+    co_return co_await call(ApiRequest::post(endpoint().listAgents()).body(request.toJson()),
                             &models::createAgentResponseFromJson);
 }
 
 QCoro::Task<models::UpdateAgentResponse> AgentApi::updateAgent(QString agentId, models::UpdateAgentRequest request)
 {
-    co_return co_await call(ApiRequest::patch(AppApiEndpoint::agentDetail(agentId)).body(request.toJson()),
+    co_return co_await call(ApiRequest::patch(endpoint().agentDetail(agentId)).body(request.toJson()),
                             &models::updateAgentResponseFromJson);
 }
 
 QCoro::Task<models::DeleteAgentResponse> AgentApi::deleteAgent(QString agentId)
 {
-    co_return co_await call(ApiRequest::del(AppApiEndpoint::listAgents() + QLatin1Char('/') + AppApiEndpoint::segment(agentId)),
+    co_return co_await call(ApiRequest::del(endpoint().listAgents() + QLatin1Char('/') + AppApiEndpoint::segment(agentId)),
                             &models::deleteAgentResponseFromJson);
 }
 
 QCoro::Task<models::AgentMemberListResponse> AgentApi::getAgentMembers(QString agentId, qint64 take)
 {
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::agentMembers(agentId)).query({{"page", 1}, {"take", take}});
+    ApiRequest request = ApiRequest::get(endpoint().agentMembers(agentId)).query({{"page", 1}, {"take", take}});
     co_return co_await call(std::move(request), &models::agentMemberListResponseFromJson);
 }
 
 QCoro::Task<models::AgentMemberResponse> AgentApi::addAgentMember(QString agentId,
                                                                   models::AgentAddMemberRequest request)
 {
-    co_return co_await call(ApiRequest::post(AppApiEndpoint::agentMembers(agentId)).body(request.toJson()),
+    co_return co_await call(ApiRequest::post(endpoint().agentMembers(agentId)).body(request.toJson()),
                             &models::agentMemberResponseFromJson);
 }
 
 QCoro::Task<models::AgentMemberResponse> AgentApi::updateAgentMember(QString agentId, QString memberId, QString role)
 {
     ApiRequest request =
-        ApiRequest::patch(AppApiEndpoint::agentMember(agentId, memberId)).body({{"role", role.toStdString()}});
+        ApiRequest::patch(endpoint().agentMember(agentId, memberId)).body({{"role", role.toStdString()}});
     co_return co_await call(std::move(request), &models::agentMemberResponseFromJson);
 }
 
 QCoro::Task<void> AgentApi::removeAgentMember(QString agentId, QString memberId)
 {
-    co_await callWithoutResult(ApiRequest::del(AppApiEndpoint::agentMember(agentId, memberId)));
+    co_await callWithoutResult(ApiRequest::del(endpoint().agentMember(agentId, memberId)));
 }
 
 QCoro::Task<models::AgentShareLinkResponse> AgentApi::getOrCreateAgentShareLink(QString agentId)
 {
-    co_return co_await call(ApiRequest::post(AppApiEndpoint::agentShareLink(agentId)),
+    co_return co_await call(ApiRequest::post(endpoint().agentShareLink(agentId)),
                             &models::agentShareLinkResponseFromJson);
 }
 
 QCoro::Task<void> AgentApi::revokeAgentShareLink(QString agentId)
 {
-    co_await callWithoutResult(ApiRequest::del(AppApiEndpoint::agentShareLink(agentId)));
+    co_await callWithoutResult(ApiRequest::del(endpoint().agentShareLink(agentId)));
 }
 
 QCoro::Task<models::ConversationDetailResponse> AgentApi::getConversationDetail(QString conversationId,
@@ -121,7 +121,7 @@ QCoro::Task<models::ConversationDetailResponse> AgentApi::getConversationDetail(
     if (take)
         query["take"] = *take;
     const ApiResponse response = co_await wrapE(
-        ApiRequest::get(AppApiEndpoint::agentConversationDetail(conversationId)).query(std::move(query)));
+        ApiRequest::get(endpoint().agentConversationDetail(conversationId)).query(std::move(query)));
     if (!response.isSuccess())
         throw AgentLoadError(kFailedToLoadMessages);
     co_return decodeSuccess(response, [](const json::BodyText &body) {
@@ -139,7 +139,7 @@ QCoro::Task<models::AddToKnowledgeResponse> AgentApi::addDocumentToKnowledge(QSt
 {
     json::Json body = json::Json::object();
     body["folderId"] = folderId ? json::Json(folderId->toStdString()) : json::Json(nullptr);
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::agentDocumentAddToKnowledge(documentId)).body(std::move(body));
+    ApiRequest request = ApiRequest::post(endpoint().agentDocumentAddToKnowledge(documentId)).body(std::move(body));
     co_return co_await call(std::move(request), &models::addToKnowledgeResponseFromJson);
 }
 

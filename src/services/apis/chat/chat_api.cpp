@@ -29,7 +29,7 @@ QCoro::AsyncGenerator<models::StreamingResponse> ChatApi::sendMessageStream(Canc
 
     StreamedResponse response;
     try {
-        ApiRequest post = ApiRequest::post(AppApiEndpoint::chatStream())
+        ApiRequest post = ApiRequest::post(endpoint().chatStream())
                               .headers(ApiHeaders::withWorkspace(workspaceId))
                               .body(request.toJson())
                               .cancelWith(cancelToken);
@@ -113,7 +113,7 @@ QCoro::Task<models::ListConversationResponse> ChatApi::getListConversation(QStri
     json::Json query = page.toJson();
     if (keyword)
         query["keyword"] = keyword->toStdString();
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::listConversation())
+    co_return co_await call(ApiRequest::get(endpoint().listConversation())
                                 .headers(ApiHeaders::withWorkspace(workspaceId))
                                 .query(std::move(query)),
                             &models::listConversationResponseFromJson);
@@ -123,7 +123,7 @@ QCoro::Task<models::ListMessageResponse> ChatApi::getListMessage(QString convers
                                                                   qint64 page)
 {
     json::Json query = {{"conversationId", conversationId.toStdString()}, {"page", page}, {"take", 20}};
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::listMessage())
+    co_return co_await call(ApiRequest::get(endpoint().listMessage())
                                 .headers(ApiHeaders::withWorkspace(workspaceId))
                                 .query(std::move(query)),
                             &models::listMessageResponseFromJson);
@@ -131,7 +131,7 @@ QCoro::Task<models::ListMessageResponse> ChatApi::getListMessage(QString convers
 
 QCoro::Task<bool> ChatApi::updateConversation(QString conversationId, QString workspaceId, QString title)
 {
-    ApiRequest request = ApiRequest::put(AppApiEndpoint::updateConversation() + QLatin1Char('/') + AppApiEndpoint::segment(conversationId))
+    ApiRequest request = ApiRequest::put(endpoint().updateConversation() + QLatin1Char('/') + AppApiEndpoint::segment(conversationId))
                              .headers(ApiHeaders::withWorkspace(workspaceId))
                              .body({{"title", title.toStdString()}});
     const models::UpdateConversationResponse answer =
@@ -142,7 +142,7 @@ QCoro::Task<bool> ChatApi::updateConversation(QString conversationId, QString wo
 QCoro::Task<bool> ChatApi::deleteConversation(QString conversationId, QString workspaceId)
 {
     const models::DeleteConversationResponse answer =
-        co_await call(ApiRequest::del(AppApiEndpoint::deleteConversation() + QLatin1Char('/') + AppApiEndpoint::segment(conversationId))
+        co_await call(ApiRequest::del(endpoint().deleteConversation() + QLatin1Char('/') + AppApiEndpoint::segment(conversationId))
                           .headers(ApiHeaders::withWorkspace(workspaceId)),
                       &models::deleteConversationResponseFromJson);
     co_return answer.data && answer.data->success.value_or(false);
@@ -150,12 +150,12 @@ QCoro::Task<bool> ChatApi::deleteConversation(QString conversationId, QString wo
 
 QCoro::Task<models::ChatSettingResponse> ChatApi::getChatSetting()
 {
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::chatSetting()), &models::chatSettingResponseFromJson);
+    co_return co_await call(ApiRequest::get(endpoint().chatSetting()), &models::chatSettingResponseFromJson);
 }
 
 QCoro::Task<models::PromptEnhanceResponse> ChatApi::enhancePrompt(QString workspaceId, QString prompt)
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::promptEnhance())
+    ApiRequest request = ApiRequest::post(endpoint().promptEnhance())
                              .headers(ApiHeaders::withWorkspace(workspaceId))
                              .body({{"prompt", prompt.toStdString()}});
     co_return co_await call(std::move(request), &models::promptEnhanceResponseFromJson);
@@ -164,7 +164,7 @@ QCoro::Task<models::PromptEnhanceResponse> ChatApi::enhancePrompt(QString worksp
 QCoro::Task<models::InstructionAgentEnhanceResponse> ChatApi::enhanceAgentInstruction(QString workspaceId,
                                                                                        QString instruction)
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::promptEnhanceInstructionAgent())
+    ApiRequest request = ApiRequest::post(endpoint().promptEnhanceInstructionAgent())
                              .headers(ApiHeaders::withWorkspace(workspaceId))
                              .body({{"instructionPrompt", instruction.toStdString()}});
     co_return co_await call(std::move(request), &models::instructionAgentEnhanceResponseFromJson);
@@ -174,7 +174,7 @@ QCoro::Task<models::PreSignedDownloadResponse> ChatApi::getPreSignedDownloadUrl(
 {
     ApiHeaders headers = ApiHeaders::withWorkspace(workspaceId);
     headers.add("Content-Type", "application/json");
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::downloadPreSignedChat())
+    ApiRequest request = ApiRequest::post(endpoint().downloadPreSignedChat())
                              .headers(std::move(headers))
                              .body({{"path", path.toStdString()}});
     co_return co_await call(std::move(request), &models::preSignedDownloadResponseFromJson);

@@ -7,14 +7,14 @@ namespace kestrum::api {
 
 QCoro::Task<models::DocumentResponse> DocumentApi::listDocumentsByIds(QStringList documentIds)
 {
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::listDocumentsByIds())
+    ApiRequest request = ApiRequest::get(endpoint().listDocumentsByIds())
         .query({{"docIds", documentIds.join(QLatin1Char(',')).toStdString()}});
     co_return co_await call(std::move(request), &models::documentResponseFromJson);
 }
 
 QCoro::Task<models::LinkPreviewResponse> DocumentApi::getLinkPreview(QString address)
 {
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::linkPreview())
+    ApiRequest request = ApiRequest::get(endpoint().linkPreview())
         .headers(ApiHeaders::none())
         .query({{"url", address.toStdString()}});
     // Not through wrapE: a 401 of the web application signs nobody out.

@@ -19,32 +19,32 @@ QCoro::Task<models::ListMembersResponse> MembersApi::listMembers(models::PageReq
         query["search"] = search->toStdString();
     if (isJoined)
         query["isJoined"] = *isJoined;
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::listMembers()).query(std::move(query));
+    ApiRequest request = ApiRequest::get(endpoint().listMembers()).query(std::move(query));
     co_return co_await call(std::move(request), &models::listMembersResponseFromJson);
 }
 
 QCoro::Task<models::CountMemberResponse> MembersApi::countMembers()
 {
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::countMembers());
+    ApiRequest request = ApiRequest::get(endpoint().countMembers());
     co_return co_await call(std::move(request), &models::countMemberResponseFromJson);
 }
 
 QCoro::Task<QList<models::RoleListResponse>> MembersApi::listRoles()
 {
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::listRole());
+    ApiRequest request = ApiRequest::get(endpoint().listRole());
     co_return co_await call(std::move(request), &models::roleResponseListFromJson);
 }
 
 QCoro::Task<void> MembersApi::updateRole(QString roleId, QString userId)
 {
-    ApiRequest request = ApiRequest::put(AppApiEndpoint::updateRole())
+    ApiRequest request = ApiRequest::put(endpoint().updateRole())
         .body({{"userId", userId.toStdString()}, {"roleId", roleId.toStdString()}});
     co_await callWithoutResult(std::move(request));
 }
 
 QCoro::Task<void> MembersApi::updateUsingAI(QString userId, bool usingAi)
 {
-    ApiRequest request = ApiRequest::put(AppApiEndpoint::updateUsingAI())
+    ApiRequest request = ApiRequest::put(endpoint().updateUsingAI())
         .body({{"userId", userId.toStdString()}, {"usingAi", usingAi}});
     co_await callWithoutResult(std::move(request));
 }
@@ -54,13 +54,13 @@ QCoro::Task<void> MembersApi::removeMember(QStringList userIds)
     json::Json ids = json::Json::array();
     for (const QString &id : std::as_const(userIds))
         ids.push_back(id.toStdString());
-    ApiRequest request = ApiRequest::del(AppApiEndpoint::removeMember()).body({{"userIds", std::move(ids)}});
+    ApiRequest request = ApiRequest::del(endpoint().removeMember()).body({{"userIds", std::move(ids)}});
     co_await callWithoutResult(std::move(request));
 }
 
 QCoro::Task<models::UserVerifyResponse> MembersApi::verifyEmailMember(QString email)
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::verifyEmailMember()).body({{"email", email.toStdString()}});
+    ApiRequest request = ApiRequest::post(endpoint().verifyEmailMember()).body({{"email", email.toStdString()}});
     co_return co_await call(std::move(request), &models::userVerifyResponseFromJson);
 }
 
@@ -69,13 +69,13 @@ QCoro::Task<void> MembersApi::sendInvitations(QList<MemberInvitation> invitation
     json::Json list = json::Json::array();
     for (const MemberInvitation &invitation : std::as_const(invitations))
         list.push_back(invitation.toJson());
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::sentInvitation()).body({{"invites", std::move(list)}});
+    ApiRequest request = ApiRequest::post(endpoint().sentInvitation()).body({{"invites", std::move(list)}});
     co_await callWithoutResult(std::move(request));
 }
 
 QCoro::Task<bool> MembersApi::cancelInvite(QString email)
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::cancelInvite()).body({{"email", email.toStdString()}});
+    ApiRequest request = ApiRequest::post(endpoint().cancelInvite()).body({{"email", email.toStdString()}});
     const models::CancelInviteResponse answer = co_await call(std::move(request), &models::cancelInviteResponseFromJson);
     co_return answer.isCancelled();
 }

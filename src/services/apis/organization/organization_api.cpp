@@ -10,19 +10,19 @@ namespace kestrum::api {
 
 QCoro::Task<models::WorkspaceResponse> OrganizationApi::listWorkspaces()
 {
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::listWorkspaces()).headers(ApiHeaders::authorizationOnly());
+    ApiRequest request = ApiRequest::get(endpoint().listWorkspaces()).headers(ApiHeaders::authorizationOnly());
     co_return co_await call(std::move(request), &models::workspaceResponseFromJson);
 }
 
 QCoro::Task<models::WorkspaceResponse> OrganizationApi::listInvitedWorkspaces()
 {
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::listInvitedWorkspaces()).headers(ApiHeaders::authorizationOnly());
+    ApiRequest request = ApiRequest::get(endpoint().listInvitedWorkspaces()).headers(ApiHeaders::authorizationOnly());
     co_return co_await call(std::move(request), &models::workspaceResponseFromJson);
 }
 
 QCoro::Task<models::CreateWorkspaceResponse> OrganizationApi::createWorkspace()
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::createWorkspace())
+    ApiRequest request = ApiRequest::post(endpoint().createWorkspace())
         .headers(ApiHeaders::authorizationOnly())
         .body(json::Json::object());
     co_return co_await call(std::move(request), &models::createWorkspaceResponseFromJson);
@@ -37,7 +37,7 @@ QCoro::Task<models::CreateWorkspaceResponse> OrganizationApi::updateWorkspace(QS
         body["name"] = name->toStdString();
     if (logo)
         body["logo"] = logo->toStdString();
-    ApiRequest request = ApiRequest::put(AppApiEndpoint::updateWorkspace())
+    ApiRequest request = ApiRequest::put(endpoint().updateWorkspace())
         .headers(ApiHeaders::withWorkspace(workspaceId))
         .body(std::move(body));
     co_return co_await call(std::move(request), &models::createWorkspaceResponseFromJson);
@@ -45,25 +45,25 @@ QCoro::Task<models::CreateWorkspaceResponse> OrganizationApi::updateWorkspace(QS
 
 QCoro::Task<models::OrganizationDetailResponse> OrganizationApi::getOrganizationDetail()
 {
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::detailOrganization());
+    ApiRequest request = ApiRequest::get(endpoint().detailOrganization());
     co_return co_await call(std::move(request), &models::organizationDetailResponseFromJson);
 }
 
 QCoro::Task<models::CreateWorkspaceResponse> OrganizationApi::joinWorkspace(QString workspaceId)
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::joinWorkspace()).headers(ApiHeaders::withWorkspace(workspaceId));
+    ApiRequest request = ApiRequest::post(endpoint().joinWorkspace()).headers(ApiHeaders::withWorkspace(workspaceId));
     co_return co_await call(std::move(request), &models::createWorkspaceResponseFromJson);
 }
 
 QCoro::Task<void> OrganizationApi::deleteWorkspace(QString workspaceId)
 {
-    ApiRequest request = ApiRequest::del(AppApiEndpoint::deleteWorkspace()).headers(ApiHeaders::withWorkspace(workspaceId));
+    ApiRequest request = ApiRequest::del(endpoint().deleteWorkspace()).headers(ApiHeaders::withWorkspace(workspaceId));
     co_await callWithoutResult(std::move(request));
 }
 
 QCoro::Task<void> OrganizationApi::leaveWorkspace(QString email, QString workspaceId)
 {
-    ApiRequest request = ApiRequest::del(AppApiEndpoint::leaveWorkspace())
+    ApiRequest request = ApiRequest::del(endpoint().leaveWorkspace())
         .headers(ApiHeaders::withWorkspace(workspaceId))
         .body({{"email", email.toStdString()}});
     co_await callWithoutResult(std::move(request));
@@ -71,7 +71,7 @@ QCoro::Task<void> OrganizationApi::leaveWorkspace(QString email, QString workspa
 
 QCoro::Task<void> OrganizationApi::changeOwner(QString workspaceId, QString userId)
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::changeOwner())
+    ApiRequest request = ApiRequest::post(endpoint().changeOwner())
         .headers(ApiHeaders::withWorkspace(workspaceId))
         .body({{"userId", userId.toStdString()}});
     co_await callWithoutResult(std::move(request));
@@ -79,37 +79,37 @@ QCoro::Task<void> OrganizationApi::changeOwner(QString workspaceId, QString user
 
 QCoro::Task<models::AuditLogResponse> OrganizationApi::getAuditLogs(models::AuditLogRequest request)
 {
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::auditLogs()).query(request.toJson()),
+    co_return co_await call(ApiRequest::get(endpoint().auditLogs()).query(request.toJson()),
                             &models::auditLogResponseFromJson);
 }
 
 QCoro::Task<models::AuditLogDistributionResponse> OrganizationApi::getAuditLogDistribution()
 {
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::auditLogDistribution()),
+    co_return co_await call(ApiRequest::get(endpoint().auditLogDistribution()),
                             &models::auditLogDistributionResponseFromJson);
 }
 
 QCoro::Task<models::TrashListResponse> OrganizationApi::getListMyTrash(models::TrashListRequest request)
 {
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::knowledgeTrash()).query(request.toJson()),
+    co_return co_await call(ApiRequest::get(endpoint().knowledgeTrash()).query(request.toJson()),
                             &models::trashListResponseFromJson);
 }
 
 QCoro::Task<models::TrashRestoreResponse> OrganizationApi::restoreMyTrash(models::TrashActionRequest request)
 {
-    co_return co_await call(ApiRequest::post(AppApiEndpoint::knowledgeRestore()).body(request.toJson()),
+    co_return co_await call(ApiRequest::post(endpoint().knowledgeRestore()).body(request.toJson()),
                             &models::trashRestoreResponseFromJson);
 }
 
 QCoro::Task<models::TrashDeleteResponse> OrganizationApi::deleteMyTrash(models::TrashActionRequest request)
 {
-    co_return co_await call(ApiRequest::del(AppApiEndpoint::knowledgeDeleteForever()).body(request.toJson()),
+    co_return co_await call(ApiRequest::del(endpoint().knowledgeDeleteForever()).body(request.toJson()),
                             &models::trashDeleteResponseFromJson);
 }
 
 QCoro::Task<models::SubscriptionResponse> OrganizationApi::getCurrentPlan()
 {
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::getCurrentSubscription()),
+    co_return co_await call(ApiRequest::get(endpoint().getCurrentSubscription()),
                             &models::subscriptionResponseFromJson);
 }
 
@@ -119,7 +119,7 @@ QCoro::Task<models::UsageByUserResponse> OrganizationApi::getUsageByUser(std::op
 {
     json::Json query = json::Json::object();
     addPeriodQuery(query, timeRange, startDate, endDate);
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingUsageByUser()).query(std::move(query)),
+    co_return co_await call(ApiRequest::get(endpoint().billingUsageByUser()).query(std::move(query)),
                             &models::usageByUserResponseFromJson);
 }
 
@@ -133,7 +133,7 @@ QCoro::Task<models::BreakdownCreditResponse> OrganizationApi::getBreakdownCredit
     request.dimension = dimension;
     request.startDate = startDate;
     request.endDate = endDate;
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingBreakdown()).query(request.toJson()),
+    co_return co_await call(ApiRequest::get(endpoint().billingBreakdown()).query(request.toJson()),
                             &models::breakdownCreditResponseFromJson);
 }
 
@@ -146,7 +146,7 @@ QCoro::Task<models::UsageDailyResponse> OrganizationApi::getDailyCreditUsage(std
     json::Json query{{"periodType", "daily"}, {"limit", std::min(limit, kMaxDailyRows)}};
     addPeriodQuery(query, timeRange, startDate, endDate);
     filter.appendTo(query);
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingCreditsSummary()).query(std::move(query)),
+    co_return co_await call(ApiRequest::get(endpoint().billingCreditsSummary()).query(std::move(query)),
                             &models::usageDailyResponseFromJson);
 }
 
@@ -159,7 +159,7 @@ QCoro::Task<models::RecentActivityResponse> OrganizationApi::getRecentActivity(s
     json::Json query{{"page", page}, {"take", kRecentActivityPageSize}};
     addPeriodQuery(query, timeRange, startDate, endDate);
     filter.appendTo(query);
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingRecentActivity()).query(std::move(query)),
+    co_return co_await call(ApiRequest::get(endpoint().billingRecentActivity()).query(std::move(query)),
                             &models::recentActivityResponseFromJson);
 }
 

@@ -35,7 +35,7 @@ QCoro::Task<models::UserResponse> ProfileApi::updateProfile(QString identifier, 
         body["name"] = name->toStdString();
     if (avatar)
         body["avatar"] = avatar->toStdString();
-    ApiRequest request = ApiRequest::put(AppApiEndpoint::updateProfile())
+    ApiRequest request = ApiRequest::put(endpoint().updateProfile())
         .headers(ApiHeaders::withWorkspace(identifier))
         .body(std::move(body));
     co_return co_await call(std::move(request), &userOfAnswer);
@@ -43,7 +43,7 @@ QCoro::Task<models::UserResponse> ProfileApi::updateProfile(QString identifier, 
 
 QCoro::Task<void> ProfileApi::deleteAccount()
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::deleteAccount()).headers(ApiHeaders::authorizationOnly());
+    ApiRequest request = ApiRequest::post(endpoint().deleteAccount()).headers(ApiHeaders::authorizationOnly());
     co_await callWithoutResult(std::move(request));
 }
 
@@ -53,7 +53,7 @@ QCoro::Task<void> ProfileApi::changeOwnerMulti(QList<OwnerChange> changes)
     for (const OwnerChange &change : changes)
         list.push_back(change.toJson());
     const QString workspace = changes.isEmpty() ? QString() : changes.constFirst().orgId;
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::changeOwnerMulti())
+    ApiRequest request = ApiRequest::post(endpoint().changeOwnerMulti())
         .headers(ApiHeaders::withWorkspaceWhenGiven(workspace))
         .body({{"changes", std::move(list)}});
     co_await callWithoutResult(std::move(request));
@@ -67,7 +67,7 @@ QCoro::Task<models::BillingStatsResponse> ProfileApi::getStatsAndUsage(QString t
     json::Json query = json::Json::object();
     addPeriodQuery(query, timeRange, startDate, endDate);
     filter.appendTo(query);
-    co_return co_await call(ApiRequest::get(AppApiEndpoint::billingStatsAndUsage()).query(std::move(query)),
+    co_return co_await call(ApiRequest::get(endpoint().billingStatsAndUsage()).query(std::move(query)),
                             &statsOfAnswer);
 }
 

@@ -9,7 +9,7 @@ namespace kestrum::api {
 
 QCoro::Task<models::SendEmailMagicLinkResponse> SignInApi::sendEmailMagicLink(QString email)
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::sendEmailMagicLink())
+    ApiRequest request = ApiRequest::post(endpoint().sendEmailMagicLink())
         .headers(ApiHeaders::none())
         .body({{"email", email.toStdString()}});
     co_return co_await call(std::move(request), &models::sendEmailMagicLinkResponseFromJson);
@@ -17,7 +17,7 @@ QCoro::Task<models::SendEmailMagicLinkResponse> SignInApi::sendEmailMagicLink(QS
 
 QCoro::Task<models::VerifyEmailResponse> SignInApi::verifyEmail(QString destination, QString code)
 {
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::verifyEmail())
+    ApiRequest request = ApiRequest::post(endpoint().verifyEmail())
         .headers(ApiHeaders::none())
         .body({{"destination", destination.toStdString()}, {"code", code.toStdString()}});
     co_return co_await call(std::move(request), &models::verifyEmailResponseFromJson);
@@ -29,7 +29,7 @@ QCoro::Task<models::VerifyEmailResponse> SignInApi::loginWithSNS(QString identit
     // caller before anything is sent.
     const platform::DeviceInfo *device = container().platform().find<platform::DeviceInfo>();
     const QString userAgent = device ? device->userAgent() : platform::DeviceInfo().userAgent();
-    ApiRequest request = ApiRequest::post(AppApiEndpoint::loginSNS(QStringLiteral("google")))
+    ApiRequest request = ApiRequest::post(endpoint().loginSNS(QStringLiteral("google")))
         .headers(ApiHeaders::userAgentOnly(userAgent))
         .body({{"oidcToken", identityToken.toStdString()}});
     co_return co_await call(std::move(request), &models::verifyEmailResponseFromJson);
@@ -37,7 +37,7 @@ QCoro::Task<models::VerifyEmailResponse> SignInApi::loginWithSNS(QString identit
 
 QCoro::Task<models::GetMeResponse> SignInApi::getMe()
 {
-    ApiRequest request = ApiRequest::get(AppApiEndpoint::getMe()).headers(ApiHeaders::authorizationOnly());
+    ApiRequest request = ApiRequest::get(endpoint().getMe()).headers(ApiHeaders::authorizationOnly());
     co_return co_await call(std::move(request), &models::getMeResponseFromJson);
 }
 

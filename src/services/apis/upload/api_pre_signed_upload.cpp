@@ -7,7 +7,7 @@ namespace kestrum::api {
 QCoro::Task<models::GetPreSignedUploadResponse> ApiPreSignedUpload::getPreSignedUpload(
     models::PreSignedUploadRequest request)
 {
-    ApiRequest post = ApiRequest::post(AppApiEndpoint::preSignedUpload())
+    ApiRequest post = ApiRequest::post(endpoint().preSignedUpload())
                           .headers(ApiHeaders::standard())
                           .body(request.toJson());
     auto answer = call(std::move(post), &models::getPreSignedUploadResponseFromJson);

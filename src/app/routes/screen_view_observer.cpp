@@ -1,4 +1,4 @@
-#include "services/analytics/screen_view_observer.h"
+#include "app/routes/screen_view_observer.h"
 
 #include "app/routes/app_route.h"
 #include "core/container.h"

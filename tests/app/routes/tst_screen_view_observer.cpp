@@ -1,11 +1,11 @@
 #include "app/routes/app_route.h"
+#include "app/routes/screen_view_observer.h"
 #include "core/container.h"
 #include "core/coro.h"
 #include "harness/test_registry.h"
 #include "os/fake_analytics_sink.h"
 #include "os/platform_services.h"
 #include "services/analytics/analytics_service.h"
-#include "services/analytics/screen_view_observer.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>

@@ -1,6 +1,8 @@
-#include "app/env.h"
+#include "core/env.h"
 
 #include "core/env_config.h"
+
+#include <QProcessEnvironment>
 
 namespace kestrum {
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QProcessEnvironment>
 #include <QString>
+
+class QProcessEnvironment;
 
 namespace kestrum {
 
 // One environment profile: the service addresses and client identifiers.
-// Both profiles are compiled in; start-up installs the production one.
+// Both profiles are compiled in. The root container holds the profile in
+// use (the development one until start-up installs the production one).
 struct Env {
     QString webBaseUrl;
     QString apiBaseUrlV1;
