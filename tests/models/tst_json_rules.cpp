@@ -252,7 +252,7 @@ private Q_SLOTS:
         // Below the smallest double is 0, beyond the largest no number.
         row("flexible text underflowing", "Flexible", R"("1e-400")", "0.0");
         row("flexible or null text underflowing", "FlexibleOrNull", R"("1e-400")", "0.0");
-        row("flexible or null negative text underflowing", "FlexibleOrNull", R"(" -2.5e-999 ")", "-0.0");
+        row("flexible or null negative text underflowing", "FlexibleOrNull", R"(" -2.5e-999 ")", "0.0");
         row("flexible or null text overflowing", "FlexibleOrNull", R"("1e400")", "null");
         // nested records
         row("nested record", "Nested", R"({"id":"a","x":1})", R"({"id":"a"})");
