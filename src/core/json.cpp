@@ -1,9 +1,57 @@
 #include "core/json.h"
 
+#include <string_view>
+
 namespace kestrum::json {
+
+namespace {
+
+// Whether arrays and objects nest deeper than kMaxNestingDepth anywhere in
+// the text (brackets inside strings do not count). Malformed text is left to
+// the parser.
+bool nestsTooDeep(const QByteArray &body)
+{
+    int depth = 0;
+    bool inString = false;
+    const qsizetype size = body.size();
+    const char *bytes = body.constData();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNestingDepth)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString textWithLeadingMarks(const std::string &text)
+{
+    // Every mark at the start is kept; the decoder never sees one first.
+    static constexpr std::string_view kMark("\xEF\xBB\xBF");
+    size_t marks = 0;
+    while (std::string_view(text).substr(marks * kMark.size(), kMark.size()) == kMark)
+        ++marks;
+    const size_t rest = marks * kMark.size();
+    return QString(qsizetype(marks), QChar(0xFEFF))
+        + QString::fromUtf8(text.data() + rest, qsizetype(text.size() - rest));
+}
 
 Json parse(const QByteArray &body)
 {
+    if (nestsTooDeep(body))
+        throw DecodeError("malformed JSON: nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
     try {
         return Json::parse(body.constBegin(), body.constEnd());
     } catch (const nlohmann::json::exception &error) {

@@ -25,15 +25,27 @@ public:
     }
 };
 
-// Parses a body text; throws DecodeError when it is not JSON.
+// How deeply arrays and objects may nest in a parsed text. Copying, comparing
+// and writing a value recurse once per level, so a deeper text (from a
+// faulty or hostile service) is refused as malformed instead of exhausting
+// the stack later.
+inline constexpr int kMaxNestingDepth = 512;
+
+// Parses a body text; throws DecodeError when it is not JSON or nests deeper
+// than kMaxNestingDepth.
 Json parse(const QByteArray &body);
 Json parse(const QString &body);
 
 // Compact JSON text of a value, as bytes ready for a request body.
 QByteArray dump(const Json &value);
 
+// The text of a JSON string. A byte-order mark at its start is part of the
+// value and stays (QString::fromUtf8 would drop it).
+QString textWithLeadingMarks(const std::string &text);
 inline QString toQString(const std::string &text)
 {
+    if (text.size() >= 3 && text[0] == '\xEF' && text[1] == '\xBB' && text[2] == '\xBF')
+        return textWithLeadingMarks(text);
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 

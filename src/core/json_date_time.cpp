@@ -9,6 +9,8 @@ namespace {
 
 constexpr qint64 kMicrosPerSecond = 1'000'000;
 constexpr qint64 kMicrosPerDay = 86'400 * kMicrosPerSecond;
+// The largest year of six digits, the most the text form has.
+constexpr int kMaxYear = 999'999;
 
 // ISO years count a year 0 (1 BC); QDate has none and calls 1 BC year -1.
 int qtYear(int isoYear) { return isoYear <= 0 ? isoYear - 1 : isoYear; }
@@ -52,11 +54,13 @@ DateTime DateTime::fromQDateTime(const QDateTime &value)
 
 std::optional<DateTime> DateTime::parse(QStringView text)
 {
-    // year, month, day, hour, minute, second, fraction, zone, offset sign, offset hours, offset minutes
+    // year, month, day, hour, minute, second, fraction, zone, offset sign, offset hours, offset minutes.
+    // Digits are ASCII: "\d" would take the digits of every script, which toInt() then reads as 0.
+    // "\z", not "$": the text ends there, no line end may follow.
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^([+-]?\d{4,6})-?(\d\d)-?(\d\d))"
-                       R"((?:[Tt ](\d\d)(?::?(\d\d)(?::?(\d\d)(?:[.,](\d+))?)?)?)"
-                       R"(( ?[zZ]| ?([-+])(\d\d)(?::?(\d\d))?)?)?$)"));
+        QStringLiteral(R"(^([+-]?[0-9]{4,6})-?([0-9]{2})-?([0-9]{2}))"
+                       R"((?:[Tt ]([0-9]{2})(?::?([0-9]{2})(?::?([0-9]{2})(?:[.,]([0-9]+))?)?)?)"
+                       R"(( ?[zZ]| ?([-+])([0-9]{2})(?::?([0-9]{2}))?)?)?\z)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -95,6 +99,11 @@ std::optional<DateTime> DateTime::parse(QStringView text)
         day = day.addDays(1);
         micros -= kMicrosPerDay;
     }
+    // An offset can carry the day past the years the text form holds
+    // (+999999 or -999999): such a date could not be written back.
+    const int year = isoYear(day.year());
+    if (year > kMaxYear || year < -kMaxYear)
+        return std::nullopt;
     const DateTime value = utc(day, micros);
     if (value.isNull())
         return std::nullopt;

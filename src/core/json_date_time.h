@@ -32,7 +32,9 @@ public:
     // colons optional; digits past the microsecond are dropped), optionally a
     // zone ("Z", or a sign with hours and optional minutes, a blank allowed
     // before it). A zone gives a UTC instant, no zone a local time. Components
-    // out of range (month 13, 30 February, hour 24, ...) do not parse.
+    // out of range (month 13, 30 February, hour 24, ...) do not parse, nor
+    // does a zone that moves the instant past year +999999 or -999999, so
+    // that every value read can be written and read back.
     static std::optional<DateTime> parse(QStringView text);
 
     // "2024-03-05T07:08:09.123Z": four-digit year (a sign and six digits outside

@@ -1,5 +1,8 @@
 #include "core/json_kinds.h"
 
+#include <QLocale>
+
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -145,9 +148,23 @@ std::optional<double> parseFlexibleDoubleOrNull(const Json &value)
     const QString text = toQString(value.get_ref<const std::string &>()).trimmed();
     if (!isDecimalNumber(text))
         return std::nullopt;
-    bool ok = false;
-    const double number = text.toLatin1().toDouble(&ok);
-    if (!ok || !std::isfinite(number))
+    // Only ASCII is left; from_chars takes no leading plus.
+    const QByteArray latin = text.toLatin1();
+    const char *begin = latin.constData() + (latin.startsWith('+') ? 1 : 0);
+    const char *end = latin.constData() + latin.size();
+    double number = 0;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    if (stop != end)
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // Below the smallest double it is 0 (rounded as the C locale reads
+        // it); beyond the largest it is no amount anyone means.
+        const double rounded = QLocale::c().toDouble(text);
+        if (!std::isfinite(rounded))
+            return std::nullopt;
+        return rounded;
+    }
+    if (error != std::errc() || !std::isfinite(number))
         return std::nullopt;
     return number;
 }

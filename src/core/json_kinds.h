@@ -79,8 +79,9 @@ QString textFormOf(const Json &value);
 
 // A tolerant number: a JSON number of any kind gives its value; a string is
 // read as a decimal number (optional sign, digits, optional fraction and
-// exponent, surrounding white space ignored); anything else, or a string that
-// is not such a number, gives 0.
+// exponent, surrounding white space ignored; a number below the smallest
+// double reads as 0); anything else, or a string that is not such a number
+// (or one beyond the largest double), gives 0.
 double parseFlexibleDouble(const Json &value);
 // As parseFlexibleDouble, but every case that gives 0 for lack of a number
 // gives no value.

@@ -8,6 +8,9 @@ namespace {
 
 void appendItem(QByteArray &out, const QByteArray &key, const Json &value)
 {
+    // The bare empty key is nothing at all: no item, no separator.
+    if (key.isEmpty() && value.is_null())
+        return;
     if (!out.isEmpty())
         out += '&';
     out += key;

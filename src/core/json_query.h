@@ -4,7 +4,7 @@
 //   text            key=text
 //   number          key=12 (a real as 12.5)
 //   boolean         key=true / key=false
-//   null            key            (the bare key, no "=")
+//   null            key            (the bare key, no "="; nothing for the empty key)
 //   array           the key once per element: ids=a&ids=b (an empty array writes nothing)
 //   object          key=<compact JSON>
 // Keys keep the object's order. Keys and values are percent-encoded (every

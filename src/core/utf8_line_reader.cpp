@@ -49,7 +49,7 @@ void Utf8LineReader::trackUnfinishedSequence(QByteArrayView bytes)
 QStringList Utf8LineReader::feed(QByteArrayView bytes)
 {
     QStringList lines;
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || m_tooLong)
         return lines;
     trackUnfinishedSequence(bytes);
     const QString text = m_decoder.decode(bytes);
@@ -65,6 +65,11 @@ QStringList Utf8LineReader::feed(QByteArrayView bytes)
         const QChar c = text.at(i);
         if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
             continue;
+        if (m_partial.size() + (i - start) > m_maxLineLength) {
+            m_tooLong = true;
+            m_partial.clear();
+            return lines;
+        }
         m_partial.append(QStringView(text).sliced(start, i - start));
         lines.append(std::exchange(m_partial, QString()));
         if (c == QLatin1Char('\r')) {
@@ -76,6 +81,11 @@ QStringList Utf8LineReader::feed(QByteArrayView bytes)
             }
         }
         start = i + 1;
+    }
+    if (m_partial.size() + (size - start) > m_maxLineLength) {
+        m_tooLong = true;
+        m_partial.clear();
+        return lines;
     }
     m_partial.append(QStringView(text).sliced(start));
     return lines;
@@ -98,7 +108,51 @@ void Utf8LineReader::reset()
     m_decoder.resetState();
     m_partial.clear();
     m_skipLf = false;
+    m_tooLong = false;
     m_sequenceMissing = 0;
+}
+
+qsizetype Utf8Validator::check(QByteArrayView bytes)
+{
+    if (m_failed)
+        return 0;
+    // Where the character being read began; before 0 when in an earlier piece.
+    qsizetype sequenceStart = m_missing > 0 ? -1 : 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (m_missing > 0) {
+            if (b < m_low || b > m_high) {
+                m_failed = true;
+                return qMax<qsizetype>(sequenceStart, 0);
+            }
+            m_low = 0x80;
+            m_high = 0xBF;
+            --m_missing;
+            continue;
+        }
+        sequenceStart = i;
+        if (b < 0x80)
+            continue;
+        if (b >= 0xC2 && b <= 0xDF) {
+            m_missing = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            m_missing = 2;
+            if (b == 0xE0)
+                m_low = 0xA0; // no overlong forms
+            else if (b == 0xED)
+                m_high = 0x9F; // no surrogates
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            m_missing = 3;
+            if (b == 0xF0)
+                m_low = 0x90;
+            else if (b == 0xF4)
+                m_high = 0x8F; // nothing above U+10FFFF
+        } else {
+            m_failed = true;
+            return i;
+        }
+    }
+    return bytes.size();
 }
 
 std::optional<QString> dataLinePayload(QStringView line)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
 #include <stdexcept>
@@ -194,15 +195,42 @@ bool LinuxSharedContentIntake::listen()
 void LinuxSharedContentIntake::acceptConnections()
 {
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
+        if (m_arrivals.size() >= kMaxConnections)
+            drop(m_arrivals.first(), QStringLiteral("too many shared-content deliveries at once; the oldest is ignored"));
         m_buffers.insert(socket, QByteArray());
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        m_arrivals.append(socket);
+        auto *idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        idle->setInterval(m_idleTimeout);
+        connect(idle, &QTimer::timeout, this, [this, socket] {
+            drop(socket, QStringLiteral("a shared-content delivery stopped arriving and is ignored"));
+        });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, idle] {
+            idle->start();
+            readFrom(socket);
+        });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] {
             readFrom(socket);
-            m_buffers.remove(socket);
+            forget(socket);
             socket->deleteLater();
         });
+        idle->start();
         readFrom(socket);
     }
+}
+
+bool LinuxSharedContentIntake::forget(QLocalSocket *socket)
+{
+    m_arrivals.removeOne(socket);
+    return m_buffers.remove(socket) > 0;
+}
+
+void LinuxSharedContentIntake::drop(QLocalSocket *socket, const QString &reason)
+{
+    if (!forget(socket))
+        return;
+    socket->abort();
+    Q_EMIT intakeError(reason);
 }
 
 void LinuxSharedContentIntake::readFrom(QLocalSocket *socket)
@@ -213,15 +241,12 @@ void LinuxSharedContentIntake::readFrom(QLocalSocket *socket)
     buffer->append(socket->readAll());
     const qsizetype end = buffer->indexOf('\n');
     if (end < 0) {
-        if (buffer->size() > kMaxDeliveryBytes) {
-            m_buffers.erase(buffer);
-            socket->abort();
-            Q_EMIT intakeError(QStringLiteral("a shared-content delivery was too large and is ignored"));
-        }
+        if (buffer->size() > kMaxDeliveryBytes)
+            drop(socket, QStringLiteral("a shared-content delivery was too large and is ignored"));
         return;
     }
     const QByteArray line = buffer->left(end);
-    m_buffers.erase(buffer); // one delivery per connection
+    forget(socket); // one delivery per connection
     socket->disconnectFromServer();
     try {
         const QList<SharedItem> items = decode(line);

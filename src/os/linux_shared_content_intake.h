@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 class QLocalSocket;
@@ -56,10 +57,20 @@ public:
     static QList<SharedItem> decode(const QByteArray &line);
 
     static constexpr qsizetype kMaxDeliveryBytes = 1024 * 1024;
+    // Connections being read at once; a further one closes the oldest.
+    static constexpr qsizetype kMaxConnections = 8;
+    // A connection that sends nothing for this long is closed.
+    static constexpr std::chrono::milliseconds kIdleTimeout{5000};
+
+    void setIdleTimeout(std::chrono::milliseconds timeout) { m_idleTimeout = timeout; }
 
 private:
     void acceptConnections();
     void readFrom(QLocalSocket *socket);
+    // Stops reading a connection; false when it was no longer read.
+    bool forget(QLocalSocket *socket);
+    // Closes a connection before its delivery arrived and reports why.
+    void drop(QLocalSocket *socket, const QString &reason);
     bool forward();
     bool listen();
 
@@ -67,6 +78,8 @@ private:
     QList<SharedItem> m_initialItems;
     QLocalServer m_server;
     QHash<QLocalSocket *, QByteArray> m_buffers;
+    QList<QLocalSocket *> m_arrivals; // the connections being read, oldest first
+    std::chrono::milliseconds m_idleTimeout = kIdleTimeout;
     std::optional<Role> m_role;
 };
 

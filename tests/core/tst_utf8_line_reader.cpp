@@ -135,6 +135,79 @@ private slots:
         QCOMPARE(reader.feed("\nnew\n"), (QStringList{QString(), QStringLiteral("new")}));
     }
 
+    // A line longer than the limit ends the stream wherever the pieces are
+    // cut: the lines before it come, nothing after it.
+    void longLineEndsTheStream_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("tooLong");
+        QTest::newRow("at the limit") << QByteArray("12345678\nabc\n") << QStringList{"12345678", "abc"} << false;
+        QTest::newRow("unfinished at the limit") << QByteArray("1\n12345678") << QStringList{"1", "12345678"}
+                                                 << false;
+        QTest::newRow("complete line over the limit")
+            << QByteArray("ab\r\n123456789\nlater\n") << QStringList{"ab"} << true;
+        QTest::newRow("unfinished line over the limit") << QByteArray("ab\n123456789") << QStringList{"ab"} << true;
+        QTest::newRow("characters count, not bytes")
+            << QStringLiteral("가나다라마바사아\n가나다라마바사아자\n").toUtf8() << QStringList{"가나다라마바사아"} << true;
+    }
+
+    void longLineEndsTheStream()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QFETCH(bool, tooLong);
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            Utf8LineReader reader(8);
+            QStringList got = reader.feed(bytes.first(cut));
+            got += reader.feed(bytes.sliced(cut));
+            QCOMPARE(reader.lineTooLong(), tooLong);
+            if (!tooLong) {
+                if (const std::optional<QString> last = reader.finish())
+                    got << *last;
+            }
+            QCOMPARE(got, lines);
+        }
+    }
+
+    // Where the first malformed sequence begins, however the bytes are cut.
+    void validatorFindsTheFirstBadSequence_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("good"); // -1: all of them
+        QTest::newRow("ASCII") << QByteArray("data: x\n") << -1;
+        QTest::newRow("replacement character is text") << QByteArray("a\xEF\xBF\xBD\n") << -1;
+        QTest::newRow("byte-order mark is text") << QByteArray("\xEF\xBB\xBFx") << -1;
+        QTest::newRow("largest character") << QByteArray("\xF4\x8F\xBF\xBF") << -1;
+        QTest::newRow("lone continuation byte") << QByteArray("ab\x80") << 2;
+        QTest::newRow("invalid lead byte") << QByteArray("ab\xFF") << 2;
+        QTest::newRow("overlong two bytes") << QByteArray("a\xC0\xAF") << 1;
+        QTest::newRow("overlong three bytes") << QByteArray("a\xE0\x80\xAF") << 1;
+        QTest::newRow("surrogate") << QByteArray("a\xED\xA0\x80") << 1;
+        QTest::newRow("above U+10FFFF") << QByteArray("a\xF4\x90\x80\x80") << 1;
+        QTest::newRow("character cut short by a line end") << QByteArray("ab\xE2\x82\ncd") << 2;
+    }
+
+    void validatorFindsTheFirstBadSequence()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, good);
+        const qsizetype expected = good < 0 ? bytes.size() : good;
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            kestrum::core::Utf8Validator validator;
+            qsizetype passed = validator.check(bytes.first(cut));
+            if (!validator.failed())
+                passed += validator.check(bytes.sliced(cut));
+            // Bytes of an unfinished character handed on before the cut are
+            // held by the decoder, never shown: they do not count.
+            QCOMPARE(validator.failed(), good >= 0);
+            if (good >= 0)
+                QVERIFY2(passed >= expected && passed <= expected + 3, qPrintable(QString::number(cut)));
+            else
+                QCOMPARE(passed, expected);
+        }
+    }
+
     void dataLinePayload_data()
     {
         QTest::addColumn<QString>("line");

@@ -45,6 +45,17 @@ private Q_SLOTS:
         row("six-digit year", "+012024-03-05T00:00:00Z", "+012024-03-05T00:00:00.000Z", true);
         row("year before the common era", "-000044-03-15T12:00:00Z", "-000044-03-15T12:00:00.000Z", true);
         row("year zero", "0000-01-01T00:00:00Z", "0000-01-01T00:00:00.000Z", true);
+        row("last year the text form holds", "+999999-12-31T23:59:59.999999Z", "+999999-12-31T23:59:59.999999Z", true);
+        row("first year the text form holds", "-999999-01-01T00:00:00Z", "-999999-01-01T00:00:00.000Z", true);
+        row("offset back into the first year", "-999999-01-01T01:00:00+01:00", "-999999-01-01T00:00:00.000Z", true);
+        // A zone that moves the instant out of those years would be written
+        // as seven digits, which do not read back.
+        row("offset past year 999999", "999999-12-31T23:00:00-05:00", "", false);
+        row("offset before year -999999", "-999999-01-01T00:00:00+01:00", "", false);
+        row("seven-digit year", "+1000000-01-01T04:00:00.000Z", "", false);
+        row("digits of another script", "\u0662\u0660\u0662\u0664-03-05", "", false);
+        row("full-width digits in the time", "2024-03-05T\uFF10\uFF17:08:09Z", "", false);
+        row("trailing line end", "2024-03-05T07:08:09Z\n", "", false);
         row("slashes", "05/03/2024", "", false);
         row("month 13", "2024-13-05", "", false);
         row("30 February", "2024-02-30", "", false);

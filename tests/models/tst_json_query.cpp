@@ -40,6 +40,11 @@ private Q_SLOTS:
         row("an empty list writes nothing", R"({"model":[],"page":1})", "page=1");
         row("object as JSON text", R"({"f":{"a":1}})", "f=%7B%22a%22%3A1%7D");
         row("keys are encoded too", R"({"a b":"c"})", "a%20b=c");
+        // The bare empty key writes nothing, not even a separator.
+        row("empty key with null last", R"({"b":2,"":null})", "b=2");
+        row("empty key with null first", R"({"":null,"b":2})", "b=2");
+        row("empty key with null between", R"({"a":1,"":null,"b":2})", "a=1&b=2");
+        row("empty key with null in a list", R"({"a":1,"":[null,null]})", "a=1");
     }
 
     void encodes()
@@ -52,7 +57,7 @@ private Q_SLOTS:
         // What we write is what a server's query parser reads back.
         const QUrl url = withQuery(QUrl(QStringLiteral("https://example.test/list")), object);
         QCOMPARE(url.query(QUrl::FullyEncoded), query);
-        if (!object.contains("f") && !object.contains("isJoined")) {
+        if (!object.contains("f") && !object.contains("isJoined") && !object.contains("")) {
             const QUrlQuery parsed(url);
             for (const auto &[key, value] : object.items()) {
                 if (value.is_array()) {

@@ -181,6 +181,12 @@ private Q_SLOTS:
         row("text null gives empty", "Text", "null", R"("")");
         row("text given a number fails", "Text", "12", "!v");
         row("text given a boolean fails", "Text", "true", "!v");
+        // A byte-order mark at the start of a value is text like any other.
+        row("text starting with a byte-order mark keeps it", "Text", "\"\xEF\xBB\xBFx\"", "\"\xEF\xBB\xBFx\"");
+        row("text of byte-order marks only", "Text", "\"\xEF\xBB\xBF\xEF\xBB\xBF\"",
+            "\"\xEF\xBB\xBF\xEF\xBB\xBF\"");
+        row("escaped byte-order mark", "Text", R"("\ufeff/home/mina/a.pdf")", "\"\xEF\xBB\xBF/home/mina/a.pdf\"");
+        row("text form keeps a byte-order mark", "OptionalTextForm", "\"\xEF\xBB\xBF1\"", "\"\xEF\xBB\xBF1\"");
         row("optional text absent", "OptionalText", "", "null");
         row("optional text null", "OptionalText", "null", "null");
         row("optional empty text stays empty", "OptionalText", R"("")", R"("")");
@@ -243,6 +249,11 @@ private Q_SLOTS:
         row("flexible or null not a number", "FlexibleOrNull", R"("abc")", "null");
         row("flexible or null object", "FlexibleOrNull", "{}", "null");
         row("flexible or null absent", "FlexibleOrNull", "", "null");
+        // Below the smallest double is 0, beyond the largest no number.
+        row("flexible text underflowing", "Flexible", R"("1e-400")", "0.0");
+        row("flexible or null text underflowing", "FlexibleOrNull", R"("1e-400")", "0.0");
+        row("flexible or null negative text underflowing", "FlexibleOrNull", R"(" -2.5e-999 ")", "0.0");
+        row("flexible or null text overflowing", "FlexibleOrNull", R"("1e400")", "null");
         // nested records
         row("nested record", "Nested", R"({"id":"a","x":1})", R"({"id":"a"})");
         row("nested record absent", "Nested", "", "null");
@@ -294,6 +305,11 @@ private Q_SLOTS:
         row("date-time null stays empty", "Date", "null", "null");
         row("date-time with slashes fails", "Date", R"("05/03/2024")", "!v");
         row("date-time given a number fails", "Date", "1709622489", "!v");
+        // Only dates that can be written back are read.
+        row("date-time moved past year 999999 by its zone fails", "Date", R"("999999-12-31T23:00:00-05:00")", "!v");
+        row("date-time moved before year -999999 by its zone fails", "Date", R"("-999999-01-01T00:00:00+01:00")",
+            "!v");
+        row("date-time in year 999999", "Date", R"("999999-12-31T23:00:00Z")", R"("+999999-12-31T23:00:00.000Z")");
     }
 
     void readsByRule()
@@ -352,6 +368,13 @@ private Q_SLOTS:
         QTest::newRow("number") << QByteArray("12") << QStringLiteral("top level: expected object, found integer");
         QTest::newRow("malformed") << QByteArray(R"({"name":)") << QStringLiteral("malformed JSON");
         QTest::newRow("empty") << QByteArray() << QStringLiteral("malformed JSON");
+        QTest::newRow("nested deeper than the limit")
+            << "{\"v\":" + QByteArray(kMaxNestingDepth, '[') + QByteArray(kMaxNestingDepth, ']') + '}'
+            << QStringLiteral("malformed JSON: nested deeper than");
+        // A stream event of 80,000 levels once overflowed the stack when copied.
+        QTest::newRow("nested 80,000 levels")
+            << "{\"type\":\"content_chunk\",\"content\":" + QByteArray(80'000, '[') + QByteArray(80'000, ']') + '}'
+            << QStringLiteral("malformed JSON: nested deeper than");
     }
 
     void topLevelMustBeAnObject()
@@ -364,6 +387,17 @@ private Q_SLOTS:
         } catch (const DecodeError &error) {
             QVERIFY2(QString::fromUtf8(error.what()).startsWith(message), error.what());
         }
+    }
+
+    void nestingUpToTheLimitIsRead()
+    {
+        // The limit counts arrays and objects alike, the top level included.
+        const QByteArray deepest = QByteArray(kMaxNestingDepth - 1, '[') + "{}" + QByteArray(kMaxNestingDepth - 1, ']');
+        QCOMPARE(parse(deepest).dump().size(), size_t(deepest.size()));
+        QVERIFY_THROWS_EXCEPTION(DecodeError, parse("[" + deepest + "]"));
+        // Brackets inside texts (escaped quotes too) are no nesting.
+        const QByteArray inText = "[\"\\\"" + QByteArray(2 * kMaxNestingDepth, '[') + "\"]";
+        QCOMPARE(parse(inText).at(0).get_ref<const std::string &>().size(), size_t(1 + 2 * kMaxNestingDepth));
     }
 
     void answersWriteEveryKeyInOrder()

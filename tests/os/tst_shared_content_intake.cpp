@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 using namespace kestrum;
 using platform::LinuxSharedContentIntake;
 using platform::SharedItem;
@@ -83,6 +86,13 @@ private Q_SLOTS:
         QTest::newRow("an upper-case scheme from the sender is lowered")
             << QByteArray("{\"items\": [{\"value\": \"HTTPS://x.example/Page/\", \"kind\": \"url\"}]}") << true
             << QStringList{"url https://x.example/Page/"};
+        // A byte-order mark opening a value is part of it: dropping it would name another file.
+        QTest::newRow("a value starting with a byte-order mark keeps it")
+            << QByteArray("{\"items\":[{\"value\":\"\xEF\xBB\xBF/home/mina/a.pdf\"}]}") << true
+            << QStringList{QStringLiteral("file \uFEFF/home/mina/a.pdf")};
+        QTest::newRow("nested too deeply")
+            << "{\"items\":[{\"value\":\"/a.pdf\",\"x\":" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}]}"
+            << false << QStringList{};
     }
 
     void deliveryDecoding()
@@ -174,6 +184,43 @@ private Q_SLOTS:
         LinuxSharedContentIntake intake(socket, {QStringLiteral("/a.pdf")}, QStringLiteral("/"));
         QCOMPARE(intake.claim(), Role::Primary);
         QCOMPARE(intake.initialItems().size(), 1);
+    }
+
+    // Connections that send nothing are closed after a while, and no more
+    // than a few are read at once: a further one closes the oldest.
+    void idleAndSurplusConnectionsAreClosed()
+    {
+        QTemporaryDir dir;
+        const QString socket = dir.filePath(QStringLiteral("intake"));
+        LinuxSharedContentIntake running(socket, {}, QStringLiteral("/"));
+        running.setIdleTimeout(std::chrono::milliseconds(1500));
+        QCOMPARE(running.claim(), Role::Primary);
+        QSignalSpy shared(&running, &LinuxSharedContentIntake::itemsShared);
+        QSignalSpy failed(&running, &LinuxSharedContentIntake::intakeError);
+        running.takePending();
+
+        std::vector<std::unique_ptr<QLocalSocket>> peers;
+        for (qsizetype i = 0; i <= LinuxSharedContentIntake::kMaxConnections; ++i) {
+            peers.push_back(std::make_unique<QLocalSocket>());
+            peers.back()->connectToServer(socket);
+            QVERIFY(peers.back()->waitForConnected(2000));
+            peers.back()->write("{\"items\":"); // a delivery that never ends
+            peers.back()->flush();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(peers.front()->state(), QLocalSocket::UnconnectedState, 1000);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(peers.back()->state(), QLocalSocket::ConnectedState);
+
+        // The others stop once idle.
+        for (const auto &peer : peers)
+            QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QLocalSocket::UnconnectedState, 5000);
+        QCOMPARE(failed.size(), LinuxSharedContentIntake::kMaxConnections + 1);
+        QCOMPARE(shared.size(), 0);
+
+        LinuxSharedContentIntake next(socket, {QStringLiteral("/b.pdf")}, QStringLiteral("/"));
+        QCOMPARE(next.claim(), Role::Forwarded);
+        QVERIFY(shared.wait(5000));
+        QCOMPARE(describe(shared.at(0).at(0).value<QList<SharedItem>>()), QStringList{"file /b.pdf"});
     }
 
     void badDeliveriesAreReportedAndIgnored_data()

@@ -1,6 +1,7 @@
 #include "app/assets/file_type_knowledge.h"
 
 #include "app/theme/size_extension.h"
+#include "core/ascii.h"
 
 #include <initializer_list>
 
@@ -172,7 +173,7 @@ FileTypeKnowledge FileTypeKnowledgeX::fromFileName(const QString &fileName, cons
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
         return extensionTable().value(fileName, K::unknown);
-    return extensionTable().value(fileName.sliced(dot + 1).toLower(), K::unknown);
+    return extensionTable().value(core::asciiLower(fileName.sliced(dot + 1)), K::unknown);
 }
 
 FileTypeKnowledge FileTypeKnowledgeX::fromMimeType(const QString &mimeType)

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "core/json.h"
+// Tolerant reading of numbers from service JSON, which sends some amounts
+// as numbers and some as texts. The one rule lives with the record kinds
+// (core/json_kinds.h): a JSON number of any kind gives its value; a text
+// holding a decimal number (optional sign, digits, optional fraction and
+// exponent, surrounding white space ignored) gives that number, 0 when it is
+// below the smallest double; anything else (absent, null, other text,
+// booleans, arrays, objects, a text beyond the largest double) gives no
+// value, or 0 from parseFlexibleDouble.
 
-#include <optional>
+#include "core/json_kinds.h"
 
 namespace kestrum {
 
-// Tolerant reading of numbers from service JSON, which sends some amounts
-// as numbers and some as texts. A JSON number of any kind gives its value; a
-// text holding a decimal number (optional sign, digits, optional fraction
-// and exponent, surrounding white space ignored) gives that number; anything
-// else (absent, null, other text, booleans, arrays, objects) gives no value.
-std::optional<double> parseFlexibleDoubleOrNull(const json::Json &value);
-
-// As above, with 0 where there is no number.
-double parseFlexibleDouble(const json::Json &value);
+using json::parseFlexibleDouble;
+using json::parseFlexibleDoubleOrNull;
 
 } // namespace kestrum

@@ -1,5 +1,7 @@
 #include "models/domain/source_helpers.h"
 
+#include "core/ascii.h"
+
 #include <QSet>
 
 namespace kestrum {
@@ -64,12 +66,12 @@ QString SourceHelpers::getFileExtension(const QString &fileName)
 
 bool SourceHelpers::canPreview(const std::optional<QString> &mimeType, const QString &fileName)
 {
-    const QString extension = getFileExtension(fileName).toLower().remove(u'.');
+    const QString extension = core::asciiLower(getFileExtension(fileName)).remove(u'.');
     if (!extension.isEmpty() && previewableExtensions().contains(extension))
         return true;
     if (!mimeType || mimeType->isEmpty())
         return false;
-    const QString type = mimeType->toLower();
+    const QString type = core::asciiLower(*mimeType);
     return previewableMimeTypes().contains(type) || type.startsWith(u"image/") || type.startsWith(u"video/")
         || type.startsWith(u"audio/") || type.startsWith(u"text/");
 }

@@ -32,6 +32,11 @@ private Q_SLOTS:
         QTest::newRow("windowed python") << "a.pyw" << "" << K::py;
         QTest::newRow("canvas is no extension") << "a.canvas" << "" << K::unknown;
         QTest::newRow("unknown is no extension") << "a.unknown" << "" << K::unknown;
+        // Extensions compare in ASCII: other characters never lower to ASCII letters.
+        QTest::newRow("Kelvin sign is no K") << "file.\u212At" << "" << K::unknown;
+        QTest::newRow("Kelvin sign upper") << "FILE.\u212AT" << "" << K::unknown;
+        QTest::newRow("kotlin in capitals") << "Main.KT" << "" << K::kt;
+        QTest::newRow("dotted capital I is no i") << "a.\u0130ni" << "" << K::unknown;
         QTest::newRow("dot-less key") << "makefile" << "" << K::makefile;
         QTest::newRow("dot-less key, capital") << "Makefile" << "" << K::unknown;
         QTest::newRow("dot-less non-key") << "README" << "" << K::unknown;

@@ -115,6 +115,9 @@ private Q_SLOTS:
         QTest::newRow("indented marker") << QByteArray(" data: {\"type\":\"a\"}");
         QTest::newRow("marker in capitals") << QByteArray("DATA: {\"type\":\"a\"}");
         QTest::newRow("empty payload") << QByteArray("data: ");
+        // Once overflowed the stack when the event was copied.
+        QTest::newRow("nested 80,000 levels")
+            << "data: {\"type\":\"content_chunk\",\"content\":" + QByteArray(80'000, '[') + QByteArray(80'000, ']') + '}';
     }
 
     void droppedEvents()
@@ -147,6 +150,61 @@ private Q_SLOTS:
         const Parsed parsed = parse(pieces);
         QVERIFY(parsed.malformed);
         QCOMPARE(parsed.events, events);
+    }
+
+    // The events completed before a bad byte arrive whatever the cut; a
+    // replacement character sent as text is no bad byte.
+    void eventsBeforeABadByteDoNotDependOnTheCut_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("events");
+        QTest::newRow("replacement character line, then an event, then a bad byte")
+            << QByteArray("\xEF\xBF\xBD\ndata: {}\n\xBA") << QStringList{QStringLiteral("|null|")};
+        QTest::newRow("replacement character as the type, then a bad byte")
+            << QByteArray("data: {\"type\":\"\xEF\xBF\xBD\"}\n\xFF") << QStringList{QString(QChar(0xFFFD)) + "|null|"};
+        QTest::newRow("bad byte inside a character after an event")
+            << QByteArray("data: {\"type\":\"a\"}\r\xED\x95\n") << QStringList{QStringLiteral("a|null|")};
+        QTest::newRow("overlong form after an event")
+            << QByteArray("data: {\"type\":\"a\"}\n\xC0\xAF\ndata: {\"type\":\"b\"}\n") << QStringList{QStringLiteral("a|null|")};
+    }
+
+    void eventsBeforeABadByteDoNotDependOnTheCut()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, events);
+        for (qsizetype first = 0; first <= bytes.size(); ++first) {
+            for (qsizetype second = first; second <= bytes.size(); ++second) {
+                const Parsed parsed = parse({bytes.first(first), bytes.sliced(first, second - first), bytes.sliced(second)});
+                QVERIFY2(parsed.malformed, qPrintable(QStringLiteral("cut at %1, %2").arg(first).arg(second)));
+                QVERIFY2(parsed.events == events, qPrintable(QStringLiteral("cut at %1, %2: %3")
+                                                                .arg(first).arg(second).arg(parsed.events.join(u';'))));
+            }
+        }
+        const Parsed byteByByte = parse(everyByte(bytes));
+        QVERIFY(byteByByte.malformed);
+        QCOMPARE(byteByByte.events, events);
+    }
+
+    // A line that never ends cannot grow without bound: past the line limit
+    // the answer fails, after the events before it.
+    void endlessLineFailsTheAnswer()
+    {
+        const QByteArray good = "data: {\"type\":\"a\"}\n";
+        ChatStreamParser parser;
+        ChatStreamParser::Step step = parser.feed(good + "data: ");
+        QCOMPARE(step.events.size(), 1);
+        QVERIFY(!step.malformed);
+        const QByteArray chunk(1024 * 1024, 'x');
+        int pieces = 0;
+        while (!step.malformed && pieces < 64) {
+            step = parser.feed(chunk);
+            ++pieces;
+            QVERIFY(step.events.isEmpty());
+        }
+        QVERIFY(step.malformed);
+        QCOMPARE(pieces, 16);
+        QVERIFY(parser.feed(good).malformed);
+        QVERIFY(parser.finish().events.isEmpty());
     }
 
     void characterSplitIsNotMalformed()

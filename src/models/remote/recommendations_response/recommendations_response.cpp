@@ -1,5 +1,7 @@
 #include "models/remote/recommendations_response/recommendations_response.h"
 
+#include "core/ascii.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(RecommendationOwner,
@@ -57,10 +59,10 @@ QString RecommendationItem::fileExtension() const
     if (type == RecommendationType::canvas)
         return QStringLiteral("canvas");
     if (extension && !extension->isEmpty())
-        return extension->toLower();
+        return core::asciiLower(*extension);
     const qsizetype dot = title.lastIndexOf(u'.');
     if (dot >= 0 && dot < title.size() - 1)
-        return title.mid(dot + 1).toLower();
+        return core::asciiLower(title.mid(dot + 1));
     return QStringLiteral("file");
 }
 

@@ -44,22 +44,12 @@ ChatStreamParser::Step ChatStreamParser::feed(QByteArrayView bytes)
         step.malformed = m_failed;
         return step;
     }
-    const QStringList lines = m_lines.feed(bytes);
-    if (m_lines.hasMalformedBytes()) {
-        // The lines completed before the first bad byte are still events;
-        // the decoder marks that byte with a replacement character.
-        QStringList before;
-        for (const QString &line : lines) {
-            if (line.contains(QChar::ReplacementCharacter))
-                break;
-            before << line;
-        }
-        read(before, step);
-        if (!step.done)
-            m_failed = step.malformed = true;
-        return step;
-    }
-    read(lines, step);
+    // Only the bytes before a malformed sequence are read: the events they
+    // complete arrive however the network cut the stream.
+    const qsizetype good = m_utf8.check(bytes);
+    read(m_lines.feed(bytes.first(good)), step);
+    if (!step.done && (m_utf8.failed() || m_lines.lineTooLong()))
+        m_failed = step.malformed = true;
     return step;
 }
 
@@ -71,7 +61,7 @@ ChatStreamParser::Step ChatStreamParser::finish()
         step.malformed = m_failed;
         return step;
     }
-    if (m_lines.endsInsideCharacter()) {
+    if (m_utf8.insideCharacter()) {
         m_failed = step.malformed = true;
         return step;
     }

@@ -28,8 +28,9 @@ public:
         QList<models::StreamingResponse> events;
         // "[DONE]" was read: the answer is over, later bytes do not count.
         bool done = false;
-        // The bytes are not UTF-8 (also: the body ended inside a character).
-        // The piece yields no events; the answer has failed.
+        // The bytes are not UTF-8 (also: the body ended inside a character),
+        // or a line passed the reader's limit. The events of the lines
+        // completed before the fault still come; the answer has failed.
         bool malformed = false;
     };
 
@@ -44,6 +45,7 @@ public:
 private:
     void read(const QStringList &lines, Step &step);
 
+    core::Utf8Validator m_utf8;
     core::Utf8LineReader m_lines;
     bool m_done = false;
     bool m_failed = false;

@@ -1,5 +1,7 @@
 #include "services/apis/upload/api_upload_pre_signed_url.h"
 
+#include "core/ascii.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,7 +11,7 @@ namespace kestrum::api {
 
 QByteArray ApiUploadPreSignedUrl::contentTypeFor(const QString &path)
 {
-    const QString extension = path.mid(path.lastIndexOf(QLatin1Char('.')) + 1).toLower();
+    const QString extension = core::asciiLower(path.mid(path.lastIndexOf(QLatin1Char('.')) + 1));
     if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
         return QByteArrayLiteral("image/jpeg");
     if (extension == QLatin1String("png"))

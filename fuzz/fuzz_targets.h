@@ -1,0 +1,60 @@
+#pragma once
+
+// The fuzz targets: each runs one parser of outside input on any bytes and
+// checks what must hold whatever they are (nothing crashes, plus the rule of
+// the target). A broken rule throws CheckFailed.
+//
+// libFuzzer drives each target in the fuzz build (KESTRUM_FUZZ, see
+// fuzz/CMakeLists.txt); in the ordinary build test_fuzz replays every file
+// of fuzz/corpus/<name>/ through the same functions.
+
+#include <QByteArrayView>
+
+#include <stdexcept>
+#include <string>
+
+namespace kestrum::fuzz {
+
+class CheckFailed : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+inline void check(bool holds, const std::string &rule)
+{
+    if (!holds)
+        throw CheckFailed(rule);
+}
+
+// The streamed-answer parser: the same bytes cut anywhere give the same
+// events, the same end and the same failure.
+void streamParser(QByteArrayView input);
+// Service records (the first byte picks one): what decodes is written,
+// decoded again and gives the same record and the same text.
+void records(QByteArrayView input);
+// ISO 8601 date-times: every date read is written and read back the same.
+void dates(QByteArrayView input);
+// Tolerant numbers: a number read is finite and its decimal text reads back
+// the same.
+void numbers(QByteArrayView input);
+// Deliveries of the shared-content intake: what decodes encodes and decodes
+// the same.
+void intake(QByteArrayView input);
+// Query parameters of a GET request: well formed, one item per parameter.
+void query(QByteArrayView input);
+
+struct Target {
+    const char *name;
+    void (*run)(QByteArrayView input);
+};
+
+inline constexpr Target kTargets[] = {
+    {"stream_parser", &streamParser},
+    {"records", &records},
+    {"dates", &dates},
+    {"numbers", &numbers},
+    {"intake", &intake},
+    {"query", &query},
+};
+
+} // namespace kestrum::fuzz

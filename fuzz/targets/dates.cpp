@@ -1,0 +1,23 @@
+#include "fuzz_targets.h"
+
+#include "core/json_date_time.h"
+
+namespace kestrum::fuzz {
+
+void dates(QByteArrayView input)
+{
+    const QString text = QString::fromUtf8(input);
+    const std::optional<json::DateTime> read = json::DateTime::parse(text);
+    if (!read)
+        return;
+    check(!read->isNull(), "a date-time read as null");
+    for (QChar c : text)
+        check(c.unicode() < 0x80, "a date-time with a character outside ASCII was read");
+    const QString written = read->toIsoString();
+    const std::optional<json::DateTime> again = json::DateTime::parse(written);
+    check(again.has_value(), "a written date-time does not read back: " + written.toStdString());
+    check(*again == *read, "a written date-time reads back as another: " + written.toStdString());
+    check(again->toIsoString() == written, "a date-time is written two ways");
+}
+
+} // namespace kestrum::fuzz
