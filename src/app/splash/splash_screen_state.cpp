@@ -9,6 +9,7 @@
 #include "core/coro.h"
 #include "core/logging.h"
 
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QQmlEngine>
 
@@ -57,6 +58,13 @@ QCoro::Task<void> SplashScreenState::initRoute()
     co_await std::move(delay);
     if (!alive)
         co_return; // the screen went away meanwhile
+    // A stored sign-in in a locked keyring waits for the person: unlocked,
+    // it goes on signed in; "continue signed out" goes to the sign-in.
+    while (auth.keyringNotice() == CacheAuth::KeyringNotice::LockedAtStart) {
+        co_await qCoro(&auth, &CacheAuth::keyringNoticeChanged);
+        if (!alive)
+            co_return;
+    }
 
     QString target = AppRoute::kSignIn;
     if (auth.isLogged()) {
