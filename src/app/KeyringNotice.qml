@@ -39,6 +39,7 @@ Rectangle {
             objectName: "keyringNoticeDismiss"
             text: CacheAuth.keyringDismissText
             flat: true
+            palette.windowText: "#FFFFFFFF" // a flat button's text, on the dark bar
             onClicked: CacheAuth.dismissKeyringNotice()
         }
 

@@ -4,12 +4,12 @@
 #include "app/routes/app_route.h"
 #include "app/splash/splash_provider.h"
 #include "app/storage/cache_auth.h"
+#include "app/storage/signal_wait.h"
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/coro.h"
 #include "core/logging.h"
 
-#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QQmlEngine>
 
@@ -61,7 +61,7 @@ QCoro::Task<void> SplashScreenState::initRoute()
     // A stored sign-in in a locked keyring waits for the person: unlocked,
     // it goes on signed in; "continue signed out" goes to the sign-in.
     while (auth.keyringNotice() == CacheAuth::KeyringNotice::LockedAtStart) {
-        co_await qCoro(&auth, &CacheAuth::keyringNoticeChanged);
+        co_await storage::waitForEmission(&auth, &CacheAuth::keyringNoticeChanged);
         if (!alive)
             co_return;
     }

@@ -1,6 +1,7 @@
 #include "app/storage/cache_auth.h"
 
 #include "app/storage/preference_values.h"
+#include "app/storage/signal_wait.h"
 #include "core/coro.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
@@ -334,7 +335,7 @@ QCoro::Task<void> CacheAuth::settled()
 {
     core::AliveGuard alive(this);
     while (alive && m_draining)
-        co_await qCoro(this, &CacheAuth::secretsSettled);
+        co_await storage::waitForEmission(this, &CacheAuth::secretsSettled);
 }
 
 QCoro::Task<bool> CacheAuth::settled(std::chrono::milliseconds limit)
@@ -345,8 +346,8 @@ QCoro::Task<bool> CacheAuth::settled(std::chrono::milliseconds limit)
         const auto left = deadline.remainingTimeAsDuration();
         if (left <= std::chrono::nanoseconds::zero())
             co_return false;
-        co_await qCoro(this, &CacheAuth::secretsSettled,
-                       std::chrono::ceil<std::chrono::milliseconds>(left));
+        co_await storage::waitForEmission(this, &CacheAuth::secretsSettled,
+                                          std::chrono::ceil<std::chrono::milliseconds>(left));
     }
     co_return true;
 }
