@@ -1,6 +1,6 @@
 # Every library comes from the system packages that scripts/dev installs.
 find_package(Qt6 6.4 REQUIRED COMPONENTS
-    Core Gui Network Qml Quick QuickControls2 Svg Sql Concurrent
+    Core Gui Network DBus Qml Quick QuickControls2 Svg Sql Concurrent
     WebEngineQuick HttpServer NetworkAuth Multimedia Pdf Test LinguistTools)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml)
 find_package(nlohmann_json 3.10 REQUIRED)

@@ -5363,6 +5363,26 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Invite a new user to the workspace</source>
         <translation>Invite a new user to the workspace</translation>
     </message>
+    <message id="keyring_btn_continue_signed_out">
+        <source>Continue signed out</source>
+        <translation>Continue signed out</translation>
+    </message>
+    <message id="keyring_btn_later">
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message id="keyring_btn_unlock">
+        <source>Unlock keyring</source>
+        <translation>Unlock keyring</translation>
+    </message>
+    <message id="keyring_locked_message">
+        <source>Your keyring is locked, so your sign-in cannot be restored. Unlock the keyring to stay signed in.</source>
+        <translation>Your keyring is locked, so your sign-in cannot be restored. Unlock the keyring to stay signed in.</translation>
+    </message>
+    <message id="keyring_token_kept_message">
+        <source>Your sign-in could not be removed from the keyring, which may be locked. Unlock the keyring to remove it now; otherwise it is removed at the next start.</source>
+        <translation>Your sign-in could not be removed from the keyring, which may be locked. Unlock the keyring to remove it now; otherwise it is removed at the next start.</translation>
+    </message>
     <message id="knowledge_filter_tags">
         <source>Tags</source>
         <translation>Tags</translation>

@@ -5351,6 +5351,26 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Invite a new user to the workspace</source>
         <translation>워크스페이스에 새 사용자 초대</translation>
     </message>
+    <message id="keyring_btn_continue_signed_out">
+        <source>Continue signed out</source>
+        <translation>로그아웃 상태로 계속</translation>
+    </message>
+    <message id="keyring_btn_later">
+        <source>Later</source>
+        <translation>나중에</translation>
+    </message>
+    <message id="keyring_btn_unlock">
+        <source>Unlock keyring</source>
+        <translation>키링 잠금 해제</translation>
+    </message>
+    <message id="keyring_locked_message">
+        <source>Your keyring is locked, so your sign-in cannot be restored. Unlock the keyring to stay signed in.</source>
+        <translation>키링이 잠겨 있어 로그인 정보를 불러올 수 없습니다. 로그인 상태를 유지하려면 키링의 잠금을 해제하세요.</translation>
+    </message>
+    <message id="keyring_token_kept_message">
+        <source>Your sign-in could not be removed from the keyring, which may be locked. Unlock the keyring to remove it now; otherwise it is removed at the next start.</source>
+        <translation>키링에서 로그인 정보를 삭제하지 못했습니다. 키링이 잠겨 있을 수 있습니다. 지금 삭제하려면 키링의 잠금을 해제하세요. 그렇지 않으면 다음 실행 시 삭제됩니다.</translation>
+    </message>
     <message id="knowledge_filter_tags">
         <source>Tags</source>
         <translation>태그</translation>

@@ -3,7 +3,7 @@ import QtQuick
 import Kestrum
 
 // The root view: it fills the host's window and shows the navigator, whose
-// first route is the splash screen.
+// first route is the splash screen, and over it the keyring notice.
 Item {
     id: root
     objectName: "appRoot"
@@ -12,5 +12,11 @@ Item {
     AppNavigator {
         objectName: "appNavigator"
         anchors.fill: parent
+    }
+
+    KeyringNotice {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
     }
 }

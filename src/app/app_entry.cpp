@@ -67,7 +67,10 @@ int appMain(QQuickWindow &window, platform::PlatformServices &platform)
 {
     Application application(window, platform);
     QCoro::waitFor(application.start());
-    return QGuiApplication::exec();
+    const int code = QGuiApplication::exec();
+    // A sign-out just before quitting must still reach the keyring.
+    application.finishPendingWork();
+    return code;
 }
 
 } // namespace kestrum

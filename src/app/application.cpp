@@ -119,6 +119,14 @@ QCoro::Task<void> Application::start()
     co_return;
 }
 
+bool Application::finishPendingWork(std::chrono::milliseconds limit)
+{
+    const bool finished = QCoro::waitFor(m_container->get<CacheAuth>().settled(limit));
+    if (!finished)
+        qCWarning(lcStartup) << "quitting while the secret store is still busy";
+    return finished;
+}
+
 void Application::installProfile()
 {
     if (m_options.installProductionProfile)

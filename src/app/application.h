@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 
 class QQmlEngine;
@@ -43,6 +44,10 @@ public:
     ~Application() override;
 
     QCoro::Task<void> start();
+    // Quitting: waits, at most `limit`, for the secret-store work still
+    // running (a sign-out's delete); false when it had to be left.
+    bool finishPendingWork(std::chrono::milliseconds limit = kQuitWait);
+    static constexpr std::chrono::milliseconds kQuitWait{3000};
 
     core::Container &container() { return *m_container; }
     QQmlEngine *engine() const { return m_engine.get(); }

@@ -1283,6 +1283,11 @@ enum Index : int {
     k_info_removed_from_list,
     k_info_trash_auto_delete,
     k_inviteUserToWorkspace,
+    k_keyring_btn_continue_signed_out,
+    k_keyring_btn_later,
+    k_keyring_btn_unlock,
+    k_keyring_locked_message,
+    k_keyring_token_kept_message,
     k_knowledge_filter_tags,
     k_knowledge_source_my_knowledge,
     k_knowledge_source_shared_files,
@@ -3538,6 +3543,11 @@ constexpr S::Message kMessages[] = {
     {"info_removed_from_list", u"Removed from your list. The original stays available to others.", ""},
     {"info_trash_auto_delete", u"Restore deleted files. Files will be permanently deleted after 30 days.", ""},
     {"inviteUserToWorkspace", u"Invite a new user to the workspace", ""},
+    {"keyring_btn_continue_signed_out", u"Continue signed out", ""},
+    {"keyring_btn_later", u"Later", ""},
+    {"keyring_btn_unlock", u"Unlock keyring", ""},
+    {"keyring_locked_message", u"Your keyring is locked, so your sign-in cannot be restored. Unlock the keyring to stay signed in.", ""},
+    {"keyring_token_kept_message", u"Your sign-in could not be removed from the keyring, which may be locked. Unlock the keyring to remove it now; otherwise it is removed at the next start.", ""},
     {"knowledge_filter_tags", u"Tags", ""},
     {"knowledge_source_my_knowledge", u"My Knowledge", ""},
     {"knowledge_source_shared_files", u"Shared files", ""},
@@ -7075,6 +7085,16 @@ QString S::info_trash_auto_delete() const
 { return lookup(k_info_trash_auto_delete); }
 QString S::inviteUserToWorkspace() const
 { return lookup(k_inviteUserToWorkspace); }
+QString S::keyring_btn_continue_signed_out() const
+{ return lookup(k_keyring_btn_continue_signed_out); }
+QString S::keyring_btn_later() const
+{ return lookup(k_keyring_btn_later); }
+QString S::keyring_btn_unlock() const
+{ return lookup(k_keyring_btn_unlock); }
+QString S::keyring_locked_message() const
+{ return lookup(k_keyring_locked_message); }
+QString S::keyring_token_kept_message() const
+{ return lookup(k_keyring_token_kept_message); }
 QString S::knowledge_filter_tags() const
 { return lookup(k_knowledge_filter_tags); }
 QString S::knowledge_source_my_knowledge() const

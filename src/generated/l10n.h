@@ -1321,6 +1321,11 @@ public:
     QString info_removed_from_list() const;
     QString info_trash_auto_delete() const;
     QString inviteUserToWorkspace() const;
+    QString keyring_btn_continue_signed_out() const;
+    QString keyring_btn_later() const;
+    QString keyring_btn_unlock() const;
+    QString keyring_locked_message() const;
+    QString keyring_token_kept_message() const;
     QString knowledge_filter_tags() const;
     QString knowledge_source_my_knowledge() const;
     QString knowledge_source_shared_files() const;

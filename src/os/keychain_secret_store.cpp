@@ -74,23 +74,40 @@ SecretStatus finish(const JobOutcome &outcome, const char *what)
 
 } // namespace
 
-KeychainSecretStore::KeychainSecretStore(QString service, std::chrono::milliseconds timeout)
+KeychainSecretStore::KeychainSecretStore(QString service, std::chrono::milliseconds timeout,
+                                         std::chrono::milliseconds promptTimeout)
     : m_service(std::move(service))
     , m_timeout(timeout)
+    , m_promptTimeout(promptTimeout)
+    , m_bus(m_service, timeout)
 {
 }
 
 QCoro::Task<SecretReadResult> KeychainSecretStore::read(QString key)
 {
+    if (const SecretStatus reach = co_await m_bus.probe(); reach != SecretStatus::Ok)
+        co_return SecretReadResult{reach, QString()};
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(key);
     const JobOutcome outcome = co_await runJob(job, m_timeout);
     const SecretStatus status = finish(outcome, "reading");
-    co_return SecretReadResult{status, status == SecretStatus::Ok ? outcome.text : QString()};
+    if (status == SecretStatus::Ok)
+        co_return SecretReadResult{status, outcome.text};
+    if (status == SecretStatus::NotFound) {
+        // A locked entry reads as "not found" (its unlock failed or was refused).
+        const SecretServiceLookup lookup = co_await m_bus.lookUp(key);
+        if (lookup.status == SecretStatus::Ok && !lookup.locked.isEmpty()) {
+            qCWarning(lcApp) << "secret store: reading failed: the keyring is locked";
+            co_return SecretReadResult{SecretStatus::Denied, QString()};
+        }
+    }
+    co_return SecretReadResult{status, QString()};
 }
 
 QCoro::Task<SecretStatus> KeychainSecretStore::write(QString key, QString secret)
 {
+    if (const SecretStatus reach = co_await m_bus.probe(); reach != SecretStatus::Ok)
+        co_return reach;
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(key);
     job->setTextData(secret);
@@ -99,9 +116,45 @@ QCoro::Task<SecretStatus> KeychainSecretStore::write(QString key, QString secret
 
 QCoro::Task<SecretStatus> KeychainSecretStore::remove(QString key)
 {
+    if (const SecretStatus reach = co_await m_bus.probe(); reach != SecretStatus::Ok)
+        co_return reach;
+    // qtkeychain's delete skips a locked entry and reports success, and
+    // reports success for an entry that does not exist: look first.
+    const SecretServiceLookup before = co_await m_bus.lookUp(key);
+    if (before.status == SecretStatus::Ok) {
+        if (!before.found())
+            co_return SecretStatus::NotFound;
+        if (!before.locked.isEmpty()) {
+            qCWarning(lcApp) << "secret store: deleting failed: the keyring is locked";
+            co_return SecretStatus::Denied;
+        }
+    }
     auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setKey(key);
-    co_return finish(co_await runJob(job, m_timeout), "deleting");
+    const SecretStatus status = finish(co_await runJob(job, m_timeout), "deleting");
+    if (status != SecretStatus::Ok || before.status != SecretStatus::Ok) {
+        if (status == SecretStatus::Ok)
+            qCWarning(lcApp) << "secret store: the delete could not be confirmed (the keyring was not searchable)";
+        co_return status;
+    }
+    // Only an entry that is gone counts as deleted.
+    const SecretServiceLookup after = co_await m_bus.lookUp(key);
+    if (after.status != SecretStatus::Ok) {
+        qCWarning(lcApp) << "secret store: the delete could not be confirmed:" << SecretStore::describe(after.status);
+        co_return after.status;
+    }
+    if (!after.found())
+        co_return SecretStatus::Ok;
+    qCWarning(lcApp) << "secret store: the entry is still there after deleting it"
+                     << (after.locked.isEmpty() ? "" : "(the keyring was locked meanwhile)");
+    co_return after.locked.isEmpty() ? SecretStatus::Failed : SecretStatus::Denied;
+}
+
+QCoro::Task<SecretStatus> KeychainSecretStore::unlock(QString key)
+{
+    if (const SecretStatus reach = co_await m_bus.probe(); reach != SecretStatus::Ok)
+        co_return reach;
+    co_return co_await m_bus.unlock(key, m_promptTimeout);
 }
 
 } // namespace kestrum::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "os/secret_service_bus.h"
 #include "os/secret_store.h"
 
 #include <chrono>
@@ -10,10 +11,15 @@ namespace kestrum::platform {
 // KWallet) through qtkeychain. Every job has a time-out (a store that never
 // answers must not hang the caller), and the plain-text fallback of
 // qtkeychain stays off.
+// qtkeychain reports an entry in a locked keyring as "not found" when read and
+// "deleted" when deleted (the entry stays); the Secret Service itself is asked
+// whether the entry is locked, so that a locked keyring reads as `Denied` and
+// a delete is only `Ok` once the entry is gone.
 class KeychainSecretStore : public SecretStore {
 public:
     explicit KeychainSecretStore(QString service,
-                                 std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                                 std::chrono::milliseconds timeout = std::chrono::seconds(10),
+                                 std::chrono::milliseconds promptTimeout = std::chrono::minutes(2));
 
     QString name() const override { return QStringLiteral("secret store (Secret Service)"); }
     bool isAvailable() const override { return true; }
@@ -21,10 +27,13 @@ public:
     QCoro::Task<SecretReadResult> read(QString key) override;
     QCoro::Task<SecretStatus> write(QString key, QString secret) override;
     QCoro::Task<SecretStatus> remove(QString key) override;
+    QCoro::Task<SecretStatus> unlock(QString key) override;
 
 private:
     QString m_service;
     std::chrono::milliseconds m_timeout;
+    std::chrono::milliseconds m_promptTimeout;
+    SecretServiceBus m_bus;
 };
 
 } // namespace kestrum::platform

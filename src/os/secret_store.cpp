@@ -19,6 +19,11 @@ QCoro::Task<SecretStatus> SecretStore::remove(QString)
     co_return SecretStatus::Unavailable;
 }
 
+QCoro::Task<SecretStatus> SecretStore::unlock(QString)
+{
+    co_return SecretStatus::Unavailable;
+}
+
 const char *SecretStore::describe(SecretStatus status)
 {
     switch (status) {

@@ -40,8 +40,13 @@ public:
 
     virtual QCoro::Task<SecretReadResult> read(QString key);
     virtual QCoro::Task<SecretStatus> write(QString key, QString secret);
-    // Deleting a key that holds nothing ends with `NotFound`.
+    // Deleting a key that holds nothing ends with `NotFound`; a key whose
+    // entry is locked away ends with `Denied` (the entry stays).
     virtual QCoro::Task<SecretStatus> remove(QString key);
+    // Asks the store to unlock the entry under `key` (and where a new one
+    // would go), through the desktop's own prompt. `Ok` once it is unlocked;
+    // `Denied` when the person refused or no prompt could be shown.
+    virtual QCoro::Task<SecretStatus> unlock(QString key);
 
     // A short English name of a status for the log (never the secret).
     static const char *describe(SecretStatus status);

@@ -4,15 +4,20 @@
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
 #include "app/startup_step.h"
+#include "harness/memory_secret_store.h"
 #include "harness/screenshot.h"
+#include "harness/sign_in_fixtures.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
 #include "os/fake_analytics_sink.h"
 #include "os/preference_store.h"
 
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +63,37 @@ private Q_SLOTS:
         QVERIFY(app.find(QStringLiteral("appNavigator")));
         QTRY_VERIFY(app.find(QStringLiteral("splashScreen")));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("startup-first-page")).isEmpty());
+    }
+
+    // Quitting right after a sign-out: the token's delete still reaches the
+    // secret store, and a store that does not answer holds the quit only so long.
+    void quittingWaitsBrieflyForTheSecretStore_data()
+    {
+        QTest::addColumn<int>("answerAfterMs"); // -1: never
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("the store answers") << 100 << true;
+        QTest::newRow("the store never answers") << -1 << false;
+    }
+
+    void quittingWaitsBrieflyForTheSecretStore()
+    {
+        QFETCH(int, answerAfterMs);
+        testing::TestApp app;
+        auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        CacheAuth &auth = app.container().get<CacheAuth>();
+        auth.saveAuth(testing::signInRecord(QStringLiteral("tok-quit")));
+        QVERIFY(QCoro::waitFor(auth.settled(std::chrono::seconds(5))));
+        secrets.hold(true);
+        auth.logout();
+        if (answerAfterMs >= 0)
+            QTimer::singleShot(answerAfterMs, &auth, [&secrets] { secrets.hold(false); });
+        QElapsedTimer took;
+        took.start();
+        QTEST(app.app().finishPendingWork(std::chrono::milliseconds(500)), "finished");
+        QVERIFY(took.elapsed() < 2000);
+        QCOMPARE(secrets.entries().contains(CacheAuth::kAccessTokenEntry), answerAfterMs < 0);
+        secrets.hold(false);
     }
 
     void runtimeFolderFallback_data()

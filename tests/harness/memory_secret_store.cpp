@@ -30,6 +30,8 @@ QCoro::Task<SecretReadResult> MemorySecretStore::read(QString key)
     const auto it = m_entries.constFind(key);
     if (it == m_entries.constEnd())
         co_return SecretReadResult{SecretStatus::NotFound, QString()};
+    if (m_locked)
+        co_return SecretReadResult{SecretStatus::Denied, QString()};
     co_return SecretReadResult{SecretStatus::Ok, *it};
 }
 
@@ -39,6 +41,8 @@ QCoro::Task<SecretStatus> MemorySecretStore::write(QString key, QString secret)
     m_operations << QStringLiteral("write ") + key;
     if (m_failure)
         co_return *m_failure;
+    if (m_locked)
+        co_return SecretStatus::Denied;
     m_entries.insert(key, secret);
     co_return SecretStatus::Ok;
 }
@@ -49,7 +53,24 @@ QCoro::Task<SecretStatus> MemorySecretStore::remove(QString key)
     m_operations << QStringLiteral("remove ") + key;
     if (m_failure)
         co_return *m_failure;
-    co_return m_entries.remove(key) ? SecretStatus::Ok : SecretStatus::NotFound;
+    if (!m_entries.contains(key))
+        co_return SecretStatus::NotFound;
+    if (m_locked)
+        co_return SecretStatus::Denied;
+    m_entries.remove(key);
+    co_return SecretStatus::Ok;
+}
+
+QCoro::Task<SecretStatus> MemorySecretStore::unlock(QString key)
+{
+    co_await waitWhileHeld();
+    m_operations << QStringLiteral("unlock ") + key;
+    if (m_failure)
+        co_return *m_failure;
+    if (m_locked && !m_unlockGranted)
+        co_return SecretStatus::Denied;
+    m_locked = false;
+    co_return SecretStatus::Ok;
 }
 
 } // namespace kestrum::testing

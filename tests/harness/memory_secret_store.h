@@ -18,8 +18,9 @@ Q_SIGNALS:
 };
 
 // The secret store of the tests: entries in memory, answered at once. A test
-// can make every operation fail with a status of its choice, hold operations
-// until it lets them go, and read the operations that were made.
+// can make every operation fail with a status of its choice, lock the store
+// as a keyring locks, hold operations until it lets them go, and read the
+// operations that were made.
 class MemorySecretStore : public platform::SecretStore {
 public:
     bool isAvailable() const override { return true; }
@@ -27,15 +28,23 @@ public:
     QCoro::Task<platform::SecretReadResult> read(QString key) override;
     QCoro::Task<platform::SecretStatus> write(QString key, QString secret) override;
     QCoro::Task<platform::SecretStatus> remove(QString key) override;
+    QCoro::Task<platform::SecretStatus> unlock(QString key) override;
 
     // From now on every operation ends with `status` and changes nothing
     // (std::nullopt: work again).
     void failWith(std::optional<platform::SecretStatus> status) { m_failure = status; }
     // While held, operations wait; letting go answers them in call order.
     void hold(bool held);
+    // A locked store keeps its entries, but reading or deleting one and every
+    // write end with `Denied`; a key without an entry still reads `NotFound`.
+    void setLocked(bool locked) { m_locked = locked; }
+    bool isLocked() const { return m_locked; }
+    // Whether the person grants an unlock when asked (else `Denied`).
+    void setUnlockGranted(bool granted) { m_unlockGranted = granted; }
 
     QHash<QString, QString> &entries() { return m_entries; }
-    // "read <key>", "write <key>", "remove <key>", in the order they ended.
+    // "read <key>", "write <key>", "remove <key>", "unlock <key>", in the
+    // order they ended.
     const QStringList &operations() const { return m_operations; }
     void clearOperations() { m_operations.clear(); }
 
@@ -46,6 +55,8 @@ private:
     QStringList m_operations;
     std::optional<platform::SecretStatus> m_failure;
     bool m_held = false;
+    bool m_locked = false;
+    bool m_unlockGranted = true;
     SecretStoreGate m_gate;
 };
 

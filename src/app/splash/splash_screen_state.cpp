@@ -4,6 +4,7 @@
 #include "app/routes/app_route.h"
 #include "app/splash/splash_provider.h"
 #include "app/storage/cache_auth.h"
+#include "app/storage/signal_wait.h"
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/coro.h"
@@ -57,6 +58,13 @@ QCoro::Task<void> SplashScreenState::initRoute()
     co_await std::move(delay);
     if (!alive)
         co_return; // the screen went away meanwhile
+    // A stored sign-in in a locked keyring waits for the person: unlocked,
+    // it goes on signed in; "continue signed out" goes to the sign-in.
+    while (auth.keyringNotice() == CacheAuth::KeyringNotice::LockedAtStart) {
+        co_await storage::waitForEmission(&auth, &CacheAuth::keyringNoticeChanged);
+        if (!alive)
+            co_return;
+    }
 
     QString target = AppRoute::kSignIn;
     if (auth.isLogged()) {

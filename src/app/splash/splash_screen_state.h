@@ -19,7 +19,9 @@ class Container;
 // The start routing of the splash screen. Created with the screen, it waits
 // at least 2400 ms (on the container's clock) while it loads the stored
 // sign-in and workspace, then fades to "/join-workspace" (signed in, no
-// workspace), "/home" (both) or "/sign-in". When signed in it also starts the
+// workspace), "/home" (both) or "/sign-in"; while the stored sign-in sits in a
+// locked keyring it waits until the person unlocks it or goes on signed
+// out (the root view's keyring notice). When signed in it also starts the
 // profile refresh without waiting for it. Destroyed with its screen, it does
 // nothing more.
 class SplashScreenState : public QObject, public QQmlParserStatus {

@@ -1,13 +1,17 @@
 #include "app/storage/cache_auth.h"
 
 #include "app/storage/preference_values.h"
+#include "app/storage/signal_wait.h"
 #include "core/coro.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
+#include "generated/message_catalogues.h"
 #include "os/platform_services.h"
 #include "os/secret_store.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
+#include <QDeadlineTimer>
 
 namespace kestrum {
 
@@ -16,6 +20,11 @@ using platform::SecretStatus;
 CacheAuth::CacheAuth(core::Container &container)
     : m_container(container)
 {
+    // The notice's texts follow the interface language.
+    connect(&MessageCatalogues::instance(), &MessageCatalogues::localeChanged, this, [this] {
+        if (hasKeyringNotice())
+            Q_EMIT keyringNoticeChanged();
+    });
 }
 
 CacheAuth::~CacheAuth() = default;
@@ -49,9 +58,21 @@ QCoro::Task<void> CacheAuth::getAuth(QSettings *preferences)
     adopt(preferences);
     if (!m_preferences)
         co_return;
+    core::AliveGuard alive(this);
+    if (!m_leftTokenRetried && storage::readFlag(*m_preferences, kTokenDeletionPendingKey).value_or(false)) {
+        // A sign-out of an earlier run could not delete its token: that
+        // comes before anything reads the secret store (once a run).
+        qCInfo(lcApp) << "deleting the access token that an earlier sign-out left in the secret store";
+        m_leftTokenRetried = true;
+        m_tokenDeletionPending = true;
+        enqueueSecret([this] { return deleteToken(); });
+    }
     const QString text = storage::readText(*m_preferences, kSavedKey).value_or(QString());
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        if (m_tokenDeletionPending)
+            co_await settled();
         co_return;
+    }
 
     models::VerifyEmailResponse record;
     try {
@@ -63,11 +84,18 @@ QCoro::Task<void> CacheAuth::getAuth(QSettings *preferences)
         co_return;
     }
 
-    core::AliveGuard alive(this);
     const quint64 revision = m_authRevision;
     co_await settled();
     if (!alive)
         co_return;
+    if (m_tokenDeletionPending) {
+        // The entry may still be the signed-out token: it is never read.
+        if (revision == m_authRevision)
+            setAuth(record);
+        co_return;
+    }
+    if (m_keyringNotice == KeyringNotice::LockedAtStart)
+        co_return; // an earlier load found it locked: the person answers once, through the notice
     const platform::SecretReadResult stored = co_await secretStore().read(kAccessTokenEntry);
     if (!alive || revision != m_authRevision)
         co_return; // a sign-in or sign-out happened meanwhile: it wins
@@ -79,6 +107,10 @@ QCoro::Task<void> CacheAuth::getAuth(QSettings *preferences)
     else if (stored.status != SecretStatus::NotFound)
         qCWarning(lcApp) << "the access token could not be read:" << platform::SecretStore::describe(stored.status);
     setAuth(record);
+    if (stored.status == SecretStatus::Denied && tokenInText.isEmpty()) {
+        qCWarning(lcApp) << "the keyring is locked: the stored sign-in waits until it is unlocked";
+        setKeyringNotice(KeyringNotice::LockedAtStart);
+    }
 
     if (!tokenInText.isEmpty()) {
         const quint64 current = m_authRevision;
@@ -158,6 +190,8 @@ void CacheAuth::getOriginalWorkspace(QSettings *preferences)
 void CacheAuth::saveAuth(const models::VerifyEmailResponse &record)
 {
     setAuth(record);
+    if (m_keyringNotice == KeyringNotice::LockedAtStart)
+        setKeyringNotice(KeyringNotice::None); // a new sign-in replaces the locked one
     if (!m_preferences)
         return;
     m_preferences->setValue(kSavedKey, models::verifyEmailResponseToStoredJson(record));
@@ -260,6 +294,8 @@ void CacheAuth::logout()
         m_preferences->sync();
     }
     enqueueSecret([this] { return deleteToken(); });
+    if (m_keyringNotice == KeyringNotice::LockedAtStart)
+        setKeyringNotice(KeyringNotice::None);
     m_originalWorkspace = models::OrgInviteResponse::getDefault();
     // The stored profile copy stays; the one in memory is the previous
     // user's and must not show to the next.
@@ -299,22 +335,185 @@ QCoro::Task<void> CacheAuth::settled()
 {
     core::AliveGuard alive(this);
     while (alive && m_draining)
-        co_await qCoro(this, &CacheAuth::secretsSettled);
+        co_await storage::waitForEmission(this, &CacheAuth::secretsSettled);
+}
+
+QCoro::Task<bool> CacheAuth::settled(std::chrono::milliseconds limit)
+{
+    core::AliveGuard alive(this);
+    const QDeadlineTimer deadline(limit);
+    while (alive && m_draining) {
+        const auto left = deadline.remainingTimeAsDuration();
+        if (left <= std::chrono::nanoseconds::zero())
+            co_return false;
+        co_await storage::waitForEmission(this, &CacheAuth::secretsSettled,
+                                          std::chrono::ceil<std::chrono::milliseconds>(left));
+    }
+    co_return true;
 }
 
 QCoro::Task<void> CacheAuth::storeToken(QString token)
 {
+    core::AliveGuard alive(this);
     const SecretStatus status = co_await secretStore().write(kAccessTokenEntry, token);
-    if (status != SecretStatus::Ok)
+    if (!alive)
+        co_return;
+    if (status == SecretStatus::Ok)
+        setTokenDeletionPending(false); // the entry holds the new token now
+    else
         qCWarning(lcApp) << "the access token was not stored (" << platform::SecretStore::describe(status)
                          << "); the sign-in lasts for this run only";
 }
 
 QCoro::Task<void> CacheAuth::deleteToken()
 {
-    const SecretStatus status = co_await secretStore().remove(kAccessTokenEntry);
-    if (status != SecretStatus::Ok && status != SecretStatus::NotFound)
-        qCWarning(lcApp) << "the access token could not be deleted:" << platform::SecretStore::describe(status);
+    core::AliveGuard alive(this);
+    platform::SecretStore &store = secretStore();
+    SecretStatus status = co_await store.remove(kAccessTokenEntry);
+    if (!alive)
+        co_return;
+    if (status == SecretStatus::Denied) {
+        // A locked keyring: the desktop asks the person to unlock it.
+        qCInfo(lcApp) << "the keyring is locked; asking to unlock it to delete the access token";
+        const SecretStatus unlocked = co_await store.unlock(kAccessTokenEntry);
+        if (!alive)
+            co_return;
+        if (unlocked == SecretStatus::Ok) {
+            status = co_await store.remove(kAccessTokenEntry);
+            if (!alive)
+                co_return;
+        } else {
+            qCWarning(lcApp) << "the keyring stays locked:" << platform::SecretStore::describe(unlocked);
+        }
+    }
+    // A machine without a secret store never held the token.
+    const bool deleted = status == SecretStatus::Ok || status == SecretStatus::NotFound
+        || (status == SecretStatus::Unavailable && !store.isAvailable());
+    if (deleted) {
+        setTokenDeletionPending(false);
+        if (m_keyringNotice == KeyringNotice::TokenKept)
+            setKeyringNotice(KeyringNotice::None);
+        co_return;
+    }
+    qCWarning(lcApp) << "the access token could not be deleted:" << platform::SecretStore::describe(status)
+                     << "- it is deleted at the next start";
+    setTokenDeletionPending(true);
+    // An unreachable store (no session bus) is retried without a word.
+    if (status != SecretStatus::Unavailable)
+        setKeyringNotice(KeyringNotice::TokenKept);
+}
+
+void CacheAuth::setTokenDeletionPending(bool pending)
+{
+    m_tokenDeletionPending = pending;
+    if (!m_preferences)
+        return;
+    if (pending)
+        m_preferences->setValue(kTokenDeletionPendingKey, true);
+    else if (m_preferences->contains(kTokenDeletionPendingKey))
+        m_preferences->remove(kTokenDeletionPendingKey);
+    else
+        return;
+    m_preferences->sync(); // the process may end right after a sign-out
+}
+
+// ---- the keyring notice ----
+
+void CacheAuth::setKeyringNotice(KeyringNotice notice)
+{
+    if (m_keyringNotice == notice)
+        return;
+    m_keyringNotice = notice;
+    Q_EMIT keyringNoticeChanged();
+}
+
+QString CacheAuth::keyringNoticeText() const
+{
+    switch (m_keyringNotice) {
+    case KeyringNotice::LockedAtStart:
+        return S::current().keyring_locked_message();
+    case KeyringNotice::TokenKept:
+        return S::current().keyring_token_kept_message();
+    case KeyringNotice::None:
+        break;
+    }
+    return QString();
+}
+
+QString CacheAuth::keyringDismissText() const
+{
+    switch (m_keyringNotice) {
+    case KeyringNotice::LockedAtStart:
+        return S::current().keyring_btn_continue_signed_out();
+    case KeyringNotice::TokenKept:
+        return S::current().keyring_btn_later();
+    case KeyringNotice::None:
+        break;
+    }
+    return QString();
+}
+
+void CacheAuth::unlockKeyring()
+{
+    core::spawn(retryKeyring(), "keyring unlock");
+}
+
+QCoro::Task<void> CacheAuth::retryKeyring()
+{
+    if (m_keyringBusy || m_keyringNotice == KeyringNotice::None)
+        co_return;
+    core::AliveGuard alive(this);
+    m_keyringBusy = true;
+    Q_EMIT keyringNoticeChanged();
+    if (m_keyringNotice == KeyringNotice::TokenKept) {
+        // The delete asks to unlock by itself.
+        enqueueSecret([this] { return deleteToken(); });
+        co_await settled();
+    } else {
+        co_await unlockAndReadToken();
+    }
+    if (!alive)
+        co_return;
+    m_keyringBusy = false;
+    Q_EMIT keyringNoticeChanged();
+}
+
+QCoro::Task<void> CacheAuth::unlockAndReadToken()
+{
+    core::AliveGuard alive(this);
+    const quint64 revision = m_authRevision;
+    co_await settled();
+    if (!alive)
+        co_return;
+    const SecretStatus unlocked = co_await secretStore().unlock(kAccessTokenEntry);
+    if (!alive)
+        co_return;
+    if (unlocked != SecretStatus::Ok) {
+        qCWarning(lcApp) << "the keyring stays locked:" << platform::SecretStore::describe(unlocked);
+        co_return;
+    }
+    if (m_tokenDeletionPending) {
+        // A signed-out token still in the entry goes first.
+        enqueueSecret([this] { return deleteToken(); });
+        co_await settled();
+        if (!alive || m_tokenDeletionPending)
+            co_return;
+    }
+    const platform::SecretReadResult stored = co_await secretStore().read(kAccessTokenEntry);
+    if (!alive || revision != m_authRevision || m_keyringNotice != KeyringNotice::LockedAtStart)
+        co_return; // a sign-in, a sign-out or the person's choice came first
+    if (stored.ok())
+        setAuth(m_auth.withAccessToken(stored.secret));
+    else
+        qCWarning(lcApp) << "the access token could not be read after unlocking:"
+                         << platform::SecretStore::describe(stored.status);
+    if (stored.status != SecretStatus::Denied)
+        setKeyringNotice(KeyringNotice::None);
+}
+
+void CacheAuth::dismissKeyringNotice()
+{
+    setKeyringNotice(KeyringNotice::None);
 }
 
 QCoro::Task<void> CacheAuth::moveTokenOutOfPreferences(QString token, quint64 revision)
@@ -324,6 +523,8 @@ QCoro::Task<void> CacheAuth::moveTokenOutOfPreferences(QString token, quint64 re
     if (!alive || revision != m_authRevision || !m_preferences)
         co_return;
     // Only a token safely in the secret store leaves the preference file.
+    if (status == SecretStatus::Ok)
+        setTokenDeletionPending(false);
     if (status == SecretStatus::Ok)
         m_preferences->setValue(kSavedKey, models::verifyEmailResponseToStoredJson(m_auth));
     else

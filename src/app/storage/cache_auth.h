@@ -11,6 +11,7 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -32,6 +33,13 @@ class SecretStore;
 // value is held in memory and mirrored into the preference store under fixed
 // keys; the access token itself lives only in the secret store, never in the
 // preference file and never in the log. One instance for the whole run.
+//
+// A keyring that is locked is told to the person, never taken for "no
+// token": a sign-out that cannot delete the token asks the keyring to unlock
+// (the desktop's prompt); failing that it says so and deletes the token at
+// the next start, before that token can be read again. A stored sign-in
+// whose token sits in a locked keyring waits for the person (unlock, or go
+// on signed out) instead of showing a silent sign-out.
 class CacheAuth : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -42,8 +50,23 @@ class CacheAuth : public QObject {
     Q_PROPERTY(kestrum::models::OrgInviteResponse originalWorkspace READ originalWorkspace NOTIFY originalWorkspaceChanged)
     Q_PROPERTY(QString xOrgId READ xOrgId NOTIFY originalWorkspaceChanged)
     Q_PROPERTY(kestrum::models::UserResponse userInfo READ userInfo NOTIFY userInfoChanged)
+    Q_PROPERTY(KeyringNotice keyringNotice READ keyringNotice NOTIFY keyringNoticeChanged)
+    Q_PROPERTY(bool hasKeyringNotice READ hasKeyringNotice NOTIFY keyringNoticeChanged)
+    Q_PROPERTY(QString keyringNoticeText READ keyringNoticeText NOTIFY keyringNoticeChanged)
+    Q_PROPERTY(QString keyringDismissText READ keyringDismissText NOTIFY keyringNoticeChanged)
+    Q_PROPERTY(bool keyringBusy READ keyringBusy NOTIFY keyringNoticeChanged)
 
 public:
+    // What the keyring keeps from the person, shown by the root view.
+    enum class KeyringNotice {
+        None,
+        // The stored sign-in's token sits in a locked keyring.
+        LockedAtStart,
+        // A sign-out could not delete the token; it is deleted at the next start.
+        TokenKept,
+    };
+    Q_ENUM(KeyringNotice)
+
     // Keys of the preference store.
     static inline const QString kSavedKey = QStringLiteral("CacheAuth_savedkey");
     static inline const QString kOriginalWorkspaceKey = QStringLiteral("CacheAuth_originalWorkspace");
@@ -53,6 +76,9 @@ public:
     static inline const QString kAppLocaleKey = QStringLiteral("CacheAuth_appLocale");
     static inline const QString kVoiceLanguageKey = QStringLiteral("CacheAuth_voiceLanguage");
     static inline const QString kSelectedModelKey = QStringLiteral("ChatProvider_selectedModel");
+    // Set while the secret store may still hold the token of a sign-out
+    // (never the token itself).
+    static inline const QString kTokenDeletionPendingKey = QStringLiteral("CacheAuth_tokenDeletionPending");
     // The one entry of the secret store: the access token.
     static inline const QString kAccessTokenEntry = QStringLiteral("CacheAuth_accessToken");
 
@@ -62,7 +88,8 @@ public:
     // Loaders. Each keeps `preferences` for later writes (it must outlive
     // this object or be destroyed first; it is held weakly).
     // The stored sign-in, with its token from the secret store. A stored text
-    // that does not decode counts as signed out and is cleared.
+    // that does not decode counts as signed out and is cleared. A token left
+    // by a sign-out is deleted first; while it cannot be, no token is read.
     QCoro::Task<void> getAuth(QSettings *preferences);
     void getAutoLogin(QSettings *preferences);
     void getAnalyticsConsent(QSettings *preferences);
@@ -107,6 +134,24 @@ public:
 
     // Completes once every secret-store operation started so far has ended.
     QCoro::Task<void> settled();
+    // The same, waiting at most `limit`; false when work is still pending.
+    QCoro::Task<bool> settled(std::chrono::milliseconds limit);
+
+    // The keyring notice.
+    KeyringNotice keyringNotice() const { return m_keyringNotice; }
+    bool hasKeyringNotice() const { return m_keyringNotice != KeyringNotice::None; }
+    QString keyringNoticeText() const;
+    QString keyringDismissText() const;
+    // An unlock or a retry runs.
+    bool keyringBusy() const { return m_keyringBusy; }
+    bool tokenDeletionPending() const { return m_tokenDeletionPending; }
+    // The notice's unlock button: asks the keyring to unlock, then deletes
+    // the kept token or reads the stored sign-in's token.
+    Q_INVOKABLE void unlockKeyring();
+    QCoro::Task<void> retryKeyring();
+    // The notice's other button: go on signed out for this run, or leave the
+    // kept token for the next start.
+    Q_INVOKABLE void dismissKeyringNotice();
 
     const models::VerifyEmailResponse &auth() const { return m_auth; }
     const models::OrgInviteResponse &originalWorkspace() const { return m_originalWorkspace; }
@@ -123,11 +168,14 @@ Q_SIGNALS:
     void originalWorkspaceChanged();
     void userInfoChanged();
     void secretsSettled();
+    void keyringNoticeChanged();
 
 private:
     void adopt(QSettings *preferences);
     void setAuth(models::VerifyEmailResponse record);
     void clearStoredAuth();
+    void setKeyringNotice(KeyringNotice notice);
+    void setTokenDeletionPending(bool pending);
     platform::SecretStore &secretStore();
 
     // Secret-store operations run one after another, in call order, so that
@@ -136,6 +184,7 @@ private:
     QCoro::Task<void> drainSecrets();
     QCoro::Task<void> storeToken(QString token);
     QCoro::Task<void> deleteToken();
+    QCoro::Task<void> unlockAndReadToken();
     QCoro::Task<void> moveTokenOutOfPreferences(QString token, quint64 revision);
 
     core::Container &m_container;
@@ -153,6 +202,10 @@ private:
     quint64 m_authRevision = 0;
     std::deque<std::function<QCoro::Task<void>()>> m_secretQueue;
     bool m_draining = false;
+    KeyringNotice m_keyringNotice = KeyringNotice::None;
+    bool m_keyringBusy = false;
+    bool m_tokenDeletionPending = false;
+    bool m_leftTokenRetried = false;
 };
 
 } // namespace kestrum

@@ -3,6 +3,7 @@
 #include "app/splash/splash_screen_state.h"
 #include "app/state/auth_session.h"
 #include "app/storage/cache_auth.h"
+#include "generated/l10n.h"
 #include "harness/fake_clock.h"
 #include "harness/memory_secret_store.h"
 #include "harness/screenshot.h"
@@ -251,6 +252,56 @@ private Q_SLOTS:
         QCOMPARE(routed.size(), 0);
         QCOMPARE(container.get<AppRoute>().depth(), 0);
         QCOMPARE(standin->requests().size(), 0);
+    }
+
+    // A stored sign-in whose token sits in a locked keyring: the splash
+    // stays and the notice says so; the person's answer decides the route.
+    void aLockedKeyringAtStartWaitsForThePerson_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("profileRequests");
+        QTest::newRow("unlock") << "keyringNoticeUnlock" << "/home" << 1;
+        QTest::newRow("continue signed out") << "keyringNoticeDismiss" << "/sign-in" << 0;
+    }
+
+    void aLockedKeyringAtStartWaitsForThePerson()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, route);
+        QFETCH(int, profileRequests);
+        testing::StandinFixture standin;
+        testing::StandinEnvScope env(standin);
+        testing::TestApp app;
+        auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        store(app.preferencesPath(), secrets, Stored{kStandinToken, Stored::Orbit});
+        secrets.setLocked(true);
+        app.start();
+
+        QQuickItem *notice = app.find(QStringLiteral("keyringNotice"));
+        QVERIFY(notice);
+        QTRY_VERIFY(notice->isVisible());
+        QCOMPARE(app.find(QStringLiteral("keyringNoticeText"))->property("text").toString(),
+                 S::current().keyring_locked_message());
+        AppRoute &routes = app.container().get<AppRoute>();
+        app.clock().advance(5000);
+        QTest::qWait(50);
+        QCOMPARE(routes.routeNames(), QStringList{AppRoute::kSplashScreen}); // no silent sign-out
+        QCOMPARE(standin->requests().size(), 0);
+        if (route == AppRoute::kHome)
+            QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("keyring-locked-at-start")).isEmpty());
+
+        QQuickItem *clicked = app.find(button);
+        QVERIFY(clicked);
+        QTest::mouseClick(&app.window(), Qt::LeftButton, {},
+                          clicked->mapToScene(QPointF(clicked->width() / 2, clicked->height() / 2)).toPoint());
+        QTRY_COMPARE(routes.currentRoute(), route);
+        QTRY_VERIFY(!notice->isVisible());
+        QTRY_COMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).size(), profileRequests);
+        if (profileRequests > 0)
+            QCOMPARE(standin->requests("GET", QStringLiteral("/v1/auth/me")).first().header("Authorization"),
+                     QByteArray("Bearer ") + kStandinToken.toUtf8());
+        QCOMPARE(secrets.entries().value(CacheAuth::kAccessTokenEntry), kStandinToken); // nothing lost
     }
 
     void logoCoversTheScreenAtHalfSize()

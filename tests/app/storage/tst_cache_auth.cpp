@@ -1,6 +1,7 @@
 #include "app/storage/cache_auth.h"
 #include "app/storage/cache_preferences.h"
 #include "core/notifier.h"
+#include "generated/l10n.h"
 #include "harness/memory_secret_store.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
@@ -8,9 +9,12 @@
 #include "os/preference_store.h"
 
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace kestrum;
 using platform::SecretStatus;
@@ -426,6 +430,210 @@ private Q_SLOTS:
         QCoro::waitFor(std::move(loading));
         store.settle();
         QVERIFY(!auth.isLogged());
+    }
+
+    // A sign-out while the keyring is locked: the delete is refused, the
+    // desktop is asked to unlock, and the delete is tried once more.
+    void signOutWithALockedKeyring_data()
+    {
+        QTest::addColumn<bool>("unlockGranted");
+        QTest::addColumn<QStringList>("operations");
+        const QString entry = CacheAuth::kAccessTokenEntry;
+        QTest::newRow("the person unlocks it: deleted")
+            << true << QStringList{"remove " + entry, "unlock " + entry, "remove " + entry};
+        QTest::newRow("the person refuses: kept, told, retried at the next start")
+            << false << QStringList{"remove " + entry, "unlock " + entry};
+    }
+
+    void signOutWithALockedKeyring()
+    {
+        QFETCH(bool, unlockGranted);
+        Store store;
+        store.load();
+        store.auth().saveAuth(testing::signInRecord(kToken));
+        store.settle();
+        store.secrets->setLocked(true);
+        store.secrets->setUnlockGranted(unlockGranted);
+        store.secrets->clearOperations();
+        QSignalSpy notices(&store.auth(), &CacheAuth::keyringNoticeChanged);
+
+        store.auth().logout();
+        store.settle();
+        QVERIFY(!store.auth().isLogged());
+        QTEST(store.secrets->operations(), "operations");
+        QCOMPARE(store.secrets->entries().contains(CacheAuth::kAccessTokenEntry), !unlockGranted);
+        QCOMPARE(store.auth().tokenDeletionPending(), !unlockGranted);
+        QCOMPARE(store.stored(CacheAuth::kTokenDeletionPendingKey).toBool(), !unlockGranted);
+        QCOMPARE(store.auth().keyringNotice(),
+                 unlockGranted ? CacheAuth::KeyringNotice::None : CacheAuth::KeyringNotice::TokenKept);
+        QCOMPARE(notices.isEmpty(), unlockGranted);
+        QCOMPARE(store.auth().keyringNoticeText().isEmpty(), unlockGranted);
+        QVERIFY(!store.fileBytes().contains(kToken.toUtf8()));
+    }
+
+    // The token a sign-out left behind is deleted at the next start before
+    // anything reads the secret store; while it cannot be, nothing is read.
+    void tokenLeftBySignOutIsDeletedAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("stillLocked");
+        QTest::addColumn<bool>("signedInAgain"); // a sign-in whose token could not be stored either
+        QTest::newRow("unlocked by now") << false << false;
+        QTest::newRow("still locked") << true << false;
+        QTest::newRow("unlocked, a later sign-in in the file") << false << true;
+        QTest::newRow("still locked, a later sign-in in the file") << true << true;
+    }
+
+    void tokenLeftBySignOutIsDeletedAtTheNextStart()
+    {
+        QFETCH(bool, stillLocked);
+        QFETCH(bool, signedInAgain);
+        const QString entry = CacheAuth::kAccessTokenEntry;
+        Store store;
+        store.load();
+        store.auth().saveAuth(testing::signInRecord(kToken));
+        store.settle();
+        store.secrets->setLocked(true);
+        store.secrets->setUnlockGranted(false);
+        store.auth().logout();
+        if (signedInAgain)
+            store.auth().saveAuth(testing::signInRecord(QStringLiteral("next-token"), QStringLiteral("minji@example.com")));
+        store.settle();
+        QVERIFY(store.auth().tokenDeletionPending());
+
+        store.restart();
+        store.secrets->setLocked(stillLocked);
+        store.secrets->clearOperations();
+        store.load();
+        store.settle();
+        QVERIFY(!store.auth().isLogged());
+        QCOMPARE(store.secrets->operations().value(0), "remove " + entry);
+        QCOMPARE(store.secrets->operations().contains("read " + entry), !stillLocked && signedInAgain);
+        QCOMPARE(store.secrets->entries().contains(entry), stillLocked);
+        QCOMPARE(store.auth().tokenDeletionPending(), stillLocked);
+        QCOMPARE(store.stored(CacheAuth::kTokenDeletionPendingKey).toBool(), stillLocked);
+        QCOMPARE(store.auth().keyringNotice(),
+                 stillLocked ? CacheAuth::KeyringNotice::TokenKept : CacheAuth::KeyringNotice::None);
+        QCOMPARE(store.auth().getEmail(), signedInAgain ? QStringLiteral("minji@example.com") : QString());
+    }
+
+    // A sign-in whose token reaches the keyring replaces the one a sign-out
+    // left: nothing is deleted at the next start.
+    void aStoredSignInReplacesTheTokenLeftBehind()
+    {
+        Store store;
+        store.load();
+        store.auth().saveAuth(testing::signInRecord(kToken));
+        store.settle();
+        store.secrets->setLocked(true);
+        store.secrets->setUnlockGranted(false);
+        store.auth().logout();
+        store.settle();
+        QVERIFY(store.auth().tokenDeletionPending());
+        store.secrets->setLocked(false);
+        store.auth().saveAuth(testing::signInRecord(QStringLiteral("next-token")));
+        store.settle();
+        QVERIFY(!store.auth().tokenDeletionPending());
+        QVERIFY(!store.stored(CacheAuth::kTokenDeletionPendingKey).toBool());
+
+        store.restart();
+        store.load();
+        store.settle();
+        QCOMPARE(store.auth().getBearerToken(), QStringLiteral("Bearer next-token"));
+    }
+
+    void signOutThatCannotReachTheStore_data()
+    {
+        QTest::addColumn<SecretStatus>("failure");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no answer") << SecretStatus::TimedOut << true;
+        QTest::newRow("other failure") << SecretStatus::Failed << true;
+        QTest::newRow("no session bus: retried silently") << SecretStatus::Unavailable << false;
+    }
+
+    void signOutThatCannotReachTheStore()
+    {
+        QFETCH(SecretStatus, failure);
+        QFETCH(bool, told);
+        Store store;
+        store.load();
+        store.auth().saveAuth(testing::signInRecord(kToken));
+        store.settle();
+        store.secrets->failWith(failure);
+        store.secrets->clearOperations();
+        store.auth().logout();
+        store.settle();
+        // Only a locked store is asked to unlock.
+        QCOMPARE(store.secrets->operations(), QStringList{"remove " + CacheAuth::kAccessTokenEntry});
+        QVERIFY(store.auth().tokenDeletionPending());
+        QCOMPARE(store.auth().hasKeyringNotice(), told);
+
+        store.restart();
+        store.secrets->failWith(std::nullopt);
+        store.load();
+        store.settle();
+        QVERIFY(!store.secrets->entries().contains(CacheAuth::kAccessTokenEntry));
+        QVERIFY(!store.auth().tokenDeletionPending());
+    }
+
+    // A stored sign-in whose token sits in a locked keyring is not a silent
+    // sign-out: the notice says so until the person unlocks or goes on.
+    void startWithALockedKeyring_data()
+    {
+        QTest::addColumn<QString>("answer"); // "unlock", "refuse" or "dismiss"
+        QTest::addColumn<bool>("logged");
+        QTest::addColumn<CacheAuth::KeyringNotice>("notice");
+        QTest::newRow("unlocked") << "unlock" << true << CacheAuth::KeyringNotice::None;
+        QTest::newRow("unlock refused") << "refuse" << false << CacheAuth::KeyringNotice::LockedAtStart;
+        QTest::newRow("continue signed out") << "dismiss" << false << CacheAuth::KeyringNotice::None;
+    }
+
+    void startWithALockedKeyring()
+    {
+        QFETCH(QString, answer);
+        Store store;
+        store.load();
+        store.auth().saveAuth(testing::signInRecord(kToken));
+        store.settle();
+        store.restart();
+        store.secrets->setLocked(true);
+        store.secrets->setUnlockGranted(answer != QLatin1String("refuse"));
+        store.load();
+        CacheAuth &auth = store.auth();
+        QVERIFY(!auth.isLogged());
+        QCOMPARE(auth.keyringNotice(), CacheAuth::KeyringNotice::LockedAtStart);
+        QCOMPARE(auth.keyringNoticeText(), S::current().keyring_locked_message());
+        QCOMPARE(auth.keyringDismissText(), S::current().keyring_btn_continue_signed_out());
+        QCOMPARE(auth.getEmail(), QStringLiteral("mina@example.com")); // the rest of the sign-in is known
+
+        if (answer == QLatin1String("dismiss"))
+            auth.dismissKeyringNotice();
+        else
+            QCoro::waitFor(auth.retryKeyring());
+        QTEST(auth.isLogged(), "logged");
+        QTEST(auth.keyringNotice(), "notice");
+        QVERIFY(!auth.keyringBusy());
+        QCOMPARE(auth.getBearerToken(), QStringLiteral("Bearer ") + (auth.isLogged() ? kToken : QString()));
+        // Nothing was deleted or moved on the way.
+        QCOMPARE(store.secrets->entries().value(CacheAuth::kAccessTokenEntry), kToken);
+        QVERIFY(!store.fileBytes().contains(kToken.toUtf8()));
+    }
+
+    // Quitting waits for the secret store, but only so long.
+    void settlingIsBounded()
+    {
+        Store store;
+        store.load();
+        store.auth().saveAuth(testing::signInRecord(kToken));
+        store.settle();
+        store.secrets->hold(true);
+        store.auth().logout();
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!QCoro::waitFor(store.auth().settled(std::chrono::milliseconds(100))));
+        QVERIFY(waited.elapsed() >= 90);
+        QTimer::singleShot(50, &store.auth(), [&store] { store.secrets->hold(false); });
+        QVERIFY(QCoro::waitFor(store.auth().settled(std::chrono::seconds(5))));
+        QVERIFY(!store.secrets->entries().contains(CacheAuth::kAccessTokenEntry));
     }
 
     void knowledgeAutoBuildFlag()

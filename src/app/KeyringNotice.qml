@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Kestrum
+
+// A bar at the bottom of the window while the keyring keeps something from
+// the person: the stored sign-in sits in a locked keyring, or a sign-out
+// could not delete its token. Unlocking asks the desktop's own prompt.
+Rectangle {
+    id: root
+    objectName: "keyringNotice"
+
+    visible: CacheAuth.hasKeyringNotice
+    implicitHeight: content.implicitHeight + 32
+    color: "#FF252B37"
+
+    // Takes the clicks that land on the bar.
+    MouseArea {
+        anchors.fill: parent
+    }
+
+    RowLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+
+        AppText {
+            objectName: "keyringNoticeText"
+            Layout.fillWidth: true
+            text: CacheAuth.keyringNoticeText
+            textStyle: Theme.text14Regular
+            color: "#FFFFFFFF"
+            wrapMode: Text.WordWrap
+        }
+
+        Button {
+            objectName: "keyringNoticeDismiss"
+            text: CacheAuth.keyringDismissText
+            flat: true
+            palette.windowText: "#FFFFFFFF" // a flat button's text, on the dark bar
+            onClicked: CacheAuth.dismissKeyringNotice()
+        }
+
+        Button {
+            objectName: "keyringNoticeUnlock"
+            text: qsTrId("keyring_btn_unlock")
+            enabled: !CacheAuth.keyringBusy
+            onClicked: CacheAuth.unlockKeyring()
+        }
+    }
+}

@@ -1,0 +1,444 @@
+// The secret store against a real Secret Service: gnome-keyring on a
+// session bus of its own, in a throw-away home. Skipped, with the reason,
+// where gnome-keyring cannot start. The other tests use the in-memory store.
+
+#include "app/storage/cache_auth.h"
+#include "core/container.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/test_registry.h"
+#include "os/keychain_secret_store.h"
+#include "os/platform_services.h"
+#include "os/preference_store.h"
+
+#include <QCoro/QCoroTask>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
+
+using namespace kestrum;
+using platform::KeychainSecretStore;
+using platform::SecretStatus;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
+const QString kServicePath = QStringLiteral("/org/freedesktop/secrets");
+const QString kServiceInterface = QStringLiteral("org.freedesktop.Secret.Service");
+const QString kLogin = QStringLiteral("/org/freedesktop/secrets/collection/login");
+const QByteArray kPassword = "kestrum-test-keyring";
+// The entries of these tests live under a service name of their own.
+const QString kService = QStringLiteral("KestrumKeyringTest");
+constexpr auto kStartLimit = 10s;
+
+// A session bus that starts nothing by itself: no service is activatable,
+// so gnome-keyring's prompter never starts and "no Secret Service" is real.
+const char kBusConfig[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=/tmp</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+// The secret of gnome-keyring's master-password call: (session, parameters, value, content type).
+struct PlainSecret {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument &operator<<(QDBusArgument &argument, const PlainSecret &secret)
+{
+    argument.beginStructure();
+    argument << secret.session << secret.parameters << secret.value << secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument &operator>>(const QDBusArgument &argument, PlainSecret &secret)
+{
+    argument.beginStructure();
+    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(PlainSecret)
+
+namespace {
+
+// A private session bus (dbus-run-session) whose one program is `program`,
+// started in a throw-away home; the program's stdin gets `input`.
+class PrivateBus {
+public:
+    ~PrivateBus() { stop(); }
+
+    // False, with the reason, when the bus or the program did not start in time.
+    bool start(const QString &program, const QByteArray &input, QString *why)
+    {
+        const QString runSession = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+        if (runSession.isEmpty()) {
+            *why = QStringLiteral("dbus-run-session is not installed");
+            return false;
+        }
+        QFile config(m_home.filePath(QStringLiteral("bus.conf")));
+        if (!m_home.isValid() || !config.open(QIODevice::WriteOnly) || config.write(kBusConfig) < 0) {
+            *why = QStringLiteral("no temporary folder for the bus");
+            return false;
+        }
+        config.close();
+        QDir(m_home.path()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(m_home.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "GNOME_KEYRING_CONTROL"})
+            environment.remove(QString::fromLatin1(name));
+        environment.insert(QStringLiteral("HOME"), m_home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
+        m_process.setProcessEnvironment(environment);
+        // The bus address and the program's pid (exec keeps it) come first.
+        m_process.start(runSession, {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--"),
+                                     QStringLiteral("sh"), QStringLiteral("-c"),
+                                     QStringLiteral("printf '%s\\n%s\\n' \"$DBUS_SESSION_BUS_ADDRESS\" \"$$\"; exec ") + program});
+        if (!m_process.waitForStarted(5000)) {
+            *why = QStringLiteral("dbus-run-session did not start: ") + m_process.errorString();
+            return false;
+        }
+        m_process.write(input);
+        m_process.closeWriteChannel();
+
+        const QDeadlineTimer deadline(kStartLimit);
+        while (m_process.peek(4096).count('\n') < 2) {
+            if (deadline.hasExpired() || m_process.state() != QProcess::Running) {
+                *why = QStringLiteral("the session bus did not start: ")
+                    + QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
+                return false;
+            }
+            m_process.waitForReadyRead(100);
+        }
+        m_address = QString::fromUtf8(m_process.readLine()).trimmed();
+        m_pid = QString::fromUtf8(m_process.readLine()).trimmed().toLongLong();
+        m_bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(m_address, connectionName()));
+        if (m_address.isEmpty() || m_pid <= 0 || !m_bus->isConnected()) {
+            *why = QStringLiteral("the private session bus cannot be reached");
+            return false;
+        }
+        return true;
+    }
+
+    // Waits (bounded) until `name` has an owner on the bus.
+    bool waitForOwner(const QString &name, QString *why)
+    {
+        const QDeadlineTimer deadline(kStartLimit);
+        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
+            if (m_bus->interface()->isServiceRegistered(name))
+                return true;
+            QThread::msleep(50);
+        }
+        *why = name + QStringLiteral(" did not appear on the bus: ")
+            + QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed().left(400);
+        return false;
+    }
+
+    void stop()
+    {
+        if (m_bus) {
+            m_bus.reset();
+            QDBusConnection::disconnectFromBus(connectionName());
+        }
+        if (m_pid > 0)
+            ::kill(pid_t(m_pid), SIGTERM);
+        m_pid = 0;
+        if (m_process.state() != QProcess::NotRunning && !m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished(2000);
+        }
+    }
+
+    QString address() const { return m_address; }
+    QDBusConnection &bus() { return *m_bus; }
+
+private:
+    QString connectionName() const { return QStringLiteral("keyring-test-") + QString::number(quintptr(this), 16); }
+
+    QTemporaryDir m_home;
+    QProcess m_process;
+    QString m_address;
+    qint64 m_pid = 0;
+    std::unique_ptr<QDBusConnection> m_bus;
+};
+
+// Sets DBUS_SESSION_BUS_ADDRESS for a scope.
+class BusAddressScope {
+public:
+    explicit BusAddressScope(const QByteArray &address)
+        : m_had(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        , m_old(qgetenv("DBUS_SESSION_BUS_ADDRESS"))
+    {
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    }
+    ~BusAddressScope()
+    {
+        if (m_had)
+            qputenv("DBUS_SESSION_BUS_ADDRESS", m_old);
+        else
+            qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+std::unique_ptr<KeychainSecretStore> makeStore()
+{
+    return std::make_unique<KeychainSecretStore>(kService, 5s, 5s);
+}
+
+} // namespace
+
+// Where no Secret Service can be reached, every operation says so. These run
+// before anything talks to a keyring (the keyring library keeps the first bus
+// it connects to).
+class TestSecretStoreWithoutService : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyOperationIsUnavailable_data()
+    {
+        QTest::addColumn<QString>("bus");
+        QTest::newRow("no session bus") << "none";
+        QTest::newRow("a session bus without a Secret Service") << "empty";
+    }
+
+    void everyOperationIsUnavailable()
+    {
+        QFETCH(QString, bus);
+        PrivateBus empty;
+        QByteArray address = "unix:path=/nonexistent/kestrum-no-bus";
+        if (bus == QLatin1String("empty")) {
+            QString why;
+            if (!empty.start(QStringLiteral("sleep 60"), QByteArray(), &why))
+                QSKIP(qPrintable(why));
+            address = empty.address().toUtf8();
+        }
+        BusAddressScope scope(address);
+        auto store = makeStore();
+        QElapsedTimer took;
+        took.start();
+        QCOMPARE(QCoro::waitFor(store->read(QStringLiteral("token"))).status, SecretStatus::Unavailable);
+        QCOMPARE(QCoro::waitFor(store->write(QStringLiteral("token"), QStringLiteral("secret"))), SecretStatus::Unavailable);
+        QCOMPARE(QCoro::waitFor(store->remove(QStringLiteral("token"))), SecretStatus::Unavailable);
+        QCOMPARE(QCoro::waitFor(store->unlock(QStringLiteral("token"))), SecretStatus::Unavailable);
+        QVERIFY2(took.elapsed() < 5000, "an absent service must be told at once");
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestSecretStoreWithoutService)
+
+class TestKeychainSecretStore : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PrivateBus> m_keyring;
+    std::unique_ptr<BusAddressScope> m_scope;
+
+    QDBusMessage callService(const QString &method, const QVariantList &arguments,
+                             const QString &interface = kServiceInterface)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(kSecrets, kServicePath, interface, method);
+        message.setArguments(arguments);
+        return m_keyring->bus().call(message, QDBus::Block, 5000);
+    }
+
+    // The entries under `key`: {unlocked, locked}.
+    std::pair<int, int> itemsUnder(const QString &key)
+    {
+        const QDBusMessage reply = callService(
+            QStringLiteral("SearchItems"),
+            {QVariant::fromValue(QMap<QString, QString>{{QStringLiteral("server"), kService}, {QStringLiteral("user"), key}})});
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return {-1, -1};
+        return {int(qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(0)).size()),
+                int(qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().at(1)).size())};
+    }
+
+    bool lockKeyring()
+    {
+        const QDBusMessage reply =
+            callService(QStringLiteral("Lock"), {QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(kLogin)})});
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+
+    // Unlocks the login keyring with its password, as the desktop's prompt
+    // would once the person typed it.
+    bool unlockKeyring()
+    {
+        const QDBusMessage session =
+            callService(QStringLiteral("OpenSession"), {QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString()))});
+        if (session.type() != QDBusMessage::ReplyMessage || session.arguments().size() < 2)
+            return false;
+        const PlainSecret master{qdbus_cast<QDBusObjectPath>(session.arguments().at(1)), QByteArray(), kPassword,
+                                 QStringLiteral("text/plain")};
+        const QDBusMessage reply =
+            callService(QStringLiteral("UnlockWithMasterPassword"), {QVariant::fromValue(QDBusObjectPath(kLogin)), QVariant::fromValue(master)},
+                        QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"));
+        return reply.type() == QDBusMessage::ReplyMessage;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+        qDBusRegisterMetaType<PlainSecret>();
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+        if (daemon.isEmpty())
+            QSKIP("gnome-keyring-daemon is not installed: no real keyring to test against");
+        m_keyring = std::make_unique<PrivateBus>();
+        QString why;
+        // A new login keyring, created and unlocked with the password on stdin.
+        if (!m_keyring->start(daemon + QStringLiteral(" --foreground --unlock --components=secrets"), kPassword, &why)
+            || !m_keyring->waitForOwner(kSecrets, &why)) {
+            m_keyring.reset();
+            QSKIP(qPrintable(QStringLiteral("gnome-keyring could not start: ") + why));
+        }
+        m_scope = std::make_unique<BusAddressScope>(m_keyring->address().toUtf8());
+    }
+
+    void cleanupTestCase()
+    {
+        m_scope.reset();
+        m_keyring.reset();
+    }
+
+    void init()
+    {
+        // Every test starts with the keyring unlocked.
+        QVERIFY(unlockKeyring());
+    }
+
+    void storesReplacesAndDeletesOneEntry()
+    {
+        const QString key = QStringLiteral("plain");
+        auto store = makeStore();
+        QCOMPARE(QCoro::waitFor(store->write(key, QStringLiteral("first"))), SecretStatus::Ok);
+        QCOMPARE(QCoro::waitFor(store->write(key, QStringLiteral("second"))), SecretStatus::Ok);
+        QCOMPARE(itemsUnder(key), std::make_pair(1, 0)); // replaced, not added
+
+        // A new store instance (a new run) reads it back.
+        store = makeStore();
+        const auto read = QCoro::waitFor(store->read(key));
+        QCOMPARE(read.status, SecretStatus::Ok);
+        QCOMPARE(read.secret, QStringLiteral("second"));
+
+        QCOMPARE(QCoro::waitFor(store->remove(key)), SecretStatus::Ok);
+        QCOMPARE(itemsUnder(key), std::make_pair(0, 0));
+        QCOMPARE(QCoro::waitFor(store->read(key)).status, SecretStatus::NotFound);
+        QCOMPARE(QCoro::waitFor(store->remove(key)), SecretStatus::NotFound);
+        // Unlocking what is not locked asks nothing.
+        QCOMPARE(QCoro::waitFor(store->unlock(key)), SecretStatus::Ok);
+    }
+
+    void aLockedKeyringIsDeniedNotAbsent()
+    {
+        const QString key = QStringLiteral("locked");
+        auto store = makeStore();
+        QCOMPARE(QCoro::waitFor(store->write(key, QStringLiteral("secret"))), SecretStatus::Ok);
+        QVERIFY(lockKeyring());
+
+        const auto read = QCoro::waitFor(store->read(key));
+        QCOMPARE(read.status, SecretStatus::Denied);
+        QCOMPARE(read.secret, QString());
+        QCOMPARE(QCoro::waitFor(store->remove(key)), SecretStatus::Denied);
+        QCOMPARE(QCoro::waitFor(store->write(key, QStringLiteral("other"))), SecretStatus::Denied);
+        QCOMPARE(itemsUnder(key), std::make_pair(0, 1)); // still there
+        // A key without an entry is still "no entry" while locked.
+        QCOMPARE(QCoro::waitFor(store->read(QStringLiteral("never-written"))).status, SecretStatus::NotFound);
+        QCOMPARE(QCoro::waitFor(store->remove(QStringLiteral("never-written"))), SecretStatus::NotFound);
+        // No prompt can be shown here: the unlock is refused, promptly.
+        QElapsedTimer took;
+        took.start();
+        QCOMPARE(QCoro::waitFor(store->unlock(key)), SecretStatus::Denied);
+        QVERIFY(took.elapsed() < 5000);
+
+        QVERIFY(unlockKeyring());
+        QCOMPARE(QCoro::waitFor(store->read(key)).secret, QStringLiteral("secret"));
+        QCOMPARE(QCoro::waitFor(store->remove(key)), SecretStatus::Ok);
+        QCOMPARE(itemsUnder(key), std::make_pair(0, 0));
+    }
+
+    // The whole road: a sign-out while the keyring is locked keeps the token,
+    // says so, and the next start deletes it once the keyring is unlocked.
+    void signOutWithALockedKeyringDeletesTheTokenAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        platform::PlatformServices platform;
+        platform.add<platform::SecretStore>(makeStore());
+        platform.add(std::make_unique<platform::PreferenceStore>(dir.filePath(QStringLiteral("p.ini"))));
+        auto preferences = platform::openPreferences(platform);
+        const auto run = [&](auto &&steps) {
+            core::Container container;
+            container.setPlatform(&platform);
+            CacheAuth &auth = container.get<CacheAuth>();
+            QCoro::waitFor(auth.getAuth(preferences.get()));
+            auth.getAutoLogin(preferences.get());
+            steps(auth);
+            QVERIFY(QCoro::waitFor(auth.settled(10s)));
+        };
+        const QString entry = CacheAuth::kAccessTokenEntry;
+
+        run([](CacheAuth &auth) { auth.saveAuth(testing::signInRecord(QStringLiteral("tok-real-keyring"))); });
+        QCOMPARE(itemsUnder(entry), std::make_pair(1, 0));
+
+        QVERIFY(lockKeyring());
+        run([&](CacheAuth &auth) {
+            QVERIFY(!auth.isLogged());
+            QCOMPARE(auth.keyringNotice(), CacheAuth::KeyringNotice::LockedAtStart);
+            auth.logout();
+            QVERIFY(QCoro::waitFor(auth.settled(10s)));
+            QCOMPARE(auth.keyringNotice(), CacheAuth::KeyringNotice::TokenKept);
+            QVERIFY(auth.tokenDeletionPending());
+        });
+        QCOMPARE(itemsUnder(entry), std::make_pair(0, 1));
+
+        QVERIFY(unlockKeyring());
+        run([](CacheAuth &auth) {
+            QVERIFY(!auth.isLogged());
+            QVERIFY(!auth.tokenDeletionPending());
+            QCOMPARE(auth.keyringNotice(), CacheAuth::KeyringNotice::None);
+        });
+        QCOMPARE(itemsUnder(entry), std::make_pair(0, 0));
+        preferences->sync();
+        QVERIFY(!preferences->contains(CacheAuth::kTokenDeletionPendingKey));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestKeychainSecretStore)
+#include "tst_keychain_secret_store.moc"
