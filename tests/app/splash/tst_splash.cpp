@@ -271,8 +271,8 @@ private Q_SLOTS:
         QFETCH(QString, route);
         QFETCH(int, profileRequests);
         testing::StandinFixture standin;
-        testing::StandinEnvScope env(standin);
         testing::TestApp app;
+        testing::StandinEnvScope env(standin, app.container());
         auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
         store(app.preferencesPath(), secrets, Stored{kStandinToken, Stored::Orbit});
         secrets.setLocked(true);
