@@ -4,6 +4,7 @@
 #include "app/state/auth_session.h"
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
+#include "generated/locale_controller.h"
 #include "harness/fake_clock.h"
 #include "harness/memory_secret_store.h"
 #include "harness/screenshot.h"
@@ -288,8 +289,13 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(routes.routeNames(), QStringList{AppRoute::kSplashScreen}); // no silent sign-out
         QCOMPARE(standin->requests().size(), 0);
-        if (route == AppRoute::kHome)
+        if (route == AppRoute::kHome) {
             QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("keyring-locked-at-start")).isEmpty());
+            auto &locale = app.container().get<LocaleController>();
+            locale.setLocale(QStringLiteral("ko_KR"));
+            QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("keyring-locked-at-start-ko")).isEmpty());
+            locale.setLocale(QStringLiteral("en_US"));
+        }
 
         QQuickItem *clicked = app.find(button);
         QVERIFY(clicked);
