@@ -23,12 +23,74 @@ add_compile_options("-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.")
 # preset turns this off so a one-file change rebuilds one file. File-local
 # names must be unique across a folder for this (an anonymous namespace does
 # not keep two files apart inside one unit).
+#
+# The units are written here rather than by CMake's UNITY_BUILD: CMake's
+# include their files by absolute path, so two checkouts of one commit never
+# share a cached object. Ours include them relative to the unit, which is the
+# same in every checkout that keeps its build folder inside the checkout.
 option(KESTRUM_UNITY_BUILD "Compile the files of a library in batches" ON)
 set(KESTRUM_UNITY_BATCH 12 CACHE STRING "Files per unity unit")
 function(kestrum_unity target)
     if(KESTRUM_UNITY_BUILD)
-        set_target_properties(${target} PROPERTIES
-            UNITY_BUILD ON
-            UNITY_BUILD_BATCH_SIZE ${KESTRUM_UNITY_BATCH})
+        # At the end of the folder, once every source of the target is known
+        # (a deferred call reads its arguments late: the name is baked in).
+        cmake_language(EVAL CODE "cmake_language(DEFER CALL _kestrum_write_unity_units [[${target}]])")
     endif()
+endfunction()
+
+function(_kestrum_write_unity_units target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set(unit_dir "${binary_dir}/CMakeFiles/${target}.dir/unity")
+    set(batch)
+    set(batched)
+    set(units)
+    set(index 0)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.(cpp|cc|cxx)$" OR source MATCHES "^\\$<")
+            continue()
+        endif()
+        if(NOT IS_ABSOLUTE "${source}")
+            set(source "${source_dir}/${source}")
+        endif()
+        get_source_file_property(skip "${source}" SKIP_UNITY_BUILD_INCLUSION)
+        get_source_file_property(generated "${source}" GENERATED)
+        # A file with flags of its own compiles alone.
+        get_source_file_property(defines "${source}" COMPILE_DEFINITIONS)
+        get_source_file_property(options "${source}" COMPILE_OPTIONS)
+        get_source_file_property(includes "${source}" INCLUDE_DIRECTORIES)
+        if(skip OR generated OR defines OR options OR includes)
+            continue()
+        endif()
+        list(APPEND batch "${source}")
+        list(LENGTH batch size)
+        if(size EQUAL KESTRUM_UNITY_BATCH)
+            _kestrum_write_unity_unit("${unit_dir}" ${index} ${batch})
+            list(APPEND units "${unit_dir}/unity_${index}.cpp")
+            list(APPEND batched ${batch})
+            math(EXPR index "${index} + 1")
+            set(batch)
+        endif()
+    endforeach()
+    if(batch)
+        _kestrum_write_unity_unit("${unit_dir}" ${index} ${batch})
+        list(APPEND units "${unit_dir}/unity_${index}.cpp")
+        list(APPEND batched ${batch})
+    endif()
+    if(units)
+        set_source_files_properties(${batched} PROPERTIES HEADER_FILE_ONLY ON)
+        set_source_files_properties(${units} PROPERTIES SKIP_AUTOGEN ON)
+        target_sources(${target} PRIVATE ${units})
+    endif()
+endfunction()
+
+function(_kestrum_write_unity_unit unit_dir index)
+    set(text "// Generated: compiles these files as one unit.\n")
+    foreach(source IN LISTS ARGN)
+        file(RELATIVE_PATH relative "${unit_dir}" "${source}")
+        string(APPEND text "#include \"${relative}\"\n")
+    endforeach()
+    # Rewritten only when the batch changes, so a reconfigure rebuilds nothing.
+    file(CONFIGURE OUTPUT "${unit_dir}/unity_${index}.cpp" CONTENT "${text}" @ONLY)
 endfunction()

@@ -1,6 +1,7 @@
 #include "harness/standin_fixture.h"
 
 #include "core/container.h"
+#include "standin/fixtures_dir.h"
 #include "standin/routes.h"
 
 #include <QProcessEnvironment>
@@ -12,7 +13,7 @@ StandinFixture::StandinFixture()
 {
     standin::registerAllRoutes(*m_server);
     QStringList errors;
-    if (!m_server->data().loadDirectory(QStringLiteral(KESTRUM_STANDIN_FIXTURES_DIR), &errors))
+    if (!m_server->data().loadDirectory(::standin::defaultFixturesDirectory(), &errors))
         qFatal("Stand-in fixtures do not load: %s", qPrintable(errors.join(QStringLiteral("; "))));
     if (!m_server->listen(QHostAddress::LocalHost, 0))
         qFatal("The stand-in cannot listen: %s", qPrintable(m_server->errorString()));

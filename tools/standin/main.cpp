@@ -1,6 +1,7 @@
 // kestrum-standin: the stand-in service on its own, for the demo and for
 // trying the client by hand. Serves until killed.
 
+#include "standin/fixtures_dir.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char **argv)
     QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Address to listen on."),
                                   QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1"));
     QCommandLineOption fixturesOption(QStringLiteral("fixtures"), QStringLiteral("Folder of JSON fixture files."),
-                                      QStringLiteral("DIR"), QStringLiteral(KESTRUM_STANDIN_FIXTURES_DIR));
+                                      QStringLiteral("DIR"), ::standin::defaultFixturesDirectory());
     parser.addOptions({portOption, hostOption, fixturesOption});
     parser.process(application);
 

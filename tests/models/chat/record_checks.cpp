@@ -1,5 +1,7 @@
 #include "models/chat/record_checks.h"
 
+#include "standin/fixtures_dir.h"
+
 #include <QFile>
 
 #include <stdexcept>
@@ -8,7 +10,7 @@ namespace kestrum::testing {
 
 json::Json standinDocument(const QString &name)
 {
-    QFile file(QStringLiteral(KESTRUM_STANDIN_FIXTURES_DIR "/") + name + QStringLiteral(".json"));
+    QFile file(::standin::defaultFixturesDirectory() + QLatin1Char('/') + name + QStringLiteral(".json"));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("fixture missing: " + name.toStdString());
     return json::parse(file.readAll());
