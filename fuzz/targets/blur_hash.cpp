@@ -12,7 +12,7 @@ void blurHash(QByteArrayView input)
     if (input.isEmpty())
         return;
     const int side = 1 + static_cast<unsigned char>(input.front()) % blurhash::kMaxSide;
-    const QString hash = QString::fromUtf8(input.mid(1));
+    const QString hash = QString::fromUtf8(input.sliced(1));
     const std::optional<QImage> image = blurhash::decode(hash, side, side);
     const std::optional<blurhash::Components> grid = blurhash::componentsOf(hash);
     if (!grid) {
