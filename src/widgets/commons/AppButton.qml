@@ -1,4 +1,7 @@
 pragma ComponentBehavior: Bound
+// The label sizes the button, so the content is made at once rather than
+// deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // The open dialogs of DialogHost over the window, newest on top: each on

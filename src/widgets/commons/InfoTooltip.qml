@@ -1,6 +1,8 @@
 // The inline components are not bound: Qt 6.4's Loader refuses bound
 // components made in another file.
-// qmllint disable unqualified
+// The parts of the bubble name each other, so they are made at once rather
+// than deferred.
+// qmllint disable unqualified deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes

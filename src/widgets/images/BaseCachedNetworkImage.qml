@@ -23,7 +23,7 @@ Item {
     readonly property int view: NetworkImages.view(root.imageUrl, picture.status,
                                                    root.placeholder !== null || root.blurHash.length > 0,
                                                    root.errorView !== null)
-    readonly property string errorText: NetworkImages.errorFor(root.imageUrl, picture.errorString)
+    readonly property string errorText: NetworkImages.errorFor(root.imageUrl)
     readonly property alias status: picture.status
 
     clip: true

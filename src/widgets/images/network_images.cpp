@@ -91,9 +91,9 @@ int NetworkImages::view(const QString &url, int imageStatus, bool hasPlaceholder
     }
 }
 
-QString NetworkImages::errorFor(const QString &url, const QString &imageError)
+QString NetworkImages::errorFor(const QString &url)
 {
-    return url.isEmpty() ? emptyUrlError() : imageError;
+    return url.isEmpty() ? emptyUrlError() : QStringLiteral("The picture could not be loaded");
 }
 
 } // namespace kestrum

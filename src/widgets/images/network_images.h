@@ -70,8 +70,8 @@ public:
     {
         return view == Placeholder && !hasPlaceholder;
     }
-    // The reason shown to an error view.
-    Q_INVOKABLE static QString errorFor(const QString &url, const QString &imageError);
+    // The reason given to an error view.
+    Q_INVOKABLE static QString errorFor(const QString &url);
 
     static QString emptyUrlError() { return QStringLiteral("Empty image URL"); }
 };
