@@ -19,7 +19,21 @@ QQuickImageResponse *NetworkImageProvider::requestImageResponse(const QString &i
         response->setShape(NetworkImageResponse::Circle, 0);
     else if (shape.startsWith(u'r'))
         response->setShape(NetworkImageResponse::Rounded, shape.mid(1).toDouble());
-    m_loader.request(response, QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()), requestedSize);
+    const QString url = QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8());
+    QPointer<core::Container> container = m_container;
+    if (!container) {
+        response->finish(QImage(), QStringLiteral("no container"));
+        return response;
+    }
+    QMetaObject::invokeMethod(
+        container.data(),
+        [container, response, url, requestedSize] {
+            if (container)
+                container->get<NetworkImageLoader>().request(response, url, requestedSize);
+            else
+                response->finish(QImage(), QStringLiteral("no container"));
+        },
+        Qt::QueuedConnection);
     return response;
 }
 
@@ -47,7 +61,7 @@ void NetworkImages::install(QQmlEngine &engine, core::Container &container)
 {
     if (engine.imageProvider(QStringLiteral("net")))
         return;
-    engine.addImageProvider(QStringLiteral("net"), new NetworkImageProvider(container.get<NetworkImageLoader>()));
+    engine.addImageProvider(QStringLiteral("net"), new NetworkImageProvider(container));
     engine.addImageProvider(QStringLiteral("blurhash"), new BlurHashImageProvider);
 }
 

@@ -3,6 +3,7 @@
 #include "core/container.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageProvider>
 #include <qqmlintegration.h>
@@ -16,16 +17,17 @@ class NetworkImageLoader;
 // "image://net/<shape>/<address>": remote pictures through the
 // NetworkImageLoader; the shape is "c" (cut to a circle), "r<radius>"
 // (rounded corners) or "s" (square).
+// The loader is made on the first request, on the container's thread.
 class NetworkImageProvider : public QQuickAsyncImageProvider {
 public:
-    explicit NetworkImageProvider(NetworkImageLoader &loader)
-        : m_loader(loader)
+    explicit NetworkImageProvider(core::Container &container)
+        : m_container(&container)
     {
     }
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
 private:
-    NetworkImageLoader &m_loader;
+    QPointer<core::Container> m_container;
 };
 
 // "image://blurhash/<hash>": the soft placeholder a BlurHash describes,
