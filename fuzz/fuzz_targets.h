@@ -42,6 +42,9 @@ void numbers(QByteArrayView input);
 void intake(QByteArrayView input);
 // Query parameters of a GET request: well formed, one item per parameter.
 void query(QByteArrayView input);
+// BlurHash texts: a hash draws only when its length fits its grid, at the
+// size asked, the same every time.
+void blurHash(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -55,6 +58,7 @@ inline constexpr Target kTargets[] = {
     {"numbers", &numbers},
     {"intake", &intake},
     {"query", &query},
+    {"blur_hash", &blurHash},
 };
 
 } // namespace kestrum::fuzz

@@ -3,7 +3,8 @@ import QtQuick
 import Kestrum
 
 // The root view: it fills the host's window and shows the navigator, whose
-// first route is the splash screen, and over it the keyring notice.
+// first route is the splash screen, and over it the keyring notice, the
+// open dialogs and the toasts.
 Item {
     id: root
     objectName: "appRoot"
@@ -18,5 +19,13 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+    }
+
+    DialogLayer {
+        anchors.fill: parent
+    }
+
+    ToastOverlay {
+        anchors.fill: parent
     }
 }

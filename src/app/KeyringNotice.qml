@@ -13,7 +13,7 @@ Rectangle {
 
     visible: CacheAuth.hasKeyringNotice
     implicitHeight: content.implicitHeight + 32
-    color: "#FF252B37"
+    color: Theme.colors.gray800
 
     // Takes the clicks that land on the bar.
     MouseArea {
@@ -31,7 +31,7 @@ Rectangle {
             Layout.fillWidth: true
             text: CacheAuth.keyringNoticeText
             textStyle: Theme.text14Regular
-            color: "#FFFFFFFF"
+            color: Theme.colors.white
             wrapMode: Text.WordWrap
         }
 
@@ -39,7 +39,7 @@ Rectangle {
             objectName: "keyringNoticeDismiss"
             text: CacheAuth.keyringDismissText
             flat: true
-            palette.windowText: "#FFFFFFFF" // a flat button's text, on the dark bar
+            palette.windowText: Theme.colors.white // a flat button's text, on the dark bar
             onClicked: CacheAuth.dismissKeyringNotice()
         }
 

@@ -1,6 +1,7 @@
 #include "core/container.h"
 
 #include "core/clock.h"
+#include "core/engine_hooks.h"
 #include "core/logging.h"
 
 #include <QQmlEngine>
@@ -121,6 +122,7 @@ void Container::setPlatform(platform::PlatformServices *services)
 void Container::attach(QQmlEngine *engine)
 {
     engine->setProperty(kContainerProperty, QVariant::fromValue(static_cast<QObject *>(this)));
+    runEngineHooks(*engine, *this);
 }
 
 Container *Container::of(QQmlEngine *engine)

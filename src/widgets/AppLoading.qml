@@ -4,27 +4,29 @@ import Kestrum
 
 // The full-window loading overlay: while `loading` it shows the looping
 // loading animation on a translucent black layer and takes every click;
-// otherwise it is transparent and lets clicks through. Changes fade over
-// 300 ms.
+// otherwise it lets clicks through, also while it still fades out. Changes
+// fade over 300 ms.
 Rectangle {
     id: root
 
     property bool loading: false
 
-    color: "#66000000"
+    readonly property size animationSize: Loaders.overlayAnimationSize(Theme.wUnit, Theme.hUnit)
+
+    color: Loaders.overlayColor
     opacity: root.loading ? 1 : 0
     visible: root.opacity > 0
 
     Behavior on opacity {
         NumberAnimation {
-            duration: 300
+            duration: Loaders.overlayFadeMs
         }
     }
 
     MouseArea {
         objectName: "appLoadingBlocker"
         anchors.fill: parent
-        enabled: root.loading
+        enabled: Loaders.overlayBlocksInput(root.loading)
         hoverEnabled: true
         acceptedButtons: Qt.AllButtons
         onWheel: wheel => wheel.accepted = true
@@ -33,8 +35,8 @@ Rectangle {
     AssetBuilder {
         objectName: "appLoadingAnimation"
         anchors.centerIn: parent
-        width: 120
-        height: 120
+        width: root.animationSize.width
+        height: root.animationSize.height
         path: AppAssets.appLoadingNew.path
         repeat: true
     }

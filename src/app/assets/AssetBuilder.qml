@@ -35,7 +35,7 @@ Item {
         id: placeholder
         Rectangle {
             objectName: "assetPlaceholder"
-            color: "#FFFFFFFF"
+            color: Theme.colors.white
         }
     }
 

@@ -8,13 +8,13 @@ Rectangle {
 
     required property string screenName
 
-    color: "#FFFFFFFF"
+    color: Theme.colors.white
 
     AppText {
         objectName: "routePlaceholderName"
         anchors.centerIn: parent
         text: root.screenName
         textStyle: Theme.text24SemiBold
-        color: "#FF252B37"
+        color: Theme.colors.gray800
     }
 }

@@ -14,7 +14,7 @@ Rectangle {
     required property string url
     required property string title
 
-    color: "#FFFFFFFF"
+    color: Theme.colors.white
 
     WebviewState {
         id: pageState
@@ -58,7 +58,7 @@ Rectangle {
             elide: Text.ElideRight
             text: root.title
             textStyle: Theme.convertTextResponsive(Theme.text16SemiBold)
-            color: "#FF252B37"
+            color: Theme.colors.gray800
         }
     }
 

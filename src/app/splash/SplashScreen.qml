@@ -8,7 +8,7 @@ Rectangle {
     id: root
     objectName: "splashScreen"
 
-    color: "#FFFFFFFF"
+    color: Theme.colors.white
 
     SplashScreenState {
         id: splashState

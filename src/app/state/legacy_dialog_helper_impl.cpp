@@ -1,8 +1,13 @@
 #include "app/state/legacy_dialog_helper_impl.h"
 
+#include "app/theme/app_colors.h"
 #include "core/logging.h"
 
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -40,6 +45,24 @@ private:
     std::function<void(const QVariant &)> m_onResult;
 };
 
+// Puts the barrier (black at 70 %) behind a modal popup made in QML.
+bool setBarrier(QObject *dialog)
+{
+    QQmlEngine *engine = qmlEngine(dialog);
+    QQmlContext *context = qmlContext(dialog);
+    if (!engine || !context)
+        return false;
+    QQmlProperty modal(dialog, QStringLiteral("Overlay.modal"), context);
+    if (!modal.isValid())
+        return false;
+    auto *barrier = new QQmlComponent(engine, dialog);
+    barrier->setData(QStringLiteral("import QtQuick\nRectangle { objectName: \"dialogBarrier\"; color: \"%1\" }")
+                         .arg(AppColors::barrierDark().name(QColor::HexArgb))
+                         .toUtf8(),
+                     QUrl());
+    return modal.write(QVariant::fromValue(barrier));
+}
+
 } // namespace
 
 bool LegacyDialogHelperImpl::show(QObject *dialog, std::function<void(const QVariant &)> onResult)
@@ -51,6 +74,9 @@ bool LegacyDialogHelperImpl::show(QObject *dialog, std::function<void(const QVar
     }
     dialog->setProperty("modal", true);
     dialog->setProperty("closePolicy", 0); // no automatic close
+    dialog->setProperty("dim", true);
+    if (!setBarrier(dialog))
+        qCWarning(lcApp) << "the dialog's barrier could not be set";
     auto *watch = new DialogWatch(dialog, std::move(onResult));
     connect(dialog, SIGNAL(closed()), watch, SLOT(closed()));
     QMetaObject::invokeMethod(dialog, "open");

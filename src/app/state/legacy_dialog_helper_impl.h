@@ -10,8 +10,8 @@
 
 namespace kestrum {
 
-// Opens a dialog (a Qt Quick Controls Popup) as a modal that a click outside
-// does not close; once it has closed, the keyboard focus is taken from
+// Opens a dialog (a Qt Quick Controls Popup made in QML) as a modal over a
+// black barrier at 70 % that a click outside does not close; once it has closed, the keyboard focus is taken from
 // whatever held it and `onResult` gets the dialog's `result` property.
 class LegacyDialogHelperImpl : public QObject {
     Q_OBJECT

@@ -72,7 +72,7 @@ Item {
                     width: parent.width
                     height: names.implicitHeight + 2 * tagState.boxVerticalPadding
                     radius: tagState.boxRadius
-                    color: "#FFFFFFFF"
+                    color: Theme.colors.white
                     border.color: tagState.boxBorderColor
                     border.width: 1
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/theme/app_colors.h"
 #include "app/theme/app_custom_color.h"
 #include "app/theme/app_text_styles.h"
 #include "app/theme/app_theme.h"
@@ -49,6 +50,8 @@ class Theme : public QObject {
     Q_PROPERTY(kestrum::AppTextStyle textCustom READ textCustom CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(kestrum::AppCustomColor customColor READ customColor CONSTANT)
+    // The named colours of controls and screens.
+    Q_PROPERTY(kestrum::AppColors colors READ colors CONSTANT)
     Q_PROPERTY(kestrum::AppThemeData themeData READ themeData NOTIFY unitsChanged)
     // One design unit in logical pixels: width / 390, height / 844, text.
     Q_PROPERTY(qreal wUnit READ wUnit NOTIFY unitsChanged)
@@ -90,6 +93,7 @@ public:
 
     // The installed palette: the first of the fourteen.
     static AppCustomColor customColor() { return customThemes().first(); }
+    static AppColors colors() { return AppColors(); }
     AppThemeData themeData() const;
     qreal wUnit() const;
     qreal hUnit() const;

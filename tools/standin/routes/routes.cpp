@@ -13,6 +13,7 @@ void registerAllRoutes(Server &server)
     registerChatRoutes(server);
     registerDocumentRoutes(server);
     registerHomeRoutes(server);
+    registerImageRoutes(server);
     registerMembersRoutes(server);
     registerOrganizationRoutes(server);
     registerProfileRoutes(server);

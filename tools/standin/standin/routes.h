@@ -14,6 +14,7 @@ void registerBillingRoutes(Server &server);
 void registerChatRoutes(Server &server);
 void registerDocumentRoutes(Server &server);
 void registerHomeRoutes(Server &server);
+void registerImageRoutes(Server &server);
 void registerMembersRoutes(Server &server);
 void registerOrganizationRoutes(Server &server);
 void registerProfileRoutes(Server &server);

@@ -1,0 +1,177 @@
+// Scrolling a list of 500 rows with member avatars, workspace logos and a
+// network picture per row, pictures served by the stand-in, drawn by the
+// software renderer offscreen. Each iteration scrolls by one step and
+// renders one frame; the iteration time is that frame's work (polish,
+// synchronisation and rendering on the interface thread). Pictures load and
+// decode on worker threads, so frames never wait for them.
+
+#include "app/app_entry.h"
+#include "app/theme/app_fonts.h"
+#include "core/container.h"
+#include "harness/standin_fixture.h"
+#include "os/platform_services.h"
+#include "widgets/images/network_image_loader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const QByteArray kList = R"(
+import QtQuick
+import Kestrum
+ListView {
+    id: list
+    required property string imageBase
+    width: 1366; height: 768
+    model: 500
+    delegate: Item {
+        id: row
+        required property int index
+        width: list.width; height: 64
+        Row {
+            x: 16; anchors.verticalCenter: parent.verticalCenter; spacing: 12
+            MemberAvatar {
+                avatarWidth: 40; avatarHeight: 40; useExactSize: true
+                member: ({ name: "Member " + row.index, email: "m" + row.index + "@example.com",
+                           avatar: list.imageBase + "member-" + (row.index % 60) + ".png" })
+            }
+            WorkspaceAvatar {
+                width: 32; height: 32
+                workspace: ({ name: "Team " + row.index, logo: list.imageBase + "logo-" + (row.index % 25) + ".png" })
+            }
+            BaseCachedNetworkImage {
+                width: 80; height: 48
+                imageUrl: list.imageBase + "photo-" + (row.index % 100) + ".png"
+                placeholder: Component { ImageShimmerLoading { size: 48 } }
+            }
+            AppText { text: "Row " + row.index; textStyle: Theme.text14Medium; color: Theme.colors.gray800 }
+            RoleTag { role: row.index % 4 }
+        }
+    }
+}
+)";
+
+struct Scene {
+    QTemporaryDir dir;
+    kestrum::testing::StandinFixture standin;
+    kestrum::platform::PlatformServices platform;
+    kestrum::core::Container container;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem *list = nullptr;
+
+    Scene()
+    {
+        kestrum::AppFonts::registerAll();
+        container.setPlatform(&platform);
+        container.setDeviceType(kestrum::DeviceType::Desktop);
+        container.get<kestrum::NetworkImageLoader>().setCacheFolder(dir.filePath(QStringLiteral("images")));
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        container.attach(&engine);
+        QQmlComponent component(&engine);
+        component.setData(kList, QUrl(QStringLiteral("qrc:/bench/List.qml")));
+        QObject *object = component.createWithInitialProperties(
+            {{QStringLiteral("imageBase"), standin.url(QStringLiteral("/images/")).toString()}});
+        list = qobject_cast<QQuickItem *>(object);
+        if (!list) {
+            qWarning() << component.errorString();
+            return;
+        }
+        window.resize(1366, 768);
+        list->setParentItem(window.contentItem());
+        window.show();
+        QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Scrolls by `step` pixels (wrapping at the end) and renders one frame;
+    // the milliseconds that frame took.
+    double scrollAndRender(qreal step)
+    {
+        const qreal end = list->property("contentHeight").toReal() - list->height();
+        qreal y = list->property("contentY").toReal() + step;
+        if (y > end)
+            y = 0;
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        QElapsedTimer timer;
+        timer.start();
+        list->setProperty("contentY", y);
+        window.requestUpdate();
+        swapped.wait(5000);
+        return timer.nsecsElapsed() / 1e6;
+    }
+};
+
+Scene *scene = nullptr;
+
+void report(benchmark::State &state, std::vector<double> &frames)
+{
+    std::sort(frames.begin(), frames.end());
+    if (frames.empty())
+        return;
+    state.counters["p50_ms"] = frames[frames.size() / 2];
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+    state.counters["max_ms"] = frames.back();
+    state.counters["over_8ms"] = double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 8; }));
+}
+
+// The first pass: rows are made and their pictures requested while scrolling.
+void BM_ScrollFirstPass(benchmark::State &state)
+{
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const double ms = scene->scrollAndRender(48);
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    report(state, frames);
+}
+BENCHMARK(BM_ScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+// Later passes: the pictures come from the caches.
+void BM_ScrollWarm(benchmark::State &state)
+{
+    // Let the pictures of the first pass arrive.
+    QTest::qWait(3000);
+    std::vector<double> frames;
+    for (auto _ : state) {
+        const double ms = scene->scrollAndRender(48);
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    report(state, frames);
+}
+BENCHMARK(BM_ScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_LOGGING_RULES", "kestrum*.debug=false");
+    kestrum::prepareProcess();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Kestrum"));
+    Scene built;
+    if (!built.list)
+        return 1;
+    scene = &built;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    scene = nullptr;
+    return 0;
+}

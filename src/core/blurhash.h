@@ -1,0 +1,29 @@
+#pragma once
+
+// A decoder of BlurHash texts: a compact description of a picture's colours
+// (a grid of cosine components in base 83) that is drawn as a soft blurred
+// picture while the real one loads.
+
+#include <QImage>
+#include <QStringView>
+
+#include <optional>
+
+namespace kestrum::blurhash {
+
+// The grid a hash describes, when its length and size flag agree.
+struct Components {
+    int x = 0; // 1 .. 9
+    int y = 0; // 1 .. 9
+};
+std::optional<Components> componentsOf(QStringView hash);
+
+// The largest picture decode() draws on a side; callers scale it up.
+inline constexpr int kMaxSide = 128;
+
+// Draws `hash` as a `width` x `height` picture (RGB32). `punch` sharpens
+// (> 1) or softens (< 1) the contrast. Nothing for a malformed hash, a side
+// outside 1 .. kMaxSide or a punch that is not positive and finite.
+std::optional<QImage> decode(QStringView hash, int width, int height, double punch = 1.0);
+
+} // namespace kestrum::blurhash

@@ -1,0 +1,204 @@
+#include "services/image/network_image_disk_cache.h"
+
+#include "core/logging.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace kestrum {
+
+NetworkImageDiskCache::NetworkImageDiskCache(QString folder, qint64 maxBytes)
+    : m_folder(std::move(folder))
+    , m_maxBytes(maxBytes)
+    , m_connection(QStringLiteral("network-images-") + QUuid::createUuid().toString(QUuid::WithoutBraces))
+{
+    open();
+}
+
+NetworkImageDiskCache::~NetworkImageDiskCache()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+void NetworkImageDiskCache::open()
+{
+    if (!QDir().mkpath(m_folder)) {
+        qCWarning(lcApp) << "the image cache folder cannot be made";
+        return;
+    }
+    QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    m_db.setDatabaseName(QDir(m_folder).filePath(QStringLiteral("index.sqlite")));
+    if (!m_db.open()) {
+        qCWarning(lcApp) << "the image cache index cannot be opened:" << m_db.lastError().text();
+        return;
+    }
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries (url TEXT PRIMARY KEY, file TEXT NOT NULL, "
+                                   "bytes INTEGER NOT NULL, last_used INTEGER NOT NULL)"))
+        || !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_by_use ON entries (last_used)"))) {
+        qCWarning(lcApp) << "the image cache index cannot be made:" << query.lastError().text();
+        return;
+    }
+    if (query.exec(QStringLiteral("SELECT MAX(last_used) FROM entries")) && query.next())
+        m_lastUse = query.value(0).toLongLong();
+    m_open = true;
+}
+
+QString NetworkImageDiskCache::fileFor(const QString &url) const
+{
+    // The name comes from a hash of the address: nothing of it reaches the path.
+    return QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex())
+        + QStringLiteral(".img");
+}
+
+qint64 NetworkImageDiskCache::nextUse()
+{
+    return ++m_lastUse;
+}
+
+std::optional<QByteArray> NetworkImageDiskCache::read(const QString &url)
+{
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT file, bytes FROM entries WHERE url = ?"));
+    query.addBindValue(url);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    const QString file = query.value(0).toString();
+    const qint64 bytes = query.value(1).toLongLong();
+    query.finish();
+    QFile data(QDir(m_folder).filePath(file));
+    if (!data.open(QIODevice::ReadOnly) || data.size() != bytes) {
+        remove(url);
+        return std::nullopt;
+    }
+    QByteArray content = data.readAll();
+    if (content.size() != bytes) {
+        remove(url);
+        return std::nullopt;
+    }
+    QSqlQuery touch(m_db);
+    touch.prepare(QStringLiteral("UPDATE entries SET last_used = ? WHERE url = ?"));
+    touch.addBindValue(nextUse());
+    touch.addBindValue(url);
+    touch.exec();
+    return content;
+}
+
+bool NetworkImageDiskCache::write(const QString &url, const QByteArray &bytes)
+{
+    if (!m_open || bytes.size() > m_maxBytes)
+        return false;
+    const QString file = fileFor(url);
+    QSaveFile out(QDir(m_folder).filePath(file));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        qCWarning(lcApp) << "an image could not be written to the cache";
+        return false;
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (url, file, bytes, last_used) VALUES (?, ?, ?, ?)"));
+    query.addBindValue(url);
+    query.addBindValue(file);
+    query.addBindValue(qint64(bytes.size()));
+    query.addBindValue(nextUse());
+    if (!query.exec()) {
+        QFile::remove(QDir(m_folder).filePath(file));
+        return false;
+    }
+    evictToFit();
+    return true;
+}
+
+void NetworkImageDiskCache::evictToFit()
+{
+    qint64 total = totalBytes();
+    if (total <= m_maxBytes)
+        return;
+    QSqlQuery oldest(m_db);
+    if (!oldest.exec(QStringLiteral("SELECT url, file, bytes FROM entries ORDER BY last_used ASC")))
+        return;
+    QStringList urls;
+    while (total > m_maxBytes && oldest.next()) {
+        urls << oldest.value(0).toString();
+        QFile::remove(QDir(m_folder).filePath(oldest.value(1).toString()));
+        total -= oldest.value(2).toLongLong();
+    }
+    oldest.finish();
+    m_db.transaction();
+    QSqlQuery drop(m_db);
+    drop.prepare(QStringLiteral("DELETE FROM entries WHERE url = ?"));
+    for (const QString &url : urls) {
+        drop.addBindValue(url);
+        drop.exec();
+    }
+    m_db.commit();
+}
+
+void NetworkImageDiskCache::remove(const QString &url)
+{
+    if (!m_open)
+        return;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT file FROM entries WHERE url = ?"));
+    query.addBindValue(url);
+    if (query.exec() && query.next())
+        QFile::remove(QDir(m_folder).filePath(query.value(0).toString()));
+    query.finish();
+    QSqlQuery drop(m_db);
+    drop.prepare(QStringLiteral("DELETE FROM entries WHERE url = ?"));
+    drop.addBindValue(url);
+    drop.exec();
+}
+
+void NetworkImageDiskCache::clear()
+{
+    if (!m_open)
+        return;
+    QSqlQuery query(m_db);
+    if (query.exec(QStringLiteral("SELECT file FROM entries"))) {
+        while (query.next())
+            QFile::remove(QDir(m_folder).filePath(query.value(0).toString()));
+    }
+    query.finish();
+    query.exec(QStringLiteral("DELETE FROM entries"));
+}
+
+bool NetworkImageDiskCache::contains(const QString &url)
+{
+    if (!m_open)
+        return false;
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE url = ?"));
+    query.addBindValue(url);
+    return query.exec() && query.next();
+}
+
+qint64 NetworkImageDiskCache::totalBytes()
+{
+    if (!m_open)
+        return 0;
+    QSqlQuery query(m_db);
+    return query.exec(QStringLiteral("SELECT COALESCE(SUM(bytes), 0) FROM entries")) && query.next()
+        ? query.value(0).toLongLong()
+        : 0;
+}
+
+int NetworkImageDiskCache::count()
+{
+    if (!m_open)
+        return 0;
+    QSqlQuery query(m_db);
+    return query.exec(QStringLiteral("SELECT COUNT(*) FROM entries")) && query.next() ? query.value(0).toInt() : 0;
+}
+
+} // namespace kestrum

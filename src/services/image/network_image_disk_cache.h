@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+namespace kestrum {
+
+// The disk cache of network images: one file per address in a per-user
+// folder, indexed in SQLite (address, file, size, last use). Reading an
+// entry marks it used; writing one evicts the least recently used entries
+// until the total fits the cap. An index or file that went missing or bad
+// is treated as a miss and repaired, never as an error. Use one instance
+// from one thread (the SQLite connection belongs to it).
+class NetworkImageDiskCache {
+public:
+    static constexpr qint64 kDefaultMaxBytes = 200LL * 1024 * 1024;
+
+    NetworkImageDiskCache(QString folder, qint64 maxBytes = kDefaultMaxBytes);
+    ~NetworkImageDiskCache();
+
+    NetworkImageDiskCache(const NetworkImageDiskCache &) = delete;
+    NetworkImageDiskCache &operator=(const NetworkImageDiskCache &) = delete;
+
+    // Whether the index could be opened; without it nothing is cached.
+    bool isOpen() const { return m_open; }
+
+    std::optional<QByteArray> read(const QString &url);
+    // Stores `bytes` for `url` (replacing an older entry). An entry larger
+    // than the cap is not stored. Returns whether it was stored.
+    bool write(const QString &url, const QByteArray &bytes);
+    void remove(const QString &url);
+    void clear();
+
+    bool contains(const QString &url);
+    qint64 totalBytes();
+    int count();
+    qint64 maxBytes() const { return m_maxBytes; }
+    QString folder() const { return m_folder; }
+
+private:
+    void open();
+    void evictToFit();
+    QString fileFor(const QString &url) const;
+    qint64 nextUse();
+
+    QString m_folder;
+    qint64 m_maxBytes;
+    QString m_connection;
+    QSqlDatabase m_db;
+    bool m_open = false;
+    qint64 m_lastUse = 0;
+};
+
+} // namespace kestrum

@@ -1,0 +1,156 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// The open dialogs of DialogHost over the window, newest on top: each on
+// its barrier with a card of title, message and actions. Presses go back to
+// DialogHost, which decides what closes. Tab moves between the actions;
+// Escape counts as a tap on the barrier.
+Item {
+    id: root
+    objectName: "dialogLayer"
+
+    Repeater {
+        model: DialogHost
+
+        delegate: FocusScope {
+            id: dialog
+            objectName: "dialog"
+
+            required property dialogRequest request
+            required property int dialogId
+            required property int index
+
+            width: root.width
+            height: root.height
+            z: dialog.index
+            focus: true
+            Component.onCompleted: (dialog.request.primaryIsCommonButton ? commonPrimary : primary).forceActiveFocus()
+            Keys.onEscapePressed: DialogHost.barrierPressed(dialog.dialogId)
+
+            Rectangle {
+                objectName: "dialogBarrier"
+                anchors.fill: parent
+                color: dialog.request.barrierColor
+
+                MouseArea {
+                    anchors.fill: parent
+                    acceptedButtons: Qt.AllButtons
+                    hoverEnabled: true
+                    onClicked: DialogHost.barrierPressed(dialog.dialogId)
+                    onWheel: wheel => wheel.accepted = true
+                }
+            }
+
+            Rectangle {
+                id: card
+                objectName: "dialogCard"
+                anchors.centerIn: parent
+                width: dialog.request.cardWidth(root.width)
+                height: content.implicitHeight + 2 * dialog.request.padding
+                radius: dialog.request.radius
+                color: dialog.request.cardColor
+                border.color: dialog.request.cardBorderColor
+                border.width: 1
+                opacity: 0
+                scale: dialog.request.startScale
+
+                Component.onCompleted: {
+                    card.opacity = 1;
+                    card.scale = 1;
+                }
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: dialog.request.transitionMs
+                        easing.type: Easing.OutQuad
+                    }
+                }
+                Behavior on scale {
+                    NumberAnimation {
+                        duration: dialog.request.transitionMs
+                        easing.type: Easing.OutCubic
+                    }
+                }
+
+                // Clicks on the card stay on the card.
+                MouseArea {
+                    anchors.fill: parent
+                }
+
+                Column {
+                    id: content
+                    x: dialog.request.padding
+                    y: dialog.request.padding
+                    width: card.width - 2 * dialog.request.padding
+                    spacing: dialog.request.spacing
+
+                    AppText {
+                        objectName: "dialogTitle"
+                        width: parent.width
+                        text: dialog.request.title
+                        textStyle: dialog.request.titleStyle
+                        color: dialog.request.titleColor
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+
+                    AppText {
+                        objectName: "dialogMessage"
+                        width: parent.width
+                        text: dialog.request.message
+                        textStyle: dialog.request.messageStyle
+                        color: dialog.request.messageColor
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                    }
+
+                    Item {
+                        width: 1
+                        height: dialog.request.actionsGap - 2 * dialog.request.spacing
+                    }
+
+                    AppButton {
+                        id: commonPrimary
+                        objectName: "dialogCommonPrimary"
+                        visible: dialog.request.primaryIsCommonButton
+                        kind: AppButtons.Primary
+                        size: AppButtons.Xl
+                        fullWidth: true
+                        width: parent.width
+                        text: dialog.request.primaryLabel
+                        onClicked: DialogHost.primaryPressed(dialog.dialogId)
+                    }
+
+                    DialogActionButton {
+                        id: primary
+                        objectName: "dialogPrimary"
+                        visible: !dialog.request.primaryIsCommonButton
+                        width: parent.width
+                        height: dialog.request.buttonHeight
+                        radius: dialog.request.buttonRadius
+                        text: dialog.request.primaryLabel
+                        fillColor: dialog.request.primaryColor
+                        borderColor: dialog.request.primaryColor
+                        labelColor: dialog.request.primaryLabelColor
+                        labelStyle: dialog.request.buttonStyle
+                        onClicked: DialogHost.primaryPressed(dialog.dialogId)
+                    }
+
+                    DialogActionButton {
+                        objectName: "dialogSecondary"
+                        visible: dialog.request.twoActions
+                        width: parent.width
+                        height: dialog.request.buttonHeight
+                        radius: dialog.request.buttonRadius
+                        text: dialog.request.secondaryLabel
+                        fillColor: dialog.request.secondaryColor
+                        borderColor: dialog.request.secondaryBorderColor
+                        labelColor: dialog.request.secondaryLabelColor
+                        labelStyle: dialog.request.buttonStyle
+                        onClicked: DialogHost.secondaryPressed(dialog.dialogId)
+                    }
+                }
+            }
+        }
+    }
+}

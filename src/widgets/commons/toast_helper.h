@@ -1,0 +1,96 @@
+#pragma once
+
+#include "app/theme/app_text_style.h"
+#include "core/container.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QObject>
+#include <qqmlintegration.h>
+
+#include <memory>
+#include <vector>
+
+namespace kestrum {
+
+namespace core {
+class ClockTimer;
+}
+
+// Short success and error messages over the current screen. Each toast
+// lives two seconds from its own call. Several in a row are all shown, one
+// beside the other (stacked away from the window's edge), so none hides
+// another or gets lost. The root view shows them (ToastOverlay).
+class ToastHelper : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    KESTRUM_CONTAINER_SINGLETON(ToastHelper)
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // Desktop: at the bottom, 24 above the edge; handheld: at the top, 16
+    // below it.
+    Q_PROPERTY(bool atBottom READ atBottom CONSTANT)
+    Q_PROPERTY(qreal edgeMargin READ edgeMargin CONSTANT)
+    Q_PROPERTY(qreal sideMargin READ sideMargin CONSTANT)
+    Q_PROPERTY(qreal spacing READ spacing CONSTANT)
+    Q_PROPERTY(qreal minHeight READ minHeight CONSTANT)
+    Q_PROPERTY(qreal radius READ radius CONSTANT)
+    Q_PROPERTY(qreal padding READ padding CONSTANT)
+    Q_PROPERTY(kestrum::AppTextStyle textStyle READ textStyle CONSTANT)
+    Q_PROPERTY(QColor textColor READ textColor CONSTANT)
+    Q_PROPERTY(QColor shadowColor READ shadowColor CONSTANT)
+public:
+    static constexpr int kLifetimeMs = 2000;
+    static constexpr QRgb kSuccessColor = 0xFF252B37;
+    static constexpr QRgb kErrorColor = 0xFFB42318;
+
+    enum Kind { Success, Error };
+    Q_ENUM(Kind)
+    enum Role { MessageRole = Qt::UserRole + 1, KindRole, ColorRole, IconRole, HasIconRole, IconGapRole, IdRole };
+
+    explicit ToastHelper(core::Container &container);
+    ~ToastHelper() override;
+
+    // `iconPath` is an asset path drawn before the message (none: no gap).
+    Q_INVOKABLE void showSuccess(const QString &message, const QString &iconPath = QString());
+    // Errors never show an icon.
+    Q_INVOKABLE void showError(const QString &message);
+
+    int count() const { return int(m_toasts.size()); }
+    QString messageAt(int row) const;
+    int kindAt(int row) const;
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool atBottom() const;
+    qreal edgeMargin() const;
+    qreal sideMargin() const { return 16; }
+    qreal spacing() const { return 8; }
+    qreal minHeight() const { return 48; }
+    qreal radius() const { return 8; }
+    qreal padding() const { return 12; }
+    AppTextStyle textStyle() const;
+    QColor textColor() const;
+    QColor shadowColor() const;
+
+Q_SIGNALS:
+    void countChanged();
+
+private:
+    struct Toast {
+        int id = 0;
+        QString message;
+        Kind kind = Success;
+        QString iconPath;
+        std::unique_ptr<core::ClockTimer> timer;
+    };
+    void add(const QString &message, Kind kind, const QString &iconPath);
+    void expire(int id);
+
+    core::Container &m_container;
+    std::vector<Toast> m_toasts;
+    int m_nextId = 1;
+};
+
+} // namespace kestrum

@@ -1,0 +1,67 @@
+// The inline components are not bound: Qt 6.4's Loader refuses bound
+// components made in another file.
+// qmllint disable unqualified
+import QtQuick
+import Kestrum
+
+// A remote picture through the disk-backed image cache, cover-fitted in its
+// box. While it loads the placeholder shows (or the BlurHash placeholder
+// when `blurHash` is given); when it fails, or at once for an empty address,
+// the error view shows (`errorText` says why). Nothing fades.
+Item {
+    id: root
+
+    property string imageUrl
+    property Component placeholder: null
+    property Component errorView: null
+    property string blurHash
+    property int fillMode: Image.PreserveAspectCrop
+    // The picture is cut to a circle, or to rounded corners.
+    property bool circle: false
+    property real cornerRadius: 0
+
+    readonly property int view: NetworkImages.view(root.imageUrl, picture.status,
+                                                   root.placeholder !== null || root.blurHash.length > 0,
+                                                   root.errorView !== null)
+    readonly property string errorText: NetworkImages.errorFor(root.imageUrl)
+    readonly property alias status: picture.status
+
+    clip: true
+
+    Image {
+        id: picture
+        objectName: "networkPicture"
+        anchors.fill: parent
+        source: NetworkImages.shapedSource(root.imageUrl, root.circle, root.cornerRadius)
+        asynchronous: true
+        smooth: false
+        mipmap: false
+        fillMode: root.fillMode
+        sourceSize.width: root.width
+        sourceSize.height: root.height
+        visible: root.view === NetworkImages.Picture
+    }
+
+    Loader {
+        objectName: "networkPlaceholder"
+        anchors.fill: parent
+        active: root.view === NetworkImages.Placeholder && root.placeholder !== null
+        sourceComponent: root.placeholder
+    }
+
+    Image {
+        objectName: "blurHashPlaceholder"
+        anchors.fill: parent
+        visible: NetworkImages.showsBlurHash(root.view, root.placeholder !== null)
+        source: NetworkImages.blurHashSource(root.blurHash)
+        fillMode: Image.Stretch
+        smooth: true
+    }
+
+    Loader {
+        objectName: "networkError"
+        anchors.fill: parent
+        active: root.view === NetworkImages.Failure
+        sourceComponent: root.errorView
+    }
+}

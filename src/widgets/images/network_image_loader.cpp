@@ -1,0 +1,237 @@
+#include "widgets/images/network_image_loader.h"
+
+#include "core/logging.h"
+#include "os/platform_services.h"
+#include "os/standard_dirs.h"
+#include "services/image/image_download.h"
+#include "services/image/network_image_disk_cache.h"
+
+#include <QBuffer>
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QQuickTextureFactory>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <cmath>
+
+namespace kestrum {
+
+QQuickTextureFactory *NetworkImageResponse::textureFactory() const
+{
+    QMutexLocker lock(&m_mutex);
+    return QQuickTextureFactory::textureFactoryForImage(m_image);
+}
+
+QString NetworkImageResponse::errorString() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_error;
+}
+
+void NetworkImageResponse::finish(const QImage &image, const QString &error)
+{
+    if (m_finished.exchange(true))
+        return;
+    {
+        QMutexLocker lock(&m_mutex);
+        m_image = image;
+        m_error = image.isNull() && error.isEmpty() ? QStringLiteral("no picture") : error;
+    }
+    Q_EMIT finished();
+}
+
+namespace {
+
+QString defaultCacheFolder(core::Container &container)
+{
+    QString base;
+    if (auto *dirs = container.platform().find<platform::StandardDirs>())
+        base = dirs->cache();
+    if (base.isEmpty())
+        base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return QDir(base).filePath(QStringLiteral("network_images"));
+}
+
+// Whether a picture format recognises the bytes (the header only).
+bool looksLikePicture(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid();
+}
+
+} // namespace
+
+NetworkImageLoader::NetworkImageLoader(core::Container &container)
+    : m_container(container)
+    , m_cacheFolder(defaultCacheFolder(container))
+    , m_maxCacheBytes(NetworkImageDiskCache::kDefaultMaxBytes)
+{
+    // One thread that never retires: the SQLite connection lives on it.
+    m_cachePool.setMaxThreadCount(1);
+    m_cachePool.setExpiryTimeout(-1);
+}
+
+NetworkImageLoader::~NetworkImageLoader()
+{
+    m_cachePool.start([this] { m_cache.reset(); });
+    m_cachePool.waitForDone();
+    for (const QList<Waiter> &waiters : std::as_const(m_pending)) {
+        for (const Waiter &waiter : waiters)
+            waiter.response->finish(QImage(), QStringLiteral("the loader went away"));
+    }
+}
+
+NetworkImageDiskCache &NetworkImageLoader::cache()
+{
+    if (!m_cache)
+        m_cache = std::make_unique<NetworkImageDiskCache>(m_cacheFolder, m_maxCacheBytes);
+    return *m_cache;
+}
+
+void NetworkImageLoader::withCache(const std::function<void(NetworkImageDiskCache &)> &job)
+{
+    m_cachePool.start([this, job] { job(cache()); });
+    m_cachePool.waitForDone();
+}
+
+void NetworkImageLoader::request(NetworkImageResponse *response, const QString &url, const QSize &requestedSize)
+{
+    QMetaObject::invokeMethod(
+        this, [this, response, url, requestedSize] { start(response, url, requestedSize); }, Qt::QueuedConnection);
+}
+
+void NetworkImageLoader::start(NetworkImageResponse *response, const QString &url, const QSize &requestedSize)
+{
+    if (!isRemoteImageUrl(QUrl(url))) {
+        response->finish(QImage(), QStringLiteral("only http and https pictures are loaded"));
+        return;
+    }
+    QList<Waiter> &waiters = m_pending[url];
+    waiters.append(Waiter{response, requestedSize});
+    if (waiters.size() > 1)
+        return; // already on its way
+    m_cachePool.start([this, url] {
+        const std::optional<QByteArray> bytes = cache().read(url);
+        QMetaObject::invokeMethod(
+            this,
+            [this, url, bytes] { lookedUp(url, bytes.value_or(QByteArray()), bytes.has_value()); },
+            Qt::QueuedConnection);
+    });
+}
+
+void NetworkImageLoader::lookedUp(const QString &url, const QByteArray &bytes, bool hit)
+{
+    if (hit)
+        deliver(url, bytes);
+    else
+        fetch(url);
+}
+
+QCoro::Task<void> NetworkImageLoader::fetch(QString url)
+{
+    ++m_networkFetches;
+    QPointer<NetworkImageLoader> self(this);
+    const ImageDownload download = co_await downloadImage(m_manager, QUrl(url), kMaxDownloadBytes, kTimeoutMs);
+    if (!self)
+        co_return;
+    if (!download.ok()) {
+        qCDebug(lcNet) << "a picture could not be loaded:" << download.error;
+        fail(url, download.error);
+        co_return;
+    }
+    const QByteArray bytes = download.bytes;
+    if (looksLikePicture(bytes))
+        m_cachePool.start([this, url, bytes] { cache().write(url, bytes); });
+    Q_EMIT fetched(url);
+    deliver(url, bytes);
+}
+
+void NetworkImageLoader::deliver(const QString &url, const QByteArray &bytes)
+{
+    const QList<Waiter> waiters = m_pending.take(url);
+    for (const Waiter &waiter : waiters) {
+        NetworkImageResponse *response = waiter.response;
+        if (response->isCancelled()) {
+            response->finish(QImage(), QStringLiteral("cancelled"));
+            continue;
+        }
+        const QSize size = waiter.requestedSize;
+        QThreadPool::globalInstance()->start([response, bytes, size] {
+            QString error;
+            const QImage image = decode(bytes, size, &error);
+            response->finish(cut(image, response->shape(), response->radius(), size), error);
+        });
+    }
+}
+
+void NetworkImageLoader::fail(const QString &url, const QString &error)
+{
+    const QList<Waiter> waiters = m_pending.take(url);
+    for (const Waiter &waiter : waiters)
+        waiter.response->finish(QImage(), error);
+}
+
+QImage NetworkImageLoader::decode(const QByteArray &bytes, const QSize &requestedSize, QString *error)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid() || size.isEmpty()) {
+        *error = QStringLiteral("the picture cannot be read");
+        return QImage();
+    }
+    if (qint64(size.width()) * size.height() > kMaxPixels) {
+        *error = QStringLiteral("the picture is too large");
+        return QImage();
+    }
+    if (requestedSize.isValid() && !requestedSize.isEmpty()
+        && (size.width() > requestedSize.width() || size.height() > requestedSize.height())) {
+        // Cover the requested box, never enlarge.
+        const double scale = std::max(double(requestedSize.width()) / size.width(),
+                                      double(requestedSize.height()) / size.height());
+        if (scale < 1)
+            reader.setScaledSize(QSize(std::max(1, int(std::ceil(size.width() * scale))),
+                                       std::max(1, int(std::ceil(size.height() * scale)))));
+    }
+    QImage image = reader.read();
+    if (image.isNull())
+        *error = QStringLiteral("the picture cannot be read");
+    return image;
+}
+
+QImage NetworkImageLoader::cut(const QImage &image, NetworkImageResponse::Shape shape, qreal radius,
+                               const QSize &requestedSize)
+{
+    if (image.isNull() || shape == NetworkImageResponse::Square)
+        return image;
+    const QSize box = requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : image.size();
+    QImage out(box, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath path;
+    if (shape == NetworkImageResponse::Circle)
+        path.addEllipse(QRectF(QPointF(0, 0), box));
+    else
+        path.addRoundedRect(QRectF(QPointF(0, 0), box), radius, radius);
+    painter.setClipPath(path);
+    const QSize covered = image.size().scaled(box, Qt::KeepAspectRatioByExpanding);
+    const QRect target(QPoint((box.width() - covered.width()) / 2, (box.height() - covered.height()) / 2), covered);
+    painter.drawImage(target, image);
+    painter.end();
+    return out;
+}
+
+} // namespace kestrum

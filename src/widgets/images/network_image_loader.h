@@ -1,0 +1,120 @@
+#pragma once
+
+#include "core/container.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QQuickImageResponse>
+#include <QSize>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
+
+namespace QCoro {
+template <typename T>
+class Task;
+}
+
+namespace kestrum {
+
+class NetworkImageDiskCache;
+
+// One picture on its way to an Image item. Finished exactly once, from any
+// thread, with a picture or a reason.
+class NetworkImageResponse : public QQuickImageResponse {
+    Q_OBJECT
+public:
+    QQuickTextureFactory *textureFactory() const override;
+    QString errorString() const override;
+    void cancel() override { m_cancelled = true; }
+
+    enum Shape { Square, Circle, Rounded };
+    // How the decoded picture is cut (before any request is made).
+    void setShape(Shape shape, qreal radius)
+    {
+        m_shape = shape;
+        m_radius = radius;
+    }
+    Shape shape() const { return m_shape; }
+    qreal radius() const { return m_radius; }
+    bool isCancelled() const { return m_cancelled; }
+
+    void finish(const QImage &image, const QString &error);
+
+private:
+    mutable QMutex m_mutex;
+    QImage m_image;
+    QString m_error;
+    std::atomic_bool m_cancelled = false;
+    Shape m_shape = Square;
+    qreal m_radius = 0;
+    std::atomic_bool m_finished = false;
+};
+
+// Loads remote pictures for the Image items: from the disk cache (its
+// index in SQLite, in the per-user cache folder), else over http or https
+// (one request per address at a time, however many items ask). The index
+// and files are used on one worker thread and pictures decode on others, so
+// neither a slow disk nor a huge or broken picture stalls the interface.
+class NetworkImageLoader : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxDownloadBytes = 20LL * 1024 * 1024;
+    static constexpr qint64 kMaxPixels = 40LL * 1000 * 1000;
+    static constexpr int kTimeoutMs = 30000;
+
+    explicit NetworkImageLoader(core::Container &container);
+    ~NetworkImageLoader() override;
+
+    // From any thread: starts loading `url` for `response` at about
+    // `requestedSize` (invalid: the picture's own size).
+    void request(NetworkImageResponse *response, const QString &url, const QSize &requestedSize);
+
+    // Decodes `bytes` (any thread): covering `requestedSize` when valid, at
+    // most kMaxPixels before scaling. A null image with the reason otherwise.
+    static QImage decode(const QByteArray &bytes, const QSize &requestedSize, QString *error);
+    // The picture cut to `shape` (corners transparent), cover-fitted into
+    // `requestedSize` when it is valid.
+    static QImage cut(const QImage &image, NetworkImageResponse::Shape shape, qreal radius, const QSize &requestedSize);
+
+    // The per-user folder of the disk cache; tests may move it before the
+    // first request.
+    QString cacheFolder() const { return m_cacheFolder; }
+    void setCacheFolder(const QString &folder) { m_cacheFolder = folder; }
+    void setMaxCacheBytes(qint64 bytes) { m_maxCacheBytes = bytes; }
+    // Requests sent over the network in this run.
+    int networkFetches() const { return m_networkFetches; }
+    // Runs `job` with the disk cache on its thread and waits (tests).
+    void withCache(const std::function<void(NetworkImageDiskCache &)> &job);
+
+Q_SIGNALS:
+    void fetched(const QString &url);
+
+private:
+    struct Waiter {
+        NetworkImageResponse *response;
+        QSize requestedSize;
+    };
+    void start(NetworkImageResponse *response, const QString &url, const QSize &requestedSize);
+    void lookedUp(const QString &url, const QByteArray &bytes, bool hit);
+    QCoro::Task<void> fetch(QString url);
+    void deliver(const QString &url, const QByteArray &bytes);
+    void fail(const QString &url, const QString &error);
+    NetworkImageDiskCache &cache(); // worker thread only
+
+    core::Container &m_container;
+    QNetworkAccessManager m_manager;
+    QThreadPool m_cachePool;
+    std::unique_ptr<NetworkImageDiskCache> m_cache; // made and used on m_cachePool's thread
+    QHash<QString, QList<Waiter>> m_pending;
+    QString m_cacheFolder;
+    qint64 m_maxCacheBytes;
+    int m_networkFetches = 0;
+};
+
+} // namespace kestrum

@@ -1,0 +1,247 @@
+// The app-wide dialogs: who closes them, with which result, and what the
+// barrier does; the legacy dialog helper's barrier.
+
+#include "app/state/legacy_dialog_helper_impl.h"
+#include "generated/locale_controller.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "harness/wait_for_task.h"
+#include "widget_window.h"
+#include "widgets/commons/dialog_host.h"
+
+#include <QCoro/QCoroTask>
+#include <QQmlProperty>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QByteArray kLayer = "import QtQuick\nimport Kestrum\nDialogLayer { width: 800; height: 600 }";
+
+QQuickItem *findNamed(QQuickItem *root, const QString &name)
+{
+    for (QQuickItem *child : root->childItems()) {
+        if (child->objectName() == name && child->isVisible())
+            return child;
+        if (QQuickItem *found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void click(QQuickWindow &window, QQuickItem *item)
+{
+    QVERIFY(item);
+    QTest::mouseClick(&window, Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void confirmationResults_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QVariant>("result");
+        QTest::newRow("barrier gives null") << u"barrier"_qs << QVariant();
+        QTest::newRow("default cancel gives false") << u"secondary"_qs << QVariant(false);
+        QTest::newRow("confirm gives what the callback closes with") << u"primary"_qs << QVariant(u"done"_qs);
+    }
+    void confirmationResults()
+    {
+        QFETCH(QString, press);
+        testing::WidgetWindow window;
+        DialogHost &host = window.container().get<DialogHost>();
+        int confirmed = 0;
+        auto task = host.showConfirmation(u"Leave?"_qs, u"You will lose access."_qs, u"Leave"_qs, u"Stay"_qs,
+                                          [&](int id) {
+                                              ++confirmed;
+                                              host.close(id, u"done"_qs);
+                                          });
+        QCOMPARE(host.count(), 1);
+        const int id = host.topId();
+        const DialogRequest request = *host.request(id);
+        QVERIFY(request.twoActions);
+        QCOMPARE(request.secondaryLabel, u"Stay"_qs);
+        if (press == u"barrier")
+            host.barrierPressed(id);
+        else if (press == u"secondary")
+            host.secondaryPressed(id);
+        else
+            host.primaryPressed(id);
+        QCOMPARE(host.count(), 0);
+        QTEST(testing::waitForTask(std::move(task)), "result");
+        QCOMPARE(confirmed, press == u"primary" ? 1 : 0);
+    }
+
+    void generalDialogStaysOpenUntilACallbackClosesIt()
+    {
+        testing::WidgetWindow window;
+        DialogHost &host = window.container().get<DialogHost>();
+        int primaries = 0;
+        const int two = host.showAppDialog(u"T"_qs, u"M"_qs, u"Go"_qs, std::nullopt, true, [&](int) { ++primaries; });
+        QCOMPARE(host.request(two)->secondaryLabel, u"Action 2"_qs);
+        host.primaryPressed(two);
+        host.secondaryPressed(two); // no callback: nothing happens
+        QCOMPARE(primaries, 1);
+        QCOMPARE(host.count(), 1);
+        const int one = host.showAppDialog(u"T"_qs, u"M"_qs, u"Go"_qs, u"Never shown"_qs, false, {});
+        QVERIFY(host.request(one)->primaryIsCommonButton);
+        QCOMPARE(host.request(one)->secondaryLabel, QString());
+        host.secondaryPressed(one);
+        QCOMPARE(host.count(), 2);
+    }
+
+    void errorDialogCompletesWhenClosed()
+    {
+        testing::WidgetWindow window;
+        DialogHost &host = window.container().get<DialogHost>();
+        auto task = host.showError(u"Something failed"_qs, u"Error"_qs);
+        const int id = host.topId();
+        QCOMPARE(host.request(id)->primaryLabel, u"OK"_qs);
+        QVERIFY(host.request(id)->dismissible);
+        host.primaryPressed(id);
+        QCOMPARE(host.count(), 0);
+        testing::waitForTask(std::move(task));
+    }
+
+    void confirmDialogDefaults()
+    {
+        testing::WidgetWindow window;
+        DialogHost &host = window.container().get<DialogHost>();
+        const int id = host.showConfirmDialog(u"Done"_qs, u"Title"_qs);
+        const DialogRequest request = *host.request(id);
+        QCOMPARE(request.primaryLabel, u"Confirm"_qs);
+        QCOMPARE(request.primaryColor, QColor::fromRgba(0xFF252B37));
+        QCOMPARE(request.barrierColor.alpha(), 128);
+        QCOMPARE(request.width, 320.0);
+        QCOMPARE(request.buttonHeight, 38.0);
+        // Its button closes it even without a callback.
+        host.primaryPressed(id);
+        QCOMPARE(host.count(), 0);
+        // A callback runs after the dialog has gone.
+        int openWhenConfirmed = -1;
+        const int second = host.showConfirmDialog(u"Done"_qs, u"Title"_qs, u"Got it"_qs, QColor(Qt::red),
+                                                  [&] { openWhenConfirmed = host.count(); });
+        QCOMPARE(host.request(second)->primaryColor, QColor(Qt::red));
+        host.primaryPressed(second);
+        QCOMPARE(openWhenConfirmed, 0);
+    }
+
+    void deleteConfirmation()
+    {
+        testing::WidgetWindow window(QSize(800, 600));
+        QQuickItem *layer = window.load(kLayer);
+        QVERIFY2(layer, qPrintable(window.errors()));
+        DialogHost &host = window.container().get<DialogHost>();
+        int confirmed = 0, cancelled = 0;
+        const int id = host.showDeleteConfirmation(u"Delete file?"_qs, u"This cannot be undone."_qs, u"Delete"_qs,
+                                                   [&] { ++confirmed; }, [&] { ++cancelled; });
+        QCOMPARE(host.request(id)->primaryColor, QColor::fromRgba(0xFFD92D20));
+        QCOMPARE(host.request(id)->secondaryLabel, u"Cancel"_qs);
+        QTRY_VERIFY(findNamed(layer, u"dialogCard"_qs));
+        testing::grabScreenshot(window.window(), u"dialog-delete-desktop"_qs);
+        // A click outside leaves it open and calls nothing; so does Escape.
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::keyClick(&window.window(), Qt::Key_Escape);
+        QCOMPARE(host.count(), 1);
+        QCOMPARE(confirmed + cancelled, 0);
+        click(window.window(), findNamed(layer, u"dialogSecondary"_qs));
+        QCOMPARE(cancelled, 1);
+        QCOMPARE(host.count(), 0);
+    }
+
+    void layerTakesKeyboardAndClicks()
+    {
+        testing::WidgetWindow window(QSize(800, 600));
+        QQuickItem *layer = window.load(kLayer);
+        QVERIFY2(layer, qPrintable(window.errors()));
+        DialogHost &host = window.container().get<DialogHost>();
+        auto task = host.showConfirmation(u"Leave?"_qs, u"You will lose access."_qs, u"Leave"_qs, u"Stay"_qs,
+                                          [&](int id) { host.close(id, true); });
+        QTRY_VERIFY(findNamed(layer, u"dialogPrimary"_qs));
+        QQuickItem *primary = findNamed(layer, u"dialogPrimary"_qs);
+        QCOMPARE(primary->height(), 36.0);
+        QTRY_VERIFY(primary->hasActiveFocus());
+        // Tab to the secondary action, Return presses it: the default cancel.
+        QTest::keyClick(&window.window(), Qt::Key_Tab);
+        QVERIFY(findNamed(layer, u"dialogSecondary"_qs)->hasActiveFocus());
+        QTest::keyClick(&window.window(), Qt::Key_Return);
+        QCOMPARE(testing::waitForTask(std::move(task)), QVariant(false));
+
+        // Escape is a tap on the barrier: a dismissible dialog closes with null.
+        auto second = host.showConfirmation(u"Leave?"_qs, u"M"_qs, u"Leave"_qs, u"Stay"_qs, [](int) {});
+        QTRY_VERIFY(findNamed(layer, u"dialogPrimary"_qs));
+        QTRY_VERIFY(findNamed(layer, u"dialogPrimary"_qs)->hasActiveFocus());
+        QTest::keyClick(&window.window(), Qt::Key_Escape);
+        QCOMPARE(testing::waitForTask(std::move(second)), QVariant());
+    }
+
+    void forceUpdateCannotBeDismissed()
+    {
+        testing::WidgetWindow window(QSize(800, 600));
+        QQuickItem *layer = window.load(kLayer);
+        QVERIFY2(layer, qPrintable(window.errors()));
+        DialogHost &host = window.container().get<DialogHost>();
+        int updates = 0;
+        const int id = host.showForceUpdate([&] { ++updates; });
+        const DialogRequest request = *host.request(id);
+        QCOMPARE(request.title, u"Update Required"_qs);
+        QCOMPARE(request.primaryLabel, u"Update"_qs);
+        QVERIFY(request.primaryIsCommonButton);
+        host.barrierPressed(id);
+        QTRY_VERIFY(findNamed(layer, u"dialogCommonPrimary"_qs));
+        QTest::keyClick(&window.window(), Qt::Key_Escape);
+        QCOMPARE(host.count(), 1);
+        QCOMPARE(findNamed(layer, u"dialogCommonPrimary"_qs)->height(), 46.0);
+        click(window.window(), findNamed(layer, u"dialogCommonPrimary"_qs));
+        QCOMPARE(updates, 1);
+        QCOMPARE(host.count(), 1);
+
+        window.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
+        const int korean = host.showForceUpdate({});
+        QCOMPARE(host.request(korean)->title, u"업데이트 필요"_qs);
+        window.container().get<LocaleController>().setLocale(u"en_US"_qs);
+    }
+
+    void legacyHelperPutsTheDarkBarrierBehindItsDialog()
+    {
+        testing::WidgetWindow window(QSize(400, 300));
+        QQuickItem *root = window.load(R"(
+import QtQuick
+import QtQuick.Controls
+Item {
+    width: 400; height: 300
+    property alias dialog: dialog
+    Popup {
+        id: dialog
+        property var result
+        x: 150; y: 100; width: 100; height: 80
+        Button { objectName: "done"; text: "Done"; onClicked: { dialog.result = 7; dialog.close() } }
+    }
+}
+)");
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *dialog = root->property("dialog").value<QObject *>();
+        LegacyDialogHelperImpl helper(window.container());
+        QVariant received = u"none"_qs;
+        QVERIFY(helper.show(dialog, [&](const QVariant &result) { received = result; }));
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        QCOMPARE(dialog->property("closePolicy").toInt(), 0);
+        // The barrier: black at 70 % over the window outside the dialog.
+        const QColor outside = window.window().grabWindow().pixelColor(10, 10);
+        QVERIFY2(qAbs(outside.red() - 76) <= 1, qPrintable(outside.name())); // white under black at 70 %
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(dialog->property("opened").toBool());
+        auto *done = root->findChild<QQuickItem *>(u"done"_qs);
+        QVERIFY(done);
+        click(window.window(), done);
+        QTRY_COMPARE(received, QVariant(7));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDialogs)
+#include "tst_dialogs.moc"

@@ -1,0 +1,350 @@
+// Remote pictures: the disk cache and its SQLite index, decoding, the loader
+// against the stand-in, and what BaseCachedNetworkImage shows.
+
+#include "harness/standin_fixture.h"
+#include "harness/test_registry.h"
+#include "services/image/network_image_disk_cache.h"
+#include "widget_window.h"
+#include "widgets/images/network_image_loader.h"
+#include "widgets/images/network_images.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+QByteArray png(QSize size, QColor colour = Qt::red)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A request for `url` straight to the loader; the response it finished with.
+struct Requested {
+    QImage image;
+    QString error;
+};
+Requested load(NetworkImageLoader &loader, const QString &url, QSize size = QSize(48, 48))
+{
+    auto *response = new NetworkImageResponse;
+    bool done = false;
+    QObject::connect(response, &QQuickImageResponse::finished, response, [&done] { done = true; });
+    loader.request(response, url, size);
+    if (!QTest::qWaitFor([&done] { return done; }, 15000))
+        return {QImage(), u"never finished"_qs};
+    Requested result;
+    result.error = response->errorString();
+    QQuickTextureFactory *factory = response->textureFactory();
+    result.image = factory ? factory->image() : QImage();
+    delete factory;
+    delete response;
+    return result;
+}
+
+} // namespace
+
+class TestNetworkImage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void diskCacheKeepsTheMostRecentlyUsed()
+    {
+        QTemporaryDir dir;
+        NetworkImageDiskCache cache(dir.path(), 300);
+        QVERIFY(cache.isOpen());
+        QVERIFY(cache.write(u"https://a/1"_qs, QByteArray(100, 'a')));
+        QVERIFY(cache.write(u"https://a/2"_qs, QByteArray(100, 'b')));
+        QVERIFY(cache.write(u"https://a/3"_qs, QByteArray(100, 'c')));
+        QCOMPARE(cache.read(u"https://a/1"_qs), QByteArray(100, 'a')); // 1 is now the newest
+        QVERIFY(cache.write(u"https://a/4"_qs, QByteArray(100, 'd')));
+        QVERIFY(!cache.contains(u"https://a/2"_qs)); // the least recently used went
+        QVERIFY(cache.contains(u"https://a/1"_qs));
+        QCOMPARE(cache.count(), 3);
+        QCOMPARE(cache.totalBytes(), 300);
+        // An entry larger than the cap is not kept and evicts nothing.
+        QVERIFY(!cache.write(u"https://a/big"_qs, QByteArray(301, 'x')));
+        QCOMPARE(cache.count(), 3);
+        // Replacing an entry keeps one of it.
+        QVERIFY(cache.write(u"https://a/1"_qs, QByteArray(50, 'z')));
+        QCOMPARE(cache.read(u"https://a/1"_qs), QByteArray(50, 'z'));
+        QCOMPARE(cache.totalBytes(), 250);
+        // Only the index and one file per entry are in the folder.
+        QCOMPARE(QDir(dir.path()).entryList({u"*.img"_qs}, QDir::Files).size(), 3);
+    }
+
+    void diskCacheSurvivesARestartAndRepairsLostFiles()
+    {
+        QTemporaryDir dir;
+        {
+            NetworkImageDiskCache cache(dir.path());
+            cache.write(u"https://a/kept"_qs, "kept");
+            cache.write(u"https://a/lost"_qs, "lost");
+            cache.write(u"https://a/cut"_qs, "cut short");
+        }
+        for (const QString &name : QDir(dir.path()).entryList({u"*.img"_qs}, QDir::Files)) {
+            QFile file(QDir(dir.path()).filePath(name));
+            file.open(QIODevice::ReadOnly);
+            const QByteArray content = file.readAll();
+            file.close();
+            if (content == "lost")
+                QFile::remove(file.fileName());
+            if (content == "cut short") {
+                file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                file.write("cut");
+            }
+        }
+        NetworkImageDiskCache again(dir.path());
+        QCOMPARE(again.read(u"https://a/kept"_qs), QByteArray("kept"));
+        QVERIFY(!again.read(u"https://a/lost"_qs));
+        QVERIFY(!again.read(u"https://a/cut"_qs));
+        QCOMPARE(again.count(), 1); // the broken entries were dropped
+        // Recency carries over: a new entry is newer than the old ones.
+        again.write(u"https://a/new"_qs, "n");
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"peek"_qs);
+        db.setDatabaseName(QDir(dir.path()).filePath(u"index.sqlite"_qs));
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(u"SELECT url FROM entries ORDER BY last_used DESC LIMIT 1"_qs) && query.next());
+        QCOMPARE(query.value(0).toString(), u"https://a/new"_qs);
+        query.finish();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(u"peek"_qs);
+    }
+
+    void unusableFolderCachesNothing()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath(u"file"_qs));
+        blocker.open(QIODevice::WriteOnly);
+        blocker.close();
+        NetworkImageDiskCache cache(dir.filePath(u"file/images"_qs));
+        QVERIFY(!cache.isOpen());
+        QVERIFY(!cache.write(u"https://a"_qs, "x"));
+        QVERIFY(!cache.read(u"https://a"_qs));
+    }
+
+    void decoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("covers the box") << png(QSize(400, 200)) << QSize(50, 50) << QSize(100, 50);
+        QTest::newRow("never enlarges") << png(QSize(20, 10)) << QSize(50, 50) << QSize(20, 10);
+        QTest::newRow("own size without a box") << png(QSize(30, 40)) << QSize() << QSize(30, 40);
+        QTest::newRow("not a picture") << QByteArray("<html>") << QSize(50, 50) << QSize();
+        QTest::newRow("empty") << QByteArray() << QSize(50, 50) << QSize();
+        QTest::newRow("cut short") << png(QSize(64, 64)).left(40) << QSize(50, 50) << QSize();
+    }
+    void decoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, expected);
+        QString error;
+        const QImage image = NetworkImageLoader::decode(bytes, requested, &error);
+        QCOMPARE(image.isNull() ? QSize() : image.size(), expected);
+        QCOMPARE(error.isEmpty(), expected.isValid());
+    }
+
+    void tooManyPixelsAreRefusedBeforeDecoding()
+    {
+        // A PNG header that declares 20000 x 20000 pixels.
+        QByteArray bytes = png(QSize(1, 1));
+        const auto put32 = [&bytes](int at, quint32 value) {
+            for (int i = 0; i < 4; ++i)
+                bytes[at + i] = char((value >> (24 - 8 * i)) & 0xFF);
+        };
+        put32(16, 20000);
+        put32(20, 20000);
+        QString error;
+        QVERIFY(NetworkImageLoader::decode(bytes, QSize(50, 50), &error).isNull());
+        QVERIFY(!error.isEmpty());
+    }
+
+    void cutsToCircles()
+    {
+        QImage square(40, 40, QImage::Format_RGB32);
+        square.fill(Qt::blue);
+        const QImage round = NetworkImageLoader::cut(square, NetworkImageResponse::Circle, 0, QSize(20, 20));
+        QCOMPARE(round.size(), QSize(20, 20));
+        QCOMPARE(qAlpha(round.pixel(0, 0)), 0);
+        QCOMPARE(round.pixelColor(10, 10), QColor(Qt::blue));
+    }
+
+    void loaderFetchesOnceThenServesFromDisk()
+    {
+        testing::StandinFixture standin;
+        testing::WidgetWindow window;
+        NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
+        const QString url = standin.url(u"/images/member-1.png"_qs).toString();
+
+        const Requested first = load(loader, url);
+        QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
+        QCOMPARE(first.image.size(), QSize(48, 48));
+        QCOMPARE(loader.networkFetches(), 1);
+        QTRY_VERIFY(QDir(window.cacheFolder()).entryList({u"*.img"_qs}).size() == 1);
+
+        const Requested second = load(loader, url, QSize(24, 24));
+        QCOMPARE(second.image.size(), QSize(24, 24));
+        QCOMPARE(loader.networkFetches(), 1);
+        QCOMPARE(standin->requests("GET", u"/images/:name"_qs).size(), 1);
+    }
+
+    void loaderAsksOnceForManyItems()
+    {
+        testing::StandinFixture standin;
+        testing::WidgetWindow window;
+        NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
+        const QString url = standin.url(u"/images/shared.png"_qs).toString();
+        QList<NetworkImageResponse *> responses;
+        int finished = 0;
+        for (int i = 0; i < 10; ++i) {
+            auto *response = new NetworkImageResponse;
+            connect(response, &QQuickImageResponse::finished, this, [&finished] { ++finished; });
+            loader.request(response, url, QSize(32, 32));
+            responses << response;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 10, 15000);
+        QCOMPARE(loader.networkFetches(), 1);
+        for (NetworkImageResponse *response : responses) {
+            QVERIFY(response->errorString().isEmpty());
+            delete response;
+        }
+    }
+
+    void loaderFailures_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("reachesTheNetwork");
+        QTest::newRow("not a picture") << u"/images/broken.png"_qs << true;
+        QTest::newRow("too large") << u"/images/huge.png"_qs << true;
+        QTest::newRow("missing") << u"/images/missing.png"_qs << true;
+        QTest::newRow("local file") << u"file:///etc/hostname"_qs << false;
+        QTest::newRow("data address") << u"data:image/png;base64,iVBORw0KGgo="_qs << false;
+        QTest::newRow("no scheme") << u"images/member.png"_qs << false;
+    }
+    void loaderFailures()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, reachesTheNetwork);
+        testing::StandinFixture standin;
+        testing::WidgetWindow window;
+        NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
+        const QString url = address.startsWith(u'/') ? standin.url(address).toString() : address;
+        const Requested result = load(loader, url);
+        QVERIFY(result.image.isNull());
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(loader.networkFetches(), reachesTheNetwork ? 1 : 0);
+        // Nothing broken is kept.
+        QCOMPARE(QDir(window.cacheFolder()).entryList({u"*.img"_qs}).size(), 0);
+    }
+
+    void viewChoice_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("placeholder");
+        QTest::addColumn<bool>("errorView");
+        QTest::addColumn<int>("view");
+        enum { Null, Ready, Loading, Error };
+        const QString url = u"https://x/a.png"_qs;
+        QTest::newRow("empty with both") << QString() << int(Null) << true << true << int(NetworkImages::Failure);
+        QTest::newRow("empty with placeholder") << QString() << int(Null) << true << false
+                                                << int(NetworkImages::Placeholder);
+        QTest::newRow("empty with neither") << QString() << int(Null) << false << false << int(NetworkImages::Nothing);
+        QTest::newRow("loading") << url << int(Loading) << true << true << int(NetworkImages::Placeholder);
+        QTest::newRow("loading, no placeholder") << url << int(Loading) << false << true << int(NetworkImages::Nothing);
+        QTest::newRow("ready") << url << int(Ready) << true << true << int(NetworkImages::Picture);
+        QTest::newRow("failed") << url << int(Error) << true << true << int(NetworkImages::Failure);
+        QTest::newRow("failed, no error view") << url << int(Error) << true << false << int(NetworkImages::Nothing);
+    }
+    void viewChoice()
+    {
+        QFETCH(QString, url);
+        QFETCH(int, status);
+        QFETCH(bool, placeholder);
+        QFETCH(bool, errorView);
+        QTEST(NetworkImages::view(url, status, placeholder, errorView), "view");
+    }
+
+    void emptyAddressShowsTheErrorViewWithoutARequest()
+    {
+        testing::StandinFixture standin;
+        testing::WidgetWindow window;
+        QQuickItem *root = window.load(R"(
+import QtQuick
+import Kestrum
+BaseCachedNetworkImage {
+    width: 60; height: 40
+    imageUrl: ""
+    placeholder: Component { Rectangle { objectName: "placeholderView" } }
+    errorView: Component { Rectangle { objectName: "errorView" } }
+}
+)");
+        QVERIFY2(root, qPrintable(window.errors()));
+        QCOMPARE(root->property("view").toInt(), int(NetworkImages::Failure));
+        QCOMPARE(root->property("errorText").toString(), u"Empty image URL"_qs);
+        QTRY_VERIFY(root->findChild<QQuickItem *>(u"errorView"_qs));
+        QVERIFY(!root->findChild<QQuickItem *>(u"placeholderView"_qs));
+        QCOMPARE(root->size(), QSizeF(60, 40));
+        QCOMPARE(window.container().get<NetworkImageLoader>().networkFetches(), 0);
+    }
+
+    void pictureReplacesThePlaceholderOnceLoaded()
+    {
+        testing::StandinFixture standin;
+        testing::WidgetWindow window;
+        QQuickItem *root = window.load(R"(
+import QtQuick
+import Kestrum
+BaseCachedNetworkImage {
+    width: 60; height: 40
+    placeholder: Component { Rectangle { objectName: "placeholderView" } }
+}
+)",
+                                       {{u"imageUrl"_qs, standin.url(u"/images/slow-a.png"_qs).toString()}});
+        QVERIFY2(root, qPrintable(window.errors()));
+        QTRY_VERIFY(root->findChild<QQuickItem *>(u"placeholderView"_qs));
+        QTRY_COMPARE_WITH_TIMEOUT(root->property("view").toInt(), int(NetworkImages::Picture), 10000);
+        QTRY_VERIFY(!root->findChild<QQuickItem *>(u"placeholderView"_qs));
+    }
+
+    void blurHashPlaceholderWhileLoading()
+    {
+        testing::StandinFixture standin;
+        testing::WidgetWindow window;
+        QQuickItem *root = window.load(R"(
+import QtQuick
+import Kestrum
+BaseCachedNetworkImage {
+    width: 64; height: 64
+    blurHash: "LEHV6nWB2yk8pyo0adR*.7kCMdnj"
+}
+)",
+                                       {{u"imageUrl"_qs, standin.url(u"/images/slow-b.png"_qs).toString()}});
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *placeholder = root->findChild<QQuickItem *>(u"blurHashPlaceholder"_qs);
+        QVERIFY(placeholder);
+        QTRY_VERIFY(placeholder->isVisible());
+        QTRY_COMPARE(placeholder->property("status").toInt(), 1); // Image.Ready
+        // The picture replaces it.
+        QTRY_COMPARE_WITH_TIMEOUT(root->property("view").toInt(), int(NetworkImages::Picture), 10000);
+        QVERIFY(!placeholder->isVisible());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestNetworkImage)
+#include "tst_network_image.moc"
