@@ -20,7 +20,13 @@ namespace kestrum {
 // a page is loading, and which navigations it allows. Only http and https
 // pages are shown; every other scheme (file, data, javascript, custom
 // schemes) is refused, for the first address as for every navigation.
+// The QML tools cannot follow a template base: they are shown the
+// non-template one, which holds every signal and property QML reaches.
+#ifdef Q_MOC_RUN
+class WebviewState : public kestrum::core::NotifierBase {
+#else
 class WebviewState : public core::Notifier<WebviewUIModel> {
+#endif
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kestrum::WebviewUIModel state READ state NOTIFY stateChanged)

@@ -17,7 +17,13 @@ namespace kestrum {
 // out (the root view's keyring notice). When signed in it also starts the
 // profile refresh without waiting for it. Destroyed with its screen, it does
 // nothing more.
+// The QML tools cannot follow a template base: they are shown the
+// non-template one, which holds every signal and property QML reaches.
+#ifdef Q_MOC_RUN
+class SplashScreenState : public kestrum::core::NotifierBase {
+#else
 class SplashScreenState : public core::Notifier<SplashScreenUIModel> {
+#endif
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kestrum::SplashScreenUIModel state READ state NOTIFY stateChanged)
