@@ -4,6 +4,7 @@
 // has a QML module, so it registers them here on their behalf; the layers
 // themselves stay free of QML registration.
 
+#include "core/notifier.h"
 #include "generated/locale_controller.h"
 #include "models/domain/app_asset_builder.h"
 #include "generated/text_formatter.h"
@@ -18,6 +19,13 @@ struct AppAssetBuilderForeign {
     Q_GADGET
     QML_FOREIGN(kestrum::AppAssetBuilder)
     QML_VALUE_TYPE(appAssetBuilder)
+};
+
+// The base of screen state: QML sees its signals on every state.
+struct NotifierBaseForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrum::core::NotifierBase)
+    QML_ANONYMOUS
 };
 
 struct LocaleControllerForeign {

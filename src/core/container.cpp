@@ -75,21 +75,29 @@ void Container::remove(const Key &key)
 
 void Container::resetScope(Scope scope)
 {
-    const auto applies = [scope](Scope own) {
-        if (scope == Scope::Workspace)
-            return own == Scope::Workspace;
-        if (scope == Scope::User)
-            return own == Scope::Workspace || own == Scope::User;
-        return true;
-    };
     // Copy first: a reset may create or dispose entries.
-    const std::vector<Key> keys = m_creationOrder;
-    for (const Key &key : keys) {
-        auto *notifier = qobject_cast<NotifierBase *>(find(key));
-        if (notifier && applies(notifier->scope()))
-            notifier->reset();
+    std::vector<QPointer<QObject>> targets;
+    targets.reserve(m_creationOrder.size() + m_tracked.size());
+    for (const Key &key : m_creationOrder)
+        targets.emplace_back(find(key));
+    std::erase_if(m_tracked, [](const QPointer<QObject> &state) { return state.isNull(); });
+    for (const QPointer<QObject> &state : m_tracked) {
+        if (std::find(targets.begin(), targets.end(), state) == targets.end())
+            targets.push_back(state);
+    }
+    for (const QPointer<QObject> &target : targets) {
+        auto *state = dynamic_cast<ScopedState *>(target.data());
+        if (state && ScopedState::resetReaches(scope, state->scope()))
+            state->reset();
     }
     Q_EMIT scopeReset(scope);
+}
+
+void Container::track(ScopedState &state)
+{
+    QObject *object = state.owner();
+    if (std::find(m_tracked.begin(), m_tracked.end(), object) == m_tracked.end())
+        m_tracked.emplace_back(object);
 }
 
 Clock &Container::clock()

@@ -6,6 +6,7 @@
 
 #include <QJSEngine>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -95,9 +96,15 @@ public:
         overrideWith<T>([](Container &c) { return std::make_unique<Impl>(c); });
     }
 
-    // Resets every live notifier of `scope` (Workspace: on a workspace switch)
-    // or of User and Workspace scope (User: at sign-out).
+    // Resets all live state (notifiers, list models: every ScopedState) of
+    // `scope` (Workspace: on a workspace switch) or of User and Workspace
+    // scope (User: at sign-out): the container's own entries in creation
+    // order, then the registered ones.
     void resetScope(Scope scope);
+
+    // Lets resets reach state that the container does not hold (a screen's
+    // own state made in QML). Held weakly: it may be destroyed at any time.
+    void track(ScopedState &state);
 
     Clock &clock();
     void setClock(std::unique_ptr<Clock> clock);
@@ -158,6 +165,7 @@ private:
     std::vector<Key> m_creationOrder;
     std::unordered_map<std::type_index, Factory> m_overrides;
     std::vector<Key> m_creating;
+    std::vector<QPointer<QObject>> m_tracked;
     std::unique_ptr<Clock> m_clock;
     Env m_env;
     DeviceType m_deviceType = DeviceType::Mobile;

@@ -1,18 +1,36 @@
 #include "core/notifier.h"
 
+#include "core/container.h"
+#include "core/logging.h"
+
+#include <QQmlEngine>
+
 namespace kestrum::core {
 
 NotifierBase::NotifierBase(Scope scope, QObject *parent)
     : QObject(parent)
-    , m_scope(scope)
+    , ScopedState(this, scope)
 {
 }
 
-void NotifierBase::reset()
+NotifierBase::NotifierBase(Container &container, Scope scope, QObject *parent)
+    : QObject(parent)
+    , ScopedState(this, scope)
+    , m_container(&container)
 {
-    ++m_generation;
-    resetState();
-    onReset();
+    container.track(*this);
+}
+
+void NotifierBase::componentComplete()
+{
+    if (!m_container) {
+        m_container = Container::of(qmlEngine(this));
+        if (m_container)
+            m_container->track(*this);
+        else if (scope() != Scope::App)
+            qCWarning(lcState) << metaObject()->className() << "has no container: resets will not reach it";
+    }
+    started();
 }
 
 } // namespace kestrum::core

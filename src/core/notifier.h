@@ -1,45 +1,54 @@
 #pragma once
 
+#include "core/scoped_state.h"
+
 #include <QObject>
+#include <QQmlParserStatus>
 
 #include <utility>
 
 namespace kestrum::core {
 
-// How long a piece of state lives. App state lasts the whole run; user state
-// is reset at sign-out; workspace state is reset at a workspace switch and at
-// sign-out.
-enum class Scope { App, User, Workspace };
+class Container;
 
-// The non-template half of every notifier: the change signal QML binds to and
-// the generation counter that lets asynchronous work notice it went stale.
-class NotifierBase : public QObject {
+// The non-template half of every notifier: the change signal QML binds to,
+// the failure signal a view shows, and the scope and guarded awaiting of
+// ScopedState.
+//
+// A notifier is held either by the container (state that outlives a
+// screen: `container.get<T>()`, a QML singleton) or by the screen that
+// creates it in QML (state that lives and dies with the screen). Created in
+// QML, it finds the container of its engine when the component is complete,
+// registers there so that resets reach it, and then `started()` runs.
+class NotifierBase : public QObject, public ScopedState, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
 public:
     explicit NotifierBase(Scope scope = Scope::Workspace, QObject *parent = nullptr);
+    // State made outside QML for a given container (tests, C++ owners);
+    // registered there so that resets reach it.
+    NotifierBase(Container &container, Scope scope, QObject *parent = nullptr);
 
-    Scope scope() const { return m_scope; }
+    // The container this state is registered with: given at construction or
+    // found by a QML-made state; none for one the container holds itself.
+    Container *container() const { return m_container; }
 
-    // Grows by one at every reset. An asynchronous action reads it before it
-    // awaits and drops its result when it has changed in the meantime.
-    quint64 generation() const { return m_generation; }
-    bool isCurrent(quint64 generation) const { return generation == m_generation; }
-
-    // Back to the initial state; work started before the reset goes stale.
-    void reset();
+    void classBegin() override {}
+    void componentComplete() override;
 
 Q_SIGNALS:
     void stateChanged();
+    // A failed action whose request passed no failure handler: the text for
+    // the view to show.
+    void failed(const QString &message);
 
 protected:
-    virtual void resetState() = 0;
-    // Called after the state is back to its initial value: cancel timers,
-    // streams and requests here.
-    virtual void onReset() {}
+    // A QML-made state knows its container: start work here.
+    virtual void started() {}
+    void reportFailure(const QString &message) override { Q_EMIT failed(message); }
 
 private:
-    Scope m_scope;
-    quint64 m_generation = 0;
+    Container *m_container = nullptr;
 };
 
 // A notifier holds one immutable UI-model record. Subclasses add
@@ -52,6 +61,11 @@ public:
 
     explicit Notifier(Scope scope = Scope::Workspace, Model initial = Model::getDefault(), QObject *parent = nullptr)
         : NotifierBase(scope, parent)
+        , m_state(std::move(initial))
+    {
+    }
+    Notifier(Container &container, Scope scope, Model initial = Model::getDefault(), QObject *parent = nullptr)
+        : NotifierBase(container, scope, parent)
         , m_state(std::move(initial))
     {
     }

@@ -10,25 +10,25 @@
 namespace kestrum {
 
 WebviewState::WebviewState(QObject *parent)
-    : QObject(parent)
+    : core::Notifier<WebviewUIModel>(core::Scope::App, WebviewUIModel::getDefault(), parent)
 {
 }
 
 void WebviewState::setUrl(const QString &url)
 {
-    if (m_url == url && !m_url.isEmpty())
+    if (state().url == url && !url.isEmpty())
         return;
-    m_url = url;
     const QUrl parsed(url.trimmed(), QUrl::StrictMode);
-    m_pageUrl = allowsNavigation(parsed) ? parsed : QUrl();
-    if (!m_pageUrl.isValid()) {
+    WebviewUIModel next = state();
+    next.url = url;
+    next.pageUrl = allowsNavigation(parsed) ? parsed : QUrl();
+    if (!next.pageUrl.isValid()) {
         // Nothing will load: no overlay that would never go away.
         qCWarning(lcApp) << "the web page refuses an address that is not http or https";
-        m_isLoading = false;
-        m_loadFailed = true;
-        Q_EMIT isLoadingChanged();
+        next.isLoading = false;
+        next.loadFailed = true;
     }
-    Q_EMIT urlChanged();
+    setState(std::move(next));
 }
 
 QQmlComponent *WebviewState::browser()
@@ -55,7 +55,7 @@ void WebviewState::attachBrowser(QObject *view)
     connect(view, SIGNAL(loadingChanged(QWebEngineLoadingInfo)), this, SLOT(loadingChanged(QWebEngineLoadingInfo)));
     connect(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)), this,
             SLOT(decideNavigation(QWebEngineNavigationRequest*)));
-    view->setProperty("url", m_pageUrl);
+    view->setProperty("url", state().pageUrl);
 }
 
 QSizeF WebviewState::backIconSize(qreal wUnit, qreal hUnit)
@@ -72,13 +72,10 @@ void WebviewState::loadingChanged(const QWebEngineLoadingInfo &info)
 
 void WebviewState::setLoadStatus(int status)
 {
-    const bool loading = status == QWebEngineLoadingInfo::LoadStartedStatus;
-    const bool failed = status == QWebEngineLoadingInfo::LoadFailedStatus;
-    if (loading == m_isLoading && failed == m_loadFailed)
-        return;
-    m_isLoading = loading;
-    m_loadFailed = failed;
-    Q_EMIT isLoadingChanged();
+    update([status](WebviewUIModel &model) {
+        model.isLoading = status == QWebEngineLoadingInfo::LoadStartedStatus;
+        model.loadFailed = status == QWebEngineLoadingInfo::LoadFailedStatus;
+    });
 }
 
 bool WebviewState::allowsNavigation(const QUrl &url)

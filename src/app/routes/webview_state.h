@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/routes/webview_ui_model.h"
+#include "core/notifier.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlComponent>
@@ -17,27 +20,34 @@ namespace kestrum {
 // a page is loading, and which navigations it allows. Only http and https
 // pages are shown; every other scheme (file, data, javascript, custom
 // schemes) is refused, for the first address as for every navigation.
-class WebviewState : public QObject {
+// The QML tools cannot follow a template base: they are shown the
+// non-template one, which holds every signal and property QML reaches.
+#ifdef Q_MOC_RUN
+class WebviewState : public kestrum::core::NotifierBase {
+#else
+class WebviewState : public core::Notifier<WebviewUIModel> {
+#endif
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY urlChanged)
+    Q_PROPERTY(kestrum::WebviewUIModel state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY stateChanged)
     // The address to load; empty when `url` is not an http(s) address.
-    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY urlChanged)
-    Q_PROPERTY(bool showsWebView READ showsWebView NOTIFY urlChanged)
-    Q_PROPERTY(bool isLoading READ isLoading NOTIFY isLoadingChanged)
-    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY isLoadingChanged)
+    Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY stateChanged)
+    Q_PROPERTY(bool showsWebView READ showsWebView NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY stateChanged)
     // The browser view, for the page's Loader (made only when first asked).
     Q_PROPERTY(QQmlComponent *browser READ browser CONSTANT)
 
 public:
     explicit WebviewState(QObject *parent = nullptr);
 
-    QString url() const { return m_url; }
+    QString url() const { return state().url; }
     void setUrl(const QString &url);
-    QUrl pageUrl() const { return m_pageUrl; }
-    bool showsWebView() const { return m_pageUrl.isValid(); }
-    bool isLoading() const { return m_isLoading; }
-    bool loadFailed() const { return m_loadFailed; }
+    QUrl pageUrl() const { return state().pageUrl; }
+    bool showsWebView() const { return state().pageUrl.isValid(); }
+    bool isLoading() const { return state().isLoading; }
+    bool loadFailed() const { return state().loadFailed; }
     // The back icon: 28 by 24 on the desktop, 16 by 20 design units (of
     // the given sizes) on handhelds.
     Q_INVOKABLE static QSizeF backIconSize(qreal wUnit, qreal hUnit);
@@ -57,15 +67,7 @@ public Q_SLOTS:
     // Accepts http and https navigations and rejects the rest.
     void decideNavigation(QWebEngineNavigationRequest *request);
 
-Q_SIGNALS:
-    void urlChanged();
-    void isLoadingChanged();
-
 private:
-    QString m_url;
-    QUrl m_pageUrl;
-    bool m_isLoading = true;
-    bool m_loadFailed = false;
     QPointer<QQmlComponent> m_browser;
 };
 

@@ -10,6 +10,8 @@
 namespace kestrum {
 
 // Refreshes the signed-in user's profile after start, in the background.
+// Belongs to the signed-in user: a sign-out resets it, and a refresh that
+// answers after that is dropped.
 class SplashProvider : public core::Notifier<SplashUIModel> {
     Q_OBJECT
     QML_ELEMENT

@@ -8,61 +8,48 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/coro.h"
-#include "core/logging.h"
 
 #include <QCoro/QCoroTask>
-#include <QQmlEngine>
 
 #include <algorithm>
 
 namespace kestrum {
 
 SplashScreenState::SplashScreenState(QObject *parent)
-    : QObject(parent)
+    : core::Notifier<SplashScreenUIModel>(core::Scope::App, SplashScreenUIModel::getDefault(), parent)
 {
 }
 
 SplashScreenState::SplashScreenState(core::Container &container, QObject *parent)
-    : QObject(parent)
-    , m_container(&container)
+    : core::Notifier<SplashScreenUIModel>(container, core::Scope::App, SplashScreenUIModel::getDefault(), parent)
 {
-}
-
-void SplashScreenState::componentComplete()
-{
-    if (!m_container)
-        m_container = core::Container::of(qmlEngine(this));
-    start();
 }
 
 void SplashScreenState::start()
 {
-    if (m_started || !m_container)
+    if (m_started || !container())
         return;
     m_started = true;
-    core::spawn(initRoute(), "splash start routing");
+    run(initRoute(), [] {});
 }
 
 QCoro::Task<void> SplashScreenState::initRoute()
 {
-    core::AliveGuard alive(this);
-    core::Container &container = *m_container;
+    // Each await gives nothing once the screen went away: routing stops there.
+    core::Container &container = *this->container();
     CacheAuth &auth = container.get<CacheAuth>();
 
     // The delay runs while the store loads.
     QCoro::Task<void> delay = container.clock().sleep(kMinimumDurationMs);
-    co_await auth.getAuth(auth.preferences());
-    if (!alive)
+    if (!co_await guarded(auth.getAuth(auth.preferences())))
         co_return;
     auth.getOriginalWorkspace(auth.preferences());
-    co_await std::move(delay);
-    if (!alive)
-        co_return; // the screen went away meanwhile
+    if (!co_await guarded(std::move(delay)))
+        co_return;
     // A stored sign-in in a locked keyring waits for the person: unlocked,
     // it goes on signed in; "continue signed out" goes to the sign-in.
     while (auth.keyringNotice() == CacheAuth::KeyringNotice::LockedAtStart) {
-        co_await storage::waitForEmission(&auth, &CacheAuth::keyringNoticeChanged);
-        if (!alive)
+        if (!co_await guarded(storage::waitForEmission(&auth, &CacheAuth::keyringNoticeChanged)))
             co_return;
     }
 
@@ -72,6 +59,7 @@ QCoro::Task<void> SplashScreenState::initRoute()
         target = auth.xOrgId().isEmpty() ? AppRoute::kJoinWorkspace : AppRoute::kHome;
     }
     container.get<AppRoute>().navigateWithFade(target, QVariantMap());
+    update([&target](SplashScreenUIModel &model) { model.route = target; });
     Q_EMIT routed(target);
 }
 

@@ -1,20 +1,13 @@
 #pragma once
 
+#include "app/splash/splash_screen_ui_model.h"
+#include "core/notifier.h"
+
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QSizeF>
 #include <qqmlintegration.h>
 
-namespace QCoro {
-template <typename T>
-class Task;
-}
-
 namespace kestrum {
-
-namespace core {
-class Container;
-}
 
 // The start routing of the splash screen. Created with the screen, it waits
 // at least 2400 ms (on the container's clock) while it loads the stored
@@ -24,19 +17,22 @@ class Container;
 // out (the root view's keyring notice). When signed in it also starts the
 // profile refresh without waiting for it. Destroyed with its screen, it does
 // nothing more.
-class SplashScreenState : public QObject, public QQmlParserStatus {
+// The QML tools cannot follow a template base: they are shown the
+// non-template one, which holds every signal and property QML reaches.
+#ifdef Q_MOC_RUN
+class SplashScreenState : public kestrum::core::NotifierBase {
+#else
+class SplashScreenState : public core::Notifier<SplashScreenUIModel> {
+#endif
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(kestrum::SplashScreenUIModel state READ state NOTIFY stateChanged)
 public:
     static constexpr int kMinimumDurationMs = 2400;
 
     explicit SplashScreenState(QObject *parent = nullptr);
     // Tests: a state outside QML, started by hand.
     explicit SplashScreenState(core::Container &container, QObject *parent = nullptr);
-
-    void classBegin() override {}
-    void componentComplete() override;
 
     // Starts the routing (once).
     void start();
@@ -48,10 +44,12 @@ Q_SIGNALS:
     // The route the splash went to.
     void routed(const QString &routeName);
 
+protected:
+    void started() override { start(); }
+
 private:
     QCoro::Task<void> initRoute();
 
-    core::Container *m_container = nullptr;
     bool m_started = false;
 };
 

@@ -1,0 +1,179 @@
+#include "pages/auth/join_workspace/providers/workspace_list_model.h"
+
+#include "app/storage/cache_auth.h"
+#include "pages/auth/join_workspace/providers/workspace_item_data.h"
+
+#include <QCoro/QCoroTask>
+
+#include <algorithm>
+
+namespace kestrum {
+
+namespace {
+
+QList<WorkspaceRow> rowsOf(const QList<models::OrgInviteResponse> &workspaces, bool invited)
+{
+    QList<WorkspaceRow> rows;
+    rows.reserve(workspaces.size());
+    for (const models::OrgInviteResponse &entry : workspaces)
+        rows.append(WorkspaceRow{entry, invited});
+    return rows;
+}
+
+} // namespace
+
+WorkspaceListModel::WorkspaceListModel(core::Container &container)
+    : core::ListModel<WorkspaceRow>(core::Scope::Workspace)
+    , m_container(container)
+    , m_api(container)
+{
+}
+
+QHash<int, QByteArray> WorkspaceListModel::roleNames() const
+{
+    return {{OrgIdRole, "orgId"},       {NameRole, "name"},         {MemberCountRole, "memberCount"},
+            {LogoRole, "logo"},         {UserRoleRole, "userRole"}, {AvatarTextRole, "avatarText"},
+            {InvitedRole, "invited"},   {ItemRole, "item"},         {EntryRole, "entry"}};
+}
+
+QVariant WorkspaceListModel::roleData(const WorkspaceRow &row, int role) const
+{
+    const WorkspaceItemData item = WorkspaceItemData::fromOrgInvite(row.entry);
+    switch (role) {
+    case OrgIdRole:
+        return item.orgIdText();
+    case NameRole:
+        return item.name;
+    case MemberCountRole:
+        return item.memberCount;
+    case LogoRole:
+        return item.logo;
+    case UserRoleRole:
+        return item.userRole;
+    case AvatarTextRole:
+        return row.entry.avatarText();
+    case InvitedRole:
+        return row.invited;
+    case ItemRole:
+        return QVariant::fromValue(item);
+    case EntryRole:
+        return QVariant::fromValue(row.entry);
+    default:
+        return QVariant();
+    }
+}
+
+int WorkspaceListModel::ownedCount() const
+{
+    const QList<WorkspaceRow> &all = rows();
+    return int(std::count_if(all.begin(), all.begin() + m_ownRows, [](const WorkspaceRow &row) {
+        return row.entry.userRole == QStringLiteral("owner");
+    }));
+}
+
+QList<models::OrgInviteResponse> WorkspaceListModel::ownWorkspaces() const
+{
+    QList<models::OrgInviteResponse> list;
+    for (qsizetype i = 0; i < m_ownRows; ++i)
+        list.append(rows().at(i).entry);
+    return list;
+}
+
+QList<models::OrgInviteResponse> WorkspaceListModel::invitedWorkspaces() const
+{
+    QList<models::OrgInviteResponse> list;
+    for (qsizetype i = m_ownRows; i < rows().size(); ++i)
+        list.append(rows().at(i).entry);
+    return list;
+}
+
+void WorkspaceListModel::load()
+{
+    beginLoading();
+    const auto failure = [this](const QString &message) { showFailure(message); };
+    run(m_ownLoad, m_api.listWorkspaces(),
+        [this](models::WorkspaceResponse answer) { showOwn(std::move(answer.data)); }, failure);
+    run(m_invitedLoad, m_api.listInvitedWorkspaces(),
+        [this](models::WorkspaceResponse answer) { showInvited(std::move(answer.data)); }, failure);
+}
+
+QCoro::Task<void> WorkspaceListModel::getWorkspaces()
+{
+    beginLoading();
+    const auto answer = co_await guarded(m_ownLoad, m_api.listWorkspaces(),
+                                         [this](const QString &message) { showFailure(message); });
+    if (answer)
+        showOwn(answer->data);
+}
+
+QCoro::Task<void> WorkspaceListModel::getInvitedWorkspaces()
+{
+    beginLoading();
+    const auto answer = co_await guarded(m_invitedLoad, m_api.listInvitedWorkspaces(),
+                                         [this](const QString &message) { showFailure(message); });
+    if (answer)
+        showInvited(answer->data);
+}
+
+void WorkspaceListModel::beginLoading()
+{
+    if (m_isLoading)
+        return;
+    m_isLoading = true;
+    Q_EMIT stateChanged();
+}
+
+void WorkspaceListModel::showOwn(QList<models::OrgInviteResponse> workspaces)
+{
+    refreshCurrentWorkspace(workspaces);
+    m_isLoading = false;
+    const int count = int(workspaces.size());
+    replaceRows(0, m_ownRows, rowsOf(workspaces, false));
+    m_ownRows = count;
+    Q_EMIT stateChanged();
+}
+
+void WorkspaceListModel::showInvited(QList<models::OrgInviteResponse> workspaces)
+{
+    m_isLoading = false;
+    replaceRows(m_ownRows, int(rows().size()) - m_ownRows, rowsOf(workspaces, true));
+    Q_EMIT stateChanged();
+}
+
+void WorkspaceListModel::showFailure(const QString &message)
+{
+    // The rows stay as they were.
+    m_isLoading = false;
+    m_errorText = message;
+    Q_EMIT stateChanged();
+}
+
+void WorkspaceListModel::refreshCurrentWorkspace(const QList<models::OrgInviteResponse> &workspaces)
+{
+    if (workspaces.isEmpty())
+        return;
+    CacheAuth &auth = m_container.get<CacheAuth>();
+    const models::OrgInviteResponse &current = auth.originalWorkspace();
+    const auto found = std::find_if(workspaces.begin(), workspaces.end(),
+                                    [&current](const models::OrgInviteResponse &entry) { return entry.id == current.id; });
+    if (found == workspaces.end() || found->id.value_or(QString()).isEmpty())
+        return;
+    // Same identifier: no workspace switch, only fresher details.
+    models::OrgInviteResponse refreshed = current;
+    refreshed.name = found->name;
+    refreshed.id = found->id;
+    refreshed.userRole = found->userRole;
+    refreshed.totalMember = found->totalMember;
+    auth.saveOriginalWorkspace(refreshed);
+}
+
+void WorkspaceListModel::resetState()
+{
+    m_ownRows = 0;
+    core::ListModel<WorkspaceRow>::resetState();
+    m_isLoading = false;
+    m_errorText.clear();
+    Q_EMIT stateChanged();
+}
+
+} // namespace kestrum

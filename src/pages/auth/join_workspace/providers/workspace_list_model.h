@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/container.h"
+#include "core/list_model.h"
+#include "models/remote/auth_response/org_invite_response.h"
+#include "services/apis/organization/organization_api.h"
+
+#include <QList>
+#include <QString>
+#include <qqmlintegration.h>
+
+namespace kestrum {
+
+// One row of the workspace list: a workspace entry, and whether it is an
+// invitation rather than a workspace the person belongs to.
+struct WorkspaceRow {
+    models::OrgInviteResponse entry;
+    bool invited = false;
+};
+
+// The signed-in person's workspaces for the join-workspace flow: first the
+// workspaces they belong to (whatever their role), in the order the service
+// sends them, then the workspaces they are invited to. Each of the two
+// lists is loaded by its own request and replaces only its own rows; the
+// newest request of each kind wins. Loading the own workspaces also brings
+// the stored current workspace's name, role and member count up to date.
+//
+// Workspace state: a sign-out or a workspace switch empties it, and an
+// answer to a request made before that is dropped.
+class WorkspaceListModel : public core::ListModel<WorkspaceRow> {
+    Q_OBJECT
+    QML_ELEMENT
+    KESTRUM_CONTAINER_SINGLETON(WorkspaceListModel)
+    // A list request runs. Both requests share it: the first to end clears it.
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    // The text of the last failed request; a later success leaves it.
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+    Q_PROPERTY(int ownedCount READ ownedCount NOTIFY stateChanged)
+    Q_PROPERTY(int invitedCount READ invitedCount NOTIFY stateChanged)
+    Q_PROPERTY(bool canCreateWorkspace READ canCreateWorkspace NOTIFY stateChanged)
+
+public:
+    enum Role {
+        OrgIdRole = Qt::UserRole + 1,
+        NameRole,
+        MemberCountRole,
+        LogoRole,
+        UserRoleRole,
+        AvatarTextRole,
+        InvitedRole,
+        ItemRole, // the WorkspaceItemData
+        EntryRole, // the whole entry, for the row's tap
+    };
+    Q_ENUM(Role)
+
+    // A person may own at most this many workspaces.
+    static constexpr int kMaxOwnedWorkspaces = 5;
+
+    explicit WorkspaceListModel(core::Container &container);
+
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool isLoading() const { return m_isLoading; }
+    QString errorText() const { return m_errorText; }
+    // Workspaces of the own list whose role is exactly "owner".
+    int ownedCount() const;
+    int invitedCount() const { return int(rows().size()) - m_ownRows; }
+    bool canCreateWorkspace() const { return ownedCount() < kMaxOwnedWorkspaces; }
+    QList<models::OrgInviteResponse> ownWorkspaces() const;
+    QList<models::OrgInviteResponse> invitedWorkspaces() const;
+
+    // Starts both loads without waiting for them.
+    Q_INVOKABLE void load();
+    // Each completes when its answer is applied, dropped or failed.
+    QCoro::Task<void> getWorkspaces();
+    QCoro::Task<void> getInvitedWorkspaces();
+
+protected:
+    QVariant roleData(const WorkspaceRow &row, int role) const override;
+    void resetState() override;
+
+private:
+    void beginLoading();
+    void showOwn(QList<models::OrgInviteResponse> workspaces);
+    void showInvited(QList<models::OrgInviteResponse> workspaces);
+    void showFailure(const QString &message);
+    // Brings the stored current workspace up to date from its entry in `workspaces`.
+    void refreshCurrentWorkspace(const QList<models::OrgInviteResponse> &workspaces);
+
+    core::Container &m_container;
+    api::OrganizationApi m_api;
+    core::Lane m_ownLoad;
+    core::Lane m_invitedLoad;
+    int m_ownRows = 0;
+    bool m_isLoading = false;
+    QString m_errorText;
+};
+
+} // namespace kestrum

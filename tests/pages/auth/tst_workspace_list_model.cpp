@@ -1,0 +1,227 @@
+#include "app/splash/splash_provider.h"
+#include "app/state/app_root_state.h"
+#include "harness/test_registry.h"
+#include "pages/auth/join_workspace/providers/workspace_item_data.h"
+#include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "services/apis/api_test_env.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+namespace {
+
+const QString kAlexToken = QStringLiteral("standin-access-alex");
+const QString kOwnList = QStringLiteral("/v1/organization/list");
+const QString kInvitedList = QStringLiteral("/v1/organization/list-invited");
+
+// What the seeded people see: Minji owns one workspace and is a member of
+// another; Alex owns that other one and is invited to the first.
+const QStringList kMinjiRows{QStringLiteral("Kestrum Labs/owner/own"),
+                             QString::fromUtf8("하늘 디자인 스튜디오/member/own")};
+const QStringList kAlexRows{QString::fromUtf8("하늘 디자인 스튜디오/owner/own"), QStringLiteral("Kestrum Labs//invited")};
+
+// The rows as "name/role/invited" texts.
+QStringList rowTexts(const WorkspaceListModel &model)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex index = model.index(row);
+        texts << QStringLiteral("%1/%2/%3")
+                     .arg(index.data(WorkspaceListModel::NameRole).toString(),
+                          index.data(WorkspaceListModel::UserRoleRole).toString(),
+                          index.data(WorkspaceListModel::InvitedRole).toBool() ? QStringLiteral("invited")
+                                                                               : QStringLiteral("own"));
+    }
+    return texts;
+}
+
+QCoro::Task<void> loadBoth(WorkspaceListModel &model)
+{
+    auto own = model.getWorkspaces();
+    auto invited = model.getInvitedWorkspaces();
+    co_await std::move(own);
+    co_await std::move(invited);
+}
+
+} // namespace
+
+class TestWorkspaceListModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Own workspaces first, whatever the role, then the invitations.
+    void listsOwnThenInvitedWorkspaces_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("ownedCount");
+        QTest::newRow("owner and member") << kMinjiToken << kMinjiRows << 1;
+        QTest::newRow("owner and invited") << kAlexToken << kAlexRows << 1;
+    }
+
+    void listsOwnThenInvitedWorkspaces()
+    {
+        QFETCH(QString, token);
+        QFETCH(QStringList, rows);
+        ApiTestEnv env;
+        env.signIn(token, kLabsWorkspace);
+        auto &model = env.container().get<WorkspaceListModel>();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy stateChanged(&model, &core::ListModelBase::stateChanged);
+        model.load();
+        QVERIFY(model.isLoading());
+        QTRY_COMPARE(rowTexts(model), rows);
+        QVERIFY(!model.isLoading());
+        QTEST(model.ownedCount(), "ownedCount");
+        QVERIFY(model.canCreateWorkspace());
+        QCOMPARE(model.ownWorkspaces().size() + model.invitedWorkspaces().size(), model.rowCount());
+        QVERIFY(model.errorText().isEmpty());
+        for (const QString &path : {kOwnList, kInvitedList}) {
+            QCOMPARE(env.standin().requests("GET", path).size(), 1);
+            QCOMPARE(env.standin().requests("GET", path).first().header("Authorization"),
+                     QByteArray("Bearer ") + token.toUtf8());
+        }
+
+        // A second load replaces each section in place.
+        waitForTask(loadBoth(model));
+        QCOMPARE(rowTexts(model), rows);
+        // The row hands the whole entry to its tap.
+        const QModelIndex last = model.index(model.rowCount() - 1);
+        QCOMPARE(last.data(WorkspaceListModel::EntryRole).value<models::OrgInviteResponse>(),
+                 model.invitedWorkspaces().isEmpty() ? model.ownWorkspaces().last() : model.invitedWorkspaces().last());
+        QVERIFY(!last.data(WorkspaceListModel::OrgIdRole).toString().isEmpty());
+    }
+
+    // The own list brings the stored current workspace up to date, without
+    // a workspace switch; a list without it leaves it alone.
+    void refreshesTheCurrentWorkspace_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("members");
+        QTest::newRow("listed") << kStudioWorkspace << QString::fromUtf8("하늘 디자인 스튜디오") << qint64(2);
+        QTest::newRow("not listed") << QStringLiteral("org_elsewhere") << QStringLiteral("Orbit Labs") << qint64(3);
+    }
+
+    void refreshesTheCurrentWorkspace()
+    {
+        QFETCH(QString, current);
+        ApiTestEnv env;
+        env.signIn(kMinjiToken, current); // stored as "Orbit Labs", owner, 3 members
+        env.auth().saveOriginalWorkspace([&] {
+            auto stored = workspaceRecord(current);
+            stored.slug = QStringLiteral("kept");
+            return stored;
+        }(), false);
+        int switches = 0;
+        env.auth().setOnWorkspaceChanged([&switches] { ++switches; });
+        auto &model = env.container().get<WorkspaceListModel>();
+        waitForTask(model.getWorkspaces());
+
+        const models::OrgInviteResponse &stored = env.auth().originalWorkspace();
+        QCOMPARE(stored.id, std::optional<QString>(current));
+        QTEST(stored.nameText(), "name");
+        QTEST(stored.totalMember.value_or(-1), "members");
+        QCOMPARE(stored.slug, std::optional<QString>(QStringLiteral("kept")));
+        QCOMPARE(stored.userRoleText(), current == kStudioWorkspace ? QStringLiteral("member") : QStringLiteral("owner"));
+        QCOMPARE(switches, 0);
+    }
+
+    // A failed load keeps the rows and says why; nothing reaches the
+    // `failed` signal, the error is the model's state.
+    void aFailedLoadKeepsTheRows()
+    {
+        ApiTestEnv env;
+        auto &model = env.container().get<WorkspaceListModel>();
+        waitForTask(loadBoth(model));
+        const QStringList before = rowTexts(model);
+        QCOMPARE(before.size(), 2);
+        QSignalSpy failed(&model, &core::ListModelBase::failed);
+        env.standin().faults().failWith("GET", kOwnList, 500);
+        waitForTask(model.getWorkspaces());
+        QCOMPARE(rowTexts(model), before);
+        QVERIFY(!model.isLoading());
+        QVERIFY(model.errorText().contains(QStringLiteral("500")));
+        QCOMPARE(failed.size(), 0);
+    }
+
+    // After a sign-out or a workspace switch nothing of the previous user or
+    // workspace keeps a row, and an answer to a request made before it
+    // changes nothing when it arrives.
+    void nothingOutlivesASignOutOrASwitch_data()
+    {
+        QTest::addColumn<bool>("signOut");
+        QTest::newRow("sign-out") << true;
+        QTest::newRow("workspace switch") << false;
+    }
+
+    void nothingOutlivesASignOutOrASwitch()
+    {
+        QFETCH(bool, signOut);
+        ApiTestEnv env;
+        env.container().get<AppRootState>().initState(); // the workspace-switch hook
+        auto &model = env.container().get<WorkspaceListModel>();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        waitForTask(loadBoth(model));
+        QCOMPARE(model.rowCount(), 2);
+        auto &profile = env.container().get<SplashProvider>();
+
+        // Requests in flight when the reset comes.
+        env.standin().faults().delay("GET", kOwnList, 300);
+        env.standin().faults().delay("GET", QStringLiteral("/v1/auth/me"), 300);
+        auto late = model.getWorkspaces();
+        auto lateProfile = profile.getMe();
+        QTRY_COMPARE(env.standin().requests("GET", kOwnList).size(), 2);
+        QVERIFY(model.isLoading());
+        QVERIFY(profile.state().isLoading);
+
+        QSignalSpy countChanged(&model, &core::ListModelBase::countChanged);
+        if (signOut)
+            env.auth().logout();
+        else
+            env.auth().saveOriginalWorkspace(workspaceRecord(kStudioWorkspace, QStringLiteral("Studio")));
+        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.count(), 0);
+        QCOMPARE(countChanged.size(), 1);
+        QVERIFY(!model.isLoading());
+        QCOMPARE(profile.state().isLoading, !signOut); // the profile belongs to the user
+
+        waitForTask(std::move(late));
+        waitForTask(std::move(lateProfile));
+        QCOMPARE(model.rowCount(), 0);
+        QVERIFY(!model.isLoading());
+        QVERIFY(model.errorText().isEmpty());
+        if (signOut) {
+            QCOMPARE(env.auth().originalWorkspace().id, models::OrgInviteResponse::getDefault().id);
+            QCOMPARE(env.auth().userInfo().email, models::UserResponse::getDefault().email);
+        } else {
+            // The late list would have renamed the new current workspace.
+            QCOMPARE(env.auth().originalWorkspace().nameText(), QStringLiteral("Studio"));
+        }
+
+        // The next load is the new session's own.
+        if (signOut)
+            env.signIn(kAlexToken, QString());
+        waitForTask(loadBoth(model));
+        QCOMPARE(rowTexts(model), signOut ? kAlexRows : kMinjiRows);
+    }
+
+    void itemDataOfAnEntry()
+    {
+        models::OrgInviteResponse entry;
+        QCOMPARE(WorkspaceItemData::fromOrgInvite(entry),
+                 (WorkspaceItemData{QString(), QString(), QString(), QString(), std::nullopt}));
+        entry = workspaceRecord(kLabsWorkspace, QStringLiteral("Kestrum Labs"));
+        entry.logo = QStringLiteral("https://images.example.com/labs.png");
+        QCOMPARE(WorkspaceItemData::fromOrgInvite(entry),
+                 (WorkspaceItemData{QStringLiteral("Kestrum Labs"), QStringLiteral("3 members"),
+                                    QStringLiteral("https://images.example.com/labs.png"), QStringLiteral("owner"),
+                                    kLabsWorkspace}));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestWorkspaceListModel)
+#include "tst_workspace_list_model.moc"
