@@ -36,7 +36,7 @@ Json timeRangeOf(const Request &request)
 static void registerBillingRoutes(Server &server)
 {
     serve(server, "GET", QStringLiteral("/v1/billing/subscriptions/current"), Access::Member,
-          [&server](const Request &request) {
+          [&server](const Request &) {
         return Response::json(Json{{"data", billing(server)["subscription"]}, {"status", true}});
     });
 
@@ -48,7 +48,7 @@ static void registerBillingRoutes(Server &server)
     });
 
     serve(server, "GET", QStringLiteral("/v1/billing/credits/usage/by-user"), Access::Member,
-          [&server](const Request &request) {
+          [&server](const Request &) {
         const Json &rows = billing(server)["byUser"];
         double total = 0;
         for (const Json &row : rows)

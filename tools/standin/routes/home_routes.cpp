@@ -48,7 +48,7 @@ void setAll(Server &server, const std::string &userId, const char *status)
 static void registerHomeRoutes(Server &server)
 {
     serve(server, "GET", QStringLiteral("/v1/home/recommendations"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &request) {
         const std::string type = request.queryValue(QStringLiteral("contentType")).toStdString();
         if (type != "all" && type != "chat" && type != "canvas" && type != "file")
             return Response::error(400, QStringLiteral("contentType must be one of all, chat, canvas, file"));
@@ -73,7 +73,7 @@ static void registerHomeRoutes(Server &server)
     });
 
     serve(server, "GET", QStringLiteral("/v1/home/tutorial"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &, const account::Caller &caller) {
         return Response::json(tutorialOf(server, caller.userId()));
     });
 
@@ -96,13 +96,13 @@ static void registerHomeRoutes(Server &server)
     });
 
     serve(server, "PUT", QStringLiteral("/v1/home/tutorial"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &, const account::Caller &caller) {
         setAll(server, caller.userId(), "completed");
         return Response::json(Json{{"status", true}});
     });
 
     serve(server, "DELETE", QStringLiteral("/v1/home/tutorial"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &, const account::Caller &caller) {
         setAll(server, caller.userId(), "pending");
         return Response::json(Json{{"status", true}});
     });

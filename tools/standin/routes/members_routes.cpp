@@ -109,7 +109,7 @@ static void registerMembersRoutes(Server &server)
     });
 
     serve(server, "GET", QStringLiteral("/v1/organization/count-member"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [](const Request &, const account::Caller &caller) {
         qint64 admins = 0;
         qint64 members = 0;
         const Json &all = (*caller.workspace)["members"];
@@ -127,7 +127,7 @@ static void registerMembersRoutes(Server &server)
     });
 
     serve(server, "GET", QStringLiteral("/v1/organization/list-role"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &) {
         return Response::json(Json{{"data", server.data()[QStringLiteral("organization")]["roles"]}});
     });
 
@@ -147,7 +147,7 @@ static void registerMembersRoutes(Server &server)
     });
 
     serve(server, "PUT", QStringLiteral("/v1/organization/using-ai"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [](const Request &request, const account::Caller &caller) {
         if (auto refused = refuseUnlessManager(caller))
             return *refused;
         const Json body = request.json();
@@ -161,7 +161,7 @@ static void registerMembersRoutes(Server &server)
     });
 
     serve(server, "DELETE", QStringLiteral("/v2/organization/remove-member"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [](const Request &request, const account::Caller &caller) {
         if (auto refused = refuseUnlessManager(caller))
             return *refused;
         const Json ids = request.json().value("userIds", Json::array());
@@ -180,7 +180,7 @@ static void registerMembersRoutes(Server &server)
     });
 
     serve(server, "POST", QStringLiteral("/v1/organization/verify-email"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &request) {
         const Json *user = account::userByEmail(server, request.json().value("email", ""));
         return Response::json(Json{{"data", {{"user", user ? account::userJson(server, *user) : Json()}}}});
     });
@@ -207,7 +207,7 @@ static void registerMembersRoutes(Server &server)
     });
 
     serve(server, "POST", QStringLiteral("/v1/otp/cancel-invite"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [](const Request &request, const account::Caller &caller) {
         if (auto refused = refuseUnlessManager(caller))
             return *refused;
         const QString email = QString::fromStdString(request.json().value("email", "")).toLower();

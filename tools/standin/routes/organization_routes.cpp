@@ -72,7 +72,7 @@ Json *invitationFor(Json &workspace, const Json &user)
 static void registerOrganizationRoutes(Server &server)
 {
     serve(server, "GET", QStringLiteral("/v1/organization/list"), Access::SignedIn,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &, const account::Caller &caller) {
         Json list = Json::array();
         for (Json &workspace : account::workspaces(server)) {
             if (account::membershipOf(workspace, caller.userId()))
@@ -82,7 +82,7 @@ static void registerOrganizationRoutes(Server &server)
     });
 
     serve(server, "GET", QStringLiteral("/v1/organization/list-invited"), Access::SignedIn,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &, const account::Caller &caller) {
         Json list = Json::array();
         for (Json &workspace : account::workspaces(server)) {
             if (invitationFor(workspace, *caller.user))
@@ -123,12 +123,12 @@ static void registerOrganizationRoutes(Server &server)
     });
 
     serve(server, "GET", QStringLiteral("/v1/organization"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &, const account::Caller &caller) {
         return Response::json(Json{{"data", detailJson(server, *caller.workspace, caller.userId())}, {"status", true}});
     });
 
     serve(server, "PUT", QStringLiteral("/v1/organization"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [](const Request &request, const account::Caller &caller) {
         if (!caller.isManager())
             return Response::error(403, QStringLiteral("Only owners and admins can change the workspace"));
         const Json body = request.json();
@@ -144,7 +144,7 @@ static void registerOrganizationRoutes(Server &server)
     });
 
     serve(server, "DELETE", QStringLiteral("/v1/organization"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &, const account::Caller &caller) {
         if (caller.role() != "owner")
             return Response::error(403, QStringLiteral("Only the owner can delete the workspace"));
         Json &all = account::workspaces(server);

@@ -42,7 +42,7 @@ static void registerProfileRoutes(Server &server)
     });
 
     serve(server, "POST", QStringLiteral("/v1/auth/withdraw"), Access::SignedIn,
-          [&server](const Request &request, const account::Caller &caller) {
+          [&server](const Request &, const account::Caller &caller) {
         const std::string id = caller.userId();
         for (Json &workspace : account::workspaces(server)) {
             const Json *member = account::membershipOf(workspace, id);
@@ -84,7 +84,7 @@ static void registerProfileRoutes(Server &server)
     });
 
     serve(server, "POST", QStringLiteral("/v1/organization/change-owner"), Access::Member,
-          [&server](const Request &request, const account::Caller &caller) {
+          [](const Request &request, const account::Caller &caller) {
         if (auto refused = handOver(*caller.workspace, caller.userId(), request.json().value("userId", "")))
             return *refused;
         return Response::json(Json{{"status", true}});
