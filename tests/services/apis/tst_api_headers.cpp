@@ -1,6 +1,7 @@
 #include "api_test_env.h"
 #include "harness/test_registry.h"
 #include "services/apis/members/members_api.h"
+#include "services/apis/organization/organization_api.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
