@@ -13,7 +13,7 @@ StandinFixture::StandinFixture()
 {
     standin::registerAllRoutes(*m_server);
     QStringList errors;
-    if (!m_server->data().loadDirectory(::standin::defaultFixturesDirectory(), &errors))
+    if (!m_server->data().loadDirectory(::kestrum::standin::defaultFixturesDirectory(), &errors))
         qFatal("Stand-in fixtures do not load: %s", qPrintable(errors.join(QStringLiteral("; "))));
     if (!m_server->listen(QHostAddress::LocalHost, 0))
         qFatal("The stand-in cannot listen: %s", qPrintable(m_server->errorString()));

@@ -4,7 +4,7 @@
 #include "core/json_record.h"
 #include "harness/metatypes.h"
 #include "harness/test_registry.h"
-#include "models/record_fixtures.h"
+#include "models/record_checks.h"
 #include "models/remote/knowledge_request/create_group_request.h"
 #include "models/remote/knowledge_response/access_share_group_member.h"
 #include "models/remote/knowledge_response/create_group_response.h"
@@ -22,6 +22,7 @@
 
 using namespace kestrum::json;
 using namespace kestrum::models;
+using kestrum::testing::decodeOutcome;
 using namespace kestrum::models::group_knowledge;
 
 
@@ -52,7 +53,7 @@ class TestGroupRecords : public QObject {
 private Q_SLOTS:
     void groupListDecodes()
     {
-        const ListGroupResponse list = listGroupResponseFromJson(kGroupList);
+        const ListGroupResponse list = listGroupResponseFromJson(kestrum::testing::answerFile("group_list"));
         QCOMPARE(list.data.size(), 2);
         const GroupData &design = list.data[0];
         QCOMPARE(design.memberCount(), 2);
@@ -174,7 +175,7 @@ private Q_SLOTS:
 
     void groupsBuiltLocally()
     {
-        const MembersResponse ann = listMembersResponseFromJson(kMemberList).data[0];
+        const MembersResponse ann = listMembersResponseFromJson(kestrum::testing::answerFile("member_list")).data[0];
         const GroupData opened = GroupData::fromGroupResponse(*ann.groupMemberships->at(0).group);
         QCOMPARE(QString::fromUtf8(dump(opened.toJson())),
                  QStringLiteral(R"({"id":"17","orgId":"","name":"Design","description":"","metadata":null,"createdAt":"",)"
@@ -191,7 +192,7 @@ private Q_SLOTS:
 
     void groupCopyWith()
     {
-        const GroupData design = listGroupResponseFromJson(kGroupList).data[0];
+        const GroupData design = listGroupResponseFromJson(kestrum::testing::answerFile("group_list")).data[0];
         const GroupData renamed = design.copyWith(&GroupData::name, QStringLiteral("UX"), &GroupData::description,
                                                   std::optional<QString>());
         QCOMPARE(renamed.name, QStringLiteral("UX"));
@@ -213,7 +214,7 @@ private Q_SLOTS:
                     group.memberCount, member.name, member.joinDate].join("|")
             })",
                           QUrl());
-        const GroupData design = listGroupResponseFromJson(kGroupList).data[0];
+        const GroupData design = listGroupResponseFromJson(kestrum::testing::answerFile("group_list")).data[0];
         const MemberDetail member = MemberDetail::fromJson(Json::parse(R"({"name":"Ann","joinDate":"2024-01-02"})"));
         std::unique_ptr<QObject> object(component.createWithInitialProperties(
             {{"group", QVariant::fromValue(design)}, {"member", QVariant::fromValue(member)}}));

@@ -3,7 +3,7 @@
 
 #include "core/json_record.h"
 #include "harness/test_registry.h"
-#include "models/record_fixtures.h"
+#include "models/record_checks.h"
 #include "models/remote/count_member_response/count_member_response.h"
 #include "models/remote/member_response/cancel_invite_response.h"
 #include "models/remote/member_response/members_response.h"
@@ -40,7 +40,7 @@ class TestMemberRecords : public QObject {
 private Q_SLOTS:
     void memberListDecodes()
     {
-        const ListMembersResponse list = listMembersResponseFromJson(kMemberList);
+        const ListMembersResponse list = listMembersResponseFromJson(kestrum::testing::answerFile("member_list"));
         QCOMPARE(list.data.size(), 3);
         QVERIFY(list.meta);
         QCOMPARE(list.meta->total, 3);
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void memberCopyWith()
     {
-        const MembersResponse ann = listMembersResponseFromJson(kMemberList).data[0];
+        const MembersResponse ann = listMembersResponseFromJson(kestrum::testing::answerFile("member_list")).data[0];
         const MembersResponse promoted = ann.copyWith(&MembersResponse::userRole, QStringLiteral("member"));
         QCOMPARE(promoted.userRole, QStringLiteral("member"));
         QCOMPARE(promoted.copyWith(&MembersResponse::userRole, ann.userRole), ann);
@@ -245,7 +245,7 @@ private Q_SLOTS:
                     member.isTemporary, member.isInvitee, member.hasAiAccess, member.isPending].join("|")
             })",
                           QUrl());
-        const MembersResponse invitee = listMembersResponseFromJson(kMemberList).data[1];
+        const MembersResponse invitee = listMembersResponseFromJson(kestrum::testing::answerFile("member_list")).data[1];
         std::unique_ptr<QObject> object(component.createWithInitialProperties({{"member", QVariant::fromValue(invitee)}}));
         QVERIFY2(object, qPrintable(component.errorString()));
         QCOMPARE(object->property("text").toString(),

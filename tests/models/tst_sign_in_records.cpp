@@ -4,7 +4,7 @@
 
 #include "core/json_record.h"
 #include "harness/test_registry.h"
-#include "models/record_fixtures.h"
+#include "models/record_checks.h"
 #include "models/remote/auth_response/get_me_response.h"
 #include "models/remote/auth_response/org_invite_response.h"
 #include "models/remote/auth_response/send_email_magic_link_response.h"
@@ -24,6 +24,7 @@
 
 using namespace kestrum::json;
 using namespace kestrum::models;
+using kestrum::testing::decodeOutcome;
 
 namespace {
 
@@ -58,7 +59,7 @@ class TestSignInRecords : public QObject {
 private Q_SLOTS:
     void signInAnswerDecodes()
     {
-        const VerifyEmailResponse response = verifyEmailResponseFromJson(kSignIn);
+        const VerifyEmailResponse response = verifyEmailResponseFromJson(kestrum::testing::answerFile("sign_in"));
         QCOMPARE(response.status, true);
         QVERIFY(response.data);
         QCOMPARE(response.accessToken(), QString::fromLatin1(kToken));
@@ -75,7 +76,7 @@ private Q_SLOTS:
 
     void signInRoundTripsExactly()
     {
-        const VerifyEmailResponse response = verifyEmailResponseFromJson(kSignIn);
+        const VerifyEmailResponse response = verifyEmailResponseFromJson(kestrum::testing::answerFile("sign_in"));
         const QString written = verifyEmailResponseToJson(response);
         const VerifyEmailResponse reread = verifyEmailResponseFromJson(written);
         QCOMPARE(reread, response);
@@ -84,7 +85,7 @@ private Q_SLOTS:
 
     void storedSignInHoldsNoToken()
     {
-        const VerifyEmailResponse response = verifyEmailResponseFromJson(kSignIn);
+        const VerifyEmailResponse response = verifyEmailResponseFromJson(kestrum::testing::answerFile("sign_in"));
         const QString stored = verifyEmailResponseToStoredJson(response);
         QVERIFY(!stored.contains(QString::fromLatin1(kToken)));
         QVERIFY(stored.contains(QStringLiteral(R"("token":{"expiresIn":604800,"accessToken":null})")));
@@ -114,7 +115,7 @@ private Q_SLOTS:
 
     void storedWorkspaceRoundTrips()
     {
-        const OrgInviteResponse workspace = verifyEmailResponseFromJson(kSignIn).data->orgs[0];
+        const OrgInviteResponse workspace = verifyEmailResponseFromJson(kestrum::testing::answerFile("sign_in")).data->orgs[0];
         const QString stored = orgInviteResponseToJson(workspace);
         QCOMPARE(stored,
                  QStringLiteral(R"({"id":"o-1","logo":"cdn.example.test/acme.png","name":"Acme","description":"",)"
@@ -267,7 +268,7 @@ private Q_SLOTS:
 
     void workspaceCopyWith()
     {
-        const OrgInviteResponse workspace = verifyEmailResponseFromJson(kSignIn).data->orgs[0];
+        const OrgInviteResponse workspace = verifyEmailResponseFromJson(kestrum::testing::answerFile("sign_in")).data->orgs[0];
         const OrgInviteResponse renamed = workspace.copyWith(&OrgInviteResponse::name, QStringLiteral("Acme Korea"));
         QCOMPARE(renamed.name, QStringLiteral("Acme Korea"));
         QCOMPARE(renamed.copyWith(&OrgInviteResponse::name, workspace.name), workspace);
@@ -288,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(userResponseToJson(user),
                  QStringLiteral(R"({"email":"","name":"","status":"","emailVerifiedAt":null,"lastLoginAt":null,)"
                                 R"("id":null,"language":null,"avatar":null,"aiAllowed":null,"orgs":[],"orgsInvite":[]})"));
-        const UserResponse withAvatar = verifyEmailResponseFromJson(kSignIn).data->user->copyWith(
+        const UserResponse withAvatar = verifyEmailResponseFromJson(kestrum::testing::answerFile("sign_in")).data->user->copyWith(
             &UserResponse::avatar, QString());
         QCOMPARE(withAvatar.avatar, QString());
         QCOMPARE(getMeResponseFromJson(R"({"data":)" + userResponseToJson(withAvatar).toUtf8() + "}").data, withAvatar);
@@ -308,7 +309,7 @@ private Q_SLOTS:
                 readonly property string userText: [user.email, user.name, user.aiAllowed, user.lastLoginAt].join("|")
             })",
                           QUrl());
-        const VerifyEmailResponse response = verifyEmailResponseFromJson(kSignIn);
+        const VerifyEmailResponse response = verifyEmailResponseFromJson(kestrum::testing::answerFile("sign_in"));
         std::unique_ptr<QObject> object(component.createWithInitialProperties(
             {{"workspace", QVariant::fromValue(response.data->orgs[0])},
              {"user", QVariant::fromValue(*response.data->user)}}));

@@ -24,7 +24,7 @@ int main(int argc, char **argv)
     QCommandLineOption hostOption(QStringLiteral("host"), QStringLiteral("Address to listen on."),
                                   QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1"));
     QCommandLineOption fixturesOption(QStringLiteral("fixtures"), QStringLiteral("Folder of JSON fixture files."),
-                                      QStringLiteral("DIR"), ::standin::defaultFixturesDirectory());
+                                      QStringLiteral("DIR"), ::kestrum::standin::defaultFixturesDirectory());
     parser.addOptions({portOption, hostOption, fixturesOption});
     parser.process(application);
 

@@ -1,7 +1,7 @@
 #include "app/routes/app_route.h"
 
 #include "app/device_type_detector.h"
-#include "app/routes/web_view_data_model.h"
+#include "app/routes/route_registry.h"
 #include "core/coro.h"
 #include "core/logging.h"
 
@@ -17,33 +17,6 @@ namespace {
 QUrl page(const char *path)
 {
     return QUrl(QStringLiteral("qrc:/Kestrum/") + QLatin1String(path));
-}
-
-// The screen of each route name, first match wins.
-struct ScreenRow {
-    const QString &name;
-    const char *desktop;
-    const char *handheld;
-};
-
-const std::vector<ScreenRow> &screenTable()
-{
-    static const std::vector<ScreenRow> table{
-        {AppRoute::kSplashScreen, "app/splash/SplashScreen.qml", "app/splash/SplashScreen.qml"},
-        {AppRoute::kSignIn, "platforms/desktop/pages/auth/SignInDesktopScreen.qml", "pages/auth/SignInScreen.qml"},
-        {AppRoute::kSignInOtp, "platforms/desktop/pages/auth/SignInOTPDesktopScreen.qml",
-         "pages/auth/SignInOTPScreen.qml"},
-        {AppRoute::kJoinWorkspace, "platforms/desktop/pages/auth/DesktopJoinWorkspaceScreen.qml",
-         "pages/auth/JoinWorkspaceScreen.qml"},
-        // On the desktop the three open a fresh shell on its first destination.
-        {AppRoute::kHome, "platforms/desktop/navigation/DesktopNavigationShell.qml", "pages/home/HomeScreen.qml"},
-        {AppRoute::kKnowledge, "platforms/desktop/navigation/DesktopNavigationShell.qml",
-         "pages/knowledge/KnowledgeScreen.qml"},
-        {AppRoute::kWebview, "app/routes/Webview.qml", "app/routes/Webview.qml"},
-        {AppRoute::kCanvasList, "platforms/desktop/navigation/DesktopNavigationShell.qml",
-         "pages/canvas/CanvasListPage.qml"},
-    };
-    return table;
 }
 
 } // namespace
@@ -71,21 +44,13 @@ RoutePage AppRoute::emptyPage()
 
 RoutePage AppRoute::getScreen(const QString &routeName, const QVariant &arguments)
 {
-    const bool desktop = DeviceTypeDetector::instance().isDesktop();
-    const auto &table = screenTable();
-    const auto row = std::find_if(table.begin(), table.end(), [&](const ScreenRow &r) { return r.name == routeName; });
-    if (row == table.end())
+    const FeatureRoute *route = RouteRegistry::find(routeName);
+    if (!route)
         return emptyPage();
-
-    RoutePage result{page(desktop ? row->desktop : row->handheld), {}};
-    if (routeName == kSignInOtp) {
-        result.properties.insert(QStringLiteral("email"),
-                                 arguments.toMap().value(QStringLiteral("email")).toString());
-    } else if (routeName == kWebview) {
-        const WebViewDataModel model = WebViewDataModel::from(arguments);
-        result.properties.insert(QStringLiteral("url"), model.url);
-        result.properties.insert(QStringLiteral("title"), model.title);
-    }
+    const bool desktop = DeviceTypeDetector::instance().isDesktop();
+    RoutePage result{page(desktop ? route->desktop : route->handheld), {}};
+    if (route->properties)
+        result.properties = route->properties(arguments);
     return result;
 }
 

@@ -42,6 +42,8 @@ class AppRoute : public QObject {
     Q_PROPERTY(int fadeDuration READ fadeDuration CONSTANT)
 
 public:
+    // The names of the routes so far. A feature adds its routes, and new
+    // names, from its own folder (see RouteRegistry); this list stays as it is.
     static inline const QString kSplashScreen = QStringLiteral("/splash-screen");
     static inline const QString kSignIn = QStringLiteral("/sign-in");
     static inline const QString kSignInOtp = QStringLiteral("/sign-in-otp");
@@ -92,7 +94,8 @@ public:
     void clearToSignIn();
 
     // The screen of a route name for the layout in use (decided at the
-    // moment of the call); an unknown name gives the empty page.
+    // moment of the call), as its feature registered it (RouteRegistry); an
+    // unknown name gives the empty page.
     static RoutePage getScreen(const QString &routeName, const QVariant &arguments);
     static RoutePage emptyPage();
 

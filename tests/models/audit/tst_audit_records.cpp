@@ -1,7 +1,7 @@
 // The audit log query, its pages of events and the distribution of events.
 
 #include "harness/test_registry.h"
-#include "models/decode_check.h"
+#include "models/record_checks.h"
 #include "models/qml_read.h"
 #include "models/remote/audit_log_response/audit_log_distribution_response.h"
 #include "models/remote/audit_log_response/audit_log_request.h"

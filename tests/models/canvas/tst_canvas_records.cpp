@@ -3,7 +3,7 @@
 // canvases of a conversation.
 
 #include "harness/test_registry.h"
-#include "models/decode_check.h"
+#include "models/record_checks.h"
 #include "models/qml_read.h"
 #include "models/remote/canvas_response/canvas_add_to_knowledge_response.h"
 #include "models/remote/canvas_response/canvas_data_response.h"
@@ -30,21 +30,7 @@ Q_DECLARE_METATYPE(kestrum::models::CanvasAddToKnowledgeV2Request)
 
 namespace {
 
-const QByteArray canvasList = R"({
-  "data": [
-    {"id": "cv-1", "externalCanvasId": "ext-1", "orgId": "o-1", "title": "Launch plan", "description": null,
-     "summary": "Plan for the spring launch", "storagePath": "org/o-1/canvas/ext-1.md", "fileHash": "9f2c",
-     "fileSize": "2048", "mimeType": "text/markdown", "version": 7, "status": "published", "documentId": "doc-4",
-     "addedToKnowledge": true, "conversationId": "c-1", "canvasConversationId": null, "createdBy": "u-1",
-     "ownerId": "u-1", "createdAt": "2025-03-01T08:00:00.000Z", "updatedAt": "2025-03-05T16:30:12.345Z",
-     "deletedAt": null, "metadata": {"wordCount": 812, "tags": ["launch"]},
-     "owner": {"id": "u-1", "name": "Mina Park", "email": "mina@example.com", "avatar": null},
-     "documentPermissions": [{"id": "p-1", "permissionType": "viewer", "entityType": "user", "entityId": "u-2"}],
-     "knowledgeStatus": "PROCESSING"},
-    {"id": "cv-2", "title": "Notes", "knowledgeStatus": "done"}
-  ],
-  "meta": {"page": 1, "take": 50, "total": 2}
-})";
+const QByteArray canvasList = kestrum::testing::answerFile("canvas_list");
 
 } // namespace
 

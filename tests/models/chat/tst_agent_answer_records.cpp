@@ -3,7 +3,7 @@
 // read leniently where lists are concerned.
 
 #include "harness/test_registry.h"
-#include "models/chat/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/agent_response/agent_citation_model.h"
 #include "models/remote/agent_response/code_execution_block.h"
 #include "models/remote/agent_response/conversation_detail_response.h"

@@ -3,7 +3,7 @@
 // guardrail object.
 
 #include "harness/test_registry.h"
-#include "models/chat/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/agent_request/agent_add_member_request.h"
 #include "models/remote/agent_request/create_agent_request.h"
 #include "models/remote/agent_request/list_agent_request.h"

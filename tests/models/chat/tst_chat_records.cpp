@@ -3,7 +3,7 @@
 // prompt enhancement and the pre-signed upload and download records.
 
 #include "harness/test_registry.h"
-#include "models/chat/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/chat_request/chat_request.h"
 #include "models/remote/chat_response/chat_setting_response.h"
 #include "models/remote/chat_response/conversation_data_response.h"

@@ -3,7 +3,7 @@
 // Gmail connect and re-login exchanges.
 
 #include "harness/test_registry.h"
-#include "models/decode_check.h"
+#include "models/record_checks.h"
 #include "models/qml_read.h"
 #include "models/remote/connect/gmail/login_required_response.h"
 #include "models/remote/connect/gmail/sync_gmail_response.h"
@@ -24,12 +24,7 @@ namespace {
 
 // Slack's answer to the sign-in code exchange, as the service may leave it in
 // a connector's "message".
-const QByteArray slackOauthAnswer = R"({
-  "ok": true, "app_id": "A0KRD7HC3", "authed_user": {"id": "U1234", "access_token": "xoxp-user-secret"},
-  "scope": "channels:history,channels:read", "token_type": "bot", "access_token": "xoxb-bot-secret",
-  "bot_user_id": "U0KRQLJ9H", "team": {"name": "Acme", "id": "T9TK3CUKW"}, "enterprise": null,
-  "is_enterprise_install": false, "channels": ["C1"]
-})";
+const QByteArray slackOauthAnswer = kestrum::testing::answerFile("slack_oauth");
 
 QByteArray connectorWithMessage(const QByteArray &message)
 {

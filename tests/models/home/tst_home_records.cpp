@@ -1,7 +1,7 @@
 // The tutorial and recommendation records of the home screens.
 
 #include "harness/test_registry.h"
-#include "models/decode_check.h"
+#include "models/record_checks.h"
 #include "models/qml_read.h"
 #include "models/remote/recommendations_response/recommendations_response.h"
 #include "models/remote/tutorial_response/tutorial_response.h"

@@ -4,7 +4,7 @@
 
 #include "generated/l10n.h"
 #include "harness/test_registry.h"
-#include "models/knowledge/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/analyze/analyze_json.h"
 #include "models/remote/analyze/analyze_responses.h"
 #include "models/remote/analyze/analyze_scope.h"
@@ -16,7 +16,7 @@
 
 using namespace kestrum;
 using namespace kestrum::models;
-using kestrum::testing::text;
+using kestrum::testing::jsonText;
 
 namespace {
 
@@ -36,32 +36,7 @@ QString errorOf(const QByteArray &body)
     return QStringLiteral("decoded");
 }
 
-const QByteArray clusterPage = R"({)"
-  R"("status": true,)"
-  R"("data": {)"
-    R"("data": [)"
-      R"(7,)"
-      R"({"id": 900, "kind": "exact", "status": "open", "keeperId": "doc_1", "wastedBytes": 2048.9, "fileCount": 3,)"
-       R"("truncatedCount": 1, "liveFileCount": null, "isStale": false, "hasPendingHashes": null,)"
-       R"("files": [)"
-         R"({"id": "doc_1", "name": "report", "originalFilename": "Report.pdf", "title": null, "fileSize": 1024,)"
-          R"("mimeType": "application/pdf", "location": [{"name": "Finance"}, {"title": "2024"}, "", 42],)"
-          R"("suggestion": "review", "reviewStatus": null, "pendingHash": false, "sourceType": "upload",)"
-          R"("status": "active", "ragFlag": "yes", "memo": null, "extUpdatedAt": "", "updatedAt": "soon",)"
-          R"("createdAt": "2024-03-05T07:08:09Z", "fileUrl": "https:\/\/files.example.com/doc_1",)"
-          R"("canDelete": true, "activeClusterId": "900", "isKnowledgeShared": false, "storagePath": null},)"
-         R"("junk",)"
-         R"({"id": 2, "name": "report v1", "originalFilename": "", "title": "", "suggestion": "keep",)"
-          R"("reviewStatus": "needs_review", "location": "Finance", "ragFlag": false})"
-       R"(]},)"
-      R"({"id": "901", "kind": "near-duplicate", "status": "archived", "files": []})"
-    R"(],)"
-    R"("meta": {"page": 1, "take": 20, "total": 2, "totalPages": 1, "hasNextPage": "true"},)"
-    R"("summary": {"openClusters": 5, "resolvedClusters": 2, "redundantCount": 7, "wastedBytes": 4096,)"
-                R"("openByKind": {"exact": 3, "format": 1.7, "version": null, "semantic": 4}},)"
-    R"("closedDegenerateCount": 1)"
-  R"(})"
-R"(})";
+const QByteArray clusterPage = kestrum::testing::answerFile("duplicate_clusters");
 
 } // namespace
 
@@ -299,17 +274,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("drive scope") << text(AnalyzeScope::drive().toJson()) << QString::fromUtf8(R"({"type":"drive"})");
-        QTest::newRow("folder scope") << text(AnalyzeScope::folder("fd_1").toJson())
+        QTest::newRow("drive scope") << jsonText(AnalyzeScope::drive().toJson()) << QString::fromUtf8(R"({"type":"drive"})");
+        QTest::newRow("folder scope") << jsonText(AnalyzeScope::folder("fd_1").toJson())
                                       << QString::fromUtf8(R"({"type":"folder","folderId":"fd_1"})");
-        QTest::newRow("batch scope") << text(AnalyzeScope::batch("up_7").toJson())
+        QTest::newRow("batch scope") << jsonText(AnalyzeScope::batch("up_7").toJson())
                                      << QString::fromUtf8(R"({"type":"batch","batchId":"up_7"})");
-        QTest::newRow("keep the suggestion") << text(ResolveClusterPayload::keepSuggestion().toJson())
+        QTest::newRow("keep the suggestion") << jsonText(ResolveClusterPayload::keepSuggestion().toJson())
                                              << QString::fromUtf8(R"({"mode":"keep_suggestion"})");
-        QTest::newRow("dismiss") << text(ResolveClusterPayload::dismiss().toJson()) << QString::fromUtf8(R"({"mode":"dismiss"})");
-        QTest::newRow("keep one") << text(ResolveClusterPayload::keep("doc_1").toJson())
+        QTest::newRow("dismiss") << jsonText(ResolveClusterPayload::dismiss().toJson()) << QString::fromUtf8(R"({"mode":"dismiss"})");
+        QTest::newRow("keep one") << jsonText(ResolveClusterPayload::keep("doc_1").toJson())
                                   << QString::fromUtf8(R"({"mode":"keep","keepFileId":"doc_1"})");
-        QTest::newRow("keep several") << text(ResolveClusterPayload::keepMultiple({"doc_1", "doc_3"}).toJson())
+        QTest::newRow("keep several") << jsonText(ResolveClusterPayload::keepMultiple({"doc_1", "doc_3"}).toJson())
                                       << QString::fromUtf8(R"({"mode":"keep_multiple","keepFileIds":["doc_1","doc_3"]})");
     }
 

@@ -2,7 +2,7 @@
 // previews.
 
 #include "harness/test_registry.h"
-#include "models/knowledge/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/document/document_response.h"
 #include "models/remote/knowledge_response/detail_knowledge_file_response.h"
 
@@ -11,26 +11,12 @@
 using namespace kestrum;
 using namespace kestrum::models;
 using kestrum::testing::keysOf;
-using kestrum::testing::text;
-using kestrum::testing::writtenOrError;
+using kestrum::testing::jsonText;
+using kestrum::testing::decodeOutcome;
 
 namespace {
 
-const QByteArray detailAnswer = R"({)"
-  R"("status": true,)"
-  R"("data": {)"
-    R"("id": "doc_9", "orgId": "org_7", "folderId": "fd_3", "name": "b1f2.pdf", "originalFilename": "Q3 revenue.pdf",)"
-    R"("description": null, "mimeType": "application/pdf", "fileSize": 482113, "fileHash": "sha256:ab12",)"
-    R"("storageProvider": "s3", "storagePath": "org_7/u_1/q3.pdf", "extId": null,)"
-    R"("metadata": {"pages": 12, "source": {"kind": "upload"}}, "status": "active", "version": 3,)"
-    R"("parentDocumentId": null, "syncId": null, "createdAt": "2024-05-02T08:15:30.123Z",)"
-    R"("updatedAt": "2024-05-03T10:00:00.000Z", "extUpdatedAt": "2024-05-03T10:00:00.000Z", "deletedAt": null,)"
-    R"("createdBy": "u_1", "ownerId": "u_1", "memo": null, "sourceType": "upload", "sampleKey": null,)"
-    R"("documentPermissions": [{"id": "dp_1", "permissionType": "owner", "entityType": "user", "entityId": "u_1"}],)"
-    R"("owner": {"id": "u_1", "name": "Mina Park", "email": "mina@example.com", "avatar": null},)"
-    R"("fileUrl": "https:\/\/files.example.com/doc_9")"
-  R"(})"
-R"(})";
+const QByteArray detailAnswer = kestrum::testing::answerFile("document_detail");
 
 } // namespace
 
@@ -47,7 +33,7 @@ private Q_SLOTS:
         QCOMPARE(answer.data.fileUrl, QStringLiteral("https://files.example.com/doc_9"));
         const json::Json written = answer.data.toJson();
         QCOMPARE(keysOf(written).size(), 29);
-        KESTRUM_COMPARE_JSON(text(written.at("metadata")), QString::fromUtf8(R"({"pages":12,"source":{"kind":"upload"}})"));
+        KESTRUM_COMPARE_JSON(jsonText(written.at("metadata")), QString::fromUtf8(R"({"pages":12,"source":{"kind":"upload"}})"));
     }
 
     void readsDetailKeys_data()
@@ -85,7 +71,7 @@ private Q_SLOTS:
         QString actual;
         try {
             const DocumentDetailResponse answer = documentDetailResponseFromJson(body);
-            actual = key.isEmpty() ? text(answer.toJson().at("status")) : text(answer.data.toJson().at(key.toStdString()));
+            actual = key.isEmpty() ? jsonText(answer.toJson().at("status")) : jsonText(answer.data.toJson().at(key.toStdString()));
         } catch (const json::DecodeError &error) {
             actual = QLatin1Char('!') + QString::fromUtf8(error.what());
         }
@@ -126,7 +112,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        KESTRUM_COMPARE_OUTCOME(writtenOrError([](const QByteArray &b) { return documentResponseFromJson(b); }, body),
+        KESTRUM_COMPARE_OUTCOME(decodeOutcome([](const QByteArray &b) { return documentResponseFromJson(b); }, body),
                                 expected);
     }
 
@@ -151,7 +137,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        KESTRUM_COMPARE_OUTCOME(writtenOrError([](const QByteArray &b) { return linkPreviewResponseFromJson(b); }, body),
+        KESTRUM_COMPARE_OUTCOME(decodeOutcome([](const QByteArray &b) { return linkPreviewResponseFromJson(b); }, body),
                                 expected);
     }
 };

@@ -2,7 +2,7 @@
 // tree of a folder upload, and the requests of these calls.
 
 #include "harness/test_registry.h"
-#include "models/knowledge/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/knowledge_request/folder_knowledge_request.h"
 #include "models/remote/knowledge_response/folder_batch_response.h"
 #include "models/remote/knowledge_response/list_folder_knowledge_response.h"
@@ -11,22 +11,12 @@
 
 using namespace kestrum;
 using namespace kestrum::models;
-using kestrum::testing::text;
-using kestrum::testing::writtenOrError;
+using kestrum::testing::jsonText;
+using kestrum::testing::decodeOutcome;
 
 namespace {
 
-const QByteArray folderListAnswer = R"({)"
-  R"("data": [)"
-    R"({"id": "fd_1", "name": "Sales", "path": "/Sales", "level": 0, "parentId": null,)"
-     R"("createdAt": "2024-01-10T02:00:00.000Z", "updatedAt": "2024-03-01T02:00:00.000Z", "inheritParent": false,)"
-     R"("knowledgeId": "kn_1", "folderPermissions": [{"permissionType": "owner", "entityType": "user", "entityId": "u_1"}],)"
-     R"("isShared": true, "isOwner": true, "tags": [{"id": "tg_2", "name": "Team", "colorCode": "F79009"}],)"
-     R"("canMove": true, "canMoveToRoot": false, "knowledgeParentId": "0", "_count": {"children": 3}},)"
-    R"({"id": "fd_2"})"
-  R"(],)"
-  R"("meta": {"page": 1, "take": 50, "total": 2})"
-R"(})";
+const QByteArray folderListAnswer = kestrum::testing::answerFile("folder_list");
 
 } // namespace
 
@@ -47,7 +37,7 @@ private Q_SLOTS:
         QCOMPARE(sales.tags[0].colorCode, QStringLiteral("F79009"));
 
         // A folder with only an identifier.
-        KESTRUM_COMPARE_JSON(text(list.data[1].toJson()),
+        KESTRUM_COMPARE_JSON(jsonText(list.data[1].toJson()),
                  QString::fromUtf8(R"({"id":"fd_2","name":"","path":"","level":0,"parentId":null,"createdAt":"",)"
                                 R"("updatedAt":"","inheritParent":false,"knowledgeId":"","folderPermissions":[],)"
                                 R"("isShared":false,"isOwner":false,"tags":[],"canMove":false,"canMoveToRoot":null,)"
@@ -80,7 +70,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QByteArray body = R"({"data": [)" + folder.toUtf8() + "]}";
         const auto firstFolder = [](const QByteArray &b) { return listFolderKnowledgeResponseFromJson(b).data.at(0); };
-        KESTRUM_COMPARE_OUTCOME(kestrum::testing::writtenKeyOrError(firstFolder, body, key), expected);
+        KESTRUM_COMPARE_OUTCOME(kestrum::testing::decodeOutcome(firstFolder, body, key), expected);
     }
 
     void changeAnswers_data()
@@ -102,7 +92,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        KESTRUM_COMPARE_OUTCOME(writtenOrError([](const QByteArray &b) { return createFolderResponseFromJson(b); }, body),
+        KESTRUM_COMPARE_OUTCOME(decodeOutcome([](const QByteArray &b) { return createFolderResponseFromJson(b); }, body),
                                 expected);
     }
 
@@ -167,31 +157,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("folder list: top level") << text(ListFolderKnowledgeRequest{.page = 1, .take = 50}.toJson())
+        QTest::newRow("folder list: top level") << jsonText(ListFolderKnowledgeRequest{.page = 1, .take = 50}.toJson())
                                                 << QString::fromUtf8(R"({"page":1,"take":50})");
         QTest::newRow("folder list: one folder")
-            << text(ListFolderKnowledgeRequest{.page = 2, .take = 50, .parentFolderId = "fd_1", .knowledgeId = "kn_1"}.toJson())
+            << jsonText(ListFolderKnowledgeRequest{.page = 2, .take = 50, .parentFolderId = "fd_1", .knowledgeId = "kn_1"}.toJson())
             << QString::fromUtf8(R"({"page":2,"take":50,"parentFolderId":"fd_1","knowledgeId":"kn_1"})");
-        QTest::newRow("create at the root") << text(CreateFolderRequest{.name = "Plans"}.toJson())
+        QTest::newRow("create at the root") << jsonText(CreateFolderRequest{.name = "Plans"}.toJson())
                                             << QString::fromUtf8(R"({"name":"Plans"})");
         QTest::newRow("create inside a folder")
-            << text(CreateFolderRequest{.name = "Plans", .parentFolderId = "fd_1", .inheritParent = true}.toJson())
+            << jsonText(CreateFolderRequest{.name = "Plans", .parentFolderId = "fd_1", .inheritParent = true}.toJson())
             << QString::fromUtf8(R"({"name":"Plans","parentFolderId":"fd_1","inheritParent":true})");
-        QTest::newRow("rename") << text(RenameFolderRequest{.name = "Plans 2025"}.toJson())
+        QTest::newRow("rename") << jsonText(RenameFolderRequest{.name = "Plans 2025"}.toJson())
                                 << QString::fromUtf8(R"({"name":"Plans 2025"})");
         QTest::newRow("move to the root: empty target left out")
-            << text(MoveFileKnowledgeRequest{.documentIds = {"d1"}, .folderIds = {}, .targetFolderId = QString()}.toJson())
+            << jsonText(MoveFileKnowledgeRequest{.documentIds = {"d1"}, .folderIds = {}, .targetFolderId = QString()}.toJson())
             << QString::fromUtf8(R"({"documentIds":["d1"],"folderIds":[]})");
         QTest::newRow("move into a folder")
-            << text(MoveFileKnowledgeRequest{.documentIds = {"d1"}, .folderIds = {"f1"}, .targetFolderId = "f2"}.toJson())
+            << jsonText(MoveFileKnowledgeRequest{.documentIds = {"d1"}, .folderIds = {"f1"}, .targetFolderId = "f2"}.toJson())
             << QString::fromUtf8(R"({"documentIds":["d1"],"folderIds":["f1"],"targetFolderId":"f2"})");
         QTest::newRow("folder tree")
-            << text(FolderBatchRequest{.rootFolderName = "Trip", .folders = {"photos", "photos/raw"}, .parentFolderId = "fd_1",
+            << jsonText(FolderBatchRequest{.rootFolderName = "Trip", .folders = {"photos", "photos/raw"}, .parentFolderId = "fd_1",
                                        .inheritParent = false}
                         .toJson())
             << QString::fromUtf8(R"({"rootFolderName":"Trip","folders":[{"path":"photos"},{"path":"photos/raw"}],)"
                               R"("parentFolderId":"fd_1","inheritParent":false})");
-        QTest::newRow("folder tree at the root") << text(FolderBatchRequest{.rootFolderName = "Trip"}.toJson())
+        QTest::newRow("folder tree at the root") << jsonText(FolderBatchRequest{.rootFolderName = "Trip"}.toJson())
                                                  << QString::fromUtf8(R"({"rootFolderName":"Trip","folders":[]})");
     }
 

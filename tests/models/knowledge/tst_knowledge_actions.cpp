@@ -2,7 +2,7 @@
 // record a view, sample set, add to knowledge, suggestions, upload summary.
 
 #include "harness/test_registry.h"
-#include "models/knowledge/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/knowledge_request/add_knowledge_sample_request.h"
 #include "models/remote/knowledge_request/delete_file_request.h"
 #include "models/remote/knowledge_request/knowledge_download_request.h"
@@ -22,8 +22,8 @@
 
 using namespace kestrum;
 using namespace kestrum::models;
-using kestrum::testing::text;
-using kestrum::testing::writtenOrError;
+using kestrum::testing::jsonText;
+using kestrum::testing::decodeOutcome;
 
 class TestKnowledgeActions : public QObject {
     Q_OBJECT
@@ -50,7 +50,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         KESTRUM_COMPARE_OUTCOME(
-            writtenOrError([](const QByteArray &b) { return knowledgeDownloadResponseFromJson(b); }, body), expected);
+            decodeOutcome([](const QByteArray &b) { return knowledgeDownloadResponseFromJson(b); }, body), expected);
     }
 
     void deleteAnswers_data()
@@ -90,7 +90,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         QFETCH(bool, succeeded);
-        KESTRUM_COMPARE_OUTCOME(writtenOrError([](const QByteArray &b) { return deleteFileResponseFromJson(b); }, body),
+        KESTRUM_COMPARE_OUTCOME(decodeOutcome([](const QByteArray &b) { return deleteFileResponseFromJson(b); }, body),
                                 expected);
         if (!expected.startsWith(u'!'))
             QCOMPARE(deleteFileResponseFromJson(body).succeeded(), succeeded);
@@ -124,15 +124,15 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        KESTRUM_COMPARE_OUTCOME(writtenOrError([](const QByteArray &b) { return retryRagResponseFromJson(b); }, body),
+        KESTRUM_COMPARE_OUTCOME(decodeOutcome([](const QByteArray &b) { return retryRagResponseFromJson(b); }, body),
                                 expected);
     }
 
     void smallAnswers()
     {
-        KESTRUM_COMPARE_JSON(text(trackActionKnowledgeResponseFromJson(R"({"statusCode": 500, "message": "boom"})").toJson()),
+        KESTRUM_COMPARE_JSON(jsonText(trackActionKnowledgeResponseFromJson(R"({"statusCode": 500, "message": "boom"})").toJson()),
                  QString::fromUtf8(R"({"success":false})"));
-        KESTRUM_COMPARE_JSON(text(trackActionKnowledgeResponseFromJson(R"({"success": true})").toJson()),
+        KESTRUM_COMPARE_JSON(jsonText(trackActionKnowledgeResponseFromJson(R"({"success": true})").toJson()),
                  QString::fromUtf8(R"({"success":true})"));
         const AddKnowledgeSampleResponse sample = addKnowledgeSampleResponseFromJson(
             R"({"message": "Sample knowledge added", "sampleKey": "sales-financial", "documentsCreated": 12, "permissionsCreated": 12})");
@@ -172,7 +172,7 @@ private Q_SLOTS:
         QString actual;
         try {
             const AddToKnowledgeResponse answer = addToKnowledgeResponseFromJson(body);
-            actual = text(answer.data.toJson().at(key.toStdString()));
+            actual = jsonText(answer.data.toJson().at(key.toStdString()));
             QCOMPARE(answer.succeeded(), succeeded);
         } catch (const json::DecodeError &error) {
             actual = QLatin1Char('!') + QString::fromUtf8(error.what());
@@ -215,7 +215,7 @@ private Q_SLOTS:
 
     void suggestionsWriteTheirNesting()
     {
-        KESTRUM_COMPARE_JSON(text(KnowledgeSuggestionsResponse{}.toJson()), QString::fromUtf8(R"({"data":{"documents":[],"folders":[]}})"));
+        KESTRUM_COMPARE_JSON(jsonText(KnowledgeSuggestionsResponse{}.toJson()), QString::fromUtf8(R"({"data":{"documents":[],"folders":[]}})"));
     }
 
     void requests_data()
@@ -223,26 +223,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");
         QTest::newRow("download a folder then a file")
-            << text(KnowledgeDownloadRequest{.items = {{.type = "folder", .id = "fd_1"}, {.type = "document", .id = "doc_2"}}}.toJson())
+            << jsonText(KnowledgeDownloadRequest{.items = {{.type = "folder", .id = "fd_1"}, {.type = "document", .id = "doc_2"}}}.toJson())
             << QString::fromUtf8(R"({"items":[{"type":"folder","id":"fd_1"},{"type":"document","id":"doc_2"}]})");
-        QTest::newRow("delete") << text(DeleteFileRequest{.documentIds = {"d1"}}.toJson())
+        QTest::newRow("delete") << jsonText(DeleteFileRequest{.documentIds = {"d1"}}.toJson())
                                 << QString::fromUtf8(R"({"documentIds":["d1"],"folderIds":[]})");
-        QTest::newRow("process again") << text(RetryRagRequest{.documentIds = {"d1", "d2"}}.toJson())
+        QTest::newRow("process again") << jsonText(RetryRagRequest{.documentIds = {"d1", "d2"}}.toJson())
                                        << QString::fromUtf8(R"({"documentIds":["d1","d2"]})");
-        QTest::newRow("record a view") << text(TrackActionKnowledgeRequest::viewDocument("doc_9").toJson())
+        QTest::newRow("record a view") << jsonText(TrackActionKnowledgeRequest::viewDocument("doc_9").toJson())
                                        << QString::fromUtf8(R"({"entityId":"doc_9","actionType":"view","entityType":"document"})");
-        QTest::newRow("sample set") << text(AddKnowledgeSampleRequest{}.toJson())
+        QTest::newRow("sample set") << jsonText(AddKnowledgeSampleRequest{}.toJson())
                                     << QString::fromUtf8(R"({"sample_key":"sales-financial"})");
         QTest::newRow("suggestions with an empty keyword")
-            << text(KnowledgeSuggestionsRequest{.keyword = QString()}.toJson())
+            << jsonText(KnowledgeSuggestionsRequest{.keyword = QString()}.toJson())
             << QString::fromUtf8(R"({"folderLimit":10,"documentLimit":10})");
-        QTest::newRow("suggestions with a keyword") << text(KnowledgeSuggestionsRequest{.keyword = "q3"}.toJson())
+        QTest::newRow("suggestions with a keyword") << jsonText(KnowledgeSuggestionsRequest{.keyword = "q3"}.toJson())
                                                     << QString::fromUtf8(R"({"folderLimit":10,"documentLimit":10,"keyword":"q3"})");
         QTest::newRow("upload: a rejected file")
-            << text(KnowledgeUploadDataResponse{.status = "rejected", .filename = "big.mov", .reason = "cancelled"}.toJson())
+            << jsonText(KnowledgeUploadDataResponse{.status = "rejected", .filename = "big.mov", .reason = "cancelled"}.toJson())
             << QString::fromUtf8(R"({"status":"rejected","filename":"big.mov","reason":"cancelled"})");
         QTest::newRow("upload: a stored file")
-            << text(ListKnowledgeUploadResponse{.data = {{.status = "allowed", .filename = "a.pdf", .docId = "doc_1",
+            << jsonText(ListKnowledgeUploadResponse{.data = {{.status = "allowed", .filename = "a.pdf", .docId = "doc_1",
                                                           .ragFlag = true, .knowledgeId = "kn_1"}}}
                         .toJson())
             << QString::fromUtf8(R"({"data":[{"status":"allowed","filename":"a.pdf","docId":"doc_1","ragFlag":true,"knowledgeId":"kn_1"}]})");

@@ -2,7 +2,7 @@
 // answers shaped as the service sends them.
 
 #include "harness/test_registry.h"
-#include "models/knowledge/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/knowledge_request/list_knowledge_request.h"
 #include "models/remote/knowledge_request/search_result_knowledge_request.h"
 #include "models/remote/knowledge_response/list_knowledge_response.h"
@@ -13,39 +13,11 @@
 using namespace kestrum;
 using namespace kestrum::models;
 using kestrum::testing::keysOf;
-using kestrum::testing::text;
+using kestrum::testing::jsonText;
 
 namespace {
 
-const QByteArray listAnswer = R"({)"
-  R"("data": [)"
-    R"({)"
-      R"("id": "kn_01", "orgId": "org_7", "folderId": "fd_3", "originalFilename": "Q3 revenue.pdf",)"
-      R"("description": "Quarterly revenue", "mimeType": "application/pdf", "fileSize": 482113,)"
-      R"("storagePath": "org_7/u_1/q3.pdf", "status": "in_queue",)"
-      R"("createdAt": "2024-05-02T08:15:30.123456Z", "updatedAt": "2024-05-03T10:00:00.000Z",)"
-      R"("deletedAt": null, "createdBy": "u_1", "ownerId": "u_1", "sourceType": "upload", "level": 2,)"
-      R"("sourceCreatedAt": "2024-05-02 08:15:30", "path": "/Finance/2024", "documentId": "doc_9",)"
-      R"("document": {)"
-        R"("description": "Revenue by region", "memo": null,)"
-        R"("documentPermissions": [{"id": "dp_1", "permissionType": "owner", "entityType": "user", "entityId": "u_1"}])"
-      R"(},)"
-      R"("owner": {"id": "u_1", "name": "Mina Park", "email": "mina@example.com", "avatar": "https:\/\/cdn.example.com/a.png"},)"
-      R"("tags": [{"id": "tg_1", "name": "Finance", "colorCode": "\u002312B76A"}],)"
-      R"("isKnowledgeShared": true, "folder": null, "canDelete": true, "ragFlag": true,)"
-      R"("reviewStatus": "needs_review", "extraKeyOfANewerService": {"x": 1})"
-    R"(},)"
-    R"({)"
-      R"("id": "kn_02", "orgId": "org_7", "folderId": "fd_4", "originalFilename": "Contracts",)"
-      R"("mimeType": "folder", "status": "active", "createdBy": "u_2", "sourceType": "folder",)"
-      R"("documentId": "", "owner": {"id": "u_2", "name": "Joon Lee", "email": "joon@example.com"},)"
-      R"("folder": {"id": "fd_4", "_count": {"folderPermissions": 2, "children": 14},)"
-                 R"("folderPermissions": [{"id": "fp_1", "permissionType": "editor", "entityType": "group", "entityId": "g_1"},)"
-                                       R"({"permissionType": "viewer", "entityType": "organization", "entityId": "org_7"}]})"
-    R"(})"
-  R"(],)"
-  R"("meta": {"page": 1, "take": 30, "total": 2, "prev": null, "next": null})"
-R"(})";
+const QByteArray listAnswer = kestrum::testing::answerFile("knowledge_list");
 
 const char *minimalOwner = R"("owner": {"id": "u", "name": "n", "email": "e"})";
 
@@ -112,12 +84,12 @@ private Q_SLOTS:
                               "storagePath", "status", "createdAt", "updatedAt", "deletedAt", "createdBy", "ownerId",
                               "sourceType", "level", "sourceCreatedAt", "path", "documentId", "document", "owner",
                               "tags", "isKnowledgeShared", "folder", "canDelete", "ragFlag", "reviewStatus"}));
-        KESTRUM_COMPARE_JSON(text(written.at("createdAt")), QStringLiteral("null"));
-        KESTRUM_COMPARE_JSON(text(written.at("folder")),
+        KESTRUM_COMPARE_JSON(jsonText(written.at("createdAt")), QStringLiteral("null"));
+        KESTRUM_COMPARE_JSON(jsonText(written.at("folder")),
                  QString::fromUtf8(R"({"id":"fd_4","_count":{"folderPermissions":2,"children":14},"folderPermissions":)"
                                 R"([{"id":"fp_1","permissionType":"editor","entityType":"group","entityId":"g_1"},)"
                                 R"({"id":"","permissionType":"viewer","entityType":"organization","entityId":"org_7"}]})"));
-        KESTRUM_COMPARE_JSON(text(list.data[0].toJson().at("createdAt")), QString::fromUtf8(R"("2024-05-02T08:15:30.123456Z")"));
+        KESTRUM_COMPARE_JSON(jsonText(list.data[0].toJson().at("createdAt")), QString::fromUtf8(R"("2024-05-02T08:15:30.123456Z")"));
 
         // What is written decodes to the same entries.
         const json::Json again = list.toJson();
@@ -175,7 +147,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QByteArray body = R"({"data": [)" + entry.toUtf8() + "]}";
         const auto firstEntry = [](const QByteArray &b) { return listKnowledgeResponseFromJson(b).data.at(0); };
-        KESTRUM_COMPARE_OUTCOME(kestrum::testing::writtenKeyOrError(firstEntry, body, key), expected);
+        KESTRUM_COMPARE_OUTCOME(kestrum::testing::decodeOutcome(firstEntry, body, key), expected);
     }
 
     void listEnvelope_data()
@@ -198,7 +170,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        const QString actual = kestrum::testing::writtenOrError(
+        const QString actual = kestrum::testing::decodeOutcome(
             [](const QByteArray &b) { return listKnowledgeResponseFromJson(b); }, body);
         if (expected == u"!malformed JSON")
             QVERIFY2(actual.startsWith(u"!"), qPrintable(actual));
@@ -232,7 +204,7 @@ private Q_SLOTS:
     void tagOfAnEntryBecomesATagForTheDialogs()
     {
         const TagData tag = Tag{.id = "tg_1", .name = "Finance", .colorCode = "#12B76A"}.toTagData();
-        KESTRUM_COMPARE_JSON(text(tag.toJson()),
+        KESTRUM_COMPARE_JSON(jsonText(tag.toJson()),
                  QString::fromUtf8(R"({"id":"tg_1","name":"Finance","colorCode":"\u002312B76A","countItems":null,"createdAt":null})"));
     }
 
@@ -240,12 +212,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("page and size") << text(ListKnowledgeRequest{.page = 2, .take = 30}.toJson())
+        QTest::newRow("page and size") << jsonText(ListKnowledgeRequest{.page = 2, .take = 30}.toJson())
                                        << QString::fromUtf8(R"({"page":2,"take":30})");
-        QTest::newRow("empty keyword is sent") << text(ListKnowledgeRequest{.keyword = QString(), .page = 1, .take = 30}.toJson())
+        QTest::newRow("empty keyword is sent") << jsonText(ListKnowledgeRequest{.keyword = QString(), .page = 1, .take = 30}.toJson())
                                                << QString::fromUtf8(R"({"keyword":"","page":1,"take":30})");
         QTest::newRow("every key")
-            << text(ListKnowledgeRequest{.type = "my_knowledge", .keyword = "q3", .sourceType = "upload",
+            << jsonText(ListKnowledgeRequest{.type = "my_knowledge", .keyword = "q3", .sourceType = "upload",
                                          .fileTypeGroup = "pdf", .parentFolderId = "fd_3", .tagsIds = "a,b",
                                          .startDate = "2024-05-01T00:00:00+09:00", .endDate = "2024-05-31T23:59:59+09:00",
                                          .page = 1, .take = 30, .sort = "name", .order = "asc",
@@ -256,10 +228,10 @@ private Q_SLOTS:
                               R"("endDate":"2024-05-31T23:59:59+09:00","page":1,"take":30,"sort":"name","order":"asc",)"
                               R"("statuses":"ai_ready,in_queue"})");
         QTest::newRow("search: empty keyword left out")
-            << text(SearchResultKnowledgeRequest{.keyword = QString(), .page = 1, .take = 30}.toJson())
+            << jsonText(SearchResultKnowledgeRequest{.keyword = QString(), .page = 1, .take = 30}.toJson())
             << QString::fromUtf8(R"({"page":1,"take":30})");
         QTest::newRow("search: keyword and sort")
-            << text(SearchResultKnowledgeRequest{.keyword = "plan", .fileExtension = "docx", .page = 2, .take = 20,
+            << jsonText(SearchResultKnowledgeRequest{.keyword = "plan", .fileExtension = "docx", .page = 2, .take = 20,
                                                  .sort = "updatedAt", .order = "desc"}
                         .toJson())
             << QString::fromUtf8(R"({"keyword":"plan","fileExtension":"docx","page":2,"take":20,"sort":"updatedAt","order":"desc"})");

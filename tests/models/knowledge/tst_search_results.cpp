@@ -2,7 +2,7 @@
 // conversion into list entries for the actions written for the list.
 
 #include "harness/test_registry.h"
-#include "models/knowledge/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/knowledge_response/search_result_knowledge_response.h"
 
 #include <QTest>
@@ -10,26 +10,11 @@
 using namespace kestrum;
 using namespace kestrum::models;
 using kestrum::testing::keysOf;
-using kestrum::testing::text;
+using kestrum::testing::jsonText;
 
 namespace {
 
-const QByteArray searchAnswer = R"({)"
-  R"("data": [{)"
-    R"("id": "kn_41", "orgId": "org_7", "itemId": "doc_41", "folderId": "fd_9", "originalFilename": "Pricing plan.docx",)"
-    R"("description": null, "parentId": "fd_9", "mimeType": "application/vnd.openxmlformats-officedocument.wordprocessingml.document",)"
-    R"("fileSize": 20480, "sourceType": "upload", "status": null, "storagePath": null, "path": "/Sales/Plans", "level": 2,)"
-    R"("ownerId": "u_3", "documentId": null, "createdAt": "2024-02-01T09:00:00Z", "updatedAt": "2024-02-03T09:00:00Z",)"
-    R"("sourceCreatedAt": "2024-02-01T09:00:00Z", "deletedAt": null, "deletedBy": null, "createdBy": "u_3",)"
-    R"("originalPath": null, "displayOrder": 4,)"
-    R"("owner": {"id": "u_3", "name": "Sora Kim", "email": "sora@example.com"},)"
-    R"("tags": [], "document": {"documentPermissions": []}, "folder": null, "ragFlag": true,)"
-    R"("location": [{"id": "fd_1", "knowledgeId": "kn_1", "name": "Sales", "path": "/Sales"},)"
-                 R"({"id": "fd_9", "knowledgeId": "kn_9", "name": "Plans", "path": "/Sales/Plans", "parentId": "fd_1"}],)"
-    R"("permissionType": "editor", "canDelete": true, "isKnowledgeShared": false)"
-  R"(}],)"
-  R"("meta": {"page": 1, "take": 20, "total": 1})"
-R"(})";
+const QByteArray searchAnswer = kestrum::testing::answerFile("search_results");
 
 SearchResultKnowledgeDataResponse firstHit(const QByteArray &body)
 {
@@ -64,7 +49,7 @@ private Q_SLOTS:
                               "ownerId", "documentId", "createdAt", "updatedAt", "sourceCreatedAt", "deletedAt",
                               "deletedBy", "createdBy", "originalPath", "displayOrder", "owner", "tags", "document",
                               "folder", "location", "permissionType", "canDelete", "isKnowledgeShared"}));
-        KESTRUM_COMPARE_JSON(text(written.at("location").at(0)),
+        KESTRUM_COMPARE_JSON(jsonText(written.at("location").at(0)),
                  QString::fromUtf8(R"({"id":"fd_1","knowledgeId":"kn_1","name":"Sales","path":"/Sales","parentId":null})"));
     }
 
@@ -123,7 +108,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, expected);
         const QByteArray body = R"({"data": [)" + hit.toUtf8() + "]}";
-        KESTRUM_COMPARE_OUTCOME(kestrum::testing::writtenKeyOrError(firstHit, body, key), expected);
+        KESTRUM_COMPARE_OUTCOME(kestrum::testing::decodeOutcome(firstHit, body, key), expected);
     }
 };
 

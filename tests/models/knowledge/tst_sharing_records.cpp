@@ -2,7 +2,7 @@
 // access, the share search, and the records that change sharing.
 
 #include "harness/test_registry.h"
-#include "models/knowledge/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/knowledge_request/add_member_share_request.h"
 #include "models/remote/knowledge_request/share_knowledge_request.h"
 #include "models/remote/knowledge_request/share_permission_request.h"
@@ -19,8 +19,8 @@
 
 using namespace kestrum;
 using namespace kestrum::models;
-using kestrum::testing::text;
-using kestrum::testing::writtenOrError;
+using kestrum::testing::jsonText;
+using kestrum::testing::decodeOutcome;
 
 namespace {
 
@@ -96,16 +96,16 @@ private Q_SLOTS:
                 .data.at(0);
         const json::Json written = item.toJson();
         QCOMPARE(written.items().begin().key(), std::string("id"));
-        KESTRUM_COMPARE_JSON(text(written.at("canDelete")), QStringLiteral("true"));
-        KESTRUM_COMPARE_JSON(text(written.at("isKnowledgeShared")), QStringLiteral("true"));
+        KESTRUM_COMPARE_JSON(jsonText(written.at("canDelete")), QStringLiteral("true"));
+        KESTRUM_COMPARE_JSON(jsonText(written.at("isKnowledgeShared")), QStringLiteral("true"));
         QCOMPARE(kestrum::testing::keysOf(written).constLast(), QStringLiteral("sharedAt"));
         QVERIFY(!written.contains("permissionType"));
 
         const SharerInfo sharer = item.sharedBy();
         const QString expected = QString::fromUtf8(
             R"({"userId":"u_1","name":"Mina Park","email":"mina@example.com","avatar":"https:\/\/cdn.example.com/m.png"})");
-        KESTRUM_COMPARE_JSON(text(sharer.toJson()), expected);
-        KESTRUM_COMPARE_JSON(text(SharerInfo{.userId = "u", .name = "n", .email = "e"}.toJson()),
+        KESTRUM_COMPARE_JSON(jsonText(sharer.toJson()), expected);
+        KESTRUM_COMPARE_JSON(jsonText(SharerInfo{.userId = "u", .name = "n", .email = "e"}.toJson()),
                  QString::fromUtf8(R"({"userId":"u","name":"n","email":"e"})"));
     }
 
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
         KESTRUM_COMPARE_OUTCOME(
-            writtenOrError([](const QByteArray &b) { return shareInformationResponseFromJson(b); }, body), expected);
+            decodeOutcome([](const QByteArray &b) { return shareInformationResponseFromJson(b); }, body), expected);
     }
 
     void accessList_data()
@@ -186,7 +186,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        KESTRUM_COMPARE_OUTCOME(writtenOrError([](const QByteArray &b) { return listAccessShareResponseFromJson(b); }, body),
+        KESTRUM_COMPARE_OUTCOME(decodeOutcome([](const QByteArray &b) { return listAccessShareResponseFromJson(b); }, body),
                                 expected);
     }
 
@@ -278,7 +278,7 @@ private Q_SLOTS:
         const ListUserShareKnowledgeResponse answer = listUserShareKnowledgeResponseFromJson(
             R"({"status": true, "data": {"entities": [{"id": "u_3", "name": "Sora", "email": "s@example.com"},)"
                                                       R"({"type": "group", "id": "g_1", "name": "Sales"}]}})");
-        KESTRUM_COMPARE_JSON(text(answer.toJson()),
+        KESTRUM_COMPARE_JSON(jsonText(answer.toJson()),
                  QString::fromUtf8(R"({"data":{"entities":[{"id":"g_1","name":"Sales","avatar":null,"type":"group","memberCount":0,"isShared":false},)"
                                 R"({"id":"u_3","name":"Sora","avatar":null,"email":"s@example.com","type":"user","isShared":false}]},"status":true})"));
     }
@@ -323,13 +323,13 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QString actual;
         if (kind == u"share")
-            actual = writtenOrError([](const QByteArray &b) { return sharePermissionsListUserResponseFromJson(b); }, body);
+            actual = decodeOutcome([](const QByteArray &b) { return sharePermissionsListUserResponseFromJson(b); }, body);
         else if (kind == u"change")
-            actual = writtenOrError([](const QByteArray &b) { return changePermissionResponseFromJson(b); }, body);
+            actual = decodeOutcome([](const QByteArray &b) { return changePermissionResponseFromJson(b); }, body);
         else if (kind == u"remove")
-            actual = writtenOrError([](const QByteArray &b) { return deleteUserShareResponseFromJson(b); }, body);
+            actual = decodeOutcome([](const QByteArray &b) { return deleteUserShareResponseFromJson(b); }, body);
         else
-            actual = writtenOrError([](const QByteArray &b) { return knowledgeShareResponseFromJson(b); }, body);
+            actual = decodeOutcome([](const QByteArray &b) { return knowledgeShareResponseFromJson(b); }, body);
         KESTRUM_COMPARE_OUTCOME(actual, expected);
     }
 
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QVERIFY(changePermissionResponseFromJson(R"({"status": true, "data": {}})").succeeded());
         QVERIFY(!changePermissionResponseFromJson(R"({"status": true, "data": {"data": false}})").succeeded());
         QVERIFY(!changePermissionResponseFromJson(R"({"data": {}})").succeeded());
-        KESTRUM_COMPARE_JSON(text(ChangePermissionResponse::failedChange().toJson()),
+        KESTRUM_COMPARE_JSON(jsonText(ChangePermissionResponse::failedChange().toJson()),
                  QString::fromUtf8(R"({"status":false,"data":{"data":false,"permission":false}})"));
 
         QVERIFY(deleteUserShareResponseFromJson(R"({"status": false, "data": {"message": "SUCCESS"}})").data.success());
@@ -373,28 +373,28 @@ private Q_SLOTS:
         detail.entityType = entityType;
         const std::optional<ChangePermissionRequest> request =
             ChangePermissionRequest::forDetail(detail, SharePermissionType::editor);
-        QCOMPARE(request ? text(request->toJson()) : QString(), expected);
+        QCOMPARE(request ? jsonText(request->toJson()) : QString(), expected);
     }
 
     void requests_data()
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("shared-with-me, first page") << text(ShareWithMeRequest{}.toJson())
+        QTest::newRow("shared-with-me, first page") << jsonText(ShareWithMeRequest{}.toJson())
                                                     << QString::fromUtf8(R"({"page":1,"take":30,"sort":"sharedAt","order":"desc"})");
         QTest::newRow("shared-with-me, sort unset")
-            << text(ShareWithMeRequest{.keyword = "plan", .tagsIds = "a,b", .page = 2, .sort = std::nullopt, .order = std::nullopt}.toJson())
+            << jsonText(ShareWithMeRequest{.keyword = "plan", .tagsIds = "a,b", .page = 2, .sort = std::nullopt, .order = std::nullopt}.toJson())
             << QString::fromUtf8(R"({"keyword":"plan","tagsIds":"a,b","page":2,"take":30,"sort":null,"order":null})");
-        QTest::newRow("access list") << text(ListAccessShareRequest{.knowledgeIds = "kn_1,kn_2"}.toJson())
+        QTest::newRow("access list") << jsonText(ListAccessShareRequest{.knowledgeIds = "kn_1,kn_2"}.toJson())
                                      << QString::fromUtf8(R"({"knowledgeIds":"kn_1,kn_2"})");
-        QTest::newRow("popover permissions") << text(GetShareKnowledgePermissionsRequest{{.knowledgeIds = "kn_1"}}.toJson())
+        QTest::newRow("popover permissions") << jsonText(GetShareKnowledgePermissionsRequest{{.knowledgeIds = "kn_1"}}.toJson())
                                              << QString::fromUtf8(R"({"knowledgeIds":"kn_1"})");
-        QTest::newRow("search with an empty keyword") << text(ListUserShareKnowledgeRequest{.take = 100}.toJson())
+        QTest::newRow("search with an empty keyword") << jsonText(ListUserShareKnowledgeRequest{.take = 100}.toJson())
                                                       << QString::fromUtf8(R"({"page":1,"take":100})");
-        QTest::newRow("search") << text(ListUserShareKnowledgeRequest{.keyword = "min"}.toJson())
+        QTest::newRow("search") << jsonText(ListUserShareKnowledgeRequest{.keyword = "min"}.toJson())
                                 << QString::fromUtf8(R"({"page":1,"take":30,"keyword":"min"})");
         QTest::newRow("share two items with a group and a user")
-            << text(SharePermissionsListUserRequest{
+            << jsonText(SharePermissionsListUserRequest{
                         .dataSourceIds = {"kn_1", "kn_2"},
                         .targets = {{.entityId = "g_1", .entityType = "group", .permissionType = "editor"},
                                     {.entityId = "u_2", .entityType = "user", .permissionType = "viewer"}}}
@@ -402,10 +402,10 @@ private Q_SLOTS:
             << QString::fromUtf8(R"({"dataSourceIds":["kn_1","kn_2"],"targets":[{"entityId":"g_1","entityType":"group","permissionType":"editor"},)"
                               R"({"entityId":"u_2","entityType":"user","permissionType":"viewer"}]})");
         QTest::newRow("remove a group from three items")
-            << text(DeleteUserShareRequest{.knowledgeIds = {"a", "b", "c"}, .targets = {{.entityId = "g_1", .entityType = "group"}}}.toJson())
+            << jsonText(DeleteUserShareRequest{.knowledgeIds = {"a", "b", "c"}, .targets = {{.entityId = "g_1", .entityType = "group"}}}.toJson())
             << QString::fromUtf8(R"({"knowledgeIds":["a","b","c"],"targets":[{"entityId":"g_1","entityType":"group"}]})");
         QTest::newRow("general access")
-            << text(KnowledgeShareRequest{.knowledgeId = "kn_1", .accessLevel = "organization", .permissionType = "viewer"}.toJson())
+            << jsonText(KnowledgeShareRequest{.knowledgeId = "kn_1", .accessLevel = "organization", .permissionType = "viewer"}.toJson())
             << QString::fromUtf8(R"({"knowledgeId":"kn_1","accessLevel":"organization","permissionType":"viewer","sendEmail":false,"shareAccess":[]})");
     }
 

@@ -2,7 +2,7 @@
 // and attaching tags.
 
 #include "harness/test_registry.h"
-#include "models/knowledge/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/knowledge_request/tag_knowledge_request.h"
 #include "models/remote/knowledge_response/tag_knowledge_response.h"
 
@@ -10,8 +10,8 @@
 
 using namespace kestrum;
 using namespace kestrum::models;
-using kestrum::testing::text;
-using kestrum::testing::writtenOrError;
+using kestrum::testing::jsonText;
+using kestrum::testing::decodeOutcome;
 
 class TestTagRecords : public QObject {
     Q_OBJECT
@@ -41,7 +41,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        KESTRUM_COMPARE_OUTCOME(writtenOrError([](const QByteArray &b) { return listTagsResponseFromJson(b); }, body),
+        KESTRUM_COMPARE_OUTCOME(decodeOutcome([](const QByteArray &b) { return listTagsResponseFromJson(b); }, body),
                                 expected);
     }
 
@@ -83,13 +83,13 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QString actual;
         if (kind == u"add")
-            actual = writtenOrError([](const QByteArray &b) { return addTagResponseFromJson(b); }, body);
+            actual = decodeOutcome([](const QByteArray &b) { return addTagResponseFromJson(b); }, body);
         else if (kind == u"update")
-            actual = writtenOrError([](const QByteArray &b) { return updateTagResponseFromJson(b); }, body);
+            actual = decodeOutcome([](const QByteArray &b) { return updateTagResponseFromJson(b); }, body);
         else if (kind == u"delete")
-            actual = writtenOrError([](const QByteArray &b) { return deleteTagResponseFromJson(b); }, body);
+            actual = decodeOutcome([](const QByteArray &b) { return deleteTagResponseFromJson(b); }, body);
         else
-            actual = writtenOrError([](const QByteArray &b) { return addTagToFileResponseFromJson(b); }, body);
+            actual = decodeOutcome([](const QByteArray &b) { return addTagToFileResponseFromJson(b); }, body);
         KESTRUM_COMPARE_OUTCOME(actual, expected);
     }
 
@@ -97,20 +97,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("list with an empty keyword") << text(ListTagsRequest{.page = 2, .take = 30, .keyword = QString()}.toJson())
+        QTest::newRow("list with an empty keyword") << jsonText(ListTagsRequest{.page = 2, .take = 30, .keyword = QString()}.toJson())
                                                     << QString::fromUtf8(R"({"page":2,"take":30})");
-        QTest::newRow("list with a keyword") << text(ListTagsRequest{.page = 1, .take = 30, .keyword = "fin"}.toJson())
+        QTest::newRow("list with a keyword") << jsonText(ListTagsRequest{.page = 1, .take = 30, .keyword = "fin"}.toJson())
                                              << QString::fromUtf8(R"({"page":1,"take":30,"keyword":"fin"})");
-        QTest::newRow("create trims the name") << text(AddTagRequest{.name = "  Finance \t"}.toJson())
+        QTest::newRow("create trims the name") << jsonText(AddTagRequest{.name = "  Finance \t"}.toJson())
                                                << QString::fromUtf8(R"({"name":"Finance"})");
-        QTest::newRow("change without a colour") << text(UpdateTagRequest{.name = " Sales "}.toJson())
+        QTest::newRow("change without a colour") << jsonText(UpdateTagRequest{.name = " Sales "}.toJson())
                                                  << QString::fromUtf8(R"({"name":"Sales"})");
-        QTest::newRow("change with an empty colour") << text(UpdateTagRequest{.name = "Sales", .colorCode = QString()}.toJson())
+        QTest::newRow("change with an empty colour") << jsonText(UpdateTagRequest{.name = "Sales", .colorCode = QString()}.toJson())
                                                      << QString::fromUtf8(R"({"name":"Sales"})");
-        QTest::newRow("change with a colour") << text(UpdateTagRequest{.name = "Sales", .colorCode = "#F04438"}.toJson())
+        QTest::newRow("change with a colour") << jsonText(UpdateTagRequest{.name = "Sales", .colorCode = "#F04438"}.toJson())
                                               << QString::fromUtf8(R"({"name":"Sales","colorCode":"\u0023F04438"})");
         QTest::newRow("bulk change")
-            << text(AddTagToFileRequest{.knowledgeIds = {"kn_1", "kn_2"}, .addTagsIds = {"tg_1"}}.toJson())
+            << jsonText(AddTagToFileRequest{.knowledgeIds = {"kn_1", "kn_2"}, .addTagsIds = {"tg_1"}}.toJson())
             << QString::fromUtf8(R"({"knowledgeIds":["kn_1","kn_2"],"addTagsIds":["tg_1"],"removeTagsIds":[]})");
     }
 

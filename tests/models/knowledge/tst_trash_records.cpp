@@ -2,7 +2,7 @@
 // deleting them for good.
 
 #include "harness/test_registry.h"
-#include "models/knowledge/record_checks.h"
+#include "models/record_checks.h"
 #include "models/remote/knowledge_request/trash_request.h"
 #include "models/remote/knowledge_response/trash_response.h"
 
@@ -11,29 +11,12 @@
 using namespace kestrum;
 using namespace kestrum::models;
 using kestrum::testing::keysOf;
-using kestrum::testing::text;
-using kestrum::testing::writtenOrError;
+using kestrum::testing::jsonText;
+using kestrum::testing::decodeOutcome;
 
 namespace {
 
-const QByteArray trashAnswer = R"({)"
-  R"("data": [)"
-    R"({"id": "kn_5", "orgId": "org_7", "itemId": "doc_5", "originalFilename": "Old plan.docx", "fileSize": 20480,)"
-     R"("mimeType": "application/vnd.openxmlformats-officedocument.wordprocessingml.document", "sourceType": "upload",)"
-     R"("documentId": "doc_5", "deletedAt": "2024-06-01T09:00:00.000Z", "deletedBy": "u_2",)"
-     R"("owner": {"id": "u_1", "name": "Mina Park", "email": "mina@example.com", "avatar": "https:\/\/cdn.example.com/m.png"},)"
-     R"("deletedByUser": {"id": "u_2", "name": "Joon Lee", "avatar": null},)"
-     R"("permissionInfo": {"isOwner": false, "highestPermission": "editor", "canRestore": true, "canDeleteForever": false},)"
-     R"("document": {"id": "doc_5", "_count": {"documentPermissions": 2}, "memo": null,)"
-                  R"("documentPermissions": [{"permissionType": "editor", "entityType": "user", "entityId": "u_2"},)"
-                                          R"({"id": "p2", "permissionType": "owner", "entityType": "user", "entityId": "u_1"}],)"
-                  R"("createdByUser": {"id": "u_1", "name": "Mina Park"}},)"
-     R"("folder": null, "tags": [{"id": "tg_1", "name": "Finance", "colorCode": "\u002312B76A"}], "isKnowledgeShared": true},)"
-    R"({"id": "kn_6", "mimeType": "folder", "owner": {"name": "Sora Kim"},)"
-     R"("folder": {"id": "fd_6", "_count": {"folderPermissions": 1}, "folderPermissions": [{"permissionType": "viewer"}]}})"
-  R"(],)"
-  R"("meta": {"page": 1, "take": 50, "total": 2})"
-R"(})";
+const QByteArray trashAnswer = kestrum::testing::answerFile("trash_list");
 
 } // namespace
 
@@ -65,7 +48,7 @@ private Q_SLOTS:
         QCOMPARE(keysOf(written).size(), 32);
         for (const auto &item : written.items()) {
             if (item.key() == "tags")
-                KESTRUM_COMPARE_JSON(text(item.value()), QStringLiteral("[]"));
+                KESTRUM_COMPARE_JSON(jsonText(item.value()), QStringLiteral("[]"));
             else
                 QVERIFY2(item.value().is_null(), item.key().c_str());
         }
@@ -100,7 +83,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         const QByteArray body = R"({"data": [)" + entry.toUtf8() + "]}";
         const auto firstEntry = [](const QByteArray &b) { return trashListResponseFromJson(b).data.at(0); };
-        KESTRUM_COMPARE_OUTCOME(kestrum::testing::writtenKeyOrError(firstEntry, body, key), expected);
+        KESTRUM_COMPARE_OUTCOME(kestrum::testing::decodeOutcome(firstEntry, body, key), expected);
     }
 
     void restoreAndDeleteAnswers_data()
@@ -140,12 +123,12 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         QFETCH(bool, succeeded);
         if (kind == u"restore") {
-            KESTRUM_COMPARE_OUTCOME(writtenOrError([](const QByteArray &b) { return trashRestoreResponseFromJson(b); }, body),
+            KESTRUM_COMPARE_OUTCOME(decodeOutcome([](const QByteArray &b) { return trashRestoreResponseFromJson(b); }, body),
                                     expected);
             if (!expected.startsWith(u'!'))
                 QCOMPARE(trashRestoreResponseFromJson(body).succeeded(), succeeded);
         } else {
-            KESTRUM_COMPARE_OUTCOME(writtenOrError([](const QByteArray &b) { return trashDeleteResponseFromJson(b); }, body),
+            KESTRUM_COMPARE_OUTCOME(decodeOutcome([](const QByteArray &b) { return trashDeleteResponseFromJson(b); }, body),
                                     expected);
             if (!expected.startsWith(u'!'))
                 QCOMPARE(trashDeleteResponseFromJson(body).succeeded(), succeeded);
@@ -156,20 +139,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("page 2 of 50 without filters") << text(TrashListRequest{.take = 50, .page = 2}.toJson())
+        QTest::newRow("page 2 of 50 without filters") << jsonText(TrashListRequest{.take = 50, .page = 2}.toJson())
                                                       << QString::fromUtf8(R"({"take":50,"page":2})");
         QTest::newRow("every filter")
-            << text(TrashListRequest{.take = 20, .page = 1, .keyword = "plan", .fileTypeGroup = "md",
+            << jsonText(TrashListRequest{.take = 20, .page = 1, .keyword = "plan", .fileTypeGroup = "md",
                                      .startDate = "2024-06-01T00:00:00+09:00", .endDate = "2024-06-30T23:59:59+09:00",
                                      .sourceType = "canvas", .tagIds = "tg_1,tg_2"}
                         .toJson())
             << QString::fromUtf8(R"({"take":20,"page":1,"keyword":"plan","fileTypeGroup":"md","startDate":"2024-06-01T00:00:00+09:00",)"
                               R"("endDate":"2024-06-30T23:59:59+09:00","sourceType":"canvas","tagIds":"tg_1,tg_2"})");
-        QTest::newRow("empty the trash") << text(TrashActionRequest{.isDeleteAll = true}.toJson())
+        QTest::newRow("empty the trash") << jsonText(TrashActionRequest{.isDeleteAll = true}.toJson())
                                          << QString::fromUtf8(R"({"knowledgeIds":[],"isDeleteAll":true})");
-        QTest::newRow("restore one entry") << text(TrashActionRequest{.knowledgeIds = {"kn_5"}}.toJson())
+        QTest::newRow("restore one entry") << jsonText(TrashActionRequest{.knowledgeIds = {"kn_5"}}.toJson())
                                            << QString::fromUtf8(R"({"knowledgeIds":["kn_5"]})");
-        QTest::newRow("delete chosen entries") << text(TrashActionRequest{.knowledgeIds = {"kn_5"}, .isDeleteAll = false}.toJson())
+        QTest::newRow("delete chosen entries") << jsonText(TrashActionRequest{.knowledgeIds = {"kn_5"}, .isDeleteAll = false}.toJson())
                                                << QString::fromUtf8(R"({"knowledgeIds":["kn_5"],"isDeleteAll":false})");
     }
 

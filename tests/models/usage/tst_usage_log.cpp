@@ -2,7 +2,7 @@
 // credit numbers, and the two shapes the usage log arrives in.
 
 #include "harness/test_registry.h"
-#include "models/decode_check.h"
+#include "models/record_checks.h"
 #include "models/remote/usage_response/breakdown_credit_request.h"
 #include "models/remote/usage_response/breakdown_credit_response.h"
 #include "models/remote/usage_response/recent_activity_response.h"
@@ -23,13 +23,7 @@ Q_DECLARE_METATYPE(kestrum::models::BreakdownCreditRequest)
 
 namespace {
 
-const QByteArray activityRows = R"([
-  {"id": "a-1", "creditsUsed": "0.25", "activityType": "chat_completion", "resourceId": "c-9", "model": null,
-   "resourceName": "Quarterly plan", "resourceType": "conversation", "userId": "u-1", "userName": "Mina Park",
-   "metadata": {"model": "gpt-4o", "tokens": 1532, "conversationTitle": "Quarterly plan"},
-   "createdAt": "2025-03-04T09:12:44.120Z"},
-  {"id": "a-2", "creditsUsed": 3, "activityType": "image_generation", "createdAt": "2025-03-04T08:00:00Z"}
-])";
+const QByteArray activityRows = kestrum::testing::answerFile("usage_activity_rows");
 
 QStringList ids(const QList<ActivityItem> &rows)
 {

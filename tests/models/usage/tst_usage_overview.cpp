@@ -3,7 +3,7 @@
 // their own rules.
 
 #include "harness/test_registry.h"
-#include "models/decode_check.h"
+#include "models/record_checks.h"
 #include "models/qml_read.h"
 #include "models/remote/usage_response/billing_stats_response.h"
 #include "models/remote/usage_response/customer_usage_summary_response.h"
@@ -23,20 +23,7 @@ using kestrum::testing::jsonText;
 
 namespace {
 
-const QByteArray statsAnswer = R"({
-  "status": true,
-  "data": {
-    "totalCreditsUsed": "1523.75",
-    "totalTransactions": 412,
-    "totalInputTokens": 918233,
-    "totalOutputTokens": 220417,
-    "avgCreditsPerTransaction": 3.698,
-    "comparisonWithPreviousPeriod": {"creditsChange": 210.5, "transactionsChange": -12, "percentageChange": 16.03},
-    "topActivity": {"type": "chat_completion", "credits": 1200},
-    "topModel": {"name": "gpt-4o", "credits": "880.25"},
-    "topUser": {"userId": "u-7", "userName": "Mina Park", "email": "mina@example.com", "credits": 640}
-  }
-})";
+const QByteArray statsAnswer = kestrum::testing::answerFile("usage_stats");
 
 // {"data": {"totalCreditsUsed": <value>}}, or without the key for an empty value.
 QByteArray statsWithCredits(const QByteArray &value)

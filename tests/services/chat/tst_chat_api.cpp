@@ -80,7 +80,7 @@ class TestChatApi : public QObject {
     QList<StreamingResponse> stream(api::CancelToken token = {},
                                     std::function<void(const StreamingResponse &)> onEvent = {})
     {
-        return run(collect(m_api->sendMessageStream(token, chatRequest(), QStringLiteral("org-1")),
+        return run(collect(m_api->sendMessageStream(token, chatRequest(), kLabsWorkspace),
                                       std::move(onEvent)));
     }
 
@@ -145,7 +145,7 @@ private Q_SLOTS:
         stream();
         const auto sent = m_server->requests("POST", kCompletion);
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().header("x-org-id"), QByteArray("org-1"));
+        QCOMPARE(sent.first().header("x-org-id"), kLabsWorkspace.toUtf8());
         QCOMPARE(sent.first().header("authorization"), (QStringLiteral("Bearer ") + kMinjiToken).toUtf8());
         const Json expected = Json::parse(
             R"({"conversation_id":null,"message":"3분기 매출 보고서를 요약해 줘","agent":"assistant","model":"claude-sonnet-4-5-20250929","stream":true,"sources":["web_search"],"keys_to_ask":[],"document_ids":["doc-7"]})");
@@ -285,7 +285,7 @@ private Q_SLOTS:
     {
         chatData()["streamOptions"] = Json::parse(R"({"splitEvery":30,"delayMs":15})");
         const auto firstOnly = [this]() -> QCoro::Task<QString> {
-            auto events = m_api->sendMessageStream({}, chatRequest(), QStringLiteral("org-1"));
+            auto events = m_api->sendMessageStream({}, chatRequest(), kLabsWorkspace);
             auto it = co_await events.begin();
             co_return it != events.end() ? (*it).type : QString();
         };
@@ -296,56 +296,56 @@ private Q_SLOTS:
     void plainCalls()
     {
         const auto page = run(
-            m_api->getListConversation(QStringLiteral("org-1"), {1, 2}, QStringLiteral("보고서")));
+            m_api->getListConversation(kLabsWorkspace, {1, 2}, QStringLiteral("보고서")));
         QCOMPARE(page.data.size(), 1);
         QCOMPARE(page.data.first().title, std::optional<QString>(QStringLiteral("3분기 매출 보고서 요약")));
         auto sent = m_server->requests("GET", QStringLiteral("/v1/conversation"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("keyword")), QStringLiteral("보고서"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("take")), QStringLiteral("2"));
 
-        const auto messages = run(m_api->getListMessage(QStringLiteral("conv-101"), QStringLiteral("org-1"), 1));
+        const auto messages = run(m_api->getListMessage(QStringLiteral("conv-101"), kLabsWorkspace, 1));
         QCOMPARE(messages.data.size(), 2);
         QCOMPARE(messages.data[1].metadata->webSearchSources.size(), 2);
         sent = m_server->requests("GET", QStringLiteral("/v1/conversation/list-message"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("take")), QStringLiteral("20"));
         QCOMPARE(sent.last().queryValue(QStringLiteral("conversationId")), QStringLiteral("conv-101"));
 
-        QVERIFY(run(m_api->updateConversation(QStringLiteral("conv-102"), QStringLiteral("org-1"),
+        QVERIFY(run(m_api->updateConversation(QStringLiteral("conv-102"), kLabsWorkspace,
                                                          QStringLiteral("새 제목"))));
         sent = m_server->requests("PUT", QStringLiteral("/v1/conversation/:id"));
         QCOMPARE(QString::fromStdString(sent.last().json()["title"].get<std::string>()), QStringLiteral("새 제목"));
 
-        QVERIFY(run(m_api->deleteConversation(QStringLiteral("conv-102"), QStringLiteral("org-1"))));
+        QVERIFY(run(m_api->deleteConversation(QStringLiteral("conv-102"), kLabsWorkspace)));
         m_server->route("DELETE", QStringLiteral("/v1/conversation/:id"), [](const standin::Request &) {
             return standin::Response::json(Json::parse(R"({"data":{},"status":true})"));
         });
-        QVERIFY(!run(m_api->deleteConversation(QStringLiteral("conv-101"), QStringLiteral("org-1"))));
+        QVERIFY(!run(m_api->deleteConversation(QStringLiteral("conv-101"), kLabsWorkspace)));
         // An identifier stays one path segment.
-        run(m_api->deleteConversation(QStringLiteral("../a/b?c"), QStringLiteral("org-1")));
+        run(m_api->deleteConversation(QStringLiteral("../a/b?c"), kLabsWorkspace));
         QCOMPARE(m_server->requests("DELETE", QStringLiteral("/v1/conversation/:id")).last().rawPath,
                  QByteArray("/v1/conversation/..%2Fa%2Fb%3Fc"));
 
         const auto settings = run(m_api->getChatSetting());
         QVERIFY(settings.data.has_value());
 
-        const auto enhanced = run(m_api->enhancePrompt(QStringLiteral("org-1"), QStringLiteral("요약")));
+        const auto enhanced = run(m_api->enhancePrompt(kLabsWorkspace, QStringLiteral("요약")));
         QVERIFY(enhanced.data.has_value());
         sent = m_server->requests("POST", QStringLiteral("/v1/prompt/enhance"));
         QCOMPARE(QString::fromStdString(sent.last().json().dump()), QStringLiteral(R"({"prompt":"요약"})"));
 
         const auto download = run(
-            m_api->getPreSignedDownloadUrl(QStringLiteral("org-1"), QStringLiteral("chat/org-1/q3-report.pdf")));
+            m_api->getPreSignedDownloadUrl(kLabsWorkspace, QStringLiteral("chat/org-1/q3-report.pdf")));
         QCOMPARE(download.data->path, std::optional<QString>(QStringLiteral("chat/org-1/q3-report.pdf")));
         QVERIFY(download.data->expiresIn.has_value());
         sent = m_server->requests("POST", QStringLiteral("/v1/utils/pre-signed-download"));
         QCOMPARE(sent.last().header("content-type"), QByteArray("application/json"));
-        QCOMPARE(sent.last().header("x-org-id"), QByteArray("org-1"));
+        QCOMPARE(sent.last().header("x-org-id"), kLabsWorkspace.toUtf8());
     }
 
     void plainCallErrors()
     {
         try {
-            run(m_api->getListMessage(QStringLiteral("nope"), QStringLiteral("org-1"), 1));
+            run(m_api->getListMessage(QStringLiteral("nope"), kLabsWorkspace, 1));
             QFAIL("no error");
         } catch (const api::CommonErrorResponse &error) {
             QCOMPARE(error.httpStatus, 404);

@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "routes/answer_stream.h"
 #include "routes/route_helpers.h"
 #include "standin/routes.h"
@@ -46,9 +47,10 @@ Response agentNotFound()
 // stored agent conversations and adding an exported document to knowledge.
 // Streamed answers are shaped by the document agent.streamOptions (see
 // answerStream).
-void registerAgentRoutes(Server &server)
+static void registerAgentRoutes(Server &server)
 {
-    server.route("POST", QStringLiteral("/v1/agent/:id/chat"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/agent/:id/chat"), Access::Member,
+          [&server](const Request &request) {
         Json &agent = server.data()[QStringLiteral("agent")];
         const Json *found = findById(agent["agents"], request.param(QStringLiteral("id")).toStdString());
         if (!found || !(*found)["deletedAt"].is_null())
@@ -82,7 +84,8 @@ void registerAgentRoutes(Server &server)
         return answerStream(events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
     });
 
-    server.route("GET", QStringLiteral("/v1/agent"), [&server](const Request &request) {
+    serve(server, "GET", QStringLiteral("/v1/agent"), Access::Member,
+          [&server](const Request &request) {
         const Json &agents = server.data()[QStringLiteral("agent")]["agents"];
         const QString scope = request.queryValue(QStringLiteral("scope"));
         const bool withDeleted = request.queryValue(QStringLiteral("withDeleted")) == QLatin1String("true");
@@ -105,7 +108,8 @@ void registerAgentRoutes(Server &server)
                                         queryInt(request, QStringLiteral("take"), 100)));
     });
 
-    server.route("POST", QStringLiteral("/v1/agent"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/agent"), Access::Member,
+          [&server](const Request &request) {
         Json &agents = server.data()[QStringLiteral("agent")]["agents"];
         const Json body = request.json();
         if (!body.is_object() || textOf(body, "name").empty())
@@ -126,7 +130,8 @@ void registerAgentRoutes(Server &server)
         return Response::json({{"data", created}, {"status", true}}, 201);
     });
 
-    server.route("GET", QStringLiteral("/v1/agent/:id"), [&server](const Request &request) {
+    serve(server, "GET", QStringLiteral("/v1/agent/:id"), Access::Member,
+          [&server](const Request &request) {
         Json &agents = server.data()[QStringLiteral("agent")]["agents"];
         const Json *found = findById(agents, request.param(QStringLiteral("id")).toStdString());
         if (!found)
@@ -134,7 +139,8 @@ void registerAgentRoutes(Server &server)
         return Response::json({{"data", *found}, {"status", true}});
     });
 
-    server.route("PATCH", QStringLiteral("/v1/agent/:id"), [&server](const Request &request) {
+    serve(server, "PATCH", QStringLiteral("/v1/agent/:id"), Access::Member,
+          [&server](const Request &request) {
         Json &agents = server.data()[QStringLiteral("agent")]["agents"];
         Json *found = findById(agents, request.param(QStringLiteral("id")).toStdString());
         if (!found)
@@ -148,7 +154,8 @@ void registerAgentRoutes(Server &server)
         return Response::json({{"data", *found}, {"status", true}});
     });
 
-    server.route("DELETE", QStringLiteral("/v1/agent/:id"), [&server](const Request &request) {
+    serve(server, "DELETE", QStringLiteral("/v1/agent/:id"), Access::Member,
+          [&server](const Request &request) {
         Json &agents = server.data()[QStringLiteral("agent")]["agents"];
         Json *found = findById(agents, request.param(QStringLiteral("id")).toStdString());
         if (!found)
@@ -157,7 +164,8 @@ void registerAgentRoutes(Server &server)
         return Response::json({{"data", {{"success", true}}}, {"status", true}});
     });
 
-    server.route("GET", QStringLiteral("/v1/agent/:id/members"), [&server](const Request &request) {
+    serve(server, "GET", QStringLiteral("/v1/agent/:id/members"), Access::Member,
+          [&server](const Request &request) {
         Json &agent = server.data()[QStringLiteral("agent")];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         if (!findById(agent["agents"], id))
@@ -169,7 +177,8 @@ void registerAgentRoutes(Server &server)
         return Response::json(page);
     });
 
-    server.route("POST", QStringLiteral("/v1/agent/:id/members"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/agent/:id/members"), Access::Member,
+          [&server](const Request &request) {
         Json &agent = server.data()[QStringLiteral("agent")];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         Json *found = findById(agent["agents"], id);
@@ -196,7 +205,8 @@ void registerAgentRoutes(Server &server)
         return Response::json(member, 201);
     });
 
-    server.route("PATCH", QStringLiteral("/v1/agent/:id/members/:memberId"), [&server](const Request &request) {
+    serve(server, "PATCH", QStringLiteral("/v1/agent/:id/members/:memberId"), Access::Member,
+          [&server](const Request &request) {
         Json &agent = server.data()[QStringLiteral("agent")];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         Json *member = agent["members"].contains(id)
@@ -212,7 +222,8 @@ void registerAgentRoutes(Server &server)
         return Response::json(*member);
     });
 
-    server.route("DELETE", QStringLiteral("/v1/agent/:id/members/:memberId"), [&server](const Request &request) {
+    serve(server, "DELETE", QStringLiteral("/v1/agent/:id/members/:memberId"), Access::Member,
+          [&server](const Request &request) {
         Json &agent = server.data()[QStringLiteral("agent")];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         const std::string memberId = request.param(QStringLiteral("memberId")).toStdString();
@@ -228,7 +239,8 @@ void registerAgentRoutes(Server &server)
         return Response::error(404, QStringLiteral("Member not found"));
     });
 
-    server.route("POST", QStringLiteral("/v1/agent/:id/share-link"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/agent/:id/share-link"), Access::Member,
+          [&server](const Request &request) {
         Json &agent = server.data()[QStringLiteral("agent")];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         if (!findById(agent["agents"], id))
@@ -242,13 +254,15 @@ void registerAgentRoutes(Server &server)
         return Response::json({{"data", links[id]}, {"status", true}});
     });
 
-    server.route("DELETE", QStringLiteral("/v1/agent/:id/share-link"), [&server](const Request &request) {
+    serve(server, "DELETE", QStringLiteral("/v1/agent/:id/share-link"), Access::Member,
+          [&server](const Request &request) {
         Json &agent = server.data()[QStringLiteral("agent")];
         agent["shareLinks"].erase(request.param(QStringLiteral("id")).toStdString());
         return Response::json({{"data", {{"success", true}}}, {"status", true}});
     });
 
-    server.route("GET", QStringLiteral("/v1/agent/conversations/:id"), [&server](const Request &request) {
+    serve(server, "GET", QStringLiteral("/v1/agent/conversations/:id"), Access::Member,
+          [&server](const Request &request) {
         Json &conversations = server.data()[QStringLiteral("agent")]["conversations"];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         if (!conversations.contains(id))
@@ -266,7 +280,8 @@ void registerAgentRoutes(Server &server)
         return Response::json({{"data", detail}, {"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v1/agent/documents/:id/add-to-knowledge"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/agent/documents/:id/add-to-knowledge"), Access::Member,
+          [&server](const Request &request) {
         const Json body = request.json();
         if (!body.is_object() || !body.contains("folderId"))
             return Response::error(400, QStringLiteral("folderId is required"));
@@ -296,5 +311,7 @@ void registerAgentRoutes(Server &server)
         return Response::json({{"data", item}, {"status", true}}, 201);
     });
 }
+
+KESTRUM_STANDIN_ROUTES(agent, registerAgentRoutes)
 
 } // namespace kestrum::standin

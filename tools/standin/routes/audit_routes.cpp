@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "paging.h"
 #include "standin/routes.h"
@@ -36,12 +37,10 @@ double percentOf(qint64 part, qint64 whole)
 } // namespace
 
 // The audit log of a workspace (owners and admins).
-void registerAuditRoutes(Server &server)
+static void registerAuditRoutes(Server &server)
 {
-    server.route("GET", QStringLiteral("/v1/permissions/audit-logs"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/permissions/audit-logs"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         if (!caller.isManager())
             return Response::error(403, QStringLiteral("Only owners and admins can read the audit log"));
         const QString resourceType = request.queryValue(QStringLiteral("resourceType"));
@@ -67,33 +66,32 @@ void registerAuditRoutes(Server &server)
                                    {"meta", paging::meta(page, take, qint64(found.size()))}});
     });
 
-    server.route("GET", QStringLiteral("/v1/permissions/audit-logs/action-distribution"),
-                 [&server](const Request &request) {
-                     const account::Caller caller = account::requireMember(server, request);
-                     if (caller.error)
-                         return *caller.error;
-                     if (!caller.isManager())
-                         return Response::error(403, QStringLiteral("Only owners and admins can read the audit log"));
-                     const Json events = eventsOf(server, *caller.workspace);
-                     std::map<std::string, std::map<std::string, qint64>> counts;
-                     for (const Json &event : events)
-                         ++counts[event.value("resourceType", "")][event.value("action", "")];
-                     Json data = Json::array();
-                     const qint64 all = qint64(events.size());
-                     for (const auto &[resource, actions] : counts) {
-                         qint64 total = 0;
-                         for (const auto &[action, count] : actions)
-                             total += count;
-                         Json list = Json::array();
-                         for (const auto &[action, count] : actions)
-                             list.push_back(Json{{"action", action}, {"count", count}, {"percentage", percentOf(count, total)}});
-                         data.push_back(Json{{"resourceType", resource},
-                                             {"total", total},
-                                             {"percentage", percentOf(total, all)},
-                                             {"actions", list}});
-                     }
-                     return Response::json(Json{{"data", data}, {"status", true}});
-                 });
+    serve(server, "GET", QStringLiteral("/v1/permissions/audit-logs/action-distribution"), Access::Member,
+          [&server](const Request &, const account::Caller &caller) {
+        if (!caller.isManager())
+            return Response::error(403, QStringLiteral("Only owners and admins can read the audit log"));
+        const Json events = eventsOf(server, *caller.workspace);
+        std::map<std::string, std::map<std::string, qint64>> counts;
+        for (const Json &event : events)
+            ++counts[event.value("resourceType", "")][event.value("action", "")];
+        Json data = Json::array();
+        const qint64 all = qint64(events.size());
+        for (const auto &[resource, actions] : counts) {
+            qint64 total = 0;
+            for (const auto &[action, count] : actions)
+                total += count;
+            Json list = Json::array();
+            for (const auto &[action, count] : actions)
+                list.push_back(Json{{"action", action}, {"count", count}, {"percentage", percentOf(count, total)}});
+            data.push_back(Json{{"resourceType", resource},
+                                {"total", total},
+                                {"percentage", percentOf(total, all)},
+                                {"actions", list}});
+        }
+        return Response::json(Json{{"data", data}, {"status", true}});
+    });
 }
+
+KESTRUM_STANDIN_ROUTES(audit, registerAuditRoutes)
 
 } // namespace kestrum::standin

@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "paging.h"
 #include "standin/routes.h"
@@ -29,35 +30,25 @@ Json timeRangeOf(const Request &request)
                 {"preset", request.queryValue(QStringLiteral("timeRange")).toStdString()}};
 }
 
-std::optional<Response> refuse(const account::Caller &caller)
-{
-    if (caller.error)
-        return caller.error;
-    return std::nullopt;
-}
-
 } // namespace
 
 // The workspace's subscription and credit usage.
-void registerBillingRoutes(Server &server)
+static void registerBillingRoutes(Server &server)
 {
-    server.route("GET", QStringLiteral("/v1/billing/subscriptions/current"), [&server](const Request &request) {
-        if (auto refused = refuse(account::requireMember(server, request)))
-            return *refused;
+    serve(server, "GET", QStringLiteral("/v1/billing/subscriptions/current"), Access::Member,
+          [&server](const Request &) {
         return Response::json(Json{{"data", billing(server)["subscription"]}, {"status", true}});
     });
 
-    server.route("GET", QStringLiteral("/v1/billing/credits/summary/stats"), [&server](const Request &request) {
-        if (auto refused = refuse(account::requireMember(server, request)))
-            return *refused;
+    serve(server, "GET", QStringLiteral("/v1/billing/credits/summary/stats"), Access::Member,
+          [&server](const Request &request) {
         if (request.queryValue(QStringLiteral("timeRange")).isEmpty())
             return Response::error(400, QStringLiteral("timeRange is required"));
         return Response::json(Json{{"data", billing(server)["stats"]}, {"status", true}});
     });
 
-    server.route("GET", QStringLiteral("/v1/billing/credits/usage/by-user"), [&server](const Request &request) {
-        if (auto refused = refuse(account::requireMember(server, request)))
-            return *refused;
+    serve(server, "GET", QStringLiteral("/v1/billing/credits/usage/by-user"), Access::Member,
+          [&server](const Request &) {
         const Json &rows = billing(server)["byUser"];
         double total = 0;
         for (const Json &row : rows)
@@ -66,9 +57,8 @@ void registerBillingRoutes(Server &server)
             Json{{"data", {{"data", rows}, {"totalCreditsUsed", total}, {"totalUsers", rows.size()}}}, {"status", true}});
     });
 
-    server.route("GET", QStringLiteral("/v1/billing/credits/summary/breakdown"), [&server](const Request &request) {
-        if (auto refused = refuse(account::requireMember(server, request)))
-            return *refused;
+    serve(server, "GET", QStringLiteral("/v1/billing/credits/summary/breakdown"), Access::Member,
+          [&server](const Request &request) {
         const std::string dimension = request.queryValue(QStringLiteral("dimension")).toStdString();
         const Json &table = billing(server)["breakdown"];
         if (!table.contains(dimension))
@@ -101,9 +91,8 @@ void registerBillingRoutes(Server &server)
                                    {"status", true}});
     });
 
-    server.route("GET", QStringLiteral("/v1/billing/credits/summary"), [&server](const Request &request) {
-        if (auto refused = refuse(account::requireMember(server, request)))
-            return *refused;
+    serve(server, "GET", QStringLiteral("/v1/billing/credits/summary"), Access::Member,
+          [&server](const Request &request) {
         const qint64 limit = paging::number(request, QStringLiteral("limit"), 30);
         if (limit < 1 || limit > 400)
             return Response::error(400, QStringLiteral("limit must not be greater than 400"));
@@ -128,9 +117,8 @@ void registerBillingRoutes(Server &server)
                                    {"status", true}});
     });
 
-    server.route("GET", QStringLiteral("/v1/billing/credits/usage"), [&server](const Request &request) {
-        if (auto refused = refuse(account::requireMember(server, request)))
-            return *refused;
+    serve(server, "GET", QStringLiteral("/v1/billing/credits/usage"), Access::Member,
+          [&server](const Request &request) {
         Json found = Json::array();
         for (const Json &row : billing(server)["activity"]) {
             if (passes(request, QStringLiteral("model"), row.value("model", ""))
@@ -152,5 +140,7 @@ void registerBillingRoutes(Server &server)
                                    {"status", true}});
     });
 }
+
+KESTRUM_STANDIN_ROUTES(billing, registerBillingRoutes)
 
 } // namespace kestrum::standin

@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "routes/answer_stream.h"
 #include "routes/route_helpers.h"
 #include "standin/routes.h"
@@ -36,9 +37,10 @@ Json pageOf(const Json &items, int page, int take)
 // messages, chat settings, prompt enhancement and chat file downloads.
 // Streamed answers are shaped by the document chat.streamOptions (see
 // answerStream).
-void registerChatRoutes(Server &server)
+static void registerChatRoutes(Server &server)
 {
-    server.route("POST", QStringLiteral("/v1/chat/completion"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/chat/completion"), Access::Member,
+          [&server](const Request &request) {
         Json &chat = server.data()[QStringLiteral("chat")];
         const Json body = request.json();
         if (!body.is_object() || textOf(body, "message").empty())
@@ -78,11 +80,13 @@ void registerChatRoutes(Server &server)
         return answerStream(events, chat["streamOptions"]);
     });
 
-    server.route("GET", QStringLiteral("/v1/chat/settings"), [&server](const Request &) {
+    serve(server, "GET", QStringLiteral("/v1/chat/settings"), Access::Member,
+          [&server](const Request &) {
         return Response::json({{"data", server.data()[QStringLiteral("chat")]["settings"]}, {"status", true}});
     });
 
-    server.route("GET", QStringLiteral("/v1/conversation"), [&server](const Request &request) {
+    serve(server, "GET", QStringLiteral("/v1/conversation"), Access::Member,
+          [&server](const Request &request) {
         const Json &all = server.data()[QStringLiteral("chat")]["conversations"];
         const QString keyword = request.queryValue(QStringLiteral("keyword"));
         Json matching = Json::array();
@@ -95,7 +99,8 @@ void registerChatRoutes(Server &server)
                                      queryInt(request, QStringLiteral("take"), 10)));
     });
 
-    server.route("GET", QStringLiteral("/v1/conversation/list-message"), [&server](const Request &request) {
+    serve(server, "GET", QStringLiteral("/v1/conversation/list-message"), Access::Member,
+          [&server](const Request &request) {
         Json &messages = server.data()[QStringLiteral("chat")]["messages"];
         const std::string id = request.queryValue(QStringLiteral("conversationId")).toStdString();
         if (!messages.contains(id))
@@ -104,7 +109,8 @@ void registerChatRoutes(Server &server)
                                      queryInt(request, QStringLiteral("take"), 20)));
     });
 
-    server.route("PUT", QStringLiteral("/v1/conversation/:id"), [&server](const Request &request) {
+    serve(server, "PUT", QStringLiteral("/v1/conversation/:id"), Access::Member,
+          [&server](const Request &request) {
         Json &conversations = server.data()[QStringLiteral("chat")]["conversations"];
         Json *conversation = findById(conversations, request.param(QStringLiteral("id")).toStdString());
         if (!conversation)
@@ -117,7 +123,8 @@ void registerChatRoutes(Server &server)
         return Response::json({{"data", *conversation}, {"status", true}});
     });
 
-    server.route("DELETE", QStringLiteral("/v1/conversation/:id"), [&server](const Request &request) {
+    serve(server, "DELETE", QStringLiteral("/v1/conversation/:id"), Access::Member,
+          [&server](const Request &request) {
         Json &conversations = server.data()[QStringLiteral("chat")]["conversations"];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         for (auto it = conversations.begin(); it != conversations.end(); ++it) {
@@ -129,14 +136,16 @@ void registerChatRoutes(Server &server)
         return Response::error(404, QStringLiteral("Conversation not found"));
     });
 
-    server.route("POST", QStringLiteral("/v1/prompt/enhance"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/prompt/enhance"), Access::Member,
+          [&server](const Request &request) {
         const Json body = request.json();
         if (!body.is_object() || textOf(body, "prompt").empty())
             return Response::error(400, QStringLiteral("prompt should not be empty"));
         return Response::json({{"data", server.data()[QStringLiteral("chat")]["promptEnhance"]}, {"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v1/prompt/instruction-agent"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/prompt/instruction-agent"), Access::Member,
+          [&server](const Request &request) {
         const Json body = request.json();
         if (!body.is_object() || textOf(body, "instructionPrompt").empty())
             return Response::error(400, QStringLiteral("instructionPrompt should not be empty"));
@@ -144,7 +153,8 @@ void registerChatRoutes(Server &server)
             {{"data", server.data()[QStringLiteral("chat")]["instructionEnhance"]}, {"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v1/utils/pre-signed-download"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/utils/pre-signed-download"), Access::Member,
+          [&server](const Request &request) {
         const Json body = request.json();
         const std::string path = body.is_object() ? textOf(body, "path") : std::string();
         if (path.empty())
@@ -159,5 +169,7 @@ void registerChatRoutes(Server &server)
                {"expiresIn", QDateTime::fromSecsSinceEpoch(expires, Qt::UTC).toString(Qt::ISODateWithMs).toStdString()}}}});
     });
 }
+
+KESTRUM_STANDIN_ROUTES(chat, registerChatRoutes)
 
 } // namespace kestrum::standin

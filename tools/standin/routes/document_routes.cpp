@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -7,12 +8,10 @@
 namespace kestrum::standin {
 
 // Knowledge documents by identifier, and the web application's link preview.
-void registerDocumentRoutes(Server &server)
+static void registerDocumentRoutes(Server &server)
 {
-    server.route("GET", QStringLiteral("/v1/documents/list-by-id"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/documents/list-by-id"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         const QStringList ids = request.queryValue(QStringLiteral("docIds")).split(u',', Qt::SkipEmptyParts);
         if (ids.isEmpty())
             return Response::error(400, QStringLiteral("docIds must not be empty"));
@@ -28,7 +27,8 @@ void registerDocumentRoutes(Server &server)
     });
 
     // The web application's own address: no sign-in needed.
-    server.route("GET", QStringLiteral("/api/link-preview"), [&server](const Request &request) {
+    serve(server, "GET", QStringLiteral("/api/link-preview"), Access::Anyone,
+          [&server](const Request &request) {
         const QString address = request.queryValue(QStringLiteral("url"));
         const QUrl url(address, QUrl::StrictMode);
         if (!url.isValid() || (url.scheme() != u"http" && url.scheme() != u"https") || url.host().isEmpty())
@@ -39,5 +39,7 @@ void registerDocumentRoutes(Server &server)
         return Response::json(Json{{"title", url.host().toStdString()}, {"description", nullptr}, {"image", nullptr}});
     });
 }
+
+KESTRUM_STANDIN_ROUTES(document, registerDocumentRoutes)
 
 } // namespace kestrum::standin

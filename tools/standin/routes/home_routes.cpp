@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -44,12 +45,10 @@ void setAll(Server &server, const std::string &userId, const char *status)
 } // namespace
 
 // Home recommendations and the getting-started guide.
-void registerHomeRoutes(Server &server)
+static void registerHomeRoutes(Server &server)
 {
-    server.route("GET", QStringLiteral("/v1/home/recommendations"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/home/recommendations"), Access::Member,
+          [&server](const Request &request) {
         const std::string type = request.queryValue(QStringLiteral("contentType")).toStdString();
         if (type != "all" && type != "chat" && type != "canvas" && type != "file")
             return Response::error(400, QStringLiteral("contentType must be one of all, chat, canvas, file"));
@@ -73,17 +72,13 @@ void registerHomeRoutes(Server &server)
         return Response::json(answer);
     });
 
-    server.route("GET", QStringLiteral("/v1/home/tutorial"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/home/tutorial"), Access::Member,
+          [&server](const Request &, const account::Caller &caller) {
         return Response::json(tutorialOf(server, caller.userId()));
     });
 
-    server.route("PUT", QStringLiteral("/v1/home/tutorial/:key"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "PUT", QStringLiteral("/v1/home/tutorial/:key"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         const std::string key = request.param(QStringLiteral("key")).toStdString();
         const std::string status = request.json().value("status", "");
         if (status != "completed" && status != "skipped" && status != "in_progress" && status != "pending")
@@ -100,21 +95,19 @@ void registerHomeRoutes(Server &server)
         return Response::error(404, QStringLiteral("Tutorial step not found"));
     });
 
-    server.route("PUT", QStringLiteral("/v1/home/tutorial"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "PUT", QStringLiteral("/v1/home/tutorial"), Access::Member,
+          [&server](const Request &, const account::Caller &caller) {
         setAll(server, caller.userId(), "completed");
         return Response::json(Json{{"status", true}});
     });
 
-    server.route("DELETE", QStringLiteral("/v1/home/tutorial"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "DELETE", QStringLiteral("/v1/home/tutorial"), Access::Member,
+          [&server](const Request &, const account::Caller &caller) {
         setAll(server, caller.userId(), "pending");
         return Response::json(Json{{"status", true}});
     });
 }
+
+KESTRUM_STANDIN_ROUTES(home, registerHomeRoutes)
 
 } // namespace kestrum::standin

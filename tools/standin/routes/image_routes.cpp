@@ -50,4 +50,6 @@ void registerImageRoutes(Server &server)
     });
 }
 
+KESTRUM_STANDIN_ROUTES(images, registerImageRoutes)
+
 } // namespace kestrum::standin

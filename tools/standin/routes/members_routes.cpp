@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "paging.h"
 #include "standin/routes.h"
@@ -71,8 +72,6 @@ Json inviteeJson(Server &server, const Json &invitation, const std::string &call
 
 std::optional<Response> refuseUnlessManager(const account::Caller &caller)
 {
-    if (caller.error)
-        return caller.error;
     if (!caller.isManager())
         return Response::error(403, QStringLiteral("Only owners and admins can manage members"));
     return std::nullopt;
@@ -81,12 +80,10 @@ std::optional<Response> refuseUnlessManager(const account::Caller &caller)
 } // namespace
 
 // The members of a workspace, its roles and its invitations.
-void registerMembersRoutes(Server &server)
+static void registerMembersRoutes(Server &server)
 {
-    server.route("GET", QStringLiteral("/v1/organization/list-member"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/organization/list-member"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         const qint64 page = std::max<qint64>(1, paging::number(request, QStringLiteral("page"), 1));
         const qint64 take = std::max<qint64>(1, paging::number(request, QStringLiteral("take"), 10));
         const QString search = request.queryValue(QStringLiteral("search")).trimmed().toLower();
@@ -111,10 +108,8 @@ void registerMembersRoutes(Server &server)
                                    {"meta", paging::meta(page, take, qint64(found.size()))}});
     });
 
-    server.route("GET", QStringLiteral("/v1/organization/count-member"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/organization/count-member"), Access::Member,
+          [](const Request &, const account::Caller &caller) {
         qint64 admins = 0;
         qint64 members = 0;
         const Json &all = (*caller.workspace)["members"];
@@ -131,15 +126,13 @@ void registerMembersRoutes(Server &server)
                                                  Json{{"roleName", "Member"}, {"count", members}}})}});
     });
 
-    server.route("GET", QStringLiteral("/v1/organization/list-role"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/organization/list-role"), Access::Member,
+          [&server](const Request &) {
         return Response::json(Json{{"data", server.data()[QStringLiteral("organization")]["roles"]}});
     });
 
-    server.route("PUT", QStringLiteral("/v1/organization/role"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
+    serve(server, "PUT", QStringLiteral("/v1/organization/role"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         if (auto refused = refuseUnlessManager(caller))
             return *refused;
         const Json body = request.json();
@@ -153,8 +146,8 @@ void registerMembersRoutes(Server &server)
         return Response::json(Json{{"status", true}});
     });
 
-    server.route("PUT", QStringLiteral("/v1/organization/using-ai"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
+    serve(server, "PUT", QStringLiteral("/v1/organization/using-ai"), Access::Member,
+          [](const Request &request, const account::Caller &caller) {
         if (auto refused = refuseUnlessManager(caller))
             return *refused;
         const Json body = request.json();
@@ -167,8 +160,8 @@ void registerMembersRoutes(Server &server)
         return Response::json(Json{{"status", true}});
     });
 
-    server.route("DELETE", QStringLiteral("/v2/organization/remove-member"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
+    serve(server, "DELETE", QStringLiteral("/v2/organization/remove-member"), Access::Member,
+          [](const Request &request, const account::Caller &caller) {
         if (auto refused = refuseUnlessManager(caller))
             return *refused;
         const Json ids = request.json().value("userIds", Json::array());
@@ -186,16 +179,14 @@ void registerMembersRoutes(Server &server)
         return Response::json(Json{{"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v1/organization/verify-email"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "POST", QStringLiteral("/v1/organization/verify-email"), Access::Member,
+          [&server](const Request &request) {
         const Json *user = account::userByEmail(server, request.json().value("email", ""));
         return Response::json(Json{{"data", {{"user", user ? account::userJson(server, *user) : Json()}}}});
     });
 
-    server.route("POST", QStringLiteral("/v1/otp/send-invite"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
+    serve(server, "POST", QStringLiteral("/v1/otp/send-invite"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         if (auto refused = refuseUnlessManager(caller))
             return *refused;
         const Json invites = request.json().value("invites", Json::array());
@@ -215,8 +206,8 @@ void registerMembersRoutes(Server &server)
         return Response::json(Json{{"status", true}}, 201);
     });
 
-    server.route("POST", QStringLiteral("/v1/otp/cancel-invite"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
+    serve(server, "POST", QStringLiteral("/v1/otp/cancel-invite"), Access::Member,
+          [](const Request &request, const account::Caller &caller) {
         if (auto refused = refuseUnlessManager(caller))
             return *refused;
         const QString email = QString::fromStdString(request.json().value("email", "")).toLower();
@@ -230,5 +221,7 @@ void registerMembersRoutes(Server &server)
         return Response::json(Json{{"data", {{"success", false}}}, {"status", true}});
     });
 }
+
+KESTRUM_STANDIN_ROUTES(members, registerMembersRoutes)
 
 } // namespace kestrum::standin

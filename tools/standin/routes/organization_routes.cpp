@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -68,12 +69,10 @@ Json *invitationFor(Json &workspace, const Json &user)
 } // namespace
 
 // Workspaces: list, create, change, join, leave and delete.
-void registerOrganizationRoutes(Server &server)
+static void registerOrganizationRoutes(Server &server)
 {
-    server.route("GET", QStringLiteral("/v1/organization/list"), [&server](const Request &request) {
-        const account::Caller caller = account::requireUser(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/organization/list"), Access::SignedIn,
+          [&server](const Request &, const account::Caller &caller) {
         Json list = Json::array();
         for (Json &workspace : account::workspaces(server)) {
             if (account::membershipOf(workspace, caller.userId()))
@@ -82,10 +81,8 @@ void registerOrganizationRoutes(Server &server)
         return Response::json(Json{{"data", list}});
     });
 
-    server.route("GET", QStringLiteral("/v1/organization/list-invited"), [&server](const Request &request) {
-        const account::Caller caller = account::requireUser(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/organization/list-invited"), Access::SignedIn,
+          [&server](const Request &, const account::Caller &caller) {
         Json list = Json::array();
         for (Json &workspace : account::workspaces(server)) {
             if (invitationFor(workspace, *caller.user))
@@ -94,10 +91,8 @@ void registerOrganizationRoutes(Server &server)
         return Response::json(Json{{"data", list}});
     });
 
-    server.route("POST", QStringLiteral("/v1/organization"), [&server](const Request &request) {
-        const account::Caller caller = account::requireUser(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "POST", QStringLiteral("/v1/organization"), Access::SignedIn,
+          [&server](const Request &request, const account::Caller &caller) {
         const Json body = request.json();
         const std::string id = account::newId(server, "org");
         const std::string name = body.is_object() && body.contains("name")
@@ -127,17 +122,13 @@ void registerOrganizationRoutes(Server &server)
             Json{{"data", account::workspaceEntryJson(account::workspaces(server).back(), caller.userId())}}, 201);
     });
 
-    server.route("GET", QStringLiteral("/v1/organization"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/organization"), Access::Member,
+          [&server](const Request &, const account::Caller &caller) {
         return Response::json(Json{{"data", detailJson(server, *caller.workspace, caller.userId())}, {"status", true}});
     });
 
-    server.route("PUT", QStringLiteral("/v1/organization"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "PUT", QStringLiteral("/v1/organization"), Access::Member,
+          [](const Request &request, const account::Caller &caller) {
         if (!caller.isManager())
             return Response::error(403, QStringLiteral("Only owners and admins can change the workspace"));
         const Json body = request.json();
@@ -152,10 +143,8 @@ void registerOrganizationRoutes(Server &server)
         return Response::json(Json{{"data", account::workspaceEntryJson(*caller.workspace, caller.userId())}});
     });
 
-    server.route("DELETE", QStringLiteral("/v1/organization"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "DELETE", QStringLiteral("/v1/organization"), Access::Member,
+          [&server](const Request &, const account::Caller &caller) {
         if (caller.role() != "owner")
             return Response::error(403, QStringLiteral("Only the owner can delete the workspace"));
         Json &all = account::workspaces(server);
@@ -168,10 +157,8 @@ void registerOrganizationRoutes(Server &server)
         return Response::json(Json{{"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v1/organization/join-invitation"), [&server](const Request &request) {
-        const account::Caller caller = account::requireUser(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "POST", QStringLiteral("/v1/organization/join-invitation"), Access::SignedIn,
+          [&server](const Request &request, const account::Caller &caller) {
         Json *workspace = account::workspaceById(server, QString::fromUtf8(request.header("X-Org-Id")));
         Json *invitation = workspace ? invitationFor(*workspace, *caller.user) : nullptr;
         if (!invitation)
@@ -195,10 +182,8 @@ void registerOrganizationRoutes(Server &server)
         return Response::json(Json{{"data", account::workspaceEntryJson(*workspace, caller.userId())}});
     });
 
-    server.route("DELETE", QStringLiteral("/v1/organization/leave"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "DELETE", QStringLiteral("/v1/organization/leave"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         const std::string email = request.json().value("email", "");
         const Json *leaving = account::userByEmail(server, email);
         Json *member = leaving ? account::membershipOf(*caller.workspace, leaving->value("id", "")) : nullptr;
@@ -218,5 +203,7 @@ void registerOrganizationRoutes(Server &server)
         return Response::json(Json{{"status", true}});
     });
 }
+
+KESTRUM_STANDIN_ROUTES(organization, registerOrganizationRoutes)
 
 } // namespace kestrum::standin

@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -21,12 +22,10 @@ std::optional<Response> handOver(Json &workspace, const std::string &ownerId, co
 } // namespace
 
 // The user's profile and account.
-void registerProfileRoutes(Server &server)
+static void registerProfileRoutes(Server &server)
 {
-    server.route("PUT", QStringLiteral("/v1/user"), [&server](const Request &request) {
-        const account::Caller caller = account::requireUser(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "PUT", QStringLiteral("/v1/user"), Access::SignedIn,
+          [&server](const Request &request, const account::Caller &caller) {
         const Json body = request.json();
         if (!body.is_object())
             throw BadRequest("The body must be an object");
@@ -42,10 +41,8 @@ void registerProfileRoutes(Server &server)
         return Response::json(Json{{"data", account::userJson(server, *caller.user)}, {"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v1/auth/withdraw"), [&server](const Request &request) {
-        const account::Caller caller = account::requireUser(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "POST", QStringLiteral("/v1/auth/withdraw"), Access::SignedIn,
+          [&server](const Request &, const account::Caller &caller) {
         const std::string id = caller.userId();
         for (Json &workspace : account::workspaces(server)) {
             const Json *member = account::membershipOf(workspace, id);
@@ -71,10 +68,8 @@ void registerProfileRoutes(Server &server)
         return Response::json(Json{{"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v1/organization/change-owner/multi"), [&server](const Request &request) {
-        const account::Caller caller = account::requireUser(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "POST", QStringLiteral("/v1/organization/change-owner/multi"), Access::SignedIn,
+          [&server](const Request &request, const account::Caller &caller) {
         const Json changes = request.json().value("changes", Json::array());
         if (!changes.is_array())
             throw BadRequest("changes must be a list");
@@ -88,14 +83,14 @@ void registerProfileRoutes(Server &server)
         return Response::json(Json{{"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v1/organization/change-owner"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "POST", QStringLiteral("/v1/organization/change-owner"), Access::Member,
+          [](const Request &request, const account::Caller &caller) {
         if (auto refused = handOver(*caller.workspace, caller.userId(), request.json().value("userId", "")))
             return *refused;
         return Response::json(Json{{"status", true}});
     });
 }
+
+KESTRUM_STANDIN_ROUTES(profile, registerProfileRoutes)
 
 } // namespace kestrum::standin

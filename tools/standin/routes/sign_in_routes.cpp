@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -64,9 +65,10 @@ const Json *sessionUser(Server &server, const Request &request)
 // The sign-in conversation: one-time codes by e-mail, Google sign-in and
 // the signed-in user. Every address accepts the code in "otpCode"; an
 // address without an account gets a new one when its code is checked.
-void registerSignInRoutes(Server &server)
+static void registerSignInRoutes(Server &server)
 {
-    server.route("POST", QStringLiteral("/v1/otp/send"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/otp/send"), Access::Anyone,
+          [&server](const Request &request) {
         const QString email = QString::fromStdString(request.json().value("email", ""));
         if (!looksLikeEmail(email))
             return Response::error(400, QStringLiteral("email must be an email"));
@@ -74,7 +76,8 @@ void registerSignInRoutes(Server &server)
         return Response::json(Json{{"data", {{"success", true}}}, {"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v1/otp/verify"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/otp/verify"), Access::Anyone,
+          [&server](const Request &request) {
         const Json body = request.json();
         const std::string email = body.value("destination", "");
         const std::string code = body.value("code", "");
@@ -105,7 +108,8 @@ void registerSignInRoutes(Server &server)
         return Response::json(signInJson(server, *user, created));
     });
 
-    server.route("POST", QStringLiteral("/v1/auth/:provider/token"), [&server](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v1/auth/:provider/token"), Access::Anyone,
+          [&server](const Request &request) {
         if (request.param(QStringLiteral("provider")) != u"google")
             return Response::error(404, QStringLiteral("Unknown sign-in provider"));
         const std::string token = request.json().value("oidcToken", "");
@@ -118,7 +122,9 @@ void registerSignInRoutes(Server &server)
         return Response::error(401, QStringLiteral("Login failed. Please try again."));
     });
 
-    server.route("GET", QStringLiteral("/v1/auth/me"), [&server](const Request &request) {
+    // Signed in, by its own check: the sessions of fixtures/auth.json count too.
+    serve(server, "GET", QStringLiteral("/v1/auth/me"), Access::Anyone,
+          [&server](const Request &request) {
         const account::Caller caller = account::requireUser(server, request);
         if (!caller.error)
             return Response::json(Json{{"data", account::userJson(server, *caller.user)}, {"status", true}});
@@ -129,5 +135,7 @@ void registerSignInRoutes(Server &server)
         return *caller.error;
     });
 }
+
+KESTRUM_STANDIN_ROUTES(sign_in, registerSignInRoutes)
 
 } // namespace kestrum::standin

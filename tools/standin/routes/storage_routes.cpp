@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "standin/routes.h"
 
 #include "standin/server.h"
@@ -5,15 +6,19 @@
 namespace kestrum::standin {
 
 // The pre-signed object-storage target (see ObjectStorage).
-void registerStorageRoutes(Server &server)
+static void registerStorageRoutes(Server &server)
 {
     ObjectStorage &storage = server.storage();
-    server.route("PUT", QStringLiteral("/storage/*key"), [&storage](const Request &request) {
+    serve(server, "PUT", QStringLiteral("/storage/*key"), Access::Anyone,
+          [&storage](const Request &request) {
         return storage.put(request);
     });
-    server.route("GET", QStringLiteral("/storage/*key"), [&storage](const Request &request) {
+    serve(server, "GET", QStringLiteral("/storage/*key"), Access::Anyone,
+          [&storage](const Request &request) {
         return storage.get(request);
     });
 }
+
+KESTRUM_STANDIN_ROUTES(storage, registerStorageRoutes)
 
 } // namespace kestrum::standin

@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "paging.h"
 #include "standin/routes.h"
@@ -43,12 +44,10 @@ Json takeOut(Server &server, const account::Caller &caller, const Json &body)
 } // namespace
 
 // The knowledge entries the workspace moved to the trash.
-void registerTrashRoutes(Server &server)
+static void registerTrashRoutes(Server &server)
 {
-    server.route("GET", QStringLiteral("/v1/knowledge/trash"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "GET", QStringLiteral("/v1/knowledge/trash"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         const QString keyword = request.queryValue(QStringLiteral("keyword")).trimmed().toLower();
         const QString sourceType = request.queryValue(QStringLiteral("sourceType"));
         const std::string workspace = caller.workspace->value("id", "");
@@ -69,22 +68,20 @@ void registerTrashRoutes(Server &server)
                                    {"meta", paging::meta(page, take, qint64(found.size()))}});
     });
 
-    server.route("POST", QStringLiteral("/v1/knowledge/restore"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "POST", QStringLiteral("/v1/knowledge/restore"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         const Json restored = takeOut(server, caller, request.json());
         return Response::json(Json{{"data", {{"success", true}, {"restored", restored}}}, {"status", true}}, 201);
     });
 
-    server.route("DELETE", QStringLiteral("/v1/knowledge/forever"), [&server](const Request &request) {
-        const account::Caller caller = account::requireMember(server, request);
-        if (caller.error)
-            return *caller.error;
+    serve(server, "DELETE", QStringLiteral("/v1/knowledge/forever"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
         const Json deleted = takeOut(server, caller, request.json());
         return Response::json(Json{{"data", {{"success", true}, {"deleted", deleted}, {"failedAIServiceDeletes", Json::array()}}},
                                    {"status", true}});
     });
 }
+
+KESTRUM_STANDIN_ROUTES(trash, registerTrashRoutes)
 
 } // namespace kestrum::standin

@@ -1,3 +1,4 @@
+#include "routes/access.h"
 #include "account_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -24,13 +25,9 @@ namespace kestrum::standin {
 //
 // Callers must be members of the workspace named by "X-Org-Id"; documents
 // belong to it.
-void registerUploadRoutes(Server &server)
+static void registerUploadRoutes(Server &server)
 {
     const auto data = [&server]() -> Json & { return server.data()[QStringLiteral("upload")]; };
-    // The answer for a caller who may not upload, if any.
-    const auto refusal = [&server](const Request &request) -> std::optional<Response> {
-        return account::requireMember(server, request).error;
-    };
     const auto expiresAt = [&server, data]() {
         return server.storage().now() + data().value("urlLifetimeSeconds", qint64(3600));
     };
@@ -52,10 +49,8 @@ void registerUploadRoutes(Server &server)
         return it == documents.end() ? nullptr : &*it;
     };
 
-    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload"),
-                 [&server, data, refusal, expiresAt, isoOf, partUrl](const Request &request) {
-        if (auto refused = refusal(request))
-            return *refused;
+    serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload"), Access::Member,
+          [&server, data, expiresAt, isoOf, partUrl](const Request &request) {
         const Json body = request.json();
         if (!body.contains("files") || !body["files"].is_array())
             throw BadRequest("files must be a list");
@@ -126,10 +121,7 @@ void registerUploadRoutes(Server &server)
     });
 
     // The open multipart upload a request names, or the answer to give instead.
-    const auto openMultipart = [refusal, documentOf](const Request &request,
-                                                     const Json &body) -> std::pair<Json *, std::optional<Response>> {
-        if (auto refused = refusal(request))
-            return {nullptr, refused};
+    const auto openMultipart = [documentOf](const Json &body) -> std::pair<Json *, std::optional<Response>> {
         Json *document = documentOf(body.value("docId", Json()));
         if (!document || document->value("mode", "") != "multipart")
             return {nullptr, Response::error(404, QStringLiteral("Upload not found"))};
@@ -138,10 +130,10 @@ void registerUploadRoutes(Server &server)
         return {document, std::nullopt};
     };
 
-    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/parts"),
-                 [openMultipart, expiresAt, isoOf, partUrl](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/parts"), Access::Member,
+          [openMultipart, expiresAt, isoOf, partUrl](const Request &request) {
         const Json body = request.json();
-        const auto [document, refused] = openMultipart(request, body);
+        const auto [document, refused] = openMultipart(body);
         if (refused)
             return *refused;
         const qint64 expires = expiresAt();
@@ -154,10 +146,10 @@ void registerUploadRoutes(Server &server)
         return Response::json(Json{{"data", Json{{"parts", parts}, {"expiresAt", isoOf(expires)}}}, {"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/complete"),
-                 [&server, data, openMultipart](const Request &request) {
+    serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/complete"), Access::Member,
+          [&server, data, openMultipart](const Request &request) {
         const Json body = request.json();
-        const auto [document, refused] = openMultipart(request, body);
+        const auto [document, refused] = openMultipart(body);
         if (refused)
             return *refused;
         QList<QPair<int, QByteArray>> etags;
@@ -174,10 +166,8 @@ void registerUploadRoutes(Server &server)
                                    {"status", true}});
     });
 
-    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/confirm/batch"),
-                 [&server, data, refusal](const Request &request) {
-        if (auto refused = refusal(request))
-            return *refused;
+    serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/confirm/batch"), Access::Member,
+          [&server, data](const Request &request) {
         const Json body = request.json();
         Json confirmed = Json::array();
         Json skipped = Json::array();
@@ -208,10 +198,8 @@ void registerUploadRoutes(Server &server)
     });
 
     // One upload address for a small file (chat attachment, logo, avatar).
-    server.route("POST", QStringLiteral("/v1/utils/pre-signed-upload"),
-                 [&server, data, refusal, expiresAt](const Request &request) {
-        if (auto refused = refusal(request))
-            return *refused;
+    serve(server, "POST", QStringLiteral("/v1/utils/pre-signed-upload"), Access::Member,
+          [&server, data, expiresAt](const Request &request) {
         const Json body = request.json();
         const std::string filename = body.value("filename", "");
         const std::string source = body.value("dataSource", "");
@@ -236,21 +224,19 @@ void registerUploadRoutes(Server &server)
         if (it != documents.end() && it->value("state", "") != "confirmed")
             (*it)["state"] = "aborted";
     };
-    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/abort"),
-                 [refusal, abortDocument](const Request &request) {
-        if (auto refused = refusal(request))
-            return *refused;
+    serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/abort"), Access::Member,
+          [abortDocument](const Request &request) {
         abortDocument(request.json().value("docId", Json()));
         return Response::json(Json{{"status", true}});
     });
-    server.route("POST", QStringLiteral("/v3/documents/pre-signed-upload/abort/batch"),
-                 [refusal, abortDocument](const Request &request) {
-        if (auto refused = refusal(request))
-            return *refused;
+    serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/abort/batch"), Access::Member,
+          [abortDocument](const Request &request) {
         for (const Json &id : request.json().value("docIds", Json::array()))
             abortDocument(id);
         return Response::json(Json{{"status", true}});
     });
 }
+
+KESTRUM_STANDIN_ROUTES(upload, registerUploadRoutes)
 
 } // namespace kestrum::standin

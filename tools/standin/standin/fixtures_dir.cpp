@@ -1,6 +1,6 @@
 #include "standin/fixtures_dir.h"
 
-namespace standin {
+namespace kestrum::standin {
 
 // The folder comes from the build as this one file's definition: a folder in
 // the flags of every unit would keep two checkouts from sharing cached objects.
@@ -9,4 +9,4 @@ QString defaultFixturesDirectory()
     return QStringLiteral(KESTRUM_STANDIN_FIXTURES_DIR);
 }
 
-} // namespace standin
+} // namespace kestrum::standin

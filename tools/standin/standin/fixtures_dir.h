@@ -2,9 +2,9 @@
 
 #include <QString>
 
-namespace standin {
+namespace kestrum::standin {
 
 // The checkout's folder of JSON fixtures the stand-in serves by default.
 QString defaultFixturesDirectory();
 
-} // namespace standin
+} // namespace kestrum::standin

@@ -1,26 +1,30 @@
 #pragma once
 
+#include <QStringList>
+
 namespace kestrum::standin {
 
 class Server;
 
-// Registers every route of the stand-in: calls each family's function below.
+// The families of endpoints register themselves, each from its own file
+// under routes/:
+//
+//     void registerKnowledgeRoutes(Server &server) { ... }
+//     KESTRUM_STANDIN_ROUTES(knowledge, registerKnowledgeRoutes)
+//
+// The stand-in is a shared library, so no family is left out by the linker.
+using RouteFamily = void (*)(Server &);
+
+// Adds a family; a second family of the same name is refused (false) and
+// reported.
+bool addRouteFamily(const char *name, RouteFamily family);
+// The names of the registered families, sorted.
+QStringList routeFamilies();
+// Registers every route of every family, families in the order of their
+// names, so a route table never depends on the order the files load in.
 void registerAllRoutes(Server &server);
 
-// One function per family of endpoints, each in routes/<family>_routes.cpp.
-void registerAgentRoutes(Server &server);
-void registerAuditRoutes(Server &server);
-void registerBillingRoutes(Server &server);
-void registerChatRoutes(Server &server);
-void registerDocumentRoutes(Server &server);
-void registerHomeRoutes(Server &server);
-void registerImageRoutes(Server &server);
-void registerMembersRoutes(Server &server);
-void registerOrganizationRoutes(Server &server);
-void registerProfileRoutes(Server &server);
-void registerSignInRoutes(Server &server);
-void registerStorageRoutes(Server &server);
-void registerTrashRoutes(Server &server);
-void registerUploadRoutes(Server &server);
-
 } // namespace kestrum::standin
+
+#define KESTRUM_STANDIN_ROUTES(name, function) \
+    static const bool kestrumStandinRoutes_##name = ::kestrum::standin::addRouteFamily(#name, &function);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrum::testing {
+
+// tests/models/answers: service answers kept as files for the record tests.
+QString answersDirectory();
+
+} // namespace kestrum::testing
