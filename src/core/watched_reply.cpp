@@ -160,13 +160,14 @@ WatchedReply::WatchedReply(QNetworkReply *reply, ReplyLimits limits, Clock &cloc
         state.phase = Phase::Finished;
         return;
     }
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [weak](qint64 sent, qint64) {
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [weak](qint64 sent, qint64 total) {
         const auto self = weak.lock();
-        if (!self || self->end != End::Open || sent <= 0)
+        if (!self || self->end != End::Open || sent <= 0 || self->phase == Phase::Receiving)
             return;
-        // Every piece that goes out restarts the send limit.
-        if (self->phase == Phase::Connecting || self->phase == Phase::Sending)
-            self->enter(Phase::Sending);
+        // Every piece that goes out restarts the send limit (Qt may report
+        // the request as sent while its body still goes out); the last one
+        // starts the wait for the answer.
+        self->enter(total > 0 && sent >= total ? Phase::WaitingForAnswer : Phase::Sending);
     });
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [weak] {
         const auto self = weak.lock();

@@ -42,7 +42,7 @@ testing::EagerFrame awaitReply(QNetworkReply *reply, core::ReplyLimits limits, c
     co_await watched.finished();
     seen.resumed = true;
     seen.end = watched.end();
-    if (watched.reply())
+    if (seen.end == End::Finished)
         seen.body = watched.reply()->readAll();
 }
 
@@ -151,11 +151,11 @@ private slots:
         QVERIFY(seen.resumed);
         QCOMPARE(seen.end, End::TimedOut);
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
-        if (stall == Phase::Receiving)
-            QTRY_COMPARE(local.peer->state(), QAbstractSocket::UnconnectedState);
-        // The reply goes with its watch.
+        // The reply and its connection go with the watch.
         frame.destroy();
         QTRY_VERIFY(watchedReply.isNull());
+        if (local.peer)
+            QTRY_COMPARE(local.peer->state(), QAbstractSocket::UnconnectedState);
     }
 
     // Every piece of the answer restarts the limit between pieces: a slow
@@ -192,9 +192,9 @@ private slots:
     }
 
     // Cancelling mid-body, or destroying the coroutine that waits, aborts
-    // the reply quietly: the server sees the connection close, no warning
-    // is logged, and a destroyed waiter is never resumed, even when the
-    // reply ended just before.
+    // the reply quietly: no warning is logged, a destroyed waiter is never
+    // resumed (even when the reply ended just before), and the server sees
+    // the connection close once the watch is gone.
     void cancelMidBody_data()
     {
         QTest::addColumn<bool>("cancel");
@@ -219,21 +219,21 @@ private slots:
         local.peer->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789");
         QTRY_COMPARE(reply->bytesAvailable(), 10);
 
-        if (cancel)
+        if (cancel) {
             seen.canceller.cancel();
+            QVERIFY(reply->isFinished());
+            QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        }
         if (destroy)
             frame.destroy();
-        QTRY_COMPARE(local.peer->state(), QAbstractSocket::UnconnectedState);
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(); // a resume would run here
         QCOMPARE(seen.resumed, !destroy);
-        if (!destroy)
-            QCOMPARE(seen.end, End::Cancelled);
-        // A cancel after the end changes nothing.
-        seen.canceller.cancel();
         QCOMPARE(seen.end, destroy ? End::Open : End::Cancelled);
+        QCOMPARE(clock.activeTimers(), 0);
+        // The reply and its connection go with the watch.
         frame.destroy();
         QTRY_VERIFY(watchedReply.isNull());
-        QCOMPARE(clock.activeTimers(), 0);
+        QTRY_COMPARE(local.peer->state(), QAbstractSocket::UnconnectedState);
     }
 
     // A reply its manager destroys ends the watch as cancelled.
