@@ -1,5 +1,7 @@
 #include "core/clock.h"
 
+#include "core/completion.h"
+
 #include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 
@@ -27,28 +29,20 @@ private:
 };
 } // namespace
 
-namespace {
-// Resumes the awaiting coroutine straight from the timer's signal, so that a
-// fake clock's advance() runs the continuation before it returns.
-struct TimeoutAwaiter {
-    ClockTimer *timer;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        QObject::connect(timer, &ClockTimer::timeout, timer, [handle] { handle.resume(); }, Qt::SingleShotConnection);
-    }
-    void await_resume() const noexcept {}
-};
-} // namespace
-
 QCoro::Task<void> Clock::sleep(int ms)
 {
     std::unique_ptr<ClockTimer> timer = createTimer();
     timer->setSingleShot(true);
+    Completion<> elapsed;
+    QObject::connect(timer.get(), &ClockTimer::timeout, timer.get(), [elapsed]() mutable { elapsed.complete(); });
     timer->start(ms);
-    co_await TimeoutAwaiter{timer.get()};
-    // We are inside the timer's own signal: let it finish before it goes.
-    timer.release()->deleteLater();
+    co_await elapsed;
+}
+
+Clock &Clock::system()
+{
+    static SystemClock clock;
+    return clock;
 }
 
 SystemClock::SystemClock()

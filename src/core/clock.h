@@ -49,6 +49,9 @@ public:
 
     // Completes after `ms` milliseconds of this clock.
     QCoro::Task<void> sleep(int ms);
+
+    // The system's clock, for code that has no container at hand.
+    static Clock &system();
 };
 
 class SystemClock final : public Clock {

@@ -1,8 +1,8 @@
 #include "upload/confirm_batcher.h"
 
 #include "core/clock.h"
+#include "core/completion.h"
 #include "core/coro.h"
-#include "upload/completion.h"
 #include "upload/upload_api.h"
 #include "upload/upload_log.h"
 #include "upload/upload_state_error.h"
@@ -15,7 +15,7 @@ namespace kestrum::upload {
 struct ConfirmBatcher::State {
     std::shared_ptr<UploadApi> api;
     std::unique_ptr<core::ClockTimer> timer;
-    QHash<QString, QList<Completion<UploadResult>>> completers;
+    QHash<QString, QList<core::Completion<UploadResult>>> completers;
     QStringList pendingIds;
     QHash<QString, int> sent; // documents of the batches on their way
 };
@@ -51,7 +51,7 @@ bool ConfirmBatcher::isSent(const QString &docId) const
 
 QCoro::Task<UploadResult> ConfirmBatcher::enqueue(QString docId)
 {
-    Completion<UploadResult> completion;
+    core::Completion<UploadResult> completion;
     m_state->completers[docId].append(completion);
     m_state->pendingIds.append(docId);
     if (m_state->pendingIds.size() >= kFlushAt)
@@ -65,8 +65,8 @@ void ConfirmBatcher::cancelConfirms(const QStringList &docIds)
 {
     for (const QString &docId : docIds) {
         m_state->pendingIds.removeOne(docId);
-        const QList<Completion<UploadResult>> waiting = m_state->completers.take(docId);
-        for (Completion<UploadResult> completion : waiting)
+        const QList<core::Completion<UploadResult>> waiting = m_state->completers.take(docId);
+        for (core::Completion<UploadResult> completion : waiting)
             completion.fail(std::make_exception_ptr(UploadStateError(QStringLiteral("confirm cancelled"))));
     }
     if (m_state->pendingIds.isEmpty())
@@ -105,8 +105,8 @@ QCoro::Task<void> ConfirmBatcher::send(std::shared_ptr<State> state, QStringList
     }
 
     for (const QString &docId : batch) {
-        const QList<Completion<UploadResult>> waiting = state->completers.take(docId);
-        for (Completion<UploadResult> completion : waiting) {
+        const QList<core::Completion<UploadResult>> waiting = state->completers.take(docId);
+        for (core::Completion<UploadResult> completion : waiting) {
             if (completion.isCompleted())
                 continue;
             if (failure) {

@@ -1,6 +1,7 @@
 #include "upload/multipart_upload_runner.h"
 
 #include "core/clock.h"
+#include "core/completion.h"
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
 #include "upload/file_range_device.h"
@@ -12,7 +13,6 @@
 
 #include <QFileInfo>
 #include <QHash>
-#include <QPointer>
 
 #include <stdexcept>
 
@@ -21,40 +21,15 @@ namespace kestrum::upload {
 namespace {
 
 // Waits `ms` on `clock`, or less when `token` is cancelled meanwhile.
-struct CancellableWait {
-    core::ClockTimer *timer;
-    api::CancelToken token;
-    api::CancelToken::Subscription subscription;
-    bool await_ready() const noexcept { return token.isCancelled(); }
-    void await_suspend(std::coroutine_handle<> handle)
-    {
-        auto resumed = std::make_shared<bool>(false);
-        const auto resume = [handle, resumed] {
-            if (std::exchange(*resumed, true))
-                return;
-            handle.resume();
-        };
-        QObject::connect(timer, &core::ClockTimer::timeout, timer, resume, Qt::SingleShotConnection);
-        // A cancel resumes from the event loop, outside the code that cancels.
-        QPointer<core::ClockTimer> guard(timer);
-        subscription = token.onCancel([guard, resume] {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [guard, resume] { if (guard) resume(); }, Qt::QueuedConnection);
-        });
-    }
-    void await_resume() noexcept { subscription.reset(); }
-};
-
 QCoro::Task<void> pause(core::Clock &clock, int ms, api::CancelToken token)
 {
     std::unique_ptr<core::ClockTimer> timer = clock.createTimer();
     timer->setSingleShot(true);
+    core::Completion<> over;
+    QObject::connect(timer.get(), &core::ClockTimer::timeout, timer.get(), [over]() mutable { over.complete(); });
+    const api::CancelToken::Subscription cancelled = token.onCancel([over]() mutable { over.complete(); });
     timer->start(ms);
-    CancellableWait wait{timer.get(), std::move(token), {}};
-    co_await wait;
-    timer->stop();
-    // We may be inside the timer's own signal: let it finish first.
-    timer.release()->deleteLater();
+    co_await over;
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #include "upload/upload_service.h"
 
+#include "core/completion.h"
 #include "core/coro.h"
+#include "core/semaphore.h"
 #include "services/apis/cancel_token.h"
 #include "services/apis/request_cancelled.h"
 #include "upload/bounded_map.h"
-#include "upload/completion.h"
 #include "upload/confirm_batcher.h"
 #include "upload/file_range_device.h"
 #include "upload/multipart_upload_runner.h"
@@ -12,7 +13,6 @@
 #include "upload/upload_storage_client.h"
 #include "upload/upload_api.h"
 #include "upload/upload_log.h"
-#include "upload/upload_semaphore.h"
 #include "upload/upload_state_error.h"
 
 #include <QFileInfo>
@@ -67,7 +67,7 @@ struct UploadService::Run {
     }
     QString batchId;
     api::CancelToken token;
-    UploadSemaphore semaphore;
+    core::Semaphore semaphore;
     FileDone onFileDone;
     Progress onProgress;
     QSet<QString> cancelledDocIds;
@@ -78,7 +78,7 @@ struct UploadService::Run {
     std::exception_ptr announceFailure; // the first group that could not be announced
     int outstanding = 0; // files started and not finished
     bool announced = false;
-    Completion<bool> allDone;
+    core::Completion<> allDone;
 };
 
 struct UploadService::Impl {
@@ -471,7 +471,7 @@ QCoro::Task<void> UploadService::Impl::process(std::shared_ptr<Impl> impl, std::
 
     report(impl, *run, result);
     if (--run->outstanding == 0 && run->announced)
-        run->allDone.complete(true);
+        run->allDone.complete();
 }
 
 } // namespace kestrum::upload

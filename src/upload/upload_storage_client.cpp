@@ -1,20 +1,16 @@
 #include "upload/upload_storage_client.h"
 
+#include "core/watched_reply.h"
 #include "services/apis/api.h"
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
 #include "upload/upload_log.h"
 
-#include <QCoreApplication>
 #include <QIODevice>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-#include <QTimer>
-
-#include <coroutine>
 
 namespace kestrum::upload {
 
@@ -50,44 +46,6 @@ bool StorageAnswer::hasHeader(QByteArrayView name) const
 struct UploadStorageClient::Lane {
     QNetworkAccessManager manager;
     int running = 0;
-};
-
-// One running PUT. Its coroutine is resumed from the event loop, never from
-// inside a signal of the reply.
-struct UploadStorageClient::Transfer {
-    enum class End { Open, Answered, Cancelled, TimedOut };
-    QPointer<QNetworkReply> reply;
-    End end = End::Open;
-    bool done = false;
-    std::coroutine_handle<> waiter;
-
-    static void complete(const std::shared_ptr<Transfer> &self)
-    {
-        if (self->done)
-            return;
-        self->done = true;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self] {
-                if (auto waiter = std::exchange(self->waiter, {}))
-                    waiter.resume();
-            },
-            Qt::QueuedConnection);
-    }
-    void abortAs(End how)
-    {
-        if (done || end != End::Open)
-            return;
-        end = how;
-        if (reply)
-            reply->abort();
-    }
-    struct Awaiter {
-        Transfer *transfer;
-        bool await_ready() const noexcept { return transfer->done && !transfer->waiter; }
-        void await_suspend(std::coroutine_handle<> handle) noexcept { transfer->waiter = handle; }
-        void await_resume() const noexcept {}
-    };
 };
 
 UploadStorageClient::UploadStorageClient(std::chrono::milliseconds timeout)
@@ -149,53 +107,30 @@ QCoro::Task<StorageAnswer> UploadStorageClient::put(QUrl url, std::unique_ptr<QI
 
     Lane &lane = pickLane();
     ++lane.running;
-    auto transfer = std::make_shared<Transfer>();
-    QNetworkReply *reply = lane.manager.put(request, body.get());
-    body.release()->setParent(reply);
-    transfer->reply = reply;
+    QNetworkReply *started = lane.manager.put(request, body.get());
+    body.release()->setParent(started);
+    // Nothing may stand still for the limit: connecting, sending or waiting
+    // for the answer.
+    core::WatchedReply watched(started, core::ReplyLimits::all(m_timeout));
+    if (progress) {
+        QObject::connect(started, &QNetworkReply::uploadProgress, started, [progress](qint64 sent, qint64 total) {
+            if (total > 0)
+                progress(sent, total);
+        });
+    }
+    const api::CancelToken::Subscription cancelled =
+        token.onCancel([canceller = watched.canceller()] { canceller.cancel(); });
 
-    auto *timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    const auto restartTimer = [timer, limit = m_timeout] { timer->start(limit); };
-    std::weak_ptr<Transfer> weak = transfer;
-    QObject::connect(timer, &QTimer::timeout, reply, [weak] {
-        if (auto self = weak.lock())
-            self->abortAs(Transfer::End::TimedOut);
-    });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply,
-                     [restartTimer, progress](qint64 sent, qint64 total) {
-                         restartTimer();
-                         if (progress && total > 0)
-                             progress(sent, total);
-                     });
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, restartTimer);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, restartTimer);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [weak, timer] {
-        timer->stop();
-        if (auto self = weak.lock()) {
-            if (self->end == Transfer::End::Open)
-                self->end = Transfer::End::Answered;
-            Transfer::complete(self);
-        }
-    });
-    restartTimer();
+    co_await watched.finished();
 
-    api::CancelToken::Subscription cancelled = token.onCancel([weak] {
-        if (auto self = weak.lock())
-            self->abortAs(Transfer::End::Cancelled);
-    });
-
-    co_await Transfer::Awaiter{transfer.get()};
-    cancelled.reset();
-
-    if (!transfer->reply) // the client went away
+    QNetworkReply *reply = watched.reply();
+    if (!reply) // the client went away
         throw api::RequestCancelled();
-    reply->deleteLater();
     --lane.running;
 
-    if (transfer->end == Transfer::End::Cancelled)
+    if (watched.end() == core::WatchedReply::End::Cancelled)
         throw api::RequestCancelled();
-    if (transfer->end == Transfer::End::TimedOut)
+    if (watched.end() == core::WatchedReply::End::TimedOut)
         throw api::NetworkFailure(api::NetworkFailure::Kind::SendTimeout);
 
     // Any answer with a status is an answer (Qt reports some error statuses,

@@ -63,7 +63,6 @@ public:
     int running() const;
 
 private:
-    struct Transfer;
     struct Lane;
     Lane &pickLane();
 

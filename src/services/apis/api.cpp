@@ -7,17 +7,13 @@
 #include "services/apis/request_cancelled.h"
 #include "services/apis/session.h"
 
-#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
-#include <coroutine>
 
 namespace kestrum::api {
 
@@ -83,83 +79,11 @@ QByteArray headerValue(QByteArray value)
 
 } // namespace
 
-// One running request. The coroutine that started it waits on `waiter`; it
-// is resumed from the event loop, never from inside a signal of the reply.
+// One running request, as the object sees it: cancelAll() and the
+// destructor end it through `canceller`.
 struct Api::Pending {
-    enum class Phase { Connecting, Sending, Receiving };
-    enum class End { Open, Answered, Cancelled, TimedOut };
-
-    QPointer<QNetworkReply> reply;
-    QPointer<QTimer> timer;
-    ApiTimeouts timeouts;
-    Phase phase = Phase::Connecting;
-    End end = End::Open;
-    NetworkFailure::Kind timeoutKind = NetworkFailure::Kind::ReceiveTimeout;
-    bool done = false;
+    core::WatchedReply::Canceller canceller;
     bool ownerGone = false;
-    std::coroutine_handle<> waiter;
-    QByteArray verb;
-    QString path;
-    std::optional<CancelToken> cancelToken; // its reason goes into the log
-
-    // Marks the request done and resumes its coroutine on the next turn of
-    // the event loop.
-    static void complete(const std::shared_ptr<Pending> &self)
-    {
-        if (self->done)
-            return;
-        self->done = true;
-        if (self->timer)
-            self->timer->stop();
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self] {
-                if (auto waiter = std::exchange(self->waiter, {}))
-                    waiter.resume();
-            },
-            Qt::QueuedConnection);
-    }
-
-    // Ends the request as `how` (a cancel or a time-out): aborts the reply,
-    // which finishes it.
-    void abortAs(End how)
-    {
-        if (done || end != End::Open)
-            return;
-        end = how;
-        if (reply)
-            reply->abort();
-    }
-
-    void enter(Phase next)
-    {
-        phase = next;
-        if (!timer)
-            return;
-        std::optional<std::chrono::milliseconds> limit;
-        switch (phase) {
-        case Phase::Connecting:
-            limit = timeouts.connect;
-            break;
-        case Phase::Sending:
-            limit = timeouts.send;
-            break;
-        case Phase::Receiving:
-            limit = timeouts.receive;
-            break;
-        }
-        if (limit)
-            timer->start(*limit);
-        else
-            timer->stop();
-    }
-};
-
-struct Api::PendingAwaiter {
-    Pending *pending;
-    bool await_ready() const noexcept { return pending->done && !pending->waiter; }
-    void await_suspend(std::coroutine_handle<> handle) noexcept { pending->waiter = handle; }
-    void await_resume() const noexcept {}
 };
 
 Api::Api(core::Container &container)
@@ -178,11 +102,7 @@ Api::~Api()
     // nothing of this object.
     for (const std::shared_ptr<Pending> &pending : m_pending) {
         pending->ownerGone = true;
-        if (pending->reply) {
-            QObject::disconnect(pending->reply, nullptr, nullptr, nullptr);
-            pending->reply->abort();
-        }
-        Pending::complete(pending);
+        pending->canceller.cancel();
     }
     m_pending.clear();
 }
@@ -211,7 +131,7 @@ void Api::cancelAll()
 {
     const auto running = m_pending;
     for (const std::shared_ptr<Pending> &pending : running)
-        pending->abortAs(Pending::End::Cancelled);
+        pending->canceller.cancel();
 }
 
 QCoro::Task<ApiResponse> Api::send(ApiRequest request)
@@ -229,31 +149,26 @@ QCoro::Task<Api::Exchange> Api::exchange(ApiRequest request)
         throw RequestCancelled();
     }
 
-    auto pending = std::make_shared<Pending>();
-    pending->verb = request.verb();
-    pending->path = pathForLog(request.url());
+    const QByteArray verb = request.verb();
+    const QString path = pathForLog(request.url());
     QByteArray sentAuthorization;
-    pending->reply = startRequest(request, &sentAuthorization);
+    core::WatchedReply watched(startRequest(request, &sentAuthorization),
+                               request.timeoutOverride().value_or(m_timeouts).replyLimits());
+    auto pending = std::make_shared<Pending>();
+    pending->canceller = watched.canceller();
     m_pending.push_back(pending);
-    watch(pending, request.timeoutOverride().value_or(m_timeouts), request.bodyBytes().has_value());
 
     CancelToken::Subscription cancelled;
-    if (request.cancelToken()) {
-        std::weak_ptr<Pending> weak = pending;
-        pending->cancelToken = request.cancelToken();
-        cancelled = request.cancelToken()->onCancel([weak] {
-            if (auto self = weak.lock())
-                self->abortAs(Pending::End::Cancelled);
-        });
-    }
+    if (request.cancelToken())
+        cancelled = request.cancelToken()->onCancel([canceller = watched.canceller()] { canceller.cancel(); });
 
-    co_await PendingAwaiter{pending.get()};
+    co_await watched.finished();
 
     cancelled.reset();
     if (pending->ownerGone)
         throw RequestCancelled();
     forget(pending.get());
-    co_return Exchange{finish(*pending), std::move(sentAuthorization)};
+    co_return Exchange{finish(watched, verb, path, request.cancelToken()), std::move(sentAuthorization)};
 }
 
 QNetworkReply *Api::startRequest(const ApiRequest &request, QByteArray *sentAuthorization)
@@ -329,76 +244,37 @@ NetworkFailure Api::transportFailure(QNetworkReply::NetworkError error)
     return NetworkFailure(failureKind(error), errorName(error));
 }
 
-void Api::watch(const std::shared_ptr<Pending> &pending, const ApiTimeouts &timeouts, bool hasBody)
+NetworkFailure::Kind Api::timeoutKind(core::WatchedReply::Phase phase)
 {
-    QNetworkReply *reply = pending->reply;
-    pending->timeouts = timeouts;
-    pending->timer = new QTimer(reply);
-    pending->timer->setSingleShot(true);
-    std::weak_ptr<Pending> weak = pending;
-
-    QObject::connect(pending->timer, &QTimer::timeout, reply, [weak] {
-        auto self = weak.lock();
-        if (!self)
-            return;
-        switch (self->phase) {
-        case Pending::Phase::Connecting:
-            self->timeoutKind = NetworkFailure::Kind::ConnectTimeout;
-            break;
-        case Pending::Phase::Sending:
-            self->timeoutKind = NetworkFailure::Kind::SendTimeout;
-            break;
-        case Pending::Phase::Receiving:
-            self->timeoutKind = NetworkFailure::Kind::ReceiveTimeout;
-            break;
-        }
-        self->abortAs(Pending::End::TimedOut);
-    });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [weak, hasBody](qint64 sent, qint64) {
-        auto self = weak.lock();
-        if (!self || !hasBody || sent <= 0 || self->phase == Pending::Phase::Receiving)
-            return;
-        self->enter(Pending::Phase::Sending); // every piece that goes out restarts the send limit
-    });
-    QObject::connect(reply, &QNetworkReply::requestSent, reply, [weak] {
-        if (auto self = weak.lock(); self && self->phase != Pending::Phase::Receiving)
-            self->enter(Pending::Phase::Receiving);
-    });
-    const auto received = [weak] {
-        if (auto self = weak.lock())
-            self->enter(Pending::Phase::Receiving); // every piece that comes in restarts the receive limit
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, received);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, received);
-    QObject::connect(reply, &QNetworkReply::finished, reply, [weak] {
-        if (auto self = weak.lock()) {
-            if (self->end == Pending::End::Open)
-                self->end = Pending::End::Answered;
-            Pending::complete(self);
-        }
-    });
-    pending->enter(Pending::Phase::Connecting);
+    switch (phase) {
+    case core::WatchedReply::Phase::Connecting:
+        return NetworkFailure::Kind::ConnectTimeout;
+    case core::WatchedReply::Phase::Sending:
+        return NetworkFailure::Kind::SendTimeout;
+    case core::WatchedReply::Phase::WaitingForAnswer:
+    case core::WatchedReply::Phase::Receiving:
+    case core::WatchedReply::Phase::Finished:
+        break;
+    }
+    return NetworkFailure::Kind::ReceiveTimeout;
 }
 
-ApiResponse Api::finish(Pending &pending)
+ApiResponse Api::finish(const core::WatchedReply &watched, const QByteArray &verb, const QString &path,
+                        const std::optional<CancelToken> &token)
 {
-    QNetworkReply *reply = pending.reply;
-    if (reply)
-        reply->deleteLater();
-
-    if (pending.end == Pending::End::Cancelled) {
+    if (watched.end() == core::WatchedReply::End::Cancelled) {
         // Through its token (with the token's reason), or by cancelAll().
-        const QString reason = pending.cancelToken && pending.cancelToken->isCancelled()
-            ? pending.cancelToken->reason()
-            : QStringLiteral("all requests of the object cancelled");
-        qCDebug(lcNet) << pending.verb << pending.path << "cancelled:" << reason;
+        const QString reason = token && token->isCancelled() ? token->reason()
+                                                              : QStringLiteral("all requests of the object cancelled");
+        qCDebug(lcNet) << verb << path << "cancelled:" << reason;
         throw RequestCancelled();
     }
-    if (pending.end == Pending::End::TimedOut) {
-        NetworkFailure failure(pending.timeoutKind);
-        qCWarning(lcNet) << pending.verb << pending.path << "timed out:" << failure.message();
+    if (watched.end() == core::WatchedReply::End::TimedOut) {
+        NetworkFailure failure(timeoutKind(watched.timedOutIn().value_or(core::WatchedReply::Phase::Receiving)));
+        qCWarning(lcNet) << verb << path << "timed out:" << failure.message();
         throw failure;
     }
+    QNetworkReply *reply = watched.reply();
     if (!reply)
         throw NetworkFailure(NetworkFailure::Kind::Unknown);
 
@@ -406,7 +282,7 @@ ApiResponse Api::finish(Pending &pending)
     const QNetworkReply::NetworkError error = reply->error();
     if (error != QNetworkReply::NoError && !(status.isValid() && isAnswerError(error))) {
         NetworkFailure failure(failureKind(error), errorName(error));
-        qCWarning(lcNet) << pending.verb << pending.path << "failed:" << failure.detail();
+        qCWarning(lcNet) << verb << path << "failed:" << failure.detail();
         throw failure;
     }
 
@@ -415,7 +291,7 @@ ApiResponse Api::finish(Pending &pending)
     response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     response.headers = reply->rawHeaderPairs();
     response.body = reply->readAll();
-    qCDebug(lcNet) << pending.verb << pending.path << response.status();
+    qCDebug(lcNet) << verb << path << response.status();
     return response;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json.h"
+#include "core/watched_reply.h"
 #include "services/apis/api_request.h"
 #include "services/apis/app_api_endpoint.h"
 #include "services/apis/api_response.h"
@@ -90,6 +91,8 @@ public:
     static bool isStatusError(QNetworkReply::NetworkError error);
     // The failure a reply's transport error becomes.
     static NetworkFailure transportFailure(QNetworkReply::NetworkError error);
+    // The time-out a request fails with when its limit ran out in `phase`.
+    static NetworkFailure::Kind timeoutKind(core::WatchedReply::Phase phase);
 
     // Reads a success answer with `decoder` (a record's top-level decoder);
     // a body it cannot read (empty, not JSON, another shape) throws
@@ -140,7 +143,6 @@ protected:
                            std::optional<QByteArray> sentAuthorization = std::nullopt);
 private:
     struct Pending;
-    struct PendingAwaiter;
     // An answer with the "Authorization" value its request carried.
     struct Exchange {
         ApiResponse response;
@@ -153,8 +155,9 @@ private:
     // The error to throw for a success body that does not decode (logged).
     static ResponseFormatError unreadable(const json::DecodeError &error);
 
-    void watch(const std::shared_ptr<Pending> &pending, const ApiTimeouts &timeouts, bool hasBody);
-    ApiResponse finish(Pending &pending);
+    // The answer of a reply that has ended, or what the request throws.
+    static ApiResponse finish(const core::WatchedReply &watched, const QByteArray &verb, const QString &path,
+                              const std::optional<CancelToken> &token);
     void forget(const Pending *pending);
     // The signed-in session, as the headers and the 401 rule need it.
     QByteArray bearerToken() const;

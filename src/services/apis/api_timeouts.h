@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/watched_reply.h"
+
 #include <chrono>
 #include <optional>
 
@@ -20,6 +22,10 @@ struct ApiTimeouts {
     std::optional<std::chrono::milliseconds> receive{std::chrono::milliseconds(30000)};
 
     bool operator==(const ApiTimeouts &) const = default;
+
+    // As the limits of a watched reply: the receive limit holds for the
+    // first byte of the answer and between its pieces.
+    core::ReplyLimits replyLimits() const { return {connect, send, receive, receive}; }
 };
 
 } // namespace kestrum::api

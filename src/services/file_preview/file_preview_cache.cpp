@@ -3,12 +3,13 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
+#include "core/watched_reply.h"
 #include "os/platform_services.h"
 #include "os/preference_store.h"
 #include "os/private_files.h"
 #include "os/standard_dirs.h"
+#include "services/apis/api_timeouts.h"
 
-#include <QCoro/QCoroNetworkReply>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -312,10 +313,13 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     QNetworkRequest request(url);
     for (auto it = headers.cbegin(); it != headers.cend(); ++it)
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
-    std::unique_ptr<QNetworkReply> reply(network.get(request));
+    // The same time limits as the service's requests; the clock is the
+    // container's.
+    core::WatchedReply watched(network.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
+    QNetworkReply *reply = watched.reply();
 
     bool writeFailed = false;
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
         const QByteArray bytes = reply->readAll();
         if (!writeFailed && part.write(bytes) != bytes.size()) {
             writeFailed = true;
@@ -323,7 +327,7 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
         }
     });
     if (onReceiveProgress) {
-        QObject::connect(reply.get(), &QNetworkReply::downloadProgress, reply.get(),
+        QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
                          [&onReceiveProgress](qint64 received, qint64 total) {
                              if (total <= 0)
                                  return;
@@ -335,15 +339,19 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
                          });
     }
 
-    co_await qCoro(reply.get()).waitForFinished();
+    co_await watched.finished();
 
+    // `part` removes the partial file when it goes out of scope.
+    if (watched.end() == core::WatchedReply::End::TimedOut)
+        throw FilePreviewDownloadError(
+            QStringLiteral("Download failed: %1").arg(describe(QNetworkReply::TimeoutError)).toStdString(), 0,
+            QNetworkReply::TimeoutError);
     if (!writeFailed && reply->bytesAvailable() > 0) {
         const QByteArray rest = reply->readAll();
         writeFailed = part.write(rest) != rest.size();
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    // `part` removes the partial file when it goes out of scope.
     if (writeFailed)
         throw FilePreviewDownloadError("the preview file cannot be written", status, error);
     if (error != QNetworkReply::NoError) {

@@ -82,7 +82,10 @@ public:
     // Downloads `url` (http or https only; only `headers` are sent) into
     // the cache under `fileId` and gives the file. On failure nothing of the
     // download is left behind, an earlier cached file stays as it was, and
-    // the failure (FilePreviewDownloadError) reaches the caller.
+    // the failure (FilePreviewDownloadError) reaches the caller. A download
+    // that stands still longer than the service's requests may (connecting,
+    // waiting for the answer, between two pieces of it) fails with
+    // TimeoutError.
     QCoro::Task<QFileInfo> downloadAndCacheFile(QString fileId, QString fileName, QUrl url,
                                                 Progress onReceiveProgress = {}, Headers headers = {});
     // Deletes the cached file of the entry and removes the entry.

@@ -303,6 +303,31 @@ private Q_SLOTS:
         QVERIFY(!f.index().contains("doc2"));
     }
 
+    // A download that stands still fails as a time-out on the container's
+    // clock and leaves nothing behind.
+    void stalledDownloadTimesOut()
+    {
+        Fixture f;
+        const QString path = QStringLiteral("/preview/stalled.pdf");
+        f.standin->route("GET", path, [](const standin::Request &) {
+            return standin::Response::streamed({kPdfBytes.left(1000), kPdfBytes.mid(1000)}, {.delayMs = 600000},
+                                               "application/pdf");
+        });
+        auto downloading = f.cache().downloadAndCacheFile(QStringLiteral("doc3"), QStringLiteral("stalled.pdf"),
+                                                          f.url(QStringLiteral("stalled.pdf")));
+        QTRY_COMPARE(f.standin->requests("GET", path).size(), 1);
+        f.run->clock->advance(30000);
+        try {
+            waitForTask(std::move(downloading));
+            QFAIL("the stalled download was reported as a success");
+        } catch (const FilePreviewDownloadError &error) {
+            QCOMPARE(error.networkError(), QNetworkReply::TimeoutError);
+            QCOMPARE(error.statusCode(), 0);
+        }
+        QVERIFY(f.folderEntries().isEmpty());
+        QVERIFY(!f.index().contains("doc3"));
+    }
+
     void refusedDownloadGivesItsStatusAndRetryWithHeaders()
     {
         Fixture f;

@@ -15,6 +15,7 @@
 //
 // A stream is read by one reader at a time; it may be moved, not copied.
 
+#include "core/watched_reply.h"
 #include "services/apis/api_timeouts.h"
 #include "services/apis/cancel_token.h"
 
@@ -50,7 +51,7 @@ public:
 
     private:
         std::shared_ptr<State> m_state;
-        std::coroutine_handle<> m_waiter;
+        std::optional<core::WatchedReply::Wait> m_wait;
     };
 
     // A stream that has already ended, without bytes.

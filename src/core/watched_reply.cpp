@@ -1,0 +1,294 @@
+#include "core/watched_reply.h"
+
+#include <QCoreApplication>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <utility>
+
+namespace kestrum::core {
+
+struct WatchedReply::State {
+    QPointer<QNetworkReply> reply;
+    std::unique_ptr<ClockTimer> timer;
+    ReplyLimits limits;
+    Phase phase = Phase::Connecting;
+    End end = End::Open;
+    std::optional<Phase> timedOutIn;
+    bool headIn = false;
+    std::coroutine_handle<> waiter;
+    Wait::For waitingFor = Wait::For::End;
+
+    bool ended() const { return end != End::Open || !reply; }
+    bool ready(Wait::For what) const
+    {
+        if (ended())
+            return true;
+        switch (what) {
+        case Wait::For::End:
+            return false;
+        case Wait::For::Head:
+            return headIn;
+        case Wait::For::Bytes:
+            return reply->bytesAvailable() > 0;
+        }
+        return false;
+    }
+
+    // Resumes the waiter on the next turn of the event loop once what it
+    // waits for is there.
+    static void wake(const std::weak_ptr<State> &weak)
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [weak] {
+                const std::shared_ptr<State> self = weak.lock();
+                if (!self || !self->waiter || !self->ready(self->waitingFor))
+                    return;
+                std::exchange(self->waiter, {}).resume();
+            },
+            Qt::QueuedConnection);
+    }
+
+    void enter(Phase next)
+    {
+        phase = next;
+        std::optional<std::chrono::milliseconds> limit;
+        switch (phase) {
+        case Phase::Connecting:
+            limit = limits.connect;
+            break;
+        case Phase::Sending:
+            limit = limits.send;
+            break;
+        case Phase::WaitingForAnswer:
+            limit = limits.firstByte;
+            break;
+        case Phase::Receiving:
+            limit = limits.betweenPieces;
+            break;
+        case Phase::Finished:
+            break;
+        }
+        if (limit)
+            timer->start(int(limit->count()));
+        else
+            timer->stop();
+    }
+
+    // Ends the reply early as `how`: the reply is aborted (it finishes at
+    // once) and the waiter resumes.
+    static void stop(const std::shared_ptr<State> &self, End how)
+    {
+        if (self->end != End::Open)
+            return;
+        self->end = how;
+        self->timer->stop();
+        if (self->reply && self->reply->isRunning())
+            self->reply->abort();
+        wake(self);
+    }
+};
+
+// ---- Wait ---------------------------------------------------------------
+
+WatchedReply::Wait::Wait(std::shared_ptr<State> state, For what)
+    : m_state(std::move(state))
+    , m_for(what)
+{
+}
+
+WatchedReply::Wait::Wait(Wait &&other) noexcept
+    : m_state(std::move(other.m_state))
+    , m_for(other.m_for)
+    , m_handle(std::exchange(other.m_handle, {}))
+{
+}
+
+WatchedReply::Wait::~Wait()
+{
+    // A coroutine destroyed while it waits must never be resumed.
+    if (m_state && m_handle && m_state->waiter == m_handle)
+        m_state->waiter = {};
+}
+
+bool WatchedReply::Wait::await_ready() const
+{
+    return m_state->ready(m_for);
+}
+
+void WatchedReply::Wait::await_suspend(std::coroutine_handle<> handle)
+{
+    m_handle = handle;
+    m_state->waiter = handle;
+    m_state->waitingFor = m_for;
+}
+
+void WatchedReply::Wait::await_resume() noexcept
+{
+    m_handle = {};
+}
+
+// ---- Canceller ----------------------------------------------------------
+
+void WatchedReply::Canceller::cancel() const
+{
+    if (const std::shared_ptr<State> state = m_state.lock())
+        State::stop(state, End::Cancelled);
+}
+
+// ---- WatchedReply -------------------------------------------------------
+
+WatchedReply::WatchedReply(QNetworkReply *reply, ReplyLimits limits, Clock &clock)
+    : m_state(std::make_shared<State>())
+{
+    State &state = *m_state;
+    state.reply = reply;
+    state.limits = limits;
+    state.timer = clock.createTimer();
+    state.timer->setSingleShot(true);
+    const std::weak_ptr<State> weak = m_state;
+
+    QObject::connect(state.timer.get(), &ClockTimer::timeout, state.timer.get(), [weak] {
+        if (const auto self = weak.lock()) {
+            self->timedOutIn = self->phase;
+            State::stop(self, End::TimedOut);
+        }
+    });
+    if (!reply) {
+        state.end = End::Cancelled;
+        state.phase = Phase::Finished;
+        return;
+    }
+    QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [weak](qint64 sent, qint64 total) {
+        const auto self = weak.lock();
+        if (!self || self->end != End::Open || sent <= 0 || self->phase == Phase::Receiving)
+            return;
+        // Every piece that goes out restarts the send limit (Qt may report
+        // the request as sent while its body still goes out); the last one
+        // starts the wait for the answer.
+        self->enter(total > 0 && sent >= total ? Phase::WaitingForAnswer : Phase::Sending);
+    });
+    QObject::connect(reply, &QNetworkReply::requestSent, reply, [weak] {
+        const auto self = weak.lock();
+        if (self && self->end == End::Open
+            && (self->phase == Phase::Connecting || self->phase == Phase::Sending))
+            self->enter(Phase::WaitingForAnswer);
+    });
+    // Every piece that comes in restarts the limit between pieces.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [weak] {
+        const auto self = weak.lock();
+        if (!self || self->end != End::Open)
+            return;
+        self->headIn = true;
+        self->enter(Phase::Receiving);
+        State::wake(self);
+    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [weak] {
+        if (const auto self = weak.lock(); self && self->end == End::Open)
+            self->enter(Phase::Receiving);
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [weak] {
+        if (const auto self = weak.lock(); self && self->end == End::Open) {
+            self->enter(Phase::Receiving);
+            State::wake(self);
+        }
+    });
+    QObject::connect(reply, &QNetworkReply::finished, reply, [weak] {
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        if (self->end == End::Open)
+            self->end = End::Finished;
+        self->phase = Phase::Finished;
+        self->timer->stop();
+        State::wake(self);
+    });
+    QObject::connect(reply, &QObject::destroyed, QCoreApplication::instance(), [weak] {
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        if (self->end == End::Open)
+            self->end = End::Cancelled;
+        self->phase = Phase::Finished;
+        self->timer->stop();
+        State::wake(self);
+    });
+    state.enter(Phase::Connecting);
+}
+
+WatchedReply::~WatchedReply()
+{
+    if (!m_state)
+        return;
+    m_state->waiter = {};
+    m_state->timer->stop();
+    if (QNetworkReply *reply = m_state->reply) {
+        // The reply's own connections stay: its abort reaches the network
+        // thread through one of them. Ours hold weak references and do
+        // nothing once the state is gone.
+        if (m_state->end == End::Open)
+            m_state->end = End::Cancelled;
+        if (reply->isRunning())
+            reply->abort();
+        reply->deleteLater();
+    }
+}
+
+WatchedReply::WatchedReply(WatchedReply &&) noexcept = default;
+
+WatchedReply &WatchedReply::operator=(WatchedReply &&other) noexcept
+{
+    if (this != &other) {
+        WatchedReply gone(std::move(*this));
+        m_state = std::move(other.m_state);
+    }
+    return *this;
+}
+
+QNetworkReply *WatchedReply::reply() const
+{
+    return m_state->reply;
+}
+
+WatchedReply::Phase WatchedReply::phase() const
+{
+    return m_state->phase;
+}
+
+WatchedReply::End WatchedReply::end() const
+{
+    return m_state->end;
+}
+
+std::optional<WatchedReply::Phase> WatchedReply::timedOutIn() const
+{
+    return m_state->timedOutIn;
+}
+
+bool WatchedReply::hasHead() const
+{
+    return m_state->headIn;
+}
+
+WatchedReply::Wait WatchedReply::finished() const
+{
+    return Wait(m_state, Wait::For::End);
+}
+
+WatchedReply::Wait WatchedReply::head() const
+{
+    return Wait(m_state, Wait::For::Head);
+}
+
+WatchedReply::Wait WatchedReply::readable() const
+{
+    return Wait(m_state, Wait::For::Bytes);
+}
+
+void WatchedReply::cancel()
+{
+    State::stop(m_state, End::Cancelled);
+}
+
+} // namespace kestrum::core
