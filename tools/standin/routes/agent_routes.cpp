@@ -1,3 +1,4 @@
+#include "routes/agent_scripts.h"
 #include "routes/answer_stream.h"
 #include "routes/route_helpers.h"
 #include "standin/routes.h"
@@ -77,7 +78,7 @@ void registerAgentRoutes(Server &server)
                                                  {"content", body["message"]},
                                                  {"createdAt", nowIso()}});
         QList<Json> events;
-        for (const Json &event : agent["answer"])
+        for (const Json &event : agentAnswerFor(server, QString::fromStdString(textOf(body, "message"))))
             events.append(event);
         return answerStream(events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
     });
