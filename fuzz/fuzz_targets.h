@@ -29,6 +29,9 @@ inline void check(bool holds, const std::string &rule)
 // The streamed-answer parser: the same bytes cut anywhere give the same
 // events, the same end and the same failure.
 void streamParser(QByteArrayView input);
+// The agent answer reader and event handler: the same bytes cut anywhere
+// leave the same message, the same hooks and the same end.
+void agentStream(QByteArrayView input);
 // Service records (the first byte picks one): what decodes is written,
 // decoded again and gives the same record and the same text.
 void records(QByteArrayView input);
@@ -53,6 +56,7 @@ struct Target {
 
 inline constexpr Target kTargets[] = {
     {"stream_parser", &streamParser},
+    {"agent_stream", &agentStream},
     {"records", &records},
     {"dates", &dates},
     {"numbers", &numbers},

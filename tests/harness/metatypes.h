@@ -4,6 +4,7 @@
 // every test file (a folder's files may be compiled as one unit).
 
 #include "core/json.h"
+#include "services/chat_engine/message_status.h"
 
 #include <QMetaType>
 #include <QString>
@@ -13,3 +14,4 @@
 Q_DECLARE_METATYPE(kestrum::json::Json)
 Q_DECLARE_METATYPE(std::optional<qint64>)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(kestrum::chat::MessageStatus)

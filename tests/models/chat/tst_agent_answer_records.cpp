@@ -9,13 +9,14 @@
 #include "models/remote/agent_response/conversation_detail_response.h"
 #include "models/remote/agent_response/file_export_info.h"
 #include "models/remote/agent_response/filename_resolution.h"
-#include "pages/home/chat/agent_message_model.h"
+#include "services/chat_engine/agent_message_model.h"
 
 #include <QTest>
 
 using namespace kestrum;
 using namespace kestrum::json;
 using namespace kestrum::models;
+using kestrum::chat::AgentMessageModel;
 using kestrum::testing::decodeFailure;
 using kestrum::testing::decodeOutcome;
 using kestrum::testing::jsonText;

@@ -1,4 +1,5 @@
 #include "routes/access.h"
+#include "routes/agent_scripts.h"
 #include "routes/answer_stream.h"
 #include "routes/route_helpers.h"
 #include "standin/routes.h"
@@ -79,7 +80,7 @@ static void registerAgentRoutes(Server &server)
                                                  {"content", body["message"]},
                                                  {"createdAt", nowIso()}});
         QList<Json> events;
-        for (const Json &event : agent["answer"])
+        for (const Json &event : agentAnswerFor(server, QString::fromStdString(textOf(body, "message"))))
             events.append(event);
         return answerStream(events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
     });

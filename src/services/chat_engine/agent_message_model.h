@@ -1,17 +1,24 @@
 #pragma once
 
-// What an agent chat message keeps beside its text: the metadata map that
-// the chat fills from stored answers and stream events and the renderers
-// read, and the citations.
+// One message of an agent chat: a prompt of the user or an answer of the
+// agent, with the metadata map that stream events and stored answers fill
+// and the renderers read, and the answer's citations.
 
 #include "core/json.h"
+#include "services/chat_engine/message_status.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QString>
 
 #include <optional>
 #include <string_view>
 
-namespace kestrum {
+namespace kestrum::models {
+struct AgentConversationMessage;
+}
+
+namespace kestrum::chat {
 
 struct AgentMessageModel {
     // The keys of the metadata map and the form of their values.
@@ -42,16 +49,44 @@ struct AgentMessageModel {
         static constexpr std::string_view documentIds = "documentIds";
     };
 
+    static inline const QString kUser = QStringLiteral("user");
+    static inline const QString kAssistant = QStringLiteral("assistant");
+
+    QString id;
+    // The prompt, or the answer in markdown with the answer mark-up.
+    QString text;
+    QString authorId; // "user" or "assistant"
+    QDateTime createdAt;
+    MessageStatus status = MessageStatus::complete;
     // A JSON object with the keys above; none rather than an empty object.
     std::optional<json::Json> metadata;
-    // Objects in the form of AgentCitationModel.
+    // Objects in the form of AgentCitationModel; empty: none.
     QList<json::Json> citations;
+    // Attachment maps of a user message; none when it has none.
+    std::optional<QList<json::Json>> fileAttachments;
+    // The model that produced a stored answer.
+    std::optional<QString> model;
+
+    // A prompt typed on this device: a new id, complete.
+    static AgentMessageModel user(QString text, std::optional<QList<json::Json>> attachments, QDateTime createdAt);
+    // The empty answer that the stream fills.
+    static AgentMessageModel assistantStub(QDateTime createdAt, MessageStatus initial = MessageStatus::thinking);
+    // A stored message of the service. Exported files and code runs are not
+    // restored.
+    static AgentMessageModel fromApiJson(const models::AgentConversationMessage &stored);
+
+    bool isUser() const { return authorId == kUser; }
 
     // Sets the metadata map; an empty map (or a value that is no object)
     // leaves the message without one.
     void setMetadata(json::Json map);
+    // The metadata value under `key`, or nullptr.
+    const json::Json *metadataValue(std::string_view key) const;
 
     bool operator==(const AgentMessageModel &) const = default;
 };
 
-} // namespace kestrum
+// A new random id (version-4 UUID without braces).
+QString newMessageId();
+
+} // namespace kestrum::chat

@@ -1,0 +1,145 @@
+#include "pages/home/chat/agent_chat_provider.h"
+
+#include "core/coro.h"
+#include "core/logging.h"
+
+#include <QCoro/QCoroTask>
+
+namespace kestrum {
+
+using chat::AgentChatSession;
+using chat::AgentMessageModel;
+
+AgentChatProvider::AgentChatProvider(core::Container &container)
+    : core::Notifier<AgentChatUIModel>(core::Scope::App)
+    , m_container(container)
+    , m_api(container)
+{
+}
+
+AgentChatProvider::~AgentChatProvider() = default;
+
+QCoro::Task<QList<AgentMessageModel>> AgentChatProvider::fetchPage(QString conversationId, int page)
+{
+    const models::ConversationDetailResponse detail = co_await m_api.getConversationDetail(conversationId, page, kPageSize);
+    QList<AgentMessageModel> messages;
+    messages.reserve(detail.messages.size());
+    for (const models::AgentConversationMessage &stored : detail.messages)
+        messages.append(AgentMessageModel::fromApiJson(stored));
+    co_return messages;
+}
+
+QCoro::Task<void> AgentChatProvider::getConversationMessages(QString conversationId)
+{
+    core::AliveGuard alive(this);
+    const quint64 generation = this->generation();
+    try {
+        QList<AgentMessageModel> messages = co_await fetchPage(conversationId, 1);
+        if (!alive || !isCurrent(generation))
+            co_return;
+        update([&](AgentChatUIModel &next) {
+            next.hasMoreMessages = messages.size() >= kPageSize;
+            next.messages = std::move(messages);
+            next.isLoading = false;
+            next.currentPage = 1;
+            next.conversationId = conversationId;
+            next.errorMessage.reset();
+        });
+    } catch (const std::exception &error) {
+        qCCritical(lcState) << "Failed to load agent conversation messages:" << error.what();
+        if (!alive || !isCurrent(generation))
+            co_return;
+        update([&](AgentChatUIModel &next) {
+            next.errorMessage = QString::fromUtf8(error.what());
+            next.isLoading = false;
+        });
+    }
+}
+
+QCoro::Task<void> AgentChatProvider::loadMoreMessages(QString conversationId)
+{
+    if (state().isLoadingMore || !state().hasMoreMessages)
+        co_return;
+    core::AliveGuard alive(this);
+    const quint64 generation = this->generation();
+    update([](AgentChatUIModel &next) { next.isLoadingMore = true; });
+    const int page = state().currentPage + 1;
+    try {
+        QList<AgentMessageModel> older = co_await fetchPage(conversationId, page);
+        if (!alive || !isCurrent(generation))
+            co_return;
+        update([&](AgentChatUIModel &next) {
+            next.hasMoreMessages = older.size() >= kPageSize;
+            next.messages = older + next.messages;
+            next.isLoadingMore = false;
+            next.currentPage = page;
+            next.errorMessage.reset();
+        });
+    } catch (const std::exception &error) {
+        qCCritical(lcState) << "Failed to load more agent messages:" << error.what();
+        if (!alive || !isCurrent(generation))
+            co_return;
+        update([&](AgentChatUIModel &next) {
+            next.errorMessage = QString::fromUtf8(error.what());
+            next.isLoadingMore = false;
+        });
+    }
+}
+
+void AgentChatProvider::addMessage(AgentMessageModel message)
+{
+    for (const AgentMessageModel &held : state().messages) {
+        if (held.id == message.id)
+            return;
+    }
+    update([&](AgentChatUIModel &next) { next.messages.append(std::move(message)); });
+}
+
+void AgentChatProvider::clearMessages()
+{
+    update([](AgentChatUIModel &next) {
+        next.messages.clear();
+        next.currentPage = 1;
+        next.hasMoreMessages = true;
+    });
+}
+
+AgentChatSession &AgentChatProvider::session(const QString &key)
+{
+    if (const auto found = m_sessions.constFind(key); found != m_sessions.cend())
+        return **found;
+    for (const auto &session : std::as_const(m_sessions)) {
+        if (session->controller().state().agentConversationId == key)
+            return *session;
+    }
+    auto made = std::make_shared<AgentChatSession>(m_container);
+    made->setRevealTick(m_container.isDesktop() ? chat::StreamRevealBuffer::kDesktopTickMs
+                                                : chat::StreamRevealBuffer::kHandheldTickMs);
+    m_sessions.insert(key, made);
+    return *made;
+}
+
+bool AgentChatProvider::hasSession(const QString &key) const
+{
+    return m_sessions.contains(key);
+}
+
+QCoro::Task<AgentChatSession *> AgentChatProvider::openConversation(QString conversationId)
+{
+    core::AliveGuard alive(this);
+    co_await getConversationMessages(conversationId);
+    if (!alive)
+        co_return nullptr;
+    AgentChatSession &opened = session(conversationId);
+    if (state().conversationId == conversationId && !state().errorMessage)
+        opened.seed(conversationId, state().messages);
+    co_return &opened;
+}
+
+void AgentChatProvider::closeSession(const QString &key)
+{
+    if (const std::shared_ptr<AgentChatSession> session = m_sessions.take(key))
+        session->cancel();
+}
+
+} // namespace kestrum

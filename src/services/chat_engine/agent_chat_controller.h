@@ -1,0 +1,85 @@
+#pragma once
+
+// The messages of one open agent conversation, with the tables that route
+// canvas updates, and the listeners told of every change. The event handler
+// writes it; the chat screens read it. Updates to a message that is not
+// held are ignored and lookups answer none: nothing here throws.
+
+#include "services/chat_engine/agent_chat_state.h"
+#include "services/chat_engine/agent_message_model.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace kestrum::chat {
+
+// What updateMessage replaces; a field left out keeps the current value.
+struct MessageChange {
+    std::optional<QString> text;
+    std::optional<MessageStatus> status;
+    // Replaces the whole map (keys the new map lacks are gone).
+    std::optional<json::Json> metadata;
+    std::optional<QList<json::Json>> citations;
+};
+
+class AgentChatController {
+public:
+    using Listener = std::function<void()>;
+
+    AgentChatController() = default;
+    AgentChatController(const AgentChatController &) = delete;
+    AgentChatController &operator=(const AgentChatController &) = delete;
+
+    // Listeners run synchronously inside each change that notifies, in the
+    // order they were added. The handle removes one again.
+    int addListener(Listener listener);
+    void removeListener(int handle);
+
+    // The messages, oldest first.
+    const QList<AgentMessageModel> &messages() const { return m_messages; }
+    // The message with `id`, or nullptr (valid until the next change).
+    const AgentMessageModel *message(const QString &id) const;
+    const AgentChatState &state() const { return m_state; }
+
+    // Appends the message unless one with its id is held. Notifies when appended.
+    void addMessage(AgentMessageModel message);
+    // Replaces the given fields of the message; notifies when it is held.
+    void updateMessage(const QString &id, MessageChange change);
+    // Appends `piece` to the message's text; notifies when it is held.
+    void appendMessageContent(const QString &id, QStringView piece);
+    // Drops the message; notifies when it was held.
+    void removeMessage(const QString &id);
+
+    void setLoading(bool loading);
+    void setStreaming(bool streaming);
+    void setConversationId(std::optional<QString> id);
+
+    // Which message shows a canvas (no notification).
+    void registerCanvasLocation(const QString &canvasId, const QString &messageId);
+    std::optional<QString> getCanvasOwner(const QString &canvasId) const;
+    // Where the canvas updates of a streaming answer go at present.
+    void setActiveCanvasTarget(const QString &streamingMessageId, const QString &targetMessageId);
+    std::optional<QString> getActiveCanvasTarget(const QString &streamingMessageId) const;
+    void clearActiveCanvasTarget(const QString &streamingMessageId);
+
+    // Empties the messages and the canvas tables and resets the state.
+    void clear();
+
+private:
+    qsizetype indexOf(const QString &id) const;
+    void notify();
+
+    QList<AgentMessageModel> m_messages;
+    QHash<QString, QString> m_canvasOwners;
+    QHash<QString, QString> m_canvasTargets;
+    AgentChatState m_state;
+    std::vector<std::pair<int, Listener>> m_listeners;
+    int m_nextListener = 1;
+};
+
+} // namespace kestrum::chat

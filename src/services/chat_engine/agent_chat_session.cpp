@@ -1,0 +1,284 @@
+#include "services/chat_engine/agent_chat_session.h"
+
+#include "core/clock.h"
+#include "core/container.h"
+#include "core/coro.h"
+#include "core/logging.h"
+#include "services/apis/common_error_response.h"
+#include "services/apis/network_failure.h"
+#include "services/apis/request_cancelled.h"
+#include "services/chat_engine/agent_stream_reader.h"
+
+namespace kestrum::chat {
+
+namespace {
+
+// Destroys a buffer on the next turn of the event loop: it may be inside
+// its own timer's signal or callback now.
+void releaseLater(std::shared_ptr<StreamRevealBuffer> buffer)
+{
+    if (!buffer)
+        return;
+    buffer->dispose();
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [buffer = std::move(buffer)]() mutable { buffer.reset(); }, Qt::QueuedConnection);
+}
+
+} // namespace
+
+AgentChatSession::AgentChatSession(core::Container &container, QObject *parent)
+    : QObject(parent)
+    , m_container(container)
+    , m_api(container)
+    , m_handler(m_controller,
+                AgentStreamHooks{
+                    {},
+                    [this](const QString &id, const QString &text) { onText(id, text); },
+                    [this](const QString &id) { dropBuffer(id); },
+                    [this](const QString &title) { Q_EMIT titleReceived(title); },
+                    [this](const QString &id) { onDone(id); },
+                    [this] { m_endedByEvent = true; },
+                },
+                [&container] { return container.clock().now(); })
+{
+    m_controller.addListener([this] { Q_EMIT changed(); });
+}
+
+AgentChatSession::~AgentChatSession()
+{
+    ++m_serial;
+    if (m_token)
+        m_token->cancel(QStringLiteral("Session closed"));
+    for (const auto &buffer : std::as_const(m_buffers))
+        buffer->dispose();
+}
+
+QString AgentChatSession::displayText(const QString &messageId) const
+{
+    const AgentMessageModel *message = m_controller.message(messageId);
+    if (!message)
+        return QString();
+    const auto buffer = m_buffers.constFind(messageId);
+    if (buffer != m_buffers.cend() && message->status == MessageStatus::streaming)
+        return (*buffer)->revealedText();
+    return message->text;
+}
+
+bool AgentChatSession::seed(std::optional<QString> conversationId, const QList<AgentMessageModel> &history)
+{
+    if (isBusy())
+        return false;
+    for (const auto &buffer : std::as_const(m_buffers))
+        releaseLater(buffer);
+    m_buffers.clear();
+    m_lastPrompt.reset();
+    m_controller.clear();
+    m_controller.setConversationId(std::move(conversationId));
+    for (const AgentMessageModel &message : history) {
+        m_controller.addMessage(message);
+        if (const json::Json *canvas = message.metadataValue(AgentMessageModel::MetadataKey::canvas)) {
+            const auto id = canvas->is_object() ? canvas->find("id") : canvas->end();
+            if (id != canvas->end() && id->is_string() && !id->get_ref<const std::string &>().empty())
+                m_controller.registerCanvasLocation(json::toQString(id->get<std::string>()), message.id);
+        }
+    }
+    return true;
+}
+
+bool AgentChatSession::send(QString agentId, api::AgentChatRequest request)
+{
+    if (isBusy())
+        return false;
+    std::optional<QList<json::Json>> attachments;
+    if (!request.attachments.isEmpty())
+        attachments = request.attachments;
+    const QDateTime now = m_container.clock().now();
+    AgentMessageModel user = AgentMessageModel::user(request.message, std::move(attachments), now);
+    AgentMessageModel answer = AgentMessageModel::assistantStub(now);
+    const QString answerId = answer.id;
+    m_lastPrompt = Prompt{std::move(agentId), std::move(request)};
+    m_controller.addMessage(std::move(user));
+    m_controller.addMessage(std::move(answer));
+    start(answerId);
+    return true;
+}
+
+bool AgentChatSession::retry()
+{
+    if (isBusy() || !m_lastPrompt || m_controller.messages().isEmpty())
+        return false;
+    const AgentMessageModel &last = m_controller.messages().constLast();
+    if (last.isUser() || (last.status != MessageStatus::error && last.status != MessageStatus::incomplete))
+        return false;
+    dropBuffer(last.id);
+    m_controller.removeMessage(last.id);
+    AgentMessageModel answer = AgentMessageModel::assistantStub(m_container.clock().now());
+    const QString answerId = answer.id;
+    m_controller.addMessage(std::move(answer));
+    start(answerId);
+    return true;
+}
+
+void AgentChatSession::start(const QString &messageId)
+{
+    Prompt prompt = *m_lastPrompt;
+    const std::optional<QString> known = m_controller.state().agentConversationId;
+    if ((!prompt.request.conversationId || prompt.request.conversationId->isEmpty()) && known)
+        prompt.request.conversationId = known;
+    m_running = messageId;
+    m_endedByEvent = false;
+    m_token = api::CancelToken();
+    m_controller.setLoading(true);
+    core::spawn(run(std::move(prompt), messageId, ++m_serial, *m_token), "agent answer");
+}
+
+void AgentChatSession::cancel()
+{
+    if (!isBusy())
+        return;
+    const QString messageId = *m_running;
+    ++m_serial; // what the running request still delivers goes nowhere
+    m_token->cancel(QStringLiteral("User cancelled"));
+    dropBuffer(messageId);
+    const AgentMessageModel *message = m_controller.message(messageId);
+    if (message && !isFinal(message->status))
+        m_controller.updateMessage(messageId, MessageChange{std::nullopt, MessageStatus::complete, std::nullopt, std::nullopt});
+    m_controller.clearActiveCanvasTarget(messageId);
+    m_controller.setStreaming(false);
+    m_controller.setLoading(false);
+    m_running.reset();
+    Q_EMIT streamEnded(messageId);
+}
+
+void AgentChatSession::endRun(const QString &messageId)
+{
+    m_running.reset();
+    m_controller.setStreaming(false);
+    m_controller.setLoading(false);
+    Q_EMIT streamEnded(messageId);
+}
+
+QCoro::Task<void> AgentChatSession::run(Prompt prompt, QString messageId, quint64 serial, api::CancelToken token)
+{
+    core::AliveGuard alive(this);
+    api::AgentChatStreamResult result;
+    try {
+        result = co_await m_api.chatAgent(prompt.agentId, std::move(prompt.request), token);
+    } catch (const api::RequestCancelled &) {
+        co_return;
+    } catch (const api::CommonErrorResponse &error) {
+        if (alive && isCurrent(serial))
+            failBeforeStream(messageId, error.messageText());
+        co_return;
+    } catch (const api::NetworkFailure &failure) {
+        if (alive && isCurrent(serial))
+            failBeforeStream(messageId, failure.message());
+        co_return;
+    }
+    if (!alive || !isCurrent(serial))
+        co_return;
+    if (result.conversationId && !result.conversationId->isEmpty())
+        m_controller.setConversationId(result.conversationId);
+    m_controller.setLoading(false);
+    m_controller.setStreaming(true);
+
+    AgentStreamReader reader;
+    bool brokeOff = false;
+    const auto apply = [&](const AgentStreamReader::Step &step) {
+        for (const AgentSseEvent &event : step.events) {
+            m_handler.handleEvent(event, messageId);
+            if (m_endedByEvent)
+                return;
+        }
+    };
+    try {
+        while (std::optional<QByteArray> chunk = co_await result.answerBytes.next()) {
+            if (!alive || !isCurrent(serial))
+                co_return;
+            const AgentStreamReader::Step step = reader.feed(*chunk);
+            apply(step);
+            if (m_endedByEvent || step.malformed) {
+                brokeOff = step.malformed;
+                break;
+            }
+        }
+        if (!m_endedByEvent && !reader.hasFailed()) {
+            const AgentStreamReader::Step last = reader.finish();
+            apply(last);
+            brokeOff = last.malformed;
+        }
+    } catch (const api::RequestCancelled &) {
+        co_return;
+    } catch (const api::NetworkFailure &failure) {
+        qCWarning(lcNet) << "agent answer broke off:" << failure.detail();
+        brokeOff = true;
+    }
+    if (!alive || !isCurrent(serial))
+        co_return;
+    // Nothing more is read: the end line or an "error" event was final.
+    result.answerBytes.cancel();
+    if (m_endedByEvent) {
+        const AgentMessageModel *message = m_controller.message(messageId);
+        if (message && message->status == MessageStatus::error)
+            endRun(messageId);
+        co_return; // the end line finished the answer already
+    }
+    if (brokeOff)
+        qCWarning(lcNet) << "agent answer is not UTF-8 text or broke off; kept as incomplete";
+    // The stream closed without its end line.
+    finishWhenRevealed(messageId, MessageStatus::incomplete);
+    endRun(messageId);
+}
+
+void AgentChatSession::onText(const QString &messageId, const QString &fullText)
+{
+    std::shared_ptr<StreamRevealBuffer> &buffer = m_buffers[messageId];
+    if (!buffer) {
+        buffer = std::make_shared<StreamRevealBuffer>(
+            m_container.clock(), [this, messageId] { Q_EMIT textRevealed(messageId); }, m_tickMs);
+    }
+    buffer->feed(fullText);
+}
+
+void AgentChatSession::onDone(const QString &messageId)
+{
+    m_endedByEvent = true;
+    const AgentMessageModel *message = m_controller.message(messageId);
+    if (message && message->status == MessageStatus::error) {
+        endRun(messageId);
+        return;
+    }
+    finishWhenRevealed(messageId, MessageStatus::complete);
+    endRun(messageId);
+}
+
+void AgentChatSession::finishWhenRevealed(const QString &messageId, MessageStatus status)
+{
+    const auto finish = [this, messageId, status] {
+        const AgentMessageModel *message = m_controller.message(messageId);
+        if (message && message->status != MessageStatus::error)
+            m_controller.updateMessage(messageId, MessageChange{std::nullopt, status, std::nullopt, std::nullopt});
+        m_controller.clearActiveCanvasTarget(messageId);
+        dropBuffer(messageId);
+    };
+    const auto buffer = m_buffers.constFind(messageId);
+    if (buffer == m_buffers.cend())
+        finish();
+    else
+        (*buffer)->whenCaughtUp(finish);
+}
+
+void AgentChatSession::failBeforeStream(const QString &messageId, const QString &text)
+{
+    dropBuffer(messageId);
+    m_controller.updateMessage(messageId, MessageChange{text.isEmpty() ? AgentStreamHandler::kDefaultError : text,
+                                                        MessageStatus::error, std::nullopt, std::nullopt});
+    endRun(messageId);
+}
+
+void AgentChatSession::dropBuffer(const QString &messageId)
+{
+    releaseLater(m_buffers.take(messageId));
+}
+
+} // namespace kestrum::chat

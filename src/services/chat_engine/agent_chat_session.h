@@ -1,0 +1,118 @@
+#pragma once
+
+// One open agent conversation: its messages (an AgentChatController), the
+// answer being streamed into them, and the reveal of that answer's text.
+//
+//   send    adds the prompt and an empty answer, posts the prompt and reads
+//           the answer's events into the answer as they arrive
+//   cancel  stops the request quietly; the answer keeps the text it had
+//   retry   asks again for an answer that failed or broke off
+//
+// One answer runs at a time: a send while one runs is refused. How an
+// answer ends:
+//   - the end line: complete once the reveal has caught up;
+//   - an "error" event: error with the event's text; reading stops there;
+//   - the service refuses the prompt (an error status): error with the
+//     service's message; a failed connection: error with its text;
+//   - the stream closes without the end line, breaks off, or carries bytes
+//     that are not UTF-8: incomplete, with the text that arrived;
+//   - cancel: complete, with the text that arrived.
+
+#include "services/apis/agent/agent_api.h"
+#include "services/chat_engine/agent_chat_controller.h"
+#include "services/chat_engine/agent_stream_handler.h"
+#include "services/chat_engine/stream_reveal_buffer.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace kestrum::core {
+class Container;
+}
+
+namespace kestrum::chat {
+
+class AgentChatSession : public QObject {
+    Q_OBJECT
+public:
+    explicit AgentChatSession(core::Container &container, QObject *parent = nullptr);
+    ~AgentChatSession() override;
+
+    AgentChatController &controller() { return m_controller; }
+    const AgentChatController &controller() const { return m_controller; }
+
+    // The reveal tick (StreamRevealBuffer::kDesktopTickMs by default).
+    void setRevealTick(int ms) { m_tickMs = ms; }
+    // Where canvas events go besides the messages; may be null.
+    void setCanvasSink(CanvasEventSink *sink) { m_handler.setCanvasSink(sink); }
+
+    // Replaces the messages by a stored conversation. Refused (false) while
+    // an answer runs.
+    bool seed(std::optional<QString> conversationId, const QList<AgentMessageModel> &history);
+    // Sends a prompt to an agent. The request's conversation is the one
+    // this session knows when the request names none. False (and nothing
+    // changes) while an answer runs. The user message shows the request's
+    // attachment maps.
+    bool send(QString agentId, api::AgentChatRequest request);
+    // Stops the running answer, if any.
+    void cancel();
+    // Asks again for the last answer when it ended with an error or broke
+    // off: that answer is replaced by a new one. False when there is none
+    // to retry or an answer runs.
+    bool retry();
+
+    // Whether a request or an answer stream is running.
+    bool isBusy() const { return m_running.has_value(); }
+    // The id of the answer being produced, if any.
+    std::optional<QString> runningMessageId() const { return m_running; }
+    // The text to show for a message: the revealed part while its answer
+    // streams, the whole text otherwise.
+    QString displayText(const QString &messageId) const;
+
+Q_SIGNALS:
+    // The messages or the state changed.
+    void changed();
+    // More of a streaming answer's text is shown.
+    void textRevealed(const QString &messageId);
+    // The service named the conversation.
+    void titleReceived(const QString &title);
+    // The answer's stream ended (it may still be revealing).
+    void streamEnded(const QString &messageId);
+
+private:
+    struct Prompt {
+        QString agentId;
+        api::AgentChatRequest request;
+    };
+
+    void start(const QString &messageId);
+    QCoro::Task<void> run(Prompt prompt, QString messageId, quint64 serial, api::CancelToken token);
+    bool isCurrent(quint64 serial) const { return serial == m_serial; }
+    void endRun(const QString &messageId);
+
+    // Handler hooks.
+    void onText(const QString &messageId, const QString &fullText);
+    void onDone(const QString &messageId);
+
+    // Completes the answer with `status` once its reveal has caught up.
+    void finishWhenRevealed(const QString &messageId, MessageStatus status);
+    void failBeforeStream(const QString &messageId, const QString &text);
+    void dropBuffer(const QString &messageId);
+
+    core::Container &m_container;
+    api::AgentApi m_api;
+    AgentChatController m_controller;
+    AgentStreamHandler m_handler;
+    int m_tickMs = StreamRevealBuffer::kDesktopTickMs;
+    QHash<QString, std::shared_ptr<StreamRevealBuffer>> m_buffers;
+    std::optional<Prompt> m_lastPrompt;
+    std::optional<QString> m_running;
+    std::optional<api::CancelToken> m_token;
+    quint64 m_serial = 0;
+    bool m_endedByEvent = false; // the end line or an "error" event ended the answer
+};
+
+} // namespace kestrum::chat

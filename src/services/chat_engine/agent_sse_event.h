@@ -1,0 +1,32 @@
+#pragma once
+
+// One event of an agent answer stream: a line "data: {"type": ..., "content": ...}".
+
+#include "core/json.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kestrum::chat {
+
+struct AgentSseEvent {
+    static inline const QString kDone = QStringLiteral("__done__");
+    static inline const QString kUnknown = QStringLiteral("unknown");
+
+    QString type;
+    std::optional<json::Json> content;
+
+    // The event of one line, or none when the line is not an event. The line
+    // is trimmed; it must begin with "data:" (exact case); the payload after
+    // it, trimmed, is "[DONE]" (the end event, type "__done__") or a JSON
+    // object whose "type" is a text (absent or null: "unknown"). Comments
+    // (":..."), empty lines and everything else give none.
+    static std::optional<AgentSseEvent> parse(QStringView line);
+
+    bool isDone() const { return type == kDone; }
+    bool operator==(const AgentSseEvent &) const = default;
+};
+
+} // namespace kestrum::chat

@@ -1,0 +1,271 @@
+// An agent conversation over real HTTP against the stand-in: a whole answer,
+// the ways an answer ends early, cancel, retry, and one answer at a time.
+
+#include "services/apis/api_test_env.h"
+#include "harness/fake_clock.h"
+#include "harness/test_registry.h"
+#include "services/chat_engine/agent_chat_session.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::chat;
+using namespace kestrum::testing;
+using standin::Json;
+
+namespace {
+
+const QString kChat = QStringLiteral("/v1/agent/:id/chat");
+const QString kAgent = QStringLiteral("agent-hr");
+
+api::AgentChatRequest prompt(const QString &text = QStringLiteral("연차는 며칠인가요?"))
+{
+    api::AgentChatRequest request;
+    request.message = text;
+    return request;
+}
+
+Json textEvent(const char *text)
+{
+    return Json{{"type", "text"}, {"content", text}};
+}
+
+} // namespace
+
+class TestAgentChatSession : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ApiTestEnv> m_env;
+    FakeClock *m_clock = nullptr;
+    std::unique_ptr<AgentChatSession> m_session;
+
+    Json &agentData() { return m_env->standin().data()[QStringLiteral("agent")]; }
+    const AgentMessageModel &last() { return m_session->controller().messages().constLast(); }
+
+    // Sends and waits until the answer's stream ended, then lets the reveal
+    // catch up.
+    void answer(const QString &text = QStringLiteral("연차는 며칠인가요?"))
+    {
+        QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
+        QVERIFY(m_session->send(kAgent, prompt(text)));
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(ended.size(), 1);
+        m_clock->advance(60000);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_env = std::make_unique<ApiTestEnv>();
+        auto clock = std::make_unique<FakeClock>();
+        m_clock = clock.get();
+        m_env->container().setClock(std::move(clock));
+        m_session = std::make_unique<AgentChatSession>(m_env->container());
+    }
+
+    void cleanup()
+    {
+        m_session.reset();
+        m_env.reset();
+    }
+
+    void wholeAnswer()
+    {
+        QSignalSpy titles(m_session.get(), &AgentChatSession::titleReceived);
+        QSignalSpy revealed(m_session.get(), &AgentChatSession::textRevealed);
+        answer();
+        const QList<AgentMessageModel> &messages = m_session->controller().messages();
+        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages.first().text, QStringLiteral("연차는 며칠인가요?"));
+        QVERIFY(messages.first().isUser());
+        const AgentMessageModel &reply = messages.last();
+        QCOMPARE(reply.status, MessageStatus::complete);
+        QCOMPARE(reply.text, QStringLiteral("입사 1년 차에는 **15일**의 연차가 주어집니다 🌴 [1](citation://doc-12?title=%ED%9C%B4%EA%B0%80)."));
+        QCOMPARE(m_session->displayText(reply.id), reply.text);
+        QCOMPARE(reply.citations.size(), 1);
+        QCOMPARE(QString::fromUtf8(json::dump((*reply.metadata)["followUpQuestions"])),
+                 QStringLiteral(R"(["반차도 있나요?","How is leave carried over?"])"));
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles.first().first().toString(), QStringLiteral("휴가 규정 문의"));
+        QVERIFY(revealed.size() > 1);
+        const AgentChatState &state = m_session->controller().state();
+        QVERIFY(state.agentConversationId && state.agentConversationId->startsWith(QStringLiteral("aconv-")));
+        QVERIFY(!state.isLoading && !state.isStreaming);
+        QVERIFY(!m_session->isBusy());
+
+        // The next prompt continues the conversation.
+        m_env->standin().clearRequests();
+        answer(QStringLiteral("반차도 있나요?"));
+        const auto sent = m_env->standin().requests("POST", kChat);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QString::fromStdString(sent.first().json()["conversationId"].get<std::string>()), *state.agentConversationId);
+        QCOMPARE(m_session->controller().messages().size(), 4);
+    }
+
+    // The message completes only once its text is all shown.
+    void completesAfterTheReveal()
+    {
+        agentData()["answer"] = Json::array({textEvent("0123456789012345678901234567890123456789")});
+        QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
+        QVERIFY(m_session->send(kAgent, prompt()));
+        QVERIFY(ended.wait(10000));
+        QCOMPARE(last().status, MessageStatus::streaming);
+        QCOMPARE(m_session->displayText(last().id), QStringLiteral("01"));
+        m_clock->advance(StreamRevealBuffer::kDesktopTickMs);
+        QCOMPARE(m_session->displayText(last().id), QStringLiteral("0123"));
+        m_clock->advance(StreamRevealBuffer::kDesktopTickMs * 30);
+        QCOMPARE(last().status, MessageStatus::complete);
+        QCOMPARE(m_session->displayText(last().id), last().text);
+    }
+
+    // The service refuses the prompt: the answer is an error with its message.
+    void errorStatus_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("inactive") << 403 << QByteArray(R"({"statusCode":403,"message":"Agent is inactive"})") << QStringLiteral("Agent is inactive");
+        QTest::newRow("no message") << 502 << QByteArray("<html>Bad gateway</html>") << AgentStreamHandler::kDefaultError;
+    }
+
+    void errorStatus()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, text);
+        m_env->standin().faults().failWith("POST", kChat, status, body);
+        answer();
+        QCOMPARE(last().status, MessageStatus::error);
+        QCOMPARE(last().text, text);
+        QVERIFY(!m_session->controller().state().isLoading);
+        QVERIFY(!m_session->isBusy());
+    }
+
+    void errorEventEndsTheAnswer()
+    {
+        agentData()["answer"] = Json::array({textEvent("part"), Json{{"type", "error"}, {"content", "한도 초과"}},
+                                             textEvent("more"), Json{{"type", "status"}, {"content", "complete"}}});
+        answer();
+        QCOMPARE(last().status, MessageStatus::error);
+        QCOMPARE(last().text, QStringLiteral("한도 초과"));
+        QVERIFY(!m_session->controller().state().isStreaming);
+    }
+
+    // Without its end line, or broken off, an answer keeps what arrived and
+    // is incomplete, never complete.
+    void endsEarly_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::newRow("no end line") << QStringLiteral(R"({"withoutDone":true})");
+        QTest::newRow("dropped") << QStringLiteral(R"({"splitEvery":60,"dropAfter":2})");
+    }
+
+    void endsEarly()
+    {
+        QFETCH(QString, options);
+        agentData()["answer"] = Json::array({textEvent("앞부분 "), textEvent("뒷부분 "), textEvent("셋째 "), textEvent("넷째 "),
+                                             textEvent("다섯째 "), textEvent("여섯째")});
+        agentData()["streamOptions"] = json::parse(options);
+        answer();
+        QCOMPARE(last().status, MessageStatus::incomplete);
+        QVERIFY(last().text.startsWith(QStringLiteral("앞부분")));
+        QCOMPARE(m_session->displayText(last().id), last().text);
+        QVERIFY(!m_session->controller().state().isStreaming);
+    }
+
+    void bytesThatAreNoText()
+    {
+        m_env->standin().route("POST", kChat, [](const standin::Request &) {
+            return standin::Response::streamed({"data: {\"type\":\"text\",\"content\":\"ok\"}\n\n", "data: \xff\n\n", "data: [DONE]\n\n"});
+        });
+        answer();
+        QCOMPARE(last().status, MessageStatus::incomplete);
+        QCOMPARE(last().text, QStringLiteral("ok"));
+    }
+
+    void cancelKeepsTheText()
+    {
+        agentData()["answer"] = Json::array({textEvent("첫 조각 "), textEvent("둘째 "), textEvent("셋째")});
+        agentData()["streamOptions"] = Json::parse(R"({"delayMs":150})");
+        QSignalSpy revealed(m_session.get(), &AgentChatSession::textRevealed);
+        QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
+        QVERIFY(m_session->send(kAgent, prompt()));
+        QVERIFY(revealed.wait(10000));
+        m_session->cancel();
+        QCOMPARE(ended.size(), 1);
+        QCOMPARE(last().status, MessageStatus::complete);
+        QCOMPARE(last().text, QStringLiteral("첫 조각 "));
+        QVERIFY(!m_session->isBusy());
+        QTest::qWait(400); // nothing more arrives
+        QCOMPARE(last().text, QStringLiteral("첫 조각 "));
+        QCOMPARE(ended.size(), 1);
+        QTRY_COMPARE(m_env->standin().streams().last().state, standin::StreamRecord::State::ClientGone);
+    }
+
+    void cancelBeforeTheAnswer()
+    {
+        m_env->standin().faults().delay("POST", kChat, 300);
+        QVERIFY(m_session->send(kAgent, prompt()));
+        m_session->cancel();
+        QCOMPARE(last().status, MessageStatus::complete);
+        QCOMPARE(last().text, QString());
+        QTest::qWait(500);
+        QCOMPARE(last().status, MessageStatus::complete);
+        QVERIFY(!m_session->controller().state().isLoading);
+    }
+
+    // A second prompt while an answer runs is refused; the first finishes.
+    void oneAnswerAtATime()
+    {
+        agentData()["streamOptions"] = Json::parse(R"({"delayMs":20})");
+        QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
+        QVERIFY(m_session->send(kAgent, prompt()));
+        QVERIFY(!m_session->send(kAgent, prompt(QStringLiteral("또 질문"))));
+        QVERIFY(!m_session->retry());
+        QCOMPARE(m_session->controller().messages().size(), 2);
+        QVERIFY(ended.wait(10000));
+        m_clock->advance(60000);
+        QCOMPARE(last().status, MessageStatus::complete);
+        QCOMPARE(m_env->standin().requests("POST", kChat).size(), 1);
+    }
+
+    void retryReplacesTheFailedAnswer()
+    {
+        QVERIFY(!m_session->retry()); // nothing to retry
+        m_env->standin().faults().failWith("POST", kChat, 500, R"({"statusCode":500,"message":"busy"})");
+        answer();
+        const QString failed = last().id;
+        QCOMPARE(last().status, MessageStatus::error);
+
+        QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
+        QVERIFY(m_session->retry());
+        QVERIFY(ended.wait(10000));
+        m_clock->advance(60000);
+        const QList<AgentMessageModel> &messages = m_session->controller().messages();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY(last().id != failed);
+        QCOMPARE(last().status, MessageStatus::complete);
+        QVERIFY(!m_session->retry()); // a complete answer is not asked again
+    }
+
+    void seedFromHistory()
+    {
+        AgentMessageModel stored = AgentMessageModel::assistantStub(QDateTime(), MessageStatus::complete);
+        stored.setMetadata(Json{{"canvas", {{"id", "cv-7"}, {"title", "t"}, {"kind", "text"}, {"delta", ""}, {"finished", true}}}});
+        QVERIFY(m_session->seed(QStringLiteral("aconv-1"), {AgentMessageModel::user(QStringLiteral("q"), std::nullopt, QDateTime()), stored}));
+        QCOMPARE(m_session->controller().messages().size(), 2);
+        QCOMPARE(m_session->controller().getCanvasOwner(QStringLiteral("cv-7")), stored.id);
+        QCOMPARE(m_session->controller().state().agentConversationId, QStringLiteral("aconv-1"));
+
+        agentData()["streamOptions"] = Json::parse(R"({"delayMs":20})");
+        QVERIFY(m_session->send(kAgent, prompt()));
+        QVERIFY(!m_session->seed(std::nullopt, {}));
+        QTRY_COMPARE(m_env->standin().requests("POST", kChat).size(), 1);
+        const auto sent = m_env->standin().requests("POST", kChat);
+        QCOMPARE(sent.first().json()["conversationId"], Json("aconv-1"));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestAgentChatSession)
+#include "tst_agent_chat_session.moc"
