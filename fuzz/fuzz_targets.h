@@ -43,6 +43,11 @@ void intake(QByteArrayView input);
 // Query parameters of a GET request: well formed, one item per parameter.
 void query(QByteArrayView input);
 
+// The answer mark-up conversion (both variants) and the readers of an
+// answer's own sources: any text converts, trimmed, without runs of blank
+// lines and with every citation link of the engine's result tokenized.
+void markup(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -55,6 +60,7 @@ inline constexpr Target kTargets[] = {
     {"numbers", &numbers},
     {"intake", &intake},
     {"query", &query},
+    {"markup", &markup},
 };
 
 } // namespace kestrum::fuzz

@@ -1,6 +1,7 @@
 #include "services/markup/answer_markup.h"
 
 #include "services/markup/answer_markup_steps.h"
+#include "services/markup/answer_text.h"
 #include "services/markup/citation_tokenizer.h"
 
 namespace kestrum::markup {
@@ -10,7 +11,7 @@ QString convertAnswerMarkup(QStringView text, const MarkupVariant &variant)
     if (text.isEmpty())
         return {};
     using namespace steps;
-    QString t = unwrapFencedMarkup(text);
+    QString t = unwrapFencedMarkup(validUtf16(text));
     t = tokensToCitationLinks(t);
     t = artifacts(t);
     t = headings(t);

@@ -31,7 +31,7 @@ bool isAsciiDigit(QChar c)
 // `make` gets the open tag's attributes and the content and returns the
 // replacement.
 template <typename Finder, typename Make>
-QString replaceClosed(QStringView text, Finder &open, const QRegularExpression &close, Make make)
+QString replaceClosed(const QString &text, Finder &open, const QRegularExpression &close, Make make)
 {
     Rebuild out(text);
     NextMatch closes(text, close);
@@ -49,13 +49,12 @@ QString replaceClosed(QStringView text, Finder &open, const QRegularExpression &
 // Open tags of one exact text (no attributes).
 class ExactTag {
 public:
-    ExactTag(QStringView text, const QRegularExpression &re) : m_text(text), m_re(re) {}
-    std::optional<Span> next(qsizetype from) { return findNext(m_re, m_text, from); }
+    ExactTag(const QString &text, const QRegularExpression &re) : m_matches(text, re) {}
+    std::optional<Span> next(qsizetype from) { return m_matches.from(from); }
     QStringView attributes() const { return {}; }
 
 private:
-    QStringView m_text;
-    const QRegularExpression &m_re;
+    NextMatch m_matches;
 };
 
 // A tag "<name … attr="value" …>" as `<name[^>]*attr="([^"]+)"[^>]*>` finds
@@ -63,8 +62,8 @@ private:
 // closed, the match running to the first ">" after the value.
 class AttributeTag {
 public:
-    AttributeTag(QStringView text, const QRegularExpression &prefix, const QRegularExpression &attribute)
-        : m_text(text), m_prefix(prefix), m_attribute(attribute), m_gt(text, u'>'), m_lastQuote(text, u'"')
+    AttributeTag(const QString &text, const QRegularExpression &prefix, QLatin1StringView attribute)
+        : m_text(text), m_prefixes(text, prefix), m_attribute(attribute), m_gt(text, u'>'), m_lastQuote(text, u'"')
     {
     }
 
@@ -76,7 +75,7 @@ public:
     std::optional<Found> next(qsizetype from)
     {
         while (true) {
-            const std::optional<Span> p = findNext(m_prefix, m_text, from);
+            const std::optional<Span> p = m_prefixes.from(from);
             if (!p)
                 return std::nullopt;
             const qsizetype g0 = m_gt.from(p->end);
@@ -97,11 +96,10 @@ private:
     {
         std::vector<qsizetype> starts;
         qsizetype at = from;
-        while (const std::optional<Span> a = findNext(m_attribute, m_text.first(g0), at)) {
-            starts.push_back(a->end);
-            m_attributeLength = a->size();
-            at = a->start + 1;
-        }
+        m_attributeLength = m_attribute.size();
+        for (qsizetype a = indexOfAsciiCaseless(m_text.first(g0), m_attribute, at); a >= 0;
+             a = indexOfAsciiCaseless(m_text.first(g0), m_attribute, a + 1))
+            starts.push_back(a + m_attributeLength);
         if (starts.empty())
             return std::nullopt;
         // The last value may run past the tag's first ">"; every other one
@@ -122,8 +120,8 @@ private:
     }
 
     QStringView m_text;
-    const QRegularExpression &m_prefix;
-    const QRegularExpression &m_attribute;
+    NextMatch m_prefixes;
+    QLatin1StringView m_attribute;
     NextChar m_gt;
     NextChar m_lastQuote;
     qsizetype m_memoGt = -1;
@@ -133,8 +131,9 @@ private:
 
 } // namespace
 
-QString unwrapFencedMarkup(QStringView text)
+QString unwrapFencedMarkup(const QString &view)
 {
+    const QString text = validUtf16(view);
     // ```html\s*\n?([\s\S]*?)``` and the same for xml: the blank after the
     // language is skipped and the fence's content runs to the next "```".
     static const QRegularExpression opening = pattern(u"```(?:html|xml)", ci);
@@ -155,26 +154,28 @@ QString unwrapFencedMarkup(QStringView text)
     return out.finish();
 }
 
-QString tokensToCitationLinks(QStringView text)
+QString tokensToCitationLinks(const QString &text)
 {
     if (!CitationTokenizer::hasTokens(text))
-        return text.toString();
+        return text;
     static const QRegularExpression token = pattern(u"\u27E8CITE_(\\d+)\u27E9");
-    QString out = text.toString();
+    QString out = text;
     out.replace(token, QStringLiteral("[\\1](citation://?title=source)"));
     return out;
 }
 
-QString artifacts(QStringView text)
+QString artifacts(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression open = pattern(u"<varnArtifact>", ci);
     static const QRegularExpression close = pattern(u"</varnArtifact>", ci);
     ExactTag tags(text, open);
     return replaceClosed(text, tags, close, [](QStringView, QStringView content) { return block(trimmedView(content)); });
 }
 
-QString headings(QStringView text)
+QString headings(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression open = pattern(u"<varnHeading>", ci);
     static const QRegularExpression close = pattern(u"</varnHeading>", ci);
     ExactTag tags(text, open);
@@ -182,8 +183,9 @@ QString headings(QStringView text)
                          [](QStringView, QStringView content) { return QStringLiteral("\n\n### ") + trimmed(content) + QStringLiteral("\n\n"); });
 }
 
-QString contents(QStringView text)
+QString contents(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression open = pattern(u"<varnContent>", ci);
     static const QRegularExpression close = pattern(u"</varnContent>", ci);
     ExactTag tags(text, open);
@@ -196,28 +198,29 @@ QString contents(QStringView text)
     return closed.first(o->start) + block(deIndent(QStringView(closed).sliced(o->end)));
 }
 
-QString paragraphs(QStringView text)
+QString paragraphs(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression open = pattern(u"<varnParagraph>", ci);
     static const QRegularExpression close = pattern(u"</varnParagraph>", ci);
     ExactTag tags(text, open);
     const QString closed =
         replaceClosed(text, tags, close, [](QStringView, QStringView content) { return block(trimmedView(content)); });
     // Still arriving: a paragraph runs to the next paragraph tag or the end.
-    const QStringView view(closed);
-    Rebuild out(view);
-    std::optional<Span> o = findNext(open, view, 0);
+    Rebuild out(closed);
+    std::optional<Span> o = findNext(open, closed, 0);
     while (o) {
-        const std::optional<Span> next = findNext(open, view, o->end);
-        const qsizetype end = next ? next->start : view.size();
-        out.replace(o->start, end, block(trimmedView(view.sliced(o->end, end - o->end))));
+        const std::optional<Span> next = findNext(open, closed, o->end);
+        const qsizetype end = next ? next->start : closed.size();
+        out.replace(o->start, end, block(trimmedView(QStringView(closed).sliced(o->end, end - o->end))));
         o = next;
     }
     return out.finish();
 }
 
-QString tips(QStringView text)
+QString tips(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression prefix = pattern(u"<varnTips", ci);
     static const QRegularExpression close = pattern(u"</varnTips>", ci);
     static const QRegularExpression icon = pattern(u"icon=\"([^\"]*)\"");
@@ -235,12 +238,12 @@ QString tips(QStringView text)
 
 namespace {
 
-QString breaksToLineFeeds(QStringView text)
+QString breaksToLineFeeds(const QString &text)
 {
     static const QRegularExpression pair = pattern(u"<br\\s*>\\s*</br>\\s*", ci);
     static const QRegularExpression closing = pattern(u"</br>\\s*", ci);
     static const QRegularExpression single = pattern(u"<br\\s*/?>\\s*", ci);
-    QString out = text.toString();
+    QString out = text;
     out.replace(pair, QStringLiteral("\n"));
     out.replace(closing, QStringLiteral("\n"));
     out.replace(single, QStringLiteral("\n"));
@@ -251,34 +254,35 @@ QString breaksToLineFeeds(QStringView text)
 // whole text is decoded once at the end, so "&amp;lt;" shows as "&lt;".
 QString codeBlock(QStringView content)
 {
-    return QStringLiteral("\n\n```\n") + trimmed(removeTags(breaksToLineFeeds(content))) + QStringLiteral("\n```\n\n");
+    return QStringLiteral("\n\n```\n") + trimmed(removeTags(breaksToLineFeeds(content.toString()))) + QStringLiteral("\n```\n\n");
 }
 
 } // namespace
 
-QString codeElements(QStringView text)
+QString codeElements(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression prefix = pattern(u"<code", ci);
     static const QRegularExpression close = pattern(u"</code>", ci);
     TagFinder closedTags(text, prefix);
     const QString closed =
         replaceClosed(text, closedTags, close, [](QStringView, QStringView content) { return codeBlock(content); });
     // Still arriving: the code runs to the next code tag or the end.
-    const QStringView view(closed);
-    TagFinder tags(view, prefix);
-    Rebuild out(view);
+    TagFinder tags(closed, prefix);
+    Rebuild out(closed);
     std::optional<Span> o = tags.next(0);
     while (o) {
         const std::optional<Span> next = tags.next(o->end);
-        const qsizetype end = next ? next->start : view.size();
-        out.replace(o->start, end, codeBlock(view.sliced(o->end, end - o->end)));
+        const qsizetype end = next ? next->start : closed.size();
+        out.replace(o->start, end, codeBlock(QStringView(closed).sliced(o->end, end - o->end)));
         o = next;
     }
     return out.finish();
 }
 
-QString emphasis(QStringView text)
+QString emphasis(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression strongOpen = pattern(u"<strong", ci);
     static const QRegularExpression strongClose = pattern(u"</strong>", ci);
     static const QRegularExpression emOpen = pattern(u"<em", ci);
@@ -291,7 +295,7 @@ QString emphasis(QStringView text)
                          [](QStringView, QStringView content) { return u'*' + trimmed(content) + u'*'; });
 }
 
-QString lineBreaks(QStringView text)
+QString lineBreaks(const QString &text)
 {
     return breaksToLineFeeds(text);
 }
@@ -309,8 +313,8 @@ struct CitationAttributes {
 
 std::optional<CitationAttributes> readCitationAttributes(QStringView text, qsizetype from, qsizetype g)
 {
-    static const QRegularExpression titleRe = pattern(u"title=\"", ci);
-    static const QRegularExpression docIdRe = pattern(u"docid=\"", ci);
+    constexpr QLatin1StringView titleAttribute("title=\"");
+    constexpr QLatin1StringView docIdAttribute("docid=\"");
     const QStringView attributes = text.first(g);
     qsizetype firstGt = text.indexOf(u'>', from);
     if (firstGt < 0 || firstGt > g)
@@ -326,17 +330,19 @@ std::optional<CitationAttributes> readCitationAttributes(QStringView text, qsize
     };
 
     std::vector<qsizetype> titles;
-    for (qsizetype at = from; const std::optional<Span> t = findNext(titleRe, text.first(firstGt), at); at = t->start + 1)
-        titles.push_back(t->end);
+    for (qsizetype t = indexOfAsciiCaseless(text.first(firstGt), titleAttribute, from); t >= 0;
+         t = indexOfAsciiCaseless(text.first(firstGt), titleAttribute, t + 1))
+        titles.push_back(t + titleAttribute.size());
     if (titles.empty())
         return std::nullopt;
     // Docids whose value closes after the last ">" inside the tag: the tag
     // then ends at `g`.
     std::vector<Span> docIds;
-    for (qsizetype at = from; const std::optional<Span> d = findNext(docIdRe, attributes, at); at = d->start + 1) {
-        const qsizetype q = closingQuote(d->end);
+    for (qsizetype d = indexOfAsciiCaseless(attributes, docIdAttribute, from); d >= 0;
+         d = indexOfAsciiCaseless(attributes, docIdAttribute, d + 1)) {
+        const qsizetype q = closingQuote(d + docIdAttribute.size());
         if (q >= 0 && q > lastGt)
-            docIds.push_back({d->end, q});
+            docIds.push_back({d + docIdAttribute.size(), q});
     }
     for (auto t = titles.rbegin(); t != titles.rend(); ++t) {
         const qsizetype q1 = closingQuote(*t);
@@ -364,8 +370,9 @@ std::optional<CitationAttributes> readCitationAttributes(QStringView text, qsize
 
 } // namespace
 
-QString citationElements(QStringView text)
+QString citationElements(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression prefix = pattern(u"<varnCitation", ci);
     static const QRegularExpression close = pattern(u"</varnCitation>", ci);
     Rebuild out(text);
@@ -391,7 +398,7 @@ QString citationElements(QStringView text)
         const std::optional<CitationAttributes> a = readCitationAttributes(text, p->end, g);
         if (!a)
             continue;
-        const QStringView number = text.sliced(digits, c->start - digits);
+        const QStringView number = QStringView(text).sliced(digits, c->start - digits);
         QString link = u'[' + number.toString() + QStringLiteral("](citation://");
         if (a->docId)
             link += encodeCitationComponent(trimmedView(*a->docId));
@@ -402,20 +409,21 @@ QString citationElements(QStringView text)
     return out.finish();
 }
 
-QString bareCitationNumbers(QStringView text)
+QString bareCitationNumbers(const QString &text)
 {
     // "[N]" not inside brackets or parentheses and not the text of a link:
     // "[1](https://…)" stays a link.
     static const QRegularExpression bare = pattern(u"(?<![(\\[])\\[(\\d+)\\](?![()\\]])");
-    QString out = text.toString();
+    QString out = text;
     out.replace(bare, QStringLiteral("[\\1](citation://?title=source)"));
     return out;
 }
 
 namespace {
 
-QString removeSources(QStringView text)
+QString removeSources(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression open = pattern(u"<varnSources>", ci);
     static const QRegularExpression close = pattern(u"</varnSources>", ci);
     ExactTag tags(text, open);
@@ -427,15 +435,15 @@ bool isWebAddress(QStringView address)
     return address.startsWith(u"https://", Qt::CaseInsensitive) || address.startsWith(u"http://", Qt::CaseInsensitive);
 }
 
-QString images(QStringView text)
+QString images(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression prefix = pattern(u"<img", ci);
-    static const QRegularExpression src = pattern(u"src=\"", ci);
-    AttributeTag tags(text, prefix, src);
+    AttributeTag tags(text, prefix, QLatin1StringView("src=\""));
     Rebuild out(text);
     qsizetype pos = 0;
     while (const std::optional<AttributeTag::Found> f = tags.next(pos)) {
-        const QStringView address = trimmedView(text.sliced(f->value.start, f->value.size()));
+        const QStringView address = trimmedView(QStringView(text).sliced(f->value.start, f->value.size()));
         // Only a web address becomes an image, which the views show by its
         // address and never fetch; any other source (javascript:, file:)
         // leaves nothing.
@@ -446,19 +454,19 @@ QString images(QStringView text)
     return out.finish();
 }
 
-QString rules(QStringView text)
+QString rules(const QString &text)
 {
     static const QRegularExpression rule = pattern(u"<hr\\s*/?>", ci);
-    QString out = text.toString();
+    QString out = text;
     out.replace(rule, QStringLiteral("\n\n---\n\n"));
     return out;
 }
 
-QString divisions(QStringView text)
+QString divisions(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression prefix = pattern(u"<div", ci);
-    static const QRegularExpression marker = pattern(u"data-varn=\"", ci);
-    AttributeTag tags(text, prefix, marker);
+    AttributeTag tags(text, prefix, QLatin1StringView("data-varn=\""));
     Rebuild out(text);
     qsizetype pos = 0;
     while (const std::optional<AttributeTag::Found> f = tags.next(pos)) {
@@ -473,30 +481,33 @@ QString divisions(QStringView text)
 
 } // namespace
 
-QString sourcesImagesRulesDivisions(QStringView text)
+QString sourcesImagesRulesDivisions(const QString &text)
 {
     return divisions(rules(images(removeSources(text))));
 }
 
 namespace {
 
-// The items of one list's content: each li tag with what follows it up to
-// "</li>", the next li tag or the end.
-QStringList listItems(QStringView content)
+// The items of one list's content [from, to): each li tag with what
+// follows it up to "</li>", the next li tag or the end of the content. The
+// finders walk the whole text once over all lists.
+QStringList listItems(const QString &text, qsizetype from, qsizetype to, TagFinder &items, NextMatch &closes)
 {
-    static const QRegularExpression itemPrefix = pattern(u"<li", ci);
-    static const QRegularExpression itemClose = pattern(u"</li>", ci);
-    TagFinder items(content, itemPrefix);
-    NextMatch closes(content, itemClose);
+    const auto itemAt = [&](qsizetype pos) -> std::optional<Span> {
+        std::optional<Span> item = items.next(pos);
+        if (!item || item->end > to)
+            return std::nullopt;
+        return item;
+    };
     QStringList lines;
-    std::optional<Span> o = items.next(0);
+    std::optional<Span> o = itemAt(from);
     while (o) {
-        const std::optional<Span> next = items.next(o->end);
+        const std::optional<Span> next = itemAt(o->end);
         const std::optional<Span> c = closes.from(o->end);
-        qsizetype end = next ? next->start : content.size();
+        qsizetype end = next ? next->start : to;
         if (c && c->start < end)
             end = c->start;
-        const QString line = trimmed(removeTags(content.sliced(o->end, end - o->end)));
+        const QString line = trimmed(removeTags(QStringView(text).sliced(o->end, end - o->end)));
         if (!line.isEmpty())
             lines.append(line);
         o = next;
@@ -504,12 +515,16 @@ QStringList listItems(QStringView content)
     return lines;
 }
 
-QString convertLists(QStringView text, QStringView name, bool numbered)
+QString convertLists(const QString &text, QStringView name, bool numbered)
 {
     const QRegularExpression prefix = pattern(QStringLiteral("<") + name.toString(), ci);
     const QRegularExpression close = pattern(QStringLiteral("</") + name.toString() + QStringLiteral(">"), ci);
+    static const QRegularExpression itemPrefix = pattern(u"<li", ci);
+    static const QRegularExpression itemClose = pattern(u"</li>", ci);
     TagFinder lists(text, prefix);
     NextMatch closes(text, close);
+    TagFinder items(text, itemPrefix);
+    NextMatch itemCloses(text, itemClose);
     Rebuild out(text);
     qsizetype pos = 0;
     while (const std::optional<Span> o = lists.next(pos)) {
@@ -517,7 +532,7 @@ QString convertLists(QStringView text, QStringView name, bool numbered)
         const std::optional<Span> c = closes.from(o->end);
         const qsizetype contentEnd = c ? c->start : text.size();
         const qsizetype end = c ? c->end : text.size();
-        QStringList lines = listItems(text.sliced(o->end, contentEnd - o->end));
+        QStringList lines = listItems(text, o->end, contentEnd, items, itemCloses);
         for (qsizetype i = 0; i < lines.size(); ++i)
             lines[i] = (numbered ? QString::number(i + 1) + QStringLiteral(". ") : QStringLiteral("- ")) + lines[i];
         out.replace(o->start, end, QStringLiteral("\n\n") + lines.join(u'\n') + QStringLiteral("\n\n"));
@@ -526,8 +541,9 @@ QString convertLists(QStringView text, QStringView name, bool numbered)
     return out.finish();
 }
 
-QString looseItems(QStringView text)
+QString looseItems(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression itemPrefix = pattern(u"<li", ci);
     static const QRegularExpression itemClose = pattern(u"</li>", ci);
     TagFinder items(text, itemPrefix);
@@ -540,7 +556,7 @@ QString looseItems(QStringView text)
         qsizetype end = next ? next->start : text.size();
         if (c && c->start < end)
             end = c->start;
-        const QStringView content = text.sliced(o->end, end - o->end);
+        const QStringView content = QStringView(text).sliced(o->end, end - o->end);
         if (!isBlank(content))
             out.replace(o->start, end, QStringLiteral("\n\n- ") + trimmed(removeTags(content)) + QStringLiteral("\n\n"));
         o = next;
@@ -548,8 +564,9 @@ QString looseItems(QStringView text)
     return out.finish();
 }
 
-QString removeItemTags(QStringView text)
+QString removeItemTags(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression prefix = pattern(u"</?li", ci);
     TagFinder tags(text, prefix);
     Rebuild out(text);
@@ -563,17 +580,18 @@ QString removeItemTags(QStringView text)
 
 } // namespace
 
-QString lists(QStringView text)
+QString lists(const QString &text)
 {
-    const QString bulleted = convertLists(text, u"ul", false);
+    const QString bulleted = convertLists(validUtf16(text), u"ul", false);
     const QString numbered = convertLists(bulleted, u"ol", true);
     return removeItemTags(looseItems(numbered));
 }
 
-QString tables(QStringView text, bool allOrNothing)
+QString tables(const QString &view, bool allOrNothing)
 {
-    if (!text.contains(u"<table") || !text.contains(u"</table>"))
-        return text.toString();
+    if (!view.contains(u"<table") || !view.contains(u"</table>"))
+        return view;
+    const QString text = validUtf16(view);
     static const QRegularExpression open = pattern(u"<table", ci);
     static const QRegularExpression close = pattern(u"</table>", ci);
     Rebuild out(text);
@@ -587,14 +605,15 @@ QString tables(QStringView text, bool allOrNothing)
         if (table)
             out.replace(o->start, c->end, QStringLiteral("\n\n") + *table + QStringLiteral("\n\n"));
         else if (allOrNothing)
-            return text.toString();
+            return text;
         pos = c->end;
     }
     return out.finish();
 }
 
-QString strayTags(QStringView text)
+QString strayTags(const QString &view)
 {
+    const QString text = validUtf16(view);
     static const QRegularExpression prefix = pattern(u"</?(?:div|span|p|em|strong|h[1-6]|ul|ol)", ci);
     TagFinder tags(text, prefix);
     Rebuild out(text);
@@ -607,7 +626,7 @@ QString strayTags(QStringView text)
         qsizetype nameEnd = nameStart;
         while (nameEnd < t->end && text[nameEnd].isLetterOrNumber() && text[nameEnd].unicode() < 0x80)
             ++nameEnd;
-        const QString name = text.sliced(nameStart, nameEnd - nameStart).toString().toLower();
+        const QString name = text.sliced(nameStart, nameEnd - nameStart).toLower();
         const bool breaks = name == u"p" || name == u"div" || (name.size() == 2 && name[0] == u'h' && name[1] >= u'1'
                                                                 && name[1] <= u'6');
         // Paragraphs, divisions and headings never run together.
@@ -656,13 +675,13 @@ QString deIndent(QStringView text)
     return trimmedEnd(out);
 }
 
-QString fixAccidentalCodeBlocks(QStringView text)
+QString fixAccidentalCodeBlocks(const QString &text)
 {
     if (text.isEmpty())
         return {};
     static const QRegularExpression looksLikeCode = pattern(
         u"[{}();=<>\\[\\]]|->|=>|::|function\\s*\\(|def\\s+\\w+|class\\s+\\w+|import\\s+|const\\s+\\w+\\s*=");
-    const QList<QStringView> lines = text.split(u'\n');
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
     const auto indented = [](QStringView line) { return !isBlank(line) && leadingSpace(line) >= 4; };
     QString out;
     out.reserve(text.size());
@@ -689,11 +708,11 @@ QString fixAccidentalCodeBlocks(QStringView text)
     return out;
 }
 
-QString cleanUpStrayCodeBlockMarkers(QStringView text)
+QString cleanUpStrayCodeBlockMarkers(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    const QList<QStringView> lines = text.split(u'\n');
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
     qsizetype last = -1;
     qsizetype count = 0;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -703,7 +722,7 @@ QString cleanUpStrayCodeBlockMarkers(QStringView text)
         }
     }
     if (count % 2 == 0)
-        return text.toString();
+        return text;
     QString out;
     out.reserve(text.size());
     bool first = true;
@@ -718,13 +737,13 @@ QString cleanUpStrayCodeBlockMarkers(QStringView text)
     return out;
 }
 
-QString decodeHtmlEntities(QStringView text)
+QString decodeHtmlEntities(const QString &text)
 {
     // One pass over the text: a reference that a decoded "&amp;" makes
     // ("&amp;lt;") is text, not a second reference.
     static const QRegularExpression reference = pattern(u"&(?:(nbsp|amp|lt|gt|quot|apos)|#(\\d+)|#x([0-9A-Fa-f]+));");
     if (!text.contains(u'&'))
-        return text.toString();
+        return text;
     Rebuild out(text);
     QRegularExpressionMatchIterator it = reference.globalMatch(text);
     while (it.hasNext()) {
@@ -757,18 +776,18 @@ QString decodeHtmlEntities(QStringView text)
     return out.finish();
 }
 
-QString unescapeMarkdown(QStringView text)
+QString unescapeMarkdown(const QString &text)
 {
     static const QRegularExpression escape = pattern(u"\\\\([#*_\\[\\]])");
-    QString out = text.toString();
+    QString out = text;
     out.replace(escape, QStringLiteral("\\1"));
     return out;
 }
 
-QString collapseBlankLines(QStringView text)
+QString collapseBlankLines(const QString &text)
 {
     static const QRegularExpression runs = pattern(u"\\n{3,}");
-    QString out = text.toString();
+    QString out = text;
     out.replace(runs, QStringLiteral("\n\n"));
     return trimmed(out);
 }
@@ -781,8 +800,9 @@ QString encodeCitationComponent(QStringView text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text.toString(), QByteArrayLiteral("!~*'")));
 }
 
-QString removeTags(QStringView text)
+QString removeTags(QStringView view)
 {
+    const QString text = validUtf16(view);
     // <[^>]+>: a "<" with at least one character before the next ">".
     static const QRegularExpression lt = pattern(u"<");
     TagFinder tags(text, lt);

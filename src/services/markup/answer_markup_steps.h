@@ -13,48 +13,48 @@ namespace kestrum::markup::steps {
 
 // "```html" (or "```xml") up to the next "```" becomes what it fences, so the
 // mark-up inside is converted too.
-QString unwrapFencedMarkup(QStringView text);
+QString unwrapFencedMarkup(const QString &text);
 // Citation tokens become citation links "[N](citation://?title=source)".
-QString tokensToCitationLinks(QStringView text);
+QString tokensToCitationLinks(const QString &text);
 // varnArtifact, varnHeading, varnContent (also unclosed) and varnParagraph
 // (also unclosed) become blocks; a heading is a level-3 heading.
-QString artifacts(QStringView text);
-QString headings(QStringView text);
-QString contents(QStringView text);
-QString paragraphs(QStringView text);
+QString artifacts(const QString &text);
+QString headings(const QString &text);
+QString contents(const QString &text);
+QString paragraphs(const QString &text);
 // varnTips becomes a tip marker block.
-QString tips(QStringView text);
+QString tips(const QString &text);
 // code elements (also unclosed) become fenced blocks.
-QString codeElements(QStringView text);
+QString codeElements(const QString &text);
 // strong and em become "**" and "*".
-QString emphasis(QStringView text);
+QString emphasis(const QString &text);
 // br tags become line feeds.
-QString lineBreaks(QStringView text);
+QString lineBreaks(const QString &text);
 // varnCitation elements become citation links with the document and title.
-QString citationElements(QStringView text);
+QString citationElements(const QString &text);
 // A bare "[N]" becomes a citation link; "[N](…)" stays the link it is.
-QString bareCitationNumbers(QStringView text);
+QString bareCitationNumbers(const QString &text);
 // varnSources is dropped, img becomes a markdown image (web addresses only),
 // hr a rule, data-varn divisions unwrapped.
-QString sourcesImagesRulesDivisions(QStringView text);
+QString sourcesImagesRulesDivisions(const QString &text);
 // ul, ol (also unclosed) and lone li become markdown lists.
-QString lists(QStringView text);
+QString lists(const QString &text);
 // HTML tables become markdown tables. All or nothing when `allOrNothing`,
 // else table by table; only when the text has "<table" and "</table>".
-QString tables(QStringView text, bool allOrNothing);
+QString tables(const QString &text, bool allOrNothing);
 // The remaining div, span, p, em, strong, h1-h6, ul and ol tags are removed;
 // a paragraph, division or heading leaves a paragraph break.
-QString strayTags(QStringView text);
+QString strayTags(const QString &text);
 // Indented prose outside fences loses its indentation.
-QString fixAccidentalCodeBlocks(QStringView text);
+QString fixAccidentalCodeBlocks(const QString &text);
 // An odd last fence line is dropped.
-QString cleanUpStrayCodeBlockMarkers(QStringView text);
+QString cleanUpStrayCodeBlockMarkers(const QString &text);
 // Character references, each read once.
-QString decodeHtmlEntities(QStringView text);
+QString decodeHtmlEntities(const QString &text);
 // "\#", "\*", "\_", "\[", "\]" lose the backslash.
-QString unescapeMarkdown(QStringView text);
+QString unescapeMarkdown(const QString &text);
 // Three or more line feeds become two; the text is trimmed.
-QString collapseBlankLines(QStringView text);
+QString collapseBlankLines(const QString &text);
 
 // Helpers the steps share.
 QString deIndent(QStringView text);

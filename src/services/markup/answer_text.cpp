@@ -125,14 +125,63 @@ QRegularExpression pattern(QStringView source, Case letterCase)
     return re;
 }
 
-std::optional<Span> findNext(const QRegularExpression &re, QStringView text, qsizetype from)
+QString validUtf16(QStringView text)
+{
+    QString out = text.toString();
+    QChar *data = nullptr;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out.at(i);
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (!data)
+            data = out.data();
+        data[i] = QChar::ReplacementCharacter;
+    }
+    return out;
+}
+
+QString validUtf16(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (!c.isSurrogate())
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        return validUtf16(QStringView(text));
+    }
+    return text;
+}
+
+std::optional<Span> findNext(const QRegularExpression &re, const QString &text, qsizetype from)
 {
     if (from > text.size())
         return std::nullopt;
-    const QRegularExpressionMatch m = re.match(text, from);
+    const QRegularExpressionMatch m =
+        re.match(text, from, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
     if (!m.hasMatch())
         return std::nullopt;
     return Span{m.capturedStart(), m.capturedEnd()};
+}
+
+qsizetype indexOfAsciiCaseless(QStringView text, QLatin1StringView needle, qsizetype from)
+{
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+    const qsizetype n = needle.size();
+    for (qsizetype i = std::max<qsizetype>(from, 0); i + n <= text.size(); ++i) {
+        qsizetype k = 0;
+        while (k < n && lower(text[i + k].unicode()) == lower(char16_t(needle[k].unicode())))
+            ++k;
+        if (k == n)
+            return i;
+    }
+    return -1;
 }
 
 qsizetype NextChar::from(qsizetype position)
@@ -176,7 +225,7 @@ std::optional<Span> TagFinder::next(qsizetype from)
 {
     if (m_exhausted)
         return std::nullopt;
-    const std::optional<Span> prefix = findNext(m_prefix, m_text, from);
+    const std::optional<Span> prefix = m_prefixes.from(from);
     if (!prefix) {
         m_exhausted = true;
         return std::nullopt;

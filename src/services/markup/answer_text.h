@@ -39,8 +39,22 @@ struct Span {
     qsizetype size() const { return end - start; }
 };
 
-// The first match of `re` at or after `from`.
-std::optional<Span> findNext(const QRegularExpression &re, QStringView text, qsizetype from);
+// A copy of the text in which every lone surrogate is U+FFFD. Only such
+// texts are matched, so the matcher need not check the subject again on every
+// search (Qt checks the rest of the subject from the offset at each call,
+// which makes a walk over many matches quadratic).
+QString validUtf16(QStringView text);
+// The text itself (shared, not copied) when it is valid.
+QString validUtf16(const QString &text);
+
+// The first match of `re` at or after `from` in a text made by validUtf16().
+// The subject is a QString: matching a QStringView copies the whole subject
+// on every call in Qt 6.4.
+std::optional<Span> findNext(const QRegularExpression &re, const QString &text, qsizetype from);
+
+// The first `needle` (ASCII letters in either case) at or after `from`; -1
+// when there is none.
+qsizetype indexOfAsciiCaseless(QStringView text, QLatin1StringView needle, qsizetype from);
 
 // The first occurrence of one character at or after a position, remembered
 // so that a walk with rising positions reads the text once.
@@ -62,11 +76,11 @@ private:
 // ones whose match depends on where the search starts.
 class NextMatch {
 public:
-    NextMatch(QStringView text, const QRegularExpression &re) : m_text(text), m_re(re) {}
+    NextMatch(const QString &text, const QRegularExpression &re) : m_text(text), m_re(re) {}
     std::optional<Span> from(qsizetype position);
 
 private:
-    QStringView m_text;
+    const QString &m_text;
     const QRegularExpression &m_re;
     qsizetype m_askedFrom = -1;
     bool m_asked = false;
@@ -94,14 +108,17 @@ private:
 // follows any later prefix either.
 class TagFinder {
 public:
-    TagFinder(QStringView text, const QRegularExpression &prefix) : m_text(text), m_prefix(prefix), m_gt(text, u'>') {}
+    TagFinder(const QString &text, const QRegularExpression &prefix)
+        : m_text(text), m_prefixes(text, prefix), m_gt(text, u'>')
+    {
+    }
     std::optional<Span> next(qsizetype from);
     // The text between the prefix and the ">" of the last tag found.
     QStringView attributes() const { return m_attributes; }
 
 private:
     QStringView m_text;
-    const QRegularExpression &m_prefix;
+    NextMatch m_prefixes;
     NextChar m_gt;
     QStringView m_attributes;
     bool m_exhausted = false;

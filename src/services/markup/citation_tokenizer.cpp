@@ -9,8 +9,9 @@ QString CitationTokenizer::token(qint64 number)
     return kTokenStart.toString() + QString::number(number) + kTokenEnd;
 }
 
-TokenizeResult CitationTokenizer::tokenize(QStringView text)
+TokenizeResult CitationTokenizer::tokenize(QStringView view)
 {
+    const QString text = validUtf16(view);
     // \[(\d+)\]\(citation://[^\)]+\): the link's target runs to the first ")"
     // and holds at least one character.
     static const QRegularExpression start = pattern(u"\\[(\\d+)\\]\\(citation://");
@@ -18,7 +19,8 @@ TokenizeResult CitationTokenizer::tokenize(QStringView text)
     NextChar parenthesis(text, u')');
     qsizetype pos = 0;
     while (pos <= text.size()) {
-        const QRegularExpressionMatch m = start.match(text, pos);
+        const QRegularExpressionMatch m =
+            start.match(text, pos, QRegularExpression::NormalMatch, QRegularExpression::DontCheckSubjectStringMatchOption);
         if (!m.hasMatch())
             break;
         const qsizetype close = parenthesis.from(m.capturedEnd());

@@ -12,7 +12,7 @@ namespace {
 
 QString cellText(QStringView html)
 {
-    const QString text = steps::removeTags(steps::lineBreaks(html));
+    const QString text = steps::removeTags(steps::lineBreaks(html.toString()));
     QString folded;
     folded.reserve(text.size());
     bool blank = false;
@@ -33,8 +33,9 @@ QString cellText(QStringView html)
 
 } // namespace
 
-std::optional<QString> htmlTableToMarkdown(QStringView html)
+std::optional<QString> htmlTableToMarkdown(QStringView view)
 {
+    const QString html = validUtf16(view);
     static const QRegularExpression nested = pattern(u"<table", Case::asciiInsensitive);
     static const QRegularExpression row = pattern(u"<tr(?=[\\s>/])", Case::asciiInsensitive);
     static const QRegularExpression rowEnd = pattern(u"</tr\\s*>|<tr(?=[\\s>/])|</table", Case::asciiInsensitive);
@@ -53,7 +54,7 @@ std::optional<QString> htmlTableToMarkdown(QStringView html)
             return std::nullopt;
         const std::optional<Span> end = findNext(rowEnd, html, open + 1);
         const qsizetype rowStop = end ? end->start : html.size();
-        const QStringView body = html.sliced(open + 1, rowStop - open - 1);
+        const QString body = html.sliced(open + 1, rowStop - open - 1);
         QStringList cells;
         qsizetype at = 0;
         while (const std::optional<Span> c = findNext(cell, body, at)) {
@@ -62,13 +63,13 @@ std::optional<QString> htmlTableToMarkdown(QStringView html)
                 return std::nullopt;
             const std::optional<Span> stop = findNext(cellEnd, body, cellOpen + 1);
             const qsizetype cellStop = stop ? stop->start : body.size();
-            cells.append(cellText(body.sliced(cellOpen + 1, cellStop - cellOpen - 1)));
+            cells.append(cellText(QStringView(body).sliced(cellOpen + 1, cellStop - cellOpen - 1)));
             at = stop ? (stop->size() > 3 && body[stop->start + 1] == u'/' ? stop->end : stop->start) : body.size();
         }
         if (!cells.isEmpty())
             rows.append(cells);
         pos = end ? (end->start == rowStop && html[rowStop + 1] == u'/' ? end->end : rowStop) : html.size();
-        if (end && html.sliced(end->start).startsWith(u"</table", Qt::CaseInsensitive))
+        if (end && QStringView(html).sliced(end->start).startsWith(u"</table", Qt::CaseInsensitive))
             break;
     }
     if (rows.isEmpty())
