@@ -49,6 +49,11 @@ void query(QByteArrayView input);
 // size asked, the same every time.
 void blurHash(QByteArrayView input);
 
+// The answer mark-up conversion (both variants) and the readers of an
+// answer's own sources: any text converts, trimmed, without runs of blank
+// lines and with every citation link of the engine's result tokenized.
+void markup(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -63,6 +68,7 @@ inline constexpr Target kTargets[] = {
     {"intake", &intake},
     {"query", &query},
     {"blur_hash", &blurHash},
+    {"markup", &markup},
 };
 
 } // namespace kestrum::fuzz

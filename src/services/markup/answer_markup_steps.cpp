@@ -1,0 +1,822 @@
+#include "services/markup/answer_markup_steps.h"
+
+#include "services/markup/answer_text.h"
+#include "services/markup/citation_tokenizer.h"
+#include "services/markup/html_table_converter.h"
+
+#include <QStringList>
+#include <QUrl>
+
+#include <algorithm>
+#include <vector>
+
+namespace kestrum::markup::steps {
+
+namespace {
+
+constexpr Case ci = Case::asciiInsensitive;
+
+QString block(QStringView content)
+{
+    return QStringLiteral("\n\n") + content.toString() + QStringLiteral("\n\n");
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Elements "<open>…</close>": each open tag with everything up to the nearest
+// close after it, left to right, as `<open>([\s\S]*?)</close>` matches them.
+// `make` gets the open tag's attributes and the content and returns the
+// replacement.
+template <typename Finder, typename Make>
+QString replaceClosed(const QString &text, Finder &open, const QRegularExpression &close, Make make)
+{
+    Rebuild out(text);
+    NextMatch closes(text, close);
+    qsizetype pos = 0;
+    while (const std::optional<Span> o = open.next(pos)) {
+        const std::optional<Span> c = closes.from(o->end);
+        if (!c)
+            break;
+        out.replace(o->start, c->end, make(open.attributes(), text.sliced(o->end, c->start - o->end)));
+        pos = c->end;
+    }
+    return out.finish();
+}
+
+// Open tags of one exact text (no attributes).
+class ExactTag {
+public:
+    ExactTag(const QString &text, const QRegularExpression &re) : m_matches(text, re) {}
+    std::optional<Span> next(qsizetype from) { return m_matches.from(from); }
+    QStringView attributes() const { return {}; }
+
+private:
+    NextMatch m_matches;
+};
+
+// A tag "<name … attr="value" …>" as `<name[^>]*attr="([^"]+)"[^>]*>` finds
+// it: the last attr=" before the tag's first ">" whose value is not empty and
+// closed, the match running to the first ">" after the value.
+class AttributeTag {
+public:
+    AttributeTag(const QString &text, const QRegularExpression &prefix, QLatin1StringView attribute)
+        : m_text(text), m_prefixes(text, prefix), m_attribute(attribute), m_gt(text, u'>'), m_lastQuote(text, u'"')
+    {
+    }
+
+    struct Found {
+        Span tag;
+        Span value;
+    };
+
+    std::optional<Found> next(qsizetype from)
+    {
+        while (true) {
+            const std::optional<Span> p = m_prefixes.from(from);
+            if (!p)
+                return std::nullopt;
+            const qsizetype g0 = m_gt.from(p->end);
+            if (g0 < 0)
+                return std::nullopt;
+            if (g0 != m_memoGt) {
+                m_memoGt = g0;
+                m_memo = lastValid(p->end, g0);
+            }
+            if (m_memo && m_memo->value.start - m_attributeLength >= p->end)
+                return Found{{p->start, m_memo->tag.end}, m_memo->value};
+            from = p->start + 1;
+        }
+    }
+
+private:
+    std::optional<Found> lastValid(qsizetype from, qsizetype g0)
+    {
+        std::vector<qsizetype> starts;
+        qsizetype at = from;
+        m_attributeLength = m_attribute.size();
+        for (qsizetype a = indexOfAsciiCaseless(m_text.first(g0), m_attribute, at); a >= 0;
+             a = indexOfAsciiCaseless(m_text.first(g0), m_attribute, a + 1))
+            starts.push_back(a + m_attributeLength);
+        if (starts.empty())
+            return std::nullopt;
+        // The last value may run past the tag's first ">"; every other one
+        // ends at the latest at the quote that opens the next.
+        const qsizetype last = starts.back();
+        const qsizetype q = m_lastQuote.from(last);
+        if (q > last) {
+            const qsizetype gt = q < g0 ? g0 : m_gt.from(q + 1);
+            if (gt >= 0)
+                return Found{{-1, gt + 1}, {last, q}};
+        }
+        for (auto it = starts.rbegin() + 1; it != starts.rend(); ++it) {
+            const qsizetype valueEnd = m_text.indexOf(u'"', *it);
+            if (valueEnd > *it)
+                return Found{{-1, g0 + 1}, {*it, valueEnd}};
+        }
+        return std::nullopt;
+    }
+
+    QStringView m_text;
+    NextMatch m_prefixes;
+    QLatin1StringView m_attribute;
+    NextChar m_gt;
+    NextChar m_lastQuote;
+    qsizetype m_memoGt = -1;
+    qsizetype m_attributeLength = 0;
+    std::optional<Found> m_memo;
+};
+
+} // namespace
+
+QString unwrapFencedMarkup(const QString &view)
+{
+    const QString text = validUtf16(view);
+    // ```html\s*\n?([\s\S]*?)``` and the same for xml: the blank after the
+    // language is skipped and the fence's content runs to the next "```".
+    static const QRegularExpression opening = pattern(u"```(?:html|xml)", ci);
+    static const QRegularExpression fence = pattern(u"```");
+    Rebuild out(text);
+    NextMatch fences(text, fence);
+    qsizetype pos = 0;
+    while (const std::optional<Span> o = findNext(opening, text, pos)) {
+        qsizetype from = o->end;
+        while (from < text.size() && isSpace(text[from]))
+            ++from;
+        const std::optional<Span> c = fences.from(from);
+        if (!c)
+            break;
+        out.replace(o->start, c->end, text.sliced(from, c->start - from));
+        pos = c->end;
+    }
+    return out.finish();
+}
+
+QString tokensToCitationLinks(const QString &text)
+{
+    if (!CitationTokenizer::hasTokens(text))
+        return text;
+    static const QRegularExpression token = pattern(u"\u27E8CITE_(\\d+)\u27E9");
+    QString out = text;
+    out.replace(token, QStringLiteral("[\\1](citation://?title=source)"));
+    return out;
+}
+
+QString artifacts(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression open = pattern(u"<varnArtifact>", ci);
+    static const QRegularExpression close = pattern(u"</varnArtifact>", ci);
+    ExactTag tags(text, open);
+    return replaceClosed(text, tags, close, [](QStringView, QStringView content) { return block(trimmedView(content)); });
+}
+
+QString headings(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression open = pattern(u"<varnHeading>", ci);
+    static const QRegularExpression close = pattern(u"</varnHeading>", ci);
+    ExactTag tags(text, open);
+    return replaceClosed(text, tags, close,
+                         [](QStringView, QStringView content) { return QStringLiteral("\n\n### ") + trimmed(content) + QStringLiteral("\n\n"); });
+}
+
+QString contents(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression open = pattern(u"<varnContent>", ci);
+    static const QRegularExpression close = pattern(u"</varnContent>", ci);
+    ExactTag tags(text, open);
+    const QString closed =
+        replaceClosed(text, tags, close, [](QStringView, QStringView content) { return block(deIndent(content)); });
+    // Still arriving: the content runs to the end of the text.
+    const std::optional<Span> o = findNext(open, closed, 0);
+    if (!o)
+        return closed;
+    return closed.first(o->start) + block(deIndent(QStringView(closed).sliced(o->end)));
+}
+
+QString paragraphs(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression open = pattern(u"<varnParagraph>", ci);
+    static const QRegularExpression close = pattern(u"</varnParagraph>", ci);
+    ExactTag tags(text, open);
+    const QString closed =
+        replaceClosed(text, tags, close, [](QStringView, QStringView content) { return block(trimmedView(content)); });
+    // Still arriving: a paragraph runs to the next paragraph tag or the end.
+    Rebuild out(closed);
+    std::optional<Span> o = findNext(open, closed, 0);
+    while (o) {
+        const std::optional<Span> next = findNext(open, closed, o->end);
+        const qsizetype end = next ? next->start : closed.size();
+        out.replace(o->start, end, block(trimmedView(QStringView(closed).sliced(o->end, end - o->end))));
+        o = next;
+    }
+    return out.finish();
+}
+
+QString tips(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression prefix = pattern(u"<varnTips", ci);
+    static const QRegularExpression close = pattern(u"</varnTips>", ci);
+    static const QRegularExpression icon = pattern(u"icon=\"([^\"]*)\"");
+    static const QRegularExpression tipKey = pattern(u"tipKey=\"([^\"]*)\"");
+    TagFinder tags(text, prefix);
+    return replaceClosed(text, tags, close, [](QStringView attributes, QStringView content) {
+        const QRegularExpressionMatch i = icon.match(attributes);
+        const QRegularExpressionMatch k = tipKey.match(attributes);
+        QString marker = QStringLiteral("\n\n[VARN_TIP:icon=") + (i.hasMatch() ? i.captured(1) : QStringLiteral("lightbulb"));
+        if (k.hasMatch())
+            marker += QStringLiteral(",key=") + k.captured(1);
+        return marker + u']' + trimmed(content) + QStringLiteral("[/VARN_TIP]\n\n");
+    });
+}
+
+namespace {
+
+QString breaksToLineFeeds(const QString &text)
+{
+    static const QRegularExpression pair = pattern(u"<br\\s*>\\s*</br>\\s*", ci);
+    static const QRegularExpression closing = pattern(u"</br>\\s*", ci);
+    static const QRegularExpression single = pattern(u"<br\\s*/?>\\s*", ci);
+    QString out = text;
+    out.replace(pair, QStringLiteral("\n"));
+    out.replace(closing, QStringLiteral("\n"));
+    out.replace(single, QStringLiteral("\n"));
+    return out;
+}
+
+// The code of a code element. Its character references stay as written: the
+// whole text is decoded once at the end, so "&amp;lt;" shows as "&lt;".
+QString codeBlock(QStringView content)
+{
+    return QStringLiteral("\n\n```\n") + trimmed(removeTags(breaksToLineFeeds(content.toString()))) + QStringLiteral("\n```\n\n");
+}
+
+} // namespace
+
+QString codeElements(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression prefix = pattern(u"<code", ci);
+    static const QRegularExpression close = pattern(u"</code>", ci);
+    TagFinder closedTags(text, prefix);
+    const QString closed =
+        replaceClosed(text, closedTags, close, [](QStringView, QStringView content) { return codeBlock(content); });
+    // Still arriving: the code runs to the next code tag or the end.
+    TagFinder tags(closed, prefix);
+    Rebuild out(closed);
+    std::optional<Span> o = tags.next(0);
+    while (o) {
+        const std::optional<Span> next = tags.next(o->end);
+        const qsizetype end = next ? next->start : closed.size();
+        out.replace(o->start, end, codeBlock(QStringView(closed).sliced(o->end, end - o->end)));
+        o = next;
+    }
+    return out.finish();
+}
+
+QString emphasis(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression strongOpen = pattern(u"<strong", ci);
+    static const QRegularExpression strongClose = pattern(u"</strong>", ci);
+    static const QRegularExpression emOpen = pattern(u"<em", ci);
+    static const QRegularExpression emClose = pattern(u"</em>", ci);
+    TagFinder strong(text, strongOpen);
+    const QString bold = replaceClosed(text, strong, strongClose,
+                                       [](QStringView, QStringView content) { return QStringLiteral("**") + trimmed(content) + QStringLiteral("**"); });
+    TagFinder em(bold, emOpen);
+    return replaceClosed(bold, em, emClose,
+                         [](QStringView, QStringView content) { return u'*' + trimmed(content) + u'*'; });
+}
+
+QString lineBreaks(const QString &text)
+{
+    return breaksToLineFeeds(text);
+}
+
+namespace {
+
+// The attributes of one citation element, read as
+// `<varnCitation[^>]*title="([^"]*)"[^>]*docid="([^"]*)"[^>]*>` and, failing
+// that, `<varnCitation[^>]*title="([^"]*)"[^>]*>` read them: the last title
+// (and the last docid after it) for which the tag still closes at `g`.
+struct CitationAttributes {
+    QStringView title;
+    std::optional<QStringView> docId;
+};
+
+std::optional<CitationAttributes> readCitationAttributes(QStringView text, qsizetype from, qsizetype g)
+{
+    constexpr QLatin1StringView titleAttribute("title=\"");
+    constexpr QLatin1StringView docIdAttribute("docid=\"");
+    const QStringView attributes = text.first(g);
+    qsizetype firstGt = text.indexOf(u'>', from);
+    if (firstGt < 0 || firstGt > g)
+        firstGt = g;
+    qsizetype lastGt = g - 1;
+    while (lastGt >= from && text[lastGt] != u'>')
+        --lastGt;
+    if (lastGt < from)
+        lastGt = -1;
+    const auto closingQuote = [&](qsizetype valueStart) {
+        const qsizetype q = attributes.indexOf(u'"', valueStart);
+        return q; // -1 when the value does not close before the tag's end
+    };
+
+    std::vector<qsizetype> titles;
+    for (qsizetype t = indexOfAsciiCaseless(text.first(firstGt), titleAttribute, from); t >= 0;
+         t = indexOfAsciiCaseless(text.first(firstGt), titleAttribute, t + 1))
+        titles.push_back(t + titleAttribute.size());
+    if (titles.empty())
+        return std::nullopt;
+    // Docids whose value closes after the last ">" inside the tag: the tag
+    // then ends at `g`.
+    std::vector<Span> docIds;
+    for (qsizetype d = indexOfAsciiCaseless(attributes, docIdAttribute, from); d >= 0;
+         d = indexOfAsciiCaseless(attributes, docIdAttribute, d + 1)) {
+        const qsizetype q = closingQuote(d + docIdAttribute.size());
+        if (q >= 0 && q > lastGt)
+            docIds.push_back({d + docIdAttribute.size(), q});
+    }
+    for (auto t = titles.rbegin(); t != titles.rend(); ++t) {
+        const qsizetype q1 = closingQuote(*t);
+        if (q1 < 0)
+            continue;
+        qsizetype window = attributes.indexOf(u'>', q1 + 1);
+        if (window < 0)
+            window = g;
+        // The last docid that starts inside (q1, window).
+        const auto after = std::lower_bound(docIds.begin(), docIds.end(), window,
+                                            [](const Span &d, qsizetype w) { return d.start - 7 < w; });
+        if (after != docIds.begin()) {
+            const Span &d = *(after - 1);
+            if (d.start - 7 > q1)
+                return CitationAttributes{text.sliced(*t, q1 - *t), text.sliced(d.start, d.end - d.start)};
+        }
+    }
+    for (auto t = titles.rbegin(); t != titles.rend(); ++t) {
+        const qsizetype q1 = closingQuote(*t);
+        if (q1 >= 0 && q1 > lastGt)
+            return CitationAttributes{text.sliced(*t, q1 - *t), std::nullopt};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString citationElements(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression prefix = pattern(u"<varnCitation", ci);
+    static const QRegularExpression close = pattern(u"</varnCitation>", ci);
+    Rebuild out(text);
+    NextMatch closes(text, close);
+    NextChar lt(text, u'<');
+    qsizetype pos = 0;
+    while (const std::optional<Span> p = findNext(prefix, text, pos)) {
+        pos = p->start + 1;
+        const std::optional<Span> c = closes.from(p->end);
+        if (!c)
+            break;
+        // The content: digits right after the tag's ">".
+        qsizetype digits = c->start;
+        while (digits > p->end && isAsciiDigit(text[digits - 1]))
+            --digits;
+        if (digits == c->start || digits - 1 < p->end || text[digits - 1] != u'>')
+            continue;
+        const qsizetype g = digits - 1;
+        // A citation's attributes hold no "<": another element starts there.
+        const qsizetype nextLt = lt.from(p->end);
+        if (nextLt >= 0 && nextLt < g)
+            continue;
+        const std::optional<CitationAttributes> a = readCitationAttributes(text, p->end, g);
+        if (!a)
+            continue;
+        const QStringView number = QStringView(text).sliced(digits, c->start - digits);
+        QString link = u'[' + number.toString() + QStringLiteral("](citation://");
+        if (a->docId)
+            link += encodeCitationComponent(trimmedView(*a->docId));
+        link += QStringLiteral("?title=") + encodeCitationComponent(trimmedView(a->title)) + u')';
+        out.replace(p->start, c->end, link);
+        pos = c->end;
+    }
+    return out.finish();
+}
+
+QString bareCitationNumbers(const QString &text)
+{
+    // "[N]" not inside brackets or parentheses and not the text of a link:
+    // "[1](https://…)" stays a link.
+    static const QRegularExpression bare = pattern(u"(?<![(\\[])\\[(\\d+)\\](?![()\\]])");
+    QString out = text;
+    out.replace(bare, QStringLiteral("[\\1](citation://?title=source)"));
+    return out;
+}
+
+namespace {
+
+QString removeSources(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression open = pattern(u"<varnSources>", ci);
+    static const QRegularExpression close = pattern(u"</varnSources>", ci);
+    ExactTag tags(text, open);
+    return replaceClosed(text, tags, close, [](QStringView, QStringView) { return QString(); });
+}
+
+bool isWebAddress(QStringView address)
+{
+    return address.startsWith(u"https://", Qt::CaseInsensitive) || address.startsWith(u"http://", Qt::CaseInsensitive);
+}
+
+QString images(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression prefix = pattern(u"<img", ci);
+    AttributeTag tags(text, prefix, QLatin1StringView("src=\""));
+    Rebuild out(text);
+    qsizetype pos = 0;
+    while (const std::optional<AttributeTag::Found> f = tags.next(pos)) {
+        const QStringView address = trimmedView(QStringView(text).sliced(f->value.start, f->value.size()));
+        // Only a web address becomes an image, which the views show by its
+        // address and never fetch; any other source (javascript:, file:)
+        // leaves nothing.
+        out.replace(f->tag.start, f->tag.end,
+                    isWebAddress(address) ? QStringLiteral("\n\n![](") + address.toString() + QStringLiteral(")\n\n") : QString());
+        pos = f->tag.end;
+    }
+    return out.finish();
+}
+
+QString rules(const QString &text)
+{
+    static const QRegularExpression rule = pattern(u"<hr\\s*/?>", ci);
+    QString out = text;
+    out.replace(rule, QStringLiteral("\n\n---\n\n"));
+    return out;
+}
+
+QString divisions(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression prefix = pattern(u"<div", ci);
+    AttributeTag tags(text, prefix, QLatin1StringView("data-varn=\""));
+    Rebuild out(text);
+    qsizetype pos = 0;
+    while (const std::optional<AttributeTag::Found> f = tags.next(pos)) {
+        out.replace(f->tag.start, f->tag.end, {});
+        pos = f->tag.end;
+    }
+    QString unwrapped = out.finish();
+    // A division's end separates what stands before and after it.
+    unwrapped.replace(QStringLiteral("</div>"), QStringLiteral("\n\n"));
+    return unwrapped;
+}
+
+} // namespace
+
+QString sourcesImagesRulesDivisions(const QString &text)
+{
+    return divisions(rules(images(removeSources(text))));
+}
+
+namespace {
+
+// The items of one list's content [from, to): each li tag with what
+// follows it up to "</li>", the next li tag or the end of the content. The
+// finders walk the whole text once over all lists.
+QStringList listItems(const QString &text, qsizetype from, qsizetype to, TagFinder &items, NextMatch &closes)
+{
+    const auto itemAt = [&](qsizetype pos) -> std::optional<Span> {
+        std::optional<Span> item = items.next(pos);
+        if (!item || item->end > to)
+            return std::nullopt;
+        return item;
+    };
+    QStringList lines;
+    std::optional<Span> o = itemAt(from);
+    while (o) {
+        const std::optional<Span> next = itemAt(o->end);
+        const std::optional<Span> c = closes.from(o->end);
+        qsizetype end = next ? next->start : to;
+        if (c && c->start < end)
+            end = c->start;
+        const QString line = trimmed(removeTags(QStringView(text).sliced(o->end, end - o->end)));
+        if (!line.isEmpty())
+            lines.append(line);
+        o = next;
+    }
+    return lines;
+}
+
+QString convertLists(const QString &text, QStringView name, bool numbered)
+{
+    const QRegularExpression prefix = pattern(QStringLiteral("<") + name.toString(), ci);
+    const QRegularExpression close = pattern(QStringLiteral("</") + name.toString() + QStringLiteral(">"), ci);
+    static const QRegularExpression itemPrefix = pattern(u"<li", ci);
+    static const QRegularExpression itemClose = pattern(u"</li>", ci);
+    TagFinder lists(text, prefix);
+    NextMatch closes(text, close);
+    TagFinder items(text, itemPrefix);
+    NextMatch itemCloses(text, itemClose);
+    Rebuild out(text);
+    qsizetype pos = 0;
+    while (const std::optional<Span> o = lists.next(pos)) {
+        // A list still arriving runs to the end of the text.
+        const std::optional<Span> c = closes.from(o->end);
+        const qsizetype contentEnd = c ? c->start : text.size();
+        const qsizetype end = c ? c->end : text.size();
+        QStringList lines = listItems(text, o->end, contentEnd, items, itemCloses);
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            lines[i] = (numbered ? QString::number(i + 1) + QStringLiteral(". ") : QStringLiteral("- ")) + lines[i];
+        out.replace(o->start, end, QStringLiteral("\n\n") + lines.join(u'\n') + QStringLiteral("\n\n"));
+        pos = end;
+    }
+    return out.finish();
+}
+
+QString looseItems(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression itemPrefix = pattern(u"<li", ci);
+    static const QRegularExpression itemClose = pattern(u"</li>", ci);
+    TagFinder items(text, itemPrefix);
+    NextMatch closes(text, itemClose);
+    Rebuild out(text);
+    std::optional<Span> o = items.next(0);
+    while (o) {
+        const std::optional<Span> next = items.next(o->end);
+        const std::optional<Span> c = closes.from(o->end);
+        qsizetype end = next ? next->start : text.size();
+        if (c && c->start < end)
+            end = c->start;
+        const QStringView content = QStringView(text).sliced(o->end, end - o->end);
+        if (!isBlank(content))
+            out.replace(o->start, end, QStringLiteral("\n\n- ") + trimmed(removeTags(content)) + QStringLiteral("\n\n"));
+        o = next;
+    }
+    return out.finish();
+}
+
+QString removeItemTags(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression prefix = pattern(u"</?li", ci);
+    TagFinder tags(text, prefix);
+    Rebuild out(text);
+    qsizetype pos = 0;
+    while (const std::optional<Span> t = tags.next(pos)) {
+        out.replace(t->start, t->end, {});
+        pos = t->end;
+    }
+    return out.finish();
+}
+
+} // namespace
+
+QString lists(const QString &text)
+{
+    const QString bulleted = convertLists(validUtf16(text), u"ul", false);
+    const QString numbered = convertLists(bulleted, u"ol", true);
+    return removeItemTags(looseItems(numbered));
+}
+
+QString tables(const QString &view, bool allOrNothing)
+{
+    if (!view.contains(u"<table") || !view.contains(u"</table>"))
+        return view;
+    const QString text = validUtf16(view);
+    static const QRegularExpression open = pattern(u"<table", ci);
+    static const QRegularExpression close = pattern(u"</table>", ci);
+    Rebuild out(text);
+    NextMatch closes(text, close);
+    qsizetype pos = 0;
+    while (const std::optional<Span> o = findNext(open, text, pos)) {
+        const std::optional<Span> c = closes.from(o->end);
+        if (!c)
+            break;
+        const std::optional<QString> table = htmlTableToMarkdown(text.sliced(o->start, c->end - o->start));
+        if (table)
+            out.replace(o->start, c->end, QStringLiteral("\n\n") + *table + QStringLiteral("\n\n"));
+        else if (allOrNothing)
+            return text;
+        pos = c->end;
+    }
+    return out.finish();
+}
+
+QString strayTags(const QString &view)
+{
+    const QString text = validUtf16(view);
+    static const QRegularExpression prefix = pattern(u"</?(?:div|span|p|em|strong|h[1-6]|ul|ol)", ci);
+    TagFinder tags(text, prefix);
+    Rebuild out(text);
+    qsizetype pos = 0;
+    while (const std::optional<Span> t = tags.next(pos)) {
+        // The tag's name: "p" but also "pre" or "param".
+        qsizetype nameStart = t->start + 1;
+        if (text[nameStart] == u'/')
+            ++nameStart;
+        qsizetype nameEnd = nameStart;
+        while (nameEnd < t->end && text[nameEnd].isLetterOrNumber() && text[nameEnd].unicode() < 0x80)
+            ++nameEnd;
+        const QString name = text.sliced(nameStart, nameEnd - nameStart).toLower();
+        const bool breaks = name == u"p" || name == u"div" || (name.size() == 2 && name[0] == u'h' && name[1] >= u'1'
+                                                                && name[1] <= u'6');
+        // Paragraphs, divisions and headings never run together.
+        out.replace(t->start, t->end, breaks ? QStringLiteral("\n\n") : QString());
+        pos = t->end;
+    }
+    return out.finish();
+}
+
+namespace {
+
+qsizetype leadingSpace(QStringView line)
+{
+    qsizetype n = 0;
+    while (n < line.size() && isSpace(line[n]))
+        ++n;
+    return n;
+}
+
+bool isFenceLine(QStringView line)
+{
+    return trimmedView(line).startsWith(u"```");
+}
+
+} // namespace
+
+QString deIndent(QStringView text)
+{
+    const QList<QStringView> lines = text.split(u'\n');
+    qsizetype common = -1;
+    for (QStringView line : lines) {
+        if (isBlank(line))
+            continue;
+        const qsizetype indent = leadingSpace(line);
+        common = common < 0 ? indent : std::min(common, indent);
+    }
+    if (common < 0)
+        return trimmedEnd(text);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += u'\n';
+        out += lines[i].size() >= common ? lines[i].sliced(common) : lines[i];
+    }
+    return trimmedEnd(out);
+}
+
+QString fixAccidentalCodeBlocks(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    static const QRegularExpression looksLikeCode = pattern(
+        u"[{}();=<>\\[\\]]|->|=>|::|function\\s*\\(|def\\s+\\w+|class\\s+\\w+|import\\s+|const\\s+\\w+\\s*=");
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    const auto indented = [](QStringView line) { return !isBlank(line) && leadingSpace(line) >= 4; };
+    QString out;
+    out.reserve(text.size());
+    bool inFence = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            out += u'\n';
+        const QStringView line = lines[i];
+        if (isFenceLine(line)) {
+            inFence = !inFence;
+            out += line;
+            continue;
+        }
+        const qsizetype indent = leadingSpace(line);
+        if (inFence || indent < 4) {
+            out += line;
+            continue;
+        }
+        const QStringView stripped = line.sliced(indent);
+        const bool code = looksLikeCode.match(stripped).hasMatch();
+        const bool neighbour = (i > 0 && indented(lines[i - 1])) || (i + 1 < lines.size() && indented(lines[i + 1]));
+        out += code || neighbour ? line : stripped;
+    }
+    return out;
+}
+
+QString cleanUpStrayCodeBlockMarkers(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    qsizetype last = -1;
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (isFenceLine(lines[i])) {
+            ++count;
+            last = i;
+        }
+    }
+    if (count % 2 == 0)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    bool first = true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == last)
+            continue;
+        if (!first)
+            out += u'\n';
+        out += lines[i];
+        first = false;
+    }
+    return out;
+}
+
+QString decodeHtmlEntities(const QString &text)
+{
+    // One pass over the text: a reference that a decoded "&amp;" makes
+    // ("&amp;lt;") is text, not a second reference.
+    static const QRegularExpression reference = pattern(u"&(?:(nbsp|amp|lt|gt|quot|apos)|#(\\d+)|#x([0-9A-Fa-f]+));");
+    if (!text.contains(u'&'))
+        return text;
+    Rebuild out(text);
+    QRegularExpressionMatchIterator it = reference.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QStringView name = m.capturedView(1);
+        QString with;
+        if (!name.isEmpty()) {
+            static const std::pair<QStringView, QStringView> named[] = {
+                {u"nbsp", u" "}, {u"amp", u"&"}, {u"lt", u"<"}, {u"gt", u">"}, {u"quot", u"\""}, {u"apos", u"'"}};
+            for (const auto &[n, w] : named) {
+                if (n == name)
+                    with = w.toString();
+            }
+        } else {
+            const bool decimal = m.capturedLength(2) > 0;
+            QStringView digits = decimal ? m.capturedView(2) : m.capturedView(3);
+            while (digits.size() > 1 && digits[0] == u'0')
+                digits = digits.sliced(1);
+            bool ok = false;
+            const uint code = digits.size() <= 8 ? digits.toUInt(&ok, decimal ? 10 : 16) : 0;
+            // Beyond the code points, or a surrogate (no character alone):
+            // the reference stays as written.
+            if (!ok || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                continue;
+            const char32_t c = code;
+            with = QString::fromUcs4(&c, 1);
+        }
+        out.replace(m.capturedStart(), m.capturedEnd(), with);
+    }
+    return out.finish();
+}
+
+QString unescapeMarkdown(const QString &text)
+{
+    static const QRegularExpression escape = pattern(u"\\\\([#*_\\[\\]])");
+    QString out = text;
+    out.replace(escape, QStringLiteral("\\1"));
+    return out;
+}
+
+QString collapseBlankLines(const QString &text)
+{
+    static const QRegularExpression runs = pattern(u"\\n{3,}");
+    QString out = text;
+    out.replace(runs, QStringLiteral("\n\n"));
+    return trimmed(out);
+}
+
+QString encodeCitationComponent(QStringView text)
+{
+    // A URI component: letters, digits and - _ . ! ~ * ' ( ) stay, the rest
+    // as UTF-8 bytes in "%XX"; then the parentheses too, so a citation's
+    // target never holds one.
+    return QString::fromLatin1(QUrl::toPercentEncoding(text.toString(), QByteArrayLiteral("!~*'")));
+}
+
+QString removeTags(QStringView view)
+{
+    const QString text = validUtf16(view);
+    // <[^>]+>: a "<" with at least one character before the next ">".
+    static const QRegularExpression lt = pattern(u"<");
+    TagFinder tags(text, lt);
+    Rebuild out(text);
+    qsizetype pos = 0;
+    while (const std::optional<Span> t = tags.next(pos)) {
+        if (t->size() == 2) {
+            pos = t->start + 1;
+            continue;
+        }
+        out.replace(t->start, t->end, {});
+        pos = t->end;
+    }
+    return out.finish();
+}
+
+} // namespace kestrum::markup::steps

@@ -1,0 +1,127 @@
+#pragma once
+
+// Text primitives of the answer mark-up converter.
+//
+// White space is what the service's writers count as white space: the ASCII
+// blanks and line ends, the Unicode space separators, U+2028, U+2029 and the
+// byte-order mark. Digits and word characters are ASCII only, and element
+// names match without regard to ASCII case only (no Unicode folding: the
+// Kelvin sign is no "k"). Patterns are written as the converter's readers
+// know them and passed through `pattern()`, which makes `\s` that white
+// space and, when asked, every letter outside a character class match both
+// ASCII cases. An end of text is `\z`: `$` would also match before a final
+// line feed.
+
+#include <QRegularExpression>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kestrum::markup {
+
+bool isSpace(QChar c);
+bool isBlank(QStringView text);
+QStringView trimmedView(QStringView text);
+QString trimmed(QStringView text);
+QString trimmedEnd(QStringView text);
+QString trimmedStart(QStringView text);
+
+enum class Case { sensitive, asciiInsensitive };
+
+// Compiles a pattern with the rules above.
+QRegularExpression pattern(QStringView source, Case letterCase = Case::sensitive);
+
+// One found piece of the text: [start, end).
+struct Span {
+    qsizetype start = -1;
+    qsizetype end = -1;
+    qsizetype size() const { return end - start; }
+};
+
+// A copy of the text in which every lone surrogate is U+FFFD. Only such
+// texts are matched, so the matcher need not check the subject again on every
+// search (Qt checks the rest of the subject from the offset at each call,
+// which makes a walk over many matches quadratic).
+QString validUtf16(QStringView text);
+// The text itself (shared, not copied) when it is valid.
+QString validUtf16(const QString &text);
+
+// The first match of `re` at or after `from` in a text made by validUtf16().
+// The subject is a QString: matching a QStringView copies the whole subject
+// on every call in Qt 6.4.
+std::optional<Span> findNext(const QRegularExpression &re, const QString &text, qsizetype from);
+
+// The first `needle` (ASCII letters in either case) at or after `from`; -1
+// when there is none.
+qsizetype indexOfAsciiCaseless(QStringView text, QLatin1StringView needle, qsizetype from);
+
+// The first occurrence of one character at or after a position, remembered
+// so that a walk with rising positions reads the text once.
+class NextChar {
+public:
+    NextChar(QStringView text, QChar c) : m_text(text), m_c(c) {}
+    // -1 when there is none.
+    qsizetype from(qsizetype position);
+
+private:
+    QStringView m_text;
+    QChar m_c;
+    qsizetype m_askedFrom = -1;
+    qsizetype m_found = -2;
+};
+
+// The first match of a pattern at or after a position, remembered like
+// NextChar: for patterns that match by themselves (a closing tag), not for
+// ones whose match depends on where the search starts.
+class NextMatch {
+public:
+    NextMatch(const QString &text, const QRegularExpression &re) : m_text(text), m_re(re) {}
+    std::optional<Span> from(qsizetype position);
+
+private:
+    const QString &m_text;
+    const QRegularExpression &m_re;
+    qsizetype m_askedFrom = -1;
+    bool m_asked = false;
+    std::optional<Span> m_found;
+};
+
+// A text rebuilt from left to right: unchanged stretches are copied, found
+// pieces replaced.
+class Rebuild {
+public:
+    explicit Rebuild(QStringView text) : m_text(text) {}
+    void replace(qsizetype start, qsizetype end, QStringView with);
+    QString finish();
+
+private:
+    QStringView m_text;
+    QString m_out;
+    qsizetype m_copied = 0;
+    bool m_changed = false;
+};
+
+// Opening tags of one family: a name prefix (`<code`, `</?li`) followed by
+// anything up to the first ">", which is what `<code[^>]*>` matches. Found
+// in linear time whatever the text: when no ">" follows a prefix, none
+// follows any later prefix either.
+class TagFinder {
+public:
+    TagFinder(const QString &text, const QRegularExpression &prefix)
+        : m_text(text), m_prefixes(text, prefix), m_gt(text, u'>')
+    {
+    }
+    std::optional<Span> next(qsizetype from);
+    // The text between the prefix and the ">" of the last tag found.
+    QStringView attributes() const { return m_attributes; }
+
+private:
+    QStringView m_text;
+    NextMatch m_prefixes;
+    NextChar m_gt;
+    QStringView m_attributes;
+    bool m_exhausted = false;
+};
+
+} // namespace kestrum::markup
