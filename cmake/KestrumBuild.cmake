@@ -94,3 +94,13 @@ function(_kestrum_write_unity_unit unit_dir index)
     # Rewritten only when the batch changes, so a reconfigure rebuilds nothing.
     file(CONFIGURE OUTPUT "${unit_dir}/unity_${index}.cpp" CONTENT "${text}" @ONLY)
 endfunction()
+
+# CMake 3.25 with Ninja re-runs moc only when a file it already knew changed:
+# a file that arrives later (a new feature folder, or a merge that brings
+# files older than the last moc run) must wake it up. Moc also follows the
+# configure step, which writes the list of files it scans.
+function(kestrum_moc_follows target)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${ARGN}
+        "${binary_dir}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json")
+endfunction()
