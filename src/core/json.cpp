@@ -36,12 +36,12 @@ bool nestsTooDeep(const QByteArray &body)
 
 } // namespace
 
-QString textWithLeadingMarks(const std::string &text)
+QString textWithLeadingMarks(std::string_view text)
 {
     // Every mark at the start is kept; the decoder never sees one first.
     static constexpr std::string_view kMark("\xEF\xBB\xBF");
     size_t marks = 0;
-    while (std::string_view(text).substr(marks * kMark.size(), kMark.size()) == kMark)
+    while (text.substr(marks * kMark.size(), kMark.size()) == kMark)
         ++marks;
     const size_t rest = marks * kMark.size();
     return QString(qsizetype(marks), QChar(0xFEFF))

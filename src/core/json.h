@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kestrum::json {
 
@@ -41,8 +42,8 @@ QByteArray dump(const Json &value);
 
 // The text of a JSON string. A byte-order mark at its start is part of the
 // value and stays (QString::fromUtf8 would drop it).
-QString textWithLeadingMarks(const std::string &text);
-inline QString toQString(const std::string &text)
+QString textWithLeadingMarks(std::string_view text);
+inline QString toQString(std::string_view text)
 {
     if (text.size() >= 3 && text[0] == '\xEF' && text[1] == '\xBB' && text[2] == '\xBF')
         return textWithLeadingMarks(text);
