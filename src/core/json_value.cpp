@@ -204,7 +204,10 @@ simdjson::dom::parser &threadParser()
 {
     thread_local simdjson::dom::parser parser = [] {
         simdjson::dom::parser made;
-        if (made.allocate(64 * 1024, kMaxNesting) != simdjson::SUCCESS)
+        // simdjson counts an object one level deeper than an array: with one
+        // level to spare, kMaxNesting levels of either pass, and an array
+        // (never an object) may nest one level more.
+        if (made.allocate(64 * 1024, kMaxNesting + 1) != simdjson::SUCCESS)
             throw std::bad_alloc();
         return made;
     }();
