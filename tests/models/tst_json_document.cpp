@@ -74,7 +74,8 @@ private Q_SLOTS:
         QTest::newRow("integer past 64 bits reads as real") << QByteArray("[123456789012345678901234, -99999999999999999999]");
         QTest::newRow("reals") << QByteArray("[12.0,-0.0,1e3,0.1,1e-400,2.5E+10]");
         QTest::newRow("real too large") << QByteArray("[1e400]");
-        QTest::newRow("escapes") << QByteArray(R"(["a\"b\\c\/\n\t\u00e9\ud83d\ude00\u0000"])");
+        // (No raw string here: moc misreads one holding \".)
+        QTest::newRow("escapes") << QByteArray("[\"a\\\"b\\\\c\\/\\n\\t\\u00e9\\ud83d\\ude00\\u0000\"]");
         QTest::newRow("byte-order mark before the value") << QByteArray("\xEF\xBB\xBF{\"a\":1}");
         QTest::newRow("byte-order mark inside a text") << QByteArray("[\"\xEF\xBB\xBFx\"]");
         QTest::newRow("white space around") << QByteArray(" \t\r\n{} \n");
@@ -126,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(parseFailure(nestedObjects(kMaxNesting)).isEmpty());
         QCOMPARE(parseFailure(nestedObjects(kMaxNesting + 1)), QStringLiteral("malformed JSON: nested too deep"));
         QCOMPARE(parseFailure(nested(kMaxNesting + 2)), QStringLiteral("malformed JSON: nested too deep"));
-        QCOMPARE(parseFailure(nested(100'000)), QStringLiteral("malformed JSON: nested too deep"));
+        QCOMPARE(parseFailure(nested(100000)), QStringLiteral("malformed JSON: nested too deep"));
         // Also when the text needs nlohmann's reading of a large integer.
         QCOMPARE(parseFailure(QByteArray(kMaxNesting + 1, '[') + "123456789012345678901234"
                               + QByteArray(kMaxNesting + 1, ']')),
@@ -203,7 +204,7 @@ private Q_SLOTS:
     {
         const Document document = Document::parse("{\"note\":\"\xEF\xBB\xBFhi\",\"data\":[]}");
         const Envelope envelope = Envelope::fromJson(document.root());
-        QCOMPARE(envelope.note, QString(QChar(0xFEFF)) + u"hi");
+        QCOMPARE(envelope.note, QString(QChar(0xFEFF)) + QStringLiteral("hi"));
         QCOMPARE(Kind<QString>::read(Json("\xEF\xBB\xBF"), Path()), QString(QChar(0xFEFF)));
     }
 
