@@ -216,14 +216,25 @@ simdjson::dom::parser &threadParser()
 
 } // namespace
 
+// The tape of the last answer of this thread, kept for the next one: a large
+// answer's tape is megabytes, and allocating and freeing it for every answer
+// cost more than parsing it. Tapes of answers above 16 MB are not kept.
+constexpr std::size_t kKeptTapeCapacity = 16 * 1024 * 1024;
+thread_local std::unique_ptr<simdjson::dom::document> spareDocument;
+
 Document::Document()
-    : m_document(std::make_unique<simdjson::dom::document>())
+    : m_document(spareDocument ? std::move(spareDocument) : std::make_unique<simdjson::dom::document>())
 {
 }
 
 Document::Document(Document &&) noexcept = default;
 Document &Document::operator=(Document &&) noexcept = default;
-Document::~Document() = default;
+
+Document::~Document()
+{
+    if (m_document && !spareDocument && m_document->capacity() <= kKeptTapeCapacity)
+        spareDocument = std::move(m_document);
+}
 
 Document Document::parse(QByteArrayView bytes)
 {
