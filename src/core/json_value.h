@@ -11,7 +11,8 @@
 //
 // Numbers are typed as nlohmann types them when it parses: a negative integer
 // is an Integer, a non-negative one Unsigned, one with a fraction or exponent
-// Real.
+// Real. (One difference: "-0" is Unsigned here, an Integer for nlohmann; both
+// read it as the integer 0.)
 
 #include "core/json.h"
 
@@ -262,8 +263,9 @@ private:
 // A parsed answer. Parsing follows the JSON grammar strictly, as nlohmann
 // does: a byte-order mark before the value is skipped, nothing but white space
 // may follow it, texts must be valid UTF-8, and an integer too large for 64
-// bits is read as a real number. Arrays and objects may nest at most
-// kMaxNesting deep. Every failure throws DecodeError("malformed JSON: ...").
+// bits is read as a real number. Arrays and objects nested kMaxNesting deep
+// parse; objects nested deeper, and arrays nested two levels deeper, do not.
+// Every failure throws DecodeError("malformed JSON: ...").
 class Document {
 public:
     static Document parse(QByteArrayView bytes);
