@@ -9,7 +9,7 @@ namespace {
 // Whether arrays and objects nest deeper than kMaxNestingDepth anywhere in
 // the text (brackets inside strings do not count). Malformed text is left to
 // the parser.
-bool nestsTooDeep(const QByteArray &body)
+bool nestsTooDeep(QByteArrayView body)
 {
     int depth = 0;
     bool inString = false;
@@ -48,10 +48,15 @@ QString textWithLeadingMarks(std::string_view text)
         + QString::fromUtf8(text.data() + rest, qsizetype(text.size() - rest));
 }
 
-Json parse(const QByteArray &body)
+void checkNesting(QByteArrayView body)
 {
     if (nestsTooDeep(body))
         throw DecodeError("malformed JSON: nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+}
+
+Json parse(const QByteArray &body)
+{
+    checkNesting(body);
     try {
         return Json::parse(body.constBegin(), body.constEnd());
     } catch (const nlohmann::json::exception &error) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <stdexcept>
@@ -36,6 +37,9 @@ inline constexpr int kMaxNestingDepth = 512;
 // than kMaxNestingDepth.
 Json parse(const QByteArray &body);
 Json parse(const QString &body);
+// Throws the DecodeError of parse() when the text nests deeper than
+// kMaxNestingDepth.
+void checkNesting(QByteArrayView body);
 
 // Compact JSON text of a value, as bytes ready for a request body.
 QByteArray dump(const Json &value);

@@ -99,7 +99,7 @@ QString textFormOf(const Value &value)
     case Value::Type::Null:
         return QString();
     case Value::Type::Text:
-        return toQString(value.text());
+        return value.toQString();
     case Value::Type::Boolean:
         return value.boolean() ? QStringLiteral("true") : QStringLiteral("false");
     case Value::Type::Integer:
@@ -191,7 +191,7 @@ QString Kind<QString>::read(const Value &value, const Path &at)
 {
     if (!value.is_string())
         failKind(at, "text", value);
-    return toQString(value.text());
+    return value.toQString();
 }
 
 qint64 Kind<qint64>::read(const Value &value, const Path &at)

@@ -5,8 +5,101 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace kestrum::json {
+
+// --- Shared texts ----------------------------------------------------------------
+
+namespace {
+
+// The short texts read from the answers a thread holds parsed, each made into
+// a QString once: an answer repeats its ids, states and names from item to
+// item, and the records of one answer then share one copy of each (QString
+// is shared on copy). Kept while any Document of the thread lives.
+class TextCache {
+public:
+    // Texts longer than this are seldom repeated: they are converted each time.
+    static constexpr std::size_t kLongestShared = 48;
+
+    QString get(std::string_view text)
+    {
+        const std::uint32_t hash = hashOf(text);
+        std::size_t slot = hash & (kSlots - 1);
+        for (;; slot = (slot + 1) & (kSlots - 1)) {
+            const Slot &entry = m_slots[slot];
+            if (entry.place == kFree)
+                break;
+            if (entry.hash == hash && (entry.place & 0xFF) == text.size()
+                && std::memcmp(m_bytes.data() + (entry.place >> 8), text.data(), text.size()) == 0)
+                return entry.value;
+        }
+        QString value = toQString(text);
+        if (m_used.size() < kMostEntries) {
+            Slot &entry = m_slots[slot];
+            entry.hash = hash;
+            entry.place = std::uint32_t(m_bytes.size() << 8) | std::uint32_t(text.size());
+            entry.value = value;
+            m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+            m_used.push_back(std::uint32_t(slot));
+        }
+        return value;
+    }
+
+    void clear()
+    {
+        for (const std::uint32_t slot : m_used) {
+            m_slots[slot].place = kFree;
+            m_slots[slot].value = QString();
+        }
+        m_used.clear();
+        m_bytes.clear();
+    }
+
+    int liveDocuments = 0;
+
+private:
+    // At most half the slots are used, so a lookup always meets a free one.
+    static constexpr std::size_t kSlots = 4096;
+    static constexpr std::size_t kMostEntries = kSlots / 2;
+
+    static constexpr std::uint32_t kFree = ~0u;
+
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t place = kFree; // where the bytes sit in m_bytes (high 24 bits) and their length
+        QString value;
+    };
+
+    static std::uint32_t hashOf(std::string_view text)
+    {
+        // FNV-1a, eight bytes a step.
+        std::uint64_t hash = 0xcbf29ce484222325ull ^ text.size();
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            hash = (hash ^ word) * 0x100000001b3ull;
+            hash ^= hash >> 29;
+        }
+        for (; i < text.size(); ++i)
+            hash = (hash ^ std::uint8_t(text[i])) * 0x100000001b3ull;
+        return std::uint32_t(hash ^ (hash >> 32));
+    }
+
+    // At most kMostEntries texts of kLongestShared bytes: offsets fit 24 bits.
+    static_assert(kMostEntries * kLongestShared < (1u << 24) && kLongestShared < 0xFF);
+    std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
+    std::vector<char> m_bytes;
+    std::vector<std::uint32_t> m_used;
+};
+
+// The cache of this thread, made with its first Document. Read through a
+// plain pointer: each text read asks for it.
+thread_local std::unique_ptr<TextCache> ownedTextCache;
+thread_local TextCache *textCache [[gnu::tls_model("initial-exec")]] = nullptr;
+
+} // namespace
 
 // --- Values viewing nlohmann ---------------------------------------------------
 
@@ -30,6 +123,17 @@ Value::Type Value::jsonType() const
     default:
         return Type::Null;
     }
+}
+
+QString Value::toQString() const
+{
+    if (!m_tape)
+        return json::toQString(m_json->get_ref<const std::string &>());
+    const std::string_view bytes = tapeText(m_index);
+    // A tape is read only while its Document lives, so the cache is there.
+    if (bytes.size() <= TextCache::kLongestShared)
+        return textCache->get(bytes);
+    return json::toQString(bytes);
 }
 
 std::string_view Value::text() const
@@ -169,30 +273,6 @@ JsonTree::~JsonTree() = default;
 
 namespace {
 
-// The deepest nesting of arrays and objects in a text, strings skipped.
-int nestingOf(QByteArrayView bytes)
-{
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 [[noreturn]] void failParse(const char *what)
 {
     throw DecodeError(std::string("malformed JSON: ") + what);
@@ -200,17 +280,30 @@ int nestingOf(QByteArrayView bytes)
 
 // One parser per thread: it keeps its scratch buffers from answer to answer.
 // Each Document owns its own tape.
+//
+// simdjson counts the levels of arrays and objects that hold something; an
+// empty one inside them does not count. With a limit of kMaxNestingDepth - 1
+// such levels every text it takes nests kMaxNestingDepth deep at most. A text
+// it refuses is measured exactly and, when within the limit after all, is
+// parsed again by a parser that takes one level more.
+simdjson::dom::parser makeParser(int levels)
+{
+    simdjson::dom::parser made;
+    // simdjson's limit counts one level more than it admits.
+    if (made.allocate(64 * 1024, std::size_t(levels) + 1) != simdjson::SUCCESS)
+        throw std::bad_alloc();
+    return made;
+}
+
 simdjson::dom::parser &threadParser()
 {
-    thread_local simdjson::dom::parser parser = [] {
-        simdjson::dom::parser made;
-        // simdjson counts an object one level deeper than an array: with one
-        // level to spare, kMaxNesting levels of either pass, and an array
-        // (never an object) may nest one level more.
-        if (made.allocate(64 * 1024, kMaxNesting + 1) != simdjson::SUCCESS)
-            throw std::bad_alloc();
-        return made;
-    }();
+    thread_local simdjson::dom::parser parser = makeParser(kMaxNestingDepth - 1);
+    return parser;
+}
+
+simdjson::dom::parser &deepParser()
+{
+    thread_local simdjson::dom::parser parser = makeParser(kMaxNestingDepth);
     return parser;
 }
 
@@ -225,14 +318,28 @@ thread_local std::unique_ptr<simdjson::dom::document> spareDocument;
 Document::Document()
     : m_document(spareDocument ? std::move(spareDocument) : std::make_unique<simdjson::dom::document>())
 {
+    if (!textCache) {
+        ownedTextCache = std::make_unique<TextCache>();
+        textCache = ownedTextCache.get();
+    }
+    ++textCache->liveDocuments;
 }
 
 Document::Document(Document &&) noexcept = default;
-Document &Document::operator=(Document &&) noexcept = default;
+
+Document &Document::operator=(Document &&other) noexcept
+{
+    std::swap(m_document, other.m_document);
+    return *this;
+}
 
 Document::~Document()
 {
-    if (m_document && !spareDocument && m_document->capacity() <= kKeptTapeCapacity)
+    if (!m_document)
+        return;
+    if (--textCache->liveDocuments == 0)
+        textCache->clear();
+    if (!spareDocument && m_document->capacity() <= kKeptTapeCapacity)
         spareDocument = std::move(m_document);
 }
 
@@ -242,29 +349,24 @@ Document Document::parse(QByteArrayView bytes)
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     Document out;
-    simdjson::dom::parser &parser = threadParser();
-    const auto *data = reinterpret_cast<const std::uint8_t *>(bytes.data());
-    simdjson::error_code error = parser.parse_into_document(*out.m_document, data, size_t(bytes.size())).error();
+    const auto parseWith = [&out](simdjson::dom::parser &parser, const char *data, std::size_t size) {
+        return parser.parse_into_document(*out.m_document, reinterpret_cast<const std::uint8_t *>(data), size)
+            .error();
+    };
+    simdjson::error_code error = parseWith(threadParser(), bytes.data(), std::size_t(bytes.size()));
+    if (error == simdjson::DEPTH_ERROR) {
+        // Refuses with the message of json::parse when too deep indeed.
+        checkNesting(bytes);
+        error = parseWith(deepParser(), bytes.data(), std::size_t(bytes.size()));
+    }
     if (error == simdjson::NUMBER_ERROR) {
         // An integer past 64 bits is not an error for nlohmann, which reads it
         // as a real number; every other bad number is one for both. Let
         // nlohmann judge the text and parse its rewriting, where such an
         // integer is written as a real.
-        if (nestingOf(bytes) > kMaxNesting)
-            failParse("nested too deep");
-        std::string rewritten;
-        try {
-            rewritten = Json::parse(bytes.begin(), bytes.end()).dump();
-        } catch (const nlohmann::json::exception &failure) {
-            failParse(failure.what());
-        }
-        error = parser
-                    .parse_into_document(*out.m_document, reinterpret_cast<const std::uint8_t *>(rewritten.data()),
-                                         rewritten.size())
-                    .error();
+        const std::string rewritten = json::parse(QByteArray::fromRawData(bytes.data(), bytes.size())).dump();
+        error = parseWith(deepParser(), rewritten.data(), rewritten.size());
     }
-    if (error == simdjson::DEPTH_ERROR)
-        failParse("nested too deep");
     if (error != simdjson::SUCCESS)
         failParse(simdjson::error_message(error));
     return out;
@@ -286,9 +388,40 @@ ObjectCursor::ObjectCursor(const Value &object)
 {
 }
 
+namespace {
+
+bool sameBytes(const char *a, const char *b, std::size_t size)
+{
+    // Keys are short: a plain loop beats a call.
+    for (std::size_t i = 0; i < size; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<Value> ObjectCursor::find(std::string_view key)
 {
     std::size_t at = m_next;
+    if (const std::uint64_t *tape = m_object.m_tape) {
+        // Keys sit on the tape as texts, each followed by its value.
+        for (std::size_t step = 0; step < m_count; ++step) {
+            if (at == m_end)
+                at = m_first;
+            const std::uint8_t *name = m_object.m_strings + m_object.payload(at);
+            std::uint32_t length;
+            std::memcpy(&length, name, sizeof length);
+            const std::size_t valueAt = at + 1;
+            at = m_object.after(valueAt);
+            if (length == key.size() && sameBytes(reinterpret_cast<const char *>(name + sizeof length), key.data(), length)) {
+                m_next = at;
+                return Value(tape, m_object.m_strings, valueAt);
+            }
+        }
+        return std::nullopt;
+    }
     for (std::size_t step = 0; step < m_count; ++step) {
         if (at == m_end)
             at = m_first;

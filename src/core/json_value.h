@@ -67,6 +67,9 @@ public:
 
     // The bytes of a text (UTF-8, checked by the parser).
     std::string_view text() const;
+    // A text as a QString (see json::toQString). Short texts of a Document
+    // are converted once per answer and shared.
+    QString toQString() const;
     bool boolean() const;
     // An Integer or Unsigned value; an Unsigned one above the signed range wraps.
     qint64 integer() const;
@@ -263,9 +266,9 @@ private:
 // A parsed answer. Parsing follows the JSON grammar strictly, as nlohmann
 // does: a byte-order mark before the value is skipped, nothing but white space
 // may follow it, texts must be valid UTF-8, and an integer too large for 64
-// bits is read as a real number. Arrays and objects nested kMaxNesting deep
-// parse; objects nested deeper, and arrays nested two levels deeper, do not.
-// Every failure throws DecodeError("malformed JSON: ...").
+// bits is read as a real number. Arrays and objects nested deeper than
+// kMaxNestingDepth fail as they do for json::parse. Every failure throws
+// DecodeError("malformed JSON: ...").
 class Document {
 public:
     static Document parse(QByteArrayView bytes);

@@ -121,19 +121,42 @@ private Q_SLOTS:
         sameKinds(converted, *expected);
     }
 
+    // The limit of json::parse, with its message: empty arrays and objects
+    // count as a level too.
+    void nestingIsLimited_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("parses");
+        const int limit = kMaxNestingDepth;
+        QTest::newRow("arrays at the limit") << nested(limit) << true;
+        QTest::newRow("objects at the limit") << nestedObjects(limit) << true;
+        QTest::newRow("arrays past the limit") << nested(limit + 1) << false;
+        QTest::newRow("objects past the limit") << nestedObjects(limit + 1) << false;
+        QTest::newRow("far past the limit") << nested(100000) << false;
+        QTest::newRow("empty object at the limit")
+            << QByteArray(limit - 1, '[') + "{}" + QByteArray(limit - 1, ']') << true;
+        QTest::newRow("empty object past the limit") << QByteArray(limit, '[') + "{}" + QByteArray(limit, ']') << false;
+        QTest::newRow("filled array at the limit beside a shallow one")
+            << "[[]," + nested(limit - 1) + "]" << true;
+        // Also when the text needs nlohmann's reading of a large integer.
+        QTest::newRow("large integer at the limit")
+            << QByteArray(limit, '[') + "123456789012345678901234" + QByteArray(limit, ']') << true;
+        QTest::newRow("large integer past the limit")
+            << QByteArray(limit + 1, '[') + "123456789012345678901234" + QByteArray(limit + 1, ']') << false;
+    }
+
     void nestingIsLimited()
     {
-        QVERIFY(parseFailure(nested(kMaxNesting)).isEmpty());
-        QVERIFY(parseFailure(nestedObjects(kMaxNesting)).isEmpty());
-        QCOMPARE(parseFailure(nestedObjects(kMaxNesting + 1)), QStringLiteral("malformed JSON: nested too deep"));
-        QCOMPARE(parseFailure(nested(kMaxNesting + 2)), QStringLiteral("malformed JSON: nested too deep"));
-        QCOMPARE(parseFailure(nested(100000)), QStringLiteral("malformed JSON: nested too deep"));
-        // Also when the text needs nlohmann's reading of a large integer.
-        QCOMPARE(parseFailure(QByteArray(kMaxNesting + 1, '[') + "123456789012345678901234"
-                              + QByteArray(kMaxNesting + 1, ']')),
-                 QStringLiteral("malformed JSON: nested too deep"));
-        QCOMPARE(decodeFailureOf([] { decodeBody<Envelope>("{\"note\":" + nested(kMaxNesting + 1) + "}"); }),
-                 QStringLiteral("malformed JSON: nested too deep"));
+        QFETCH(QByteArray, text);
+        QFETCH(bool, parses);
+        const QString tooDeep = QStringLiteral("malformed JSON: nested deeper than %1 levels").arg(kMaxNestingDepth);
+        QCOMPARE(parseFailure(text), parses ? QString() : tooDeep);
+    }
+
+    void nestingLimitFailsTheDecode()
+    {
+        QCOMPARE(decodeFailureOf([] { decodeBody<Envelope>("{\"note\":" + nested(kMaxNestingDepth) + "}"); }),
+                 QStringLiteral("malformed JSON: nested deeper than %1 levels").arg(kMaxNestingDepth));
     }
 
     // A record reads the same from the answer text as from nlohmann's tree,
