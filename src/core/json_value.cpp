@@ -13,12 +13,36 @@ namespace kestrum::json {
 
 namespace {
 
+// The bytes of a text as a QString: most texts of an answer are ASCII, which
+// converts without decoding into a string of the exact size.
+QString textOf(std::string_view bytes)
+{
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        high |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        high |= std::uint8_t(bytes[i]);
+    if ((high & 0x8080'8080'8080'8080ull) == 0)
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    return toQString(bytes);
+}
+
 // The short texts read from the answers a thread holds parsed, each made into
 // a QString once: an answer repeats its ids, states and names from item to
 // item, and the records of one answer then share one copy of each (QString
 // is shared on copy). Kept while any Document of the thread lives.
 class TextCache {
 public:
+    TextCache()
+    {
+        m_bytes.reserve(kMostEntries * kLongestShared);
+        m_used.reserve(kMostEntries);
+    }
+
     // Texts longer than this are seldom repeated: they are converted each time.
     static constexpr std::size_t kLongestShared = 48;
 
@@ -34,7 +58,7 @@ public:
                 && std::memcmp(m_bytes.data() + (entry.place >> 8), text.data(), text.size()) == 0)
                 return entry.value;
         }
-        QString value = toQString(text);
+        QString value = textOf(text);
         if (m_used.size() < kMostEntries) {
             Slot &entry = m_slots[slot];
             entry.hash = hash;
@@ -95,7 +119,8 @@ private:
 };
 
 // The cache of this thread, made with its first Document. Read through a
-// plain pointer: each text read asks for it.
+// plain pointer: each text read asks for it. A Document is read and ends on
+// the thread that parsed it.
 thread_local std::unique_ptr<TextCache> ownedTextCache;
 thread_local TextCache *textCache [[gnu::tls_model("initial-exec")]] = nullptr;
 
@@ -133,7 +158,7 @@ QString Value::toQString() const
     // A tape is read only while its Document lives, so the cache is there.
     if (bytes.size() <= TextCache::kLongestShared)
         return textCache->get(bytes);
-    return json::toQString(bytes);
+    return textOf(bytes);
 }
 
 std::string_view Value::text() const
@@ -392,8 +417,16 @@ namespace {
 
 bool sameBytes(const char *a, const char *b, std::size_t size)
 {
-    // Keys are short: a plain loop beats a call.
-    for (std::size_t i = 0; i < size; ++i) {
+    // Keys are short: words at a time, no call.
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return false;
+    }
+    for (; i < size; ++i) {
         if (a[i] != b[i])
             return false;
     }
