@@ -2,6 +2,11 @@
 // record shape of the service, with dates, owner, tags, folder and document
 // parts) and a 1,000-member list, from answer text to records.
 //
+// On the same bytes, in one run: the old path (nlohmann parses into a tree,
+// the records read the tree), the new path (simdjson parses, the records read
+// its tape in place: json::decodeBody) and, as the reference a Qt program
+// would use, QJsonDocument parsing alone. Each reports items/s and bytes/s.
+//
 //   ./build/dev/bin/bench_records
 
 #include "core/json_record.h"
@@ -10,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QJsonDocument>
 #include <QList>
 
 using namespace kestrum;
@@ -248,6 +254,38 @@ void BM_ParseKnowledgeListText(benchmark::State &state)
 }
 BENCHMARK(BM_ParseKnowledgeListText)->Unit(benchmark::kMillisecond);
 
+// The reference: what a Qt program pays to parse the answer, no records.
+void BM_QJsonDocumentParseKnowledgeList(benchmark::State &state)
+{
+    const QByteArray body = knowledgeListBody();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QJsonDocument::fromJson(body));
+    reportItems(state, body);
+}
+BENCHMARK(BM_QJsonDocumentParseKnowledgeList)->Unit(benchmark::kMillisecond);
+
+void BM_SimdjsonParseKnowledgeList(benchmark::State &state)
+{
+    const QByteArray body = knowledgeListBody();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(json::Document::parse(body));
+    reportItems(state, body);
+}
+BENCHMARK(BM_SimdjsonParseKnowledgeList)->Unit(benchmark::kMillisecond);
+
+// The old path end to end: a nlohmann tree, then the records read from it.
+void BM_OldPathDecodeKnowledgeList(benchmark::State &state)
+{
+    const QByteArray body = knowledgeListBody();
+    for (auto _ : state) {
+        const KnowledgeList list = KnowledgeList::fromJson(json::parseObject(body));
+        benchmark::DoNotOptimize(list.data.constData());
+    }
+    reportItems(state, body);
+}
+BENCHMARK(BM_OldPathDecodeKnowledgeList)->Unit(benchmark::kMillisecond);
+
+// The new path end to end (what every service call does).
 void BM_DecodeKnowledgeList(benchmark::State &state)
 {
     const QByteArray body = knowledgeListBody();
@@ -271,6 +309,18 @@ void BM_RecordsFromParsedKnowledgeList(benchmark::State &state)
     reportItems(state, body);
 }
 BENCHMARK(BM_RecordsFromParsedKnowledgeList)->Unit(benchmark::kMillisecond);
+
+void BM_RecordsFromSimdjsonKnowledgeList(benchmark::State &state)
+{
+    const QByteArray body = knowledgeListBody();
+    const json::Document parsed = json::Document::parse(body);
+    for (auto _ : state) {
+        const KnowledgeList list = KnowledgeList::fromJson(parsed.root());
+        benchmark::DoNotOptimize(list.data.constData());
+    }
+    reportItems(state, body);
+}
+BENCHMARK(BM_RecordsFromSimdjsonKnowledgeList)->Unit(benchmark::kMillisecond);
 
 void BM_EncodeKnowledgeList(benchmark::State &state)
 {

@@ -4,6 +4,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS
     WebEngineQuick HttpServer NetworkAuth Multimedia Pdf Test LinguistTools)
 find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml)
 find_package(nlohmann_json 3.10 REQUIRED)
+# Answers are parsed by simdjson; nlohmann keeps what the client writes.
+find_package(simdjson 3.0 REQUIRED)
 find_package(Qt6Keychain REQUIRED)
 find_package(benchmark QUIET)
 

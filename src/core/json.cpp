@@ -9,7 +9,7 @@ namespace {
 // Whether arrays and objects nest deeper than kMaxNestingDepth anywhere in
 // the text (brackets inside strings do not count). Malformed text is left to
 // the parser.
-bool nestsTooDeep(const QByteArray &body)
+bool nestsTooDeep(QByteArrayView body)
 {
     int depth = 0;
     bool inString = false;
@@ -36,22 +36,27 @@ bool nestsTooDeep(const QByteArray &body)
 
 } // namespace
 
-QString textWithLeadingMarks(const std::string &text)
+QString textWithLeadingMarks(std::string_view text)
 {
     // Every mark at the start is kept; the decoder never sees one first.
     static constexpr std::string_view kMark("\xEF\xBB\xBF");
     size_t marks = 0;
-    while (std::string_view(text).substr(marks * kMark.size(), kMark.size()) == kMark)
+    while (text.substr(marks * kMark.size(), kMark.size()) == kMark)
         ++marks;
     const size_t rest = marks * kMark.size();
     return QString(qsizetype(marks), QChar(0xFEFF))
         + QString::fromUtf8(text.data() + rest, qsizetype(text.size() - rest));
 }
 
-Json parse(const QByteArray &body)
+void checkNesting(QByteArrayView body)
 {
     if (nestsTooDeep(body))
         throw DecodeError("malformed JSON: nested deeper than " + std::to_string(kMaxNestingDepth) + " levels");
+}
+
+Json parse(const QByteArray &body)
+{
+    checkNesting(body);
     try {
         return Json::parse(body.constBegin(), body.constEnd());
     } catch (const nlohmann::json::exception &error) {

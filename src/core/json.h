@@ -7,10 +7,12 @@
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kestrum::json {
 
@@ -35,14 +37,17 @@ inline constexpr int kMaxNestingDepth = 512;
 // than kMaxNestingDepth.
 Json parse(const QByteArray &body);
 Json parse(const QString &body);
+// Throws the DecodeError of parse() when the text nests deeper than
+// kMaxNestingDepth.
+void checkNesting(QByteArrayView body);
 
 // Compact JSON text of a value, as bytes ready for a request body.
 QByteArray dump(const Json &value);
 
 // The text of a JSON string. A byte-order mark at its start is part of the
 // value and stays (QString::fromUtf8 would drop it).
-QString textWithLeadingMarks(const std::string &text);
-inline QString toQString(const std::string &text)
+QString textWithLeadingMarks(std::string_view text);
+inline QString toQString(std::string_view text)
 {
     if (text.size() >= 3 && text[0] == '\xEF' && text[1] == '\xBB' && text[2] == '\xBF')
         return textWithLeadingMarks(text);

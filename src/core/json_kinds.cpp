@@ -40,7 +40,7 @@ void fail(const Path &at, std::string_view what)
     throw DecodeError(message);
 }
 
-void failKind(const Path &at, std::string_view expected, const Json &found)
+void failKind(const Path &at, std::string_view expected, const Value &found)
 {
     std::string what = "expected ";
     what += expected;
@@ -49,27 +49,26 @@ void failKind(const Path &at, std::string_view expected, const Json &found)
     fail(at, what);
 }
 
-const char *kindName(const Json &value)
+const char *kindName(const Value &value)
 {
     switch (value.type()) {
-    case Json::value_t::string:
+    case Value::Type::Text:
         return "text";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
+    case Value::Type::Integer:
+    case Value::Type::Unsigned:
         return "integer";
-    case Json::value_t::number_float:
+    case Value::Type::Real:
         return "real number";
-    case Json::value_t::boolean:
+    case Value::Type::Boolean:
         return "boolean";
-    case Json::value_t::object:
+    case Value::Type::Object:
         return "object";
-    case Json::value_t::array:
+    case Value::Type::Array:
         return "array";
-    case Json::value_t::null:
+    case Value::Type::Null:
         return "null";
-    default:
-        return "unsupported value";
     }
+    return "unsupported value";
 }
 
 const Json *find(const Json &object, std::string_view key)
@@ -83,21 +82,35 @@ const Json *find(const Json &object, std::string_view key)
     return nullptr;
 }
 
-QString textFormOf(const Json &value)
+std::optional<Value> find(const Value &object, std::string_view key)
+{
+    return object.find(key);
+}
+
+const Json &emptyObject()
+{
+    static const Json empty = Json::object();
+    return empty;
+}
+
+QString textFormOf(const Value &value)
 {
     switch (value.type()) {
-    case Json::value_t::null:
+    case Value::Type::Null:
         return QString();
-    case Json::value_t::string:
-        return toQString(value.get_ref<const std::string &>());
-    case Json::value_t::boolean:
-        return value.get<bool>() ? QStringLiteral("true") : QStringLiteral("false");
-    case Json::value_t::number_integer:
-        return QString::number(value.get<qint64>());
-    case Json::value_t::number_unsigned:
-        return QString::number(value.get<quint64>());
+    case Value::Type::Text:
+        return value.toQString();
+    case Value::Type::Boolean:
+        return value.boolean() ? QStringLiteral("true") : QStringLiteral("false");
+    case Value::Type::Integer:
+        return QString::number(value.integer());
+    case Value::Type::Unsigned:
+        return QString::number(value.unsignedInteger());
+    case Value::Type::Real:
+        // nlohmann's shortest form: 12.0, 0.1, 1e+20.
+        return toQString(Json(value.number()).dump());
     default:
-        return toQString(value.dump());
+        return toQString(value.toJson().dump());
     }
 }
 
@@ -139,13 +152,13 @@ bool isDecimalNumber(QStringView text)
 
 } // namespace
 
-std::optional<double> parseFlexibleDoubleOrNull(const Json &value)
+std::optional<double> parseFlexibleDoubleOrNull(const Value &value)
 {
     if (value.is_number())
-        return value.get<double>();
+        return value.number();
     if (!value.is_string())
         return std::nullopt;
-    const QString text = toQString(value.get_ref<const std::string &>()).trimmed();
+    const QString text = toQString(value.text()).trimmed();
     if (!isDecimalNumber(text))
         return std::nullopt;
     // Only ASCII is left; from_chars takes no leading plus.
@@ -169,34 +182,34 @@ std::optional<double> parseFlexibleDoubleOrNull(const Json &value)
     return number;
 }
 
-double parseFlexibleDouble(const Json &value)
+double parseFlexibleDouble(const Value &value)
 {
     return parseFlexibleDoubleOrNull(value).value_or(0.0);
 }
 
-QString Kind<QString>::read(const Json &value, const Path &at)
+QString Kind<QString>::read(const Value &value, const Path &at)
 {
     if (!value.is_string())
         failKind(at, "text", value);
-    return toQString(value.get_ref<const std::string &>());
+    return value.toQString();
 }
 
-qint64 Kind<qint64>::read(const Json &value, const Path &at)
+qint64 Kind<qint64>::read(const Value &value, const Path &at)
 {
     // Non-negative integers arrive as unsigned; above the signed range they
     // would silently wrap, so they fail instead.
     if (value.is_number_unsigned()) {
-        const quint64 number = value.get<quint64>();
+        const quint64 number = value.unsignedInteger();
         if (number > quint64(std::numeric_limits<qint64>::max()))
             fail(at, "integer out of range");
         return qint64(number);
     }
     if (!value.is_number_integer())
         failKind(at, "integer", value);
-    return value.get<qint64>();
+    return value.integer();
 }
 
-int Kind<int>::read(const Json &value, const Path &at)
+int Kind<int>::read(const Value &value, const Path &at)
 {
     const qint64 number = Kind<qint64>::read(value, at);
     if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
@@ -204,28 +217,104 @@ int Kind<int>::read(const Json &value, const Path &at)
     return int(number);
 }
 
-double Kind<double>::read(const Json &value, const Path &at)
+double Kind<double>::read(const Value &value, const Path &at)
 {
     if (!value.is_number())
         failKind(at, "number", value);
-    return value.get<double>();
+    return value.number();
 }
 
-bool Kind<bool>::read(const Json &value, const Path &at)
+bool Kind<bool>::read(const Value &value, const Path &at)
 {
     if (!value.is_boolean())
         failKind(at, "boolean", value);
-    return value.get<bool>();
+    return value.boolean();
 }
 
-DateTime Kind<DateTime>::read(const Json &value, const Path &at)
+namespace {
+
+int twoDigits(const char *at)
+{
+    if (at[0] < '0' || at[0] > '9' || at[1] < '0' || at[1] > '9')
+        return -1;
+    return (at[0] - '0') * 10 + (at[1] - '0');
+}
+
+// The form nearly every date of an answer takes, read without the general
+// parser: "2024-03-05T07:08:09", optionally a fraction of one to nine digits,
+// then "Z", "+09:00"/"-05:00" or nothing. Years 1000 to 9998 only, so that a
+// zone's shift of a day never leaves four-digit years. Anything else, and
+// anything out of range, is left to DateTime::parse.
+std::optional<DateTime> parseCommonDateTime(std::string_view text)
+{
+    if (text.size() < 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':'
+        || text[16] != ':')
+        return std::nullopt;
+    const char *c = text.data();
+    const int century = twoDigits(c), yy = twoDigits(c + 2), month = twoDigits(c + 5), day = twoDigits(c + 8);
+    const int hour = twoDigits(c + 11), minute = twoDigits(c + 14), second = twoDigits(c + 17);
+    if (century < 10 || yy < 0 || month < 0 || day < 0 || hour < 0 || hour > 23 || minute < 0 || minute > 59
+        || second < 0 || second > 59)
+        return std::nullopt;
+    const int year = century * 100 + yy;
+    if (year > 9998)
+        return std::nullopt;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return std::nullopt;
+    std::size_t i = 19;
+    qint64 fraction = 0;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        int count = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            if (count < 6)
+                fraction = fraction * 10 + (text[i] - '0');
+            ++count;
+            ++i;
+        }
+        if (count == 0 || count > 9)
+            return std::nullopt;
+        for (; count < 6; ++count)
+            fraction *= 10;
+    }
+    constexpr qint64 kMicrosPerSecond = 1'000'000;
+    constexpr qint64 kMicrosPerDay = 86'400 * kMicrosPerSecond;
+    qint64 micros = ((qint64(hour) * 60 + minute) * 60 + second) * kMicrosPerSecond + fraction;
+    if (i == text.size())
+        return DateTime::local(date, micros);
+    if (text[i] == 'Z' && i + 1 == text.size())
+        return DateTime::utc(date, micros);
+    if ((text[i] != '+' && text[i] != '-') || i + 6 != text.size() || text[i + 3] != ':')
+        return std::nullopt;
+    const int offsetHours = twoDigits(c + i + 1), offsetMinutes = twoDigits(c + i + 4);
+    if (offsetHours < 0 || offsetHours > 23 || offsetMinutes < 0 || offsetMinutes > 59)
+        return std::nullopt;
+    const qint64 offset = (qint64(offsetHours) * 60 + offsetMinutes) * 60 * kMicrosPerSecond;
+    micros += text[i] == '-' ? offset : -offset;
+    QDate utcDay = date;
+    if (micros < 0) {
+        utcDay = utcDay.addDays(-1);
+        micros += kMicrosPerDay;
+    } else if (micros >= kMicrosPerDay) {
+        utcDay = utcDay.addDays(1);
+        micros -= kMicrosPerDay;
+    }
+    return DateTime::utc(utcDay, micros);
+}
+
+} // namespace
+
+DateTime Kind<DateTime>::read(const Value &value, const Path &at)
 {
     if (!value.is_string())
         failKind(at, "date-time text", value);
-    const std::string &text = value.get_ref<const std::string &>();
-    const std::optional<DateTime> parsed = DateTime::parse(toQString(text));
+    const std::string_view text = value.text();
+    if (const std::optional<DateTime> common = parseCommonDateTime(text))
+        return *common;
+    const QString given = toQString(text);
+    const std::optional<DateTime> parsed = DateTime::parse(given);
     if (!parsed) {
-        const QString given = toQString(text);
         fail(at, QStringLiteral("not an ISO 8601 date-time: \"%1%2\"")
                      .arg(given.left(40), given.size() > 40 ? QStringLiteral("...") : QString())
                      .toStdString());

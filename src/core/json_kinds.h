@@ -23,6 +23,7 @@
 
 #include "core/json.h"
 #include "core/json_date_time.h"
+#include "core/json_value.h"
 
 #include <QList>
 
@@ -63,29 +64,31 @@ private:
 // Throws DecodeError("<path>: <what>").
 [[noreturn]] void fail(const Path &at, std::string_view what);
 // Throws DecodeError("<path>: expected <expected>, found <kind of value>").
-[[noreturn]] void failKind(const Path &at, std::string_view expected, const Json &found);
+[[noreturn]] void failKind(const Path &at, std::string_view expected, const Value &found);
 // "text", "integer", "real number", "boolean", "object", "array" or "null".
-const char *kindName(const Json &value);
+const char *kindName(const Value &value);
 
 // The value under `key` of an object, or nullptr (also when `object` is no object).
 const Json *find(const Json &object, std::string_view key);
+// The same for a value of a parsed answer: none when absent.
+std::optional<Value> find(const Value &object, std::string_view key);
 
 // --- Readers that never fail -------------------------------------------------
 
 // Any JSON value as text: a string as it is, a number as its decimal text
 // (12, 12.5, 12.0), a boolean as "true" or "false", an array or object as
 // compact JSON. Null gives a null QString.
-QString textFormOf(const Json &value);
+QString textFormOf(const Value &value);
 
 // A tolerant number: a JSON number of any kind gives its value; a string is
 // read as a decimal number (optional sign, digits, optional fraction and
 // exponent, surrounding white space ignored; a number below the smallest
 // double reads as 0); anything else, or a string that is not such a number
 // (or one beyond the largest double), gives 0.
-double parseFlexibleDouble(const Json &value);
+double parseFlexibleDouble(const Value &value);
 // As parseFlexibleDouble, but every case that gives 0 for lack of a number
 // gives no value.
-std::optional<double> parseFlexibleDoubleOrNull(const Json &value);
+std::optional<double> parseFlexibleDoubleOrNull(const Value &value);
 
 // --- Wire enumerations -------------------------------------------------------
 
@@ -139,13 +142,26 @@ QString wireQString(E value)
 
 // --- Kinds ---------------------------------------------------------------------
 
-// A record is a type with `static R fromJson(const Json &, const Path &)` and
-// `Json toJson() const` (see KESTRUM_JSON_RECORD).
+// A record is a type with `static R fromJson(const Value &, const Path &)` and
+// `Json toJson() const` (see KESTRUM_JSON_RECORD). A record whose decoder
+// still takes `const Json &` is read from a nlohmann copy of its value.
 template <class R>
 concept JsonRecord = requires(const Json &json, const Path &path, const R &record) {
     { R::fromJson(json, path) } -> std::same_as<R>;
     { record.toJson() } -> std::same_as<Json>;
 };
+
+// Decodes a record from any value, whichever form its decoder takes.
+template <class R>
+R decodeRecord(const Value &value, const Path &at)
+{
+    if constexpr (requires { R::fromJson(value, at); }) {
+        return R::fromJson(value, at);
+    } else {
+        const JsonTree tree(value);
+        return R::fromJson(tree.get(), at);
+    }
+}
 
 // Kind<T>: `accepts` (is the value of this kind?), `read` (fails on another
 // kind), `write`, and `empty` (the value of an absent defaulted key).
@@ -154,48 +170,48 @@ struct Kind;
 
 template <>
 struct Kind<QString> {
-    static bool accepts(const Json &value) { return value.is_string(); }
-    static QString read(const Json &value, const Path &at);
+    static bool accepts(const Value &value) { return value.is_string(); }
+    static QString read(const Value &value, const Path &at);
     static Json write(const QString &value) { return value.toStdString(); }
     static QString empty(const Path &) { return QString(); }
 };
 
 template <>
 struct Kind<qint64> {
-    static bool accepts(const Json &value) { return value.is_number_integer(); }
-    static qint64 read(const Json &value, const Path &at);
+    static bool accepts(const Value &value) { return value.is_number_integer(); }
+    static qint64 read(const Value &value, const Path &at);
     static Json write(qint64 value) { return value; }
     static qint64 empty(const Path &) { return 0; }
 };
 
 template <>
 struct Kind<int> {
-    static bool accepts(const Json &value) { return value.is_number_integer(); }
-    static int read(const Json &value, const Path &at);
+    static bool accepts(const Value &value) { return value.is_number_integer(); }
+    static int read(const Value &value, const Path &at);
     static Json write(int value) { return value; }
     static int empty(const Path &) { return 0; }
 };
 
 template <>
 struct Kind<double> {
-    static bool accepts(const Json &value) { return value.is_number(); }
-    static double read(const Json &value, const Path &at);
+    static bool accepts(const Value &value) { return value.is_number(); }
+    static double read(const Value &value, const Path &at);
     static Json write(double value) { return value; }
     static double empty(const Path &) { return 0.0; }
 };
 
 template <>
 struct Kind<bool> {
-    static bool accepts(const Json &value) { return value.is_boolean(); }
-    static bool read(const Json &value, const Path &at);
+    static bool accepts(const Value &value) { return value.is_boolean(); }
+    static bool read(const Value &value, const Path &at);
     static Json write(bool value) { return value; }
     static bool empty(const Path &) { return false; }
 };
 
 template <>
 struct Kind<Json> {
-    static bool accepts(const Json &) { return true; }
-    static Json read(const Json &value, const Path &) { return value; }
+    static bool accepts(const Value &) { return true; }
+    static Json read(const Value &value, const Path &) { return value.toJson(); }
     static Json write(const Json &value) { return value; }
     static Json empty(const Path &) { return nullptr; }
 };
@@ -204,38 +220,41 @@ struct Kind<Json> {
 // time of decoding.
 template <>
 struct Kind<DateTime> {
-    static bool accepts(const Json &value) { return value.is_string(); }
-    static DateTime read(const Json &value, const Path &at);
+    static bool accepts(const Value &value) { return value.is_string(); }
+    static DateTime read(const Value &value, const Path &at);
     static Json write(const DateTime &value);
     static DateTime empty(const Path &) { return {}; }
 };
 
 template <WireEnum E>
 struct Kind<E> {
-    static bool accepts(const Json &value) { return value.is_string(); }
-    static E read(const Json &value, const Path &at)
+    static bool accepts(const Value &value) { return value.is_string(); }
+    static E read(const Value &value, const Path &at)
     {
         if (!value.is_string())
             failKind(at, "text", value);
-        return fromWireText<E>(std::string_view(value.get_ref<const std::string &>()));
+        return fromWireText<E>(value.text());
     }
     static Json write(E value) { return std::string(wireText(value)); }
     static E empty(const Path &) { return WireTexts<E>::fallback; }
 };
 
+// The empty object, for records decoded from nothing.
+const Json &emptyObject();
+
 // A nested record: must be an object. An absent defaulted nested record is
 // decoded from an empty object, so its own rules apply to its missing keys.
 template <JsonRecord R>
 struct Kind<R> {
-    static bool accepts(const Json &value) { return value.is_object(); }
-    static R read(const Json &value, const Path &at)
+    static bool accepts(const Value &value) { return value.is_object(); }
+    static R read(const Value &value, const Path &at)
     {
         if (!value.is_object())
             failKind(at, "object", value);
-        return R::fromJson(value, at);
+        return decodeRecord<R>(value, at);
     }
     static Json write(const R &value) { return value.toJson(); }
-    static R empty(const Path &at) { return R::fromJson(Json::object(), at); }
+    static R empty(const Path &at) { return R::fromJson(emptyObject(), at); }
 };
 
 // How a list treats what is not a proper element.
@@ -247,15 +266,15 @@ enum class ListRule {
 
 template <class T>
 struct Kind<QList<T>> {
-    static bool accepts(const Json &value) { return value.is_array(); }
-    static QList<T> read(const Json &value, const Path &at, ListRule rule = ListRule::Strict)
+    static bool accepts(const Value &value) { return value.is_array(); }
+    static QList<T> read(const Value &value, const Path &at, ListRule rule = ListRule::Strict)
     {
         if (!value.is_array())
             failKind(at, "array", value);
         QList<T> out;
         out.reserve(qsizetype(value.size()));
         qsizetype index = 0;
-        for (const Json &element : value) {
+        for (const Value element : value) {
             const Path here(at, index++);
             if (rule != ListRule::Strict && !Kind<T>::accepts(element))
                 continue;

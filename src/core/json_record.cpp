@@ -10,4 +10,208 @@ Json parseObject(const BodyText &body)
     return value;
 }
 
+Document parseObjectDocument(const BodyText &body)
+{
+    Document document = Document::parse(body.bytes());
+    const Value root = document.root();
+    if (!root.is_object())
+        failKind(Path(), "object", root);
+    return document;
+}
+
+void rethrowAsDecodeError()
+{
+    try {
+        throw;
+    } catch (const nlohmann::json::exception &error) {
+        throw DecodeError(error.what());
+    }
+}
+
+namespace detail {
+
+#define KESTRUM_JSON_COMMON_OPS(M)                                                                         \
+    template <>                                                                                            \
+    const FieldOps &opsOf<M>()                                                                             \
+    {                                                                                                      \
+        return OpsFor<M>::ops;                                                                             \
+    }                                                                                                      \
+    template <>                                                                                            \
+    const FieldOps &opsOf<std::optional<M>>()                                                              \
+    {                                                                                                      \
+        return OpsFor<std::optional<M>>::ops;                                                              \
+    }
+
+KESTRUM_JSON_COMMON_OPS(QString)
+KESTRUM_JSON_COMMON_OPS(qint64)
+KESTRUM_JSON_COMMON_OPS(int)
+KESTRUM_JSON_COMMON_OPS(double)
+KESTRUM_JSON_COMMON_OPS(bool)
+KESTRUM_JSON_COMMON_OPS(Json)
+KESTRUM_JSON_COMMON_OPS(DateTime)
+KESTRUM_JSON_COMMON_OPS(QList<QString>)
+
+#undef KESTRUM_JSON_COMMON_OPS
+
+namespace {
+
+// textForm: any value kept as its text.
+template <class M>
+struct TextFormOps : OpsFor<M> {
+    static void read(void *member, const Value &value, const Path &, ListRule)
+    {
+        *static_cast<M *>(member) = textFormOf(value);
+    }
+    static void absent(void *member, const Path &)
+    {
+        if constexpr (IsOptional<M>::value)
+            static_cast<M *>(member)->reset();
+        else
+            *static_cast<M *>(member) = QString();
+    }
+    static constexpr FieldOps ops{&read,
+                                  &absent,
+                                  &OpsFor<M>::clear,
+                                  &OpsFor<M>::assign,
+                                  &OpsFor<M>::write,
+                                  &OpsFor<M>::unset,
+                                  &OpsFor<M>::emptyText};
+};
+
+// flexible: a tolerant number; absent or null gives 0 (or no value).
+template <class M>
+struct FlexibleOps : OpsFor<M> {
+    static void read(void *member, const Value &value, const Path &, ListRule)
+    {
+        if constexpr (IsOptional<M>::value)
+            *static_cast<M *>(member) = parseFlexibleDoubleOrNull(value);
+        else
+            *static_cast<M *>(member) = parseFlexibleDouble(value);
+    }
+    static void absent(void *member, const Path &)
+    {
+        if constexpr (IsOptional<M>::value)
+            static_cast<M *>(member)->reset();
+        else
+            *static_cast<M *>(member) = 0.0;
+    }
+    static constexpr FieldOps ops{&read,
+                                  &absent,
+                                  &OpsFor<M>::clear,
+                                  &OpsFor<M>::assign,
+                                  &OpsFor<M>::write,
+                                  &OpsFor<M>::unset,
+                                  &OpsFor<M>::emptyText};
+};
+
+ListRule listRuleOf(unsigned rules)
+{
+    if (rules & LenientSkipFailures)
+        return ListRule::SkipBadElements;
+    if (rules & (Skipping | Lenient))
+        return ListRule::SkipOtherKinds;
+    return ListRule::Strict;
+}
+
+void readField(const FieldSpec &field, ObjectCursor &cursor, char *record, const Path &at)
+{
+    const std::optional<Value> value = cursor.find(field.key);
+    const bool missing = !value || value->is_null();
+    const Path here(at, field.key);
+    void *target = record + field.offset;
+    const unsigned rules = field.rules;
+    const FieldOps &ops = *field.ops;
+    const bool lenientList = rules & (Lenient | LenientSkipFailures);
+
+    if (rules & TextForm) {
+        if (!missing)
+            ops.read(target, *value, here, ListRule::Strict);
+        else if (rules & HasDefault)
+            ops.assign(target, field.fallback.get());
+        else
+            ops.absent(target, here);
+    } else if (rules & Flexible) {
+        if (missing)
+            ops.absent(target, here);
+        else
+            ops.read(target, *value, here, ListRule::Strict);
+    } else if (rules & Optional) {
+        if (missing || (lenientList && !value->is_array()))
+            ops.absent(target, here);
+        else
+            ops.read(target, *value, here, listRuleOf(rules));
+    } else if (missing) {
+        if (rules & Required)
+            fail(here, "required key is missing or null");
+        else if (rules & HasDefault)
+            ops.assign(target, field.fallback.get());
+        else
+            ops.absent(target, here);
+    } else if (lenientList && !value->is_array()) {
+        ops.clear(target);
+    } else {
+        ops.read(target, *value, here, listRuleOf(rules));
+    }
+}
+
+void writeField(const FieldSpec &field, const char *record, Json::object_t &out)
+{
+    const void *source = record + field.offset;
+    const FieldOps &ops = *field.ops;
+    if ((field.rules & OmitUnset) && ops.unset(source))
+        return;
+    if ((field.rules & OmitEmpty) && ops.emptyText(source))
+        return;
+    out.emplace_back(std::string(field.key), ops.write(source));
+}
+
+} // namespace
+
+const FieldOps &textFormOps(bool optional)
+{
+    return optional ? TextFormOps<std::optional<QString>>::ops : TextFormOps<QString>::ops;
+}
+
+const FieldOps &flexibleOps(bool optional)
+{
+    return optional ? FlexibleOps<std::optional<double>>::ops : FlexibleOps<double>::ops;
+}
+
+void decodeInto(void *record, const Value &object, const Path &at, const FieldSpec *const *fields,
+                std::size_t count)
+{
+    ObjectCursor cursor(object);
+    for (std::size_t i = 0; i < count; ++i)
+        readField(*fields[i], cursor, static_cast<char *>(record), at);
+}
+
+void decodeInto(void *record, const Value &object, const Path &at, const FieldTable &table)
+{
+    ObjectCursor cursor(object);
+    for (std::size_t i = 0; i < table.size(); ++i)
+        readField(table.data()[i], cursor, static_cast<char *>(record), at);
+}
+
+Json encodeFrom(const void *record, const FieldSpec *const *fields, std::size_t count)
+{
+    Json out = Json::object();
+    auto &object = out.get_ref<Json::object_t &>();
+    object.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        writeField(*fields[i], static_cast<const char *>(record), object);
+    return out;
+}
+
+Json encodeFrom(const void *record, const FieldTable &table)
+{
+    Json out = Json::object();
+    auto &object = out.get_ref<Json::object_t &>();
+    object.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        writeField(table.data()[i], static_cast<const char *>(record), object);
+    return out;
+}
+
+} // namespace detail
+
 } // namespace kestrum::json

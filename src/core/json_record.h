@@ -50,9 +50,16 @@
 
 #include "core/json.h"
 #include "core/json_kinds.h"
+#include "core/json_value.h"
 
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 namespace kestrum::json {
 
@@ -113,54 +120,174 @@ inline constexpr bool has = (std::is_same_v<Rule, Rules> || ...);
 template <class... Rules>
 inline constexpr bool hasDefault = (IsDefault<Rules>::value || ...);
 
-// The value of the orDefault() rule among a field's rules.
-template <size_t I = 0, class... Rules>
-const auto &defaultValue(const std::tuple<Rules...> &rules)
+// A field's rules as bits, read by the one decoder and writer of all tables.
+enum RuleBits : unsigned {
+    Required = 1u << 0,
+    TextForm = 1u << 1,
+    Flexible = 1u << 2,
+    Skipping = 1u << 3,
+    Lenient = 1u << 4,
+    LenientSkipFailures = 1u << 5,
+    OmitUnset = 1u << 6,
+    OmitEmpty = 1u << 7,
+    HasDefault = 1u << 8,
+    Optional = 1u << 9,
+};
+
+template <class Rule>
+constexpr unsigned ruleBit()
 {
-    if constexpr (IsDefault<std::tuple_element_t<I, std::tuple<Rules...>>>::value)
-        return std::get<I>(rules).value;
+    if constexpr (std::is_same_v<Rule, rule::Required>)
+        return Required;
+    else if constexpr (std::is_same_v<Rule, rule::TextForm>)
+        return TextForm;
+    else if constexpr (std::is_same_v<Rule, rule::Flexible>)
+        return Flexible;
+    else if constexpr (std::is_same_v<Rule, rule::Skipping>)
+        return Skipping;
+    else if constexpr (std::is_same_v<Rule, rule::Lenient>)
+        return Lenient;
+    else if constexpr (std::is_same_v<Rule, rule::LenientSkipFailures>)
+        return LenientSkipFailures;
+    else if constexpr (std::is_same_v<Rule, rule::OmitUnset>)
+        return OmitUnset;
+    else if constexpr (std::is_same_v<Rule, rule::OmitEmpty>)
+        return OmitEmpty;
     else
-        return defaultValue<I + 1>(rules);
+        return HasDefault;
 }
 
-// Looks keys up in table order: answers usually list their keys in the order
-// the record reads them, so each lookup starts where the last one matched.
-class ObjectCursor {
-public:
-    explicit ObjectCursor(const Json::object_t &object)
-        : m_object(object)
-    {
-    }
-    const Json *find(std::string_view key)
-    {
-        const size_t count = m_object.size();
-        for (size_t step = 0; step < count; ++step) {
-            const size_t index = (m_next + step) % count;
-            const auto &entry = *(m_object.begin() + std::ptrdiff_t(index));
-            if (entry.first == key) {
-                m_next = index + 1;
-                return &entry.second;
-            }
-        }
-        return nullptr;
-    }
-
-private:
-    const Json::object_t &m_object;
-    size_t m_next = 0;
+// What the decoder and writer need of one member type. One table per member
+// type (not per field): the fields of every record share them.
+struct FieldOps {
+    // A present, non-null value.
+    void (*read)(void *member, const Value &value, const Path &at, ListRule rule);
+    // Absent or null, without a rule: no value, or the kind's empty value.
+    void (*absent)(void *member, const Path &at);
+    // The value M() (a lenient list given something else).
+    void (*clear)(void *member);
+    // Copies the orDefault() value.
+    void (*assign)(void *member, const void *value);
+    Json (*write)(const void *member);
+    // An optional without a value.
+    bool (*unset)(const void *member);
+    // No value or empty text (omitEmpty).
+    bool (*emptyText)(const void *member);
 };
+
+template <class M>
+struct OpsFor {
+    using V = typename IsOptional<M>::Value;
+    static constexpr bool optional = IsOptional<M>::value;
+
+    static void read(void *member, const Value &value, const Path &at, ListRule rule)
+    {
+        if constexpr (IsList<V>::value)
+            *static_cast<M *>(member) = Kind<V>::read(value, at, rule);
+        else
+            *static_cast<M *>(member) = Kind<V>::read(value, at);
+    }
+    static void absent(void *member, const Path &at)
+    {
+        if constexpr (optional)
+            static_cast<M *>(member)->reset();
+        else
+            *static_cast<M *>(member) = Kind<M>::empty(at);
+    }
+    static void clear(void *member) { *static_cast<M *>(member) = M(); }
+    static void assign(void *member, const void *value) { *static_cast<M *>(member) = *static_cast<const M *>(value); }
+    static Json write(const void *member)
+    {
+        const M &value = *static_cast<const M *>(member);
+        if constexpr (optional) {
+            if (!value)
+                return nullptr;
+            return Kind<V>::write(*value);
+        } else {
+            return Kind<M>::write(value);
+        }
+    }
+    static bool unset(const void *member)
+    {
+        if constexpr (optional)
+            return !*static_cast<const M *>(member);
+        else
+            return false;
+    }
+    static bool emptyText(const void *member)
+    {
+        const M &value = *static_cast<const M *>(member);
+        if constexpr (optional) {
+            if constexpr (requires { value->isEmpty(); })
+                return !value || value->isEmpty();
+            else
+                return !value;
+        } else if constexpr (requires { value.isEmpty(); }) {
+            return value.isEmpty();
+        } else {
+            return false;
+        }
+    }
+    static constexpr FieldOps ops{&read, &absent, &clear, &assign, &write, &unset, &emptyText};
+};
+
+template <class M>
+const FieldOps &opsOf()
+{
+    return OpsFor<M>::ops;
+}
+// The common member types have theirs made once, in json_record.cpp.
+template <>
+const FieldOps &opsOf<QString>();
+template <>
+const FieldOps &opsOf<std::optional<QString>>();
+template <>
+const FieldOps &opsOf<qint64>();
+template <>
+const FieldOps &opsOf<std::optional<qint64>>();
+template <>
+const FieldOps &opsOf<int>();
+template <>
+const FieldOps &opsOf<std::optional<int>>();
+template <>
+const FieldOps &opsOf<double>();
+template <>
+const FieldOps &opsOf<std::optional<double>>();
+template <>
+const FieldOps &opsOf<bool>();
+template <>
+const FieldOps &opsOf<std::optional<bool>>();
+template <>
+const FieldOps &opsOf<Json>();
+template <>
+const FieldOps &opsOf<std::optional<Json>>();
+template <>
+const FieldOps &opsOf<DateTime>();
+template <>
+const FieldOps &opsOf<std::optional<DateTime>>();
+template <>
+const FieldOps &opsOf<QList<QString>>();
+template <>
+const FieldOps &opsOf<std::optional<QList<QString>>>();
+
+// textForm and flexible members (QString and double, optional or not).
+const FieldOps &textFormOps(bool optional);
+const FieldOps &flexibleOps(bool optional);
 
 } // namespace detail
 
-template <class R, class M, class... Rules>
-struct Field {
+// One entry of a field table: the key, where the member sits in the record,
+// how its type is read and written, and its rules.
+struct FieldSpec {
     std::string_view key;
-    M R::*member;
-    std::tuple<Rules...> rules;
+    std::size_t offset = 0;
+    const detail::FieldOps *ops = nullptr;
+    unsigned rules = 0;
+    std::shared_ptr<const void> fallback; // the orDefault() value, a member type
 };
 
 template <class R, class M, class... Rules>
-Field<R, M, Rules...> field(std::string_view key, M R::*member, Rules... rules)
+FieldSpec field(std::string_view key, M R::*member, Rules... rules)
 {
     using Value = typename detail::IsOptional<M>::Value;
     constexpr bool optional = detail::IsOptional<M>::value;
@@ -175,127 +302,98 @@ Field<R, M, Rules...> field(std::string_view key, M R::*member, Rules... rules)
                     || detail::has<rule::LenientSkipFailures, Rules...>)
                       || detail::IsList<Value>::value,
                   "skipping and lenient apply to lists");
-    return {key, member, std::tuple<Rules...>(std::move(rules)...)};
+    // A data member pointer holds the member's offset in its class (the
+    // Itanium C++ ABI of GCC and Clang). A member of a base record counts from
+    // the base, which sits at the start of a record with one base.
+    static_assert(sizeof(member) == sizeof(std::ptrdiff_t));
+    FieldSpec spec;
+    spec.key = key;
+    spec.offset = std::size_t(std::bit_cast<std::ptrdiff_t>(member));
+    spec.rules = (detail::ruleBit<Rules>() | ... | 0u) | (optional ? detail::Optional : 0u);
+    if constexpr (detail::has<rule::TextForm, Rules...>)
+        spec.ops = &detail::textFormOps(optional);
+    else if constexpr (detail::has<rule::Flexible, Rules...>)
+        spec.ops = &detail::flexibleOps(optional);
+    else
+        spec.ops = &detail::opsOf<M>();
+    if constexpr (defaulted) {
+        (
+            [&](const auto &given) {
+                if constexpr (detail::IsDefault<std::remove_cvref_t<decltype(given)>>::value)
+                    spec.fallback = std::make_shared<const M>(given.value);
+            }(rules),
+            ...);
+    }
+    return spec;
 }
+
+// The fields of a record, in the order they are read and written.
+class FieldTable {
+public:
+    FieldTable(std::initializer_list<FieldSpec> fields)
+        : m_fields(fields)
+    {
+    }
+    const FieldSpec *data() const { return m_fields.data(); }
+    std::size_t size() const { return m_fields.size(); }
+
+private:
+    std::vector<FieldSpec> m_fields;
+};
 
 namespace detail {
 
-template <class V, class... Rules>
-V readPresent(const Json &value, const Path &at)
-{
-    if constexpr (IsList<V>::value) {
-        constexpr ListRule listRule = has<rule::LenientSkipFailures, Rules...> ? ListRule::SkipBadElements
-            : (has<rule::Skipping, Rules...> || has<rule::Lenient, Rules...>) ? ListRule::SkipOtherKinds
-                                                                               : ListRule::Strict;
-        return Kind<V>::read(value, at, listRule);
-    } else {
-        return Kind<V>::read(value, at);
-    }
-}
+// The one decoder and writer of every table.
+void decodeInto(void *record, const Value &object, const Path &at, const FieldSpec *const *fields,
+                std::size_t count);
+void decodeInto(void *record, const Value &object, const Path &at, const FieldTable &table);
+Json encodeFrom(const void *record, const FieldSpec *const *fields, std::size_t count);
+Json encodeFrom(const void *record, const FieldTable &table);
 
-template <class Record, class R, class M, class... Rules>
-void readField(const Field<R, M, Rules...> &field, ObjectCursor &cursor, Record &out, const Path &at)
+template <class... Fields>
+std::array<const FieldSpec *, sizeof...(Fields)> pointersTo(const std::tuple<Fields...> &fields)
 {
-    const Json *value = cursor.find(field.key);
-    const bool missing = value == nullptr || value->is_null();
-    const Path here(at, field.key);
-    M &target = out.*(field.member);
-    constexpr bool optional = IsOptional<M>::value;
-    constexpr bool lenientList = has<rule::Lenient, Rules...> || has<rule::LenientSkipFailures, Rules...>;
-
-    if constexpr (has<rule::TextForm, Rules...>) {
-        if (!missing)
-            target = textFormOf(*value);
-        else if constexpr (optional)
-            target.reset();
-        else if constexpr (hasDefault<Rules...>)
-            target = defaultValue(field.rules);
-        else
-            target = QString();
-    } else if constexpr (has<rule::Flexible, Rules...>) {
-        static const Json null;
-        const Json &given = missing ? null : *value;
-        if constexpr (optional)
-            target = parseFlexibleDoubleOrNull(given);
-        else
-            target = parseFlexibleDouble(given);
-    } else if constexpr (optional) {
-        using Value = typename IsOptional<M>::Value;
-        if (missing || (lenientList && !value->is_array()))
-            target.reset();
-        else
-            target = readPresent<Value, Rules...>(*value, here);
-    } else {
-        if (missing) {
-            if constexpr (has<rule::Required, Rules...>)
-                fail(here, "required key is missing or null");
-            else if constexpr (hasDefault<Rules...>)
-                target = defaultValue(field.rules);
-            else
-                target = Kind<M>::empty(here);
-        } else if (lenientList && !value->is_array()) {
-            target = M();
-        } else {
-            target = readPresent<M, Rules...>(*value, here);
-        }
-    }
-}
-
-template <class M>
-Json writeValue(const M &value)
-{
-    if constexpr (IsOptional<M>::value) {
-        if (!value)
-            return nullptr;
-        return Kind<typename IsOptional<M>::Value>::write(*value);
-    } else {
-        return Kind<M>::write(value);
-    }
-}
-
-template <class Record, class R, class M, class... Rules>
-void writeField(const Field<R, M, Rules...> &field, const Record &in, Json::object_t &out)
-{
-    const M &value = in.*(field.member);
-    if constexpr (has<rule::OmitUnset, Rules...> && IsOptional<M>::value) {
-        if (!value)
-            return;
-    }
-    if constexpr (has<rule::OmitEmpty, Rules...>) {
-        if constexpr (IsOptional<M>::value) {
-            if (!value || value->isEmpty())
-                return;
-        } else {
-            if (value.isEmpty())
-                return;
-        }
-    }
-    out.emplace_back(std::string(field.key), writeValue(value));
+    static_assert((std::is_same_v<Fields, FieldSpec> && ...), "a field table holds field() entries");
+    return std::apply([](const auto &...field) { return std::array<const FieldSpec *, sizeof...(Fields)>{&field...}; },
+                      fields);
 }
 
 } // namespace detail
 
 // Decodes a record from a JSON object by its field table.
-template <class R, class... Fields>
-R decodeFields(const Json &object, const Path &at, const std::tuple<Fields...> &fields)
+template <class R>
+R decodeFields(const Value &object, const Path &at, const FieldTable &fields)
 {
     if (!object.is_object())
         failKind(at, "object", object);
     R out{};
-    detail::ObjectCursor cursor(object.get_ref<const Json::object_t &>());
-    std::apply([&](const auto &...field) { (detail::readField(field, cursor, out, at), ...); }, fields);
+    detail::decodeInto(&out, object, at, fields);
+    return out;
+}
+
+template <class R, class... Fields>
+R decodeFields(const Value &object, const Path &at, const std::tuple<Fields...> &fields)
+{
+    if (!object.is_object())
+        failKind(at, "object", object);
+    R out{};
+    const auto pointers = detail::pointersTo(fields);
+    detail::decodeInto(&out, object, at, pointers.data(), pointers.size());
     return out;
 }
 
 // Writes a record as a JSON object by its field table, keys in table order.
+template <class R>
+Json encodeFields(const R &record, const FieldTable &fields)
+{
+    return detail::encodeFrom(&record, fields);
+}
+
 template <class R, class... Fields>
 Json encodeFields(const R &record, const std::tuple<Fields...> &fields)
 {
-    Json out = Json::object();
-    auto &object = out.get_ref<Json::object_t &>();
-    object.reserve(sizeof...(Fields));
-    std::apply([&](const auto &...field) { (detail::writeField(field, record, object), ...); }, fields);
-    return out;
+    const auto pointers = detail::pointersTo(fields);
+    return detail::encodeFrom(&record, pointers.data(), pointers.size());
 }
 
 // --- copies ------------------------------------------------------------------
@@ -369,18 +467,25 @@ private:
 
 // Parses an answer body whose top level must be a JSON object.
 Json parseObject(const BodyText &body);
+// The same, parsed for reading in place (see Document).
+Document parseObjectDocument(const BodyText &body);
+
+// Rethrows the exception being handled; one of the JSON library (the kinds
+// check every value before reading it, so none is expected) reaches the
+// caller as a DecodeError.
+[[noreturn]] void rethrowAsDecodeError();
 
 // The top-level decode of an answer: parse, require an object, decode.
 template <JsonRecord R>
 R decodeBody(const BodyText &body)
 {
-    const Json object = parseObject(body);
+    const Document document = parseObjectDocument(body);
     try {
-        return R::fromJson(object, Path());
-    } catch (const nlohmann::json::exception &error) {
-        // The kinds check every value before reading it; should the library
-        // still object, the caller sees the same kind of failure.
-        throw DecodeError(error.what());
+        return decodeRecord<R>(document.root(), Path());
+    } catch (const DecodeError &) {
+        throw;
+    } catch (...) {
+        rethrowAsDecodeError();
     }
 }
 
@@ -396,7 +501,7 @@ QString encodeText(const R &record)
 // Inside a record's struct: declares fromJson, toJson, copyWith and ==.
 #define KESTRUM_JSON_RECORD(Type)                                                                          \
 public:                                                                                                    \
-    static Type fromJson(const ::kestrum::json::Json &object,                                              \
+    static Type fromJson(const ::kestrum::json::Value &object,                                             \
                          const ::kestrum::json::Path &at = ::kestrum::json::Path());                       \
     ::kestrum::json::Json toJson() const;                                                                  \
     template <class... Changes>                                                                            \
@@ -413,10 +518,10 @@ public:                                                                         
     {                                                                                                      \
         using Self = Type;                                                                                 \
         using namespace ::kestrum::json;                                                                   \
-        static const auto table = std::tuple{__VA_ARGS__};                                                 \
+        static const FieldTable table{__VA_ARGS__};                                                        \
         return table;                                                                                      \
     }                                                                                                      \
-    Type Type::fromJson(const ::kestrum::json::Json &object, const ::kestrum::json::Path &at)              \
+    Type Type::fromJson(const ::kestrum::json::Value &object, const ::kestrum::json::Path &at)             \
     {                                                                                                      \
         return ::kestrum::json::decodeFields<Type>(object, at, kestrumJsonFieldsOf##Type());               \
     }                                                                                                      \

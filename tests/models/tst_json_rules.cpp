@@ -81,12 +81,13 @@ PROBE(OptionalEnum, std::optional<Colour>)
 PROBE(Any, Json)
 PROBE(Date, DateTime)
 
-using ProbeFunction = std::function<Json(const Json &)>;
+// Decodes with one probe, from a nlohmann value or from a parsed document.
+using ProbeFunction = std::function<Json(const Value &)>;
 
 template <class P>
 ProbeFunction probe()
 {
-    return [](const Json &object) { return P::fromJson(object).toJson().at("v"); };
+    return [](const Value &object) { return P::fromJson(object).toJson().at("v"); };
 }
 
 const std::map<QString, ProbeFunction> &probes()
@@ -157,6 +158,21 @@ KESTRUM_JSON_FIELDS(Answer,
     field("owner", &Self::owner),
     field("items", &Self::items),
     field("flag", &Self::flag))
+
+void checkProbe(const ProbeFunction &probe, const Value &object, const QString &expected)
+{
+    if (expected.startsWith(u'!')) {
+        try {
+            const Json written = probe(object);
+            QFAIL(qPrintable("decoded as " + QString::fromStdString(written.dump())));
+        } catch (const DecodeError &error) {
+            const QString message = QString::fromUtf8(error.what());
+            QVERIFY2(message.startsWith(expected.mid(1) + u':'), qPrintable(message));
+        }
+    } else {
+        QCOMPARE(QString::fromStdString(probe(object).dump()), expected);
+    }
+}
 
 } // namespace
 
@@ -321,17 +337,22 @@ private Q_SLOTS:
         QVERIFY2(found != probes().end(), qPrintable(probe));
 
         const Json object = value.isEmpty() ? Json::object() : Json{{"v", Json::parse(value.toStdString())}};
-        if (expected.startsWith(u'!')) {
-            try {
-                const Json written = found->second(object);
-                QFAIL(qPrintable("decoded as " + QString::fromStdString(written.dump())));
-            } catch (const DecodeError &error) {
-                const QString message = QString::fromUtf8(error.what());
-                QVERIFY2(message.startsWith(expected.mid(1) + u':'), qPrintable(message));
-            }
-        } else {
-            QCOMPARE(QString::fromStdString(found->second(object).dump()), expected);
-        }
+        checkProbe(found->second, object, expected);
+    }
+
+    // The same rows, read in place from the parsed answer text.
+    void readsByRuleFromParsedText_data() { readsByRule_data(); }
+    void readsByRuleFromParsedText()
+    {
+        QFETCH(QString, probe);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        const auto found = probes().find(probe);
+        QVERIFY2(found != probes().end(), qPrintable(probe));
+
+        const QByteArray text = value.isEmpty() ? QByteArray("{}") : "{\"v\": " + value.toUtf8() + "}";
+        const Document document = Document::parse(text);
+        checkProbe(found->second, document.root(), expected);
     }
 
     void unknownKeysAreIgnored()

@@ -29,7 +29,7 @@ struct PagedResponse {
     QList<Item> data;
     std::optional<MetaResponse> meta;
 
-    static PagedResponse fromJson(const json::Json &object, const json::Path &at = json::Path())
+    static PagedResponse fromJson(const json::Value &object, const json::Path &at = json::Path())
     {
         return json::decodeFields<PagedResponse>(object, at, fields());
     }
@@ -49,7 +49,7 @@ template <class Item>
 struct DataListResponse {
     QList<Item> data;
 
-    static DataListResponse fromJson(const json::Json &object, const json::Path &at = json::Path())
+    static DataListResponse fromJson(const json::Value &object, const json::Path &at = json::Path())
     {
         return json::decodeFields<DataListResponse>(object, at, fields());
     }

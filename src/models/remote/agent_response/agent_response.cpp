@@ -49,8 +49,10 @@ const auto &trailingFields()
 
 } // namespace
 
-AgentResponse AgentResponse::fromJson(const json::Json &object, const json::Path &at)
+AgentResponse AgentResponse::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     AgentResponse out = json::decodeFields<AgentResponse>(
         object, at, std::tuple_cat(leadingFields(), scopeField(), trailingFields()));
     const json::Json *status = json::find(object, "status");

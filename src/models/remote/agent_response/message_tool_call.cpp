@@ -6,8 +6,10 @@ namespace kestrum::models {
 
 using namespace answer_json;
 
-MessageToolCallFunction MessageToolCallFunction::fromJson(const Json &object, const Path &at)
+MessageToolCallFunction MessageToolCallFunction::fromJson(const json::Value &viewed, const Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     static const auto table = std::tuple{json::field("name", &MessageToolCallFunction::name)};
     MessageToolCallFunction out = json::decodeFields<MessageToolCallFunction>(object, at, table);
     if (const Json *arguments = objectOrAbsent(object, "arguments"))
@@ -49,8 +51,10 @@ const auto &toolCallFields()
 
 } // namespace
 
-MessageToolCall MessageToolCall::fromJson(const Json &object, const Path &at)
+MessageToolCall MessageToolCall::fromJson(const json::Value &viewed, const Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     MessageToolCall out = json::decodeFields<MessageToolCall>(object, at, toolCallFields());
     if (!out.code || !out.language) {
         if (const Json *content = objectOrAbsent(object, "content")) {

@@ -2,14 +2,14 @@
 
 namespace kestrum::json {
 
-models::ChatRole Kind<models::ChatRole>::read(const Json &value, const Path &at)
+models::ChatRole Kind<models::ChatRole>::read(const Value &value, const Path &at)
 {
     if (!value.is_string())
         failKind(at, "text", value);
-    const std::string &text = value.get_ref<const std::string &>();
+    const std::string_view text = value.text();
     if (const auto role = matchWireText<models::ChatRole>(text))
         return *role;
-    fail(at, "unknown role \"" + text + "\"");
+    fail(at, "unknown role \"" + std::string(text) + "\"");
 }
 
 models::ChatRole Kind<models::ChatRole>::empty(const Path &at)

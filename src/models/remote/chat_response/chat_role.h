@@ -27,8 +27,8 @@ struct kestrum::json::WireTexts<kestrum::models::ChatRole> {
 template <>
 struct kestrum::json::Kind<kestrum::models::ChatRole> {
     using ChatRole = kestrum::models::ChatRole;
-    static bool accepts(const Json &value) { return value.is_string(); }
-    static ChatRole read(const Json &value, const Path &at);
+    static bool accepts(const Value &value) { return value.is_string(); }
+    static ChatRole read(const Value &value, const Path &at);
     static Json write(ChatRole value) { return std::string(wireText(value)); }
     static ChatRole empty(const Path &at);
 };

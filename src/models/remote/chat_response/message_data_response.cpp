@@ -69,8 +69,10 @@ std::optional<MessageMetadataResponse> parseMetadata(const Json *value, const Pa
 
 } // namespace
 
-MessageDataResponse MessageDataResponse::fromJson(const Json &object, const Path &at)
+MessageDataResponse MessageDataResponse::fromJson(const json::Value &viewed, const Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     MessageDataResponse out = decodeFields<Self>(object, at, std::tuple_cat(leadingFields(), trailingFields()));
     out.metadata = parseMetadata(find(object, "metadata"), Path(at, "metadata"));
     return out;

@@ -33,8 +33,10 @@ KESTRUM_JSON_FIELDS(PromptEnhanceResponse,
     field("data", &Self::data),
     field("status", &Self::status))
 
-InstructionAgentEnhanceData InstructionAgentEnhanceData::fromJson(const json::Json &object, const json::Path &at)
+InstructionAgentEnhanceData InstructionAgentEnhanceData::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     using namespace json;
     static const auto table = std::tuple{field("enhanced_instruction", &InstructionAgentEnhanceData::enhancedInstruction)};
     InstructionAgentEnhanceData out = decodeFields<InstructionAgentEnhanceData>(object, at, table);

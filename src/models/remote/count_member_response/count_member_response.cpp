@@ -12,8 +12,10 @@ const auto &countField()
 
 } // namespace
 
-CountMemberItem CountMemberItem::fromJson(const json::Json &object, const json::Path &at)
+CountMemberItem CountMemberItem::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     CountMemberItem item = json::decodeFields<CountMemberItem>(object, at, countField());
     const json::Json *value = json::find(object, "roleName");
     if (value && value->is_string())

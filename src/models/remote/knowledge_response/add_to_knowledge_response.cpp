@@ -52,8 +52,10 @@ bool isUnparsableDate(const json::Json &value)
 
 } // namespace
 
-AddToKnowledgeData AddToKnowledgeData::fromJson(const json::Json &object, const json::Path &at)
+AddToKnowledgeData AddToKnowledgeData::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     if (!object.is_object())
         json::failKind(at, "object", object);
     // A date text that does not parse counts as no date; the strict reader

@@ -12,8 +12,10 @@ const auto &deleteFileDataFields()
 
 } // namespace
 
-DeleteFileData DeleteFileData::fromJson(const json::Json &object, const json::Path &at)
+DeleteFileData DeleteFileData::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     if (!object.is_object())
         json::failKind(at, "object", object);
     DeleteFileData out;

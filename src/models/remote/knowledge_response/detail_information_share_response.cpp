@@ -38,8 +38,10 @@ const auto &shareInformationFields()
 
 } // namespace
 
-ShareInformationData ShareInformationData::fromJson(const json::Json &object, const json::Path &at)
+ShareInformationData ShareInformationData::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     if (!object.is_object())
         json::failKind(at, "object", object);
     const json::Json *message = json::find(object, "message");

@@ -27,8 +27,10 @@ const auto &folderBatchFields()
 
 } // namespace
 
-FolderBatchResponse FolderBatchResponse::fromJson(const json::Json &object, const json::Path &at)
+FolderBatchResponse FolderBatchResponse::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     if (!object.is_object())
         json::failKind(at, "object", object);
     const json::Json *data = json::find(object, "data");

@@ -13,8 +13,10 @@ const auto &suggestionFields()
 
 } // namespace
 
-KnowledgeSuggestionsResponse KnowledgeSuggestionsResponse::fromJson(const json::Json &object, const json::Path &at)
+KnowledgeSuggestionsResponse KnowledgeSuggestionsResponse::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     if (!object.is_object())
         json::failKind(at, "object", object);
     const json::Json *data = json::find(object, "data");

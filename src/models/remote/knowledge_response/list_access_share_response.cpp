@@ -74,8 +74,10 @@ const auto &knowledgePermissionWrittenFields()
 
 } // namespace
 
-PermissionDetail PermissionDetail::fromJson(const json::Json &object, const json::Path &at)
+PermissionDetail PermissionDetail::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     PermissionDetail out = json::decodeFields<PermissionDetail>(object, at, permissionDetailReadFields());
     // Members are read only from an array; each must then be an object.
     const json::Json *members = json::find(object, "members");
@@ -89,8 +91,10 @@ json::Json PermissionDetail::toJson() const
     return json::encodeFields(*this, permissionDetailWrittenFields());
 }
 
-KnowledgePermissionData KnowledgePermissionData::fromJson(const json::Json &object, const json::Path &at)
+KnowledgePermissionData KnowledgePermissionData::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     KnowledgePermissionData out =
         json::decodeFields<KnowledgePermissionData>(object, at, knowledgePermissionReadFields());
     const json::Json *permission = json::find(object, "permission");

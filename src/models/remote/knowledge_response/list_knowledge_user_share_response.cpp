@@ -50,7 +50,7 @@ json::Json writeTyped(const R &record, const Head &head, const char *type, const
 
 namespace list_knowledge_user_share {
 
-GroupData GroupData::fromJson(const json::Json &object, const json::Path &at)
+GroupData GroupData::fromJson(const json::Value &object, const json::Path &at)
 {
     static const auto table = std::tuple_cat(groupHead(), groupTail());
     return json::decodeFields<GroupData>(object, at, table);
@@ -63,8 +63,10 @@ json::Json GroupData::toJson() const
 
 } // namespace list_knowledge_user_share
 
-MemberData MemberData::fromJson(const json::Json &object, const json::Path &at)
+MemberData MemberData::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     static const auto table = std::tuple_cat(memberHead(), memberTail());
     return json::decodeFields<MemberData>(object, at, table);
 }
@@ -78,9 +80,11 @@ KESTRUM_JSON_FIELDS(ShareSearchData,
     field("groups", &Self::groups),
     field("members", &Self::members))
 
-ListUserShareKnowledgeResponse ListUserShareKnowledgeResponse::fromJson(const json::Json &object,
+ListUserShareKnowledgeResponse ListUserShareKnowledgeResponse::fromJson(const json::Value &viewed,
                                                                         const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     if (!object.is_object())
         json::failKind(at, "object", object);
     ListUserShareKnowledgeResponse out;

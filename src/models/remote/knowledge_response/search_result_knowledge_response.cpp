@@ -65,9 +65,11 @@ const auto &hitReadFields()
 
 } // namespace
 
-SearchResultKnowledgeDataResponse SearchResultKnowledgeDataResponse::fromJson(const json::Json &object,
+SearchResultKnowledgeDataResponse SearchResultKnowledgeDataResponse::fromJson(const json::Value &viewed,
                                                                               const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     return json::decodeFields<Hit>(object, at, hitReadFields());
 }
 

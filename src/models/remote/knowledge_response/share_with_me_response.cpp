@@ -71,8 +71,10 @@ QString permissionOf(const json::Json &item, const json::Path &at)
 
 } // namespace
 
-ShareWithMeItem ShareWithMeItem::fromJson(const json::Json &object, const json::Path &at)
+ShareWithMeItem ShareWithMeItem::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     ShareWithMeItem out;
     out.knowledge = KnowledgeDataResponse::fromJson(object, at);
     const ShareKeys keys = json::decodeFields<ShareKeys>(object, at, shareKeyFields());

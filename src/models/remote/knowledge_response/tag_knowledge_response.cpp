@@ -61,8 +61,10 @@ struct AddTagToFileAnswer {
 
 } // namespace
 
-AddTagToFileResponse AddTagToFileResponse::fromJson(const json::Json &object, const json::Path &at)
+AddTagToFileResponse AddTagToFileResponse::fromJson(const json::Value &viewed, const json::Path &at)
 {
+    const json::JsonTree tree(viewed);
+    const json::Json &object = tree.get();
     static const auto table = std::tuple{json::field("data", &AddTagToFileAnswer::data),
                                          json::field("status", &AddTagToFileAnswer::status)};
     const AddTagToFileAnswer answer = json::decodeFields<AddTagToFileAnswer>(object, at, table);

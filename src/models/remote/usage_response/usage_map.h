@@ -64,9 +64,9 @@ struct kestrum::json::Kind<kestrum::models::UsageMap<V, Rule>> {
     using Map = kestrum::models::UsageMap<V, Rule>;
     using UsageMapRule = kestrum::models::UsageMapRule;
 
-    static bool accepts(const Json &value) { return value.is_object(); }
+    static bool accepts(const Value &value) { return value.is_object(); }
 
-    static Map read(const Json &value, const Path &at)
+    static Map read(const Value &value, const Path &at)
     {
         Map out;
         if (!value.is_object()) {
@@ -75,10 +75,9 @@ struct kestrum::json::Kind<kestrum::models::UsageMap<V, Rule>> {
             else
                 failKind(at, "object", value);
         }
-        const auto &object = value.get_ref<const Json::object_t &>();
-        out.entries.reserve(qsizetype(object.size()));
-        for (const auto &[name, entry] : object) {
-            const Path here(at, std::string_view(name));
+        out.entries.reserve(qsizetype(value.size()));
+        for (const auto &[name, entry] : value.members()) {
+            const Path here(at, name);
             if constexpr (Rule == UsageMapRule::flexibleReals) {
                 static_assert(std::is_same_v<V, double>, "flexibleReals maps hold reals");
                 out.entries.append({toQString(name), parseFlexibleDouble(entry)});

@@ -15,10 +15,10 @@ std::optional<StreamingResponse> ChatStreamParser::parseLine(QStringView line, b
         return std::nullopt;
     }
     try {
-        const json::Json event = json::parse(text);
-        if (!event.is_object())
+        const json::Document event = json::Document::parse(text.toUtf8());
+        if (!event.root().is_object())
             return std::nullopt;
-        return StreamingResponse::fromJson(event);
+        return StreamingResponse::fromJson(event.root());
     } catch (const json::DecodeError &) {
         return std::nullopt;
     }

@@ -1,0 +1,471 @@
+#include "core/json_value.h"
+
+#include <simdjson.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+namespace kestrum::json {
+
+// --- Shared texts ----------------------------------------------------------------
+
+namespace {
+
+// The bytes of a text as a QString: most texts of an answer are ASCII, which
+// converts without decoding into a string of the exact size.
+QString textOf(std::string_view bytes)
+{
+    std::uint64_t high = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        high |= word;
+    }
+    for (; i < bytes.size(); ++i)
+        high |= std::uint8_t(bytes[i]);
+    if ((high & 0x8080'8080'8080'8080ull) == 0)
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    return toQString(bytes);
+}
+
+// The short texts read from the answers a thread holds parsed, each made into
+// a QString once: an answer repeats its ids, states and names from item to
+// item, and the records of one answer then share one copy of each (QString
+// is shared on copy). Kept while any Document of the thread lives.
+class TextCache {
+public:
+    TextCache()
+    {
+        m_bytes.reserve(kMostEntries * kLongestShared);
+        m_used.reserve(kMostEntries);
+    }
+
+    // Texts longer than this are seldom repeated: they are converted each time.
+    static constexpr std::size_t kLongestShared = 48;
+
+    QString get(std::string_view text)
+    {
+        const std::uint32_t hash = hashOf(text);
+        std::size_t slot = hash & (kSlots - 1);
+        for (;; slot = (slot + 1) & (kSlots - 1)) {
+            const Slot &entry = m_slots[slot];
+            if (entry.place == kFree)
+                break;
+            if (entry.hash == hash && (entry.place & 0xFF) == text.size()
+                && std::memcmp(m_bytes.data() + (entry.place >> 8), text.data(), text.size()) == 0)
+                return entry.value;
+        }
+        QString value = textOf(text);
+        if (m_used.size() < kMostEntries) {
+            Slot &entry = m_slots[slot];
+            entry.hash = hash;
+            entry.place = std::uint32_t(m_bytes.size() << 8) | std::uint32_t(text.size());
+            entry.value = value;
+            m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+            m_used.push_back(std::uint32_t(slot));
+        }
+        return value;
+    }
+
+    void clear()
+    {
+        for (const std::uint32_t slot : m_used) {
+            m_slots[slot].place = kFree;
+            m_slots[slot].value = QString();
+        }
+        m_used.clear();
+        m_bytes.clear();
+    }
+
+    int liveDocuments = 0;
+
+private:
+    // At most half the slots are used, so a lookup always meets a free one.
+    static constexpr std::size_t kSlots = 4096;
+    static constexpr std::size_t kMostEntries = kSlots / 2;
+
+    static constexpr std::uint32_t kFree = ~0u;
+
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t place = kFree; // where the bytes sit in m_bytes (high 24 bits) and their length
+        QString value;
+    };
+
+    static std::uint32_t hashOf(std::string_view text)
+    {
+        // FNV-1a, eight bytes a step.
+        std::uint64_t hash = 0xcbf29ce484222325ull ^ text.size();
+        std::size_t i = 0;
+        for (; i + 8 <= text.size(); i += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, 8);
+            hash = (hash ^ word) * 0x100000001b3ull;
+            hash ^= hash >> 29;
+        }
+        for (; i < text.size(); ++i)
+            hash = (hash ^ std::uint8_t(text[i])) * 0x100000001b3ull;
+        return std::uint32_t(hash ^ (hash >> 32));
+    }
+
+    // At most kMostEntries texts of kLongestShared bytes: offsets fit 24 bits.
+    static_assert(kMostEntries * kLongestShared < (1u << 24) && kLongestShared < 0xFF);
+    std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
+    std::vector<char> m_bytes;
+    std::vector<std::uint32_t> m_used;
+};
+
+// The cache of this thread, made with its first Document. Read through a
+// plain pointer: each text read asks for it. A Document is read and ends on
+// the thread that parsed it.
+thread_local std::unique_ptr<TextCache> ownedTextCache;
+thread_local TextCache *textCache [[gnu::tls_model("initial-exec")]] = nullptr;
+
+} // namespace
+
+// --- Values viewing nlohmann ---------------------------------------------------
+
+Value::Type Value::jsonType() const
+{
+    switch (m_json->type()) {
+    case Json::value_t::boolean:
+        return Type::Boolean;
+    case Json::value_t::number_integer:
+        return Type::Integer;
+    case Json::value_t::number_unsigned:
+        return Type::Unsigned;
+    case Json::value_t::number_float:
+        return Type::Real;
+    case Json::value_t::string:
+        return Type::Text;
+    case Json::value_t::array:
+        return Type::Array;
+    case Json::value_t::object:
+        return Type::Object;
+    default:
+        return Type::Null;
+    }
+}
+
+QString Value::toQString() const
+{
+    if (!m_tape)
+        return json::toQString(m_json->get_ref<const std::string &>());
+    const std::string_view bytes = tapeText(m_index);
+    // A tape is read only while its Document lives, so the cache is there.
+    if (bytes.size() <= TextCache::kLongestShared)
+        return textCache->get(bytes);
+    return textOf(bytes);
+}
+
+std::string_view Value::text() const
+{
+    if (m_tape)
+        return tapeText(m_index);
+    return m_json->get_ref<const std::string &>();
+}
+
+bool Value::boolean() const
+{
+    if (m_tape)
+        return tag(m_index) == 't';
+    return m_json->get<bool>();
+}
+
+qint64 Value::integer() const
+{
+    if (m_tape)
+        return qint64(m_tape[m_index + 1]);
+    return m_json->get<qint64>();
+}
+
+quint64 Value::unsignedInteger() const
+{
+    if (m_tape)
+        return quint64(m_tape[m_index + 1]);
+    return m_json->get<quint64>();
+}
+
+double Value::number() const
+{
+    if (!m_tape)
+        return m_json->get<double>();
+    const std::uint64_t word = m_tape[m_index + 1];
+    switch (tag(m_index)) {
+    case 'l':
+        return double(std::int64_t(word));
+    case 'u':
+        return double(word);
+    default: {
+        double real;
+        std::memcpy(&real, &word, sizeof real);
+        return real;
+    }
+    }
+}
+
+std::size_t Value::size() const
+{
+    if (!m_tape) {
+        if (m_json->is_array() || m_json->is_object())
+            return m_json->size();
+        return 0;
+    }
+    const char t = tag(m_index);
+    if (t != '[' && t != '{')
+        return 0;
+    const std::size_t count = std::size_t((payload(m_index) >> 32) & 0xFF'FFFF);
+    if (count < 0xFF'FFFF)
+        return count;
+    std::size_t counted = 0;
+    for (std::size_t at = firstChild(), end = endChild(); at != end; at = t == '[' ? after(at) : after(at + 1))
+        ++counted;
+    return counted;
+}
+
+Value Value::jsonElement(std::size_t position) const
+{
+    return Value(m_json->get_ref<const Json::array_t &>()[position]);
+}
+
+Member Value::jsonMember(std::size_t position) const
+{
+    const auto &entry = *(m_json->get_ref<const Json::object_t &>().begin() + std::ptrdiff_t(position));
+    return {entry.first, Value(entry.second)};
+}
+
+std::optional<Value> Value::find(std::string_view key) const
+{
+    if (!is_object())
+        return std::nullopt;
+    for (const Member member : members()) {
+        if (member.key == key)
+            return member.value;
+    }
+    return std::nullopt;
+}
+
+Json Value::toJson() const
+{
+    if (m_json)
+        return *m_json;
+    switch (type()) {
+    case Type::Null:
+        return nullptr;
+    case Type::Boolean:
+        return boolean();
+    case Type::Integer:
+        return integer();
+    case Type::Unsigned:
+        return unsignedInteger();
+    case Type::Real:
+        return number();
+    case Type::Text:
+        return std::string(text());
+    case Type::Array: {
+        Json out = Json::array();
+        auto &elements = out.get_ref<Json::array_t &>();
+        elements.reserve(size());
+        for (const Value element : *this)
+            elements.push_back(element.toJson());
+        return out;
+    }
+    case Type::Object: {
+        // As nlohmann's own parser builds objects: a repeated key keeps its
+        // first place and its last value.
+        Json out = Json::object();
+        for (const Member member : members())
+            out[std::string(member.key)] = member.value.toJson();
+        return out;
+    }
+    }
+    return nullptr;
+}
+
+JsonTree::JsonTree(const Value &value)
+    : m_view(value.json())
+{
+    if (!m_view)
+        m_copy = std::make_unique<Json>(value.toJson());
+}
+
+JsonTree::~JsonTree() = default;
+
+// --- Documents -----------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void failParse(const char *what)
+{
+    throw DecodeError(std::string("malformed JSON: ") + what);
+}
+
+// One parser per thread: it keeps its scratch buffers from answer to answer.
+// Each Document owns its own tape.
+//
+// simdjson counts the levels of arrays and objects that hold something; an
+// empty one inside them does not count. With a limit of kMaxNestingDepth - 1
+// such levels every text it takes nests kMaxNestingDepth deep at most. A text
+// it refuses is measured exactly and, when within the limit after all, is
+// parsed again by a parser that takes one level more.
+simdjson::dom::parser makeParser(int levels)
+{
+    simdjson::dom::parser made;
+    // simdjson's limit counts one level more than it admits.
+    if (made.allocate(64 * 1024, std::size_t(levels) + 1) != simdjson::SUCCESS)
+        throw std::bad_alloc();
+    return made;
+}
+
+simdjson::dom::parser &threadParser()
+{
+    thread_local simdjson::dom::parser parser = makeParser(kMaxNestingDepth - 1);
+    return parser;
+}
+
+simdjson::dom::parser &deepParser()
+{
+    thread_local simdjson::dom::parser parser = makeParser(kMaxNestingDepth);
+    return parser;
+}
+
+} // namespace
+
+// The tape of the last answer of this thread, kept for the next one: a large
+// answer's tape is megabytes, and allocating and freeing it for every answer
+// cost more than parsing it. Tapes of answers above 16 MB are not kept.
+constexpr std::size_t kKeptTapeCapacity = 16 * 1024 * 1024;
+thread_local std::unique_ptr<simdjson::dom::document> spareDocument;
+
+Document::Document()
+    : m_document(spareDocument ? std::move(spareDocument) : std::make_unique<simdjson::dom::document>())
+{
+    if (!textCache) {
+        ownedTextCache = std::make_unique<TextCache>();
+        textCache = ownedTextCache.get();
+    }
+    ++textCache->liveDocuments;
+}
+
+Document::Document(Document &&) noexcept = default;
+
+Document &Document::operator=(Document &&other) noexcept
+{
+    std::swap(m_document, other.m_document);
+    return *this;
+}
+
+Document::~Document()
+{
+    if (!m_document)
+        return;
+    if (--textCache->liveDocuments == 0)
+        textCache->clear();
+    if (!spareDocument && m_document->capacity() <= kKeptTapeCapacity)
+        spareDocument = std::move(m_document);
+}
+
+Document Document::parse(QByteArrayView bytes)
+{
+    // nlohmann skips a byte-order mark before the value; so does this.
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    Document out;
+    const auto parseWith = [&out](simdjson::dom::parser &parser, const char *data, std::size_t size) {
+        return parser.parse_into_document(*out.m_document, reinterpret_cast<const std::uint8_t *>(data), size)
+            .error();
+    };
+    simdjson::error_code error = parseWith(threadParser(), bytes.data(), std::size_t(bytes.size()));
+    if (error == simdjson::DEPTH_ERROR) {
+        // Refuses with the message of json::parse when too deep indeed.
+        checkNesting(bytes);
+        error = parseWith(deepParser(), bytes.data(), std::size_t(bytes.size()));
+    }
+    if (error == simdjson::NUMBER_ERROR) {
+        // An integer past 64 bits is not an error for nlohmann, which reads it
+        // as a real number; every other bad number is one for both. Let
+        // nlohmann judge the text and parse its rewriting, where such an
+        // integer is written as a real.
+        const std::string rewritten = json::parse(QByteArray::fromRawData(bytes.data(), bytes.size())).dump();
+        error = parseWith(deepParser(), rewritten.data(), rewritten.size());
+    }
+    if (error != simdjson::SUCCESS)
+        failParse(simdjson::error_message(error));
+    return out;
+}
+
+Value Document::root() const
+{
+    return Value(m_document->tape.get(), m_document->string_buf.get(), 1);
+}
+
+// --- Object cursor ---------------------------------------------------------------
+
+ObjectCursor::ObjectCursor(const Value &object)
+    : m_object(object)
+    , m_first(object.firstChild())
+    , m_end(object.endChild())
+    , m_next(m_first)
+    , m_count(object.is_object() ? object.size() : 0)
+{
+}
+
+namespace {
+
+bool sameBytes(const char *a, const char *b, std::size_t size)
+{
+    // Keys are short: words at a time, no call.
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t x, y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<Value> ObjectCursor::find(std::string_view key)
+{
+    std::size_t at = m_next;
+    if (const std::uint64_t *tape = m_object.m_tape) {
+        // Keys sit on the tape as texts, each followed by its value.
+        for (std::size_t step = 0; step < m_count; ++step) {
+            if (at == m_end)
+                at = m_first;
+            const std::uint8_t *name = m_object.m_strings + m_object.payload(at);
+            std::uint32_t length;
+            std::memcpy(&length, name, sizeof length);
+            const std::size_t valueAt = at + 1;
+            at = m_object.after(valueAt);
+            if (length == key.size() && sameBytes(reinterpret_cast<const char *>(name + sizeof length), key.data(), length)) {
+                m_next = at;
+                return Value(tape, m_object.m_strings, valueAt);
+            }
+        }
+        return std::nullopt;
+    }
+    for (std::size_t step = 0; step < m_count; ++step) {
+        if (at == m_end)
+            at = m_first;
+        const Member member = m_object.member(at);
+        at = m_object.nextMember(at);
+        if (member.key == key) {
+            m_next = at;
+            return member.value;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace kestrum::json

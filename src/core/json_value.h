@@ -1,0 +1,303 @@
+#pragma once
+
+// A read-only view of one JSON value, as the record decoders see it.
+//
+// Answers are parsed by simdjson into a Document (a flat "tape" of the whole
+// answer); a Value then points into that tape and reads it in place, without
+// building a tree. A Value can also look at a value that nlohmann holds (any
+// `const Json &` converts to one), so a record decodes the same from either.
+// A Value never owns what it shows: it lives no longer than its Document or
+// its Json.
+//
+// Numbers are typed as nlohmann types them when it parses: a negative integer
+// is an Integer, a non-negative one Unsigned, one with a fraction or exponent
+// Real. (One difference: "-0" is Unsigned here, an Integer for nlohmann; both
+// read it as the integer 0.)
+
+#include "core/json.h"
+
+#include <QByteArrayView>
+#include <QtGlobal>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace simdjson::dom {
+class document;
+}
+
+namespace kestrum::json {
+
+class ElementIterator;
+struct Member;
+class MemberIterator;
+struct Members;
+
+class Value {
+public:
+    enum class Type : unsigned char { Null, Boolean, Integer, Unsigned, Real, Text, Array, Object };
+
+    // A view of a value held by nlohmann.
+    Value(const Json &json)
+        : m_json(&json)
+    {
+    }
+
+    Type type() const { return m_tape ? tapeType() : jsonType(); }
+    bool is_null() const { return type() == Type::Null; }
+    bool is_boolean() const { return type() == Type::Boolean; }
+    bool is_string() const { return type() == Type::Text; }
+    bool is_array() const { return type() == Type::Array; }
+    bool is_object() const { return type() == Type::Object; }
+    bool is_number() const
+    {
+        const Type t = type();
+        return t == Type::Integer || t == Type::Unsigned || t == Type::Real;
+    }
+    bool is_number_integer() const
+    {
+        const Type t = type();
+        return t == Type::Integer || t == Type::Unsigned;
+    }
+    bool is_number_unsigned() const { return type() == Type::Unsigned; }
+    bool is_number_float() const { return type() == Type::Real; }
+
+    // The bytes of a text (UTF-8, checked by the parser).
+    std::string_view text() const;
+    // A text as a QString (see json::toQString). Short texts of a Document
+    // are converted once per answer and shared.
+    QString toQString() const;
+    bool boolean() const;
+    // An Integer or Unsigned value; an Unsigned one above the signed range wraps.
+    qint64 integer() const;
+    quint64 unsignedInteger() const;
+    // Any number as a double.
+    double number() const;
+
+    // Elements of an array, members of an object, 0 otherwise.
+    std::size_t size() const;
+
+    // The elements of an array: for (const Value element : value).
+    ElementIterator begin() const;
+    ElementIterator end() const;
+    // The members of an object, in the order of the text:
+    // for (const Member member : value.members()).
+    Members members() const;
+
+    // The value under `key` of an object (the first, should the key repeat),
+    // or none (also when this is no object).
+    std::optional<Value> find(std::string_view key) const;
+
+    // The value as nlohmann holds it: kept exactly (key order, integer or real).
+    Json toJson() const;
+    // The nlohmann value this views, or nullptr when it views a Document.
+    const Json *json() const { return m_json; }
+
+private:
+    friend class Document;
+    friend class ObjectCursor;
+    friend class ElementIterator;
+    friend class MemberIterator;
+    friend struct Members;
+
+    Value(const std::uint64_t *tape, const std::uint8_t *strings, std::size_t index)
+        : m_tape(tape)
+        , m_strings(strings)
+        , m_index(index)
+    {
+    }
+
+    char tag(std::size_t index) const { return char(m_tape[index] >> 56); }
+    std::uint64_t payload(std::size_t index) const { return m_tape[index] & 0x00FF'FFFF'FFFF'FFFFull; }
+    Type tapeType() const
+    {
+        switch (tag(m_index)) {
+        case 'n':
+            return Type::Null;
+        case 't':
+        case 'f':
+            return Type::Boolean;
+        case 'l':
+            return std::int64_t(m_tape[m_index + 1]) < 0 ? Type::Integer : Type::Unsigned;
+        case 'u':
+            return Type::Unsigned;
+        case 'd':
+            return Type::Real;
+        case '"':
+            return Type::Text;
+        case '[':
+            return Type::Array;
+        default:
+            return Type::Object;
+        }
+    }
+    Type jsonType() const;
+    std::string_view tapeText(std::size_t index) const
+    {
+        const std::uint8_t *at = m_strings + payload(index);
+        std::uint32_t length;
+        std::memcpy(&length, at, sizeof length);
+        return {reinterpret_cast<const char *>(at + sizeof length), length};
+    }
+    // The tape position after the value at `index`.
+    std::size_t after(std::size_t index) const
+    {
+        switch (tag(index)) {
+        case '[':
+        case '{':
+            return std::size_t(payload(index) & 0xFFFF'FFFFu);
+        case 'l':
+        case 'u':
+        case 'd':
+            return index + 2;
+        default:
+            return index + 1;
+        }
+    }
+    // Children are tape positions in a Document, ordinals in a Json.
+    std::size_t firstChild() const { return m_tape ? m_index + 1 : 0; }
+    std::size_t endChild() const { return m_tape ? std::size_t(payload(m_index) & 0xFFFF'FFFFu) - 1 : size(); }
+    std::size_t next(std::size_t position) const { return m_tape ? after(position) : position + 1; }
+    std::size_t nextMember(std::size_t position) const { return m_tape ? after(position + 1) : position + 1; }
+    Value child(std::size_t position) const { return m_tape ? Value(m_tape, m_strings, position) : jsonElement(position); }
+    Member member(std::size_t position) const;
+    Value jsonElement(std::size_t position) const;
+    Member jsonMember(std::size_t position) const;
+
+    const std::uint64_t *m_tape = nullptr;
+    const std::uint8_t *m_strings = nullptr;
+    std::size_t m_index = 0;
+    const Json *m_json = nullptr;
+};
+
+class ElementIterator {
+public:
+    Value operator*() const { return m_parent.child(m_position); }
+    ElementIterator &operator++()
+    {
+        m_position = m_parent.next(m_position);
+        return *this;
+    }
+    bool operator==(const ElementIterator &other) const { return m_position == other.m_position; }
+
+private:
+    friend class Value;
+    ElementIterator(const Value &parent, std::size_t position)
+        : m_parent(parent)
+        , m_position(position)
+    {
+    }
+    Value m_parent;
+    std::size_t m_position;
+};
+
+struct Member {
+    std::string_view key;
+    Value value;
+};
+
+class MemberIterator {
+public:
+    Member operator*() const { return m_parent.member(m_position); }
+    MemberIterator &operator++()
+    {
+        m_position = m_parent.nextMember(m_position);
+        return *this;
+    }
+    bool operator==(const MemberIterator &other) const { return m_position == other.m_position; }
+
+private:
+    friend struct Members;
+    MemberIterator(const Value &parent, std::size_t position)
+        : m_parent(parent)
+        , m_position(position)
+    {
+    }
+    Value m_parent;
+    std::size_t m_position;
+};
+
+struct Members {
+    Value object;
+    MemberIterator begin() const { return {object, object.firstChild()}; }
+    MemberIterator end() const { return {object, object.endChild()}; }
+};
+
+inline ElementIterator Value::begin() const
+{
+    return {*this, firstChild()};
+}
+
+inline ElementIterator Value::end() const
+{
+    return {*this, endChild()};
+}
+
+inline Members Value::members() const
+{
+    return {*this};
+}
+
+inline Member Value::member(std::size_t position) const
+{
+    if (m_tape)
+        return {tapeText(position), Value(m_tape, m_strings, position + 1)};
+    return jsonMember(position);
+}
+
+// The nlohmann form of a value, for decoders written against nlohmann: the
+// viewed Json itself, or a copy made from the document.
+class JsonTree {
+public:
+    explicit JsonTree(const Value &value);
+    JsonTree(const JsonTree &) = delete;
+    JsonTree &operator=(const JsonTree &) = delete;
+    ~JsonTree();
+    const Json &get() const { return m_view ? *m_view : *m_copy; }
+
+private:
+    const Json *m_view = nullptr;
+    std::unique_ptr<Json> m_copy;
+};
+
+// A parsed answer. Parsing follows the JSON grammar strictly, as nlohmann
+// does: a byte-order mark before the value is skipped, nothing but white space
+// may follow it, texts must be valid UTF-8, and an integer too large for 64
+// bits is read as a real number. Arrays and objects nested deeper than
+// kMaxNestingDepth fail as they do for json::parse. Every failure throws
+// DecodeError("malformed JSON: ...").
+class Document {
+public:
+    static Document parse(QByteArrayView bytes);
+
+    Document(Document &&) noexcept;
+    Document &operator=(Document &&) noexcept;
+    ~Document();
+
+    Value root() const;
+
+private:
+    Document();
+    std::unique_ptr<simdjson::dom::document> m_document;
+};
+
+// Looks keys of one object up in the order a record reads them: answers
+// usually list their keys in that order, so each lookup starts where the
+// last one matched, and wraps around once.
+class ObjectCursor {
+public:
+    explicit ObjectCursor(const Value &object);
+    std::optional<Value> find(std::string_view key);
+
+private:
+    Value m_object;
+    std::size_t m_first = 0;
+    std::size_t m_end = 0;
+    std::size_t m_next = 0;
+    std::size_t m_count = 0;
+};
+
+} // namespace kestrum::json

@@ -1,0 +1,248 @@
+// Answers parsed by simdjson and read in place: the parse accepts and rejects
+// what nlohmann does, values keep their kinds and texts, the records decode
+// the same from the parsed text as from a nlohmann tree, and the nesting limit
+// holds.
+
+#include "core/json_record.h"
+#include "harness/test_registry.h"
+
+#include <QTest>
+
+using namespace kestrum::json;
+
+namespace {
+
+struct Item {
+    QString id;
+    std::optional<qint64> size;
+    DateTime at;
+    Json extra;
+    QList<QString> tags;
+    KESTRUM_JSON_RECORD(Item)
+};
+KESTRUM_JSON_FIELDS(Item,
+    field("id", &Self::id, required),
+    field("size", &Self::size),
+    field("at", &Self::at),
+    field("extra", &Self::extra),
+    field("tags", &Self::tags, skipping))
+
+struct Envelope {
+    QList<Item> data;
+    QString note;
+    KESTRUM_JSON_RECORD(Envelope)
+};
+KESTRUM_JSON_FIELDS(Envelope, field("data", &Self::data), field("note", &Self::note, textForm))
+
+QString parseFailure(const QByteArray &text)
+{
+    try {
+        Document::parse(text);
+    } catch (const DecodeError &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
+}
+
+QByteArray nested(int depth)
+{
+    return QByteArray(depth, '[') + QByteArray(depth, ']');
+}
+
+QByteArray nestedObjects(int depth)
+{
+    QByteArray out;
+    for (int i = 0; i < depth; ++i)
+        out += "{\"a\":";
+    return out + "1" + QByteArray(depth, '}');
+}
+
+} // namespace
+
+class TestJsonDocument : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Every text is judged as nlohmann judges it; what parses converts back to
+    // exactly the tree nlohmann builds (kinds of numbers, key order, texts).
+    void parsesAsNlohmannDoes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("object") << QByteArray(R"({"b":1,"a":[true,false,null],"c":{"d":"e"}})");
+        QTest::newRow("integers") << QByteArray("[0,12,-3,9223372036854775807,-9223372036854775808]");
+        QTest::newRow("unsigned past the signed range") << QByteArray("[18446744073709551615]");
+        QTest::newRow("integer past 64 bits reads as real") << QByteArray("[123456789012345678901234, -99999999999999999999]");
+        QTest::newRow("reals") << QByteArray("[12.0,-0.0,1e3,0.1,1e-400,2.5E+10]");
+        QTest::newRow("real too large") << QByteArray("[1e400]");
+        // (No raw string here: moc misreads one holding \".)
+        QTest::newRow("escapes") << QByteArray("[\"a\\\"b\\\\c\\/\\n\\t\\u00e9\\ud83d\\ude00\\u0000\"]");
+        QTest::newRow("byte-order mark before the value") << QByteArray("\xEF\xBB\xBF{\"a\":1}");
+        QTest::newRow("byte-order mark inside a text") << QByteArray("[\"\xEF\xBB\xBFx\"]");
+        QTest::newRow("white space around") << QByteArray(" \t\r\n{} \n");
+        QTest::newRow("repeated key") << QByteArray(R"({"a":1,"b":2,"a":3})");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("only white space") << QByteArray("  ");
+        QTest::newRow("trailing value") << QByteArray("{} {}");
+        QTest::newRow("trailing comma") << QByteArray("[1,]");
+        QTest::newRow("leading zero") << QByteArray("[01]");
+        QTest::newRow("lone surrogate") << QByteArray(R"(["\ud800"])");
+        QTest::newRow("bad UTF-8 in a text") << QByteArray("[\"\xC3\x28\"]");
+        QTest::newRow("control character in a text") << QByteArray("[\"a\x01\"]");
+        QTest::newRow("unclosed") << QByteArray(R"({"a":)");
+        QTest::newRow("single quotes") << QByteArray("{'a':1}");
+    }
+
+    void parsesAsNlohmannDoes()
+    {
+        QFETCH(QByteArray, text);
+        std::optional<Json> expected;
+        try {
+            expected = Json::parse(text.constBegin(), text.constEnd());
+        } catch (const nlohmann::json::exception &) {
+        }
+        const QString failure = parseFailure(text);
+        if (!expected) {
+            QVERIFY2(failure.startsWith(u"malformed JSON: "), qPrintable(failure));
+            return;
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const Json converted = Document::parse(text).root().toJson();
+        QCOMPARE(QString::fromStdString(converted.dump()), QString::fromStdString(expected->dump()));
+        QCOMPARE(converted, *expected);
+        // Same kinds, not only equal values (12 stays an integer, 12.0 a real).
+        std::function<void(const Json &, const Json &)> sameKinds = [&](const Json &a, const Json &b) {
+            QCOMPARE(int(a.type()), int(b.type()));
+            if (a.is_array() || a.is_object()) {
+                auto ai = a.begin();
+                for (auto bi = b.begin(); bi != b.end(); ++bi, ++ai)
+                    sameKinds(*ai, *bi);
+            }
+        };
+        sameKinds(converted, *expected);
+    }
+
+    // The limit of json::parse, with its message: empty arrays and objects
+    // count as a level too.
+    void nestingIsLimited_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("parses");
+        const int limit = kMaxNestingDepth;
+        QTest::newRow("arrays at the limit") << nested(limit) << true;
+        QTest::newRow("objects at the limit") << nestedObjects(limit) << true;
+        QTest::newRow("arrays past the limit") << nested(limit + 1) << false;
+        QTest::newRow("objects past the limit") << nestedObjects(limit + 1) << false;
+        QTest::newRow("far past the limit") << nested(100000) << false;
+        QTest::newRow("empty object at the limit")
+            << QByteArray(limit - 1, '[') + "{}" + QByteArray(limit - 1, ']') << true;
+        QTest::newRow("empty object past the limit") << QByteArray(limit, '[') + "{}" + QByteArray(limit, ']') << false;
+        QTest::newRow("filled array at the limit beside a shallow one")
+            << "[[]," + nested(limit - 1) + "]" << true;
+        // Also when the text needs nlohmann's reading of a large integer.
+        QTest::newRow("large integer at the limit")
+            << QByteArray(limit, '[') + "123456789012345678901234" + QByteArray(limit, ']') << true;
+        QTest::newRow("large integer past the limit")
+            << QByteArray(limit + 1, '[') + "123456789012345678901234" + QByteArray(limit + 1, ']') << false;
+    }
+
+    void nestingIsLimited()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, parses);
+        const QString tooDeep = QStringLiteral("malformed JSON: nested deeper than %1 levels").arg(kMaxNestingDepth);
+        QCOMPARE(parseFailure(text), parses ? QString() : tooDeep);
+    }
+
+    void nestingLimitFailsTheDecode()
+    {
+        QCOMPARE(decodeFailureOf([] { decodeBody<Envelope>("{\"note\":" + nested(kMaxNestingDepth) + "}"); }),
+                 QStringLiteral("malformed JSON: nested deeper than %1 levels").arg(kMaxNestingDepth));
+    }
+
+    // A record reads the same from the answer text as from nlohmann's tree,
+    // failures included.
+    void recordsReadTheSameFromEitherForm_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("full") << QByteArray(
+            R"({"note":12.50,"data":[{"tags":["a",1,"b"],"extra":{"z":1,"a":[1.0]},"at":"2024-03-05T07:08:09.123456Z","size":7,"id":"x"},)"
+            R"({"id":"y","at":"2024-03-05T07:08:09+09:00","size":null,"unknown":{"deep":[]}}]})");
+        QTest::newRow("keys out of order") << QByteArray(R"({"data":[{"size":1,"id":"a","at":null,"tags":null}],"note":true})");
+        QTest::newRow("required key missing") << QByteArray(R"({"data":[{"id":"a"},{"size":1}]})");
+        QTest::newRow("wrong kind deep") << QByteArray(R"({"data":[{"id":"a","size":"7"}]})");
+        QTest::newRow("bad date") << QByteArray(R"({"data":[{"id":"a","at":"2024-02-30T00:00:00Z"}]})");
+        QTest::newRow("empty object") << QByteArray("{}");
+        QTest::newRow("note as object") << QByteArray(R"({"note":{"b":[1,2],"a":"x"}})");
+    }
+
+    void recordsReadTheSameFromEitherForm()
+    {
+        QFETCH(QByteArray, text);
+        QString fromTree;
+        QString fromText;
+        QString treeFailure = decodeFailureOf([&] { fromTree = encodeText(Envelope::fromJson(Json::parse(text.toStdString()))); });
+        QString textFailure = decodeFailureOf([&] { fromText = encodeText(decodeBody<Envelope>(text)); });
+        QCOMPARE(textFailure, treeFailure);
+        QCOMPARE(fromText, fromTree);
+    }
+
+    // The common date form is read without the general parser; it must give
+    // what the general parser gives.
+    void datesReadAsTheGeneralParserReadsThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"2024-03-05T07:08:09Z", "2024-03-05T07:08:09.1Z", "2024-03-05T07:08:09.123456789Z",
+                                 "2024-03-05T07:08:09.1234567891Z", "2024-03-05T07:08:09", "2024-03-05T07:08:09.5",
+                                 "2024-03-05T00:30:00+09:00", "2024-12-31T23:30:00-05:30", "2024-03-01T00:00:00+01:00",
+                                 "2024-02-29T12:00:00Z", "2023-02-29T12:00:00Z", "2024-13-01T00:00:00Z",
+                                 "2024-03-05T24:00:00Z", "2024-03-05T07:60:00Z", "2024-03-05T07:08:09+24:00",
+                                 "2024-03-05T07:08:09+0900", "2024-03-05T07:08:09.Z", "0999-03-05T07:08:09Z",
+                                 "9999-12-31T23:59:59-01:00", "1000-01-01T00:00:00+01:00", "2024-03-05t07:08:09z",
+                                 "2024-03-05 07:08:09Z", "+2024-03-05T07:08:09Z", "2024-03-05T07:08:09Zx"})
+            QTest::newRow(text) << QString::fromLatin1(text);
+    }
+
+    void datesReadAsTheGeneralParserReadsThem()
+    {
+        QFETCH(QString, text);
+        const std::optional<DateTime> expected = DateTime::parse(text);
+        const Json given = text.toStdString();
+        std::optional<DateTime> read;
+        const QString failure = decodeFailureOf([&] { read = Kind<DateTime>::read(given, Path()); });
+        const Document document = Document::parse("[\"" + text.toUtf8() + "\"]");
+        std::optional<DateTime> readInPlace;
+        decodeFailureOf([&] { readInPlace = Kind<DateTime>::read(*document.root().begin(), Path()); });
+        QCOMPARE(read.has_value(), expected.has_value());
+        QCOMPARE(readInPlace.has_value(), expected.has_value());
+        if (expected) {
+            QCOMPARE(read->toIsoString(), expected->toIsoString());
+            QCOMPARE(*readInPlace, *expected);
+        } else {
+            QVERIFY(failure.startsWith(u"top level: not an ISO 8601 date-time"));
+        }
+    }
+
+    // A text's bytes become text as they are, a leading byte-order mark included.
+    void textsKeepALeadingByteOrderMark()
+    {
+        const Document document = Document::parse("{\"note\":\"\xEF\xBB\xBFhi\",\"data\":[]}");
+        const Envelope envelope = Envelope::fromJson(document.root());
+        QCOMPARE(envelope.note, QString(QChar(0xFEFF)) + QStringLiteral("hi"));
+        QCOMPARE(Kind<QString>::read(Json("\xEF\xBB\xBF"), Path()), QString(QChar(0xFEFF)));
+    }
+
+private:
+    template <class F>
+    static QString decodeFailureOf(F &&decode)
+    {
+        try {
+            decode();
+        } catch (const DecodeError &error) {
+            return QString::fromUtf8(error.what());
+        }
+        return QString();
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestJsonDocument)
+#include "tst_json_document.moc"
