@@ -113,7 +113,7 @@ ListRule listRuleOf(unsigned rules)
     return ListRule::Strict;
 }
 
-void readField(const FieldSpec &field, ObjectCursor &cursor, char *record, const Path &at)
+void readField(const FieldEntry &field, ObjectCursor &cursor, char *record, const Path &at)
 {
     const std::optional<Value> value = cursor.find(field.key);
     const bool missing = !value || value->is_null();
@@ -154,7 +154,7 @@ void readField(const FieldSpec &field, ObjectCursor &cursor, char *record, const
     }
 }
 
-void writeField(const FieldSpec &field, const char *record, Json::object_t &out)
+void writeField(const FieldEntry &field, const char *record, Json::object_t &out)
 {
     const void *source = record + field.offset;
     const FieldOps &ops = *field.ops;
@@ -177,7 +177,7 @@ const FieldOps &flexibleOps(bool optional)
     return optional ? FlexibleOps<std::optional<double>>::ops : FlexibleOps<double>::ops;
 }
 
-void decodeInto(void *record, const Value &object, const Path &at, const FieldSpec *const *fields,
+void decodeInto(void *record, const Value &object, const Path &at, const FieldEntry *const *fields,
                 std::size_t count)
 {
     ObjectCursor cursor(object);
@@ -192,7 +192,7 @@ void decodeInto(void *record, const Value &object, const Path &at, const FieldTa
         readField(table.data()[i], cursor, static_cast<char *>(record), at);
 }
 
-Json encodeFrom(const void *record, const FieldSpec *const *fields, std::size_t count)
+Json encodeFrom(const void *record, const FieldEntry *const *fields, std::size_t count)
 {
     Json out = Json::object();
     auto &object = out.get_ref<Json::object_t &>();

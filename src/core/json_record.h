@@ -278,7 +278,7 @@ const FieldOps &flexibleOps(bool optional);
 
 // One entry of a field table: the key, where the member sits in the record,
 // how its type is read and written, and its rules.
-struct FieldSpec {
+struct FieldEntry {
     std::string_view key;
     std::size_t offset = 0;
     const detail::FieldOps *ops = nullptr;
@@ -287,7 +287,7 @@ struct FieldSpec {
 };
 
 template <class R, class M, class... Rules>
-FieldSpec field(std::string_view key, M R::*member, Rules... rules)
+FieldEntry field(std::string_view key, M R::*member, Rules... rules)
 {
     using Value = typename detail::IsOptional<M>::Value;
     constexpr bool optional = detail::IsOptional<M>::value;
@@ -306,55 +306,55 @@ FieldSpec field(std::string_view key, M R::*member, Rules... rules)
     // Itanium C++ ABI of GCC and Clang). A member of a base record counts from
     // the base, which sits at the start of a record with one base.
     static_assert(sizeof(member) == sizeof(std::ptrdiff_t));
-    FieldSpec spec;
-    spec.key = key;
-    spec.offset = std::size_t(std::bit_cast<std::ptrdiff_t>(member));
-    spec.rules = (detail::ruleBit<Rules>() | ... | 0u) | (optional ? detail::Optional : 0u);
+    FieldEntry entry;
+    entry.key = key;
+    entry.offset = std::size_t(std::bit_cast<std::ptrdiff_t>(member));
+    entry.rules = (detail::ruleBit<Rules>() | ... | 0u) | (optional ? detail::Optional : 0u);
     if constexpr (detail::has<rule::TextForm, Rules...>)
-        spec.ops = &detail::textFormOps(optional);
+        entry.ops = &detail::textFormOps(optional);
     else if constexpr (detail::has<rule::Flexible, Rules...>)
-        spec.ops = &detail::flexibleOps(optional);
+        entry.ops = &detail::flexibleOps(optional);
     else
-        spec.ops = &detail::opsOf<M>();
+        entry.ops = &detail::opsOf<M>();
     if constexpr (defaulted) {
         (
             [&](const auto &given) {
                 if constexpr (detail::IsDefault<std::remove_cvref_t<decltype(given)>>::value)
-                    spec.fallback = std::make_shared<const M>(given.value);
+                    entry.fallback = std::make_shared<const M>(given.value);
             }(rules),
             ...);
     }
-    return spec;
+    return entry;
 }
 
 // The fields of a record, in the order they are read and written.
 class FieldTable {
 public:
-    FieldTable(std::initializer_list<FieldSpec> fields)
+    FieldTable(std::initializer_list<FieldEntry> fields)
         : m_fields(fields)
     {
     }
-    const FieldSpec *data() const { return m_fields.data(); }
+    const FieldEntry *data() const { return m_fields.data(); }
     std::size_t size() const { return m_fields.size(); }
 
 private:
-    std::vector<FieldSpec> m_fields;
+    std::vector<FieldEntry> m_fields;
 };
 
 namespace detail {
 
 // The one decoder and writer of every table.
-void decodeInto(void *record, const Value &object, const Path &at, const FieldSpec *const *fields,
+void decodeInto(void *record, const Value &object, const Path &at, const FieldEntry *const *fields,
                 std::size_t count);
 void decodeInto(void *record, const Value &object, const Path &at, const FieldTable &table);
-Json encodeFrom(const void *record, const FieldSpec *const *fields, std::size_t count);
+Json encodeFrom(const void *record, const FieldEntry *const *fields, std::size_t count);
 Json encodeFrom(const void *record, const FieldTable &table);
 
 template <class... Fields>
-std::array<const FieldSpec *, sizeof...(Fields)> pointersTo(const std::tuple<Fields...> &fields)
+std::array<const FieldEntry *, sizeof...(Fields)> pointersTo(const std::tuple<Fields...> &fields)
 {
-    static_assert((std::is_same_v<Fields, FieldSpec> && ...), "a field table holds field() entries");
-    return std::apply([](const auto &...field) { return std::array<const FieldSpec *, sizeof...(Fields)>{&field...}; },
+    static_assert((std::is_same_v<Fields, FieldEntry> && ...), "a field table holds field() entries");
+    return std::apply([](const auto &...field) { return std::array<const FieldEntry *, sizeof...(Fields)>{&field...}; },
                       fields);
 }
 
