@@ -175,6 +175,23 @@ const AgentMessageModel *AgentStreamHandler::writable(const QString &id) const
     return message && message->status != MessageStatus::error ? message : nullptr;
 }
 
+void AgentStreamHandler::setMetadata(const QString &id, const AgentMessageModel &message, std::string_view key,
+                                     Json value)
+{
+    Json metadata = metadataOf(message);
+    metadata[std::string(key)] = std::move(value);
+    writeMetadata(id, std::move(metadata));
+    updated(id);
+}
+
+void AgentStreamHandler::appendMetadata(const QString &id, const AgentMessageModel &message, std::string_view key,
+                                        Json item)
+{
+    Json list = listOf(metadataOf(message), key);
+    list.push_back(std::move(item));
+    setMetadata(id, message, key, std::move(list));
+}
+
 void AgentStreamHandler::writeMetadata(const QString &id, Json metadata, std::optional<MessageStatus> status)
 {
     m_controller.updateMessage(id, MessageChange{std::nullopt, status, std::move(metadata), std::nullopt});
@@ -352,10 +369,7 @@ void AgentStreamHandler::onFilenameResolution(const Json *content, const QString
     const AgentMessageModel *message = writable(id);
     if (!message)
         return;
-    Json metadata = metadataOf(*message);
-    metadata[Key::filenameResolution] = *resolution;
-    writeMetadata(id, std::move(metadata));
-    updated(id);
+    setMetadata(id, *message, Key::filenameResolution, *resolution);
 }
 
 void AgentStreamHandler::onFollowUps(const Json *content, const QString &id)
@@ -367,10 +381,7 @@ void AgentStreamHandler::onFollowUps(const Json *content, const QString &id)
     const Json *questions = member(*followUps, "questions");
     if (!questions || !questions->is_array())
         return;
-    Json metadata = metadataOf(*message);
-    metadata[Key::followUpQuestions] = *questions;
-    writeMetadata(id, std::move(metadata));
-    updated(id);
+    setMetadata(id, *message, Key::followUpQuestions, *questions);
 }
 
 void AgentStreamHandler::onFileExportDocument(const Json *content, const QString &id)
@@ -379,12 +390,7 @@ void AgentStreamHandler::onFileExportDocument(const Json *content, const QString
     const AgentMessageModel *message = writable(id);
     if (!message || !document)
         return;
-    Json metadata = metadataOf(*message);
-    Json documents = listOf(metadata, Key::fileExportDocuments);
-    documents.push_back(*document);
-    metadata[Key::fileExportDocuments] = std::move(documents);
-    writeMetadata(id, std::move(metadata));
-    updated(id);
+    appendMetadata(id, *message, Key::fileExportDocuments, *document);
 }
 
 void AgentStreamHandler::onCodeExecution(const Json *content, const QString &id)
@@ -463,12 +469,7 @@ void AgentStreamHandler::onFileExportStart(const Json *content, const QString &i
     if (!message)
         return;
     const FileExportInfo info = FileExportInfo::fromFileExportStart(start);
-    Json metadata = metadataOf(*message);
-    Json exports = listOf(metadata, Key::fileExports);
-    exports.push_back(info.toJson());
-    metadata[Key::fileExports] = std::move(exports);
-    writeMetadata(id, std::move(metadata));
-    updated(id);
+    appendMetadata(id, *message, Key::fileExports, info.toJson());
 }
 
 void AgentStreamHandler::onFileExportReady(const Json *content, const QString &id)
