@@ -143,6 +143,8 @@ private Q_SLOTS:
         QCOMPARE(host.request(id)->primaryColor, QColor::fromRgba(0xFFD92D20));
         QCOMPARE(host.request(id)->secondaryLabel, u"Cancel"_qs);
         QTRY_VERIFY(findNamed(layer, u"dialogCard"_qs));
+        // The card fades in: the picture is taken once it is fully shown.
+        QTRY_COMPARE(findNamed(layer, u"dialogCard"_qs)->opacity(), 1.0);
         testing::grabScreenshot(window.window(), u"dialog-delete-desktop"_qs);
         // A click outside leaves it open and calls nothing; so does Escape.
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, QPoint(10, 10));
