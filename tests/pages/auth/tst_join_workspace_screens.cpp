@@ -9,6 +9,7 @@
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/join_workspace_provider.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "services/apis/api_test_env.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
@@ -20,10 +21,6 @@
 using namespace kestrum;
 
 namespace {
-
-const QString kMinjiToken = QStringLiteral("standin-access-minji");
-const QString kMinjiEmail = QStringLiteral("minji.kim@kestrum-labs.example");
-const QString kLabsWorkspace = QStringLiteral("org_01HX40A1KL");
 
 // Every item below `root` in the visual tree called `objectName` (rows made
 // by a Repeater are not QObject children of the screen).
@@ -64,8 +61,9 @@ struct JoinScreen {
         app.platform().add(std::make_unique<testing::MemorySecretStore>());
         app.start();
         auto &auth = app.container().get<CacheAuth>();
-        auth.saveAuth(testing::signInRecord(kMinjiToken, kMinjiEmail));
-        auth.saveOriginalWorkspace(testing::workspaceRecord(kLabsWorkspace, QStringLiteral("Kestrum Labs")), false);
+        auth.saveAuth(testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail));
+        auth.saveOriginalWorkspace(testing::workspaceRecord(testing::kLabsWorkspace, QStringLiteral("Kestrum Labs")),
+                                   false);
         app.container().get<LocaleController>().setLocale(locale);
         app.container().get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace);
     }

@@ -17,7 +17,7 @@ Rectangle {
     property real padding: 12
     property real arrowSize: 24
 
-    property real entrance: 0
+    property real entrance
 
     implicitHeight: root.avatarSize + 2 * root.padding
     radius: 10

@@ -14,7 +14,7 @@ Rectangle {
 
     readonly property bool rowHovered: rowHover.hovered
     readonly property bool arrowHovered: arrowHover.hovered
-    property real entrance: 0
+    property real entrance
 
     implicitHeight: 34 + 2 * 14
     radius: 10
