@@ -18,11 +18,14 @@ const QString kAlexToken = QStringLiteral("standin-access-alex");
 const QString kOwnList = QStringLiteral("/v1/organization/list");
 const QString kInvitedList = QStringLiteral("/v1/organization/list-invited");
 
-// What the seeded people see: Minji owns one workspace and is a member of
-// another; Alex owns that other one and is invited to the first.
+// What the seeded people see: Minji owns one workspace, is a member of
+// another and is invited to a third; Alex owns the other two and is invited
+// to Minji's.
 const QStringList kMinjiRows{QStringLiteral("Kestrum Labs/owner/own"),
-                             QString::fromUtf8("하늘 디자인 스튜디오/member/own")};
-const QStringList kAlexRows{QString::fromUtf8("하늘 디자인 스튜디오/owner/own"), QStringLiteral("Kestrum Labs//invited")};
+                             QString::fromUtf8("하늘 디자인 스튜디오/member/own"),
+                             QStringLiteral("Northwind Research//invited")};
+const QStringList kAlexRows{QString::fromUtf8("하늘 디자인 스튜디오/owner/own"),
+                            QStringLiteral("Northwind Research/owner/own"), QStringLiteral("Kestrum Labs//invited")};
 
 // The rows as "name/role/invited" texts.
 QStringList rowTexts(const WorkspaceListModel &model)
@@ -59,7 +62,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<int>("ownedCount");
         QTest::newRow("owner and member") << kMinjiToken << kMinjiRows << 1;
-        QTest::newRow("owner and invited") << kAlexToken << kAlexRows << 1;
+        QTest::newRow("two owned and invited") << kAlexToken << kAlexRows << 2;
     }
 
     void listsOwnThenInvitedWorkspaces()
@@ -138,7 +141,7 @@ private Q_SLOTS:
         auto &model = env.container().get<WorkspaceListModel>();
         waitForTask(loadBoth(model));
         const QStringList before = rowTexts(model);
-        QCOMPARE(before.size(), 2);
+        QCOMPARE(before.size(), 3);
         QSignalSpy failed(&model, &core::ListModelBase::failed);
         env.standin().faults().failWith("GET", kOwnList, 500);
         waitForTask(model.getWorkspaces());
@@ -166,7 +169,7 @@ private Q_SLOTS:
         auto &model = env.container().get<WorkspaceListModel>();
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         waitForTask(loadBoth(model));
-        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.rowCount(), 3);
         auto &profile = env.container().get<SplashProvider>();
 
         // Requests in flight when the reset comes.
@@ -207,6 +210,47 @@ private Q_SLOTS:
             env.signIn(kAlexToken, QString());
         waitForTask(loadBoth(model));
         QCOMPARE(rowTexts(model), signOut ? kAlexRows : kMinjiRows);
+    }
+
+    // The "Invited" label goes above the first invitation, and each row's
+    // entrance takes longer by its place in its own section, whichever
+    // section arrives first.
+    void placesInTheSections_data()
+    {
+        QTest::addColumn<bool>("invitationsFirst");
+        QTest::newRow("own list first") << false;
+        QTest::newRow("invitations first") << true;
+    }
+
+    void placesInTheSections()
+    {
+        QFETCH(bool, invitationsFirst);
+        ApiTestEnv env;
+        env.signIn(kAlexToken, QString());
+        auto &model = env.container().get<WorkspaceListModel>();
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QVERIFY(!model.hasInvitations());
+        if (invitationsFirst) {
+            waitForTask(model.getInvitedWorkspaces());
+            QVERIFY(model.hasInvitations());
+            QVERIFY(model.index(0).data(WorkspaceListModel::FirstInvitedRole).toBool());
+        }
+        // Rows already shown hear that their place changed.
+        QSignalSpy placeChanges(&model, &QAbstractItemModel::dataChanged);
+        waitForTask(loadBoth(model));
+        QVERIFY(!placeChanges.isEmpty());
+        const auto roles = placeChanges.constLast().at(2).value<QList<int>>();
+        QVERIFY(roles.contains(WorkspaceListModel::FirstInvitedRole));
+        QCOMPARE(placeChanges.constLast().at(1).toModelIndex().row(), model.rowCount() - 1);
+        QList<bool> firstInvited;
+        QList<int> entrance;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            firstInvited << model.index(row).data(WorkspaceListModel::FirstInvitedRole).toBool();
+            entrance << model.index(row).data(WorkspaceListModel::EntranceMsRole).toInt();
+        }
+        QCOMPARE(firstInvited, (QList<bool>{false, false, true}));
+        QCOMPARE(entrance, (QList<int>{300, 400, 300}));
+        QVERIFY(model.hasInvitations());
     }
 
     void itemDataOfAnEntry()

@@ -7,6 +7,8 @@ namespace kestrum::standin {
 
 namespace {
 
+constexpr int kMaxOwnedWorkspaces = 5;
+
 // The workspace detail (OrganizationDetailResponse's data).
 Json detailJson(Server &server, const Json &workspace, const std::string &userId)
 {
@@ -93,6 +95,15 @@ static void registerOrganizationRoutes(Server &server)
 
     serve(server, "POST", QStringLiteral("/v1/organization"), Access::SignedIn,
           [&server](const Request &request, const account::Caller &caller) {
+        // A person owns at most kMaxOwnedWorkspaces workspaces.
+        int owned = 0;
+        for (Json &workspace : account::workspaces(server)) {
+            const Json *member = account::membershipOf(workspace, caller.userId());
+            if (member && member->value("role", "") == "owner")
+                ++owned;
+        }
+        if (owned >= kMaxOwnedWorkspaces)
+            return Response::error(400, QStringLiteral("You can own at most 5 workspaces"));
         const Json body = request.json();
         const std::string id = account::newId(server, "org");
         const std::string name = body.is_object() && body.contains("name")

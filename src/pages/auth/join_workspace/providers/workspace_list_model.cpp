@@ -33,7 +33,21 @@ QHash<int, QByteArray> WorkspaceListModel::roleNames() const
 {
     return {{OrgIdRole, "orgId"},       {NameRole, "name"},         {MemberCountRole, "memberCount"},
             {LogoRole, "logo"},         {UserRoleRole, "userRole"}, {AvatarTextRole, "avatarText"},
-            {InvitedRole, "invited"},   {ItemRole, "item"},         {EntryRole, "entry"}};
+            {InvitedRole, "invited"},   {ItemRole, "item"},         {EntryRole, "entry"},
+            {FirstInvitedRole, "firstInvited"}, {EntranceMsRole, "entranceMs"}};
+}
+
+QVariant WorkspaceListModel::data(const QModelIndex &index, int role) const
+{
+    // What depends on the row's place in its section rather than on the row.
+    if ((role == FirstInvitedRole || role == EntranceMsRole)
+        && checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        const int position = index.row() < m_ownRows ? index.row() : index.row() - m_ownRows;
+        if (role == FirstInvitedRole)
+            return index.row() == m_ownRows;
+        return kEntranceMs + kEntranceStepMs * position;
+    }
+    return core::ListModel<WorkspaceRow>::data(index, role);
 }
 
 QVariant WorkspaceListModel::roleData(const WorkspaceRow &row, int role) const
@@ -130,6 +144,7 @@ void WorkspaceListModel::showOwn(QList<models::OrgInviteResponse> workspaces)
     const int count = int(workspaces.size());
     replaceRows(0, m_ownRows, rowsOf(workspaces, false));
     m_ownRows = count;
+    placesChanged();
     Q_EMIT stateChanged();
 }
 
@@ -137,7 +152,16 @@ void WorkspaceListModel::showInvited(QList<models::OrgInviteResponse> workspaces
 {
     m_isLoading = false;
     replaceRows(m_ownRows, int(rows().size()) - m_ownRows, rowsOf(workspaces, true));
+    placesChanged();
     Q_EMIT stateChanged();
+}
+
+void WorkspaceListModel::placesChanged()
+{
+    // Rows made while a section was replaced read their place before the
+    // section's new size was known.
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {FirstInvitedRole, EntranceMsRole});
 }
 
 void WorkspaceListModel::showFailure(const QString &message)

@@ -37,7 +37,13 @@ class WorkspaceListModel : public core::ListModel<WorkspaceRow> {
     Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
     Q_PROPERTY(int ownedCount READ ownedCount NOTIFY stateChanged)
     Q_PROPERTY(int invitedCount READ invitedCount NOTIFY stateChanged)
+    Q_PROPERTY(bool hasInvitations READ hasInvitations NOTIFY stateChanged)
     Q_PROPERTY(bool canCreateWorkspace READ canCreateWorkspace NOTIFY stateChanged)
+    // The create control's look: dimmed and the limit message shown at the limit.
+    Q_PROPERTY(bool limitReached READ limitReached NOTIFY stateChanged)
+    Q_PROPERTY(qreal createOpacity READ createOpacity NOTIFY stateChanged)
+    // Placeholder rows to show: three while a list loads.
+    Q_PROPERTY(int skeletonRows READ skeletonRows NOTIFY stateChanged)
 
 public:
     enum Role {
@@ -50,11 +56,18 @@ public:
         InvitedRole,
         ItemRole, // the WorkspaceItemData
         EntryRole, // the whole entry, for the row's tap
+        FirstInvitedRole, // the first invitation: the "Invited" label goes above it
+        EntranceMsRole, // how long the row's entrance runs: later rows of a section take longer
     };
     Q_ENUM(Role)
 
     // A person may own at most this many workspaces.
     static constexpr int kMaxOwnedWorkspaces = 5;
+    // A row's entrance: the base, and what each earlier row of its section adds.
+    static constexpr int kEntranceMs = 300;
+    static constexpr int kEntranceStepMs = 100;
+    static constexpr qreal kLimitOpacity = 0.1;
+    static constexpr int kSkeletonRows = 3;
 
     explicit WorkspaceListModel(core::Container &container);
 
@@ -65,7 +78,11 @@ public:
     // Workspaces of the own list whose role is exactly "owner".
     int ownedCount() const;
     int invitedCount() const { return int(rows().size()) - m_ownRows; }
+    bool hasInvitations() const { return invitedCount() > 0; }
     bool canCreateWorkspace() const { return ownedCount() < kMaxOwnedWorkspaces; }
+    bool limitReached() const { return !canCreateWorkspace(); }
+    qreal createOpacity() const { return canCreateWorkspace() ? 1.0 : kLimitOpacity; }
+    int skeletonRows() const { return m_isLoading ? kSkeletonRows : 0; }
     QList<models::OrgInviteResponse> ownWorkspaces() const;
     QList<models::OrgInviteResponse> invitedWorkspaces() const;
 
@@ -74,6 +91,8 @@ public:
     // Each completes when its answer is applied, dropped or failed.
     QCoro::Task<void> getWorkspaces();
     QCoro::Task<void> getInvitedWorkspaces();
+
+    QVariant data(const QModelIndex &index, int role) const override;
 
 protected:
     QVariant roleData(const WorkspaceRow &row, int role) const override;
@@ -84,6 +103,8 @@ private:
     void showOwn(QList<models::OrgInviteResponse> workspaces);
     void showInvited(QList<models::OrgInviteResponse> workspaces);
     void showFailure(const QString &message);
+    // The place-dependent roles of every row may have changed.
+    void placesChanged();
     // Brings the stored current workspace up to date from its entry in `workspaces`.
     void refreshCurrentWorkspace(const QList<models::OrgInviteResponse> &workspaces);
 

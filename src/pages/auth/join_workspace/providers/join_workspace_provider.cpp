@@ -1,0 +1,189 @@
+#include "pages/auth/join_workspace/providers/join_workspace_provider.h"
+
+#include "app/storage/cache_auth.h"
+#include "core/coro.h"
+#include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "pages/setting/members/members_provider.h"
+#include "pages/setting/providers/general_setting_provider.h"
+#include "services/analytics/analytics_service.h"
+#include "services/apis/common_error_response.h"
+
+#include <QCoro/QCoroTask>
+
+#include <stdexcept>
+
+namespace kestrum {
+
+namespace {
+
+// A service refusal becomes its own message for people (the service says
+// why: "Workspace limit reached"); every other failure keeps its text.
+template <class T>
+QCoro::Task<T> withServiceMessage(QCoro::Task<T> task)
+{
+    try {
+        co_return co_await std::move(task);
+    } catch (const api::CommonErrorResponse &refusal) {
+        if (refusal.messageText().isEmpty())
+            throw;
+        throw std::runtime_error(refusal.messageText().toStdString());
+    }
+}
+
+QCoro::Task<void> withoutResult(QCoro::Task<bool> task)
+{
+    co_await std::move(task);
+}
+
+} // namespace
+
+JoinWorkspaceProvider::JoinWorkspaceProvider(core::Container &container)
+    : core::Notifier<JoinWorkspaceUIModel>(core::Scope::Workspace)
+    , m_container(container)
+    , m_organizationApi(container)
+    , m_membersApi(container)
+{
+}
+
+void JoinWorkspaceProvider::setAppLoading(bool loading)
+{
+    update([loading](JoinWorkspaceUIModel &model) { model.appLoading = loading; });
+}
+
+void JoinWorkspaceProvider::showFailure(const QString &message)
+{
+    // The lists are not touched: they stay as they were.
+    update([&message](JoinWorkspaceUIModel &model) {
+        model.appLoading = false;
+        model.errorTextFromServer = message;
+    });
+    Q_EMIT failed(message);
+}
+
+QCoro::Task<bool> JoinWorkspaceProvider::createWorkspace()
+{
+    setAppLoading(true);
+    const auto answer = co_await guarded(m_create, withServiceMessage(m_organizationApi.createWorkspace()),
+                                         [this](const QString &message) { showFailure(message); });
+    if (!answer)
+        co_return false;
+    if (!answer->data) {
+        setAppLoading(false);
+        co_return false;
+    }
+    const core::AliveGuard alive(this);
+    // A new identifier: the switch resets the workspace state, this one
+    // included. The overlay stays until the new list is in.
+    m_container.get<CacheAuth>().saveOriginalWorkspace(*answer->data);
+    setAppLoading(true);
+    co_await m_container.get<WorkspaceListModel>().getWorkspaces();
+    if (alive)
+        setAppLoading(false);
+    co_return true;
+}
+
+QCoro::Task<bool> JoinWorkspaceProvider::joinWorkspace(QString workspaceId)
+{
+    setAppLoading(true);
+    const auto answer = co_await guarded(m_join, withServiceMessage(m_organizationApi.joinWorkspace(workspaceId)),
+                                         [this](const QString &message) { showFailure(message); });
+    if (!answer)
+        co_return false;
+    setAppLoading(false);
+    co_return answer->data.has_value();
+}
+
+QCoro::Task<void> JoinWorkspaceProvider::fetchMemberCount()
+{
+    // A failure is only logged: the count keeps its value.
+    const auto answer = co_await guarded(m_count, m_membersApi.countMembers(), [](const QString &) {});
+    if (!answer)
+        co_return;
+    const int count = int(answer->countOf(models::RoleName::allMembers));
+    update([count](JoinWorkspaceUIModel &model) { model.totalMemberCount = count; });
+}
+
+QCoro::Task<bool> JoinWorkspaceProvider::create()
+{
+    if (!m_container.get<WorkspaceListModel>().canCreateWorkspace())
+        co_return false;
+    const core::AliveGuard alive(this);
+    const bool created = co_await createWorkspace();
+    if (!alive || !created)
+        co_return false;
+    if (!m_container.isDesktop()) {
+        auto &analytics = m_container.get<AnalyticsService>();
+        analytics.logSignUp();
+        analytics.logEvent(QStringLiteral("auth_workspace_created"));
+    }
+    m_container.get<GeneralSettingProvider>().syncWorkspaceFromCache();
+    Q_EMIT workspaceCreated();
+    co_return true;
+}
+
+QCoro::Task<void> JoinWorkspaceProvider::enterWorkspace(models::OrgInviteResponse entry)
+{
+    // The same identifier as now: saved again, no switch.
+    m_container.get<CacheAuth>().saveOriginalWorkspace(entry);
+    m_container.get<GeneralSettingProvider>().updateWorkspace(entry);
+    Q_EMIT workspaceEntered();
+    co_await reloadMembers();
+}
+
+QCoro::Task<bool> JoinWorkspaceProvider::acceptInvitation(models::OrgInviteResponse entry)
+{
+    const core::AliveGuard alive(this);
+    const bool joined = co_await joinWorkspace(entry.id.value_or(QString()));
+    if (!alive)
+        co_return false;
+    if (joined) {
+        // Only what the invitation showed: no member total, nothing else.
+        models::OrgInviteResponse joinedWorkspace;
+        joinedWorkspace.id = entry.id;
+        joinedWorkspace.logo = entry.logo;
+        joinedWorkspace.name = entry.name;
+        joinedWorkspace.userRole = entry.userRole;
+        m_container.get<CacheAuth>().saveOriginalWorkspace(joinedWorkspace);
+        auto &settings = m_container.get<GeneralSettingProvider>();
+        settings.updateWorkspace(joinedWorkspace);
+        settings.syncWorkspaceFromCache();
+        Q_EMIT invitationAccepted();
+    }
+    co_await reloadMembers();
+    co_return joined;
+}
+
+QCoro::Task<void> JoinWorkspaceProvider::reloadMembers()
+{
+    co_await m_container.get<MembersProvider>().getMembers(models::PageRequest{1, MembersProvider::kFirstPageSize});
+}
+
+void JoinWorkspaceProvider::startCreate()
+{
+    core::spawn(withoutResult(create()), "create workspace");
+}
+
+void JoinWorkspaceProvider::startEnter(const models::OrgInviteResponse &entry)
+{
+    core::spawn(enterWorkspace(entry), "enter workspace");
+}
+
+void JoinWorkspaceProvider::startAccept(const models::OrgInviteResponse &entry)
+{
+    core::spawn(withoutResult(acceptInvitation(entry)), "accept invitation");
+}
+
+void JoinWorkspaceProvider::choose(const models::OrgInviteResponse &entry, bool invited)
+{
+    if (invited)
+        startAccept(entry);
+    else
+        startEnter(entry);
+}
+
+void JoinWorkspaceProvider::startMemberCount()
+{
+    core::spawn(fetchMemberCount(), "count members");
+}
+
+} // namespace kestrum

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "models/remote/member_response/members_response.h"
+#include "models/remote/role_response/list_roles_response.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <qqmlintegration.h>
+
+namespace kestrum {
+
+// Which members a list request asks for.
+class MemberTab {
+    Q_GADGET
+public:
+    enum Type {
+        All, // members and pending invitations: no "isJoined"
+        Active, // members who joined: "isJoined" true
+        Waiting, // pending invitations: "isJoined" false
+    };
+    Q_ENUM(Type)
+};
+using MemberTabType = MemberTab::Type;
+
+// The member list of the current workspace, its counts per role, its roles
+// and the number of pending invitations.
+struct MembersUIModel {
+    Q_GADGET
+    QML_VALUE_TYPE(membersUIModel)
+    Q_PROPERTY(QString errorTextFromServer MEMBER errorTextFromServer)
+    Q_PROPERTY(bool isLoading MEMBER isLoading)
+    Q_PROPERTY(int allCount MEMBER allCount)
+    Q_PROPERTY(int adminCount MEMBER adminCount)
+    Q_PROPERTY(int memberCount MEMBER memberCount)
+    Q_PROPERTY(bool hasMoreMembers MEMBER hasMoreMembers)
+    Q_PROPERTY(bool isLoadingMore MEMBER isLoadingMore)
+    Q_PROPERTY(int currentPage MEMBER currentPage)
+    Q_PROPERTY(int waitingCount MEMBER waitingCount)
+public:
+    // The text of the last failed operation.
+    QString errorTextFromServer;
+    // A first-page load runs.
+    bool isLoading = false;
+    // The loaded rows, in the service's order.
+    QList<models::MembersResponse> members;
+    int allCount = 0;
+    int adminCount = 0;
+    int memberCount = 0;
+    QList<models::RoleListResponse> roles;
+    bool hasMoreMembers = true;
+    bool isLoadingMore = false;
+    // The last page loaded, from 1.
+    int currentPage = 1;
+    MemberTabType selectedTab = MemberTab::All;
+    int waitingCount = 0;
+
+    static MembersUIModel getDefault() { return {}; }
+    bool operator==(const MembersUIModel &) const = default;
+};
+
+} // namespace kestrum
