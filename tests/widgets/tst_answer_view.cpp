@@ -9,6 +9,8 @@
 #include "widgets/answer/answer_view_state.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
@@ -60,6 +62,37 @@ Rectangle {
 QQuickItem *named(QQuickItem *root, const QString &name)
 {
     return root->findChild<QQuickItem *>(name);
+}
+
+// The browser engine's helper processes of this test, and this process's
+// resident memory in MB.
+int webEngineProcesses()
+{
+    int count = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(u"/proc"_qs).entryList(QDir::Dirs)) {
+        QFile stat(u"/proc/"_qs + pid + u"/stat"_qs);
+        QFile cmdline(u"/proc/"_qs + pid + u"/cmdline"_qs);
+        if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray fields = stat.readAll();
+        const QList<QByteArray> rest = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest.at(1) == self.toLatin1() && cmdline.readAll().contains("QtWebEngineProcess"))
+            ++count;
+    }
+    return count;
+}
+
+qint64 residentMegabytes()
+{
+    QFile status(u"/proc/self/status"_qs);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    }
+    return -1;
 }
 
 } // namespace
@@ -184,6 +217,36 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(!named(answer, u"diagramLoader"_qs));
         QVERIFY(!root->findChild<QObject *>(u"mermaidWebView"_qs));
+        QCOMPARE(webEngineProcesses(), 0);
+    }
+
+    // A diagram that is still being written shows the loading face and no
+    // web view; once it looks complete the web view is made and draws it.
+    void diagramStartsTheWebEngineWhenShown()
+    {
+        testing::WidgetWindow window(QSize(1366, 768));
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        const int processesBefore = webEngineProcesses();
+        const qint64 memoryBefore = residentMegabytes();
+        state->setStreaming(true);
+        state->setText(u"Plan:\n\n```mermaid\ngraph TD\n"_qs);
+        QCoreApplication::processEvents();
+        QVERIFY(named(answer, u"diagramLoading"_qs)->isVisible());
+        QVERIFY(!root->findChild<QObject *>(u"mermaidWebView"_qs));
+        QCOMPARE(webEngineProcesses(), 0);
+
+        state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n  B --> C[Ship]\n```"_qs);
+        state->setStreaming(false);
+        QTRY_VERIFY(!named(answer, u"diagramLoading"_qs)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(root->findChild<QObject *>(u"mermaidWebView"_qs), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 20000);
+        QTest::qWait(3000);
+        qInfo("web engine: %d helper processes before, %d after; %lld MB resident before, %lld MB after",
+              processesBefore, webEngineProcesses(), memoryBefore, residentMegabytes());
+        testing::grabScreenshot(window.window(), u"answer_view_diagram"_qs);
     }
 };
 

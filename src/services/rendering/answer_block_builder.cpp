@@ -209,7 +209,10 @@ public:
             *m_html += QStringLiteral("<span style=\"font-family: serif;\"><i>");
             break;
         case MD_SPAN_A: {
-            const QString href = attributeText(static_cast<MD_SPAN_A_DETAIL *>(detail)->href);
+            QString href = attributeText(static_cast<MD_SPAN_A_DETAIL *>(detail)->href);
+            // A bare "www." address is a web address.
+            if (href.startsWith(u"www.", Qt::CaseInsensitive))
+                href.prepend(QStringLiteral("http://"));
             if (href.startsWith(u"citation://", Qt::CaseInsensitive)) {
                 record = {OpenSpan::Citation, QString(), href};
                 m_citationNumber.clear();
@@ -404,10 +407,16 @@ private:
         m_out.append(m_block);
     }
 
+    // Pictures of a paragraph follow it as blocks of their own; a paragraph
+    // of pictures only is replaced by them.
     bool finishParagraphAsPictures()
     {
-        if (m_pictures.isEmpty() || m_textOutsidePictures || !m_block.plain.trimmed().isEmpty())
+        if (m_pictures.isEmpty())
             return false;
+        if (m_textOutsidePictures || !m_block.plain.trimmed().isEmpty()) {
+            m_block.plain = m_block.plain.trimmed();
+            m_out.append(m_block);
+        }
         for (const Picture &picture : std::as_const(m_pictures)) {
             AnswerBlock block;
             block.kind = BlockKind::Image;
@@ -543,15 +552,17 @@ private:
             return;
         }
         // citation://<document>?title=<title>
-        const QUrl url(href);
         CitationRef citation;
         citation.number = number;
         citation.key = number + u'_' + QString::number(m_badges++);
-        citation.docId = QUrl::fromPercentEncoding(url.host(QUrl::FullyEncoded).toUtf8());
-        const QString query = url.query(QUrl::FullyEncoded);
-        for (const QString &item : query.split(u'&')) {
-            if (item.startsWith(u"title="))
-                citation.title = QUrl::fromPercentEncoding(item.mid(6).toUtf8());
+        const QStringView target = QStringView(href).mid(11);
+        const qsizetype question = target.indexOf(u'?');
+        citation.docId = QUrl::fromPercentEncoding(target.left(question).toUtf8());
+        if (question >= 0) {
+            for (const QStringView item : target.mid(question + 1).split(u'&')) {
+                if (item.startsWith(u"title="))
+                    citation.title = QUrl::fromPercentEncoding(item.mid(6).toUtf8());
+            }
         }
         const int height = m_options.badgeHeight;
         const int width = height + (int(number.size()) - 1) * (height * 5 / 9);

@@ -37,9 +37,30 @@ QString withoutPartialCitation(const QString &text)
     return text;
 }
 
+QString withOpenFenceClosed(const QString &text)
+{
+    // Fence lines: "```" after at most three blanks.
+    int fences = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        qsizetype i = start;
+        while (i < end && i - start < 3 && text.at(i) == u' ')
+            ++i;
+        if (QStringView(text).mid(i, end - i).startsWith(u"```"))
+            ++fences;
+        start = end + 1;
+    }
+    if (fences % 2 == 0)
+        return text;
+    return text + (text.endsWith(u'\n') ? QStringLiteral("```") : QStringLiteral("\n```"));
+}
+
 QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options)
 {
-    const QString shown = options.streaming ? withoutPartialCitation(text) : text;
+    const QString shown = options.streaming ? withOpenFenceClosed(withoutPartialCitation(text)) : text;
     AnswerBlockBuilder builder({options.keepLineBreaks, options.badgeHeight});
     QList<AnswerBlock> blocks;
     const auto addText = [&](const QString &part) { builder.build(markup::toPureMarkdown(part), blocks); };

@@ -27,5 +27,9 @@ QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &option
 // "[12", "[12]", "[12](citation://?ti") is held back until it is complete,
 // so no half-typed bracket flashes before it turns into a badge.
 QString withoutPartialCitation(const QString &text);
+// While an answer streams, a code fence still open at its end is closed, so
+// the code being written shows as code (the mark-up conversion drops an
+// unpaired fence of a finished answer).
+QString withOpenFenceClosed(const QString &text);
 
 } // namespace kestrum::rendering

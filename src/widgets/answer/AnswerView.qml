@@ -78,4 +78,10 @@ Column {
             }
         }
     }
+
+    CopyButton {
+        objectName: "answerCopy"
+        visible: viewState.showsActions
+        onClicked: viewState.copyAll()
+    }
 }

@@ -56,6 +56,7 @@ void AnswerViewState::render()
     options.keepLineBreaks = m_userMessage;
     options.untitled = S::current().label_untitled();
     m_blocks.setBlocks(rendering::renderAnswer(m_text, options));
+    Q_EMIT actionsChanged();
 }
 
 bool AnswerViewState::activateLink(const QString &link)

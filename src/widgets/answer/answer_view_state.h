@@ -11,7 +11,7 @@
 #include <QString>
 #include <qqmlintegration.h>
 
-class QQuickTextDocument;
+#include <QQuickTextDocument>
 
 namespace kestrum {
 
@@ -30,6 +30,8 @@ class AnswerViewState : public QObject {
     Q_PROPERTY(bool userMessage READ userMessage WRITE setUserMessage NOTIFY userMessageChanged)
     Q_PROPERTY(kestrum::rendering::AnswerBlockModel *blocks READ blocks CONSTANT)
     Q_PROPERTY(QString selectedCitationKey READ selectedCitationKey NOTIFY selectedCitationChanged)
+    // The copy action under a finished assistant answer.
+    Q_PROPERTY(bool showsActions READ showsActions NOTIFY actionsChanged)
 
 public:
     explicit AnswerViewState(QObject *parent = nullptr);
@@ -43,6 +45,7 @@ public:
     void setUserMessage(bool userMessage);
     rendering::AnswerBlockModel *blocks() { return &m_blocks; }
     QString selectedCitationKey() const { return m_selectedKey; }
+    bool showsActions() const { return !m_streaming && !m_userMessage && !m_text.trimmed().isEmpty(); }
 
     // A link of the rendered text was activated: a badge selects (or, when
     // selected, deselects) its citation and reports it; an http, https or
@@ -72,6 +75,7 @@ Q_SIGNALS:
     void streamingChanged();
     void userMessageChanged();
     void selectedCitationChanged();
+    void actionsChanged();
     // A badge was selected: its number, document and title.
     void citationActivated(const QString &number, const QString &docId, const QString &title);
     // Something was put on the clipboard.

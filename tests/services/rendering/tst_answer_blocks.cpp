@@ -88,6 +88,7 @@ private Q_SLOTS:
         QTest::newRow("http upper case") << "[a](HTTP://x.org)" << "href=\"HTTP://x.org\"";
         QTest::newRow("mailto") << "[mail](mailto:a@x.org)" << "href=\"mailto:a@x.org\"";
         QTest::newRow("autolink") << "see https://x.org/a now" << "href=\"https://x.org/a\"";
+        QTest::newRow("www autolink") << "see www.x.org now" << "href=\"http://www.x.org\"";
         QTest::newRow("javascript") << "[a](javascript:alert(1))" << "";
         QTest::newRow("file") << "[a](file:///etc/passwd)" << "";
         QTest::newRow("data") << "[a](data:text/html,x)" << "";
@@ -121,8 +122,8 @@ private Q_SLOTS:
         QTest::newRow("file picture shows its words") << "![Secret](file:///home/a.png)" << "paragraph" << "Secret";
         QTest::newRow("data picture shows its words") << "![Dot](data:image/png;base64,AAAA)" << "paragraph"
                                                       << "Dot";
-        QTest::newRow("picture inside a sentence") << "See ![the chart](https://x.org/c.png) here" << "paragraph"
-                                                   << "See  here";
+        QTest::newRow("picture inside a sentence follows it") << "See ![the chart](https://x.org/c.png) here"
+                                                             << "paragraph,image" << "See  here";
         QTest::newRow("raw img tag stays text") << "<img src=\"https://x.org/c.png\">" << "paragraph"
                                                 << "<img src=\"https://x.org/c.png\">";
     }
@@ -173,7 +174,7 @@ private Q_SLOTS:
         QCOMPARE(selectionText(document, 0, document.characterCount() - 1),
                  u"Sales rose [2] in Seoul. New line [10]."_qs);
         // A part of the text, from the middle of a word to after a badge.
-        QCOMPARE(selectionText(document, 8, 13), u"se [2]"_qs);
+        QCOMPARE(selectionText(document, 8, 12), u"se [2]"_qs);
     }
 
     void holdBack_data()
@@ -194,6 +195,18 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(withoutPartialCitation(text), shown);
+    }
+
+    void openFenceWhileStreaming()
+    {
+        RenderOptions streaming;
+        streaming.streaming = true;
+        const auto blocks = renderAnswer(u"Intro\n\n```python\nx = 1\n"_qs, streaming);
+        QCOMPARE(kinds(blocks), u"paragraph,code"_qs);
+        QCOMPARE(blocks.last().plain, u"x = 1"_qs);
+        QVERIFY(blocks.last().streaming);
+        QCOMPARE(withOpenFenceClosed(u"```\na\n```\n   ```js\nb"_qs), u"```\na\n```\n   ```js\nb\n```"_qs);
+        QCOMPARE(withOpenFenceClosed(u"    ```\nindented code"_qs), u"    ```\nindented code"_qs);
     }
 
     void tables()

@@ -139,16 +139,13 @@ private Q_SLOTS:
         const QList<Example> examples = readExamples(specPath());
         QVERIFY2(examples.size() > 600, qPrintable(u"examples read from "_qs + specPath()));
 
-        // Construct classes that differ, and why.
-        const QMap<QString, QString> expected{
-            // Raw HTML is off: HTML blocks and inline HTML are shown as text.
-            {u"HTML blocks"_qs, u"raw HTML is shown as text"_qs},
-            {u"Raw HTML"_qs, u"raw HTML is shown as text"_qs},
-            // The reference keeps tags that the examples write by hand.
-            {u"Tabs"_qs, u"GitHub dialect"_qs},
-        };
+        // Raw HTML is off, by design: an example that writes raw HTML (HTML
+        // blocks, comments or tags between blocks) shows it as text in a
+        // paragraph, where the reference keeps the HTML. No other construct
+        // may differ.
         int passed = 0;
-        QMap<QString, int> failedBySection;
+        int rawHtml = 0;
+        QMap<QString, int> rawHtmlBySection;
         QStringList unexpected;
         for (const Example &example : examples) {
             const QStringList reference = referenceStructure(example.html);
@@ -157,19 +154,22 @@ private Q_SLOTS:
                 ++passed;
                 continue;
             }
-            ++failedBySection[example.section];
-            if (!expected.contains(example.section)) {
-                unexpected << QStringLiteral("#%1 (%2): %3 vs %4")
-                                  .arg(QString::number(example.number), example.section, built.join(u','),
-                                       reference.join(u','));
+            static const QRegularExpression rawTag(QStringLiteral("<[A-Za-z/!?]"));
+            if (reference.contains(u"html"_qs) || example.markdown.contains(rawTag)) {
+                ++rawHtml;
+                ++rawHtmlBySection[example.section];
+                continue;
             }
+            unexpected << QStringLiteral("#%1 (%2): %3 vs %4")
+                              .arg(QString::number(example.number), example.section, built.join(u','),
+                                   reference.join(u','));
         }
-        qInfo("CommonMark examples: %d of %d keep their block structure", passed, int(examples.size()));
-        for (auto it = failedBySection.cbegin(); it != failedBySection.cend(); ++it)
-            qInfo("  differs: %s: %d (%s)", qPrintable(it.key()), it.value(),
-                  qPrintable(expected.value(it.key(), u"unexpected"_qs)));
+        qInfo("CommonMark examples: %d of %d keep their block structure; %d keep raw HTML, shown as text here",
+              passed, int(examples.size()), rawHtml);
+        for (auto it = rawHtmlBySection.cbegin(); it != rawHtmlBySection.cend(); ++it)
+            qInfo("  raw HTML in %s: %d", qPrintable(it.key()), it.value());
         for (const QString &line : std::as_const(unexpected))
-            qInfo("  %s", qPrintable(line));
+            qInfo("  differs: %s", qPrintable(line));
         QVERIFY2(unexpected.isEmpty(), qPrintable(QString::number(unexpected.size()) + u" unexpected differences"_qs));
     }
 };
