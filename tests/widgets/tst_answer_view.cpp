@@ -59,9 +59,27 @@ Rectangle {
 }
 )";
 
+// Delegates of a Repeater are children of its parent item, not of the
+// Repeater: search the item tree.
 QQuickItem *named(QQuickItem *root, const QString &name)
 {
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = named(child, name))
+            return found;
+    }
     return root->findChild<QQuickItem *>(name);
+}
+
+QString kinds(const rendering::AnswerBlockModel &model)
+{
+    QStringList names;
+    for (int i = 0; i < model.count(); ++i)
+        names << model.index(i).data(rendering::AnswerBlockModel::KindRole).toString();
+    return names.join(u',');
 }
 
 // The browser engine's helper processes of this test, and this process's
@@ -100,6 +118,22 @@ qint64 residentMegabytes()
 class TestAnswerView : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void noWebEngineWithoutDiagrams()
+    {
+        testing::WidgetWindow window(QSize(1366, 768));
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        const int processesBefore = webEngineProcesses();
+        state->setText(longAnswer(false).remove(u"```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n```"_qs));
+        QCoreApplication::processEvents();
+        QVERIFY(!named(answer, u"diagramLoader"_qs));
+        QVERIFY(!named(root, u"mermaidWebView"_qs));
+        // Runs first: no earlier test of this process has started the engine.
+        QCOMPARE(webEngineProcesses(), processesBefore);
+    }
+
     void longAnswerInBothLanguages_data()
     {
         QTest::addColumn<bool>("korean");
@@ -127,7 +161,8 @@ private Q_SLOTS:
         }
         state->setText(text);
         state->setStreaming(false);
-        QCOMPARE(state->blocks()->count(), 14);
+        QCOMPARE(kinds(*state->blocks()),
+                 u"heading,paragraph,heading,list,list,quote,table,code,diagram,tip,rule,canvas,paragraph"_qs);
         QTRY_VERIFY(answer->height() > 900);
         QVERIFY(named(answer, u"tableCell"_qs));
         QVERIFY(named(answer, u"codeLineNumbers"_qs));
@@ -206,20 +241,6 @@ private Q_SLOTS:
         QCOMPARE(state.copyText(), u"Intro bold\n\nLast line"_qs);
     }
 
-    void noWebEngineWithoutDiagrams()
-    {
-        testing::WidgetWindow window(QSize(1366, 768));
-        QQuickItem *root = window.load(kView);
-        QVERIFY2(root, qPrintable(window.errors()));
-        auto *answer = root->property("answer").value<QQuickItem *>();
-        auto *state = answer->property("viewState").value<AnswerViewState *>();
-        state->setText(longAnswer(false).remove(u"```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n```"_qs));
-        QCoreApplication::processEvents();
-        QVERIFY(!named(answer, u"diagramLoader"_qs));
-        QVERIFY(!root->findChild<QObject *>(u"mermaidWebView"_qs));
-        QCOMPARE(webEngineProcesses(), 0);
-    }
-
     // A diagram that is still being written shows the loading face and no
     // web view; once it looks complete the web view is made and draws it.
     void diagramStartsTheWebEngineWhenShown()
@@ -235,13 +256,13 @@ private Q_SLOTS:
         state->setText(u"Plan:\n\n```mermaid\ngraph TD\n"_qs);
         QCoreApplication::processEvents();
         QVERIFY(named(answer, u"diagramLoading"_qs)->isVisible());
-        QVERIFY(!root->findChild<QObject *>(u"mermaidWebView"_qs));
-        QCOMPARE(webEngineProcesses(), 0);
+        QVERIFY(!named(root, u"mermaidWebView"_qs));
+        QCOMPARE(webEngineProcesses(), processesBefore);
 
         state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n  B --> C[Ship]\n```"_qs);
         state->setStreaming(false);
         QTRY_VERIFY(!named(answer, u"diagramLoading"_qs)->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(root->findChild<QObject *>(u"mermaidWebView"_qs), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(named(root, u"mermaidWebView"_qs), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 20000);
         QTest::qWait(3000);
         qInfo("web engine: %d helper processes before, %d after; %lld MB resident before, %lld MB after",
