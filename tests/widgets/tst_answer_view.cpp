@@ -168,6 +168,9 @@ private Q_SLOTS:
         QVERIFY(named(answer, u"codeLineNumbers"_qs));
         QVERIFY(named(answer, u"tipText"_qs));
         QCOMPARE(named(answer, u"canvasOpen"_qs)->isVisible(), true);
+        // The code comes back highlighted from the worker (keywords in purple).
+        QTRY_VERIFY_WITH_TIMEOUT(named(answer, u"codeText"_qs)->property("text").toString().contains(u"#9D3DB5"),
+                                 10000);
 
         const QString suffix = korean ? u"_ko"_qs : u"_en"_qs;
         testing::grabScreenshot(window.window(), u"answer_view_top"_qs + suffix);

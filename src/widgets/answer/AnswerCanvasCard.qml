@@ -34,7 +34,7 @@ Rectangle {
             anchors.centerIn: parent
             width: 20
             height: 20
-            sourceSize: Qt.size(40, 40)
+            sourceSize.width: 40; sourceSize.height: 40
             source: "qrc:/assets/app/svg/file_text_icon.svg"
         }
     }

@@ -19,7 +19,7 @@ Item {
         y: 14
         width: 24
         height: 24
-        sourceSize: Qt.size(48, 48)
+        sourceSize.width: 48; sourceSize.height: 48
         source: AnswerLooks.tipIcon(root.tipIcon)
     }
 

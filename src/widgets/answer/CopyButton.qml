@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Kestrum
 
 // "Copy" with a copy icon; "Copied" with a check for two seconds after a click.
 Item {
@@ -23,7 +22,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14
-            sourceSize: Qt.size(28, 28)
+            sourceSize.width: 28; sourceSize.height: 28
             source: root.copied ? "qrc:/assets/app/svg/check_icon.svg" : "qrc:/assets/app/svg/copy_icon.svg"
         }
         Text {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Kestrum
 
 // "Generating" followed by zero to three dots, one more every 500 ms, after a
 // pulsing dot.
