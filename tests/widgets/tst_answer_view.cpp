@@ -169,8 +169,10 @@ private Q_SLOTS:
         QVERIFY(named(answer, u"tipText"_qs));
         QCOMPARE(named(answer, u"canvasOpen"_qs)->isVisible(), true);
         // The code comes back highlighted from the worker (keywords in purple).
-        QTRY_VERIFY_WITH_TIMEOUT(named(answer, u"codeText"_qs)->property("text").toString().contains(u"#9D3DB5"),
-                                 10000);
+        const auto highlighted = [answer] {
+            return named(answer, u"codeText"_qs)->property("text").toString().contains(u"#9d3db5", Qt::CaseInsensitive);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(highlighted(), 10000);
 
         const QString suffix = korean ? u"_ko"_qs : u"_en"_qs;
         testing::grabScreenshot(window.window(), u"answer_view_top"_qs + suffix);
@@ -178,6 +180,7 @@ private Q_SLOTS:
         testing::grabScreenshot(window.window(), u"answer_view_middle"_qs + suffix);
         root->property("flick").value<QQuickItem *>()->setProperty("contentY", answer->height() - 700);
         testing::grabScreenshot(window.window(), u"answer_view_end"_qs + suffix);
+        QVERIFY(highlighted());
         if (korean)
             window.container().get<LocaleController>().setLocale(u"en_US"_qs);
     }
