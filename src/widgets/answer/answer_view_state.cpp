@@ -73,10 +73,7 @@ bool AnswerViewState::activateLink(const QString &link)
                     continue;
                 m_selectedKey = key;
                 m_blocks.setSelectedCitationKey(key);
-                for (const auto &highlighter : std::as_const(m_highlighters)) {
-                    if (highlighter)
-                        highlighter->setSelectedKey(key);
-                }
+                highlightSentences();
                 Q_EMIT selectedCitationChanged();
                 Q_EMIT citationActivated(citation.number, citation.docId, citation.title);
                 return true;
@@ -163,10 +160,22 @@ void AnswerViewState::attachDocument(QQuickTextDocument *document)
 {
     if (!document || !document->textDocument())
         return;
-    auto *highlighter = new CitationSentenceHighlighter(document->textDocument());
-    highlighter->setSelectedKey(m_selectedKey);
+    m_documents.removeAll(nullptr);
+    m_documents.append(document->textDocument());
+    if (!m_selectedKey.isEmpty())
+        highlightSentences();
+}
+
+void AnswerViewState::highlightSentences()
+{
+    for (const auto &document : std::as_const(m_documents)) {
+        if (!document || document->findChild<CitationSentenceHighlighter *>())
+            continue;
+        m_highlighters.append(new CitationSentenceHighlighter(document));
+    }
     m_highlighters.removeAll(nullptr);
-    m_highlighters.append(highlighter);
+    for (const auto &highlighter : std::as_const(m_highlighters))
+        highlighter->setSelectedKey(m_selectedKey);
 }
 
 } // namespace kestrum

@@ -12,6 +12,7 @@
 #include <qqmlintegration.h>
 
 #include <QQuickTextDocument>
+#include <QTextDocument>
 
 namespace kestrum {
 
@@ -90,6 +91,11 @@ private:
     bool m_userMessage = false;
     QString m_selectedKey;
     rendering::AnswerBlockModel m_blocks;
+    void highlightSentences();
+
+    // The text blocks' documents; a highlighter is laid on them only once a
+    // badge is selected (one on every document would lay them all out twice).
+    QList<QPointer<QTextDocument>> m_documents;
     QList<QPointer<CitationSentenceHighlighter>> m_highlighters;
 };
 
