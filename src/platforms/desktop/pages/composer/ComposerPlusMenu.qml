@@ -37,7 +37,7 @@ Popup {
             ComposerMenuRow {
                 objectName: "plusUploadFiles"
                 width: parent.width
-                mark: "⎘"
+                mark: "⇪"
                 title: qsTrId("btn_upload_files")
                 onTapped: { root.close(); root.uploadFiles() }
                 ComposerCountBadge { count: root.composer.uploadedFileCount }

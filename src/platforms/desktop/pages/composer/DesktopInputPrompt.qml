@@ -20,9 +20,17 @@ Item {
     signal createAgent()
     signal connectRequested(string source)
 
+    // Opens a menu beside its trigger, as a tap on the trigger does.
     function openMenu(name) {
-        const menus = { "plus": plusMenu, "agent": agentMenu, "model": modelMenu, "template": templateMenu }
-        menus[name].open()
+        const menus = {
+            "plus": [plusMenu, plusButton, 460],
+            "agent": [agentMenu, agentButton, 368],
+            "model": [modelMenu, modelButton, 308],
+            "template": [templateMenu, templateButton, 320]
+        }
+        const entry = menus[name]
+        root.placeBelowOrAbove(entry[0], entry[1], entry[2])
+        entry[0].open()
     }
     function openKnowledgePicker(title, multiple, aiReady) {
         picker.title = title
@@ -34,15 +42,12 @@ Item {
     implicitWidth: 768
     implicitHeight: card.height
 
-    // Places a popup next to its trigger: below when it fits, else above.
+    // Places a popup (in the window's overlay) next to its trigger: below
+    // when `needed` fits under it, else above.
     function placeBelowOrAbove(popup, trigger, needed) {
-        const topLeft = trigger.mapToItem(root, 0, 0)
-        const window = root.Window.window
-        const windowTop = root.mapToItem(null, 0, 0).y
-        const top = ComposerMenus.popupTop(topLeft.y + windowTop, trigger.height, window ? window.height : 768,
-                                           popup.height, needed)
+        const topLeft = trigger.mapToItem(null, 0, 0)
         popup.x = topLeft.x
-        popup.y = top - windowTop
+        popup.y = ComposerMenus.popupTop(topLeft.y, trigger.height, root.Window.height, popup.height, needed)
     }
 
     DropArea {
@@ -131,9 +136,38 @@ Item {
                     }
                 }
 
+                Item {
+                    width: parent.width
+                    height: 30
+            // Send / stop.
+            Rectangle {
+                id: sendButton
+                objectName: "sendButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 28
+                radius: 6
+                color: root.composer.sendLook === "enabled" ? "#252b37" : (root.composer.sendLook === "thinking" ? "#414651" : "#e9eaeb")
+                Text {
+                    anchors.centerIn: parent
+                    text: root.composer.sendLook === "thinking" ? "■" : "↑"
+                    color: root.composer.sendLook === "send" ? "#a4a7ae" : "white"
+                    font.pixelSize: 14
+                    font.bold: true
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: root.composer.tapSend()
+                    ToolTip.visible: root.composer.isOutdated && containsMouse
+                    ToolTip.text: qsTrId("toast_assistant_old_conversation_outdated")
+                }
+            }
+
+
                 Row {
                     id: controls
-                    width: parent.width
                     height: 30
                     spacing: 8
 
@@ -155,7 +189,7 @@ Item {
                                 icon: "✎"
                                 label: root.composer.modelTitle.length > 0 ? root.composer.modelTitle : "AI"
                                 chevron: true
-                                onTapped: { root.placeBelowOrAbove(modelMenu, modelButton, 308); modelMenu.open() }
+                                onTapped: root.openMenu("model")
                             }
                             ComposerPillButton {
                                 objectName: "chatModeButton"
@@ -178,8 +212,7 @@ Item {
                                         root.composer.switchToAgent()
                                         return
                                     }
-                                    root.placeBelowOrAbove(agentMenu, agentButton, 368)
-                                    agentMenu.open()
+                                    root.openMenu("agent")
                                 }
                             }
                         }
@@ -201,7 +234,7 @@ Item {
                         MouseArea {
                             anchors.fill: parent
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: { root.placeBelowOrAbove(plusMenu, plusButton, 460); plusMenu.open() }
+                            onClicked: root.openMenu("plus")
                         }
                     }
                     ComposerPillButton {
@@ -209,9 +242,9 @@ Item {
                         objectName: "templateButton"
                         icon: "▦"
                         bordered: true
-                        onTapped: { root.placeBelowOrAbove(templateMenu, templateButton, 320); templateMenu.open() }
+                        onTapped: root.openMenu("template")
                     }
-                    Item { width: controls.width - x - 28; height: 1 }
+                }
                 }
             }
 
@@ -280,33 +313,6 @@ Item {
             }
         }
 
-        // Send / stop.
-        Rectangle {
-            id: sendButton
-            objectName: "sendButton"
-            anchors.right: parent.right
-            anchors.rightMargin: 14
-            y: controls.mapToItem(card, 0, 0).y + 1
-            width: 28
-            height: 28
-            radius: 6
-            color: root.composer.sendLook === "enabled" ? "#252b37" : (root.composer.sendLook === "thinking" ? "#414651" : "#e9eaeb")
-            Text {
-                anchors.centerIn: parent
-                text: root.composer.sendLook === "thinking" ? "■" : "↑"
-                color: root.composer.sendLook === "send" ? "#a4a7ae" : "white"
-                font.pixelSize: 14
-                font.bold: true
-            }
-            MouseArea {
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: root.composer.tapSend()
-                ToolTip.visible: root.composer.isOutdated && containsMouse
-                ToolTip.text: qsTrId("toast_assistant_old_conversation_outdated")
-            }
-        }
-
         // Enhance.
         Rectangle {
             anchors.right: parent.right
@@ -326,6 +332,7 @@ Item {
 
     ComposerPlusMenu {
         id: plusMenu
+        parent: Overlay.overlay
         composer: root.composer
         usableConnectors: root.usableConnectors
         onUploadFiles: root.composer.pickFiles()
@@ -335,17 +342,20 @@ Item {
     }
     ComposerAgentMenu {
         id: agentMenu
+        parent: Overlay.overlay
         composer: root.composer
         agents: root.agents
         onCreateAgent: root.createAgent()
     }
     ComposerModelMenu {
         id: modelMenu
+        parent: Overlay.overlay
         composer: root.composer
         models: root.models
     }
     ComposerTemplateMenu {
         id: templateMenu
+        parent: Overlay.overlay
         composer: root.composer
         onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)
     }
