@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -47,7 +48,7 @@ Popup {
         }
     }
 
-    contentItem: Item {
+    Item {
         Flickable {
             anchors.fill: parent
             anchors.bottomMargin: 56

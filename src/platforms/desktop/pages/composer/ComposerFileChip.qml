@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Kestrum
 
 // One attachment of the strip: a file card (180 wide) or a picture (60 × 60).
 // While uploading it shows a ring and cannot be removed; a failed upload is

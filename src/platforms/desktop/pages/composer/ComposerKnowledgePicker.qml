@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -30,7 +31,7 @@ Popup {
         color: "white"
     }
 
-    contentItem: Column {
+    Column {
         Item {
             width: root.width
             height: 60

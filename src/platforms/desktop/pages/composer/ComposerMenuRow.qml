@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Kestrum
 
 // One row of the composer's menus: a mark, a title (and subtitle), and
 // whatever trailing control is put in `trailing`. Light grey under the

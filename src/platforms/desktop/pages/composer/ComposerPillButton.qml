@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Kestrum
 
 // A 30-high button of the composer's control row: an icon, an optional
 // label (one line, at most 100 wide) and chevron.

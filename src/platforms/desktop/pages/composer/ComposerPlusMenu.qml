@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -25,7 +26,7 @@ Popup {
         border.color: "#e9eaeb"
     }
 
-    contentItem: Flickable {
+    Flickable {
         implicitHeight: Math.min(menuColumn.implicitHeight, 0.7 * (root.parent ? root.parent.height : 768))
         contentHeight: menuColumn.implicitHeight
         clip: true
@@ -68,12 +69,13 @@ Popup {
             Repeater {
                 model: root.composer.aiReadyFiles
                 delegate: ComposerMenuRow {
+                    id: readyRow
                     required property string key
                     required property string name
                     width: menuColumn.width
                     verticalInset: 8
                     mark: "▤"
-                    title: name
+                    title: readyRow.name
                     tappable: false
                     Text {
                         text: "×"
@@ -81,7 +83,7 @@ Popup {
                         color: "#717680"
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: root.composer.removeAttachment(key)
+                            onClicked: root.composer.removeAttachment(readyRow.key)
                         }
                     }
                 }
@@ -96,7 +98,7 @@ Popup {
                 title: qsTrId("menu_web")
                 onTapped: root.composer.toggleSource("web")
                 Text {
-                    visible: root.composer.selectedSources.indexOf("web") >= 0
+                    visible: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected("web")
                     text: "✓"
                     font.pixelSize: 16
                     color: "#1570ef"
@@ -121,7 +123,7 @@ Popup {
                     tappable: false
                     ToggleSwitch {
                         visible: connectorRow.usable
-                        value: root.composer.selectedSources.indexOf(connectorRow.modelData.source) >= 0
+                        value: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected(connectorRow.modelData.source)
                         onToggled: root.composer.toggleSource(connectorRow.modelData.source)
                     }
                     Text {

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import Kestrum
 
 // The referenced conversation above the prompt: a chat mark and its title,
 // with a close mark when it can be closed.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -20,7 +21,7 @@ Popup {
     background: Item {}
     onClosed: root.submenuShown = false
 
-    contentItem: Item {
+    Item {
         Rectangle {
             width: 250
             height: mainColumn.implicitHeight + 8

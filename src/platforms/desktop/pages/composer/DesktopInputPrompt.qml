@@ -30,6 +30,8 @@ Item {
         }
         const entry = menus[name]
         root.placeBelowOrAbove(entry[0], entry[1], entry[2])
+        // A hidden panel has not laid out its rows yet: it is placed again
+        // when its height arrives.
         entry[0].open()
     }
     function openKnowledgePicker(title, multiple, aiReady) {
@@ -92,14 +94,17 @@ Item {
                     topMargin: 6
                     model: root.composer.strip
                     delegate: ComposerFileChip {
-                        required property string key
-                        required property string displayName
-                        required property string extension
-                        required property bool isImage
-                        required property bool isUploading
-                        required property bool uploadFailed
-                        required property string imageSource
-                        onRemoveRequested: root.composer.removeAttachment(key)
+                        id: chip
+                        required property var model
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        displayName: chip.model.displayName
+                        extension: chip.model.extension
+                        isImage: chip.model.isImage
+                        isUploading: chip.model.isUploading
+                        uploadFailed: chip.model.uploadFailed
+                        imageSource: chip.model.imageSource
+                        blurhash: chip.model.blurhash
+                        onRemoveRequested: root.composer.removeAttachment(chip.model.key)
                     }
                 }
 
@@ -333,6 +338,7 @@ Item {
     ComposerPlusMenu {
         id: plusMenu
         parent: Overlay.overlay
+        onHeightChanged: if (visible) root.placeBelowOrAbove(plusMenu, plusButton, 460)
         composer: root.composer
         usableConnectors: root.usableConnectors
         onUploadFiles: root.composer.pickFiles()
@@ -343,6 +349,7 @@ Item {
     ComposerAgentMenu {
         id: agentMenu
         parent: Overlay.overlay
+        onHeightChanged: if (visible) root.placeBelowOrAbove(agentMenu, agentButton, 368)
         composer: root.composer
         agents: root.agents
         onCreateAgent: root.createAgent()
@@ -350,12 +357,14 @@ Item {
     ComposerModelMenu {
         id: modelMenu
         parent: Overlay.overlay
+        onHeightChanged: if (visible) root.placeBelowOrAbove(modelMenu, modelButton, 308)
         composer: root.composer
         models: root.models
     }
     ComposerTemplateMenu {
         id: templateMenu
         parent: Overlay.overlay
+        onHeightChanged: if (visible) root.placeBelowOrAbove(templateMenu, templateButton, 320)
         composer: root.composer
         onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)
     }
