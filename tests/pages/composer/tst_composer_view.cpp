@@ -166,6 +166,8 @@ private Q_SLOTS:
         state->setTarget(QStringLiteral("c1"), QStringLiteral("Pricing questions"));
         if (menu == QLatin1String("agent"))
             state->selectAgent(QStringLiteral("a1"), QStringLiteral("Research Agent"), true);
+        // Let the rows take their places before a menu is placed beside them.
+        QTest::qWait(100);
         if (menu == QLatin1String("knowledge")) {
             QMetaObject::invokeMethod(scene.view(), "openKnowledgePicker", Q_ARG(QVariant, QStringLiteral("Select files")),
                                       Q_ARG(QVariant, true), Q_ARG(QVariant, false));

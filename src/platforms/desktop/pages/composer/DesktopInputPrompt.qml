@@ -338,7 +338,8 @@ Item {
     ComposerPlusMenu {
         id: plusMenu
         parent: Overlay.overlay
-        onHeightChanged: if (visible) root.placeBelowOrAbove(plusMenu, plusButton, 460)
+        onHeightChanged: root.placeBelowOrAbove(plusMenu, plusButton, 460)
+        onOpened: root.placeBelowOrAbove(plusMenu, plusButton, 460)
         composer: root.composer
         usableConnectors: root.usableConnectors
         onUploadFiles: root.composer.pickFiles()
@@ -349,7 +350,8 @@ Item {
     ComposerAgentMenu {
         id: agentMenu
         parent: Overlay.overlay
-        onHeightChanged: if (visible) root.placeBelowOrAbove(agentMenu, agentButton, 368)
+        onHeightChanged: root.placeBelowOrAbove(agentMenu, agentButton, 368)
+        onOpened: root.placeBelowOrAbove(agentMenu, agentButton, 368)
         composer: root.composer
         agents: root.agents
         onCreateAgent: root.createAgent()
@@ -357,14 +359,16 @@ Item {
     ComposerModelMenu {
         id: modelMenu
         parent: Overlay.overlay
-        onHeightChanged: if (visible) root.placeBelowOrAbove(modelMenu, modelButton, 308)
+        onHeightChanged: root.placeBelowOrAbove(modelMenu, modelButton, 308)
+        onOpened: root.placeBelowOrAbove(modelMenu, modelButton, 308)
         composer: root.composer
         models: root.models
     }
     ComposerTemplateMenu {
         id: templateMenu
         parent: Overlay.overlay
-        onHeightChanged: if (visible) root.placeBelowOrAbove(templateMenu, templateButton, 320)
+        onHeightChanged: root.placeBelowOrAbove(templateMenu, templateButton, 320)
+        onOpened: root.placeBelowOrAbove(templateMenu, templateButton, 320)
         composer: root.composer
         onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)
     }
