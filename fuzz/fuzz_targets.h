@@ -54,6 +54,11 @@ void blurHash(QByteArrayView input);
 // lines and with every citation link of the engine's result tokenized.
 void markup(QByteArrayView input);
 
+// The sign-in readers (the first byte picks one): a code found in a copied
+// text is 4, 6 or 8 ASCII digits of that text; a redirect request is read
+// only from a GET line; an ID token is never empty.
+void signIn(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -69,6 +74,7 @@ inline constexpr Target kTargets[] = {
     {"query", &query},
     {"blur_hash", &blurHash},
     {"markup", &markup},
+    {"sign_in", &signIn},
 };
 
 } // namespace kestrum::fuzz
