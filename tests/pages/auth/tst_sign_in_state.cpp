@@ -1,4 +1,6 @@
+#include "app/routes/app_route.h"
 #include "generated/l10n.h"
+#include "harness/fetching_browser.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "os/google_sign_in.h"
@@ -7,6 +9,7 @@
 #include "pages/auth/sign_in/providers/sign_in_screen_provider.h"
 #include "services/apis/api_test_env.h"
 #include "standin/fault_switches.h"
+#include "widgets/commons/dialog_host.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -176,6 +179,47 @@ private Q_SLOTS:
             state.setErrorType();
             QVERIFY(!state.accountCreationFailed());
         }
+    }
+
+    // On the handheld layout an account that cannot be created in the app
+    // is offered the web sign-in, once per attempt; each answer of the
+    // dialog forgets the marker, "Open Web" opens the web application.
+    void accountCreationFailureOffersTheWeb_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("open web") << "primary";
+        QTest::newRow("cancel") << "secondary";
+    }
+    void accountCreationFailureOffersTheWeb()
+    {
+        QFETCH(QString, answer);
+        ApiTestEnv env(false);
+        env.container().setDeviceType(DeviceType::Mobile);
+        env.platform().add<platform::GoogleSignIn>(
+            std::make_unique<FixedGoogleSignIn>(QStringLiteral("google-id-token-daniel")));
+        auto &browser = static_cast<FetchingBrowser &>(
+            env.platform().add<platform::UrlOpener>(std::make_unique<FetchingBrowser>()));
+        browser.answers = false;
+        env.standin().faults().failWith("POST", kGoogle, 400, serviceError(400, "error.can_not_create_account_in_app"));
+        env.route().navigateWithFade(AppRoute::kSignIn);
+        auto &state = env.container().get<SignInScreenProvider>();
+        auto &dialogs = env.container().get<DialogHost>();
+
+        state.signInWithGoogle();
+        QTRY_COMPARE(dialogs.count(), 1);
+        QVERIFY(state.accountCreationFailed());
+        const int id = dialogs.topId();
+        if (answer == u"primary")
+            dialogs.primaryPressed(id);
+        else
+            dialogs.secondaryPressed(id);
+        QTRY_COMPARE(dialogs.count(), 0);
+        QTRY_VERIFY(!state.accountCreationFailed());
+        QCOMPARE(state.errorTextFromServer(), S::current().auth_error_account_not_enabled());
+        QCOMPARE(browser.opened.size(), answer == u"primary" ? 1 : 0);
+        if (answer == u"primary")
+            QCOMPARE(browser.opened.first(), QUrl(env.container().env().webBaseUrl + QStringLiteral("/auth")));
+        QCOMPARE(env.route().currentRoute(), AppRoute::kSignIn);
     }
 
     // The code state: a result without an access token stores nothing and
