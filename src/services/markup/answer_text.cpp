@@ -252,6 +252,9 @@ void Rebuild::grow(qsizetype needed)
     // text whose pieces grow a little reallocates seldom.
     const qsizetype rest = m_text.size() - m_copied;
     const qsizetype wanted = std::max(needed + rest + rest / 8 + 16, m_out.size() * 2);
+    // Exactly that much: resize() alone would round a large buffer up to
+    // the next power of two, and fresh pages are what a large text costs.
+    m_out.reserve(wanted);
     m_out.resize(wanted);
     m_data = m_out.data();
 }
