@@ -53,6 +53,17 @@ int linearToSrgb(double value)
     return int(std::lround(srgb * 255));
 }
 
+// Appends `value` as `length` base-83 digits.
+void append83(QString &out, int value, int length)
+{
+    for (int i = 1; i <= length; ++i) {
+        int divisor = 1;
+        for (int j = 0; j < length - i; ++j)
+            divisor *= 83;
+        out.append(QLatin1Char(kDigits[size_t((value / divisor) % 83)]));
+    }
+}
+
 double signedSquare(double value)
 {
     return std::copysign(value * value, value);
@@ -129,6 +140,57 @@ std::optional<QImage> decode(QStringView hash, int width, int height, double pun
         }
     }
     return image;
+}
+
+QString encode(const QImage &source, int xComponents, int yComponents)
+{
+    if (source.isNull() || xComponents < 1 || xComponents > 9 || yComponents < 1 || yComponents > 9)
+        return {};
+    const QImage image = source.convertToFormat(QImage::Format_RGB32);
+    const int width = image.width(), height = image.height();
+    std::vector<std::array<double, 3>> factors;
+    for (int j = 0; j < yComponents; ++j) {
+        for (int i = 0; i < xComponents; ++i) {
+            const double norm = (i == 0 && j == 0) ? 1 : 2;
+            std::array<double, 3> sum{0, 0, 0};
+            for (int y = 0; y < height; ++y) {
+                const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+                const double cy = std::cos(std::numbers::pi * j * y / height);
+                for (int x = 0; x < width; ++x) {
+                    const double basis = std::cos(std::numbers::pi * i * x / width) * cy;
+                    sum[0] += basis * srgbToLinear(qRed(line[x]));
+                    sum[1] += basis * srgbToLinear(qGreen(line[x]));
+                    sum[2] += basis * srgbToLinear(qBlue(line[x]));
+                }
+            }
+            const double scale = norm / (double(width) * height);
+            factors.push_back({sum[0] * scale, sum[1] * scale, sum[2] * scale});
+        }
+    }
+
+    QString hash;
+    append83(hash, (xComponents - 1) + (yComponents - 1) * 9, 1);
+    double maximum = 1;
+    if (factors.size() > 1) {
+        double actual = 0;
+        for (size_t k = 1; k < factors.size(); ++k)
+            for (double c : factors[k])
+                actual = std::max(actual, std::abs(c));
+        const int quantised = std::clamp(int(std::floor(actual * 166 - 0.5)), 0, 82);
+        maximum = (quantised + 1) / 166.0;
+        append83(hash, quantised, 1);
+    } else {
+        append83(hash, 0, 1);
+    }
+    const auto &dc = factors.front();
+    append83(hash, (linearToSrgb(dc[0]) << 16) + (linearToSrgb(dc[1]) << 8) + linearToSrgb(dc[2]), 4);
+    for (size_t k = 1; k < factors.size(); ++k) {
+        const auto quant = [maximum](double v) {
+            return std::clamp(int(std::floor(std::copysign(std::sqrt(std::abs(v / maximum)), v) * 9 + 9.5)), 0, 18);
+        };
+        append83(hash, quant(factors[k][0]) * 19 * 19 + quant(factors[k][1]) * 19 + quant(factors[k][2]), 2);
+    }
+    return hash;
 }
 
 } // namespace kestrum::blurhash

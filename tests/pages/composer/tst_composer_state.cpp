@@ -272,14 +272,14 @@ private Q_SLOTS:
     {
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(QColor(200, 40, 60));
-        const QString hash = encodeBlurhash(image, 4, 3);
+        const QString hash = blurhash::encode(image, 4, 3);
         QCOMPARE(hash.size(), 4 + 2 * (4 * 3 - 1) + 2);
         const auto decoded = blurhash::decode(hash, 8, 8);
         QVERIFY(decoded);
         const QColor centre = decoded->pixelColor(4, 4);
         QVERIFY(qAbs(centre.red() - 200) <= 3 && qAbs(centre.green() - 40) <= 3 && qAbs(centre.blue() - 60) <= 3);
         QVERIFY(blurhashOfImageBytes("not a picture").isEmpty());
-        QVERIFY(encodeBlurhash(image, 0, 3).isEmpty());
+        QVERIFY(blurhash::encode(image, 0, 3).isEmpty());
     }
 };
 
