@@ -4,6 +4,7 @@
 #include "app/state/legacy_dialog_helper_impl.h"
 #include "app/utils/app_version.h"
 #include "generated/locale_controller.h"
+#include "harness/recording_url_opener.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
@@ -40,17 +41,7 @@ void click(QQuickWindow &window, QQuickItem *item)
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
 
-class RecordingUrlOpener : public platform::UrlOpener {
-public:
-    QList<QUrl> opened;
-
-protected:
-    bool open(const QUrl &url) override
-    {
-        opened << url;
-        return true;
-    }
-};
+using testing::RecordingUrlOpener;
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "app/utils/app_version.h"
 #include "core/container.h"
+#include "harness/recording_url_opener.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "os/device_info.h"
@@ -21,17 +22,7 @@ public:
     QString appVersion() const override { return QStringLiteral("1.2.9"); }
 };
 
-class RecordingUrlOpener : public platform::UrlOpener {
-public:
-    QList<QUrl> opened;
-
-protected:
-    bool open(const QUrl &url) override
-    {
-        opened << url;
-        return true;
-    }
-};
+using testing::RecordingUrlOpener;
 
 // A version check with a published version, as a store would give it.
 class PublishedVersion : public AppVersion {
