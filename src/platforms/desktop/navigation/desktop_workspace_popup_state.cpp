@@ -50,6 +50,7 @@ DesktopWorkspacePopupState::DesktopWorkspacePopupState(core::Container &containe
 void DesktopWorkspacePopupState::started()
 {
     watch();
+    Q_EMIT containerFound();
     Q_EMIT listsChanged();
     refresh();
 }

@@ -43,7 +43,7 @@ class DesktopWorkspacePopupState : public core::Notifier<DesktopWorkspacePopupUI
     Q_PROPERTY(kestrum::DesktopWorkspacePopupUIModel state READ state NOTIFY stateChanged)
     // The rows: own workspaces, then invitations (roles orgId, name,
     // userRole, invited).
-    Q_PROPERTY(QAbstractItemModel *workspaces READ workspaces CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *workspaces READ workspaces NOTIFY containerFound)
     Q_PROPERTY(QString currentName READ currentName NOTIFY listsChanged)
     Q_PROPERTY(QString currentLogo READ currentLogo NOTIFY listsChanged)
     Q_PROPERTY(QString currentInitial READ currentInitial NOTIFY listsChanged)
@@ -99,6 +99,8 @@ public:
 
 Q_SIGNALS:
     void listsChanged();
+    // The state found its container (the lists are known from then on).
+    void containerFound();
     // The popup should close.
     void closeRequested();
     // The person confirmed the sign-out.

@@ -15,6 +15,7 @@
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/home/providers/pending_chat_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "platforms/desktop/navigation/desktop_sidebar_state.h"
 #include "widgets/commons/dialog_host.h"
 
 #include <QPointer>
@@ -39,6 +40,22 @@ QPoint centreOf(QQuickItem *item)
         return QPoint(-1, -1);
     }
     return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// The item called `name` below `root` in the item tree (delegates of a
+// Repeater or a ListView are not QObject children of the view).
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // The app signed in as Minji in her own workspace, showing the shell.
@@ -72,8 +89,7 @@ public:
     }
     QQuickItem *inShell(const QString &name)
     {
-        QQuickItem *frame = shell();
-        return frame ? frame->findChild<QQuickItem *>(name) : nullptr;
+        return findItem(shell(), name);
     }
     QQuickItem *popup() { return inShell(QStringLiteral("desktopWorkspacePopup")); }
     // The view the content area shows.
@@ -99,7 +115,14 @@ public:
             return false;
         QTest::mouseMove(&window(), QPoint(600, 400));
         hover(header);
-        return QTest::qWaitFor([this] { return popup() != nullptr && popupRows() > 0; }, 5000);
+        const bool open = QTest::qWaitFor([this] { return popup() != nullptr && popupRows() > 0; }, 5000);
+        if (!open) {
+            auto *state = shell()->findChild<QObject *>(QStringLiteral("desktopSidebarState"));
+            qWarning() << "popup did not open: header" << header << "state" << state << "popup" << popup()
+                       << "rows" << popupRows() << "open flag"
+                       << (state ? state->property("state").value<DesktopSidebarUIModel>().popupOpen : false);
+        }
+        return open;
     }
 
     // Presses the first button of the newest dialog.
