@@ -161,6 +161,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
+    // A requested update is delivered by the platform after an idle timer
+    // (5 ms by default), which would count as frame work here.
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     qputenv("QT_LOGGING_RULES", "kestrum*.debug=false");
     kestrum::prepareProcess();
     QGuiApplication app(argc, argv);

@@ -80,7 +80,10 @@ QString pathological(int kind)
     case 5: unit = QStringLiteral(" "); break; // one long blank after a fence
     case 6: unit = QStringLiteral("<ul><li><ol><li><p>"); break; // nested opens
     case 7: unit = QStringLiteral("&#99999999999999999999"); break; // references without ";"
-    default: unit = QStringLiteral("- - - "); break; // title edges
+    case 8: unit = QStringLiteral("- - - "); break; // title edges
+    case 9: unit = QStringLiteral("<li>x"); break; // list items without a list, each a line of its own
+    case 10: unit = QStringLiteral("<br>"); break; // a line feed each
+    default: unit = QStringLiteral("&amp;"); break; // a reference each
     }
     QString text = kind == 5 ? QStringLiteral("```html") : QString();
     while (text.size() < size)
@@ -101,7 +104,7 @@ void BM_Pathological1MB(benchmark::State &state)
     }
     state.SetLabel("both variants");
 }
-BENCHMARK(BM_Pathological1MB)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pathological1MB)->DenseRange(0, 11)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

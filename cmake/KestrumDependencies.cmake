@@ -6,6 +6,8 @@ find_package(QCoro6 REQUIRED COMPONENTS Core Network Qml)
 find_package(nlohmann_json 3.10 REQUIRED)
 # Answers are parsed by simdjson; nlohmann keeps what the client writes.
 find_package(simdjson 3.0 REQUIRED)
+# Answers are rendered from markdown parsed by md4c.
+find_package(md4c REQUIRED)
 find_package(Qt6Keychain REQUIRED)
 find_package(benchmark QUIET)
 

@@ -53,6 +53,10 @@ void blurHash(QByteArrayView input);
 // answer's own sources: any text converts, trimmed, without runs of blank
 // lines and with every citation link of the engine's result tokenized.
 void markup(QByteArrayView input);
+// The answer renderer: links and pictures keep to http, https and mailto,
+// rendering repeats, and the rows of a streamed answer end as the finished
+// answer's.
+void answerBlocks(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -69,6 +73,7 @@ inline constexpr Target kTargets[] = {
     {"query", &query},
     {"blur_hash", &blurHash},
     {"markup", &markup},
+    {"answer_blocks", &answerBlocks},
 };
 
 } // namespace kestrum::fuzz

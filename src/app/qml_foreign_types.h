@@ -9,6 +9,7 @@
 #include "models/domain/app_asset_builder.h"
 #include "generated/text_formatter.h"
 #include "services/analytics/analytics_service.h"
+#include "services/rendering/answer_block_model.h"
 #include "services/speech/speech_to_text_service.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -47,6 +48,13 @@ struct AnalyticsServiceForeign {
     QML_FOREIGN(kestrum::AnalyticsService)
     QML_NAMED_ELEMENT(AnalyticsService)
     QML_SINGLETON
+};
+
+// The rows of a rendered answer, which an answer view shows.
+struct AnswerBlockModelForeign {
+    Q_GADGET
+    QML_FOREIGN(kestrum::rendering::AnswerBlockModel)
+    QML_ANONYMOUS
 };
 
 namespace SpeechStatusForeign {

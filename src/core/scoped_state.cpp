@@ -2,6 +2,7 @@
 
 #include "core/coro.h"
 #include "core/logging.h"
+#include "core/shown_failure.h"
 
 namespace kestrum::core {
 
@@ -58,6 +59,14 @@ void ScopedState::fail(const std::exception_ptr &error, const FailureHandler &on
         message = QStringLiteral("Unknown error");
     }
     qCWarning(lcState).noquote() << m_self->metaObject()->className() << "- a request failed:" << message;
+    // What the person reads: the failure's own words where it has them.
+    try {
+        std::rethrow_exception(error);
+    } catch (const ShownFailure &shown) {
+        if (const QString text = shown.shownText(); !text.isEmpty())
+            message = text;
+    } catch (...) {
+    }
     if (onFailure)
         onFailure(message);
     else

@@ -1,6 +1,7 @@
 #include "core/container.h"
 #include "core/list_model.h"
 #include "core/notifier.h"
+#include "core/shown_failure.h"
 #include "harness/test_registry.h"
 
 #include <QAbstractItemModelTester>
@@ -27,13 +28,24 @@ Q_SIGNALS:
     void opened();
 };
 
-enum class Ending { Answer, Failure, Cancellation };
+enum class Ending { Answer, Failure, ServiceFailure, Cancellation };
+
+// A failure with a diagnostic text and the words meant for the person.
+struct ServiceRefusal : std::runtime_error, ShownFailure {
+    ServiceRefusal()
+        : std::runtime_error("Refusal{statusCode: 400, message: The name is taken.}")
+    {
+    }
+    QString shownText() const override { return QStringLiteral("The name is taken."); }
+};
 
 QCoro::Task<QString> answerWhenOpen(Gate *gate, QString answer, Ending ending)
 {
     co_await qCoro(gate, &Gate::opened);
     if (ending == Ending::Failure)
         throw std::runtime_error("The service is not reachable.");
+    if (ending == Ending::ServiceFailure)
+        throw ServiceRefusal();
     if (ending == Ending::Cancellation)
         throw Cancelled();
     co_return answer;
@@ -170,6 +182,8 @@ private Q_SLOTS:
         const QString text = QStringLiteral("The service is not reachable.");
         QTest::newRow("failure: signal") << Ending::Failure << false << false << text << "";
         QTest::newRow("failure: error state") << Ending::Failure << true << false << "" << text;
+        QTest::newRow("service refusal: its own words")
+            << Ending::ServiceFailure << true << false << "" << "The name is taken.";
         QTest::newRow("cancellation") << Ending::Cancellation << false << false << "" << "";
         QTest::newRow("cancellation with a handler") << Ending::Cancellation << true << false << "" << "";
         QTest::newRow("failure after a reset") << Ending::Failure << false << true << "" << "";

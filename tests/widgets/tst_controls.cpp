@@ -10,6 +10,9 @@
 #include "widgets/commons/badges.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/commons/toggle_switches.h"
+#include "widgets/commons/url_launcher_utils.h"
+#include "os/platform_services.h"
+#include "os/url_opener.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -225,6 +228,36 @@ Item {
         QCOMPARE(Avatars::roleTag(Avatars::Remove).text, QColor::fromRgb(0xB42318));
         QCOMPARE(Avatars::roleTag(42).role, int(Avatars::Member));
         QCOMPARE(Avatars::roleTag(Avatars::Owner).textStyle.fontSize, 16.0); // desktop
+    }
+
+    void launchUrl_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.test/help" << true;
+        QTest::newRow("mail") << "mailto:support@example.test" << true;
+        QTest::newRow("surrounding blanks") << "  http://example.test  " << true;
+        QTest::newRow("script") << "javascript:alert(1)" << false;
+        QTest::newRow("local file") << "file:///etc/passwd" << false;
+        QTest::newRow("no scheme") << "example.test/help" << false;
+        QTest::newRow("unparsable") << "http://exa mple.test" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void launchUrl()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, opened);
+        struct Recording : platform::UrlOpener {
+            int count = 0;
+            bool open(const QUrl &) override { return ++count > 0; }
+        };
+        core::Container container;
+        platform::PlatformServices services;
+        auto &opener = services.add(std::make_unique<Recording>());
+        container.setPlatform(&services);
+        QCOMPARE(container.get<UrlLauncherUtils>().launchURL(text), opened);
+        QCOMPARE(opener.count, opened ? 1 : 0);
     }
 
     void toastsStackAndExpireOnTheirOwn()

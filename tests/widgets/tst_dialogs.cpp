@@ -2,12 +2,15 @@
 // barrier does; the legacy dialog helper's barrier.
 
 #include "app/state/legacy_dialog_helper_impl.h"
+#include "app/utils/app_version.h"
 #include "generated/locale_controller.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "widget_window.h"
 #include "widgets/commons/dialog_host.h"
+#include "os/platform_services.h"
+#include "os/url_opener.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlProperty>
@@ -36,6 +39,18 @@ void click(QQuickWindow &window, QQuickItem *item)
     QTest::mouseClick(&window, Qt::LeftButton, {},
                       item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 }
+
+class RecordingUrlOpener : public platform::UrlOpener {
+public:
+    QList<QUrl> opened;
+
+protected:
+    bool open(const QUrl &url) override
+    {
+        opened << url;
+        return true;
+    }
+};
 
 } // namespace
 
@@ -154,6 +169,45 @@ private Q_SLOTS:
         click(window.window(), findNamed(layer, u"dialogSecondary"_qs));
         QCOMPARE(cancelled, 1);
         QCOMPARE(host.count(), 0);
+    }
+
+    void deleteConfirmationWithAMessageView()
+    {
+        testing::WidgetWindow window(QSize(800, 600));
+        QQuickItem *layer = window.load(kLayer);
+        QVERIFY2(layer, qPrintable(window.errors()));
+        QQmlComponent view(&window.engine());
+        view.setData("import QtQuick\nText { objectName: \"customMessage\"; text: \"<b>3</b> members\" }", QUrl());
+        DialogHost &host = window.container().get<DialogHost>();
+        host.showDeleteConfirmation(u"Remove members?"_qs, u"plain"_qs, u"Remove"_qs, {}, {}, std::nullopt, &view);
+        // The view stands where the message text would be.
+        QTRY_VERIFY(findNamed(layer, u"customMessage"_qs));
+        QVERIFY(!findNamed(layer, u"dialogMessage"_qs));
+        QVERIFY(findNamed(layer, u"dialogMessageView"_qs)->height() > 0);
+    }
+
+    void versionCheckOpensTheUpdateDialogOnce()
+    {
+        testing::WidgetWindow window(QSize(800, 600));
+        QQuickItem *layer = window.load(kLayer);
+        QVERIFY2(layer, qPrintable(window.errors()));
+        platform::PlatformServices services;
+        auto &opener = services.add(std::make_unique<RecordingUrlOpener>());
+        window.container().setPlatform(&services);
+        Env profile = window.container().env();
+        profile.webBaseUrl = u"https://app.example.test"_qs;
+        window.container().setEnv(profile);
+
+        DialogHost &host = window.container().get<DialogHost>();
+        AppVersion &version = window.container().get<AppVersion>();
+        version.showDialogForDetail();
+        version.showDialogForDetail();
+        QCOMPARE(host.count(), 1);
+        QTRY_VERIFY(findNamed(layer, u"dialogCommonPrimary"_qs));
+        QCOMPARE(host.request(host.topId())->title, u"Update Required"_qs);
+        click(window.window(), findNamed(layer, u"dialogCommonPrimary"_qs));
+        QCOMPARE(opener.opened, QList<QUrl>{QUrl(u"https://app.example.test"_qs)});
+        QCOMPARE(host.count(), 1);
     }
 
     void layerTakesKeyboardAndClicks()

@@ -43,6 +43,7 @@ ChatMessage ChatMessage::copyWith(const Changes &changes) const
     replace(next.referencedConversationTitle, changes.referencedConversationTitle);
     replace(next.followUpQuestions, changes.followUpQuestions);
     replace(next.model, changes.model);
+    replace(next.id, changes.id);
     return ChatMessage(std::move(next));
 }
 

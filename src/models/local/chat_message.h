@@ -37,6 +37,9 @@ public:
         std::optional<QString> referencedConversationTitle;
         std::optional<QStringList> followUpQuestions;
         std::optional<QString> model;
+        // The stored message's identifier; a message kept only on this
+        // device may carry one of its own.
+        std::optional<QString> id;
     };
 
     // The fields a copy replaces; those left out are copied.
@@ -58,6 +61,7 @@ public:
         std::optional<QString> referencedConversationTitle;
         std::optional<QStringList> followUpQuestions;
         std::optional<QString> model;
+        std::optional<QString> id;
     };
 
     explicit ChatMessage(Fields fields);
@@ -79,6 +83,7 @@ public:
     const std::optional<QString> &referencedConversationTitle() const { return m_fields->referencedConversationTitle; }
     const std::optional<QStringList> &followUpQuestions() const { return m_fields->followUpQuestions; }
     const std::optional<QString> &model() const { return m_fields->model; }
+    const std::optional<QString> &id() const { return m_fields->id; }
     const Fields &fields() const { return *m_fields; }
 
     ChatMessage copyWith(const Changes &changes = {}) const;

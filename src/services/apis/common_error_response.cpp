@@ -39,6 +39,13 @@ QString CommonErrorResponse::toString() const
         + QLatin1Char('}');
 }
 
+QString CommonErrorResponse::shownText() const
+{
+    if (message && !message->trimmed().isEmpty())
+        return *message;
+    return toString();
+}
+
 const char *CommonErrorResponse::what() const noexcept
 {
     try {

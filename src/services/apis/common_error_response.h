@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "core/json_record.h"
+#include "core/shown_failure.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ namespace kestrum::api {
 // from the status line: a body without "statusCode" gives no status code
 // even when the answer was, say, a 500. `httpStatus` is the status line's
 // code (never written to JSON).
-class CommonErrorResponse : public std::exception {
+class CommonErrorResponse : public std::exception, public core::ShownFailure {
 public:
     CommonErrorResponse() = default;
     CommonErrorResponse(std::optional<qint64> statusCode, std::optional<QString> message, int httpStatus = 0);
@@ -38,6 +39,8 @@ public:
     QString messageText() const { return message.value_or(QString()); }
 
     const char *what() const noexcept override;
+    // The service's message; without one the diagnostic text.
+    QString shownText() const override;
 
     bool operator==(const CommonErrorResponse &other) const
     {

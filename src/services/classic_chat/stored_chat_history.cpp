@@ -80,6 +80,8 @@ ChatMessage userMessage(const ServerMessage &message)
     if (!attachments.isEmpty())
         fields.fileAttachments = attachments;
     fields.canvasConversationId = message.canvasConversationId;
+    if (!message.id.isEmpty())
+        fields.id = message.id;
     return ChatMessage(std::move(fields));
 }
 
@@ -105,6 +107,8 @@ ChatMessage assistantMessage(const ServerMessage &message)
     fields.sources = message.sources;
     fields.dataDocs = dataDocs;
     fields.model = message.model;
+    if (!message.id.isEmpty())
+        fields.id = message.id;
     return ChatMessage(std::move(fields));
 }
 

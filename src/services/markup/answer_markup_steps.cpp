@@ -238,16 +238,77 @@ QString tips(const QString &view)
 
 namespace {
 
+// Whether `text` holds `word` (lower-case ASCII) at `at`, in either case.
+bool hasWordAt(QStringView text, qsizetype at, QLatin1StringView word)
+{
+    if (at < 0 || at + word.size() > text.size())
+        return false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        char16_t c = text[at + i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c += 32;
+        if (c != char16_t(word[i].unicode()))
+            return false;
+    }
+    return true;
+}
+
+qsizetype skipSpace(QStringView text, qsizetype at)
+{
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
+    return at;
+}
+
+// One pass of "<br>" forms, each with the blanks after it, to a line feed.
+// `tag` reads one form at a "<" and gives where it ends (-1: not one).
+template <typename Tag>
+QString breakPass(const QString &text, Tag tag)
+{
+    Rebuild out(text);
+    qsizetype lt = text.indexOf(u'<');
+    while (lt >= 0) {
+        const qsizetype end = tag(QStringView(text), lt);
+        if (end < 0) {
+            lt = text.indexOf(u'<', lt + 1);
+            continue;
+        }
+        const qsizetype after = skipSpace(text, end);
+        out.replace(lt, after, u"\n");
+        lt = text.indexOf(u'<', after);
+    }
+    return out.finish();
+}
+
 QString breaksToLineFeeds(const QString &text)
 {
-    static const QRegularExpression pair = pattern(u"<br\\s*>\\s*</br>\\s*", ci);
-    static const QRegularExpression closing = pattern(u"</br>\\s*", ci);
-    static const QRegularExpression single = pattern(u"<br\\s*/?>\\s*", ci);
-    QString out = text;
-    out.replace(pair, QStringLiteral("\n"));
-    out.replace(closing, QStringLiteral("\n"));
-    out.replace(single, QStringLiteral("\n"));
-    return out;
+    // In this order, as the patterns <br\s*>\s*</br>\s*, then </br>\s*,
+    // then <br\s*/?>\s* read them; read by hand, since an answer may hold
+    // a break every few characters.
+    if (!text.contains(u'<'))
+        return text;
+    constexpr QLatin1StringView open("<br");
+    constexpr QLatin1StringView close("</br>");
+    const QString pairs = breakPass(text, [&](QStringView t, qsizetype at) -> qsizetype {
+        if (!hasWordAt(t, at, open))
+            return -1;
+        qsizetype i = skipSpace(t, at + open.size());
+        if (i >= t.size() || t[i] != u'>')
+            return -1;
+        i = skipSpace(t, i + 1);
+        return hasWordAt(t, i, close) ? i + close.size() : -1;
+    });
+    const QString closings = breakPass(pairs, [&](QStringView t, qsizetype at) -> qsizetype {
+        return hasWordAt(t, at, close) ? at + close.size() : -1;
+    });
+    return breakPass(closings, [&](QStringView t, qsizetype at) -> qsizetype {
+        if (!hasWordAt(t, at, open))
+            return -1;
+        qsizetype i = skipSpace(t, at + open.size());
+        if (i < t.size() && t[i] == u'/')
+            ++i;
+        return i < t.size() && t[i] == u'>' ? i + 1 : -1;
+    });
 }
 
 // The code of a code element. Its character references stay as written: the
@@ -488,6 +549,16 @@ QString sourcesImagesRulesDivisions(const QString &text)
 
 namespace {
 
+// An item's text: without tags, trimmed. A view of the content itself when it
+// holds no tag, else of `buffer`: a long list costs no allocation per item.
+QStringView itemText(QStringView content, QString &buffer)
+{
+    if (!content.contains(u'<'))
+        return trimmedView(content);
+    buffer = removeTags(content);
+    return trimmedView(buffer);
+}
+
 // The items of one list's content [from, to): each li tag with what
 // follows it up to "</li>", the next li tag or the end of the content. The
 // finders walk the whole text once over all lists.
@@ -507,7 +578,8 @@ QStringList listItems(const QString &text, qsizetype from, qsizetype to, TagFind
         qsizetype end = next ? next->start : to;
         if (c && c->start < end)
             end = c->start;
-        const QString line = trimmed(removeTags(QStringView(text).sliced(o->end, end - o->end)));
+        QString buffer;
+        const QString line = itemText(QStringView(text).sliced(o->end, end - o->end), buffer).toString();
         if (!line.isEmpty())
             lines.append(line);
         o = next;
@@ -544,11 +616,11 @@ QString convertLists(const QString &text, QStringView name, bool numbered)
 QString looseItems(const QString &view)
 {
     const QString text = validUtf16(view);
-    static const QRegularExpression itemPrefix = pattern(u"<li", ci);
     static const QRegularExpression itemClose = pattern(u"</li>", ci);
-    TagFinder items(text, itemPrefix);
+    TagFinder items(text, QLatin1StringView("<li"));
     NextMatch closes(text, itemClose);
     Rebuild out(text);
+    QString buffer;
     std::optional<Span> o = items.next(0);
     while (o) {
         const std::optional<Span> next = items.next(o->end);
@@ -558,7 +630,7 @@ QString looseItems(const QString &view)
             end = c->start;
         const QStringView content = QStringView(text).sliced(o->end, end - o->end);
         if (!isBlank(content))
-            out.replace(o->start, end, QStringLiteral("\n\n- ") + trimmed(removeTags(content)) + QStringLiteral("\n\n"));
+            out.replace(o->start, end, {u"\n\n- ", itemText(content, buffer), u"\n\n"});
         o = next;
     }
     return out.finish();
@@ -653,24 +725,56 @@ bool isFenceLine(QStringView line)
 
 } // namespace
 
+namespace {
+
+// The lines of a text one after the other, without a list of them: a list
+// of views of a long answer of short lines is larger than the answer.
+class Lines {
+public:
+    explicit Lines(QStringView text) : m_text(text) {}
+    // The next line, or nothing after the last.
+    std::optional<QStringView> next()
+    {
+        if (m_start > m_text.size())
+            return std::nullopt;
+        qsizetype end = m_text.indexOf(u'\n', m_start);
+        if (end < 0)
+            end = m_text.size();
+        const QStringView line = m_text.sliced(m_start, end - m_start);
+        m_start = end + 1;
+        return line;
+    }
+    // Where the line `next()` gave last started.
+    qsizetype startOf(QStringView line) const { return line.data() - m_text.data(); }
+
+private:
+    QStringView m_text;
+    qsizetype m_start = 0;
+};
+
+} // namespace
+
 QString deIndent(QStringView text)
 {
-    const QList<QStringView> lines = text.split(u'\n');
     qsizetype common = -1;
-    for (QStringView line : lines) {
-        if (isBlank(line))
+    Lines scan(text);
+    while (const std::optional<QStringView> line = scan.next()) {
+        if (isBlank(*line))
             continue;
-        const qsizetype indent = leadingSpace(line);
+        const qsizetype indent = leadingSpace(*line);
         common = common < 0 ? indent : std::min(common, indent);
     }
-    if (common < 0)
+    if (common <= 0)
         return trimmedEnd(text);
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
+    Lines lines(text);
+    bool first = true;
+    while (const std::optional<QStringView> line = lines.next()) {
+        if (!first)
             out += u'\n';
-        out += lines[i].size() >= common ? lines[i].sliced(common) : lines[i];
+        first = false;
+        out += line->size() >= common ? line->sliced(common) : *line;
     }
     return trimmedEnd(out);
 }
@@ -681,97 +785,119 @@ QString fixAccidentalCodeBlocks(const QString &text)
         return {};
     static const QRegularExpression looksLikeCode = pattern(
         u"[{}();=<>\\[\\]]|->|=>|::|function\\s*\\(|def\\s+\\w+|class\\s+\\w+|import\\s+|const\\s+\\w+\\s*=");
-    const QList<QStringView> lines = QStringView(text).split(u'\n');
     const auto indented = [](QStringView line) { return !isBlank(line) && leadingSpace(line) >= 4; };
-    QString out;
-    out.reserve(text.size());
+    Rebuild out(text);
+    Lines lines(text);
     bool inFence = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            out += u'\n';
-        const QStringView line = lines[i];
-        if (isFenceLine(line)) {
+    bool previousIndented = false;
+    std::optional<QStringView> line = lines.next();
+    while (line) {
+        const std::optional<QStringView> following = lines.next();
+        const bool lineIndented = indented(*line);
+        const qsizetype indent = leadingSpace(*line);
+        if (isFenceLine(*line)) {
             inFence = !inFence;
-            out += line;
-            continue;
+        } else if (!inFence && indent >= 4) {
+            // Indented prose loses its indent unless it reads as code or
+            // stands among other indented lines.
+            const bool neighbour = previousIndented || (following && indented(*following));
+            if (!neighbour && !looksLikeCode.match(line->sliced(indent)).hasMatch()) {
+                const qsizetype start = lines.startOf(*line);
+                out.replace(start, start + indent, {});
+            }
         }
-        const qsizetype indent = leadingSpace(line);
-        if (inFence || indent < 4) {
-            out += line;
-            continue;
-        }
-        const QStringView stripped = line.sliced(indent);
-        const bool code = looksLikeCode.match(stripped).hasMatch();
-        const bool neighbour = (i > 0 && indented(lines[i - 1])) || (i + 1 < lines.size() && indented(lines[i + 1]));
-        out += code || neighbour ? line : stripped;
+        previousIndented = lineIndented;
+        line = following;
     }
-    return out;
+    return out.finish();
 }
 
 QString cleanUpStrayCodeBlockMarkers(const QString &text)
 {
     if (text.isEmpty())
         return {};
-    const QList<QStringView> lines = QStringView(text).split(u'\n');
-    qsizetype last = -1;
     qsizetype count = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (isFenceLine(lines[i])) {
+    std::optional<QStringView> last;
+    Lines lines(text);
+    while (const std::optional<QStringView> line = lines.next()) {
+        if (isFenceLine(*line)) {
             ++count;
-            last = i;
+            last = line;
         }
     }
     if (count % 2 == 0)
         return text;
-    QString out;
-    out.reserve(text.size());
-    bool first = true;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (i == last)
-            continue;
-        if (!first)
-            out += u'\n';
-        out += lines[i];
-        first = false;
-    }
+    // The last fence goes with one line feed next to it.
+    qsizetype start = lines.startOf(*last);
+    qsizetype end = start + last->size();
+    if (end < text.size())
+        ++end;
+    else if (start > 0)
+        --start;
+    QString out = text.first(start);
+    out += QStringView(text).sliced(end);
     return out;
 }
+
+namespace {
+
+bool isHexDigit(QChar c)
+{
+    return isAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// The character of the reference &…; starting at `at` and where the
+// reference ends; nothing when no reference starts there or it names no
+// character (beyond the code points, or a surrogate alone).
+std::optional<std::pair<QString, qsizetype>> referenceAt(QStringView text, qsizetype at)
+{
+    static const std::pair<QStringView, QStringView> named[] = {
+        {u"nbsp;", u" "}, {u"amp;", u"&"}, {u"lt;", u"<"}, {u"gt;", u">"}, {u"quot;", u"\""}, {u"apos;", u"'"}};
+    const QStringView rest = text.sliced(at + 1);
+    for (const auto &[name, with] : named) {
+        if (rest.startsWith(name))
+            return std::pair{with.toString(), at + 1 + name.size()};
+    }
+    if (rest.isEmpty() || rest[0] != u'#')
+        return std::nullopt;
+    const bool hex = rest.size() > 1 && rest[1] == u'x';
+    // "&#x…" that is no hexadecimal reference may still be no decimal one.
+    const qsizetype from = hex ? 2 : 1;
+    qsizetype end = from;
+    while (end < rest.size() && (hex ? isHexDigit(rest[end]) : isAsciiDigit(rest[end])))
+        ++end;
+    if (end == from || end >= rest.size() || rest[end] != u';')
+        return std::nullopt;
+    QStringView digits = rest.sliced(from, end - from);
+    while (digits.size() > 1 && digits[0] == u'0')
+        digits = digits.sliced(1);
+    bool ok = false;
+    const uint code = digits.size() <= 8 ? digits.toUInt(&ok, hex ? 16 : 10) : 0;
+    if (!ok || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return std::nullopt;
+    const char32_t c = code;
+    return std::pair{QString::fromUcs4(&c, 1), at + 1 + end + 1};
+}
+
+} // namespace
 
 QString decodeHtmlEntities(const QString &text)
 {
     // One pass over the text: a reference that a decoded "&amp;" makes
-    // ("&amp;lt;") is text, not a second reference.
-    static const QRegularExpression reference = pattern(u"&(?:(nbsp|amp|lt|gt|quot|apos)|#(\\d+)|#x([0-9A-Fa-f]+));");
-    if (!text.contains(u'&'))
-        return text;
+    // ("&amp;lt;") is text, not a second reference. The forms are those of
+    // &(?:(nbsp|amp|lt|gt|quot|apos)|#(\d+)|#x([0-9A-Fa-f]+)); with ASCII
+    // digits, read by hand: an answer may hold a reference every few
+    // characters.
     Rebuild out(text);
-    QRegularExpressionMatchIterator it = reference.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const QStringView name = m.capturedView(1);
-        QString with;
-        if (!name.isEmpty()) {
-            static const std::pair<QStringView, QStringView> named[] = {
-                {u"nbsp", u" "}, {u"amp", u"&"}, {u"lt", u"<"}, {u"gt", u">"}, {u"quot", u"\""}, {u"apos", u"'"}};
-            for (const auto &[n, w] : named) {
-                if (n == name)
-                    with = w.toString();
-            }
-        } else {
-            const bool decimal = m.capturedLength(2) > 0;
-            QStringView digits = decimal ? m.capturedView(2) : m.capturedView(3);
-            while (digits.size() > 1 && digits[0] == u'0')
-                digits = digits.sliced(1);
-            bool ok = false;
-            const uint code = digits.size() <= 8 ? digits.toUInt(&ok, decimal ? 10 : 16) : 0;
-            // Beyond the code points, or a surrogate (no character alone):
-            // the reference stays as written.
-            if (!ok || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-                continue;
-            const char32_t c = code;
-            with = QString::fromUcs4(&c, 1);
+    qsizetype amp = text.indexOf(u'&');
+    while (amp >= 0) {
+        const std::optional<std::pair<QString, qsizetype>> reference = referenceAt(text, amp);
+        if (!reference) {
+            amp = text.indexOf(u'&', amp + 1);
+            continue;
         }
-        out.replace(m.capturedStart(), m.capturedEnd(), with);
+        out.replace(amp, reference->second, reference->first);
+        amp = text.indexOf(u'&', reference->second);
     }
     return out.finish();
 }
@@ -786,10 +912,17 @@ QString unescapeMarkdown(const QString &text)
 
 QString collapseBlankLines(const QString &text)
 {
-    static const QRegularExpression runs = pattern(u"\\n{3,}");
-    QString out = text;
-    out.replace(runs, QStringLiteral("\n\n"));
-    return trimmed(out);
+    // \n{3,} becomes \n\n.
+    Rebuild out(text);
+    qsizetype at = text.indexOf(QStringView(u"\n\n\n"));
+    while (at >= 0) {
+        qsizetype end = at + 3;
+        while (end < text.size() && text[end] == u'\n')
+            ++end;
+        out.replace(at, end, u"\n\n");
+        at = text.indexOf(QStringView(u"\n\n\n"), end);
+    }
+    return trimmed(out.finish());
 }
 
 QString encodeCitationComponent(QStringView text)
@@ -803,20 +936,29 @@ QString encodeCitationComponent(QStringView text)
 QString removeTags(QStringView view)
 {
     const QString text = validUtf16(view);
-    // <[^>]+>: a "<" with at least one character before the next ">".
-    static const QRegularExpression lt = pattern(u"<");
-    TagFinder tags(text, lt);
-    Rebuild out(text);
-    qsizetype pos = 0;
-    while (const std::optional<Span> t = tags.next(pos)) {
-        if (t->size() == 2) {
-            pos = t->start + 1;
+    // <[^>]+>: a "<" with at least one character before the next ">". Read
+    // by hand: list items call this once each, and a pattern search per item
+    // costs more than the item.
+    qsizetype lt = text.indexOf(u'<');
+    if (lt < 0)
+        return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    while (lt >= 0) {
+        const qsizetype gt = text.indexOf(u'>', lt + 1);
+        if (gt < 0)
+            break; // no tag closes after here
+        if (gt == lt + 1) {
+            lt = text.indexOf(u'<', lt + 1);
             continue;
         }
-        out.replace(t->start, t->end, {});
-        pos = t->end;
+        out += QStringView(text).sliced(copied, lt - copied);
+        copied = gt + 1;
+        lt = text.indexOf(u'<', copied);
     }
-    return out.finish();
+    out += QStringView(text).sliced(copied);
+    return out;
 }
 
 } // namespace kestrum::markup::steps

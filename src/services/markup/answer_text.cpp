@@ -199,7 +199,12 @@ std::optional<Span> NextMatch::from(qsizetype position)
         return m_found;
     m_asked = true;
     m_askedFrom = position;
-    m_found = findNext(m_re, m_text, position);
+    if (m_re) {
+        m_found = findNext(*m_re, m_text, position);
+    } else {
+        const qsizetype at = position > m_text.size() ? -1 : indexOfAsciiCaseless(m_text, m_literal, position);
+        m_found = at < 0 ? std::nullopt : std::optional<Span>(Span{at, at + m_literal.size()});
+    }
     return m_found;
 }
 
@@ -213,10 +218,17 @@ void Rebuild::replace(qsizetype start, qsizetype end, QStringView with)
     m_changed = true;
 }
 
+void Rebuild::replace(qsizetype start, qsizetype end, std::initializer_list<QStringView> pieces)
+{
+    replace(start, end, QStringView());
+    for (QStringView piece : pieces)
+        m_out += piece;
+}
+
 QString Rebuild::finish()
 {
     if (!m_changed)
-        return m_text.toString();
+        return m_source ? *m_source : m_text.toString();
     m_out += m_text.sliced(m_copied);
     return std::move(m_out);
 }

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <initializer_list>
 #include <optional>
 
 namespace kestrum::markup {
@@ -76,27 +77,38 @@ private:
 // ones whose match depends on where the search starts.
 class NextMatch {
 public:
-    NextMatch(const QString &text, const QRegularExpression &re) : m_text(text), m_re(re) {}
+    NextMatch(const QString &text, const QRegularExpression &re) : m_text(text), m_re(&re) {}
+    // A literal (ASCII letters in either case) instead of a pattern: no
+    // pattern machinery per match.
+    NextMatch(const QString &text, QLatin1StringView literal) : m_text(text), m_literal(literal) {}
     std::optional<Span> from(qsizetype position);
 
 private:
     const QString &m_text;
-    const QRegularExpression &m_re;
+    const QRegularExpression *m_re = nullptr;
+    QLatin1StringView m_literal;
     qsizetype m_askedFrom = -1;
     bool m_asked = false;
     std::optional<Span> m_found;
 };
 
 // A text rebuilt from left to right: unchanged stretches are copied, found
-// pieces replaced.
+// pieces replaced. A text that stays unchanged is handed back shared when
+// it was given as a QString, so a step that finds nothing to do costs no
+// copy of the whole answer.
 class Rebuild {
 public:
     explicit Rebuild(QStringView text) : m_text(text) {}
+    // `text` must outlive the rebuild.
+    explicit Rebuild(const QString &text) : m_text(text), m_source(&text) {}
     void replace(qsizetype start, qsizetype end, QStringView with);
+    // The pieces one after the other in place of [start, end).
+    void replace(qsizetype start, qsizetype end, std::initializer_list<QStringView> pieces);
     QString finish();
 
 private:
     QStringView m_text;
+    const QString *m_source = nullptr;
     QString m_out;
     qsizetype m_copied = 0;
     bool m_changed = false;
@@ -109,6 +121,10 @@ private:
 class TagFinder {
 public:
     TagFinder(const QString &text, const QRegularExpression &prefix)
+        : m_text(text), m_prefixes(text, prefix), m_gt(text, u'>')
+    {
+    }
+    TagFinder(const QString &text, QLatin1StringView prefix)
         : m_text(text), m_prefixes(text, prefix), m_gt(text, u'>')
     {
     }

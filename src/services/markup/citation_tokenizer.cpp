@@ -11,6 +11,11 @@ QString CitationTokenizer::token(qint64 number)
 
 TokenizeResult CitationTokenizer::tokenize(QStringView view)
 {
+    return tokenize(validUtf16(view));
+}
+
+TokenizeResult CitationTokenizer::tokenize(const QString &view)
+{
     const QString text = validUtf16(view);
     // \[(\d+)\]\(citation://[^\)]+\): the link's target runs to the first ")"
     // and holds at least one character.

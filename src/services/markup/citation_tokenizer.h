@@ -21,6 +21,7 @@ public:
     // Every "[digits](citation://…)" becomes the token of its number (leading
     // zeros dropped; a number beyond 64 bits gives 0).
     static TokenizeResult tokenize(QStringView text);
+    static TokenizeResult tokenize(const QString &text);
     static bool hasTokens(QStringView text) { return text.contains(kTokenStart); }
     static QString token(qint64 number);
 };

@@ -96,12 +96,21 @@ Item {
 
                     AppText {
                         objectName: "dialogMessage"
+                        visible: !dialog.request.messageView
                         width: parent.width
                         text: dialog.request.message
                         textStyle: dialog.request.messageStyle
                         color: dialog.request.messageColor
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
+                    }
+
+                    Loader {
+                        objectName: "dialogMessageView"
+                        active: !!dialog.request.messageView
+                        visible: active
+                        width: parent.width
+                        sourceComponent: dialog.request.messageView
                     }
 
                     Item {

@@ -4,6 +4,7 @@
 #include "app/theme/app_text_styles.h"
 #include "app/theme/responsive_utils.h"
 #include "app/theme/size_extension.h"
+#include "app/utils/app_version.h"
 #include "generated/l10n.h"
 
 #include <QCoro/QCoroSignal>
@@ -14,6 +15,13 @@ namespace kestrum {
 DialogHost::DialogHost(core::Container &container)
     : m_container(container)
 {
+    // The version check asks for the blocking update dialog; its button
+    // opens the application's page when the desktop can open it.
+    AppVersion &version = container.get<AppVersion>();
+    connect(&version, &AppVersion::updateRequiredChanged, this, [this, &version] {
+        if (version.updateRequired() && m_forceUpdateId == 0)
+            m_forceUpdateId = showForceUpdate([&version] { version.openStorePage(); });
+    });
 }
 
 DialogHost::~DialogHost() = default;
@@ -123,7 +131,7 @@ int DialogHost::showConfirmDialog(const QString &message, const QString &title,
 
 int DialogHost::showDeleteConfirmation(const QString &title, const QString &message, const QString &buttonText,
                                        std::function<void()> onConfirm, std::function<void()> onCancel,
-                                       const std::optional<QColor> &buttonColor)
+                                       const std::optional<QColor> &buttonColor, QQmlComponent *messageView)
 {
     const bool desktop = m_container.isDesktop();
     Entry entry;
@@ -131,6 +139,7 @@ int DialogHost::showDeleteConfirmation(const QString &title, const QString &mess
     look.kind = DialogRequest::Delete;
     look.title = title;
     look.message = message;
+    look.messageView = messageView;
     look.primaryLabel = buttonText;
     look.secondaryLabel = desktop ? QStringLiteral("Cancel") : S::current().btn_cancel();
     look.twoActions = true;

@@ -55,11 +55,15 @@ public:
                           std::function<void()> onConfirm = {});
     // A destructive confirmation in the layout's form: confirm (red unless a
     // colour is given) and cancel; each closes it, then runs its callback.
-    // The barrier does not close it.
+    // The barrier does not close it. A `messageView` is shown instead of the
+    // message text.
     int showDeleteConfirmation(const QString &title, const QString &message, const QString &buttonText,
                                std::function<void()> onConfirm, std::function<void()> onCancel,
-                               const std::optional<QColor> &buttonColor = std::nullopt);
-    // "Update Required": its button runs `onUpdate`; nothing closes it.
+                               const std::optional<QColor> &buttonColor = std::nullopt,
+                               QQmlComponent *messageView = nullptr);
+    // "Update Required": its button runs `onUpdate`; nothing closes it. The
+    // application's version check opens it (once) with the store page as
+    // its update action.
     int showForceUpdate(std::function<void()> onUpdate);
     // The general dialog itself.
     int showAppDialog(const QString &title, const QString &message, const QString &primaryLabel,
@@ -102,6 +106,8 @@ private:
     core::Container &m_container;
     std::vector<Entry> m_dialogs;
     int m_nextId = 1;
+    // The update-required dialog opened by the version check (0: none).
+    int m_forceUpdateId = 0;
 };
 
 } // namespace kestrum

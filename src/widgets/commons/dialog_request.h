@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QString>
 #include <qqmlintegration.h>
 
@@ -18,6 +20,7 @@ struct DialogRequest {
     Q_PROPERTY(int kind MEMBER kind CONSTANT)
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString message MEMBER message CONSTANT)
+    Q_PROPERTY(QQmlComponent *messageView READ messageViewComponent CONSTANT)
     Q_PROPERTY(QString primaryLabel MEMBER primaryLabel CONSTANT)
     Q_PROPERTY(QString secondaryLabel MEMBER secondaryLabel CONSTANT)
     Q_PROPERTY(bool twoActions MEMBER twoActions CONSTANT)
@@ -54,6 +57,10 @@ public:
     int kind = General;
     QString title;
     QString message;
+    // Shown instead of the message text when set (a delete confirmation
+    // whose message needs more than plain text).
+    QPointer<QQmlComponent> messageView;
+    QQmlComponent *messageViewComponent() const { return messageView.data(); }
     QString primaryLabel;
     QString secondaryLabel;
     bool twoActions = false;

@@ -93,6 +93,11 @@ private Q_SLOTS:
         testing::StandinEnvScope env(standin, app.container());
         auto &secrets = app.platform().add(std::make_unique<testing::MemorySecretStore>());
         store(app.preferencesPath(), secrets, stored);
+        // The join-workspace screen loads the person's workspace lists; this
+        // session is one of the profile fixtures, which the workspace routes
+        // do not know, so its lists are answered here (empty).
+        for (const QString &list : {QStringLiteral("/v1/organization/list"), QStringLiteral("/v1/organization/list-invited")})
+            standin->faults().failWith("GET", list, 200, R"({"data":[]})", standin::FaultSwitches::kAlways);
         app.start();
 
         AppRoute &routes = app.container().get<AppRoute>();
@@ -121,7 +126,11 @@ private Q_SLOTS:
         } else {
             QTest::qWait(50);
         }
-        QCOMPARE(standin->requests().size(), profileRequests);
+        // Nothing else is asked, but for the lists the join-workspace screen
+        // loads itself.
+        const auto lists = standin->requests("GET", QStringLiteral("/v1/organization/list")).size()
+            + standin->requests("GET", QStringLiteral("/v1/organization/list-invited")).size();
+        QCOMPARE(standin->requests().size() - lists, profileRequests);
     }
 
     void aFailedProfileRefreshKeepsTheStoredProfile()

@@ -49,8 +49,8 @@ private Q_SLOTS:
     {
         const ListConversationResponse list =
             listConversationResponseFromJson(bodyOf(page(chatFixture()["conversations"])));
-        QCOMPARE(list.data.size(), 5);
-        QCOMPARE(list.meta->total, 3);
+        QCOMPARE(list.data.size(), 6);
+        QCOMPARE(list.meta->total, 6);
 
         const ConversationDataResponse &first = list.data[0];
         QCOMPARE(first.title, QStringLiteral("3분기 매출 보고서 요약"));

@@ -218,6 +218,13 @@ private Q_SLOTS:
         QTest::newRow("inside a fence untouched") << "fix" << "```\n    words\n```" << "```\n    words\n```";
         QTest::newRow("three fences: the third goes") << "fences" << "```\na\n```\n```\nb" << "```\na\n```\nb";
         QTest::newRow("two fences stay") << "fences" << "```\na\n```" << "```\na\n```";
+        QTest::newRow("blank indented line loses its blanks") << "fix" << "a\n      \nb" << "a\n\nb";
+        QTest::newRow("last line fence goes with the line feed before") << "fences" << "a\n```" << "a";
+        QTest::newRow("first line fence goes with the line feed after") << "fences" << "```\nb" << "b";
+        QTest::newRow("tags removed") << "tags" << "a<b>c</b><br/>" << "ac";
+        QTest::newRow("empty angle pair stays") << "tags" << "a<>b<c>d" << "a<>bd";
+        QTest::newRow("tag starting at an earlier <") << "tags" << "<<b>x" << "x";
+        QTest::newRow("unclosed tag stays") << "tags" << "a<b c" << "a<b c";
         QTest::newRow("escaped ampersand is decoded once") << "entities" << "&amp;lt;" << "&lt;";
         QTest::newRow("named references") << "entities" << "&nbsp;&lt;&gt;&quot;&#39;&apos;&amp;"
                                           << " <>\"''&";
@@ -245,6 +252,8 @@ private Q_SLOTS:
             out = steps::cleanUpStrayCodeBlockMarkers(input);
         else if (step == u"entities")
             out = steps::decodeHtmlEntities(input);
+        else if (step == u"tags")
+            out = steps::removeTags(input);
         else if (step == u"unescape")
             out = steps::unescapeMarkdown(input);
         else

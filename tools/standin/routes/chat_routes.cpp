@@ -31,6 +31,37 @@ Json pageOf(const Json &items, int page, int take)
               {"next", hasNext ? Json(page + 1) : Json(nullptr)}}}};
 }
 
+// Keeps a sent prompt and its answer with the conversation's messages, the
+// newest first as the service lists them; the answer is stored as it was
+// streamed. Every page of the history then moves down by two.
+void storeExchange(Json &messages, const std::string &conversationId, const std::string &prompt,
+                   const QList<Json> &events)
+{
+    if (!messages.is_array())
+        messages = Json::array();
+    std::string streamed;
+    for (const Json &event : events)
+        streamed += "data: " + event.dump() + "\n\n";
+    streamed += "data: [DONE]";
+    const auto record = [&](const char *role, const std::string &content, const std::string &at) {
+        return Json{{"id", conversationId + "-m" + std::to_string(messages.size() + 1)},
+                    {"conversationId", conversationId},
+                    {"role", role},
+                    {"content", content},
+                    {"metadata", nullptr},
+                    {"timestamp", at},
+                    {"status", "completed"},
+                    {"createdAt", at},
+                    {"updatedAt", at},
+                    {"deletedAt", nullptr},
+                    {"presignedUrls", nullptr}};
+    };
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const auto iso = [](const QDateTime &at) { return at.toString(Qt::ISODateWithMs).toStdString(); };
+    messages.insert(messages.begin(), record("user", prompt, iso(now)));
+    messages.insert(messages.begin(), record("assistant", streamed, iso(now.addMSecs(1))));
+}
+
 } // namespace
 
 // Classic chat: the streamed chat completion, conversations and their
@@ -77,6 +108,7 @@ static void registerChatRoutes(Server &server)
         events.append(Json{{"type", "conversation_meta"},
                            {"content", {{"source", "conversation"}, {"title", id}}},
                            {"timestamp", stamp}});
+        storeExchange(chat["messages"][id], id, textOf(body, "message"), events);
         return answerStream(events, chat["streamOptions"]);
     });
 

@@ -19,7 +19,13 @@ namespace kestrum {
 //
 // Workspace state: a switch or a sign-out empties it, and an answer for the
 // previous workspace is dropped when it arrives.
+// The QML tools cannot follow a template base: they are shown the
+// non-template one, which holds every signal QML reaches.
+#ifdef Q_MOC_RUN
+class MembersProvider : public kestrum::core::NotifierBase {
+#else
 class MembersProvider : public core::Notifier<MembersUIModel> {
+#endif
     Q_OBJECT
     QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(MembersProvider)

@@ -16,7 +16,13 @@ namespace kestrum {
 // Workspace state: a switch or a sign-out puts it back to the stored
 // current workspace of that moment, so nothing of the previous workspace
 // shows, and answers to edits made before are dropped.
+// The QML tools cannot follow a template base: they are shown the
+// non-template one, which holds every signal QML reaches.
+#ifdef Q_MOC_RUN
+class GeneralSettingProvider : public kestrum::core::NotifierBase {
+#else
 class GeneralSettingProvider : public core::Notifier<GeneralSettingUIModel> {
+#endif
     Q_OBJECT
     QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(GeneralSettingProvider)

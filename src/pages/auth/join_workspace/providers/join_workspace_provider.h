@@ -25,7 +25,13 @@ namespace kestrum {
 // before changes nothing. A failed create or join keeps its text in
 // `errorTextFromServer`, leaves the lists as they were, and is told to the
 // view through `failed` with the service's message.
+// The QML tools cannot follow a template base: they are shown the
+// non-template one, which holds every signal QML reaches.
+#ifdef Q_MOC_RUN
+class JoinWorkspaceProvider : public kestrum::core::NotifierBase {
+#else
 class JoinWorkspaceProvider : public core::Notifier<JoinWorkspaceUIModel> {
+#endif
     Q_OBJECT
     QML_ELEMENT
     KESTRUM_CONTAINER_SINGLETON(JoinWorkspaceProvider)

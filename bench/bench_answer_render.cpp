@@ -1,0 +1,128 @@
+// The answer renderer: one streaming tick on a 20 KB answer (re-render the
+// whole text, diff the rows, lay the view out) and the first render of a
+// finished 100 KB answer, each as blocks only and as the laid-out view in a
+// 1366 x 768 window drawn by the software renderer.
+//
+//   ./build/dev/bin/bench_answer_render
+
+#include "widget_window.h"
+#include "services/rendering/answer_block_model.h"
+#include "services/rendering/answer_renderer.h"
+#include "widgets/answer/answer_view_state.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QQuickItem>
+
+using namespace kestrum;
+
+namespace {
+
+// Markdown of the kind answers hold, English and Korean, with citations,
+// lists, a table and code now and then.
+QString answerOf(qsizetype size)
+{
+    QString text = u"# 분기 보고 요약\n\n"_qs;
+    for (int i = 0; text.size() < size; ++i) {
+        text += QStringLiteral("3분기 매출은 전년 대비 **12%%** 증가했습니다 [%1]. The operating margin rose to 18%% "
+                               "and the outlook is *stable* [%2].\n\n- 서울: +8%%\n- Busan: +15%% [%1]\n- Jeju: flat\n\n")
+                    .arg(i % 9 + 1)
+                    .arg(i % 7 + 1);
+        if (i % 5 == 0)
+            text += u"| Region | Growth |\n|---|--:|\n| Seoul | 8% |\n| Busan | **15%** [2] |\n\n"_qs;
+        if (i % 7 == 0)
+            text += u"```python\ndef growth(a, b):\n    return (b - a) / a\n```\n\n"_qs;
+    }
+    return text;
+}
+
+const QByteArray kView = R"(
+import QtQuick
+import Kestrum
+Flickable {
+    width: 1366; height: 768
+    contentHeight: answer.height
+    property alias answer: answer
+    AnswerView { id: answer; x: 283; width: 800 }
+}
+)";
+
+void BM_StreamingTickBlocks20KB(benchmark::State &state)
+{
+    const QString text = answerOf(20 * 1024);
+    rendering::RenderOptions options;
+    options.streaming = true;
+    rendering::AnswerBlockModel model;
+    model.setBlocks(rendering::renderAnswer(text.left(text.size() - 64), options));
+    qsizetype n = text.size() - 64;
+    for (auto _ : state) {
+        n = n + 2 > text.size() ? text.size() - 64 : n + 2;
+        model.setBlocks(rendering::renderAnswer(text.left(n), options));
+    }
+}
+BENCHMARK(BM_StreamingTickBlocks20KB)->Unit(benchmark::kMillisecond);
+
+void BM_FirstRenderBlocks100KB(benchmark::State &state)
+{
+    const QString text = answerOf(100 * 1024);
+    for (auto _ : state) {
+        rendering::AnswerBlockModel model;
+        model.setBlocks(rendering::renderAnswer(text, {}));
+        benchmark::DoNotOptimize(model.count());
+    }
+}
+BENCHMARK(BM_FirstRenderBlocks100KB)->Unit(benchmark::kMillisecond);
+
+// The view: the text set, then the window laid out and drawn (software).
+void BM_StreamingTickView20KB(benchmark::State &state)
+{
+    testing::WidgetWindow window(QSize(1366, 768));
+    QQuickItem *root = window.load(kView);
+    auto *view = root->property("answer").value<QQuickItem *>();
+    auto *answer = view->property("viewState").value<AnswerViewState *>();
+    const QString text = answerOf(20 * 1024);
+    answer->setStreaming(true);
+    answer->setText(text.left(text.size() - 64));
+    (void)window.window().grabWindow();
+    qsizetype n = text.size() - 64;
+    for (auto _ : state) {
+        n = n + 2 > text.size() ? text.size() - 64 : n + 2;
+        answer->setText(text.left(n));
+        benchmark::DoNotOptimize(view->height());
+        (void)window.window().grabWindow();
+    }
+}
+BENCHMARK(BM_StreamingTickView20KB)->Unit(benchmark::kMillisecond);
+
+void BM_FirstRenderView100KB(benchmark::State &state)
+{
+    testing::WidgetWindow window(QSize(1366, 768));
+    QQuickItem *root = window.load(kView);
+    auto *view = root->property("answer").value<QQuickItem *>();
+    const QString text = answerOf(100 * 1024);
+    for (auto _ : state) {
+        auto *answer = view->property("viewState").value<AnswerViewState *>();
+        answer->setText(QString());
+        state.PauseTiming();
+        (void)window.window().grabWindow();
+        state.ResumeTiming();
+        answer->setText(text);
+        benchmark::DoNotOptimize(view->height());
+        (void)window.window().grabWindow();
+    }
+}
+BENCHMARK(BM_FirstRenderView100KB)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,17 @@
+#include "services/apis/canvas/canvas_api.h"
+
+#include "services/apis/app_api_endpoint.h"
+
+namespace kestrum::api {
+
+QCoro::Task<models::ConversationCanvasListResponse> CanvasApi::getCanvasListByConversationId(QString conversationId)
+{
+    json::Json query = json::Json::object();
+    query["conversationId"] = conversationId.toStdString();
+    query["page"] = 1;
+    query["take"] = kConversationCanvasTake;
+    ApiRequest request = ApiRequest::get(endpoint().canvasList()).query(std::move(query));
+    co_return co_await call(std::move(request), &models::conversationCanvasListResponseFromJson);
+}
+
+} // namespace kestrum::api

@@ -1,0 +1,649 @@
+#include "services/rendering/answer_block_builder.h"
+
+#include "services/rendering/tip_data.h"
+
+#include <md4c.h>
+
+#include <QUrl>
+
+#include <vector>
+
+namespace kestrum::rendering {
+
+bool isOpenableLink(QStringView url)
+{
+    const QStringView trimmed = url.trimmed();
+    return trimmed.startsWith(u"http://", Qt::CaseInsensitive) || trimmed.startsWith(u"https://", Qt::CaseInsensitive)
+        || trimmed.startsWith(u"mailto:", Qt::CaseInsensitive);
+}
+
+bool isLoadablePicture(QStringView url)
+{
+    const QStringView trimmed = url.trimmed();
+    return trimmed.startsWith(u"http://", Qt::CaseInsensitive) || trimmed.startsWith(u"https://", Qt::CaseInsensitive);
+}
+
+namespace {
+
+QString decodeEntity(QStringView entity)
+{
+    // "&name;", "&#123;" or "&#x1F;": what md4c reports as an entity.
+    if (entity.size() >= 4 && entity.at(1) == u'#') {
+        bool ok = false;
+        const bool hex = entity.at(2) == u'x' || entity.at(2) == u'X';
+        const uint code = entity.mid(hex ? 3 : 2, entity.size() - (hex ? 4 : 3)).toUInt(&ok, hex ? 16 : 10);
+        if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return QString(QChar(0xFFFD));
+        const char32_t c = code;
+        return QString::fromUcs4(&c, 1);
+    }
+    struct Named {
+        const char16_t *name;
+        char16_t value;
+    };
+    static constexpr Named kNamed[] = {
+        {u"&amp;", u'&'},        {u"&lt;", u'<'},         {u"&gt;", u'>'},        {u"&quot;", u'"'},
+        {u"&apos;", u'\''},      {u"&nbsp;", u'\u00A0'},  {u"&copy;", u'\u00A9'}, {u"&reg;", u'\u00AE'},
+        {u"&trade;", u'\u2122'}, {u"&hellip;", u'\u2026'}, {u"&mdash;", u'\u2014'}, {u"&ndash;", u'\u2013'},
+        {u"&middot;", u'\u00B7'}, {u"&times;", u'\u00D7'}, {u"&deg;", u'\u00B0'},  {u"&euro;", u'\u20AC'},
+        {u"&larr;", u'\u2190'},  {u"&rarr;", u'\u2192'},  {u"&laquo;", u'\u00AB'}, {u"&raquo;", u'\u00BB'},
+    };
+    for (const auto &named : kNamed) {
+        if (entity == QStringView(named.name))
+            return QString(QChar(named.value));
+    }
+    return entity.toString();
+}
+
+QString attributeText(const MD_ATTRIBUTE &attribute)
+{
+    QString out;
+    if (attribute.text == nullptr)
+        return out;
+    for (int i = 0; attribute.substr_offsets[i] < attribute.size; ++i) {
+        const MD_OFFSET start = attribute.substr_offsets[i];
+        const MD_OFFSET end = attribute.substr_offsets[i + 1];
+        const QString piece = QString::fromUtf8(attribute.text + start, qsizetype(end - start));
+        switch (attribute.substr_types[i]) {
+        case MD_TEXT_ENTITY:
+            out += decodeEntity(piece);
+            break;
+        case MD_TEXT_NULLCHAR:
+            out += QChar(0xFFFD);
+            break;
+        default:
+            out += piece;
+        }
+    }
+    return out;
+}
+
+QString escaped(QStringView text)
+{
+    return text.toString().toHtmlEscaped();
+}
+
+CellAlign cellAlign(MD_ALIGN align)
+{
+    switch (align) {
+    case MD_ALIGN_LEFT:
+        return CellAlign::Left;
+    case MD_ALIGN_CENTER:
+        return CellAlign::Center;
+    case MD_ALIGN_RIGHT:
+        return CellAlign::Right;
+    default:
+        return CellAlign::Default;
+    }
+}
+
+// What an open span wrote, so its end writes the matching close.
+enum class OpenSpan { Plain, Tag, Citation, Picture };
+
+struct SpanRecord {
+    OpenSpan kind = OpenSpan::Plain;
+    QString close;
+    QString href;
+};
+
+struct Picture {
+    QString url;
+    QString alt;
+};
+
+class Walker {
+public:
+    Walker(const BuildOptions &options, int &badges, QList<AnswerBlock> &out)
+        : m_options(options), m_badges(badges), m_out(out)
+    {
+    }
+
+    int enterBlock(MD_BLOCKTYPE type, void *detail)
+    {
+        ++m_depth;
+        if (m_depth == 1)
+            return startTopLevel(type, detail);
+        if (m_depth == 0)
+            return 0; // the document itself
+        if (m_tableRows && (type == MD_BLOCK_TH || type == MD_BLOCK_TD) && m_depth == m_tableCellDepth) {
+            m_cellHtml.clear();
+            m_cellPlain.clear();
+            m_cellAlign = cellAlign(static_cast<MD_BLOCK_TD_DETAIL *>(detail)->align);
+            m_html = &m_cellHtml;
+            m_plain = &m_cellPlain;
+            return 0;
+        }
+        if (m_tableRows && type == MD_BLOCK_TR) {
+            m_tableRows->append(QList<TableCell>());
+            return 0;
+        }
+        if (m_tableRows && (type == MD_BLOCK_THEAD || type == MD_BLOCK_TBODY))
+            return 0;
+        nestedOpen(type, detail);
+        return 0;
+    }
+
+    int leaveBlock(MD_BLOCKTYPE type, void *detail)
+    {
+        --m_depth;
+        if (m_depth == 0) {
+            finishTopLevel(type);
+            return 0;
+        }
+        if (m_depth < 0)
+            return 0;
+        if (m_tableRows && (type == MD_BLOCK_TH || type == MD_BLOCK_TD) && m_depth + 1 == m_tableCellDepth) {
+            if (!m_tableRows->isEmpty())
+                m_tableRows->last().append(TableCell{m_cellHtml, m_cellPlain.trimmed(), m_cellAlign});
+            if (type == MD_BLOCK_TH)
+                m_sawHeaderCell = true;
+            m_html = &m_block.html;
+            m_plain = &m_block.plain;
+            return 0;
+        }
+        if (m_tableRows && type == MD_BLOCK_TR) {
+            if (m_sawHeaderCell)
+                ++m_block.table.headerRows;
+            m_sawHeaderCell = false;
+            return 0;
+        }
+        if (m_tableRows && (type == MD_BLOCK_THEAD || type == MD_BLOCK_TBODY))
+            return 0;
+        nestedClose(type, detail);
+        return 0;
+    }
+
+    int enterSpan(MD_SPANTYPE type, void *detail)
+    {
+        SpanRecord record;
+        if (m_pictureDepth > 0) {
+            // Inside a picture's alternative text only words count.
+            m_spans.push_back(record);
+            return 0;
+        }
+        switch (type) {
+        case MD_SPAN_EM:
+            record = {OpenSpan::Tag, QStringLiteral("</i>"), {}};
+            *m_html += QStringLiteral("<i>");
+            break;
+        case MD_SPAN_STRONG:
+            record = {OpenSpan::Tag, QStringLiteral("</b>"), {}};
+            *m_html += QStringLiteral("<b>");
+            break;
+        case MD_SPAN_DEL:
+            record = {OpenSpan::Tag, QStringLiteral("</s>"), {}};
+            *m_html += QStringLiteral("<s>");
+            break;
+        case MD_SPAN_U:
+            record = {OpenSpan::Tag, QStringLiteral("</u>"), {}};
+            *m_html += QStringLiteral("<u>");
+            break;
+        case MD_SPAN_CODE:
+            record = {OpenSpan::Tag, QStringLiteral("</span>"), {}};
+            *m_html += QStringLiteral("<span style=\"font-family: monospace; color: #C7254E; "
+                                      "background-color: #F3F4F6;\">");
+            break;
+        case MD_SPAN_LATEXMATH:
+        case MD_SPAN_LATEXMATH_DISPLAY:
+            record = {OpenSpan::Tag, QStringLiteral("</i></span>"), {}};
+            *m_html += QStringLiteral("<span style=\"font-family: serif;\"><i>");
+            break;
+        case MD_SPAN_A: {
+            QString href = attributeText(static_cast<MD_SPAN_A_DETAIL *>(detail)->href);
+            // A bare "www." address is a web address.
+            if (href.startsWith(u"www.", Qt::CaseInsensitive))
+                href.prepend(QStringLiteral("http://"));
+            if (href.startsWith(u"citation://", Qt::CaseInsensitive)) {
+                record = {OpenSpan::Citation, QString(), href};
+                m_citationNumber.clear();
+                m_inCitation = true;
+            } else if (isOpenableLink(href)) {
+                record = {OpenSpan::Tag, QStringLiteral("</a>"), {}};
+                *m_html += QStringLiteral("<a href=\"") + escaped(href.trimmed()) + QStringLiteral("\">");
+            }
+            break;
+        }
+        case MD_SPAN_IMG: {
+            const QString src = attributeText(static_cast<MD_SPAN_IMG_DETAIL *>(detail)->src);
+            record = {OpenSpan::Picture, QString(), src};
+            ++m_pictureDepth;
+            m_pictureAlt.clear();
+            break;
+        }
+        default:
+            break;
+        }
+        m_spans.push_back(record);
+        return 0;
+    }
+
+    int leaveSpan(MD_SPANTYPE type, void *)
+    {
+        if (m_spans.empty())
+            return 0;
+        const SpanRecord record = m_spans.back();
+        m_spans.pop_back();
+        switch (record.kind) {
+        case OpenSpan::Tag:
+            *m_html += record.close;
+            break;
+        case OpenSpan::Citation:
+            m_inCitation = false;
+            writeBadge(record.href);
+            break;
+        case OpenSpan::Picture:
+            if (type == MD_SPAN_IMG && m_pictureDepth > 0 && --m_pictureDepth == 0)
+                writePicture(record.href);
+            break;
+        case OpenSpan::Plain:
+            break;
+        }
+        return 0;
+    }
+
+    int text(MD_TEXTTYPE type, const MD_CHAR *chars, MD_SIZE size)
+    {
+        if (m_depth < 1)
+            return 0;
+        const QString piece = QString::fromUtf8(chars, qsizetype(size));
+        QString words;
+        switch (type) {
+        case MD_TEXT_NULLCHAR:
+            words = QString(QChar(0xFFFD));
+            break;
+        case MD_TEXT_BR:
+            words = QStringLiteral("\n");
+            break;
+        case MD_TEXT_SOFTBR:
+            words = m_options.keepLineBreaks || m_inCodeBlock ? QStringLiteral("\n") : QStringLiteral(" ");
+            break;
+        case MD_TEXT_ENTITY:
+            words = decodeEntity(piece);
+            break;
+        default:
+            words = piece;
+        }
+        if (m_inCitation) {
+            m_citationNumber += words;
+            return 0;
+        }
+        if (m_pictureDepth > 0) {
+            m_pictureAlt += words;
+            return 0;
+        }
+        if (m_inCodeBlock) {
+            m_block.plain += words;
+            if (m_codeIsNested)
+                *m_html += escaped(words);
+            return 0;
+        }
+        *m_plain += words;
+        if (words == u"\n" && type != MD_TEXT_CODE)
+            *m_html += QStringLiteral("<br/>");
+        else
+            *m_html += escaped(words);
+        return 0;
+    }
+
+private:
+    int startTopLevel(MD_BLOCKTYPE type, void *detail)
+    {
+        m_block = AnswerBlock();
+        m_html = &m_block.html;
+        m_plain = &m_block.plain;
+        m_pictures.clear();
+        m_textOutsidePictures = false;
+        switch (type) {
+        case MD_BLOCK_P:
+            m_block.kind = BlockKind::Paragraph;
+            break;
+        case MD_BLOCK_H:
+            m_block.kind = BlockKind::Heading;
+            m_block.level = int(static_cast<MD_BLOCK_H_DETAIL *>(detail)->level);
+            break;
+        case MD_BLOCK_UL:
+            m_block.kind = BlockKind::List;
+            m_block.html += QStringLiteral("<ul>");
+            break;
+        case MD_BLOCK_OL: {
+            m_block.kind = BlockKind::List;
+            m_block.level = 1;
+            const unsigned start = static_cast<MD_BLOCK_OL_DETAIL *>(detail)->start;
+            m_block.html += start == 1 ? QStringLiteral("<ol>")
+                                       : QStringLiteral("<ol start=\"%1\">").arg(start);
+            break;
+        }
+        case MD_BLOCK_QUOTE:
+            m_block.kind = BlockKind::Quote;
+            break;
+        case MD_BLOCK_CODE: {
+            const auto *code = static_cast<MD_BLOCK_CODE_DETAIL *>(detail);
+            m_block.kind = BlockKind::Code;
+            m_block.language = attributeText(code->lang);
+            m_inCodeBlock = true;
+            m_codeIsNested = false;
+            break;
+        }
+        case MD_BLOCK_HR:
+            m_block.kind = BlockKind::Rule;
+            break;
+        case MD_BLOCK_TABLE:
+            m_block.kind = BlockKind::Table;
+            m_tableRows = &m_block.table.rows;
+            m_tableCellDepth = 4; // table > thead/tbody > tr > th/td
+            break;
+        default:
+            // Raw HTML blocks do not come with raw HTML off.
+            m_block.kind = BlockKind::Paragraph;
+            break;
+        }
+        return 0;
+    }
+
+    void finishTopLevel(MD_BLOCKTYPE type)
+    {
+        switch (type) {
+        case MD_BLOCK_UL:
+            m_block.html += QStringLiteral("</ul>");
+            break;
+        case MD_BLOCK_OL:
+            m_block.html += QStringLiteral("</ol>");
+            break;
+        case MD_BLOCK_CODE:
+            m_inCodeBlock = false;
+            // A fence's last line break is not part of the code.
+            if (m_block.plain.endsWith(u'\n'))
+                m_block.plain.chop(1);
+            if (m_block.language.trimmed().compare(u"mermaid", Qt::CaseInsensitive) == 0) {
+                m_block.kind = BlockKind::Diagram;
+                m_block.plain = m_block.plain.trimmed();
+            }
+            break;
+        case MD_BLOCK_TABLE: {
+            m_tableRows = nullptr;
+            TableData &table = m_block.table;
+            table.columns = table.rows.isEmpty() ? 0 : int(table.rows.first().size());
+            for (auto &row : table.rows) {
+                row.resize(table.columns);
+            }
+            QStringList words;
+            for (const auto &row : std::as_const(table.rows)) {
+                for (const auto &cell : row)
+                    words << cell.plain;
+            }
+            m_block.plain = words.join(u' ');
+            break;
+        }
+        case MD_BLOCK_P:
+            if (finishParagraphAsPictures())
+                return;
+            finishParagraphAsTip();
+            break;
+        default:
+            break;
+        }
+        if (m_block.kind != BlockKind::Code && m_block.kind != BlockKind::Diagram)
+            m_block.plain = m_block.plain.trimmed();
+        m_out.append(m_block);
+    }
+
+    // Pictures of a paragraph follow it as blocks of their own; a paragraph
+    // of pictures only is replaced by them.
+    bool finishParagraphAsPictures()
+    {
+        if (m_pictures.isEmpty())
+            return false;
+        if (m_textOutsidePictures || !m_block.plain.trimmed().isEmpty()) {
+            m_block.plain = m_block.plain.trimmed();
+            m_out.append(m_block);
+        }
+        for (const Picture &picture : std::as_const(m_pictures)) {
+            AnswerBlock block;
+            block.kind = BlockKind::Image;
+            block.url = picture.url;
+            block.plain = picture.alt;
+            m_out.append(block);
+        }
+        return true;
+    }
+
+    void finishParagraphAsTip()
+    {
+        if (!VarnTipsParser::hasTips(m_block.plain))
+            return;
+        if (const auto tip = VarnTipsParser::parseTip(m_block.plain)) {
+            m_block.kind = BlockKind::Tip;
+            m_block.tip = *tip;
+            m_block.html.clear();
+            m_block.citations.clear();
+            m_block.plain = tip->text;
+        }
+    }
+
+    void nestedOpen(MD_BLOCKTYPE type, void *detail)
+    {
+        switch (type) {
+        case MD_BLOCK_P:
+            *m_html += QStringLiteral("<p>");
+            break;
+        case MD_BLOCK_H: {
+            const unsigned level = static_cast<MD_BLOCK_H_DETAIL *>(detail)->level;
+            *m_html += QStringLiteral("<h%1>").arg(level);
+            break;
+        }
+        case MD_BLOCK_UL:
+            *m_html += QStringLiteral("<ul>");
+            break;
+        case MD_BLOCK_OL: {
+            const unsigned start = static_cast<MD_BLOCK_OL_DETAIL *>(detail)->start;
+            *m_html += start == 1 ? QStringLiteral("<ol>") : QStringLiteral("<ol start=\"%1\">").arg(start);
+            break;
+        }
+        case MD_BLOCK_LI: {
+            const auto *item = static_cast<MD_BLOCK_LI_DETAIL *>(detail);
+            *m_html += QStringLiteral("<li>");
+            if (item->is_task)
+                *m_html += (item->task_mark == ' ' ? QStringLiteral("\u2610 ") : QStringLiteral("\u2611 "));
+            break;
+        }
+        case MD_BLOCK_QUOTE:
+            *m_html += QStringLiteral("<blockquote>");
+            break;
+        case MD_BLOCK_CODE:
+            *m_html += QStringLiteral("<pre>");
+            m_inCodeBlock = true;
+            m_codeIsNested = true;
+            break;
+        case MD_BLOCK_HR:
+            *m_html += QStringLiteral("<hr/>");
+            break;
+        case MD_BLOCK_TABLE:
+            *m_html += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\">");
+            break;
+        case MD_BLOCK_TR:
+            *m_html += QStringLiteral("<tr>");
+            break;
+        case MD_BLOCK_TH:
+            *m_html += QStringLiteral("<th>");
+            break;
+        case MD_BLOCK_TD:
+            *m_html += QStringLiteral("<td>");
+            break;
+        default:
+            break;
+        }
+        *m_plain += u' ';
+    }
+
+    void nestedClose(MD_BLOCKTYPE type, void *detail)
+    {
+        switch (type) {
+        case MD_BLOCK_P:
+            *m_html += QStringLiteral("</p>");
+            break;
+        case MD_BLOCK_H:
+            *m_html += QStringLiteral("</h%1>").arg(static_cast<MD_BLOCK_H_DETAIL *>(detail)->level);
+            break;
+        case MD_BLOCK_UL:
+            *m_html += QStringLiteral("</ul>");
+            break;
+        case MD_BLOCK_OL:
+            *m_html += QStringLiteral("</ol>");
+            break;
+        case MD_BLOCK_LI:
+            *m_html += QStringLiteral("</li>");
+            break;
+        case MD_BLOCK_QUOTE:
+            *m_html += QStringLiteral("</blockquote>");
+            break;
+        case MD_BLOCK_CODE:
+            *m_html += QStringLiteral("</pre>");
+            m_inCodeBlock = false;
+            m_codeIsNested = false;
+            break;
+        case MD_BLOCK_TABLE:
+            *m_html += QStringLiteral("</table>");
+            break;
+        case MD_BLOCK_TR:
+            *m_html += QStringLiteral("</tr>");
+            break;
+        case MD_BLOCK_TH:
+            *m_html += QStringLiteral("</th>");
+            break;
+        case MD_BLOCK_TD:
+            *m_html += QStringLiteral("</td>");
+            break;
+        default:
+            break;
+        }
+        *m_plain += u' ';
+    }
+
+    void writeBadge(const QString &href)
+    {
+        const QString number = m_citationNumber.trimmed();
+        bool isNumber = !number.isEmpty();
+        for (const QChar c : number)
+            isNumber = isNumber && c >= u'0' && c <= u'9';
+        if (!isNumber) {
+            // Not a citation after all: its words, without a link.
+            *m_html += escaped(m_citationNumber);
+            *m_plain += m_citationNumber;
+            return;
+        }
+        // citation://<document>?title=<title>
+        CitationRef citation;
+        citation.number = number;
+        citation.key = number + u'_' + QString::number(m_badges++);
+        const QStringView target = QStringView(href).mid(11);
+        const qsizetype question = target.indexOf(u'?');
+        citation.docId = QUrl::fromPercentEncoding(target.left(question).toUtf8());
+        if (question >= 0) {
+            for (const QStringView item : target.mid(question + 1).split(u'&')) {
+                if (item.startsWith(u"title="))
+                    citation.title = QUrl::fromPercentEncoding(item.mid(6).toUtf8());
+            }
+        }
+        const int height = m_options.badgeHeight;
+        const int width = height + (int(number.size()) - 1) * (height * 5 / 9);
+        *m_html += QStringLiteral("<a href=\"citation:%1\"><img src=\"image://badge/%2\" width=\"%3\" "
+                                  "height=\"%4\" style=\"vertical-align: middle\"/></a>")
+                       .arg(citation.key, number, QString::number(width + 4), QString::number(height));
+        *m_plain += u'[' + number + u']';
+        m_block.citations.append(citation);
+    }
+
+    void writePicture(const QString &src)
+    {
+        if (isLoadablePicture(src)) {
+            m_pictures.append({src.trimmed(), m_pictureAlt});
+            return;
+        }
+        // Not loaded: its alternative text stands in its place.
+        m_textOutsidePictures = true;
+        *m_html += escaped(m_pictureAlt);
+        *m_plain += m_pictureAlt;
+    }
+
+    const BuildOptions &m_options;
+    int &m_badges;
+    QList<AnswerBlock> &m_out;
+
+    int m_depth = -1;
+    AnswerBlock m_block;
+    QString *m_html = nullptr;
+    QString *m_plain = nullptr;
+    std::vector<SpanRecord> m_spans;
+
+    bool m_inCodeBlock = false;
+    bool m_codeIsNested = false;
+
+    QList<QList<TableCell>> *m_tableRows = nullptr;
+    int m_tableCellDepth = 0;
+    QString m_cellHtml;
+    QString m_cellPlain;
+    CellAlign m_cellAlign = CellAlign::Default;
+    bool m_sawHeaderCell = false;
+
+    bool m_inCitation = false;
+    QString m_citationNumber;
+
+    int m_pictureDepth = 0;
+    QString m_pictureAlt;
+    QList<Picture> m_pictures;
+    bool m_textOutsidePictures = false;
+};
+
+} // namespace
+
+void AnswerBlockBuilder::build(QStringView markdown, QList<AnswerBlock> &out)
+{
+    const QByteArray utf8 = markdown.toUtf8();
+    const qsizetype first = out.size();
+    Walker walker(m_options, m_badges, out);
+
+    MD_PARSER parser{};
+    parser.abi_version = 0;
+    parser.flags = MD_DIALECT_GITHUB | MD_FLAG_NOHTML | MD_FLAG_LATEXMATHSPANS;
+    parser.enter_block = [](MD_BLOCKTYPE type, void *detail, void *self) {
+        return static_cast<Walker *>(self)->enterBlock(type, detail);
+    };
+    parser.leave_block = [](MD_BLOCKTYPE type, void *detail, void *self) {
+        return static_cast<Walker *>(self)->leaveBlock(type, detail);
+    };
+    parser.enter_span = [](MD_SPANTYPE type, void *detail, void *self) {
+        return static_cast<Walker *>(self)->enterSpan(type, detail);
+    };
+    parser.leave_span = [](MD_SPANTYPE type, void *detail, void *self) {
+        return static_cast<Walker *>(self)->leaveSpan(type, detail);
+    };
+    parser.text = [](MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size, void *self) {
+        return static_cast<Walker *>(self)->text(type, text, size);
+    };
+    md_parse(utf8.constData(), MD_SIZE(utf8.size()), &parser, &walker);
+
+    for (qsizetype i = first; i < out.size(); ++i)
+        seal(out[i]);
+}
+
+} // namespace kestrum::rendering

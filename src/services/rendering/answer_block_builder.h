@@ -1,0 +1,58 @@
+#pragma once
+
+// Markdown (GitHub dialect, raw HTML shown as text, LaTeX maths spans) into
+// the top-level blocks of an answer. A pure function of its input, cheap
+// enough to run on every reveal tick of a streaming answer: the view diffs
+// the result against the rows it shows (AnswerBlockModel).
+//
+// What the blocks may hold:
+// - links only to http, https and mailto addresses; any other link shows its
+//   words without a link;
+// - citation links "[N](citation://…)" as badges: an image "image://badge/N"
+//   inside a link "citation:<key>", the key naming the badge within the
+//   answer ("N_<ordinal>"), its record in AnswerBlock::citations;
+// - pictures only from http and https addresses, as picture blocks when they
+//   stand alone in a paragraph (loaded by the view through the image cache);
+//   any other picture shows its alternative text.
+
+#include "services/rendering/answer_block.h"
+
+#include <QList>
+#include <QStringView>
+
+namespace kestrum::rendering {
+
+struct BuildOptions {
+    // Assistant answers join single line breaks into one line; the user's
+    // own messages keep them.
+    bool keepLineBreaks = false;
+    // Height of a citation badge in logical pixels (about 0.9 of the text).
+    int badgeHeight = 15;
+};
+
+class AnswerBlockBuilder {
+public:
+    explicit AnswerBlockBuilder(BuildOptions options = {}) : m_options(options) {}
+
+    // Appends the blocks of `markdown` to `out`. Badge keys continue from
+    // earlier calls of this builder, so one message built piece by piece
+    // (text around canvases) keeps one numbering.
+    void build(QStringView markdown, QList<AnswerBlock> &out);
+    QList<AnswerBlock> build(QStringView markdown)
+    {
+        QList<AnswerBlock> out;
+        build(markdown, out);
+        return out;
+    }
+
+private:
+    BuildOptions m_options;
+    int m_badges = 0;
+};
+
+// Only http, https and mailto addresses are opened from answer content.
+bool isOpenableLink(QStringView url);
+// Only http and https pictures are loaded.
+bool isLoadablePicture(QStringView url);
+
+} // namespace kestrum::rendering

@@ -1,0 +1,35 @@
+#pragma once
+
+// One message text (the service's answer mark-up) into its blocks: canvases
+// are split off first, every text part goes through the mark-up conversion
+// and the markdown builder. Run again on every reveal tick while the answer
+// streams; AnswerBlockModel turns two results into row changes.
+
+#include "services/rendering/answer_block.h"
+
+#include <QList>
+#include <QString>
+
+namespace kestrum::rendering {
+
+struct RenderOptions {
+    bool streaming = false;
+    // The user's own messages keep single line breaks.
+    bool keepLineBreaks = false;
+    int badgeHeight = 15;
+    // The title of a canvas without one (the localized "Untitled").
+    QString untitled = QStringLiteral("Untitled");
+};
+
+QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options);
+
+// While an answer streams, a citation still being written at its end ("[",
+// "[12", "[12]", "[12](citation://?ti") is held back until it is complete,
+// so no half-typed bracket flashes before it turns into a badge.
+QString withoutPartialCitation(const QString &text);
+// While an answer streams, a code fence still open at its end is closed, so
+// the code being written shows as code (the mark-up conversion drops an
+// unpaired fence of a finished answer).
+QString withOpenFenceClosed(const QString &text);
+
+} // namespace kestrum::rendering

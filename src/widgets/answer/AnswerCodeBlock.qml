@@ -1,0 +1,115 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// A fenced code block: a header with the language, the line count and a
+// copy button, then line numbers, a divider and the code, scrolling sideways
+// so long lines never wrap. Highlighted code comes from the highlighter's
+// worker when the language is one it knows.
+Rectangle {
+    id: root
+
+    required property string code
+    required property string language
+    required property string highlightLanguage
+    required property string lineCountLabel
+    required property string lineNumbers
+    property AnswerViewState viewState
+
+    readonly property string highlighted: CodeHighlighter.highlighted(root.code, root.highlightLanguage,
+                                                                      CodeHighlighter.revision)
+
+    implicitHeight: header.height + body.height
+    radius: 12
+    color: "white"
+    border.color: "#E5E7EB"
+    border.width: 1
+    clip: true
+
+    Rectangle {
+        id: header
+        width: root.width
+        height: 40
+        radius: 12
+        color: "#F9FAFB"
+
+        Text {
+            objectName: "codeLanguage"
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.language
+            font.family: "Pretendard"
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            color: "#6B7280"
+        }
+        Text {
+            objectName: "codeLineCount"
+            x: 80
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.lineCountLabel
+            font.family: "Pretendard"
+            font.pixelSize: 11
+            color: "#9CA3AF"
+        }
+        CopyButton {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: root.viewState.copyPlain(root.code)
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: "#E5E7EB"
+        }
+    }
+
+    Flickable {
+        id: body
+        y: header.height
+        width: root.width
+        height: codeRow.height + 24
+        contentWidth: codeRow.width + 24
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        Row {
+            id: codeRow
+            x: 12
+            y: 12
+            spacing: 12
+
+            Text {
+                id: numbers
+                objectName: "codeLineNumbers"
+                text: root.lineNumbers
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignRight
+                font.family: "Courier"
+                font.pixelSize: 14
+                lineHeightMode: Text.FixedHeight
+                lineHeight: 21
+                color: "#9CA3AF"
+            }
+            Rectangle {
+                width: 1
+                height: numbers.height
+                color: "#E5E7EB"
+            }
+            TextEdit {
+                objectName: "codeText"
+                readOnly: true
+                selectByMouse: true
+                textFormat: TextEdit.RichText
+                text: root.highlighted
+                font.family: "Courier"
+                font.pixelSize: 14
+                color: "#24292E"
+            }
+        }
+    }
+}

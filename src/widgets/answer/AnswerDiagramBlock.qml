@@ -1,0 +1,84 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// A Mermaid diagram: a header with a copy button above a 300 high area that
+// shows "Generating diagram..." until the source looks complete, then the
+// drawing. The web engine behind the drawing is created only here, only
+// once a diagram is ready: an answer without diagrams never starts it.
+Rectangle {
+    id: root
+
+    required property string code
+    required property bool diagramReady
+    property AnswerViewState viewState
+
+    implicitHeight: header.height + 300
+    radius: 12
+    color: "white"
+    border.color: "#E5E7EB"
+    border.width: 1
+    clip: true
+
+    Rectangle {
+        id: header
+        width: root.width
+        height: 40
+        radius: 12
+        color: "#F9FAFB"
+
+        Text {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            text: "mermaid"
+            font.family: "Pretendard"
+            font.pixelSize: 12
+            font.weight: Font.Medium
+            color: "#6B7280"
+        }
+        CopyButton {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            onClicked: root.viewState.copyPlain(root.code)
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: "#E5E7EB"
+        }
+    }
+
+    Column {
+        objectName: "diagramLoading"
+        anchors.centerIn: drawing
+        spacing: 8
+        visible: !root.diagramReady
+
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 24
+            height: 24
+            running: !root.diagramReady
+        }
+        Text {
+            text: "Generating diagram..."
+            font.family: "Pretendard"
+            font.pixelSize: 12
+            color: "#9CA3AF"
+        }
+    }
+
+    Loader {
+        id: drawing
+        objectName: "diagramLoader"
+        y: header.height
+        width: root.width
+        height: 300
+        active: root.diagramReady && MermaidDiagrams.available
+        sourceComponent: drawing.active ? MermaidDiagrams.view() : null
+        onLoaded: drawing.item.source = Qt.binding(() => root.code)
+    }
+}

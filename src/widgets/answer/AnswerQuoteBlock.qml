@@ -1,0 +1,33 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// A block quote: its text on a very light background behind a grey bar.
+Rectangle {
+    id: root
+
+    required property string kind
+    required property int level
+    required property string html
+    property AnswerViewState viewState
+
+    implicitHeight: quoted.implicitHeight + 16
+    color: "#F9FAFB"
+
+    Rectangle {
+        width: 4
+        height: parent.height
+        color: "#D1D5DB"
+    }
+
+    AnswerTextBlock {
+        id: quoted
+        x: 16
+        y: 8
+        width: root.width - 24
+        kind: root.kind
+        level: root.level
+        html: root.html
+        viewState: root.viewState
+    }
+}

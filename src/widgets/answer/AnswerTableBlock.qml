@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// A table of an answer: header rows in semi-bold, thin grey lines, columns
+// as wide as their headers need (at least 120), stretched to the width when
+// there is room, scrolling sideways when there is not.
+Flickable {
+    id: root
+
+    required property var table
+    property AnswerViewState viewState
+
+    readonly property var widths: AnswerLooks.columnWidths(root.table, root.width)
+
+    implicitHeight: grid.height + 20
+    contentWidth: grid.width
+    contentHeight: height
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.StopAtBounds
+    clip: true
+
+    Column {
+        id: grid
+        y: 12
+
+        Repeater {
+            model: root.table.rows
+            delegate: Row {
+                id: tableRow
+                required property var modelData
+                required property int index
+                readonly property bool head: tableRow.index < root.table.headerRows
+
+                Repeater {
+                    model: tableRow.modelData
+                    delegate: Rectangle {
+                        id: cell
+                        required property var modelData
+                        required property int index
+                        readonly property appTextStyle textStyle: AnswerLooks.textStyle(
+                                                                      tableRow.head ? "tableHead" : "tableCell", 0)
+                        width: root.widths[cell.index] ?? 120
+                        height: Math.max(words.implicitHeight + 24, tableRow.implicitHeight)
+                        color: tableRow.head ? "#F9FAFB" : "white"
+                        border.color: "#E5E7EB"
+                        border.width: 0.5
+
+                        Text {
+                            id: words
+                            objectName: "tableCell"
+                            x: 12
+                            y: 12
+                            width: cell.width - 24
+                            text: cell.modelData.html
+                            textFormat: Text.RichText
+                            wrapMode: Text.Wrap
+                            horizontalAlignment: AnswerLooks.cellAlignment(cell.modelData.align)
+                            font: cell.textStyle.font
+                            color: cell.textStyle.color
+                            onLinkActivated: link => root.viewState.activateLink(link)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

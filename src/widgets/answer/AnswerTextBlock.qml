@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// A paragraph, heading or list of an answer: read-only rich text with
+// citation badges. Links open through the state (http, https and mailto
+// only); a badge selects its citation; copying puts "[N]" where a badge is.
+TextEdit {
+    id: root
+
+    required property string kind
+    required property int level
+    required property string html
+    property AnswerViewState viewState
+
+    readonly property appTextStyle textStyle: AnswerLooks.textStyle(root.kind, root.level)
+
+    objectName: "answerText"
+    readOnly: true
+    selectByMouse: true
+    persistentSelection: false
+    wrapMode: TextEdit.Wrap
+    textFormat: TextEdit.RichText
+    font: root.textStyle.font
+    color: root.textStyle.color
+    selectionColor: "#BFDBFE"
+    selectedTextColor: root.textStyle.color
+    text: AnswerLooks.styledHtml(root.html, root.kind, root.level)
+
+    onLinkActivated: link => {
+        root.viewState.activateLink(link);
+        root.deselect();
+    }
+    Keys.onPressed: event => {
+        if (event.matches(StandardKey.Copy)) {
+            root.viewState.copySelection(root.textDocument, root.selectionStart, root.selectionEnd);
+            event.accepted = true;
+        }
+    }
+    Component.onCompleted: root.viewState.attachDocument(root.textDocument)
+
+    HoverHandler {
+        cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
+    }
+}

@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// "Generating" followed by zero to three dots, one more every 500 ms, after a
+// pulsing dot.
+Row {
+    id: root
+
+    property bool running: true
+    property int dots: 0
+
+    spacing: 6
+
+    Rectangle {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 6
+        height: 6
+        radius: 3
+        color: "#6366F1"
+
+        SequentialAnimation on scale {
+            running: root.running
+            loops: Animation.Infinite
+            NumberAnimation { from: 1.0; to: 1.6; duration: 1000; easing.type: Easing.InOutQuad }
+            NumberAnimation { from: 1.6; to: 1.0; duration: 1000; easing.type: Easing.InOutQuad }
+        }
+    }
+
+    Text {
+        objectName: "generatingText"
+        text: qsTrId("label_generating") + ".".repeat(root.dots)
+        font.family: "Pretendard"
+        font.pixelSize: 13
+        color: "#6B7280"
+    }
+
+    Timer {
+        interval: 500
+        repeat: true
+        running: root.running
+        onTriggered: root.dots = (root.dots + 1) % 4
+    }
+}

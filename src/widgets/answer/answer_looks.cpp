@@ -1,0 +1,101 @@
+#include "widgets/answer/answer_looks.h"
+
+#include "app/theme/responsive_utils.h"
+
+#include <QFontMetricsF>
+
+namespace kestrum {
+
+namespace {
+
+AppTextStyle style(qreal size, int weight, qreal lineHeight, QColor color)
+{
+    AppTextStyle s;
+    s.fontFamily = QStringLiteral("Pretendard");
+    s.fontSize = size;
+    s.fontWeight = weight;
+    s.lineHeight = lineHeight;
+    s.color = color;
+    return s;
+}
+
+} // namespace
+
+AppTextStyle AnswerLooks::textStyle(const QString &kind, int level)
+{
+    const QColor dark(0x37, 0x41, 0x51);
+    const QColor nearBlack(0x11, 0x18, 0x27);
+    AppTextStyle base;
+    if (kind == u"heading") {
+        static constexpr qreal kSizes[] = {24, 20, 18, 16, 14, 12};
+        const int index = qBound(1, level, 6) - 1;
+        base = style(kSizes[index], 600, index == 0 ? 1.33 : 1.4, nearBlack);
+    } else if (kind == u"tableHead") {
+        base = style(14, 600, 0, nearBlack);
+    } else if (kind == u"tableCell") {
+        base = style(14, 400, 0, dark);
+    } else if (kind == u"tip") {
+        base = style(14, 400, 1.43, QColor(0x6B, 0x72, 0x80));
+    } else {
+        base = style(16, 400, 1.75, dark);
+    }
+    const AppTextStyle converted = ResponsiveUtils::convertTextResponsive(base);
+    AppTextStyle out = converted;
+    out.fontFamily = base.fontFamily;
+    out.fontWeight = base.fontWeight;
+    out.lineHeight = base.lineHeight;
+    out.color = base.color;
+    return out;
+}
+
+QString AnswerLooks::styledHtml(const QString &html, const QString &kind, int level)
+{
+    const AppTextStyle s = textStyle(kind, level);
+    if (s.lineHeight <= 0)
+        return html;
+    return QStringLiteral("<div style=\"line-height: %1%\">").arg(qRound(s.lineHeight * 100)) + html
+        + QStringLiteral("</div>");
+}
+
+QVariantList AnswerLooks::columnWidths(const QVariantMap &table, qreal available)
+{
+    const QVariantList rows = table.value(QStringLiteral("rows")).toList();
+    const int columns = table.value(QStringLiteral("columns")).toInt();
+    QVariantList widths;
+    if (rows.isEmpty() || columns <= 0)
+        return widths;
+    const QFontMetricsF metrics(textStyle(QStringLiteral("tableHead"), 0).font());
+    const QVariantList header = rows.first().toList();
+    QList<qreal> natural;
+    qreal total = 0;
+    for (int i = 0; i < columns; ++i) {
+        const QString text = i < header.size() ? header.at(i).toMap().value(QStringLiteral("plain")).toString() : QString();
+        const qreal width = qMax<qreal>(120, metrics.horizontalAdvance(text) + 48);
+        natural << width;
+        total += width;
+    }
+    const qreal scale = available > total ? available / total : 1.0;
+    for (const qreal width : std::as_const(natural))
+        widths << qFloor(width * scale);
+    return widths;
+}
+
+QString AnswerLooks::tipIcon(const QString &icon)
+{
+    if (icon == u"info")
+        return QStringLiteral("qrc:/assets/app/svg/infor_icon.svg");
+    if (icon == u"warning")
+        return QStringLiteral("qrc:/assets/app/svg/warning_icon.svg");
+    return QStringLiteral("qrc:/assets/app/svg/lightbulb_icon.svg");
+}
+
+int AnswerLooks::cellAlignment(const QString &align)
+{
+    if (align == u"right")
+        return Qt::AlignRight;
+    if (align == u"center")
+        return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+} // namespace kestrum

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/theme/app_text_style.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QVariantMap>
+#include <qqmlintegration.h>
+
+namespace kestrum {
+
+// The looks of rendered answers: text styles by block kind, the column
+// widths of tables, the icons of tips. Pure functions for the views.
+class AnswerLooks : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // Paragraphs, headings (level 1-6), lists, quotes, table heads and cells.
+    Q_INVOKABLE static kestrum::AppTextStyle textStyle(const QString &kind, int level);
+    // The rich text of a block with its style's line height applied.
+    Q_INVOKABLE static QString styledHtml(const QString &html, const QString &kind, int level);
+    // One width per column: each as wide as its header needs (at least 120);
+    // stretched in proportion when the table is narrower than `available`.
+    Q_INVOKABLE static QVariantList columnWidths(const QVariantMap &table, qreal available);
+    Q_INVOKABLE static QString tipIcon(const QString &icon);
+    // Text.AlignLeft, Text.AlignHCenter or Text.AlignRight for a cell's "align".
+    Q_INVOKABLE static int cellAlignment(const QString &align);
+    static constexpr int kBlockSpacing = 20;
+    Q_INVOKABLE static int blockSpacing() { return kBlockSpacing; }
+};
+
+} // namespace kestrum

@@ -1,0 +1,181 @@
+#include "widgets/answer/answer_view_state.h"
+
+#include "core/container.h"
+#include "core/logging.h"
+#include "generated/l10n.h"
+#include "os/platform_services.h"
+#include "os/url_opener.h"
+#include "services/rendering/answer_block_builder.h"
+#include "services/rendering/answer_renderer.h"
+#include "services/rendering/selection_text.h"
+#include "widgets/answer/citation_sentence_highlighter.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickTextDocument>
+#include <QRegularExpression>
+
+namespace kestrum {
+
+AnswerViewState::AnswerViewState(QObject *parent) : QObject(parent) {}
+
+AnswerViewState::~AnswerViewState() = default;
+
+void AnswerViewState::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    render();
+    Q_EMIT textChanged();
+}
+
+void AnswerViewState::setStreaming(bool streaming)
+{
+    if (streaming == m_streaming)
+        return;
+    m_streaming = streaming;
+    render();
+    Q_EMIT streamingChanged();
+}
+
+void AnswerViewState::setUserMessage(bool userMessage)
+{
+    if (userMessage == m_userMessage)
+        return;
+    m_userMessage = userMessage;
+    render();
+    Q_EMIT userMessageChanged();
+}
+
+void AnswerViewState::render()
+{
+    rendering::RenderOptions options;
+    options.streaming = m_streaming;
+    options.keepLineBreaks = m_userMessage;
+    options.untitled = S::current().label_untitled();
+    m_blocks.setBlocks(rendering::renderAnswer(m_text, options));
+    Q_EMIT actionsChanged();
+}
+
+bool AnswerViewState::activateLink(const QString &link)
+{
+    if (link.startsWith(u"citation:")) {
+        const QString key = link.mid(9);
+        if (key == m_selectedKey) {
+            clearCitation();
+            return true;
+        }
+        for (const auto &block : m_blocks.blocks()) {
+            for (const auto &citation : block.citations) {
+                if (citation.key != key)
+                    continue;
+                m_selectedKey = key;
+                m_blocks.setSelectedCitationKey(key);
+                highlightSentences();
+                Q_EMIT selectedCitationChanged();
+                Q_EMIT citationActivated(citation.number, citation.docId, citation.title);
+                return true;
+            }
+        }
+        return false;
+    }
+    const QUrl url(link.trimmed());
+    if (!rendering::isOpenableLink(link) || !url.isValid())
+        return false;
+    return openExternal(url);
+}
+
+bool AnswerViewState::openExternal(const QUrl &url)
+{
+    if (linkOpener)
+        return linkOpener(url);
+    auto *container = core::Container::of(qmlEngine(this));
+    auto *opener = container ? container->platform().find<platform::UrlOpener>() : nullptr;
+    return opener && opener->openExternalLink(url);
+}
+
+void AnswerViewState::clearCitation()
+{
+    if (m_selectedKey.isEmpty())
+        return;
+    m_selectedKey.clear();
+    m_blocks.setSelectedCitationKey(QString());
+    for (const auto &highlighter : std::as_const(m_highlighters)) {
+        if (highlighter)
+            highlighter->setSelectedKey(QString());
+    }
+    Q_EMIT selectedCitationChanged();
+}
+
+QString AnswerViewState::selectedText(QQuickTextDocument *document, int start, int end) const
+{
+    if (!document || !document->textDocument())
+        return QString();
+    return rendering::selectionText(*document->textDocument(), start, end);
+}
+
+void AnswerViewState::copySelection(QQuickTextDocument *document, int start, int end)
+{
+    const QString text = selectedText(document, start, end);
+    if (text.isEmpty())
+        return;
+    copyPlain(text);
+}
+
+QString AnswerViewState::copyText() const
+{
+    static const QRegularExpression canvas(QStringLiteral("<varnCanvas.*?>.*?</varnCanvas>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression consolePrefix(QStringLiteral("^\\s*qml\\s*:\\s*"));
+    QString text = m_text;
+    text.remove(canvas);
+    text.remove(tag);
+    QStringList lines;
+    for (QString line : text.split(u'\n')) {
+        line.remove(consolePrefix);
+        line = line.trimmed();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines.join(QStringLiteral("\n\n"));
+}
+
+void AnswerViewState::copyAll()
+{
+    copyPlain(copyText());
+}
+
+void AnswerViewState::copyPlain(const QString &text)
+{
+    if (auto *clipboard = QGuiApplication::clipboard()) {
+        clipboard->setText(text);
+        Q_EMIT copied();
+    }
+}
+
+void AnswerViewState::attachDocument(QQuickTextDocument *document)
+{
+    if (!document || !document->textDocument())
+        return;
+    m_documents.removeAll(nullptr);
+    m_documents.append(document->textDocument());
+    if (!m_selectedKey.isEmpty())
+        highlightSentences();
+}
+
+void AnswerViewState::highlightSentences()
+{
+    for (const auto &document : std::as_const(m_documents)) {
+        if (!document || document->findChild<CitationSentenceHighlighter *>())
+            continue;
+        m_highlighters.append(new CitationSentenceHighlighter(document));
+    }
+    m_highlighters.removeAll(nullptr);
+    for (const auto &highlighter : std::as_const(m_highlighters))
+        highlighter->setSelectedKey(m_selectedKey);
+}
+
+} // namespace kestrum

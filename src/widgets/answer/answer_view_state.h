@@ -1,0 +1,102 @@
+#pragma once
+
+#include "services/rendering/answer_block_model.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <functional>
+#include <QString>
+#include <qqmlintegration.h>
+
+#include <QQuickTextDocument>
+#include <QTextDocument>
+
+namespace kestrum {
+
+class CitationSentenceHighlighter;
+
+// The state of one rendered message: its text (re-rendered into the block
+// rows on every change, diffed, never rebuilt), the selected citation badge,
+// links, and copying. A view makes one per message; it holds nothing of a
+// session beyond the message it shows.
+class AnswerViewState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool streaming READ streaming WRITE setStreaming NOTIFY streamingChanged)
+    // The user's own message: single line breaks are kept.
+    Q_PROPERTY(bool userMessage READ userMessage WRITE setUserMessage NOTIFY userMessageChanged)
+    Q_PROPERTY(kestrum::rendering::AnswerBlockModel *blocks READ blocks CONSTANT)
+    Q_PROPERTY(QString selectedCitationKey READ selectedCitationKey NOTIFY selectedCitationChanged)
+    // The copy action under a finished assistant answer.
+    Q_PROPERTY(bool showsActions READ showsActions NOTIFY actionsChanged)
+
+public:
+    explicit AnswerViewState(QObject *parent = nullptr);
+    ~AnswerViewState() override;
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    bool streaming() const { return m_streaming; }
+    void setStreaming(bool streaming);
+    bool userMessage() const { return m_userMessage; }
+    void setUserMessage(bool userMessage);
+    rendering::AnswerBlockModel *blocks() { return &m_blocks; }
+    QString selectedCitationKey() const { return m_selectedKey; }
+    bool showsActions() const { return !m_streaming && !m_userMessage && !m_text.trimmed().isEmpty(); }
+
+    // A link of the rendered text was activated: a badge selects (or, when
+    // selected, deselects) its citation and reports it; an http, https or
+    // mailto address opens in the browser; anything else is refused.
+    // Returns whether something happened.
+    Q_INVOKABLE bool activateLink(const QString &link);
+    Q_INVOKABLE void clearCitation();
+
+    // The selected part of a text block with its badges as "[N]".
+    Q_INVOKABLE QString selectedText(QQuickTextDocument *document, int start, int end) const;
+    Q_INVOKABLE void copySelection(QQuickTextDocument *document, int start, int end);
+    // The whole message as plain text: canvases dropped, tags removed,
+    // non-empty lines separated by a blank line.
+    Q_INVOKABLE QString copyText() const;
+    Q_INVOKABLE void copyAll();
+    Q_INVOKABLE void copyPlain(const QString &text);
+
+    // Highlights, in a text block, the sentence that the selected badge
+    // closes. The block's items register their documents once.
+    Q_INVOKABLE void attachDocument(QQuickTextDocument *document);
+
+    // Opens links through the platform (tests replace it).
+    std::function<bool(const QUrl &)> linkOpener;
+
+Q_SIGNALS:
+    void textChanged();
+    void streamingChanged();
+    void userMessageChanged();
+    void selectedCitationChanged();
+    void actionsChanged();
+    // A badge was selected: its number, document and title.
+    void citationActivated(const QString &number, const QString &docId, const QString &title);
+    // Something was put on the clipboard.
+    void copied();
+
+private:
+    void render();
+    bool openExternal(const QUrl &url);
+
+    QString m_text;
+    bool m_streaming = false;
+    bool m_userMessage = false;
+    QString m_selectedKey;
+    rendering::AnswerBlockModel m_blocks;
+    void highlightSentences();
+
+    // The text blocks' documents; a highlighter is laid on them only once a
+    // badge is selected (one on every document would lay them all out twice).
+    QList<QPointer<QTextDocument>> m_documents;
+    QList<QPointer<CitationSentenceHighlighter>> m_highlighters;
+};
+
+} // namespace kestrum

@@ -1,0 +1,339 @@
+// Answer text into top-level blocks: block structure, what links and
+// pictures may do, citation badges, and the rows a streaming answer changes.
+
+#include "harness/test_registry.h"
+#include "services/rendering/answer_block_builder.h"
+#include "services/rendering/answer_block_model.h"
+#include "services/rendering/answer_renderer.h"
+#include "services/rendering/selection_text.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace kestrum::rendering;
+
+namespace {
+
+QString kinds(const QList<AnswerBlock> &blocks)
+{
+    QStringList names;
+    for (const auto &block : blocks)
+        names << blockKindName(block.kind) + (block.level > 0 ? QString::number(block.level) : QString());
+    return names.join(u',');
+}
+
+QList<AnswerBlock> markdown(const QString &text)
+{
+    return AnswerBlockBuilder().build(text);
+}
+
+// An answer with every kind of block, as the service writes it.
+QString longAnswer()
+{
+    return QStringLiteral(
+        "# Quarterly review\n\nRevenue grew **12%** in the quarter [1], led by *exports* [2].\n\n"
+        "## Details\n\n- Costs fell by `3%` [1]\n- Hiring paused\n\n1. First\n2. Second\n\n"
+        "> Growth is expected to continue.\n\n"
+        "| Region | Sales | Change |\n|:--|--:|:-:|\n| North | 120 | +4% |\n| South | 80 | **-2%** [2] |\n\n"
+        "```python\ndef total(xs):\n    return sum(xs)\n```\n\n"
+        "```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n```\n\n"
+        "<varnTips icon=\"info\" key=\"t1\">Ask for a breakdown by month.</varnTips>\n\n"
+        "![Chart](https://example.com/chart.png)\n\n---\n\n"
+        "<varnCanvas title=\"Plan\" author=\"Mina\" createdAt=\"2025-03-04T10:00:00Z\">Body of the plan"
+        "</varnCanvas>\n\nThat is all.");
+}
+
+} // namespace
+
+class TestAnswerBlocks : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void structure_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kinds");
+        QTest::newRow("paragraphs") << "one\ntwo\n\nthree" << "paragraph,paragraph";
+        QTest::newRow("headings") << "# a\n### b\nc" << "heading1,heading3,paragraph";
+        QTest::newRow("setext heading") << "Title\n=====\n" << "heading1";
+        QTest::newRow("lists") << "- a\n- b\n\n1. c\n" << "list,list1";
+        QTest::newRow("list ends at a paragraph") << "- a\n\npara" << "list,paragraph";
+        QTest::newRow("quote with a list inside") << "> a\n> - b\n" << "quote";
+        QTest::newRow("fenced and indented code") << "```js\nx\n```\n\n    y\n" << "code,code";
+        QTest::newRow("unclosed fence runs to the end") << "```\nx\n\ny" << "code";
+        QTest::newRow("diagram, any letter case") << "```Mermaid\ngraph TD\n```" << "diagram";
+        QTest::newRow("table") << "| a | b |\n|---|---|\n| 1 | 2 |" << "table";
+        QTest::newRow("header and separator without body is a table") << "| a |\n|---|" << "table";
+        QTest::newRow("rule") << "a\n\n***\n\nb" << "paragraph,rule,paragraph";
+        QTest::newRow("raw HTML stays a paragraph") << "<div>x</div>\n\ny" << "paragraph,paragraph";
+        QTest::newRow("tip marker paragraph") << "[VARN_TIP:icon=info]Save often[/VARN_TIP]" << "tip";
+        QTest::newRow("open tip marker is text") << "[VARN_TIP:icon=info]Save often" << "paragraph";
+        QTest::newRow("lone picture") << "![a](https://x.org/a.png)" << "image";
+        QTest::newRow("two pictures") << "![a](https://x.org/a.png) ![b](http://x.org/b.png)" << "image,image";
+        QTest::newRow("empty") << "" << "";
+    }
+    void structure()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kinds);
+        QCOMPARE(::kinds(markdown(text)), kinds);
+    }
+
+    void links_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("anchor"); // empty: no link at all
+        QTest::newRow("https") << "[a](https://x.org/p?q=1&r=2)" << "href=\"https://x.org/p?q=1&amp;r=2\"";
+        QTest::newRow("http upper case") << "[a](HTTP://x.org)" << "href=\"HTTP://x.org\"";
+        QTest::newRow("mailto") << "[mail](mailto:a@x.org)" << "href=\"mailto:a@x.org\"";
+        QTest::newRow("autolink") << "see https://x.org/a now" << "href=\"https://x.org/a\"";
+        QTest::newRow("www autolink") << "see www.x.org now" << "href=\"http://www.x.org\"";
+        QTest::newRow("javascript") << "[a](javascript:alert(1))" << "";
+        QTest::newRow("file") << "[a](file:///etc/passwd)" << "";
+        QTest::newRow("data") << "[a](data:text/html,x)" << "";
+        QTest::newRow("relative") << "[a](/settings)" << "";
+        QTest::newRow("custom scheme") << "[a](kestrum://open)" << "";
+        QTest::newRow("raw anchor tag") << "<a href=\"javascript:x\">a</a>" << "";
+    }
+    void links()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, anchor);
+        const auto blocks = markdown(text);
+        QCOMPARE(blocks.size(), 1);
+        const QString html = blocks.first().html;
+        if (anchor.isEmpty()) {
+            QVERIFY2(!html.contains(u"<a "), qPrintable(html));
+        } else {
+            QVERIFY2(html.contains(anchor), qPrintable(html));
+        }
+        // The words of the link are always shown.
+        QVERIFY(!blocks.first().plain.isEmpty());
+        QVERIFY(isOpenableLink(u"https://x") && !isOpenableLink(u"javascript:x") && !isOpenableLink(u"ftp://x"));
+    }
+
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("shown"); // picture address, or the words of the paragraph
+        QTest::newRow("https picture") << "![Chart](https://x.org/c.png)" << "image" << "https://x.org/c.png";
+        QTest::newRow("file picture shows its words") << "![Secret](file:///home/a.png)" << "paragraph" << "Secret";
+        QTest::newRow("data picture shows its words") << "![Dot](data:image/png;base64,AAAA)" << "paragraph"
+                                                      << "Dot";
+        QTest::newRow("picture inside a sentence follows it") << "See ![the chart](https://x.org/c.png) here"
+                                                             << "paragraph,image" << "See  here";
+        QTest::newRow("raw img tag stays text") << "<img src=\"https://x.org/c.png\">" << "paragraph"
+                                                << "<img src=\"https://x.org/c.png\">";
+    }
+    void pictures()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kinds);
+        QFETCH(QString, shown);
+        const auto blocks = markdown(text);
+        QCOMPARE(::kinds(blocks), kinds);
+        const AnswerBlock &block = blocks.first();
+        QCOMPARE(block.kind == BlockKind::Image ? block.url : block.plain, shown);
+        QVERIFY(!block.html.contains(u"<img src=\"http") && !block.html.contains(u"file:"));
+    }
+
+    void citationBadges()
+    {
+        const auto blocks = renderAnswer(u"Sales rose [1]. Costs fell [1] and [12]. See [x](citation://d?title=t)."_qs,
+                                         RenderOptions{});
+        QCOMPARE(blocks.size(), 1);
+        const AnswerBlock &block = blocks.first();
+        QStringList keys;
+        for (const auto &citation : block.citations)
+            keys << citation.key;
+        // The same number twice gives two badges that tell each other apart.
+        QCOMPARE(keys, (QStringList{"1_0", "1_1", "12_2"}));
+        QVERIFY(block.html.contains(u"<a href=\"citation:1_1\"><img src=\"image://badge/1\""));
+        // A citation link whose words are no number is shown as its words.
+        QVERIFY(block.plain.endsWith(u"See x."));
+        QCOMPARE(block.plain, u"Sales rose [1]. Costs fell [1] and [12]. See x."_qs);
+    }
+
+    void citationRecord()
+    {
+        const auto blocks = markdown(u"Fact [3](citation://doc%2042?title=Annual%20report)"_qs);
+        QCOMPARE(blocks.first().citations.size(), 1);
+        const CitationRef &ref = blocks.first().citations.first();
+        QCOMPARE(ref.number, u"3");
+        QCOMPARE(ref.docId, u"doc 42");
+        QCOMPARE(ref.title, u"Annual report");
+    }
+
+    void copyRestoresCitationNumbers()
+    {
+        const auto blocks = renderAnswer(u"Sales **rose** [2] in Seoul.\nNew line [10]."_qs, RenderOptions{});
+        QTextDocument document;
+        document.setHtml(blocks.first().html);
+        QCOMPARE(selectionText(document, 0, document.characterCount() - 1),
+                 u"Sales rose [2] in Seoul. New line [10]."_qs);
+        // A part of the text, from the middle of a word to after a badge.
+        QCOMPARE(selectionText(document, 8, 12), u"se [2]"_qs);
+    }
+
+    void holdBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("open bracket") << "Sales rose [" << "Sales rose ";
+        QTest::newRow("number being written") << "Sales rose [12" << "Sales rose ";
+        QTest::newRow("closed number may get a target") << "Sales rose [12]" << "Sales rose ";
+        QTest::newRow("citation target being written") << "rose [1](citation://?ti" << "rose ";
+        QTest::newRow("complete citation") << "rose [1](citation://?title=s)" << "rose [1](citation://?title=s)";
+        QTest::newRow("number then text") << "rose [1] and" << "rose [1] and";
+        QTest::newRow("ordinary link being written") << "see [docs](https://x" << "see [docs](https://x";
+        QTest::newRow("words in brackets") << "a [note" << "a [note";
+    }
+    void holdBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(withoutPartialCitation(text), shown);
+    }
+
+    void openFenceWhileStreaming()
+    {
+        RenderOptions streaming;
+        streaming.streaming = true;
+        const auto blocks = renderAnswer(u"Intro\n\n```python\nx = 1\n"_qs, streaming);
+        QCOMPARE(kinds(blocks), u"paragraph,code"_qs);
+        QCOMPARE(blocks.last().plain, u"x = 1"_qs);
+        QVERIFY(blocks.last().streaming);
+        QCOMPARE(withOpenFenceClosed(u"```\na\n```\n   ```js\nb"_qs), u"```\na\n```\n   ```js\nb\n```"_qs);
+        QCOMPARE(withOpenFenceClosed(u"    ```\nindented code"_qs), u"    ```\nindented code"_qs);
+    }
+
+    void tables()
+    {
+        const auto blocks = markdown(u"| A | B | C |\n|:--|--:|:-:|\n| 1 | **2** |\n| 4 | 5 | 6 | 7 |"_qs);
+        QCOMPARE(blocks.size(), 1);
+        const TableData &table = blocks.first().table;
+        QCOMPARE(table.headerRows, 1);
+        QCOMPARE(table.columns, 3);
+        QCOMPARE(table.rows.size(), 3);
+        for (const auto &row : table.rows)
+            QCOMPARE(row.size(), 3); // short rows padded, long rows cut
+        QCOMPARE(table.rows[0][0].align, CellAlign::Left);
+        QCOMPARE(table.rows[1][1].align, CellAlign::Right);
+        QCOMPARE(table.rows[1][2].align, CellAlign::Center);
+        QCOMPARE(table.rows[1][1].html, u"<b>2</b>");
+        QCOMPARE(table.rows[1][2].plain, u"");
+    }
+
+    void longAnswerHasEveryBlock()
+    {
+        const auto blocks = renderAnswer(longAnswer(), RenderOptions{});
+        QCOMPARE(kinds(blocks),
+                 u"heading1,paragraph,heading2,list,list1,quote,table,code,diagram,tip,image,rule,canvas,paragraph"_qs);
+        const AnswerBlock &tip = blocks.at(9);
+        QCOMPARE(tip.tip.icon, u"info");
+        QCOMPARE(tip.tip.text, u"Ask for a breakdown by month.");
+        QCOMPARE(blocks.at(7).language, u"python");
+        QCOMPARE(blocks.at(7).plain, u"def total(xs):\n    return sum(xs)");
+        QCOMPARE(blocks.at(12).canvas.title, u"Plan");
+        QCOMPARE(blocks.at(12).canvas.content, u"Body of the plan");
+        // Badges are numbered across the whole message, tables included.
+        QCOMPARE(blocks.at(6).table.rows[2][2].html.contains(u"citation:2_3"), true);
+    }
+
+    // Streaming: every tick re-renders the whole text; the model only ever
+    // inserts, changes or replaces rows, and ends with the finished answer.
+    void streamingTicks_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("one character a tick") << 1;
+        QTest::newRow("seven characters a tick") << 7;
+        QTest::newRow("forty characters a tick") << 40;
+    }
+    void streamingTicks()
+    {
+        QFETCH(int, step);
+        const QString text = longAnswer();
+        AnswerBlockModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        RenderOptions streaming;
+        streaming.streaming = true;
+        for (qsizetype n = step; n < text.size() + step; n += step)
+            model.setBlocks(renderAnswer(text.left(n), streaming));
+        model.setBlocks(renderAnswer(text, RenderOptions{}));
+
+        QCOMPARE(resets.size(), 0);
+        const auto finished = renderAnswer(text, RenderOptions{});
+        QCOMPARE(model.blocks(), finished);
+        // Rows are made about once per block, not once per tick.
+        QVERIFY2(inserted.size() < 3 * finished.size(), qPrintable(QString::number(inserted.size())));
+        const QModelIndex diagram = model.index(8);
+        QCOMPARE(diagram.data(AnswerBlockModel::KindRole).toString(), u"diagram");
+        QCOMPARE(diagram.data(AnswerBlockModel::DiagramReadyRole).toBool(), true);
+    }
+
+    void unchangedRowsAreLeftAlone()
+    {
+        AnswerBlockModel model;
+        RenderOptions streaming;
+        streaming.streaming = true;
+        model.setBlocks(renderAnswer(u"# Title\n\nFirst para.\n\nSecond"_qs, streaming));
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        model.setBlocks(renderAnswer(u"# Title\n\nFirst para.\n\nSecond para"_qs, streaming));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 2);
+        QCOMPARE(removed.size(), 0);
+    }
+
+    void kindChangeReplacesTheRow()
+    {
+        AnswerBlockModel model;
+        RenderOptions streaming;
+        streaming.streaming = true;
+        model.setBlocks(renderAnswer(u"Intro\n\n| a | b |"_qs, streaming));
+        QCOMPARE(model.index(1).data(AnswerBlockModel::KindRole).toString(), u"paragraph");
+        QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        model.setBlocks(renderAnswer(u"Intro\n\n| a | b |\n|---|---|"_qs, streaming));
+        QCOMPARE(model.index(1).data(AnswerBlockModel::KindRole).toString(), u"table");
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 1);
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void diagramWaitsUntilItLooksComplete_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("streaming");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("keyword, 12 characters, streaming") << "graph TD\nA-B" << true << false;
+        QTest::newRow("keyword, 20 characters, streaming") << "graph TD\n  A --> Bxy" << true << true;
+        QTest::newRow("no keyword, 31 characters") << QString(31, u'x') << true << true;
+        QTest::newRow("no keyword, 30 characters") << QString(30, u'x') << true << false;
+        QTest::newRow("short pie of a finished answer") << "pie\n\"a\":1" << false << true;
+        QTest::newRow("keyword on a later line") << "%% note\nflowchart LR" << true << true;
+        QTest::newRow("empty never") << "" << false << false;
+    }
+    void diagramWaitsUntilItLooksComplete()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, streaming);
+        QFETCH(bool, ready);
+        AnswerBlockModel model;
+        RenderOptions options;
+        options.streaming = streaming;
+        model.setBlocks(renderAnswer(u"```mermaid\n"_qs + source + (streaming ? u""_qs : u"\n```"_qs), options));
+        QCOMPARE(model.index(0).data(AnswerBlockModel::KindRole).toString(), u"diagram");
+        QCOMPARE(model.index(0).data(AnswerBlockModel::DiagramReadyRole).toBool(), ready);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestAnswerBlocks)
+#include "tst_answer_blocks.moc"

@@ -1,0 +1,281 @@
+// The answer view: every kind of block drawn from one streamed answer,
+// badges that select and copy as "[N]", links that open only on the web or
+// mail, and no web engine for an answer without diagrams.
+
+#include "generated/locale_controller.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "widget_window.h"
+#include "widgets/answer/answer_view_state.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickTextDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+QString longAnswer(bool korean)
+{
+    const QString intro = korean ? u"3분기 매출은 **12%** 증가했습니다 [1]. 수출이 성장을 이끌었습니다 [2]."_qs
+                                 : u"Revenue grew **12%** in the quarter [1], led by *exports* [2]."_qs;
+    const QString tip = korean ? u"월별 내역을 요청해 보세요."_qs : u"Ask for a breakdown by month."_qs;
+    return u"# "_qs + (korean ? u"분기 보고"_qs : u"Quarterly review"_qs) + u"\n\n"_qs + intro
+        + u"\n\n## Details\n\n- Costs fell by `3%` [1]\n- Hiring paused, see [the plan](https://example.com/plan)\n"
+          u"- [Unsafe](javascript:alert(1)) links show only their words\n\n1. First\n2. Second\n\n"
+          u"> Growth is expected to continue.\n\n"
+          u"| Region | Sales | Change |\n|:--|--:|:-:|\n| North | 120 | +4% |\n| South | 80 | **-2%** [2] |\n\n"
+          u"```python\ndef total(xs):\n    # the sum\n    return sum(xs)\n```\n\n"
+          u"```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n```\n\n<varnTips icon=\"info\">"_qs
+        + tip
+        + u"</varnTips>\n\n---\n\n<varnCanvas title=\"Plan\" author=\"Mina\" createdAt=\"2025-03-04T10:00:00Z\">"
+          u"Body of the plan</varnCanvas>\n\nThat is all [3]."_qs;
+}
+
+const QByteArray kView = R"(
+import QtQuick
+import Kestrum
+Rectangle {
+    width: 1366; height: 768
+    color: "white"
+    property alias answer: answer
+    property alias flick: flick
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: answer.height + 48
+        AnswerView {
+            id: answer
+            objectName: "answer"
+            x: 283; y: 24
+            width: 800
+        }
+    }
+}
+)";
+
+// Delegates of a Repeater are children of its parent item, not of the
+// Repeater: search the item tree.
+QQuickItem *named(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = named(child, name))
+            return found;
+    }
+    return root->findChild<QQuickItem *>(name);
+}
+
+QString kinds(const rendering::AnswerBlockModel &model)
+{
+    QStringList names;
+    for (int i = 0; i < model.count(); ++i)
+        names << model.index(i).data(rendering::AnswerBlockModel::KindRole).toString();
+    return names.join(u',');
+}
+
+// The browser engine's helper processes of this test, and this process's
+// resident memory in MB.
+int webEngineProcesses()
+{
+    int count = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString &pid : QDir(u"/proc"_qs).entryList(QDir::Dirs)) {
+        QFile stat(u"/proc/"_qs + pid + u"/stat"_qs);
+        QFile cmdline(u"/proc/"_qs + pid + u"/cmdline"_qs);
+        if (!stat.open(QIODevice::ReadOnly) || !cmdline.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray fields = stat.readAll();
+        const QList<QByteArray> rest = fields.mid(fields.lastIndexOf(')') + 2).split(' ');
+        if (rest.size() > 1 && rest.at(1) == self.toLatin1() && cmdline.readAll().contains("QtWebEngineProcess"))
+            ++count;
+    }
+    return count;
+}
+
+qint64 residentMegabytes()
+{
+    QFile status(u"/proc/self/status"_qs);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestAnswerView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void noWebEngineWithoutDiagrams()
+    {
+        testing::WidgetWindow window(QSize(1366, 768));
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        const int processesBefore = webEngineProcesses();
+        state->setText(longAnswer(false).remove(u"```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n```"_qs));
+        QCoreApplication::processEvents();
+        QVERIFY(!named(answer, u"diagramLoader"_qs));
+        QVERIFY(!named(root, u"mermaidWebView"_qs));
+        // Runs first: no earlier test of this process has started the engine.
+        QCOMPARE(webEngineProcesses(), processesBefore);
+    }
+
+    void longAnswerInBothLanguages_data()
+    {
+        QTest::addColumn<bool>("korean");
+        QTest::newRow("en") << false;
+        QTest::newRow("ko") << true;
+    }
+    void longAnswerInBothLanguages()
+    {
+        QFETCH(bool, korean);
+        testing::WidgetWindow window(QSize(1366, 768));
+        if (korean)
+            window.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        QVERIFY(state);
+
+        // Streamed in pieces, then finished.
+        const QString text = longAnswer(korean);
+        state->setStreaming(true);
+        for (qsizetype n = 0; n < text.size(); n += 97) {
+            state->setText(text.left(n));
+            QCoreApplication::processEvents();
+        }
+        state->setText(text);
+        state->setStreaming(false);
+        QCOMPARE(kinds(*state->blocks()),
+                 u"heading,paragraph,heading,list,list,quote,table,code,diagram,tip,rule,canvas,paragraph"_qs);
+        QTRY_VERIFY(answer->height() > 900);
+        QVERIFY(named(answer, u"tableCell"_qs));
+        QVERIFY(named(answer, u"codeLineNumbers"_qs));
+        QVERIFY(named(answer, u"tipText"_qs));
+        QCOMPARE(named(answer, u"canvasOpen"_qs)->isVisible(), true);
+        // The code comes back highlighted from the worker (keywords in purple).
+        const auto highlighted = [answer] {
+            return named(answer, u"codeText"_qs)->property("text").toString().contains(u"#9d3db5", Qt::CaseInsensitive);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(highlighted(), 10000);
+
+        const QString suffix = korean ? u"_ko"_qs : u"_en"_qs;
+        testing::grabScreenshot(window.window(), u"answer_view_top"_qs + suffix);
+        root->property("flick").value<QQuickItem *>()->setProperty("contentY", 700);
+        testing::grabScreenshot(window.window(), u"answer_view_middle"_qs + suffix);
+        root->property("flick").value<QQuickItem *>()->setProperty("contentY", answer->height() - 700);
+        testing::grabScreenshot(window.window(), u"answer_view_end"_qs + suffix);
+        QVERIFY(highlighted());
+        if (korean)
+            window.container().get<LocaleController>().setLocale(u"en_US"_qs);
+    }
+
+    void badgesSelectAndCopyAsNumbers()
+    {
+        testing::WidgetWindow window(QSize(1366, 768));
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        state->setText(u"Sales rose [1]. Costs **fell** [2] again [1]."_qs);
+        QSignalSpy activated(state, &AnswerViewState::citationActivated);
+
+        QVERIFY(state->activateLink(u"citation:2_1"_qs));
+        QCOMPARE(activated.size(), 1);
+        QCOMPARE(activated.first().at(0).toString(), u"2");
+        QCOMPARE(state->selectedCitationKey(), u"2_1");
+        const QString html = state->blocks()->index(0).data(rendering::AnswerBlockModel::HtmlRole).toString();
+        QVERIFY(html.contains(u"image://badge/2/selected"));
+        QVERIFY(!html.contains(u"image://badge/1/selected"));
+        // The same badge again deselects.
+        QVERIFY(state->activateLink(u"citation:2_1"_qs));
+        QCOMPARE(state->selectedCitationKey(), QString());
+
+        auto *text = named(answer, u"answerText"_qs);
+        QVERIFY(text);
+        QMetaObject::invokeMethod(text, "selectAll");
+        text->forceActiveFocus();
+        QTest::keySequence(&window.window(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"Sales rose [1]. Costs fell [2] again [1]."_qs);
+    }
+
+    void linksOpenOnlyOnTheWebOrMail_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("https") << "https://example.com/a" << true;
+        QTest::newRow("mailto") << "mailto:a@example.com" << true;
+        QTest::newRow("javascript") << "javascript:alert(1)" << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false;
+        QTest::newRow("custom") << "kestrum://settings" << false;
+        QTest::newRow("unknown badge") << "citation:9_9" << false;
+    }
+    void linksOpenOnlyOnTheWebOrMail()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, opened);
+        AnswerViewState state;
+        QList<QUrl> asked;
+        state.linkOpener = [&asked](const QUrl &url) {
+            asked << url;
+            return true;
+        };
+        state.setText(u"Text [1]."_qs);
+        QCOMPARE(state.activateLink(link), opened);
+        QCOMPARE(asked.size(), opened ? 1 : 0);
+    }
+
+    void copyTextDropsCanvasesAndTags()
+    {
+        AnswerViewState state;
+        state.setText(u"Intro <b>bold</b>\n\n\n<varnCanvas title=\"x\">body</varnCanvas>\nqml: Last line"_qs);
+        QCOMPARE(state.copyText(), u"Intro bold\n\nLast line"_qs);
+    }
+
+    // A diagram that is still being written shows the loading face and no
+    // web view; once it looks complete the web view is made and draws it.
+    void diagramStartsTheWebEngineWhenShown()
+    {
+        testing::WidgetWindow window(QSize(1366, 768));
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        const int processesBefore = webEngineProcesses();
+        const qint64 memoryBefore = residentMegabytes();
+        state->setStreaming(true);
+        state->setText(u"Plan:\n\n```mermaid\ngraph TD\n"_qs);
+        QCoreApplication::processEvents();
+        QVERIFY(named(answer, u"diagramLoading"_qs)->isVisible());
+        QVERIFY(!named(root, u"mermaidWebView"_qs));
+        QCOMPARE(webEngineProcesses(), processesBefore);
+
+        state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n  B --> C[Ship]\n```"_qs);
+        state->setStreaming(false);
+        QTRY_VERIFY(!named(answer, u"diagramLoading"_qs)->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(named(root, u"mermaidWebView"_qs), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 20000);
+        QTest::qWait(3000);
+        qInfo("web engine: %d helper processes before, %d after; %lld MB resident before, %lld MB after",
+              processesBefore, webEngineProcesses(), memoryBefore, residentMegabytes());
+        testing::grabScreenshot(window.window(), u"answer_view_diagram"_qs);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestAnswerView)
+#include "tst_answer_view.moc"
