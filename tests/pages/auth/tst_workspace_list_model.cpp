@@ -147,7 +147,7 @@ private Q_SLOTS:
         waitForTask(model.getWorkspaces());
         QCOMPARE(rowTexts(model), before);
         QVERIFY(!model.isLoading());
-        QVERIFY(model.errorText().contains(QStringLiteral("500")));
+        QVERIFY(model.errorText().startsWith(QStringLiteral("Stand-in fault"))); // the service's own message
         QCOMPARE(failed.size(), 0);
     }
 

@@ -65,7 +65,7 @@ private Q_SLOTS:
         waitForTask(members.getMembers(models::PageRequest{1, 20}));
         QVERIFY(members.state().members.isEmpty());
         QVERIFY(!members.state().isLoading);
-        QVERIFY(members.state().errorTextFromServer.contains(QStringLiteral("500")));
+        QVERIFY(members.state().errorTextFromServer.startsWith(QStringLiteral("Stand-in fault")));
     }
 
     // A silent refresh replaces the rows with the unfiltered first page and
