@@ -13,7 +13,8 @@ namespace {
 
 const QString kList = QStringLiteral("/v1/conversation");
 const QStringList kLabsTitles{QString::fromUtf8("3분기 매출 보고서 요약"),
-                              QStringLiteral("Onboarding checklist for new hires"), QString()};
+                              QStringLiteral("Onboarding checklist for new hires"), QString(),
+                              QString::fromUtf8("신제품 출시 계획 (long thread)")};
 const QStringList kStudioTitles{QString::fromUtf8("브랜드 가이드 색상 정리"),
                                 QStringLiteral("Moodboard ideas for the spring campaign")};
 
@@ -85,17 +86,17 @@ private Q_SLOTS:
         ApiTestEnv env;
         auto &home = env.container().get<HomeProvider>();
         QSignalSpy changed(&home, &core::NotifierBase::stateChanged);
-        auto first = home.getListConversation(kLabsWorkspace, {1, 2});
+        auto first = home.getListConversation(kLabsWorkspace, {1, 3});
         QVERIFY(home.state().isLoading);
         waitForTask(std::move(first));
-        QCOMPARE(titles(home), kLabsTitles.mid(0, 2));
+        QCOMPARE(titles(home), kLabsTitles.mid(0, 3));
         QVERIFY(!home.state().isLoading);
         QVERIFY(home.state().hasMoreConversations);
         QCOMPARE(home.state().currentPage, 1);
         QCOMPARE(env.last().header("X-Org-Id"), kLabsWorkspace.toUtf8());
         QVERIFY(!env.last().query.hasQueryItem(QStringLiteral("keyword")));
 
-        waitForTask(home.loadMoreConversations(kLabsWorkspace, 2));
+        waitForTask(home.loadMoreConversations(kLabsWorkspace, 3));
         QCOMPARE(titles(home), kLabsTitles);
         QCOMPARE(home.state().currentPage, 2);
         QVERIFY(!home.state().hasMoreConversations);
@@ -103,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(env.last().queryValue(QStringLiteral("page")), QStringLiteral("2"));
 
         const qsizetype sent = env.standin().requests("GET", kList).size();
-        waitForTask(home.loadMoreConversations(kLabsWorkspace, 2));
+        waitForTask(home.loadMoreConversations(kLabsWorkspace, 3));
         QCOMPARE(env.standin().requests("GET", kList).size(), sent);
 
         // A search replaces the list with its first page.
@@ -137,7 +138,7 @@ private Q_SLOTS:
             waitForTask(home.getListConversation(kLabsWorkspace, {1, 2}));
         QCOMPARE(titles(home), before);
         QCOMPARE(home.state().currentPage, 1);
-        QVERIFY(home.state().errorTextFromServer.contains(QStringLiteral("500")));
+        QVERIFY(home.state().errorTextFromServer.contains(QStringLiteral("Stand-in fault")));
         QVERIFY(!home.state().isLoading);
         QVERIFY(!home.state().isLoadingMore);
         QVERIFY(home.state().hasMoreConversations);
@@ -275,12 +276,12 @@ private Q_SLOTS:
         QCOMPARE(titles(home).first(), QStringLiteral(" Q3 "));
 
         QVERIFY(waitForTask(home.deleteConversation(QStringLiteral("conv-102"), kLabsWorkspace)));
-        QCOMPARE(ids(home), (QStringList{QStringLiteral("conv-101"), QStringLiteral("conv-103")}));
+        QCOMPARE(ids(home), (QStringList{QStringLiteral("conv-101"), QStringLiteral("conv-103"), QStringLiteral("conv-104")}));
         env.standin().route("DELETE", QStringLiteral("/v1/conversation/:id"), [](const standin::Request &) {
             return standin::Response::json(standin::Json::parse(R"({"data":{"success":false},"status":true})"));
         });
         QVERIFY(!waitForTask(home.deleteConversation(QStringLiteral("conv-101"), kLabsWorkspace)));
-        QCOMPARE(ids(home).size(), 2);
+        QCOMPARE(ids(home).size(), 3);
     }
 };
 
