@@ -39,7 +39,8 @@ QQmlComponent *WebviewState::browser()
         return nullptr;
     // Made here so that only this page loads the browser engine's QML types.
     m_browser = new QQmlComponent(engine, this);
-    m_browser->setData("import QtWebEngine\n"
+    m_browser->setData("import QtQml\n"
+                       "import QtWebEngine\n"
                        "WebEngineView {\n"
                        "    property QtObject pageState\n"
                        "    objectName: 'webviewBrowser'\n"
