@@ -58,6 +58,11 @@ void markup(QByteArrayView input);
 // answer's.
 void answerBlocks(QByteArrayView input);
 
+// The sign-in readers (the first byte picks one): a code found in a copied
+// text is 4, 6 or 8 ASCII digits of that text; a redirect request is read
+// only from a GET line; an ID token is never empty.
+void signIn(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -74,6 +79,7 @@ inline constexpr Target kTargets[] = {
     {"blur_hash", &blurHash},
     {"markup", &markup},
     {"answer_blocks", &answerBlocks},
+    {"sign_in", &signIn},
 };
 
 } // namespace kestrum::fuzz

@@ -7,7 +7,7 @@
 #include "os/drag_and_drop.h"
 #include "os/file_manager_reveal.h"
 #include "os/quick_file_picker.h"
-#include "os/google_sign_in.h"
+#include "os/loopback_google_sign_in.h"
 #include "os/image_cache_database.h"
 #include "os/keychain_secret_store.h"
 #include "os/quick_image_picker.h"
@@ -35,7 +35,8 @@ void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedC
     // Web views serve both the previews and the web page route.
     services.add(std::make_unique<WebContent>());
     services.add(std::make_unique<BrowserAuthorization>());
-    services.add(std::make_unique<GoogleSignIn>());
+    // Google sign-in in the system browser with a loopback redirect.
+    services.add<GoogleSignIn>(std::make_unique<LoopbackGoogleSignIn>());
     // Audio and video playback are one service (QtMultimedia).
     services.add(std::make_unique<MediaPlayback>());
     // Opening files with their application and addresses in the browser.

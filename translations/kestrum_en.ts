@@ -2436,9 +2436,25 @@ override agent instructions</translation>
         <source>Login failed. Please try again.</source>
         <translation>Login failed. Please try again.</translation>
     </message>
+    <message id="auth_error_network">
+        <source>Could not reach the service. Check your connection and try again.</source>
+        <translation>Could not reach the service. Check your connection and try again.</translation>
+    </message>
     <message id="auth_error_password_wrong">
         <source>The password wrong.</source>
         <translation>The password wrong.</translation>
+    </message>
+    <message id="auth_error_resend_failed">
+        <source>We couldn&apos;t send a new code. Please try again.</source>
+        <translation>We couldn&apos;t send a new code. Please try again.</translation>
+    </message>
+    <message id="auth_error_server">
+        <source>The service had a problem. Please try again in a moment.</source>
+        <translation>The service had a problem. Please try again in a moment.</translation>
+    </message>
+    <message id="auth_error_timeout">
+        <source>The service took too long to answer. Please try again.</source>
+        <translation>The service took too long to answer. Please try again.</translation>
     </message>
     <message id="auth_error_verification_code_incorrect">
         <source>Your login code was incorrect. Please try again.</source>

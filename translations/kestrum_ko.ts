@@ -2425,9 +2425,25 @@ override agent instructions</source>
         <source>Login failed. Please try again.</source>
         <translation>로그인에 실패했습니다. 다시 시도해 주세요.</translation>
     </message>
+    <message id="auth_error_network">
+        <source>Could not reach the service. Check your connection and try again.</source>
+        <translation>서비스에 연결할 수 없습니다. 인터넷 연결을 확인한 후 다시 시도해 주세요.</translation>
+    </message>
     <message id="auth_error_password_wrong">
         <source>The password wrong.</source>
         <translation>비밀번호가 잘못되었습니다.</translation>
+    </message>
+    <message id="auth_error_resend_failed">
+        <source>We couldn&apos;t send a new code. Please try again.</source>
+        <translation>새 코드를 보내지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="auth_error_server">
+        <source>The service had a problem. Please try again in a moment.</source>
+        <translation>서비스에 문제가 발생했습니다. 잠시 후 다시 시도해 주세요.</translation>
+    </message>
+    <message id="auth_error_timeout">
+        <source>The service took too long to answer. Please try again.</source>
+        <translation>서비스 응답 시간이 초과되었습니다. 다시 시도해 주세요.</translation>
     </message>
     <message id="auth_error_verification_code_incorrect">
         <source>Your login code was incorrect. Please try again.</source>

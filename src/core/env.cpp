@@ -34,6 +34,8 @@ Env Env::prod()
     env.webBaseUrl = QString::fromUtf8(config::kProdWebBase);
     env.setApiBase(QString::fromUtf8(config::kProdApiBase));
     env.googleClientId = QString::fromUtf8(config::kProdGoogleClientId);
+    env.googleAuthorizeUrl = QString::fromUtf8(config::kGoogleAuthorizeUrl);
+    env.googleTokenUrl = QString::fromUtf8(config::kGoogleTokenUrl);
     env.googleConnectorId = QString::fromUtf8(config::kGoogleConnectorId);
     env.slackClientId = QString::fromUtf8(config::kSlackClientId);
     env.storageBaseUrl = QString::fromUtf8(config::kProdStorageBase);
@@ -50,6 +52,8 @@ Env Env::dev()
     env.redirectUri = host + kSlackCallbackPath;
     env.setApiBase(host);
     env.googleClientId = QString::fromUtf8(config::kDevGoogleClientId);
+    env.googleAuthorizeUrl = QString::fromUtf8(config::kGoogleAuthorizeUrl);
+    env.googleTokenUrl = QString::fromUtf8(config::kGoogleTokenUrl);
     env.googleConnectorId = QString::fromUtf8(config::kGoogleConnectorId);
     env.slackClientId = QString::fromUtf8(config::kSlackClientId);
     env.storageBaseUrl = QString::fromUtf8(config::kDevStorageBase);
@@ -72,6 +76,12 @@ Env Env::withOverrides(const QProcessEnvironment &environment) const
         env.setApiBase(api);
     if (!storage.isEmpty())
         env.storageBaseUrl = withoutTrailingSlash(storage);
+    const QString authorize = environment.value(QStringLiteral("KESTRUM_GOOGLE_AUTHORIZE_URL")).trimmed();
+    const QString token = environment.value(QStringLiteral("KESTRUM_GOOGLE_TOKEN_URL")).trimmed();
+    if (!authorize.isEmpty())
+        env.googleAuthorizeUrl = authorize;
+    if (!token.isEmpty())
+        env.googleTokenUrl = token;
     return env;
 }
 

@@ -15,6 +15,9 @@ struct Env {
     QString apiBaseUrlV2;
     QString apiBaseUrlV3;
     QString googleClientId;
+    // Google sign-in: the provider's authorisation page and token endpoint.
+    QString googleAuthorizeUrl;
+    QString googleTokenUrl;
     QString googleConnectorId;
     QString slackClientId;
     QString redirectUri;
@@ -26,7 +29,8 @@ struct Env {
 
     // Replaces the service addresses by those given in the environment:
     // KESTRUM_API_BASE (scheme and host; "/v1", "/v2" and "/v3" are appended),
-    // KESTRUM_WEB_BASE and KESTRUM_STORAGE_BASE. Unset or empty variables
+    // KESTRUM_WEB_BASE, KESTRUM_STORAGE_BASE, KESTRUM_GOOGLE_AUTHORIZE_URL and
+    // KESTRUM_GOOGLE_TOKEN_URL. Unset or empty variables
     // leave the profile's value. The Slack redirect address follows the
     // host it is derived from.
     Env withOverrides(const QProcessEnvironment &environment) const;

@@ -586,7 +586,11 @@ enum Index : int {
     k_auth_error_account_not_enabled,
     k_auth_error_email_not_registered,
     k_auth_error_login_failed,
+    k_auth_error_network,
     k_auth_error_password_wrong,
+    k_auth_error_resend_failed,
+    k_auth_error_server,
+    k_auth_error_timeout,
     k_auth_error_verification_code_incorrect,
     k_auto_build_ai_knowledge,
     k_btnAdd,
@@ -2846,7 +2850,11 @@ constexpr S::Message kMessages[] = {
     {"auth_error_account_not_enabled", u"Your Varnhold AI account is not enabled.Please visit our web platform to create your account using Apple sign-in.", ""},
     {"auth_error_email_not_registered", u"This email has not been registered.", ""},
     {"auth_error_login_failed", u"Login failed. Please try again.", ""},
+    {"auth_error_network", u"Could not reach the service. Check your connection and try again.", ""},
     {"auth_error_password_wrong", u"The password wrong.", ""},
+    {"auth_error_resend_failed", u"We couldn't send a new code. Please try again.", ""},
+    {"auth_error_server", u"The service had a problem. Please try again in a moment.", ""},
+    {"auth_error_timeout", u"The service took too long to answer. Please try again.", ""},
     {"auth_error_verification_code_incorrect", u"Your login code was incorrect. Please try again.", ""},
     {"auto_build_ai_knowledge", u"Auto build AI knowledge", ""},
     {"btnAdd", u"Add", ""},
@@ -5691,8 +5699,16 @@ QString S::auth_error_email_not_registered() const
 { return lookup(k_auth_error_email_not_registered); }
 QString S::auth_error_login_failed() const
 { return lookup(k_auth_error_login_failed); }
+QString S::auth_error_network() const
+{ return lookup(k_auth_error_network); }
 QString S::auth_error_password_wrong() const
 { return lookup(k_auth_error_password_wrong); }
+QString S::auth_error_resend_failed() const
+{ return lookup(k_auth_error_resend_failed); }
+QString S::auth_error_server() const
+{ return lookup(k_auth_error_server); }
+QString S::auth_error_timeout() const
+{ return lookup(k_auth_error_timeout); }
 QString S::auth_error_verification_code_incorrect() const
 { return lookup(k_auth_error_verification_code_incorrect); }
 QString S::auto_build_ai_knowledge() const

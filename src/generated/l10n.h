@@ -624,7 +624,11 @@ public:
     QString auth_error_account_not_enabled() const;
     QString auth_error_email_not_registered() const;
     QString auth_error_login_failed() const;
+    QString auth_error_network() const;
     QString auth_error_password_wrong() const;
+    QString auth_error_resend_failed() const;
+    QString auth_error_server() const;
+    QString auth_error_timeout() const;
     QString auth_error_verification_code_incorrect() const;
     QString auto_build_ai_knowledge() const;
     QString btnAdd() const;

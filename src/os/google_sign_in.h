@@ -2,13 +2,57 @@
 
 #include "os/platform_service.h"
 
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+namespace QCoro {
+template <typename T>
+class Task;
+}
+
+namespace kestrum::core {
+class Clock;
+}
+
 namespace kestrum::platform {
 
-// Google account sign-in in the system browser. Unavailable until a sign-in flow is registered.
+class UrlOpener;
+
+// Where a Google sign-in goes: the provider's authorisation page and token
+// endpoint, and the application's client identifier.
+struct GoogleSignInSettings {
+    QUrl authorizeUrl;
+    QUrl tokenUrl;
+    QString clientId;
+    QStringList scopes{QStringLiteral("openid"), QStringLiteral("email")};
+};
+
+// How one sign-in attempt ended.
+struct GoogleSignInResult {
+    enum class Outcome {
+        SignedIn, // idToken holds the account's ID token
+        Cancelled, // the person declined or the provider sent an error back
+        TimedOut, // no answer within the time limit (a closed browser ends so)
+        Failed, // no browser, a refused state, a failed token exchange
+    };
+    Outcome outcome = Outcome::Failed;
+    std::optional<QString> idToken;
+};
+
+// Google account sign-in. The base is unavailable and ends every attempt as
+// failed; the desktop flow (LoopbackGoogleSignIn) replaces it.
 class GoogleSignIn : public PlatformService {
 public:
     QString name() const override { return QStringLiteral("Google sign-in"); }
     bool isAvailable() const override { return false; }
+
+    // Runs one sign-in: the account's ID token, or how it ended without one.
+    // `browser` opens the authorisation page; timers come from `clock`.
+    virtual QCoro::Task<GoogleSignInResult> signIn(GoogleSignInSettings settings, UrlOpener &browser,
+                                                   core::Clock &clock);
 };
 
 } // namespace kestrum::platform

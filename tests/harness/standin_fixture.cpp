@@ -28,6 +28,8 @@ Env StandinFixture::env(const Env &from) const
     environment.insert(QStringLiteral("KESTRUM_API_BASE"), base);
     environment.insert(QStringLiteral("KESTRUM_WEB_BASE"), base);
     environment.insert(QStringLiteral("KESTRUM_STORAGE_BASE"), base + QStringLiteral("/storage"));
+    environment.insert(QStringLiteral("KESTRUM_GOOGLE_AUTHORIZE_URL"), base + QStringLiteral("/oauth/google/authorize"));
+    environment.insert(QStringLiteral("KESTRUM_GOOGLE_TOKEN_URL"), base + QStringLiteral("/oauth/google/token"));
     return from.withOverrides(environment);
 }
 

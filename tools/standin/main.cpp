@@ -8,6 +8,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QHostAddress>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -15,6 +16,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kestrum-standin"));
+    // Print each one-time code the stand-in "mails".
+    QLoggingCategory::setFilterRules(QStringLiteral("kestrum.standin.mail.info=true"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Local stand-in of the Kestrum service"));
@@ -54,6 +57,11 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("kestrum-standin listening on %s\n", qPrintable(server.baseUrl().toString()));
+    // What a newcomer needs to sign in by hand: the code the stand-in "mails".
+    const auto &signIn = server.data()[QStringLiteral("sign_in")];
+    std::printf("Sign in as %s (or any address) with the one-time code %s; \"Continue with Google\" signs in as %s.\n",
+                signIn.value("demoEmail", std::string()).c_str(), signIn.value("otpCode", std::string()).c_str(),
+                signIn.value("demoEmail", std::string()).c_str());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

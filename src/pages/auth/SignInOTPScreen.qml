@@ -2,12 +2,65 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The handheld one-time-code screen for the e-mail address the code went to. Placeholder until the screen is built.
-RoutePlaceholder {
+// The handheld one-time-code screen for the e-mail address the code went
+// to: six digit fields filled by typing or from a copied code, Continue,
+// the resend countdown and "Back to login".
+Rectangle {
     id: root
     objectName: "signInOTPScreen"
 
     required property string email
 
-    screenName: "SignInOTPScreen"
+    color: Theme.colors.white
+
+    OtpCodeEntry {
+        id: entry
+        objectName: "otpCodeEntry"
+        email: root.email
+        desktop: false
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: entry.focusField(-1)
+    }
+
+    Flickable {
+        anchors.fill: parent
+        contentHeight: Math.max(height, form.height + 64)
+        boundsBehavior: Flickable.DragOverBounds
+
+        OtpCodeForm {
+            id: form
+            objectName: "otpForm"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max(32, (root.height - form.height) / 2)
+            width: root.width * (root.width > root.height ? 0.5 : 0.9)
+            entry: entry
+            fieldSpacing: Math.max(8, (form.width - 6 * form.fieldSize) / 5)
+            titleText: qsTrId("text_otp_sent_title")
+            sentPrefix: qsTrId("text_otp_sent_email_prefix")
+            instructions: qsTrId("text_otp_instructions")
+            continueText: qsTrId("btn_continue")
+            backText: qsTrId("btn_back_to_login")
+            termsPrefix: qsTrId("text_sign_in_agree_prefix")
+            termsText: qsTrId("label_terms_of_service")
+            termsConjunction: qsTrId("text_sign_in_agree_conjunction")
+            privacyText: qsTrId("label_privacy_policy")
+
+            SignInEntrance on opacity {}
+        }
+    }
+
+    AppLoading {
+        objectName: "otpLoading"
+        anchors.fill: parent
+        loading: entry.isLoading
+    }
+
+    ConfirmAgeBottomSheet {
+        objectName: "confirmAgeSheet"
+        anchors.fill: parent
+        sheet: entry.ageConfirmation
+    }
 }

@@ -2,10 +2,39 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The handheld sign-in screen. Placeholder until the screen is built.
-RoutePlaceholder {
+// The handheld sign-in screen: Google or an e-mail code, over the sign-in
+// state. The form is centred at half the width in landscape (60 % in
+// portrait); a tap beside the form takes the focus away.
+Rectangle {
     id: root
     objectName: "signInScreen"
 
-    screenName: "SignInScreen"
+    color: Theme.colors.white
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: form.emailField.input.focus = false
+    }
+
+    SignInForm {
+        id: form
+        objectName: "signInForm"
+        anchors.centerIn: parent
+        width: root.width * (root.width > root.height ? 0.5 : 0.6)
+        googleText: qsTrId("btn_continue_with_google")
+        hintText: qsTrId("hint_email")
+        signInText: qsTrId("btn_sign_in")
+        termsPrefix: qsTrId("text_sign_in_agree_prefix")
+        termsText: qsTrId("label_terms_of_service")
+        termsConjunction: qsTrId("text_sign_in_agree_conjunction")
+        privacyText: qsTrId("label_privacy_policy")
+
+        SignInEntrance on opacity {}
+    }
+
+    AppLoading {
+        objectName: "signInLoading"
+        anchors.fill: parent
+        loading: SignInScreenProvider.isLoading
+    }
 }

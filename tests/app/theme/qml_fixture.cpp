@@ -52,18 +52,6 @@ void useDeviceType(DeviceType type)
     DeviceTypeDetector::instance().init(environment);
 }
 
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
-{
-    QList<QQuickItem *> found;
-    if (!root)
-        return found;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName)
-            found << child;
-        found << itemsNamed(child, objectName);
-    }
-    return found;
-}
 
 void typeText(QQuickWindow &window, const QString &text)
 {

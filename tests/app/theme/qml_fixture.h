@@ -2,6 +2,7 @@
 
 #include "app/device_type_detector.h"
 #include "core/container.h"
+#include "harness/quick_items.h"
 #include "os/platform_services.h"
 
 #include <QQmlEngine>
@@ -47,8 +48,6 @@ private:
 // Decides the device type anew, as start-up would with KESTRUM_DEVICE_TYPE.
 void useDeviceType(DeviceType type);
 
-// The items below `root` (by item tree) with this objectName, in tree order.
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName);
 
 // Types `text` (Latin-1) into the window's focused item, key by key.
 void typeText(QQuickWindow &window, const QString &text);

@@ -2,6 +2,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
 #include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/standin_fixture.h"
@@ -22,20 +23,8 @@ using namespace kestrum;
 
 namespace {
 
-// Every item below `root` in the visual tree called `objectName` (rows made
-// by a Repeater are not QObject children of the screen).
-QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
-{
-    QList<QQuickItem *> found;
-    if (!root)
-        return found;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName)
-            found << child;
-        found << itemsNamed(child, objectName);
-    }
-    return found;
-}
+using testing::itemsNamed;
+
 
 QProcessEnvironment layout(bool desktop)
 {

@@ -49,6 +49,8 @@ public:
     }
 
     core::Container &container() { return *m_container; }
+    // Register doubles of platform services here.
+    platform::PlatformServices &platform() { return m_platform; }
     standin::Server &standin() { return m_standin.server(); }
     CacheAuth &auth() { return m_container->get<CacheAuth>(); }
     // The addresses of the container's profile (the stand-in's).

@@ -1,13 +1,13 @@
-// The examples of the CommonMark specification (the pinned npm package
-// `commonmark-spec`) through the block builder: the top-level block
+// The CommonMark examples (data/commonmark_examples.txt, release 0.31.2)
+// through the block builder: the top-level block
 // structure of each must match the reference HTML's. The counts are printed;
 // examples may differ only in the construct classes listed below, each for a
 // reason of this renderer.
 
+#include "harness/test_paths.h"
 #include "harness/test_registry.h"
 #include "services/rendering/answer_block_builder.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QMap>
 #include <QRegularExpression>
@@ -124,9 +124,9 @@ QStringList builtStructure(const QString &markdown)
     return out;
 }
 
-QString specPath()
+QString examplesPath()
 {
-    return QCoreApplication::applicationDirPath() + u"/../npm/node_modules/commonmark-spec/spec.txt"_qs;
+    return kestrum::testing::renderingDataDirectory() + u"/commonmark_examples.txt"_qs;
 }
 
 } // namespace
@@ -136,8 +136,8 @@ class TestCommonMarkConformance : public QObject {
 private Q_SLOTS:
     void examplesKeepTheirBlockStructure()
     {
-        const QList<Example> examples = readExamples(specPath());
-        QVERIFY2(examples.size() > 600, qPrintable(u"examples read from "_qs + specPath()));
+        const QList<Example> examples = readExamples(examplesPath());
+        QVERIFY2(examples.size() > 600, qPrintable(u"examples read from "_qs + examplesPath()));
 
         // Raw HTML is off, by design: an example that writes raw HTML (HTML
         // blocks, comments or tags between blocks) shows it as text in a

@@ -3,7 +3,14 @@
 #include "standin/routes.h"
 #include "standin/server.h"
 
+#include <QCryptographicHash>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QUrl>
+#include <QUrlQuery>
+
+// The codes the stand-in "mails": off by default, kestrum-standin turns it on.
+Q_LOGGING_CATEGORY(lcStandinMail, "kestrum.standin.mail", QtWarningMsg)
 
 namespace kestrum::standin {
 
@@ -60,6 +67,33 @@ const Json *sessionUser(Server &server, const Request &request)
     return nullptr;
 }
 
+// The values of a form-encoded body.
+QHash<QString, QString> formValues(const QByteArray &body)
+{
+    QHash<QString, QString> values;
+    for (QByteArray pair : body.split('&')) {
+        pair.replace('+', ' ');
+        const qsizetype equals = pair.indexOf('=');
+        if (equals > 0)
+            values.insert(QUrl::fromPercentEncoding(pair.left(equals)), QUrl::fromPercentEncoding(pair.mid(equals + 1)));
+    }
+    return values;
+}
+
+Response oauthError(const char *error)
+{
+    return Response::json(Json{{"error", error}}, 400);
+}
+
+// The Google account the provider's page "chooses": the user of
+// "login_hint", else the demo account of fixtures/sign_in.json.
+const Json *googleAccount(Server &server, const QString &hint)
+{
+    const Json &signIn = server.data()[QStringLiteral("sign_in")];
+    const std::string email = hint.isEmpty() ? signIn.value("demoEmail", "") : hint.toStdString();
+    return account::userByEmail(server, email);
+}
+
 } // namespace
 
 // The sign-in conversation: one-time codes by e-mail, Google sign-in and
@@ -72,7 +106,9 @@ static void registerSignInRoutes(Server &server)
         const QString email = QString::fromStdString(request.json().value("email", ""));
         if (!looksLikeEmail(email))
             return Response::error(400, QStringLiteral("email must be an email"));
-        Q_UNUSED(server);
+        qCInfo(lcStandinMail).noquote() << "mailed the one-time code"
+                                        << QString::fromStdString(server.data()[QStringLiteral("sign_in")].value("otpCode", ""))
+                                        << "to" << email;
         return Response::json(Json{{"data", {{"success", true}}}, {"status", true}});
     });
 
@@ -83,7 +119,10 @@ static void registerSignInRoutes(Server &server)
         const std::string code = body.value("code", "");
         if (!looksLikeEmail(QString::fromStdString(email)))
             return Response::error(400, QStringLiteral("destination must be an email"));
-        if (code != server.data()[QStringLiteral("sign_in")].value("otpCode", ""))
+        const Json &signIn = server.data()[QStringLiteral("sign_in")];
+        if (!code.empty() && code == signIn.value("expiredOtpCode", ""))
+            return Response::error(400, QStringLiteral("The verification code has expired."));
+        if (code != signIn.value("otpCode", ""))
             return Response::error(400, QStringLiteral("The verification code is incorrect."));
         bool created = false;
         Json *user = account::userByEmail(server, email);
@@ -120,6 +159,65 @@ static void registerSignInRoutes(Server &server)
             }
         }
         return Response::error(401, QStringLiteral("Login failed. Please try again."));
+    });
+
+    // The Google account provider's side of a sign-in from an installed
+    // application. The authorisation page "chooses" an account at once and
+    // redirects to the loopback address the client gave, with a one-use code
+    // bound to the client, the redirect address and the proof key's
+    // challenge; "googleDecline": true in fixtures/sign_in.json makes it
+    // redirect with access_denied instead, as if the person said no.
+    serve(server, "GET", QStringLiteral("/oauth/google/authorize"), Access::Anyone,
+          [&server](const Request &request) {
+        const QUrl redirect(request.queryValue(QStringLiteral("redirect_uri")));
+        if (!redirect.isValid() || redirect.scheme() != u"http" || redirect.host() != u"127.0.0.1")
+            return oauthError("invalid_request");
+        if (request.queryValue(QStringLiteral("response_type")) != u"code"
+            || request.queryValue(QStringLiteral("code_challenge_method")) != u"S256"
+            || request.queryValue(QStringLiteral("code_challenge")).isEmpty()
+            || request.queryValue(QStringLiteral("client_id")).isEmpty())
+            return oauthError("invalid_request");
+        Json &signIn = server.data()[QStringLiteral("sign_in")];
+        QUrlQuery back;
+        const Json *user = googleAccount(server, request.queryValue(QStringLiteral("login_hint")));
+        if (signIn.value("googleDecline", false) || !user) {
+            back.addQueryItem(QStringLiteral("error"), QStringLiteral("access_denied"));
+        } else {
+            const std::string code = account::newId(server, "gcode");
+            signIn["googleCodes"][code] = Json{
+                {"clientId", request.queryValue(QStringLiteral("client_id")).toStdString()},
+                {"redirectUri", redirect.toString().toStdString()},
+                {"challenge", request.queryValue(QStringLiteral("code_challenge")).toStdString()},
+                {"idToken", user->value("googleIdToken", "")}};
+            back.addQueryItem(QStringLiteral("code"), QString::fromStdString(code));
+        }
+        back.addQueryItem(QStringLiteral("state"), QString::fromUtf8(QUrl::toPercentEncoding(request.queryValue(QStringLiteral("state")))));
+        QUrl target = redirect;
+        target.setQuery(back.query(QUrl::FullyEncoded), QUrl::StrictMode);
+        return Response::raw(QByteArray(), "text/plain", 302).withHeader("Location", target.toEncoded());
+    });
+
+    serve(server, "POST", QStringLiteral("/oauth/google/token"), Access::Anyone,
+          [&server](const Request &request) {
+        const QHash<QString, QString> form = formValues(request.body);
+        Json &codes = server.data()[QStringLiteral("sign_in")]["googleCodes"];
+        const std::string code = form.value(QStringLiteral("code")).toStdString();
+        if (form.value(QStringLiteral("grant_type")) != u"authorization_code" || !codes.is_object()
+            || !codes.contains(code))
+            return oauthError("invalid_grant");
+        const Json grant = codes[code];
+        codes.erase(code); // one use
+        const QByteArray challenge = QCryptographicHash::hash(form.value(QStringLiteral("code_verifier")).toLatin1(),
+                                                              QCryptographicHash::Sha256)
+                                         .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        if (grant.value("clientId", "") != form.value(QStringLiteral("client_id")).toStdString()
+            || grant.value("redirectUri", "") != form.value(QStringLiteral("redirect_uri")).toStdString()
+            || grant.value("challenge", "") != challenge.toStdString())
+            return oauthError("invalid_grant");
+        return Response::json(Json{{"access_token", "standin-google-access"},
+                                   {"id_token", grant.value("idToken", "")},
+                                   {"token_type", "Bearer"},
+                                   {"expires_in", 3599}});
     });
 
     // Signed in, by its own check: the sessions of fixtures/auth.json count too.

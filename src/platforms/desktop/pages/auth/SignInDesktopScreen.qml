@@ -2,10 +2,42 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The desktop sign-in screen. Placeholder until the screen is built.
-RoutePlaceholder {
+// The desktop sign-in screen: the form of the handheld screen in a centred
+// column at most 480 wide, with fixed English texts (the messages under the
+// field come from the state); Enter in the field signs in.
+Rectangle {
     id: root
     objectName: "signInDesktopScreen"
 
-    screenName: "SignInDesktopScreen"
+    color: Theme.colors.white
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: form.emailField.input.focus = false
+    }
+
+    SignInForm {
+        id: form
+        objectName: "signInForm"
+        anchors.centerIn: parent
+        width: Math.min(480, root.width - 64)
+        logoBoxWidth: 480
+        logoBoxHeight: 260
+        submitOnEnter: true
+        googleText: "Continue with Google"
+        hintText: "Enter your email"
+        signInText: "Sign in"
+        termsPrefix: "By signing in, you agree to our"
+        termsText: "Terms of service"
+        termsConjunction: "and"
+        privacyText: "Privacy policy"
+
+        SignInEntrance on opacity {}
+    }
+
+    AppLoading {
+        objectName: "signInLoading"
+        anchors.fill: parent
+        loading: SignInScreenProvider.isLoading
+    }
 }

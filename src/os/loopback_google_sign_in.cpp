@@ -1,0 +1,185 @@
+#include "os/loopback_google_sign_in.h"
+
+#include "core/clock.h"
+#include "core/completion.h"
+#include "core/logging.h"
+#include "core/watched_reply.h"
+#include "os/oauth_loopback.h"
+#include "os/url_opener.h"
+
+#include <QCoro/QCoroTask>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrlQuery>
+
+#include <map>
+
+namespace kestrum::platform {
+
+namespace {
+
+using Outcome = GoogleSignInResult::Outcome;
+
+bool isHttpAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
+}
+
+GoogleSignInResult endedAs(Outcome outcome)
+{
+    return GoogleSignInResult{outcome, std::nullopt};
+}
+
+// What reached the listener: the first complete request and its socket, or
+// the end of the time limit.
+struct Arrival {
+    bool timedOut = false;
+    std::optional<oauth::RedirectRequest> request;
+    QPointer<QTcpSocket> socket;
+};
+
+void answer(QTcpSocket *socket, bool signedIn)
+{
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    // The socket outlives the listener until the page is out.
+    socket->setParent(nullptr);
+    QObject::connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(5000, socket, &QObject::deleteLater);
+    socket->write(oauth::answerPage(signedIn));
+    socket->disconnectFromHost();
+}
+
+} // namespace
+
+QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSettings settings, UrlOpener &browser,
+                                                             core::Clock &clock)
+{
+    if (!isHttpAddress(settings.authorizeUrl) || !isHttpAddress(settings.tokenUrl) || settings.clientId.isEmpty()) {
+        qCWarning(lcApp) << "Google sign-in is not configured";
+        co_return endedAs(Outcome::Failed);
+    }
+
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0)) {
+        qCWarning(lcApp) << "Google sign-in: cannot listen on the loopback address:" << server.errorString();
+        co_return endedAs(Outcome::Failed);
+    }
+    const QString redirectUri = QStringLiteral("http://127.0.0.1:%1%2").arg(QString::number(server.serverPort()), kCallbackPath);
+    const QByteArray verifier = oauth::newCodeVerifier();
+    const QString state = QString::fromLatin1(oauth::randomUrlSafe(32));
+
+    QUrl authorize = settings.authorizeUrl;
+    QUrlQuery query(authorize);
+    query.addQueryItem(QStringLiteral("response_type"), QStringLiteral("code"));
+    query.addQueryItem(QStringLiteral("client_id"), settings.clientId);
+    query.addQueryItem(QStringLiteral("redirect_uri"), redirectUri);
+    query.addQueryItem(QStringLiteral("scope"), settings.scopes.join(u' '));
+    query.addQueryItem(QStringLiteral("state"), state);
+    query.addQueryItem(QStringLiteral("code_challenge"), QString::fromLatin1(oauth::codeChallenge(verifier)));
+    query.addQueryItem(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
+    query.addQueryItem(QStringLiteral("prompt"), QStringLiteral("select_account"));
+    authorize.setQuery(query.query(QUrl::FullyEncoded), QUrl::StrictMode);
+
+    core::Completion<Arrival> arrived;
+    std::map<QTcpSocket *, QByteArray> received;
+    std::unique_ptr<core::ClockTimer> limit = clock.createTimer();
+    limit->setSingleShot(true);
+    QObject context;
+    QObject::connect(limit.get(), &core::ClockTimer::timeout, &context, [&arrived] {
+        arrived.complete(Arrival{true, std::nullopt, nullptr});
+    });
+    QObject::connect(&server, &QTcpServer::newConnection, &context, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            if (arrived.isCompleted() || !socket->peerAddress().isLoopback()) {
+                socket->abort();
+                continue;
+            }
+            received[socket];
+            QObject::connect(socket, &QTcpSocket::readyRead, &context, [&, socket] {
+                if (arrived.isCompleted())
+                    return;
+                QByteArray &bytes = received[socket];
+                bytes += socket->read(oauth::kMaxRequestHead + 1 - bytes.size());
+                if (oauth::requestHeadEnded(bytes))
+                    arrived.complete(Arrival{false, oauth::parseRedirectRequest(bytes), socket});
+            });
+        }
+    });
+
+    if (!browser.openExternalLink(authorize)) {
+        qCWarning(lcApp) << "Google sign-in: the browser could not be opened";
+        co_return endedAs(Outcome::Failed);
+    }
+    limit->start(int(std::chrono::milliseconds(kTimeLimit).count()));
+
+    const Arrival arrival = co_await arrived;
+    limit->stop();
+    // One request only: nobody else reaches the listener from here on.
+    server.close();
+    for (auto &[socket, bytes] : received) {
+        if (socket != arrival.socket.data())
+            socket->abort();
+    }
+
+    if (arrival.timedOut) {
+        qCInfo(lcApp) << "Google sign-in: no answer from the browser in time";
+        co_return endedAs(Outcome::TimedOut);
+    }
+    if (!arrival.request || arrival.request->path != kCallbackPath) {
+        qCWarning(lcApp) << "Google sign-in: the listener received something else than the redirect";
+        answer(arrival.socket, false);
+        co_return endedAs(Outcome::Failed);
+    }
+    const oauth::RedirectRequest &redirect = *arrival.request;
+    if (redirect.value(QStringLiteral("state")) != state) {
+        qCWarning(lcApp) << "Google sign-in: the redirect's state does not match; refused";
+        answer(arrival.socket, false);
+        co_return endedAs(Outcome::Failed);
+    }
+    const QString code = redirect.value(QStringLiteral("code"));
+    if (redirect.has(QStringLiteral("error")) || code.isEmpty()) {
+        qCInfo(lcApp) << "Google sign-in: the provider sent no code back";
+        answer(arrival.socket, false);
+        co_return endedAs(Outcome::Cancelled);
+    }
+    answer(arrival.socket, true);
+
+    // Form encoding by hand: every value percent-encoded, "+" included.
+    const QByteArray form = "grant_type=authorization_code&code=" + QUrl::toPercentEncoding(code)
+        + "&client_id=" + QUrl::toPercentEncoding(settings.clientId)
+        + "&redirect_uri=" + QUrl::toPercentEncoding(redirectUri) + "&code_verifier=" + verifier;
+    QNetworkRequest request(settings.tokenUrl);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
+    request.setRawHeader("Accept", "application/json");
+    QNetworkAccessManager manager;
+    core::WatchedReply watched(manager.post(request, form),
+                               core::ReplyLimits::all(kExchangeLimit), clock);
+    co_await watched.finished();
+    QNetworkReply *reply = watched.reply();
+    if (watched.end() == core::WatchedReply::End::TimedOut)
+        co_return endedAs(Outcome::TimedOut);
+    if (watched.end() != core::WatchedReply::End::Finished || !reply) {
+        co_return endedAs(Outcome::Failed);
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    if (status != 200) {
+        qCWarning(lcApp) << "Google sign-in: the token exchange failed with status" << status;
+        co_return endedAs(Outcome::Failed);
+    }
+    std::optional<QString> idToken = oauth::idTokenOf(body);
+    if (!idToken) {
+        qCWarning(lcApp) << "Google sign-in: the token answer holds no ID token";
+        co_return endedAs(Outcome::Failed);
+    }
+    co_return GoogleSignInResult{Outcome::SignedIn, std::move(idToken)};
+}
+
+} // namespace kestrum::platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "os/google_sign_in.h"
+
+#include <chrono>
+
+namespace kestrum::platform {
+
+// Google sign-in for an installed application: the system browser shows the
+// provider's authorisation page, which redirects to a listener on
+// 127.0.0.1 at a port chosen per attempt. Each attempt has its own proof key
+// (S256) and its own random `state`, which the redirect must bring back
+// unchanged. The authorisation code is then exchanged for the account's ID
+// token. The listener takes connections from the loopback address only,
+// answers the first complete request with a short page and closes; it is
+// closed however the attempt ends.
+class LoopbackGoogleSignIn : public GoogleSignIn {
+public:
+    // How long the person has to finish in the browser.
+    static constexpr std::chrono::minutes kTimeLimit{2};
+    // How long the token exchange may take.
+    static constexpr std::chrono::seconds kExchangeLimit{30};
+    // The redirect's path on the listener.
+    static inline const QString kCallbackPath = QStringLiteral("/callback");
+
+    bool isAvailable() const override { return true; }
+
+    QCoro::Task<GoogleSignInResult> signIn(GoogleSignInSettings settings, UrlOpener &browser,
+                                           core::Clock &clock) override;
+};
+
+} // namespace kestrum::platform

@@ -1,0 +1,61 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// A button of the sign-in screens: dark with white text (at 10 % opacity
+// and unresponsive while not `active`), or white with a grey border
+// (`outlined`), optionally with an icon before the label.
+Rectangle {
+    id: root
+
+    property string text
+    property bool active: true
+    property bool outlined: false
+    property string iconPath
+    property real iconSize: 24
+    property appTextStyle textStyle: Theme.text16SemiBold
+
+    signal clicked
+
+    radius: 8
+    color: root.outlined ? Theme.colors.white : Theme.colors.gray800
+    opacity: root.active || root.outlined ? 1 : 0.1
+    border.width: root.outlined ? 1 : 0
+    border.color: Theme.colors.gray300
+    scale: area.pressed && root.active ? 0.97 : 1
+
+    Behavior on scale {
+        NumberAnimation {
+            duration: 100
+        }
+    }
+
+    Row {
+        anchors.centerIn: parent
+        spacing: 12
+
+        AssetBuilder {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.iconPath.length > 0
+            width: root.iconSize
+            height: root.iconSize
+            path: root.iconPath
+        }
+
+        AppText {
+            objectName: "authButtonLabel"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            textStyle: root.textStyle
+            color: root.outlined ? Theme.colors.gray800 : Theme.colors.white
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: root.active
+        cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: root.clicked()
+    }
+}

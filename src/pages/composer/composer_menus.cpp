@@ -1,0 +1,122 @@
+#include "pages/composer/composer_menus.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace kestrum::composer {
+namespace {
+
+QList<qint64> versionNumbers(const QVariantMap &model)
+{
+    QString text = model.value(QStringLiteral("title")).toString();
+    if (text.isEmpty())
+        text = model.value(QStringLiteral("name")).toString();
+    static const QRegularExpression digits(QStringLiteral("[0-9]+"));
+    QList<qint64> numbers;
+    for (auto it = digits.globalMatch(text); it.hasNext();) {
+        bool ok = false;
+        const qint64 value = it.next().captured().toLongLong(&ok);
+        numbers.append(ok ? value : 0);
+    }
+    return numbers;
+}
+
+} // namespace
+
+bool ComposerMenus::versionBefore(const QVariantMap &a, const QVariantMap &b)
+{
+    const QList<qint64> left = versionNumbers(a), right = versionNumbers(b);
+    for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
+        const qint64 l = i < left.size() ? left[i] : 0, r = i < right.size() ? right[i] : 0;
+        if (l != r)
+            return l > r;
+    }
+    return a.value(QStringLiteral("title")).toString() < b.value(QStringLiteral("title")).toString();
+}
+
+QVariantList ComposerMenus::modelGroups(const QVariantList &models)
+{
+    static const QStringList order{QStringLiteral("openai"), QStringLiteral("google"), QStringLiteral("anthropic")};
+    QList<QList<QVariantMap>> groups(order.size());
+    for (const QVariant &entry : models) {
+        const QVariantMap model = entry.toMap();
+        QString key = model.value(QStringLiteral("providerDisplay")).toString();
+        if (key.isEmpty())
+            key = model.value(QStringLiteral("provider")).toString();
+        const qsizetype at = order.indexOf(key.toLower());
+        if (at >= 0)
+            groups[at].append(model);
+    }
+    QVariantList out;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (groups[i].isEmpty())
+            continue;
+        std::stable_sort(groups[i].begin(), groups[i].end(), &ComposerMenus::versionBefore);
+        QVariantList list;
+        for (const auto &model : groups[i])
+            list.append(model);
+        out.append(QVariantMap{{QStringLiteral("provider"), order[i]}, {QStringLiteral("models"), list}});
+    }
+    return out;
+}
+
+QVariantMap ComposerMenus::agentSections(const QVariantList &agents)
+{
+    QVariantList system, custom;
+    for (const QVariant &agent : agents)
+        (agent.toMap().value(QStringLiteral("scope")).toString() == QLatin1String("system") ? system : custom)
+            .append(agent);
+    return {{QStringLiteral("system"), system}, {QStringLiteral("custom"), custom}};
+}
+
+void ComposerMenus::commitComposition(QObject *field)
+{
+    if (!field)
+        return;
+    const QString composing = field->property("preeditText").toString();
+    if (composing.isEmpty())
+        return;
+    QInputMethodEvent commit(QString(), {});
+    commit.setCommitString(composing);
+    QCoreApplication::sendEvent(field, &commit);
+}
+
+QVariantList ComposerMenus::toggledSelection(const QVariantList &selection, const QVariantMap &item, bool multiple)
+{
+    const QString id = item.value(QStringLiteral("id")).toString();
+    const bool held = isSelected(selection, id);
+    if (!multiple)
+        return held ? QVariantList() : QVariantList{item};
+    QVariantList next;
+    for (const QVariant &entry : selection)
+        if (entry.toMap().value(QStringLiteral("id")).toString() != id)
+            next.append(entry);
+    if (!held)
+        next.append(item);
+    return next;
+}
+
+bool ComposerMenus::isSelected(const QVariantList &selection, const QString &id)
+{
+    return std::any_of(selection.cbegin(), selection.cend(),
+                       [&id](const QVariant &entry) { return entry.toMap().value(QStringLiteral("id")).toString() == id; });
+}
+
+QString ComposerMenus::badgeText(int count)
+{
+    if (count <= 0)
+        return {};
+    return count >= 100 ? QStringLiteral("99+") : QString::number(count);
+}
+
+qreal ComposerMenus::popupTop(qreal triggerY, qreal triggerHeight, qreal windowHeight, qreal panelHeight, qreal needed)
+{
+    const qreal below = windowHeight - (triggerY + triggerHeight);
+    const qreal top = below >= needed ? triggerY + triggerHeight + 8 : triggerY - panelHeight - 8;
+    return std::clamp(top, 8.0, std::max(8.0, windowHeight - panelHeight - 8));
+}
+
+} // namespace kestrum::composer

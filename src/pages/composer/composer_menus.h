@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <qqmlintegration.h>
+
+namespace kestrum::composer {
+
+// What the composer's menus show, worked out from the lists they are given.
+class ComposerMenus : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+
+    // Chat models (maps with "name", "title", "provider", "providerDisplay")
+    // grouped by provider: openai, google, anthropic, in that order, only
+    // those with models; other providers are not offered. Each group is
+    // {"provider", "models"}, newest version first.
+    Q_INVOKABLE static QVariantList modelGroups(const QVariantList &models);
+    // True when `a` comes before `b`: every run of digits of the title (or
+    // name) compared as numbers, higher first; equal ones by title.
+    static bool versionBefore(const QVariantMap &a, const QVariantMap &b);
+    // Agents (maps with "scope") split into {"system": [...], "custom": [...]},
+    // list order kept.
+    Q_INVOKABLE static QVariantMap agentSections(const QVariantList &agents);
+    // The text of a count badge: "" for 0 or less, "99+" from 100.
+    Q_INVOKABLE static QString badgeText(int count);
+    // Where a popup of `panelHeight` opens next to a trigger at `triggerY`
+    // of `triggerHeight` in a window of `windowHeight`: the panel's top.
+    // Below when `needed` fits under the trigger, else above, kept 8 from
+    // the window's edges.
+    // Ends an input method's composition in `field` (a text field): the
+    // syllable being composed becomes text.
+    Q_INVOKABLE static void commitComposition(QObject *field);
+    // A knowledge pick's selection after a tap on `item` (maps compared by
+    // "id"): several choices toggle it; a single choice holds it alone or
+    // empties when it was the one held.
+    Q_INVOKABLE static QVariantList toggledSelection(const QVariantList &selection, const QVariantMap &item,
+                                                     bool multiple);
+    Q_INVOKABLE static bool isSelected(const QVariantList &selection, const QString &id);
+    Q_INVOKABLE static qreal popupTop(qreal triggerY, qreal triggerHeight, qreal windowHeight, qreal panelHeight,
+                                      qreal needed);
+};
+
+} // namespace kestrum::composer

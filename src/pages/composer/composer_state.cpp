@@ -1,0 +1,384 @@
+#include "pages/composer/composer_state.h"
+
+#include "app/utils/file_picker_manager.h"
+#include "core/container.h"
+#include "core/logging.h"
+#include "pages/composer/blurhash_encoder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kestrum::composer {
+namespace {
+
+// The kinds the file dialog offers.
+const QStringList &pickableExtensions()
+{
+    static const QStringList kinds = QStringLiteral(
+        "jpg jpeg svg png gif webp bmp tiff tif heic heif ico pdf doc docx ppt pptx xls xlsx txt csv md mp4 mov mp3 wav m4a")
+                                         .split(QLatin1Char(' '));
+    return kinds;
+}
+
+} // namespace
+
+ComposerState::ComposerState(QObject *parent)
+    : core::Notifier<ComposerUIModel>(core::Scope::Workspace, ComposerUIModel::getDefault(), parent)
+    , m_strip(new AttachmentListModel([](const ComposerAttachment &a) { return !a.isAiReady(); }, this))
+    , m_aiReady(new AttachmentListModel([](const ComposerAttachment &a) { return a.isAiReady(); }, this))
+{
+    connect(this, &NotifierBase::stateChanged, this, [this] {
+        m_strip->sync(state().attachments);
+        m_aiReady->sync(state().attachments);
+    });
+}
+
+ComposerState::ComposerState(core::Container &container, std::shared_ptr<AttachmentUploader> uploader, QObject *parent)
+    : core::Notifier<ComposerUIModel>(container, core::Scope::Workspace, ComposerUIModel::getDefault(), parent)
+    , m_uploader(std::move(uploader))
+    , m_strip(new AttachmentListModel([](const ComposerAttachment &a) { return !a.isAiReady(); }, this))
+    , m_aiReady(new AttachmentListModel([](const ComposerAttachment &a) { return a.isAiReady(); }, this))
+{
+    connect(this, &NotifierBase::stateChanged, this, [this] {
+        m_strip->sync(state().attachments);
+        m_aiReady->sync(state().attachments);
+    });
+}
+
+ComposerState::~ComposerState() = default;
+
+AttachmentUploader &ComposerState::uploader()
+{
+    if (!m_uploader)
+        m_uploader = std::make_shared<ChatAttachmentUploader>(*container());
+    return *m_uploader;
+}
+
+void ComposerState::setText(const QString &text)
+{
+    update([&](ComposerUIModel &m) { m.text = text; });
+}
+void ComposerState::setLoading(bool on)
+{
+    update([&](ComposerUIModel &m) { m.isLoading = on; });
+}
+void ComposerState::setStreaming(bool on)
+{
+    update([&](ComposerUIModel &m) { m.isStreaming = on; });
+}
+void ComposerState::setOutdated(bool on)
+{
+    update([&](ComposerUIModel &m) { m.isOutdated = on; });
+}
+void ComposerState::setModeLocked(bool on)
+{
+    update([&](ComposerUIModel &m) { m.isModeLocked = on; });
+}
+void ComposerState::setCanUseAi(bool on)
+{
+    update([&](ComposerUIModel &m) { m.canUseAi = on; });
+}
+
+QString ComposerState::hintName() const
+{
+    return state().isAgentMode ? state().agentName : state().modelTitle;
+}
+
+bool ComposerState::hasUploading() const
+{
+    const auto &all = state().attachments;
+    return std::any_of(all.cbegin(), all.cend(), [](const auto &a) { return a.isUploading; });
+}
+
+bool ComposerState::hasFailedUpload() const
+{
+    const auto &all = state().attachments;
+    return std::any_of(all.cbegin(), all.cend(), [](const auto &a) { return a.uploadFailed; });
+}
+
+bool ComposerState::readyToSend() const
+{
+    const auto &m = state();
+    return !m.text.isEmpty() && !hasUploading() && !hasFailedUpload() && m.canUseAi && !m.isOutdated;
+}
+
+QString ComposerState::sendLook() const
+{
+    const auto &m = state();
+    if (m.isLoading)
+        return m.isStreaming ? QStringLiteral("send") : QStringLiteral("thinking");
+    return readyToSend() ? QStringLiteral("enabled") : QStringLiteral("send");
+}
+
+int ComposerState::uploadedFileCount() const
+{
+    const auto &all = state().attachments;
+    return int(std::count_if(all.cbegin(), all.cend(), [](const auto &a) { return a.isLocal(); }));
+}
+
+int ComposerState::knowledgeFileCount() const
+{
+    const auto &all = state().attachments;
+    return int(std::count_if(all.cbegin(), all.cend(),
+                             [](const auto &a) { return a.sourceType == QLatin1String("drive"); }));
+}
+
+bool ComposerState::showsQuickPrompt() const
+{
+    return !state().targetConversationId.isEmpty() && !state().targetConversationName.isEmpty();
+}
+
+bool ComposerState::showsBottomBar() const
+{
+    return !state().templateLabel.isEmpty() || state().isAutoTemplate || !state().selectedSources.isEmpty();
+}
+
+void ComposerState::setAttachments(QList<ComposerAttachment> attachments)
+{
+    if (attachments == state().attachments)
+        return;
+    update([&](ComposerUIModel &m) { m.attachments = std::move(attachments); });
+    Q_EMIT attachmentsChanged();
+}
+
+void ComposerState::changeAttachment(quint64 key, const std::function<void(ComposerAttachment &)> &change)
+{
+    QList<ComposerAttachment> next = state().attachments;
+    for (auto &attachment : next) {
+        if (attachment.key == key) {
+            change(attachment);
+            setAttachments(std::move(next));
+            return;
+        }
+    }
+    // Removed meanwhile: it stays removed.
+}
+
+void ComposerState::addLocalFiles(const QList<QUrl> &files)
+{
+    QList<ComposerAttachment> next = state().attachments;
+    QList<ComposerAttachment> added;
+    for (const QUrl &url : files) {
+        const QFileInfo info(url.toLocalFile());
+        if (!url.isLocalFile() || !info.isFile())
+            continue;
+        ComposerAttachment attachment;
+        attachment.key = ++m_nextKey;
+        attachment.file = info.absoluteFilePath();
+        attachment.name = info.fileName();
+        attachment.isImage = isImageName(attachment.name);
+        attachment.isUploading = true;
+        if (attachment.isImage) {
+            QFile file(attachment.file);
+            if (file.open(QIODevice::ReadOnly))
+                attachment.bytes = file.readAll();
+            // The preview comes before the upload begins.
+            attachment.blurhash = blurhashOfImageBytes(attachment.bytes);
+        }
+        added.append(attachment);
+    }
+    if (added.isEmpty())
+        return;
+    next.append(added);
+    setAttachments(std::move(next));
+    for (const auto &attachment : added)
+        startUpload(attachment.key, attachment.file, attachment.name);
+}
+
+void ComposerState::startUpload(quint64 key, QString file, QString name)
+{
+    // The uploader outlives this state while its request runs.
+    uploader();
+    std::shared_ptr<AttachmentUploader> keep = m_uploader;
+    auto task = [](std::shared_ptr<AttachmentUploader> owner, QString file, QString name) -> QCoro::Task<StoredAttachment> {
+        co_return co_await owner->upload(std::move(file), std::move(name));
+    }(keep, std::move(file), std::move(name));
+    run(std::move(task),
+        [this, key](StoredAttachment stored) {
+            changeAttachment(key, [&](ComposerAttachment &a) {
+                a.isUploading = false;
+                a.uploadFailed = false;
+                a.path = stored.path;
+                a.url = stored.url;
+            });
+        },
+        [this, key](const QString &message) {
+            qCWarning(lcState) << "Attachment upload failed:" << message;
+            changeAttachment(key, [](ComposerAttachment &a) {
+                a.isUploading = false;
+                a.uploadFailed = true;
+            });
+        });
+}
+
+void ComposerState::pickFiles()
+{
+    auto *owner = container();
+    if (!owner)
+        return;
+    auto picking = [](core::Container *container) -> QCoro::Task<QList<QUrl>> {
+        FilePickerManager picker(*container);
+        const auto picked = co_await picker.pickMultipleFiles(pickableExtensions());
+        QList<QUrl> files;
+        if (picked)
+            for (const QFileInfo &info : *picked)
+                files.append(QUrl::fromLocalFile(info.absoluteFilePath()));
+        co_return files;
+    }(owner);
+    run(std::move(picking), [this](QList<QUrl> files) { addLocalFiles(files); },
+        [](const QString &message) { qCWarning(lcState) << "Error picking files on desktop:" << message; });
+}
+
+void ComposerState::addKnowledgeItems(const QVariantList &items, bool aiReady)
+{
+    QList<ComposerAttachment> next = state().attachments;
+    for (const QVariant &item : items) {
+        const QVariantMap map = item.toMap();
+        ComposerAttachment attachment;
+        attachment.key = ++m_nextKey;
+        attachment.name = map.value(QStringLiteral("originalFilename")).toString();
+        attachment.path = map.value(QStringLiteral("storagePath")).toString();
+        attachment.url = attachment.path;
+        attachment.sourceType = aiReady ? QStringLiteral("ai_ready") : QStringLiteral("drive");
+        if (aiReady)
+            attachment.documentId = map.value(QStringLiteral("documentId")).toString();
+        next.append(attachment);
+    }
+    setAttachments(std::move(next));
+}
+
+void ComposerState::removeAttachment(const QString &key)
+{
+    const quint64 wanted = key.toULongLong();
+    QList<ComposerAttachment> next = state().attachments;
+    next.removeIf([wanted](const ComposerAttachment &a) { return a.key == wanted; });
+    setAttachments(std::move(next));
+}
+
+void ComposerState::toggleSource(const QString &source)
+{
+    update([&](ComposerUIModel &m) {
+        if (!m.selectedSources.removeOne(source))
+            m.selectedSources.append(source);
+    });
+    Q_EMIT sourcesChanged();
+}
+
+void ComposerState::removeSource(const QString &source)
+{
+    if (!state().selectedSources.contains(source))
+        return;
+    update([&](ComposerUIModel &m) { m.selectedSources.removeAll(source); });
+    Q_EMIT sourcesChanged();
+}
+
+bool ComposerState::isSourceSelected(const QString &source) const
+{
+    return state().selectedSources.contains(source);
+}
+
+void ComposerState::switchToChat()
+{
+    if (!state().isAgentMode || state().isModeLocked)
+        return;
+    update([](ComposerUIModel &m) { m.isAgentMode = false; });
+    Q_EMIT agentModeChanged(false);
+}
+
+void ComposerState::switchToAgent()
+{
+    if (state().isAgentMode || state().isModeLocked)
+        return;
+    update([](ComposerUIModel &m) { m.isAgentMode = true; });
+    Q_EMIT agentModeChanged(true);
+}
+
+void ComposerState::selectAgent(const QString &id, const QString &name, bool isSystem)
+{
+    // A locked composer keeps its agent.
+    if (state().isModeLocked && id != state().agentId)
+        return;
+    const bool wasAgent = state().isAgentMode;
+    update([&](ComposerUIModel &m) {
+        m.isAgentMode = true;
+        m.agentId = id;
+        m.agentName = name;
+        m.agentIsSystem = isSystem;
+    });
+    if (!wasAgent)
+        Q_EMIT agentModeChanged(true);
+}
+
+void ComposerState::selectModel(const QString &name, const QString &title)
+{
+    update([&](ComposerUIModel &m) {
+        m.modelName = name;
+        m.modelTitle = title;
+    });
+}
+
+void ComposerState::setTarget(const QString &conversationId, const QString &conversationName)
+{
+    update([&](ComposerUIModel &m) {
+        m.targetConversationId = conversationId;
+        m.targetConversationName = conversationName;
+    });
+}
+
+void ComposerState::clearTarget()
+{
+    setTarget(QString(), QString());
+}
+
+void ComposerState::setTemplate(const QString &label, bool isAuto)
+{
+    update([&](ComposerUIModel &m) {
+        m.templateLabel = isAuto ? QString() : label;
+        m.isAutoTemplate = isAuto;
+    });
+}
+
+void ComposerState::clearTemplate()
+{
+    setTemplate(QString(), false);
+}
+
+void ComposerState::tapSend()
+{
+    if (state().isLoading && !state().isStreaming) {
+        Q_EMIT stopRequested();
+        return;
+    }
+    send();
+}
+
+bool ComposerState::send()
+{
+    if (!readyToSend())
+        return false;
+    Q_EMIT sendRequested();
+    return true;
+}
+
+bool ComposerState::handleEnter(bool shift, bool composing)
+{
+    if (composing)
+        return true;
+    if (shift)
+        return false;
+    send();
+    return true;
+}
+
+void ComposerState::clearAfterSend()
+{
+    update([](ComposerUIModel &m) {
+        m.text.clear();
+        m.attachments.clear();
+        m.templateLabel.clear();
+        m.isAutoTemplate = false;
+    });
+    Q_EMIT attachmentsChanged();
+}
+
+} // namespace kestrum::composer

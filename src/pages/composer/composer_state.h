@@ -1,0 +1,168 @@
+#pragma once
+
+#include "core/notifier.h"
+#include "pages/composer/attachment_list_model.h"
+#include "pages/composer/attachment_uploader.h"
+#include "pages/composer/composer_ui_model.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
+#include <QVariantList>
+#include <qqmlintegration.h>
+
+#include <memory>
+
+namespace kestrum::composer {
+
+// The prompt composer of the desktop layout: the text, the attachments of
+// the next message (local files uploaded at once, knowledge and AI-ready
+// references), the chosen sources and the chat/agent mode. Sending is a
+// signal; the owner reads text, attachments and sources, sends, and calls
+// clearAfterSend().
+//
+// The send rule is one rule for the button and for Enter: text not empty,
+// no attachment uploading or failed, AI allowed, the conversation not
+// outdated. A failed upload keeps its chip, marked, and holds the send back
+// until it is removed.
+#ifdef Q_MOC_RUN
+class ComposerState : public kestrum::core::NotifierBase {
+#else
+class ComposerState : public core::Notifier<ComposerUIModel> {
+#endif
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoading READ isLoading WRITE setLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool isStreaming READ isStreaming WRITE setStreaming NOTIFY stateChanged)
+    Q_PROPERTY(bool isOutdated READ isOutdated WRITE setOutdated NOTIFY stateChanged)
+    Q_PROPERTY(bool isModeLocked READ isModeLocked WRITE setModeLocked NOTIFY stateChanged)
+    Q_PROPERTY(bool canUseAi READ canUseAi WRITE setCanUseAi NOTIFY stateChanged)
+    Q_PROPERTY(bool isAgentMode READ isAgentMode NOTIFY stateChanged)
+    Q_PROPERTY(QString agentId READ agentId NOTIFY stateChanged)
+    Q_PROPERTY(QString agentName READ agentName NOTIFY stateChanged)
+    Q_PROPERTY(bool agentIsSystem READ agentIsSystem NOTIFY stateChanged)
+    Q_PROPERTY(QString modelName READ modelName NOTIFY stateChanged)
+    Q_PROPERTY(QString modelTitle READ modelTitle NOTIFY stateChanged)
+    // The name in the prompt's hint: the agent's or the model's; empty when
+    // there is none (the view shows its own word then).
+    Q_PROPERTY(QString hintName READ hintName NOTIFY stateChanged)
+    Q_PROPERTY(bool readyToSend READ readyToSend NOTIFY stateChanged)
+    Q_PROPERTY(bool hasFailedUpload READ hasFailedUpload NOTIFY stateChanged)
+    Q_PROPERTY(bool hasUploading READ hasUploading NOTIFY stateChanged)
+    // "thinking", "send" or "enabled": the send button's picture.
+    Q_PROPERTY(QString sendLook READ sendLook NOTIFY stateChanged)
+    Q_PROPERTY(bool isEnhancing READ isEnhancing NOTIFY stateChanged)
+    Q_PROPERTY(QStringList selectedSources READ selectedSources NOTIFY stateChanged)
+    Q_PROPERTY(int attachmentCount READ attachmentCount NOTIFY stateChanged)
+    Q_PROPERTY(int uploadedFileCount READ uploadedFileCount NOTIFY stateChanged)
+    Q_PROPERTY(int knowledgeFileCount READ knowledgeFileCount NOTIFY stateChanged)
+    Q_PROPERTY(QString targetConversationName READ targetConversationName NOTIFY stateChanged)
+    Q_PROPERTY(bool showsQuickPrompt READ showsQuickPrompt NOTIFY stateChanged)
+    Q_PROPERTY(QString templateLabel READ templateLabel NOTIFY stateChanged)
+    Q_PROPERTY(bool isAutoTemplate READ isAutoTemplate NOTIFY stateChanged)
+    Q_PROPERTY(bool showsBottomBar READ showsBottomBar NOTIFY stateChanged)
+    Q_PROPERTY(kestrum::composer::AttachmentListModel *strip READ strip CONSTANT)
+    Q_PROPERTY(kestrum::composer::AttachmentListModel *aiReadyFiles READ aiReadyFiles CONSTANT)
+public:
+    explicit ComposerState(QObject *parent = nullptr);
+    ComposerState(core::Container &container, std::shared_ptr<AttachmentUploader> uploader = {},
+                  QObject *parent = nullptr);
+    ~ComposerState() override;
+
+    QString text() const { return state().text; }
+    void setText(const QString &text);
+    bool isLoading() const { return state().isLoading; }
+    void setLoading(bool on);
+    bool isStreaming() const { return state().isStreaming; }
+    void setStreaming(bool on);
+    bool isOutdated() const { return state().isOutdated; }
+    void setOutdated(bool on);
+    bool isModeLocked() const { return state().isModeLocked; }
+    void setModeLocked(bool on);
+    bool canUseAi() const { return state().canUseAi; }
+    void setCanUseAi(bool on);
+    bool isAgentMode() const { return state().isAgentMode; }
+    QString agentId() const { return state().agentId; }
+    QString agentName() const { return state().agentName; }
+    bool agentIsSystem() const { return state().agentIsSystem; }
+    QString modelName() const { return state().modelName; }
+    QString modelTitle() const { return state().modelTitle; }
+    QString hintName() const;
+    bool readyToSend() const;
+    bool hasFailedUpload() const;
+    bool hasUploading() const;
+    QString sendLook() const;
+    bool isEnhancing() const { return state().isEnhancing; }
+    QStringList selectedSources() const { return state().selectedSources; }
+    int attachmentCount() const { return int(state().attachments.size()); }
+    int uploadedFileCount() const;
+    int knowledgeFileCount() const;
+    QString targetConversationName() const { return state().targetConversationName; }
+    bool showsQuickPrompt() const;
+    QString templateLabel() const { return state().templateLabel; }
+    bool isAutoTemplate() const { return state().isAutoTemplate; }
+    bool showsBottomBar() const;
+    AttachmentListModel *strip() const { return m_strip; }
+    AttachmentListModel *aiReadyFiles() const { return m_aiReady; }
+    const QList<ComposerAttachment> &attachments() const { return state().attachments; }
+
+    // Local files (picked, dropped or pasted): chips at once, all uploads
+    // started together. Folders and addresses that are not local files are
+    // left out.
+    Q_INVOKABLE void addLocalFiles(const QList<QUrl> &files);
+    // Opens the file dialog and adds what was picked.
+    Q_INVOKABLE void pickFiles();
+    // Knowledge items (maps with "originalFilename", "storagePath" and, for
+    // AI-ready picks, "documentId"), in the picker's order.
+    Q_INVOKABLE void addKnowledgeItems(const QVariantList &items, bool aiReady);
+    // Removes the attachment with this key; a late upload report of it is
+    // dropped.
+    Q_INVOKABLE void removeAttachment(const QString &key);
+    Q_INVOKABLE void toggleSource(const QString &source);
+    Q_INVOKABLE void removeSource(const QString &source);
+    Q_INVOKABLE bool isSourceSelected(const QString &source) const;
+
+    Q_INVOKABLE void switchToChat();
+    Q_INVOKABLE void switchToAgent();
+    Q_INVOKABLE void selectAgent(const QString &id, const QString &name, bool isSystem);
+    Q_INVOKABLE void selectModel(const QString &name, const QString &title);
+    Q_INVOKABLE void setTarget(const QString &conversationId, const QString &conversationName);
+    Q_INVOKABLE void clearTarget();
+    Q_INVOKABLE void setTemplate(const QString &label, bool isAuto);
+    Q_INVOKABLE void clearTemplate();
+
+    // The send button's tap: stop while waiting for an answer that has not
+    // begun, else the send rule.
+    Q_INVOKABLE void tapSend();
+    // The send rule; true when `sendRequested` went out.
+    Q_INVOKABLE bool send();
+    // Enter in the prompt field. True when the key is consumed (the field
+    // inserts no line): plain Enter is, and sends by the send rule; Shift
+    // +Enter is not. While an input method composes, Enter belongs to the
+    // composition: `composing` makes it consumed without a send (the view
+    // commits the syllable).
+    Q_INVOKABLE bool handleEnter(bool shift, bool composing);
+    // After the owner has sent: the text, attachments and template go.
+    Q_INVOKABLE void clearAfterSend();
+
+Q_SIGNALS:
+    void sendRequested();
+    void stopRequested();
+    void attachmentsChanged();
+    void sourcesChanged();
+    void agentModeChanged(bool agentMode);
+
+private:
+    void setAttachments(QList<ComposerAttachment> attachments);
+    void changeAttachment(quint64 key, const std::function<void(ComposerAttachment &)> &change);
+    void startUpload(quint64 key, QString file, QString name);
+    AttachmentUploader &uploader();
+
+    std::shared_ptr<AttachmentUploader> m_uploader;
+    AttachmentListModel *m_strip;
+    AttachmentListModel *m_aiReady;
+    quint64 m_nextKey = 0;
+};
+
+} // namespace kestrum::composer

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "pages/composer/composer_attachment.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace kestrum::composer {
+
+// Everything the composer shows. The owner (home, chat, canvas chat) sets
+// its flags; the composer keeps the text, attachments, sources and mode.
+struct ComposerUIModel {
+    QString text;
+    QList<ComposerAttachment> attachments;
+    QStringList selectedSources; // wire names, in the order chosen
+    bool isLoading = false;
+    bool isStreaming = false;
+    bool isOutdated = false;
+    bool isModeLocked = false;
+    bool canUseAi = false;
+    bool isAgentMode = false;
+    QString agentId;
+    QString agentName;
+    bool agentIsSystem = false;
+    QString modelName;
+    QString modelTitle;
+    bool isEnhancing = false;
+    QString targetConversationId;
+    QString targetConversationName;
+    QString templateLabel; // preset title or template file name
+    bool isAutoTemplate = false;
+
+    static ComposerUIModel getDefault() { return {}; }
+    bool operator==(const ComposerUIModel &) const = default;
+};
+
+} // namespace kestrum::composer

@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// One attachment of the strip: a file card (180 wide) or a picture (60 × 60).
+// While uploading it shows a ring and cannot be removed; a failed upload is
+// marked red and keeps its remove mark.
+Item {
+    id: root
+
+    property string displayName
+    property string extension
+    property bool isImage: false
+    property bool isUploading: false
+    property bool uploadFailed: false
+    property string imageSource
+    property string blurhash
+
+    signal removeRequested()
+
+    implicitWidth: root.isImage ? 60 : 180
+    implicitHeight: root.isImage ? 60 : 44
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: root.uploadFailed ? "#fef3f2" : "#f5f5f5"
+        border.width: 1
+        border.color: root.uploadFailed ? "#f04438" : "#e9eaeb"
+        clip: true
+
+        Image {
+            visible: root.isImage
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            source: root.isImage ? root.imageSource : ""
+            asynchronous: true
+        }
+        Rectangle {
+            visible: root.isImage && root.isUploading
+            anchors.fill: parent
+            color: "#4d000000"
+        }
+
+        Row {
+            visible: !root.isImage
+            anchors.verticalCenter: parent.verticalCenter
+            x: 6
+            spacing: 8
+            Rectangle {
+                width: 32
+                height: 32
+                radius: 6
+                color: root.uploadFailed ? "#f04438" : "#d1e9ff"
+                Text {
+                    anchors.centerIn: parent
+                    text: root.uploadFailed ? "!" : (root.extension.length > 0 ? root.extension.toUpperCase().slice(0, 4) : "FILE")
+                    font.pixelSize: 9
+                    font.bold: true
+                    color: root.uploadFailed ? "white" : "#1570ef"
+                }
+            }
+            Text {
+                width: 180 - 32 - 8 - 6 - 14
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.displayName
+                elide: Text.ElideRight
+                font.pixelSize: 13
+                color: root.uploadFailed ? "#b42318" : "#252b37"
+            }
+        }
+    }
+
+    BusyIndicator {
+        objectName: "chipProgress"
+        visible: root.isUploading
+        running: root.isUploading
+        width: root.isImage ? 24 : 16
+        height: width
+        x: root.isImage ? (root.width - width) / 2 : root.width - 12
+        y: root.isImage ? (root.height - height) / 2 : -4
+    }
+
+    Rectangle {
+        objectName: "chipRemove"
+        visible: !root.isUploading
+        width: root.isImage ? 20 : 16
+        height: width
+        radius: width / 2
+        x: root.isImage ? root.width - width - 4 : root.width - 12
+        y: root.isImage ? 4 : -4
+        color: root.isImage ? "#b3252b37" : "#252b37"
+        Text {
+            anchors.centerIn: parent
+            text: "×"
+            color: "white"
+            font.pixelSize: 11
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.removeRequested()
+        }
+    }
+}

@@ -1,0 +1,78 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// One row of the composer's menus: a mark, a title (and subtitle), and
+// whatever trailing control is put in `trailing`. Light grey under the
+// pointer; `selected` rows grey.
+Rectangle {
+    id: root
+
+    property string mark
+    property string title
+    property string subtitle
+    property bool selected: false
+    property bool tappable: true
+    property int verticalInset: 12
+    default property alias trailing: trailingRow.data
+
+    signal tapped()
+
+    implicitWidth: 250
+    implicitHeight: Math.max(column.implicitHeight, 22) + 2 * root.verticalInset
+    color: root.selected ? "#f3f4f6" : (hover.hovered ? "#fafafa" : "transparent")
+    opacity: root.enabled ? 1 : 0.4
+
+    HoverHandler {
+        id: hover
+        enabled: root.enabled
+    }
+
+    Text {
+        id: markText
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20
+        text: root.mark
+        font.pixelSize: 15
+        color: "#414651"
+        horizontalAlignment: Text.AlignHCenter
+    }
+    Column {
+        id: column
+        anchors.left: markText.right
+        anchors.leftMargin: 10
+        anchors.right: trailingRow.left
+        anchors.rightMargin: 8
+        anchors.verticalCenter: parent.verticalCenter
+        Text {
+            width: parent.width
+            text: root.title
+            elide: Text.ElideRight
+            font.pixelSize: 14
+            font.weight: root.selected ? Font.DemiBold : Font.Medium
+            color: "#181d27"
+        }
+        Text {
+            visible: root.subtitle.length > 0
+            width: parent.width
+            text: root.subtitle
+            elide: Text.ElideRight
+            font.pixelSize: 12
+            color: "#717680"
+        }
+    }
+    Row {
+        id: trailingRow
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+    }
+    MouseArea {
+        anchors.fill: parent
+        z: -1
+        enabled: root.tappable && root.enabled
+        cursorShape: root.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: root.tapped()
+    }
+}

@@ -1,0 +1,389 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// The prompt composer of the desktop layout: a white card with the quick
+// prompt, the attachment strip, the prompt field, the control row (mode
+// pill, plus menu, template menu, send/stop) and the bottom bar of chosen
+// sources and template. Files dropped on it or pasted into it are attached
+// like picked ones. Its owner listens to `composer.sendRequested`.
+Item {
+    id: root
+
+    readonly property ComposerState composer: ComposerState {}
+    property var agents: []
+    property var models: []
+    property var knowledgeItems: []
+    property var usableConnectors: []
+
+    signal createAgent()
+    signal connectRequested(string source)
+
+    // Opens a menu beside its trigger, as a tap on the trigger does.
+    function openMenu(name) {
+        const menus = {
+            "plus": [plusMenu, plusButton, 460],
+            "agent": [agentMenu, agentButton, 368],
+            "model": [modelMenu, modelButton, 308],
+            "template": [templateMenu, templateButton, 320]
+        }
+        const entry = menus[name]
+        root.placeBelowOrAbove(entry[0], entry[1], entry[2])
+        // A hidden panel has not laid out its rows yet: it is placed again
+        // when its height arrives.
+        entry[0].open()
+    }
+    function openKnowledgePicker(title, multiple, aiReady) {
+        picker.title = title
+        picker.allowMultiple = multiple
+        picker.aiReady = aiReady
+        picker.open()
+    }
+
+    implicitWidth: 768
+    implicitHeight: card.height
+
+    // Places a popup (in the window's overlay) next to its trigger: below
+    // when `needed` fits under it, else above.
+    function placeBelowOrAbove(popup, trigger, needed) {
+        const topLeft = trigger.mapToItem(null, 0, 0)
+        popup.x = topLeft.x
+        popup.y = ComposerMenus.popupTop(topLeft.y, trigger.height, root.Window.height, popup.height, needed)
+    }
+
+    DropArea {
+        anchors.fill: card
+        onDropped: (drop) => { if (drop.hasUrls) root.composer.addLocalFiles(drop.urls) }
+    }
+
+    Rectangle {
+        id: card
+        width: parent.width
+        height: column.implicitHeight
+        radius: 20
+        color: "white"
+        border.color: "#e9eaeb"
+
+        Column {
+            id: column
+            width: parent.width
+
+            ComposerQuickPrompt {
+                visible: root.composer.showsQuickPrompt
+                x: 14
+                topPadding: 14
+                text: root.composer.targetConversationName
+                onCloseRequested: root.composer.clearTarget()
+            }
+
+            Column {
+                x: 14
+                width: parent.width - 28
+                topPadding: 14
+                bottomPadding: 14
+                spacing: 8
+
+                ListView {
+                    objectName: "attachmentStrip"
+                    visible: root.composer.strip.count > 0
+                    width: parent.width
+                    height: root.composer.strip.stripHeight + 12
+                    orientation: ListView.Horizontal
+                    spacing: 8
+                    topMargin: 6
+                    model: root.composer.strip
+                    delegate: ComposerFileChip {
+                        id: chip
+                        required property var model
+                        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                        displayName: chip.model.displayName
+                        extension: chip.model.extension
+                        isImage: chip.model.isImage
+                        isUploading: chip.model.isUploading
+                        uploadFailed: chip.model.uploadFailed
+                        imageSource: chip.model.imageSource
+                        blurhash: chip.model.blurhash
+                        onRemoveRequested: root.composer.removeAttachment(chip.model.key)
+                    }
+                }
+
+                ScrollView {
+                    width: parent.width
+                    height: Math.min(Math.max(field.implicitHeight, 2 * 20 + 8), 6 * 20 + 8)
+                    TextArea {
+                        id: field
+                        objectName: "composerField"
+                        rightPadding: 40
+                        leftPadding: 0
+                        wrapMode: TextEdit.Wrap
+                        font.pixelSize: 14
+                        placeholderText: qsTrId("hint_ask_ai").arg(root.composer.hintName.length > 0
+                            ? root.composer.hintName
+                            : (root.composer.isAgentMode ? qsTrId("label_agent") : "AI"))
+                        background: null
+                        onTextChanged: if (root.composer.text !== text) root.composer.text = text
+                        Keys.onPressed: (event) => {
+                            if (event.key !== Qt.Key_Return)
+                                return
+                            const composing = field.inputMethodComposing
+                            event.accepted = root.composer.handleEnter((event.modifiers & Qt.ShiftModifier) !== 0, composing)
+                            if (composing)
+                                ComposerMenus.commitComposition(field)
+                        }
+                        Connections {
+                            target: root.composer
+                            function onStateChanged() {
+                                if (field.text !== root.composer.text)
+                                    field.text = root.composer.text
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    width: parent.width
+                    height: 30
+            // Send / stop.
+            Rectangle {
+                id: sendButton
+                objectName: "sendButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 28
+                radius: 6
+                color: root.composer.sendLook === "enabled" ? "#252b37" : (root.composer.sendLook === "thinking" ? "#414651" : "#e9eaeb")
+                Text {
+                    anchors.centerIn: parent
+                    text: root.composer.sendLook === "thinking" ? "■" : "↑"
+                    color: root.composer.sendLook === "send" ? "#a4a7ae" : "white"
+                    font.pixelSize: 14
+                    font.bold: true
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: root.composer.tapSend()
+                    ToolTip.visible: root.composer.isOutdated && containsMouse
+                    ToolTip.text: qsTrId("toast_assistant_old_conversation_outdated")
+                }
+            }
+
+
+                Row {
+                    id: controls
+                    height: 30
+                    spacing: 8
+
+                    Rectangle {
+                        id: pill
+                        height: 30
+                        width: pillRow.implicitWidth + 4
+                        radius: 6
+                        color: "#f5f5f5"
+                        Row {
+                            id: pillRow
+                            x: 2
+                            height: 30
+                            spacing: 2
+                            ComposerPillButton {
+                                id: modelButton
+                                objectName: "modelSelector"
+                                visible: !root.composer.isAgentMode
+                                icon: "✎"
+                                label: root.composer.modelTitle.length > 0 ? root.composer.modelTitle : "AI"
+                                chevron: true
+                                onTapped: root.openMenu("model")
+                            }
+                            ComposerPillButton {
+                                objectName: "chatModeButton"
+                                visible: root.composer.isAgentMode && !root.composer.isModeLocked
+                                icon: "✎"
+                                plain: true
+                                onTapped: root.composer.switchToChat()
+                            }
+                            ComposerPillButton {
+                                id: agentButton
+                                objectName: "agentSelector"
+                                visible: root.composer.isAgentMode || !root.composer.isModeLocked
+                                icon: root.composer.agentIsSystem ? "▣" : "☺"
+                                plain: !root.composer.isAgentMode
+                                label: root.composer.isAgentMode
+                                    ? (root.composer.agentName.length > 0 ? root.composer.agentName : qsTrId("label_agent")) : ""
+                                chevron: root.composer.isAgentMode
+                                onTapped: {
+                                    if (!root.composer.isAgentMode) {
+                                        root.composer.switchToAgent()
+                                        return
+                                    }
+                                    root.openMenu("agent")
+                                }
+                            }
+                        }
+                    }
+                    Rectangle { width: 1; height: 24; color: "#e9eaeb"; anchors.verticalCenter: parent.verticalCenter }
+                    Rectangle {
+                        id: plusButton
+                        objectName: "plusButton"
+                        width: 30
+                        height: 30
+                        radius: 6
+                        border.color: "#e9eaeb"
+                        Text { anchors.centerIn: parent; text: "+"; font.pixelSize: 18; color: "#414651" }
+                        ComposerCountBadge {
+                            count: root.composer.attachmentCount
+                            x: parent.width - width + 6
+                            y: -6
+                        }
+                        MouseArea {
+                            anchors.fill: parent
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.openMenu("plus")
+                        }
+                    }
+                    ComposerPillButton {
+                        id: templateButton
+                        objectName: "templateButton"
+                        icon: "▦"
+                        bordered: true
+                        onTapped: root.openMenu("template")
+                    }
+                }
+                }
+            }
+
+            Rectangle {
+                visible: root.composer.showsBottomBar
+                width: parent.width
+                height: 48
+                color: "#f5f5f5"
+                radius: 20
+                Row {
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+                    Repeater {
+                        model: root.composer.selectedSources
+                        delegate: Rectangle {
+                            id: sourceChip
+                            required property string modelData
+                            height: 30
+                            width: sourceLabel.implicitWidth + 16 + (chipHover.hovered ? 20 : 0)
+                            radius: 6
+                            color: chipHover.hovered ? "#e9eaeb" : "white"
+                            Behavior on color { ColorAnimation { duration: 120 } }
+                            HoverHandler { id: chipHover }
+                            Text {
+                                id: sourceLabel
+                                x: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: sourceChip.modelData === "web" ? "◍ " + qsTrId("menu_web") : "◆ " + sourceChip.modelData
+                                font.pixelSize: 12
+                            }
+                            Text {
+                                visible: chipHover.hovered
+                                anchors.right: parent.right
+                                anchors.rightMargin: 6
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: "×"
+                                MouseArea { anchors.fill: parent; onClicked: root.composer.removeSource(sourceChip.modelData) }
+                            }
+                        }
+                    }
+                    Rectangle {
+                        visible: root.composer.templateLabel.length > 0 || root.composer.isAutoTemplate
+                        height: 32
+                        width: templateText.implicitWidth + 40
+                        radius: 8
+                        color: "#252b37"
+                        Text {
+                            id: templateText
+                            x: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.composer.isAutoTemplate ? "✧ " + qsTrId("text_auto_template") : "▦ " + root.composer.templateLabel
+                            color: "white"
+                            font.pixelSize: 13
+                        }
+                        Text {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: "×"
+                            color: "white"
+                            MouseArea { anchors.fill: parent; onClicked: root.composer.clearTemplate() }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Enhance.
+        Rectangle {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            y: (root.composer.strip.count > 0 ? 74 : 14) + (root.composer.showsQuickPrompt ? 58 : 0)
+            width: 30
+            height: 30
+            radius: 6
+            border.color: root.composer.readyToSend ? "#2e90fa" : "#d5d7da"
+            Text {
+                anchors.centerIn: parent
+                text: "✦"
+                color: root.composer.readyToSend ? "#2e90fa" : "#a4a7ae"
+            }
+        }
+    }
+
+    ComposerPlusMenu {
+        id: plusMenu
+        parent: Overlay.overlay
+        onHeightChanged: root.placeBelowOrAbove(plusMenu, plusButton, 460)
+        onOpened: root.placeBelowOrAbove(plusMenu, plusButton, 460)
+        composer: root.composer
+        usableConnectors: root.usableConnectors
+        onUploadFiles: root.composer.pickFiles()
+        onSelectFromKnowledge: root.openKnowledgePicker(qsTrId("dialog_select_files_from_knowledge"), true, false)
+        onSearchAiReady: root.openKnowledgePicker(qsTrId("menu_search_ai_ready"), true, true)
+        onConnectRequested: (source) => root.connectRequested(source)
+    }
+    ComposerAgentMenu {
+        id: agentMenu
+        parent: Overlay.overlay
+        onHeightChanged: root.placeBelowOrAbove(agentMenu, agentButton, 368)
+        onOpened: root.placeBelowOrAbove(agentMenu, agentButton, 368)
+        composer: root.composer
+        agents: root.agents
+        onCreateAgent: root.createAgent()
+    }
+    ComposerModelMenu {
+        id: modelMenu
+        parent: Overlay.overlay
+        onHeightChanged: root.placeBelowOrAbove(modelMenu, modelButton, 308)
+        onOpened: root.placeBelowOrAbove(modelMenu, modelButton, 308)
+        composer: root.composer
+        models: root.models
+    }
+    ComposerTemplateMenu {
+        id: templateMenu
+        parent: Overlay.overlay
+        onHeightChanged: root.placeBelowOrAbove(templateMenu, templateButton, 320)
+        onOpened: root.placeBelowOrAbove(templateMenu, templateButton, 320)
+        composer: root.composer
+        onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)
+    }
+    ComposerKnowledgePicker {
+        id: picker
+        property bool aiReady: false
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        items: root.knowledgeItems
+        onPicked: (items) => {
+            if (picker.allowMultiple)
+                root.composer.addKnowledgeItems(items, picker.aiReady)
+            else if (items.length > 0)
+                root.composer.setTemplate(items[0].originalFilename, false)
+            field.forceActiveFocus()
+        }
+    }
+}

@@ -1,0 +1,242 @@
+#include "harness/fake_clock.h"
+#include "harness/fetching_browser.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_registry.h"
+#include "os/loopback_google_sign_in.h"
+#include "os/oauth_loopback.h"
+
+#include <QCoro/QCoroTask>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <memory>
+
+using namespace kestrum;
+using platform::GoogleSignInResult;
+using Outcome = platform::GoogleSignInResult::Outcome;
+
+namespace {
+
+using Result = std::shared_ptr<std::optional<GoogleSignInResult>>;
+
+QCoro::Task<void> signIn(platform::LoopbackGoogleSignIn &flow, platform::GoogleSignInSettings settings,
+                         platform::UrlOpener &browser, core::Clock &clock, Result out)
+{
+    *out = co_await flow.signIn(std::move(settings), browser, clock);
+}
+
+platform::GoogleSignInSettings settingsFor(testing::StandinFixture &standin)
+{
+    platform::GoogleSignInSettings settings;
+    settings.authorizeUrl = standin.url(QStringLiteral("/oauth/google/authorize"));
+    settings.tokenUrl = standin.url(QStringLiteral("/oauth/google/token"));
+    settings.clientId = QStringLiteral("kestrum-desktop.test");
+    return settings;
+}
+
+QString queryOf(const QUrl &url, const QString &key)
+{
+    return QUrlQuery(url).queryItemValue(key, QUrl::FullyDecoded);
+}
+
+// Whether something still listens on the redirect address's port.
+bool listening(const QUrl &redirect)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(redirect.port()));
+    return socket.waitForConnected(1000);
+}
+
+} // namespace
+
+class TestLoopbackGoogleSignIn : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The browser reaches the provider, the provider redirects to the
+    // listener, and how the attempt ends follows from what came back.
+    void endsByWhatTheRedirectBrings_data()
+    {
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("pageStatus");
+        QTest::newRow("account chosen") << "chosen" << int(Outcome::SignedIn) << 200;
+        QTest::newRow("person declined") << "declined" << int(Outcome::Cancelled) << 400;
+        QTest::newRow("state forged") << "forged state" << int(Outcome::Failed) << 400;
+        QTest::newRow("other path") << "other path" << int(Outcome::Failed) << 400;
+    }
+    void endsByWhatTheRedirectBrings()
+    {
+        QFETCH(QString, play);
+        QFETCH(int, outcome);
+        QFETCH(int, pageStatus);
+        testing::StandinFixture standin;
+        testing::FakeClock clock;
+        testing::FetchingBrowser browser;
+        if (play == u"declined")
+            standin->data()[QStringLiteral("sign_in")]["googleDecline"] = true;
+        if (play == u"forged state" || play == u"other path") {
+            browser.rewrite = [play](const QUrl &target) {
+                QUrl changed = target;
+                if (play == u"other path") {
+                    changed.setPath(QStringLiteral("/elsewhere"));
+                } else {
+                    QUrlQuery query(target);
+                    query.removeAllQueryItems(QStringLiteral("state"));
+                    query.addQueryItem(QStringLiteral("state"), QStringLiteral("guessed"));
+                    changed.setQuery(query);
+                }
+                return changed;
+            };
+        }
+        platform::LoopbackGoogleSignIn flow;
+        Result result = std::make_shared<std::optional<GoogleSignInResult>>();
+        auto running = signIn(flow, settingsFor(standin), browser, clock, result);
+        QTRY_VERIFY(result->has_value());
+        QTRY_VERIFY(browser.finished);
+
+        QCOMPARE(int((*result)->outcome), outcome);
+        QCOMPARE((*result)->idToken.has_value(), outcome == int(Outcome::SignedIn));
+        if ((*result)->idToken)
+            QCOMPARE(*(*result)->idToken, QStringLiteral("google-id-token-minji"));
+        QCOMPARE(browser.lastStatus, pageStatus);
+        QVERIFY(browser.lastPage.contains(pageStatus == 200 ? "You are signed in" : "did not complete"));
+
+        // What the authorisation page was given: a loopback redirect, a
+        // fresh state and an S256 proof key.
+        const QUrl authorize = browser.opened.first();
+        const QUrl redirect(queryOf(authorize, QStringLiteral("redirect_uri")));
+        QCOMPARE(redirect.host(), QStringLiteral("127.0.0.1"));
+        QVERIFY(redirect.port() > 0);
+        QCOMPARE(queryOf(authorize, QStringLiteral("code_challenge_method")), QStringLiteral("S256"));
+        QCOMPARE(queryOf(authorize, QStringLiteral("code_challenge")).size(), 43);
+        QVERIFY(queryOf(authorize, QStringLiteral("state")).size() >= 32);
+        QCOMPARE(queryOf(authorize, QStringLiteral("client_id")), QStringLiteral("kestrum-desktop.test"));
+        // One request only: the listener is closed however it ended.
+        QVERIFY(!listening(redirect));
+    }
+
+    void everyAttemptHasItsOwnStateAndKey()
+    {
+        testing::StandinFixture standin;
+        testing::FakeClock clock;
+        testing::FetchingBrowser browser;
+        platform::LoopbackGoogleSignIn flow;
+        for (int i = 0; i < 2; ++i) {
+            Result result = std::make_shared<std::optional<GoogleSignInResult>>();
+            auto running = signIn(flow, settingsFor(standin), browser, clock, result);
+            QTRY_VERIFY(result->has_value());
+            QCOMPARE(int((*result)->outcome), int(Outcome::SignedIn));
+        }
+        const QList<QUrl> pages = {browser.opened.at(0), browser.opened.at(2)};
+        QVERIFY(pages[0].host() == pages[1].host());
+        for (const QString key : {QStringLiteral("state"), QStringLiteral("code_challenge"), QStringLiteral("redirect_uri")})
+            QVERIFY2(queryOf(pages[0], key) != queryOf(pages[1], key), qPrintable(key));
+    }
+
+    // A browser the person closed never comes back: after two minutes the
+    // attempt ends and the listener is gone.
+    void aBrowserThatNeverAnswersTimesOut()
+    {
+        testing::StandinFixture standin;
+        testing::FakeClock clock;
+        testing::FetchingBrowser browser;
+        browser.answers = false;
+        platform::LoopbackGoogleSignIn flow;
+        Result result = std::make_shared<std::optional<GoogleSignInResult>>();
+        auto running = signIn(flow, settingsFor(standin), browser, clock, result);
+        QTRY_COMPARE(browser.opened.size(), 1);
+        const QUrl redirect(queryOf(browser.opened.first(), QStringLiteral("redirect_uri")));
+        QVERIFY(listening(redirect));
+        clock.advance(119'000);
+        QTest::qWait(20);
+        QVERIFY(!result->has_value());
+        clock.advance(1'000);
+        QTRY_VERIFY(result->has_value());
+        QCOMPARE(int((*result)->outcome), int(Outcome::TimedOut));
+        QVERIFY(!listening(redirect));
+    }
+
+    void onlyWebAddressesReachTheBrowser_data()
+    {
+        QTest::addColumn<QString>("authorize");
+        QTest::newRow("file") << "file:///etc/passwd";
+        QTest::newRow("javascript") << "javascript:alert(1)";
+        QTest::newRow("no host") << "https://";
+    }
+    void onlyWebAddressesReachTheBrowser()
+    {
+        QFETCH(QString, authorize);
+        testing::StandinFixture standin;
+        testing::FakeClock clock;
+        testing::FetchingBrowser browser;
+        platform::LoopbackGoogleSignIn flow;
+        platform::GoogleSignInSettings settings = settingsFor(standin);
+        settings.authorizeUrl = QUrl(authorize);
+        Result result = std::make_shared<std::optional<GoogleSignInResult>>();
+        auto running = signIn(flow, settings, browser, clock, result);
+        QTRY_VERIFY(result->has_value());
+        QCOMPARE(int((*result)->outcome), int(Outcome::Failed));
+        QVERIFY(browser.opened.isEmpty());
+    }
+
+    void proofKeyChallengeIsS256()
+    {
+        // The example pair of the PKCE standard.
+        QCOMPARE(platform::oauth::codeChallenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
+                 QByteArray("E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"));
+        const QByteArray verifier = platform::oauth::newCodeVerifier();
+        QVERIFY(verifier.size() >= 43 && verifier.size() <= 128);
+        QVERIFY(QRegularExpression(QStringLiteral("^[A-Za-z0-9_-]+$")).match(QString::fromLatin1(verifier)).hasMatch());
+    }
+
+    void readsTheRedirectRequest_data()
+    {
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("redirect") << QByteArray("GET /callback?code=4%2F0Ab%2B&state=xyz HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n")
+                                  << true << "/callback" << "4/0Ab+";
+        QTest::newRow("plus is a space") << QByteArray("GET /callback?code=a+b HTTP/1.0\n\n") << true << "/callback"
+                                         << "a b";
+        QTest::newRow("post") << QByteArray("POST /callback?code=x HTTP/1.1\r\n\r\n") << false << "" << "";
+        QTest::newRow("absolute target") << QByteArray("GET http://evil/callback HTTP/1.1\r\n\r\n") << false << ""
+                                         << "";
+        QTest::newRow("not http") << QByteArray("GET /callback SPDY/3\r\n\r\n") << false << "" << "";
+        QTest::newRow("no line end") << QByteArray("GET /callback?code=x HTTP/1.1") << false << "" << "";
+        QTest::newRow("control byte") << QByteArray("GET /call\x01back HTTP/1.1\r\n\r\n") << false << "" << "";
+    }
+    void readsTheRedirectRequest()
+    {
+        QFETCH(QByteArray, head);
+        QFETCH(bool, read);
+        QFETCH(QString, path);
+        QFETCH(QString, code);
+        const auto request = platform::oauth::parseRedirectRequest(head);
+        QCOMPARE(request.has_value(), read);
+        if (!request)
+            return;
+        QCOMPARE(request->path, path);
+        QCOMPARE(request->value(QStringLiteral("code")), code);
+    }
+
+    void readsTheIdToken_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("token");
+        QTest::newRow("token") << QByteArray(R"({"access_token":"a","id_token":"eyJ.x.y"})") << "eyJ.x.y";
+        QTest::newRow("empty") << QByteArray(R"({"id_token":""})") << "";
+        QTest::newRow("number") << QByteArray(R"({"id_token":12})") << "";
+        QTest::newRow("array") << QByteArray(R"([{"id_token":"x"}])") << "";
+        QTest::newRow("not json") << QByteArray("<html>") << "";
+    }
+    void readsTheIdToken()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, token);
+        QCOMPARE(platform::oauth::idTokenOf(body).value_or(QString()), token);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestLoopbackGoogleSignIn)
+#include "tst_loopback_google_sign_in.moc"

@@ -1,0 +1,426 @@
+#include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
+#include "generated/l10n.h"
+#include "generated/locale_controller.h"
+#include "harness/fetching_browser.h"
+#include "harness/memory_secret_store.h"
+#include "harness/screenshot.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+#include "os/loopback_google_sign_in.h"
+#include "standin/fault_switches.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kDemoEmail = QStringLiteral("minji.kim@kestrum-labs.example");
+const QString kDemoToken = QStringLiteral("standin-access-minji");
+
+// The item named `name` below `root` in the visual tree (delegates of a
+// Repeater are not QObject children of the page).
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return root->findChild<QQuickItem *>(name);
+}
+
+// Types `text` into the window's focused item, key by key.
+void typeText(QWindow *window, const QString &text)
+{
+    for (QChar c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// One run of the app against the stand-in, in the desktop or the handheld
+// layout, with the loopback Google sign-in and a browser that follows the
+// provider's redirect by itself.
+struct SignInRun {
+    explicit SignInRun(bool desktop)
+        : desktop(desktop)
+        , app(environmentFor(desktop))
+    {
+        secrets = &app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        browser = &app.platform().add<platform::UrlOpener>(std::make_unique<testing::FetchingBrowser>());
+        app.platform().add<platform::GoogleSignIn>(std::make_unique<platform::LoopbackGoogleSignIn>());
+        env = std::make_unique<testing::StandinEnvScope>(standin, app.container());
+        app.start();
+    }
+
+    static QProcessEnvironment environmentFor(bool desktop)
+    {
+        QProcessEnvironment environment;
+        if (!desktop)
+            environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
+        return environment;
+    }
+
+    AppRoute &routes() { return app.container().get<AppRoute>(); }
+    CacheAuth &auth() { return app.container().get<CacheAuth>(); }
+    QString signInName() const { return desktop ? QStringLiteral("signInDesktopScreen") : QStringLiteral("signInScreen"); }
+    QString codeName() const { return desktop ? QStringLiteral("signInOTPDesktopScreen") : QStringLiteral("signInOTPScreen"); }
+
+    QQuickItem *shown()
+    {
+        auto *navigator = app.find(QStringLiteral("appNavigator"));
+        return navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    QQuickItem *inShown(const QString &name)
+    {
+        return findItem(shown(), name);
+    }
+
+    // The splash decides: nobody is signed in, so the sign-in screen.
+    bool openSignIn()
+    {
+        app.clock().advance(2400);
+        return QTest::qWaitFor([&] { return shown() && shown()->objectName() == signInName(); }, 5000)
+            && settle();
+    }
+    bool openCodeScreen(const QString &email)
+    {
+        routes().pushNamed(AppRoute::kSignInOtp, QVariantMap{{QStringLiteral("email"), email}});
+        return QTest::qWaitFor([&] { return shown() && shown()->objectName() == codeName(); }, 5000) && settle();
+    }
+    // Lets the entrance and the page transition end.
+    bool settle()
+    {
+        QTest::qWait(1400);
+        return true;
+    }
+
+    void click(QQuickItem *item)
+    {
+        QVERIFY2(item, "no such item");
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+    void typeAddress(const QString &address)
+    {
+        QQuickItem *field = inShown(QStringLiteral("emailField"));
+        QVERIFY(field);
+        click(field->findChild<QQuickItem *>(QStringLiteral("textFieldInput")));
+        typeText(&app.window(), address);
+    }
+    void typeCode(const QString &code)
+    {
+        click(inShown(QStringLiteral("otpDigit0")));
+        typeText(&app.window(), code);
+    }
+    QStringList digits()
+    {
+        QQuickItem *page = shown();
+        QObject *entry = page ? page->findChild<QObject *>(QStringLiteral("otpCodeEntry")) : nullptr;
+        return entry ? entry->property("digits").toStringList() : QStringList();
+    }
+    QString errorLine()
+    {
+        QQuickItem *line = inShown(QStringLiteral("otpErrorLine"));
+        return line && line->isVisible() ? line->property("text").toString() : QString();
+    }
+    // Ticks of the clipboard watch.
+    void tick(int ms = 500) { app.clock().advance(ms); }
+
+    // The token is in the secret store only.
+    void checkStored(const QString &token)
+    {
+        QTRY_COMPARE(secrets->entries().value(CacheAuth::kAccessTokenEntry), token);
+        QVERIFY(QCoro::waitFor(auth().settled(std::chrono::seconds(5))));
+        app.container().get<CacheAuth>().preferences()->sync();
+        QFile preferences(app.preferencesPath());
+        QVERIFY(preferences.open(QIODevice::ReadOnly));
+        const QByteArray stored = preferences.readAll();
+        QVERIFY(!token.isEmpty() && !stored.contains(token.toUtf8()));
+    }
+    void checkNothingStored()
+    {
+        QVERIFY(!auth().isLogged());
+        QVERIFY(!secrets->entries().contains(CacheAuth::kAccessTokenEntry));
+    }
+
+    bool desktop;
+    testing::StandinFixture standin;
+    testing::TestApp app;
+    testing::MemorySecretStore *secrets = nullptr;
+    platform::UrlOpener *browser = nullptr;
+    std::unique_ptr<testing::StandinEnvScope> env;
+};
+
+void addLayouts()
+{
+    QTest::addColumn<bool>("desktop");
+    QTest::newRow("desktop") << true;
+    QTest::newRow("handheld") << false;
+}
+
+} // namespace
+
+class TestSignInScreens : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QGuiApplication::clipboard()->clear(); }
+
+    // Type the address, get the code screen, paste the mailed code from the
+    // clipboard, continue: the person lands on the workspace choice.
+    void emailCodeSignIn_data() { addLayouts(); }
+    void emailCodeSignIn()
+    {
+        QFETCH(bool, desktop);
+        SignInRun run(desktop);
+        QVERIFY(run.openSignIn());
+        run.typeAddress(QStringLiteral("minji.kim@"));
+        QTRY_VERIFY(!run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
+        run.typeAddress(QStringLiteral("kestrum-labs.example"));
+        QTRY_VERIFY(run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
+        if (desktop)
+            QTest::keyClick(&run.app.window(), Qt::Key_Return); // Enter in the field signs in
+        else
+            run.click(run.inShown(QStringLiteral("emailSignInButton")));
+        QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kSignInOtp);
+        QTRY_COMPARE(run.shown()->objectName(), run.codeName());
+        QCOMPARE(run.shown()->property("email").toString(), kDemoEmail);
+        QCOMPARE(run.standin->requests("POST", QStringLiteral("/v1/otp/send")).size(), 1);
+        run.settle();
+
+        // A code copied before the screen opened is pasted by the handheld
+        // screen only; the desktop takes it as its baseline.
+        QGuiApplication::clipboard()->setText(QStringLiteral("Your code: 246810"));
+        run.tick();
+        QTRY_COMPARE(run.digits().join(QString()), desktop ? QString() : QStringLiteral("246810"));
+        if (desktop) {
+            QGuiApplication::clipboard()->setText(QStringLiteral("Kestrum verification: 246810"));
+            run.tick();
+            QTRY_COMPARE(run.digits().join(QString()), QStringLiteral("246810"));
+        }
+        // The paste never verifies by itself.
+        QTest::qWait(50);
+        QVERIFY(run.standin->requests("POST", QStringLiteral("/v1/otp/verify")).isEmpty());
+
+        run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kJoinWorkspace);
+        run.checkStored(kDemoToken);
+        QCOMPARE(run.auth().getEmail(), kDemoEmail);
+    }
+
+    // Only a rejected code says the code was wrong; a fault of the service
+    // or of the connection says so instead. Nothing is stored.
+    void failedVerification_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("message");
+        const QString incorrect = S::current().auth_error_verification_code_incorrect();
+        for (const bool desktop : {true, false}) {
+            const char *layout = desktop ? "desktop" : "handheld";
+            QTest::addRow("%s, wrong code", layout) << desktop << "" << "111111" << incorrect;
+            QTest::addRow("%s, expired code", layout) << desktop << "" << "135790" << incorrect;
+            QTest::addRow("%s, service fails", layout) << desktop << "503" << "246810" << S::current().auth_error_server();
+            QTest::addRow("%s, service down", layout) << desktop << "drop" << "246810" << S::current().auth_error_network();
+        }
+    }
+    void failedVerification()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(QString, fault);
+        QFETCH(QString, code);
+        QFETCH(QString, message);
+        SignInRun run(desktop);
+        QVERIFY(run.openSignIn());
+        QVERIFY(run.openCodeScreen(kDemoEmail));
+        if (fault == u"503")
+            run.standin->faults().failWith("POST", QStringLiteral("/v1/otp/verify"), 503);
+        else if (fault == u"drop")
+            run.standin->faults().dropConnection("POST", QStringLiteral("/v1/otp/verify"), standin::FaultSwitches::kAlways);
+
+        run.typeCode(code);
+        QTRY_COMPARE(run.digits().join(QString()), code);
+        if (desktop)
+            QTest::keyClick(&run.app.window(), Qt::Key_Return);
+        else
+            run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_COMPARE(run.errorLine(), message);
+        QCOMPARE(run.routes().currentRoute(), AppRoute::kSignInOtp);
+        run.checkNothingStored();
+        // The desktop empties the fields and focuses the first one 150 ms
+        // later; the handheld keeps the digits.
+        QTRY_COMPARE(run.digits().join(QString()), desktop ? QString() : code);
+        if (desktop) {
+            run.tick(150);
+            QTRY_VERIFY(run.inShown(QStringLiteral("otpDigit0"))->hasActiveFocus());
+        }
+        // Typing a digit removes the message.
+        if (!desktop)
+            run.click(run.inShown(QStringLiteral("otpDigit5")));
+        QTest::keyClick(&run.app.window(), Qt::Key_Backspace);
+        typeText(&run.app.window(), QStringLiteral("2"));
+        QTRY_COMPARE(run.errorLine(), QString());
+    }
+
+    // The countdown runs 60 seconds; then a new code can be asked for. A
+    // failed request for one is told and the control stays tappable.
+    void resendCountdown_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("desktop, sent") << true << false;
+        QTest::newRow("desktop, failed") << true << true;
+        QTest::newRow("handheld, sent") << false << false;
+        QTest::newRow("handheld, failed") << false << true;
+    }
+    void resendCountdown()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(bool, fails);
+        SignInRun run(desktop);
+        QVERIFY(run.openSignIn());
+        QVERIFY(run.openCodeScreen(kDemoEmail));
+        QQuickItem *resend = run.inShown(QStringLiteral("otpResendText"));
+        const QString waiting = desktop ? QStringLiteral("Resend in 60s") : S::current().msg_resend_in_with_seconds(60);
+        QCOMPARE(resend->property("text").toString(), waiting);
+        for (int second = 0; second < 60; ++second)
+            run.tick(1000);
+        QCOMPARE(resend->property("text").toString(),
+                 desktop ? QStringLiteral("Resend in 0s") : S::current().msg_resend_in_with_seconds(0));
+        run.tick(1000);
+        const QString ready = desktop ? QStringLiteral("Resend verification code")
+                                      : S::current().btn_resend_verification_code();
+        QCOMPARE(resend->property("text").toString(), ready);
+
+        run.typeCode(QStringLiteral("12"));
+        if (fails)
+            run.standin->faults().failWith("POST", QStringLiteral("/v1/otp/send"), 500);
+        run.click(run.inShown(QStringLiteral("otpResendControl")));
+        QTRY_COMPARE(run.standin->requests("POST", QStringLiteral("/v1/otp/send")).size(), 1);
+        QTRY_COMPARE(run.digits().join(QString()), QString());
+        if (fails) {
+            QTRY_COMPARE(run.errorLine(), S::current().auth_error_server());
+            QCOMPARE(resend->property("text").toString(), ready);
+        } else {
+            QTRY_COMPARE(resend->property("text").toString(), waiting);
+            QCOMPARE(run.errorLine(), QString());
+        }
+    }
+
+    // A new account confirms its age and goes home.
+    void newAccountConfirmsAge_data() { addLayouts(); }
+    void newAccountConfirmsAge()
+    {
+        QFETCH(bool, desktop);
+        SignInRun run(desktop);
+        QVERIFY(run.openSignIn());
+        QVERIFY(run.openCodeScreen(QStringLiteral("newcomer@example.com")));
+        run.typeCode(QStringLiteral("246810"));
+        run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_VERIFY(run.inShown(QStringLiteral("confirmAgePanel")));
+        run.settle();
+        QQuickItem *error = run.inShown(QStringLiteral("confirmAgeError"));
+        QVERIFY(error->isVisible());
+        run.click(run.inShown(QStringLiteral("confirmAgeButton"))); // unticked: nothing
+        QTest::qWait(100);
+        QCOMPARE(run.routes().currentRoute(), AppRoute::kSignInOtp);
+        run.click(run.inShown(QStringLiteral("confirmAgeRow")));
+        QTRY_VERIFY(!error->isVisible());
+        run.click(run.inShown(QStringLiteral("confirmAgeButton")));
+        QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kHome);
+        QCOMPARE(run.auth().getEmail(), QStringLiteral("newcomer@example.com"));
+        QVERIFY(run.auth().xOrgId().isEmpty()); // a new account has no workspace yet
+        run.checkStored(run.auth().auth().data->token->accessToken.value_or(QString()));
+    }
+
+    // Google: the browser shows the provider, which redirects to the
+    // listener; the ID token is exchanged for a sign-in.
+    void googleSignIn_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<bool>("declined");
+        QTest::newRow("desktop, completed") << true << false;
+        QTest::newRow("desktop, cancelled") << true << true;
+        QTest::newRow("handheld, completed") << false << false;
+        QTest::newRow("handheld, cancelled") << false << true;
+    }
+    void googleSignIn()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(bool, declined);
+        SignInRun run(desktop);
+        run.standin->data()[QStringLiteral("sign_in")]["googleDecline"] = declined;
+        QVERIFY(run.openSignIn());
+        run.click(run.inShown(QStringLiteral("googleSignInButton")));
+        if (declined) {
+            QTRY_VERIFY(static_cast<testing::FetchingBrowser *>(run.browser)->finished);
+            QTest::qWait(200);
+            QCOMPARE(run.routes().currentRoute(), AppRoute::kSignIn);
+            QCOMPARE(run.inShown(QStringLiteral("emailField"))->property("errorText").toString(), QString());
+            QVERIFY(run.standin->requests("POST", QStringLiteral("/v1/auth/:provider/token")).isEmpty());
+            run.checkNothingStored();
+            return;
+        }
+        QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kJoinWorkspace);
+        run.checkStored(kDemoToken);
+        const QList<standin::Request> calls = run.standin->requests("POST", QStringLiteral("/v1/auth/:provider/token"));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(QString::fromStdString(calls.first().json().value("oidcToken", "")), QStringLiteral("google-id-token-minji"));
+    }
+
+    // Every screen in English and Korean at 1366 x 768.
+    void screens_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("desktop, en") << true << "en_US";
+        QTest::newRow("desktop, ko") << true << "ko_KR";
+        QTest::newRow("handheld, en") << false << "en_US";
+        QTest::newRow("handheld, ko") << false << "ko_KR";
+    }
+    void screens()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(QString, locale);
+        SignInRun run(desktop);
+        run.app.container().get<LocaleController>().setLocale(locale);
+        const QString prefix = QStringLiteral("sign-in-%1-%2-").arg(desktop ? u"desktop" : u"handheld", locale.left(2));
+        QVERIFY(run.openSignIn());
+        QCOMPARE(run.app.window().size(), QSize(1366, 768));
+        run.typeAddress(QStringLiteral("minji.kim@"));
+        QTest::qWait(100);
+        QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("email")).isEmpty());
+
+        QVERIFY(run.openCodeScreen(kDemoEmail));
+        run.typeCode(QStringLiteral("111111"));
+        run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_VERIFY(!run.errorLine().isEmpty());
+        QTest::qWait(400);
+        QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("code-rejected")).isEmpty());
+        run.typeCode(QStringLiteral("1234"));
+        QTest::qWait(100);
+        QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("code")).isEmpty());
+
+        QVERIFY(run.routes().pop());
+        QVERIFY(run.openCodeScreen(QStringLiteral("newcomer@example.com")));
+        run.typeCode(QStringLiteral("246810"));
+        run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_VERIFY(run.inShown(QStringLiteral("confirmAgePanel")));
+        run.settle();
+        QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("age")).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestSignInScreens)
+#include "tst_sign_in_screens.moc"

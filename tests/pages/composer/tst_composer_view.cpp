@@ -1,0 +1,183 @@
+// The composer in a window of its own: keys and input-method composition
+// reach the send rule as a person types them, and every menu is looked at
+// open, in English and Korean.
+
+#include "app/theme/app_fonts.h"
+#include "generated/locale_controller.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "pages/composer/composer_state.h"
+#include "services/apis/api_test_env.h"
+
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::composer;
+
+namespace {
+
+const QByteArray kScene = R"(
+import QtQuick
+import Kestrum
+Rectangle {
+    width: 1366; height: 768; color: "#fafafa"
+    DesktopInputPrompt {
+        objectName: "composerView"
+        x: 299; y: 330; width: 768
+        agents: [
+            { "id": "a1", "name": "Research Agent", "description": "Searches the web", "scope": "system" },
+            { "id": "a2", "name": "Meeting Notes", "description": "", "scope": "workspace" }
+        ]
+        models: [
+            { "name": "gpt-4o", "title": "GPT-4o", "provider": "openai" },
+            { "name": "gpt-4.1", "title": "GPT-4.1", "provider": "openai" },
+            { "name": "gemini-2.5", "title": "Gemini 2.5 Pro", "provider": "google" },
+            { "name": "claude", "title": "Claude Sonnet 4", "provider": "anthropic" },
+            { "name": "local", "title": "Local", "provider": "other" }
+        ]
+        knowledgeItems: [
+            { "id": "k1", "originalFilename": "Quarterly plan.docx", "storagePath": "kb/plan.docx", "mimeType": "docx" },
+            { "id": "k2", "originalFilename": "Design review.pdf", "storagePath": "kb/review.pdf", "mimeType": "pdf" }
+        ]
+        usableConnectors: ["gmail"]
+    }
+}
+)";
+
+// The composer scene over a signed-in container.
+class ComposerScene {
+public:
+    ComposerScene()
+    {
+        AppFonts::registerAll();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        env.container().attach(&engine);
+        env.container().get<LocaleController>().attachEngine(&engine);
+        window.resize(1366, 768);
+        window.setColor(Qt::white);
+    }
+    ~ComposerScene() { delete root; }
+
+    bool load()
+    {
+        QQmlComponent component(&engine);
+        component.setData(kScene, QUrl(QStringLiteral("qrc:/tests/ComposerScene.qml")));
+        root = qobject_cast<QQuickItem *>(component.create());
+        if (!root) {
+            qWarning() << component.errorString();
+            return false;
+        }
+        root->setParentItem(window.contentItem());
+        window.show();
+        window.requestActivate();
+        return QTest::qWaitForWindowActive(&window);
+    }
+    QQuickItem *view() const { return root->findChild<QQuickItem *>(QStringLiteral("composerView")); }
+    ComposerState *state() const { return view()->property("composer").value<ComposerState *>(); }
+    QQuickItem *field() const { return root->findChild<QQuickItem *>(QStringLiteral("composerField")); }
+
+    testing::ApiTestEnv env;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem *root = nullptr;
+};
+
+} // namespace
+
+class TestComposerView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Korean typed through an input method: Enter in the middle of a
+    // syllable commits it and sends nothing; the next Enter sends; Shift
+    // +Enter adds a line.
+    void koreanCompositionAndEnter()
+    {
+        ComposerScene scene;
+        QVERIFY(scene.load());
+        ComposerState *state = scene.state();
+        QVERIFY(state);
+        state->setCanUseAi(true);
+        QSignalSpy sends(state, &ComposerState::sendRequested);
+        QQuickItem *field = scene.field();
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+
+        QInputMethodEvent commitFirst(QString(), {});
+        commitFirst.setCommitString(QStringLiteral("안녕"));
+        QCoreApplication::sendEvent(field, &commitFirst);
+        QInputMethodEvent composing(QStringLiteral("하"), {});
+        QCoreApplication::sendEvent(field, &composing);
+        QVERIFY(field->property("inputMethodComposing").toBool());
+
+        QTest::keyClick(&scene.window, Qt::Key_Return);
+        QCOMPARE(sends.size(), 0);
+        QVERIFY(!field->property("inputMethodComposing").toBool());
+        QCOMPARE(field->property("text").toString(), QStringLiteral("안녕하"));
+        QCOMPARE(state->text(), QStringLiteral("안녕하"));
+
+        QTest::keyClick(&scene.window, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(sends.size(), 0);
+        QCOMPARE(state->text(), QStringLiteral("안녕하\n"));
+
+        QTest::keyClick(&scene.window, Qt::Key_Return);
+        QCOMPARE(sends.size(), 1);
+        QCOMPARE(state->text(), QStringLiteral("안녕하\n"));
+
+        // The owner clears after sending; the field follows.
+        state->clearAfterSend();
+        QCOMPARE(field->property("text").toString(), QString());
+    }
+
+    void menusOpen_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("locale");
+        for (const char *locale : {"en_US", "ko_KR"}) {
+            for (const char *menu : {"plus", "agent", "model", "template", "knowledge"})
+                QTest::addRow("%s %s", menu, locale) << QString::fromLatin1(menu) << QString::fromLatin1(locale);
+        }
+    }
+    void menusOpen()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, locale);
+        ComposerScene scene;
+        scene.env.container().get<LocaleController>().setLocale(locale);
+        QVERIFY(scene.load());
+        ComposerState *state = scene.state();
+        state->setCanUseAi(true);
+        state->setText(QStringLiteral("Draft the launch notes"));
+        state->selectModel(QStringLiteral("gpt-4o"), QStringLiteral("GPT-4o"));
+        state->toggleSource(QStringLiteral("web"));
+        state->addKnowledgeItems({QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("Roadmap.pdf")},
+                                              {QStringLiteral("storagePath"), QStringLiteral("kb/roadmap.pdf")}}},
+                                 false);
+        state->addKnowledgeItems({QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("Handbook.md")},
+                                              {QStringLiteral("storagePath"), QStringLiteral("kb/handbook.md")},
+                                              {QStringLiteral("documentId"), QStringLiteral("doc-7")}}},
+                                 true);
+        state->setTarget(QStringLiteral("c1"), QStringLiteral("Pricing questions"));
+        if (menu == QLatin1String("agent"))
+            state->selectAgent(QStringLiteral("a1"), QStringLiteral("Research Agent"), true);
+        // Let the rows take their places before a menu is placed beside them.
+        QTest::qWait(100);
+        if (menu == QLatin1String("knowledge")) {
+            QMetaObject::invokeMethod(scene.view(), "openKnowledgePicker", Q_ARG(QVariant, QStringLiteral("Select files")),
+                                      Q_ARG(QVariant, true), Q_ARG(QVariant, false));
+        } else {
+            QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, menu));
+        }
+        QTest::qWait(300);
+        testing::grabScreenshot(scene.window, QStringLiteral("composer_%1_%2").arg(menu, locale));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestComposerView)
+#include "tst_composer_view.moc"
