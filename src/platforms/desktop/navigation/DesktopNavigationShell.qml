@@ -116,7 +116,7 @@ Rectangle {
             onSettings: shellState.openWorkspaceSettings()
             onInviteMembers: shellState.inviteMembers()
             onClose: shellState.closePopup()
-            onLogout: shellState.signOut()
+            onLogout: shellState.confirmSignOut()
             onHoveredChanged: shellState.setPopupHovered(card.hovered)
         }
         onLoaded: popup.item.forceActiveFocus()

@@ -32,7 +32,6 @@ FocusScope {
         id: popupState
         objectName: "workspacePopupState"
         onCloseRequested: root.close()
-        onLogoutConfirmed: root.logout()
     }
 
     // A soft shadow under the card.
@@ -134,12 +133,15 @@ FocusScope {
 
             DesktopWorkspacePopupButton {
                 objectName: "popupSettingsButton"
+                // Keyboard users land on the card's first entry.
+                focus: true
                 Layout.fillWidth: true
                 iconPath: "assets/app/svg/setting_icon.svg"
                 text: qsTrId("btn_settings")
+                // Asked before closing: a closed card's handlers no longer run.
                 onTapped: {
-                    root.close();
                     root.settings();
+                    root.close();
                 }
             }
             DesktopWorkspacePopupButton {
@@ -147,9 +149,10 @@ FocusScope {
                 Layout.fillWidth: true
                 iconPath: AppAssets.userPlusIcon.path
                 text: qsTrId("btn_invite_members")
+                // Asked before closing: a closed card's handlers no longer run.
                 onTapped: {
-                    root.close();
                     root.inviteMembers();
+                    root.close();
                 }
             }
         }
@@ -265,7 +268,7 @@ FocusScope {
             objectName: "popupLogOut"
             Layout.fillWidth: true
             text: qsTrId("workspace_bottom_sheet_log_out")
-            onTapped: popupState.requestLogout()
+            onTapped: root.logout()
         }
     }
 

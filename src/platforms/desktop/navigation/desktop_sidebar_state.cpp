@@ -5,11 +5,13 @@
 #include "app/state/in_app_provider.h"
 #include "app/storage/cache_auth.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "pages/home/chat/agent_chat_provider.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/analytics/analytics_service.h"
 #include "widgets/commons/avatars.h"
+#include "widgets/commons/dialog_host.h"
 
 namespace kestrum {
 
@@ -182,6 +184,26 @@ void DesktopSidebarState::signOut()
     c.get<InAppProvider>().setIsFirstTimeOpenApp(true);
     qCInfo(lcApp) << "signed out from the desktop shell";
     c.get<AppRoute>().navigateWithFade(AppRoute::kSignIn);
+}
+
+void DesktopSidebarState::confirmSignOut()
+{
+    closePopup();
+    run(askToSignOut(), [] {});
+}
+
+QCoro::Task<void> DesktopSidebarState::askToSignOut()
+{
+    if (!container())
+        co_return;
+    const S &s = S::current();
+    DialogHost &dialogs = container()->get<DialogHost>();
+    const auto answer = co_await guarded(dialogs.showConfirmation(s.setting_members_popup_logout_title(), QString(),
+                                                                  s.setting_members_popup_logout_btn(),
+                                                                  s.btn_cancel(),
+                                                                  [&dialogs](int id) { dialogs.close(id, true); }));
+    if (answer && answer->toBool())
+        signOut();
 }
 
 } // namespace kestrum

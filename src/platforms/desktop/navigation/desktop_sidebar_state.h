@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "core/notifier.h"
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 #include <qqmlintegration.h>
@@ -94,6 +95,9 @@ public:
     // workspace and everything of the person and the workspace go, then
     // "/sign-in" replaces the shell.
     Q_INVOKABLE void signOut();
+    // "Log out" of the workspace popup: closes the popup, asks the person to
+    // confirm, then signs out. Kept here because the popup is gone by then.
+    Q_INVOKABLE void confirmSignOut();
 
 Q_SIGNALS:
     void identityChanged();
@@ -104,6 +108,7 @@ protected:
 private:
     void setPopupOpen(bool open);
     void watchIdentity();
+    QCoro::Task<void> askToSignOut();
 };
 
 } // namespace kestrum

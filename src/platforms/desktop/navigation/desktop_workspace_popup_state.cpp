@@ -220,11 +220,6 @@ void DesktopWorkspacePopupState::createWorkspace()
     run(create(), [] {});
 }
 
-void DesktopWorkspacePopupState::requestLogout()
-{
-    run(confirmLogout(), [] {});
-}
-
 void DesktopWorkspacePopupState::reopenHome()
 {
     core::Container &c = *container();
@@ -277,22 +272,6 @@ QCoro::Task<void> DesktopWorkspacePopupState::create()
         co_return; // a failure was told; the popup stays open
     container()->get<ToastHelper>().showSuccess(S::current().toast_create_workspace_success());
     reopenHome();
-}
-
-QCoro::Task<void> DesktopWorkspacePopupState::confirmLogout()
-{
-    if (!container())
-        co_return;
-    const S &s = S::current();
-    DialogHost &dialogs = container()->get<DialogHost>();
-    const auto answer = co_await guarded(dialogs.showConfirmation(s.setting_members_popup_logout_title(), QString(),
-                                                                  s.setting_members_popup_logout_btn(),
-                                                                  s.btn_cancel(),
-                                                                  [&dialogs](int id) { dialogs.close(id, true); }));
-    if (!answer || !answer->toBool())
-        co_return;
-    Q_EMIT closeRequested();
-    Q_EMIT logoutConfirmed();
 }
 
 } // namespace kestrum

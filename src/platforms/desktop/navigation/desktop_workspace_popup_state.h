@@ -90,12 +90,9 @@ public:
     Q_INVOKABLE void choose(int row);
     // Creates a workspace, or, at the limit, only says so.
     Q_INVOKABLE void createWorkspace();
-    // Asks the person to confirm, then `closeRequested` and `logoutConfirmed`.
-    Q_INVOKABLE void requestLogout();
 
     QCoro::Task<void> chooseWorkspace(int row);
     QCoro::Task<void> create();
-    QCoro::Task<void> confirmLogout();
 
 Q_SIGNALS:
     void listsChanged();
@@ -103,8 +100,6 @@ Q_SIGNALS:
     void containerFound();
     // The popup should close.
     void closeRequested();
-    // The person confirmed the sign-out.
-    void logoutConfirmed();
 
 protected:
     void started() override;

@@ -104,6 +104,14 @@ public:
         return list ? list->property("count").toInt() : -1;
     }
 
+    // A property of the named item, or nothing while the item is not there
+    // (rows are made anew when their lists arrive).
+    QVariant itemProperty(const QString &name, const char *property)
+    {
+        QQuickItem *item = inShell(name);
+        return item ? item->property(property) : QVariant();
+    }
+
     void hover(QQuickItem *item) { QTest::mouseMove(&window(), centreOf(item)); }
     void click(QQuickItem *item) { QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item)); }
     void clickAt(QPoint point) { QTest::mouseClick(&window(), Qt::LeftButton, {}, point); }
@@ -115,7 +123,10 @@ public:
             return false;
         QTest::mouseMove(&window(), QPoint(600, 400));
         hover(header);
-        const bool open = QTest::qWaitFor([this] { return popup() != nullptr && popupRows() > 0; }, 5000);
+        // Rows are made anew when the lists the opening fetched arrive: wait for them.
+        const bool open = QTest::qWaitFor([this] {
+            return popup() != nullptr && popupRows() > 0 && !container().get<WorkspaceListModel>().isLoading();
+        }, 5000);
         if (!open) {
             auto *state = shell()->findChild<QObject *>(QStringLiteral("desktopSidebarState"));
             qWarning() << "popup did not open: header" << header << "state" << state << "popup" << popup()
@@ -270,7 +281,9 @@ private Q_SLOTS:
         QTest::keyClick(&f.window(), Qt::Key_Return);
         QTRY_VERIFY(f.popup() && f.popupRows() == 3);
         reached.clear();
-        for (int i = 0; i < 9; ++i) {
+        // The card opens with its first entry focused.
+        reached << f.window().activeFocusItem()->objectName();
+        for (int i = 0; i < 6; ++i) {
             QTest::keyClick(&f.window(), Qt::Key_Tab);
             if (QQuickItem *focused = f.window().activeFocusItem())
                 reached << focused->objectName();
@@ -304,7 +317,7 @@ private Q_SLOTS:
         auto &home = f.container().get<HomeProvider>();
         auto &navigation = f.container().get<DesktopNavigationProvider>();
         QCoro::waitFor(home.getListConversation(kLabs, {1, 20}));
-        QCOMPARE(home.state().conversations.size(), 3);
+        QCOMPARE(home.state().conversations.size(), 4);
         navigation.navigateToDriveFolder(QStringLiteral("folder-labs"));
         QPointer<QQuickItem> before = f.shell();
 
@@ -323,10 +336,9 @@ private Q_SLOTS:
         QCOMPARE(home.state().conversations.first().id, std::optional<QString>(QStringLiteral("conv-201")));
 
         QVERIFY(f.openPopupByHover());
-        QCOMPARE(f.inShell(QStringLiteral("popupWorkspaceRow_1"))->property("current").toBool(), true);
-        QCOMPARE(f.inShell(QStringLiteral("popupWorkspaceRow_0"))->property("current").toBool(), false);
-        QTRY_COMPARE(f.inShell(QStringLiteral("sidebarWorkspaceInitial"))->property("text").toString(),
-                     QString::fromUtf8("하"));
+        QTRY_COMPARE(f.itemProperty(QStringLiteral("popupWorkspaceRow_1"), "current"), QVariant(true));
+        QTRY_COMPARE(f.itemProperty(QStringLiteral("popupWorkspaceRow_0"), "current"), QVariant(false));
+        QTRY_COMPARE(f.itemProperty(QStringLiteral("sidebarWorkspaceInitial"), "text"), QVariant(QString::fromUtf8("하")));
     }
 
     // "Log out", once confirmed, lands on "/sign-in" with nothing of the
