@@ -285,10 +285,11 @@ QString breaksToLineFeeds(const QString &text)
     // In this order, as the patterns <br\s*>\s*</br>\s*, then </br>\s*,
     // then <br\s*/?>\s* read them; read by hand, since an answer may hold
     // a break every few characters.
-    if (!text.contains(u'<'))
-        return text;
     constexpr QLatin1StringView open("<br");
     constexpr QLatin1StringView close("</br>");
+    // Every pass needs one of them, and no pass makes one.
+    if (indexOfAsciiCaseless(text, open, 0) < 0 && indexOfAsciiCaseless(text, close, 0) < 0)
+        return text;
     const QString pairs = breakPass(text, [&](QStringView t, qsizetype at) -> qsizetype {
         if (!hasWordAt(t, at, open))
             return -1;
@@ -737,9 +738,12 @@ public:
     {
         if (m_start > m_text.size())
             return std::nullopt;
-        qsizetype end = m_text.indexOf(u'\n', m_start);
-        if (end < 0)
-            end = m_text.size();
+        // A plain loop: lines are short, and a library search per line
+        // costs more than the line.
+        const char16_t *data = m_text.utf16();
+        qsizetype end = m_start;
+        while (end < m_text.size() && data[end] != u'\n')
+            ++end;
         const QStringView line = m_text.sliced(m_start, end - m_start);
         m_start = end + 1;
         return line;
@@ -785,28 +789,37 @@ QString fixAccidentalCodeBlocks(const QString &text)
         return {};
     static const QRegularExpression looksLikeCode = pattern(
         u"[{}();=<>\\[\\]]|->|=>|::|function\\s*\\(|def\\s+\\w+|class\\s+\\w+|import\\s+|const\\s+\\w+\\s*=");
-    const auto indented = [](QStringView line) { return !isBlank(line) && leadingSpace(line) >= 4; };
+    // One line as this step reads it: its leading blank measured once.
+    struct Line {
+        QStringView text;
+        qsizetype indent = 0;
+        bool indented() const { return indent >= 4 && indent < text.size(); } // not blank, four or more
+        bool fence() const { return text.sliced(indent).startsWith(u"```"); }
+    };
+    const auto lineOf = [](std::optional<QStringView> line) -> std::optional<Line> {
+        if (!line)
+            return std::nullopt;
+        return Line{*line, leadingSpace(*line)};
+    };
     Rebuild out(text);
     Lines lines(text);
     bool inFence = false;
     bool previousIndented = false;
-    std::optional<QStringView> line = lines.next();
+    std::optional<Line> line = lineOf(lines.next());
     while (line) {
-        const std::optional<QStringView> following = lines.next();
-        const bool lineIndented = indented(*line);
-        const qsizetype indent = leadingSpace(*line);
-        if (isFenceLine(*line)) {
+        const std::optional<Line> following = lineOf(lines.next());
+        if (line->fence()) {
             inFence = !inFence;
-        } else if (!inFence && indent >= 4) {
+        } else if (!inFence && line->indent >= 4) {
             // Indented prose loses its indent unless it reads as code or
             // stands among other indented lines.
-            const bool neighbour = previousIndented || (following && indented(*following));
-            if (!neighbour && !looksLikeCode.match(line->sliced(indent)).hasMatch()) {
-                const qsizetype start = lines.startOf(*line);
-                out.replace(start, start + indent, {});
+            const bool neighbour = previousIndented || (following && following->indented());
+            if (!neighbour && !looksLikeCode.match(line->text.sliced(line->indent)).hasMatch()) {
+                const qsizetype start = lines.startOf(line->text);
+                out.replace(start, start + line->indent, {});
             }
         }
-        previousIndented = lineIndented;
+        previousIndented = line->indented();
         line = following;
     }
     return out.finish();
@@ -816,6 +829,8 @@ QString cleanUpStrayCodeBlockMarkers(const QString &text)
 {
     if (text.isEmpty())
         return {};
+    if (!text.contains(u"```"))
+        return text;
     qsizetype count = 0;
     std::optional<QStringView> last;
     Lines lines(text);
@@ -912,17 +927,25 @@ QString unescapeMarkdown(const QString &text)
 
 QString collapseBlankLines(const QString &text)
 {
-    // \n{3,} becomes \n\n.
-    Rebuild out(text);
-    qsizetype at = text.indexOf(QStringView(u"\n\n\n"));
-    while (at >= 0) {
-        qsizetype end = at + 3;
-        while (end < text.size() && text[end] == u'\n')
+    // \n{3,} becomes \n\n, and the text is trimmed. Trimming first gives the
+    // same text: a run of line feeds lies wholly inside or wholly outside
+    // the blank edges. Read by hand: a search for "\n\n\n" per run costs
+    // more than the run when runs come every few characters.
+    const QStringView view = trimmedView(text);
+    Rebuild out = view.size() == text.size() ? Rebuild(text) : Rebuild(view);
+    const qsizetype size = view.size();
+    const QChar *data = view.data();
+    for (qsizetype at = 0; at < size; ++at) {
+        if (data[at] != u'\n')
+            continue;
+        qsizetype end = at + 1;
+        while (end < size && data[end] == u'\n')
             ++end;
-        out.replace(at, end, u"\n\n");
-        at = text.indexOf(QStringView(u"\n\n\n"), end);
+        if (end - at >= 3)
+            out.replace(at, end, u"\n\n");
+        at = end;
     }
-    return trimmed(out.finish());
+    return out.finish();
 }
 
 QString encodeCitationComponent(QStringView text)

@@ -1,5 +1,9 @@
 #include "services/markup/answer_text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 namespace kestrum::markup {
 
 namespace {
@@ -14,15 +18,6 @@ bool isAsciiLetter(QChar c)
 }
 
 } // namespace
-
-bool isSpace(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u <= 0x20)
-        return u == 0x20 || (u >= 0x09 && u <= 0x0D);
-    return u == 0xA0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F
-        || u == 0x205F || u == 0x3000 || u == 0xFEFF;
-}
 
 bool isBlank(QStringView text)
 {
@@ -125,38 +120,71 @@ QRegularExpression pattern(QStringView source, Case letterCase)
     return re;
 }
 
+namespace {
+
+// Where the first surrogate at or after `from` sits, or the size when there
+// is none. Blocks of characters at a time: every step of the conversion
+// checks the whole text, and almost every text has no surrogate at all.
+qsizetype firstSurrogate(const char16_t *data, qsizetype size, qsizetype from)
+{
+    // Four characters to a word: a lane is a surrogate when its top five
+    // bits are 11011, that is when the lane of `x` below is zero.
+    constexpr std::uint64_t top = 0xF800'F800'F800'F800ull;
+    constexpr std::uint64_t surrogate = 0xD800'D800'D800'D800ull;
+    constexpr std::uint64_t ones = 0x0001'0001'0001'0001ull;
+    constexpr std::uint64_t highs = 0x8000'8000'8000'8000ull;
+    const auto anyIn = [&](const char16_t *at) {
+        std::uint64_t word;
+        std::memcpy(&word, at, sizeof word);
+        const std::uint64_t x = (word & top) ^ surrogate;
+        return ((x - ones) & ~x & highs) != 0;
+    };
+    qsizetype i = from;
+    for (; i + 16 <= size; i += 16) {
+        if (anyIn(data + i) | anyIn(data + i + 4) | anyIn(data + i + 8) | anyIn(data + i + 12))
+            break;
+    }
+    for (; i < size; ++i) {
+        if ((data[i] & 0xF800) == 0xD800)
+            return i;
+    }
+    return size;
+}
+
+// The first lone surrogate at or after `from`, or the size.
+qsizetype firstLoneSurrogate(const char16_t *data, qsizetype size, qsizetype from)
+{
+    for (qsizetype i = firstSurrogate(data, size, from); i < size; i = firstSurrogate(data, size, i)) {
+        if (QChar::isHighSurrogate(data[i]) && i + 1 < size && QChar::isLowSurrogate(data[i + 1])) {
+            i += 2;
+            continue;
+        }
+        return i;
+    }
+    return size;
+}
+
+} // namespace
+
 QString validUtf16(QStringView text)
 {
     QString out = text.toString();
-    QChar *data = nullptr;
-    for (qsizetype i = 0; i < out.size(); ++i) {
-        const QChar c = out.at(i);
-        if (!c.isSurrogate())
-            continue;
-        if (c.isHighSurrogate() && i + 1 < out.size() && out.at(i + 1).isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        if (!data)
-            data = out.data();
+    const char16_t *source = text.utf16();
+    const qsizetype size = text.size();
+    qsizetype i = firstLoneSurrogate(source, size, 0);
+    if (i == size)
+        return out;
+    QChar *data = out.data();
+    for (; i < size; i = firstLoneSurrogate(source, size, i + 1))
         data[i] = QChar::ReplacementCharacter;
-    }
     return out;
 }
 
 QString validUtf16(const QString &text)
 {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!c.isSurrogate())
-            continue;
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        return validUtf16(QStringView(text));
-    }
-    return text;
+    if (firstLoneSurrogate(QStringView(text).utf16(), text.size(), 0) == text.size())
+        return text;
+    return validUtf16(QStringView(text));
 }
 
 std::optional<Span> findNext(const QRegularExpression &re, const QString &text, qsizetype from)
@@ -174,9 +202,19 @@ qsizetype indexOfAsciiCaseless(QStringView text, QLatin1StringView needle, qsize
 {
     const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
     const qsizetype n = needle.size();
-    for (qsizetype i = std::max<qsizetype>(from, 0); i + n <= text.size(); ++i) {
-        qsizetype k = 0;
-        while (k < n && lower(text[i + k].unicode()) == lower(char16_t(needle[k].unicode())))
+    const qsizetype last = text.size() - n;
+    if (n == 0)
+        return from <= text.size() ? std::max<qsizetype>(from, 0) : -1;
+    const char16_t *data = text.utf16();
+    // The first character by a plain comparison (either case of a letter),
+    // the rest only where it matched.
+    const char16_t first = lower(char16_t(needle[0].unicode()));
+    const char16_t other = first >= u'a' && first <= u'z' ? char16_t(first - 32) : first;
+    for (qsizetype i = std::max<qsizetype>(from, 0); i <= last; ++i) {
+        if (data[i] != first && data[i] != other)
+            continue;
+        qsizetype k = 1;
+        while (k < n && lower(data[i + k]) == lower(char16_t(needle[k].unicode())))
             ++k;
         if (k == n)
             return i;
@@ -208,28 +246,57 @@ std::optional<Span> NextMatch::from(qsizetype position)
     return m_found;
 }
 
+void Rebuild::grow(qsizetype needed)
+{
+    // Room for the rest of the text unchanged and some growth besides, so a
+    // text whose pieces grow a little reallocates seldom.
+    const qsizetype rest = m_text.size() - m_copied;
+    const qsizetype wanted = std::max(needed + rest + rest / 8 + 16, m_out.size() * 2);
+    // Exactly that much: resize() alone would round a large buffer up to
+    // the next power of two, and fresh pages are what a large text costs.
+    m_out.reserve(wanted);
+    m_out.resize(wanted);
+    m_data = m_out.data();
+}
+
+void Rebuild::append(QStringView piece)
+{
+    const qsizetype n = piece.size();
+    if (n == 0)
+        return;
+    if (m_size + n > m_out.size())
+        grow(m_size + n);
+    std::memcpy(static_cast<void *>(m_data + m_size), piece.data(), std::size_t(n) * sizeof(QChar));
+    m_size += n;
+}
+
 void Rebuild::replace(qsizetype start, qsizetype end, QStringView with)
 {
-    if (!m_changed)
-        m_out.reserve(m_text.size() + with.size());
-    m_out += m_text.sliced(m_copied, start - m_copied);
-    m_out += with;
+    append(m_text.sliced(m_copied, start - m_copied));
+    append(with);
     m_copied = end;
     m_changed = true;
 }
 
 void Rebuild::replace(qsizetype start, qsizetype end, std::initializer_list<QStringView> pieces)
 {
-    replace(start, end, QStringView());
+    append(m_text.sliced(m_copied, start - m_copied));
     for (QStringView piece : pieces)
-        m_out += piece;
+        append(piece);
+    m_copied = end;
+    m_changed = true;
 }
 
 QString Rebuild::finish()
 {
     if (!m_changed)
         return m_source ? *m_source : m_text.toString();
-    m_out += m_text.sliced(m_copied);
+    append(m_text.sliced(m_copied));
+    m_copied = m_text.size();
+    m_out.truncate(m_size);
+    m_data = nullptr;
+    m_size = 0;
+    m_changed = false;
     return std::move(m_out);
 }
 

@@ -21,7 +21,16 @@
 
 namespace kestrum::markup {
 
-bool isSpace(QChar c);
+inline bool isSpace(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u <= 0x20)
+        return u == 0x20 || (u >= 0x09 && u <= 0x0D);
+    if (u < 0xA0)
+        return false;
+    return u == 0xA0 || u == 0x1680 || (u >= 0x2000 && u <= 0x200A) || u == 0x2028 || u == 0x2029 || u == 0x202F
+        || u == 0x205F || u == 0x3000 || u == 0xFEFF;
+}
 bool isBlank(QStringView text);
 QStringView trimmedView(QStringView text);
 QString trimmed(QStringView text);
@@ -107,9 +116,17 @@ public:
     QString finish();
 
 private:
+    // Pieces are written straight into the buffer: an answer may have a
+    // replacement every few characters, and QString::append costs more per
+    // call than copying a short piece.
+    void append(QStringView piece);
+    void grow(qsizetype needed);
+
     QStringView m_text;
     const QString *m_source = nullptr;
-    QString m_out;
+    QString m_out; // the buffer, m_size characters of it written
+    QChar *m_data = nullptr;
+    qsizetype m_size = 0;
     qsizetype m_copied = 0;
     bool m_changed = false;
 };
