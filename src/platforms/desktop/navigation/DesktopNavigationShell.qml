@@ -61,13 +61,9 @@ Rectangle {
         }
     }
 
-    Connections {
-        target: DesktopNavigationProvider
-
-        function onDestinationChanged(previous: int, current: int) {
-            content.replace(content.currentItem, root.views[current], {}, StackView.ReplaceTransition);
-        }
-    }
+    // The shown destination follows the navigation state.
+    readonly property int destination: DesktopNavigationProvider.state.currentDestination
+    onDestinationChanged: content.replace(content.currentItem, root.views[root.destination], {}, StackView.ReplaceTransition)
 
     Component {
         id: homeView
@@ -112,6 +108,7 @@ Rectangle {
         active: shellState.state.popupOpen
         sourceComponent: DesktopWorkspacePopup {
             id: card
+            focus: true
             maxHeight: root.height * 0.7
             onSettings: shellState.openWorkspaceSettings()
             onInviteMembers: shellState.inviteMembers()
@@ -119,7 +116,7 @@ Rectangle {
             onLogout: shellState.confirmSignOut()
             onHoveredChanged: shellState.setPopupHovered(card.hovered)
         }
-        onLoaded: popup.item.forceActiveFocus()
+        onLoaded: popup.forceActiveFocus()
         onActiveChanged: {
             if (!popup.active)
                 sidebar.workspaceHeader.forceActiveFocus();
