@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <cerrno>
 #include <cstring>
@@ -60,7 +59,20 @@ void prepareProcess()
         if (!runtime.isEmpty())
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
-    QtWebEngineQuick::initialize();
+    // The browser engine shares its OpenGL textures with the window through
+    // one global context, which must be asked for before the application
+    // object exists. The software renderer has no use for it, and making it
+    // would map a whole OpenGL driver for nothing; the engine itself loads
+    // with the first web view.
+    if (!rendersInSoftware())
+        QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+bool rendersInSoftware()
+{
+    const QByteArray backend = qgetenv("QT_QUICK_BACKEND").isEmpty() ? qgetenv("QMLSCENE_DEVICE")
+                                                                     : qgetenv("QT_QUICK_BACKEND");
+    return backend == "software" || backend == "softwarecontext";
 }
 
 int appMain(QQuickWindow &window, platform::PlatformServices &platform)

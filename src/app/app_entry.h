@@ -10,8 +10,12 @@ class PlatformServices;
 }
 
 // Process set-up that must happen before the application object exists
-// (the web engine's initialisation, its sandbox switch when run as root).
+// (the web engine's shared OpenGL context, its sandbox switch when run as
+// root). The web engine's libraries are not loaded here.
 void prepareProcess();
+
+// Whether Qt Quick draws with its software renderer (QT_QUICK_BACKEND).
+bool rendersInSoftware();
 
 // A folder for this user's runtime files (the single-instance socket) when
 // the session names none: `preferred` when it is a real folder (not a link)

@@ -4,8 +4,7 @@
 #include "core/logging.h"
 
 #include <QQmlEngine>
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineNavigationRequest>
+#include <QMetaObject>
 
 namespace kestrum {
 
@@ -40,8 +39,15 @@ QQmlComponent *WebviewState::browser()
         return nullptr;
     // Made here so that only this page loads the browser engine's QML types.
     m_browser = new QQmlComponent(engine, this);
-    m_browser->setData("import QtWebEngine\n"
-                       "WebEngineView { objectName: 'webviewBrowser'; backgroundColor: 'transparent' }\n",
+    m_browser->setData("import QtQml\n"
+                       "import QtWebEngine\n"
+                       "WebEngineView {\n"
+                       "    property QtObject pageState\n"
+                       "    objectName: 'webviewBrowser'\n"
+                       "    backgroundColor: 'transparent'\n"
+                       "    onLoadingChanged: (info) => pageState.setLoadStatus(info.status)\n"
+                       "    onNavigationRequested: (request) => pageState.decideNavigation(request)\n"
+                       "}\n",
                        QUrl(QStringLiteral("qrc:/Kestrum/app/routes/WebviewBrowser.qml")));
     if (m_browser->isError())
         qCWarning(lcApp) << "the web page's browser view is not available:" << m_browser->errorString();
@@ -52,9 +58,7 @@ void WebviewState::attachBrowser(QObject *view)
 {
     if (!view)
         return;
-    connect(view, SIGNAL(loadingChanged(QWebEngineLoadingInfo)), this, SLOT(loadingChanged(QWebEngineLoadingInfo)));
-    connect(view, SIGNAL(navigationRequested(QWebEngineNavigationRequest*)), this,
-            SLOT(decideNavigation(QWebEngineNavigationRequest*)));
+    view->setProperty("pageState", QVariant::fromValue<QObject *>(this));
     view->setProperty("url", state().pageUrl);
 }
 
@@ -65,16 +69,11 @@ QSizeF WebviewState::backIconSize(qreal wUnit, qreal hUnit)
     return QSizeF(16 * wUnit, 20 * hUnit);
 }
 
-void WebviewState::loadingChanged(const QWebEngineLoadingInfo &info)
-{
-    setLoadStatus(int(info.status()));
-}
-
 void WebviewState::setLoadStatus(int status)
 {
     update([status](WebviewUIModel &model) {
-        model.isLoading = status == QWebEngineLoadingInfo::LoadStartedStatus;
-        model.loadFailed = status == QWebEngineLoadingInfo::LoadFailedStatus;
+        model.isLoading = status == LoadStarted;
+        model.loadFailed = status == LoadFailed;
     });
 }
 
@@ -86,14 +85,12 @@ bool WebviewState::allowsNavigation(const QUrl &url)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-void WebviewState::decideNavigation(QWebEngineNavigationRequest *request)
+void WebviewState::decideNavigation(QObject *request)
 {
     if (!request)
         return;
-    if (allowsNavigation(request->url()))
-        request->accept();
-    else
-        request->reject();
+    const bool allowed = allowsNavigation(request->property("url").toUrl());
+    QMetaObject::invokeMethod(request, allowed ? "accept" : "reject");
 }
 
 } // namespace kestrum

@@ -11,9 +11,6 @@
 #include <QUrl>
 #include <qqmlintegration.h>
 
-#include <QWebEngineLoadingInfo>
-#include <QWebEngineNavigationRequest>
-
 namespace kestrum {
 
 // The state of the in-application web page: which address it shows, whether
@@ -40,6 +37,11 @@ class WebviewState : public core::Notifier<WebviewUIModel> {
     Q_PROPERTY(QQmlComponent *browser READ browser CONSTANT)
 
 public:
+    // The browser's loading statuses (the values of the engine's
+    // WebEngineLoadingInfo.status).
+    enum LoadStatus { LoadStarted = 0, LoadStopped = 1, LoadSucceeded = 2, LoadFailed = 3 };
+    Q_ENUM(LoadStatus)
+
     explicit WebviewState(QObject *parent = nullptr);
 
     QString url() const { return state().url; }
@@ -52,20 +54,20 @@ public:
     // the given sizes) on handhelds.
     Q_INVOKABLE static QSizeF backIconSize(qreal wUnit, qreal hUnit);
 
+    // The browser view is made from text at first use, so the browser
+    // engine's libraries load only when a web page is first shown.
     QQmlComponent *browser();
     // Points the created browser view at the page and follows its loading
     // and navigation.
     Q_INVOKABLE void attachBrowser(QObject *view);
 
-    void setLoadStatus(int status);
-    Q_INVOKABLE static bool allowsNavigation(const QUrl &url);
-
-public Q_SLOTS:
     // The loading state follows the web view: a started page shows the
     // overlay; a finished, stopped or failed one hides it.
-    void loadingChanged(const QWebEngineLoadingInfo &info);
-    // Accepts http and https navigations and rejects the rest.
-    void decideNavigation(QWebEngineNavigationRequest *request);
+    Q_INVOKABLE void setLoadStatus(int status);
+    Q_INVOKABLE static bool allowsNavigation(const QUrl &url);
+    // Accepts a navigation request of the browser (its `url`, `accept()`
+    // and `reject()`) to http and https addresses and rejects the rest.
+    Q_INVOKABLE void decideNavigation(QObject *request);
 
 private:
     QPointer<QQmlComponent> m_browser;

@@ -8,7 +8,6 @@
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineLoadingInfo>
 
 using namespace kestrum;
 
@@ -257,13 +256,13 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("statuses");
         QTest::addColumn<bool>("loading");
         QTest::addColumn<bool>("failed");
-        const int started = QWebEngineLoadingInfo::LoadStartedStatus;
+        const int started = WebviewState::LoadStarted;
         QTest::newRow("at creation") << QList<int>{} << true << false;
         QTest::newRow("started") << QList<int>{started} << true << false;
-        QTest::newRow("finished") << QList<int>{started, int(QWebEngineLoadingInfo::LoadSucceededStatus)} << false << false;
-        QTest::newRow("failed") << QList<int>{started, int(QWebEngineLoadingInfo::LoadFailedStatus)} << false << true;
-        QTest::newRow("stopped") << QList<int>{started, int(QWebEngineLoadingInfo::LoadStoppedStatus)} << false << false;
-        QTest::newRow("next page") << QList<int>{started, int(QWebEngineLoadingInfo::LoadSucceededStatus), started}
+        QTest::newRow("finished") << QList<int>{started, int(WebviewState::LoadSucceeded)} << false << false;
+        QTest::newRow("failed") << QList<int>{started, int(WebviewState::LoadFailed)} << false << true;
+        QTest::newRow("stopped") << QList<int>{started, int(WebviewState::LoadStopped)} << false << false;
+        QTest::newRow("next page") << QList<int>{started, int(WebviewState::LoadSucceeded), started}
                                    << true << false;
     }
 

@@ -49,8 +49,8 @@ private Q_SLOTS:
     {
         const ListConversationResponse list =
             listConversationResponseFromJson(bodyOf(page(chatFixture()["conversations"])));
-        QCOMPARE(list.data.size(), 4);
-        QCOMPARE(list.meta->total, 4);
+        QCOMPARE(list.data.size(), 6);
+        QCOMPARE(list.meta->total, 6);
 
         const ConversationDataResponse &first = list.data[0];
         QCOMPARE(first.title, QStringLiteral("3분기 매출 보고서 요약"));
@@ -72,7 +72,7 @@ private Q_SLOTS:
         // The writer emits every key, nulls included, in table order.
         QCOMPARE(jsonText(list.data[1].toJson()),
                  QStringLiteral(R"({"id":"conv-102","title":"Onboarding checklist for new hires","userId":"u-1",)"
-                                R"("orgId":"org-1","isActive":true,"createdAt":"2025-09-28T01:02:03.000Z",)"
+                                R"("orgId":"org_01HX40A1KL","isActive":true,"createdAt":"2025-09-28T01:02:03.000Z",)"
                                 R"("updatedAt":"2025-09-29T10:11:12.345Z","deletedAt":null,"description":"HR draft",)"
                                 R"("metadata":null,"agent":"creation","agentId":null})"));
         QCOMPARE(listConversationResponseFromJson(bodyOf(list.toJson())), list);

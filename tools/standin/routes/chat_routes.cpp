@@ -117,13 +117,17 @@ static void registerChatRoutes(Server &server)
         return Response::json({{"data", server.data()[QStringLiteral("chat")]["settings"]}, {"status", true}});
     });
 
+    // The caller's workspace's conversations only.
     serve(server, "GET", QStringLiteral("/v1/conversation"), Access::Member,
-          [&server](const Request &request) {
+          [&server](const Request &request, const account::Caller &caller) {
         const Json &all = server.data()[QStringLiteral("chat")]["conversations"];
         const QString keyword = request.queryValue(QStringLiteral("keyword"));
+        const std::string workspace = caller.workspace ? caller.workspace->value("id", "") : std::string();
         Json matching = Json::array();
         for (const Json &conversation : all) {
             const QString title = QString::fromStdString(conversation.value("title", ""));
+            if (conversation.value("orgId", "") != workspace)
+                continue;
             if (keyword.isEmpty() || title.contains(keyword, Qt::CaseInsensitive))
                 matching.push_back(conversation);
         }

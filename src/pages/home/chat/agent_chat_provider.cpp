@@ -5,13 +5,15 @@
 
 #include <QCoro/QCoroTask>
 
+#include <utility>
+
 namespace kestrum {
 
 using chat::AgentChatSession;
 using chat::AgentMessageModel;
 
 AgentChatProvider::AgentChatProvider(core::Container &container)
-    : core::Notifier<AgentChatUIModel>(core::Scope::App)
+    : core::Notifier<AgentChatUIModel>(core::Scope::Workspace)
     , m_container(container)
     , m_api(container)
 {
@@ -127,13 +129,23 @@ bool AgentChatProvider::hasSession(const QString &key) const
 QCoro::Task<AgentChatSession *> AgentChatProvider::openConversation(QString conversationId)
 {
     core::AliveGuard alive(this);
+    const quint64 generation = this->generation();
     co_await getConversationMessages(conversationId);
-    if (!alive)
-        co_return nullptr;
+    if (!alive || !isCurrent(generation))
+        co_return nullptr; // gone, or signed out or switched meanwhile
     AgentChatSession &opened = session(conversationId);
     if (state().conversationId == conversationId && !state().errorMessage)
         opened.seed(conversationId, state().messages);
     co_return &opened;
+}
+
+void AgentChatProvider::onReset()
+{
+    // Every session belongs to the workspace and person of before: their
+    // answers stop and nothing of them is shown again.
+    const auto sessions = std::exchange(m_sessions, {});
+    for (const std::shared_ptr<AgentChatSession> &session : sessions)
+        session->cancel();
 }
 
 void AgentChatProvider::closeSession(const QString &key)

@@ -2,7 +2,9 @@
 
 // The app-wide state of agent chat: the stored history of the open
 // conversation, loaded in pages of 20, and one chat session (messages and
-// the answer being streamed) per conversation.
+// the answer being streamed) per conversation. Workspace state: a sign-out
+// or a workspace switch empties the history, stops and forgets every
+// session, and drops answers to requests made before.
 
 #include "core/container.h"
 #include "core/notifier.h"
@@ -49,6 +51,9 @@ public:
     // Cancels and forgets a session.
     void closeSession(const QString &key);
     bool hasSession(const QString &key) const;
+
+protected:
+    void onReset() override;
 
 private:
     QCoro::Task<QList<chat::AgentMessageModel>> fetchPage(QString conversationId, int page);

@@ -1,11 +1,125 @@
-pragma ComponentBehavior: Bound
+// The destination views and the popup are components that StackView and
+// Loader create; they are not bound (Qt 6.4 refuses bound components made
+// elsewhere), so they reach the shell's ids through the context.
+// qmllint disable unqualified
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
-// The desktop main frame with the sidebar; a new shell starts on its first destination. Placeholder until the screen is built.
-RoutePlaceholder {
+// The desktop main frame: the sidebar at the left and, beside it, the
+// content of the current destination. A change of destination cross-fades
+// to a new view (200 ms); any other request keeps the view that shows.
+// While the workspace popup is open it lies over the whole window with a
+// layer under it that closes it when tapped.
+Rectangle {
     id: root
     objectName: "desktopNavigationShell"
 
-    screenName: "DesktopNavigationShell"
+    color: Theme.colors.white
+
+    // The views of the destinations, in DesktopNavigationDestination order.
+    readonly property list<Component> views: [homeView, chatView, canvasView, driveView, agentsView, settingsView]
+
+    DesktopSidebarState {
+        id: shellState
+        objectName: "desktopSidebarState"
+    }
+
+    DesktopSidebar {
+        id: sidebar
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: 68
+        sidebarState: shellState
+    }
+
+    StackView {
+        id: content
+        objectName: "desktopShellContent"
+        anchors.left: sidebar.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        clip: true
+        initialItem: root.views[DesktopNavigationProvider.state.currentDestination]
+
+        replaceEnter: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: 200
+            }
+        }
+        replaceExit: Transition {
+            NumberAnimation {
+                property: "opacity"
+                from: 1
+                to: 0
+                duration: 200
+            }
+        }
+    }
+
+    // The shown destination follows the navigation state.
+    readonly property int destination: DesktopNavigationProvider.state.currentDestination
+    onDestinationChanged: content.replace(content.currentItem, root.views[root.destination], {}, StackView.ReplaceTransition)
+
+    Component {
+        id: homeView
+        DesktopHomeContent {}
+    }
+    Component {
+        id: chatView
+        DesktopChatScreen {
+            selectedConversationId: DesktopNavigationProvider.state.selectedConversationId
+        }
+    }
+    Component {
+        id: canvasView
+        DesktopCanvasContent {}
+    }
+    Component {
+        id: driveView
+        DesktopKnowledgeContent {}
+    }
+    Component {
+        id: agentsView
+        DesktopAgentScreen {}
+    }
+    Component {
+        id: settingsView
+        DesktopSettingsContent {}
+    }
+
+    // The window-filling layer: a tap anywhere outside the popup closes it.
+    MouseArea {
+        objectName: "workspacePopupBarrier"
+        anchors.fill: parent
+        visible: shellState.state.popupOpen
+        onClicked: shellState.closePopup()
+    }
+
+    Loader {
+        id: popup
+        objectName: "workspacePopupLoader"
+        x: sidebar.x + sidebar.headerBottomLeft.x + 10
+        y: sidebar.y + sidebar.headerBottomLeft.y - 10
+        active: shellState.state.popupOpen
+        sourceComponent: DesktopWorkspacePopup {
+            id: card
+            focus: true
+            maxHeight: root.height * 0.7
+            onSettings: shellState.openWorkspaceSettings()
+            onInviteMembers: shellState.inviteMembers()
+            onClose: shellState.closePopup()
+            onLogout: shellState.confirmSignOut()
+            onHoveredChanged: shellState.setPopupHovered(card.hovered)
+        }
+        onLoaded: popup.forceActiveFocus()
+        onActiveChanged: {
+            if (!popup.active)
+                sidebar.workspaceHeader.forceActiveFocus();
+        }
+    }
 }

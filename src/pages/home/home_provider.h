@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/container.h"
+#include "core/notifier.h"
+#include "models/remote/page_request.h"
+#include "pages/home/home_ui_model.h"
+#include "services/apis/chat/chat_api.h"
+
+#include <QString>
+#include <qqmlintegration.h>
+
+#include <optional>
+
+namespace kestrum {
+
+// The conversation list of the current workspace, loaded page by page, and
+// the app-wide loading flag; one list serves both layouts. Callers pass the
+// workspace the request is for (sent as "X-Org-Id").
+//
+// Workspace state: a sign-out or a workspace switch empties the list, and an
+// answer to a request made before that is dropped. A first-page load
+// supersedes every earlier load (an older search that answers late, or a
+// next-page load still running, changes nothing).
+class HomeProvider : public core::Notifier<HomeUIModel> {
+    Q_OBJECT
+    QML_ELEMENT
+    KESTRUM_CONTAINER_SINGLETON(HomeProvider)
+    Q_PROPERTY(kestrum::HomeUIModel state READ state NOTIFY stateChanged)
+public:
+    explicit HomeProvider(core::Container &container);
+
+    // Loads one page and puts it in place of the list.
+    QCoro::Task<void> getListConversation(QString workspaceId, models::PageRequest request,
+                                          std::optional<QString> keyword = std::nullopt);
+    // Loads the page after `currentPage` and appends it, unless one is
+    // loading or no page is left.
+    QCoro::Task<void> loadMoreConversations(QString workspaceId, int take,
+                                            std::optional<QString> keyword = std::nullopt);
+    // Each answers whether the service did it; the list changes only then.
+    QCoro::Task<bool> deleteConversation(QString conversationId, QString workspaceId);
+    QCoro::Task<bool> updateConversation(QString conversationId, QString workspaceId, QString title);
+    // Retitles the entry without asking the service.
+    void updateConversationTitleLocally(const QString &conversationId, const QString &title);
+    // A placeholder entry at the top for a conversation just started.
+    void insertTemporaryConversation(const QString &conversationId);
+    // Fetches the newest page and merges the one entry into the list.
+    QCoro::Task<void> refreshConversationDetails(QString conversationId, QString workspaceId);
+    Q_INVOKABLE void setGlobalLoading(bool value);
+
+    // Whether a page of `count` items asked with `take` leaves more pages.
+    static bool hasMoreAfter(const models::ListConversationResponse &page, qint64 take);
+
+private:
+    core::Container &m_container;
+    api::ChatApi m_api;
+    core::Lane m_firstPage;
+    core::Lane m_nextPage;
+};
+
+} // namespace kestrum

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/container.h"
+#include "core/notifier.h"
+
+#include <QObject>
+#include <QString>
+#include <qqmlintegration.h>
+
+namespace kestrum {
+
+// The visible tab of the handheld home screen. It has no value equality on
+// purpose: every operation tells listeners, also when the index stays.
+struct PageIndexState {
+    Q_GADGET
+    QML_VALUE_TYPE(pageIndexState)
+    Q_PROPERTY(int currentPageIndex MEMBER currentPageIndex)
+public:
+    int currentPageIndex = 0;
+
+    static PageIndexState getDefault() { return {}; }
+    PageIndexState copyWith(int index) const { return PageIndexState{index}; }
+};
+
+// Chooses the handheld home screen's tab from anywhere. User state: the next
+// person to sign in starts on the chat tab.
+class PageIndexProvider : public core::Notifier<PageIndexState> {
+    Q_OBJECT
+    QML_ELEMENT
+    KESTRUM_CONTAINER_SINGLETON(PageIndexProvider)
+    Q_PROPERTY(kestrum::PageIndexState state READ state NOTIFY stateChanged)
+public:
+    // The tabs, in the order of the screen's pages.
+    enum Tab { Chat = 0, Knowledge = 1, Settings = 2, Agents = 3, Profile = 4 };
+    Q_ENUM(Tab)
+
+    explicit PageIndexProvider(core::Container &)
+        : core::Notifier<PageIndexState>(core::Scope::User)
+    {
+    }
+
+    Q_INVOKABLE void navigateToPage(int index) { setState(state().copyWith(index)); }
+    Q_INVOKABLE void navigateToHome() { navigateToPage(Chat); }
+    Q_INVOKABLE void navigateToKnowledge() { navigateToPage(Knowledge); }
+
+    // The screen-view name logged for a tab ("HomeTab_Chat" for any unknown index).
+    Q_INVOKABLE static QString screenName(int index);
+};
+
+} // namespace kestrum

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// An outlined button of the workspace popup: a small icon and a label.
+FocusScope {
+    id: root
+
+    required property string iconPath
+    required property string text
+
+    signal tapped()
+
+    implicitHeight: 34
+    implicitWidth: row.implicitWidth + 20
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
+    Keys.onSpacePressed: root.tapped()
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 6
+        color: Theme.colors.white
+        border.width: root.activeFocus ? 2 : 1
+        border.color: root.activeFocus ? Theme.colors.blue500 : Theme.colors.gray300
+    }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+
+        AssetBuilder {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            path: root.iconPath
+            color: Theme.colors.gray800
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            textStyle: Theme.text14Medium
+            color: Theme.colors.gray900
+        }
+    }
+
+    HoverHandler {
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: root.tapped()
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/container.h"
+#include "core/notifier.h"
+#include "platforms/desktop/navigation/desktop_navigation_state.h"
+
+#include <QObject>
+#include <qqmlintegration.h>
+
+#include <optional>
+
+namespace kestrum {
+
+// The one channel through which desktop screens change the main frame's
+// destination or ask another destination to open something. Each operation
+// replaces the state exactly once; the receiving screen calls the matching
+// clear operation once it has acted. The two counters only grow.
+//
+// Workspace state: a sign-out or a workspace switch brings the frame back
+// to home with no request left over (the counters keep their values), so no conversation, canvas or folder of
+// the previous workspace or person is opened in the next one.
+class DesktopNavigationProvider : public core::Notifier<DesktopNavigationState> {
+    Q_OBJECT
+    QML_ELEMENT
+    KESTRUM_CONTAINER_SINGLETON(DesktopNavigationProvider)
+    Q_PROPERTY(kestrum::DesktopNavigationState state READ state NOTIFY stateChanged)
+public:
+    explicit DesktopNavigationProvider(core::Container &)
+        : core::Notifier<DesktopNavigationState>(core::Scope::Workspace)
+    {
+    }
+
+    Q_INVOKABLE void navigateTo(int destination);
+    // An empty or absent id keeps the one held.
+    void navigateToChat(const std::optional<QString> &conversationId = std::nullopt);
+    void navigateToCanvas(const std::optional<QString> &canvasId);
+    // Without an id the selection is emptied; the destination stays.
+    void selectCanvas(const std::optional<QString> &canvasId = std::nullopt);
+    Q_INVOKABLE void navigateToDrive() { navigateTo(DesktopNavigationDestinations::Drive); }
+    void navigateToDriveFolder(const std::optional<QString> &folderId);
+    Q_INVOKABLE void clearPendingDriveFolder();
+    Q_INVOKABLE void openCreateAgent();
+    Q_INVOKABLE void clearOpenCreateAgentForm();
+    void navigateToSettings(std::optional<SettingPageType> page);
+    Q_INVOKABLE void clearInitialSettingsPage();
+    Q_INVOKABLE void clearSelectedConversation();
+    Q_INVOKABLE void triggerNewConversation();
+
+    // QML forms of the operations that take an optional id ("" is none).
+    Q_INVOKABLE void openChat(const QString &conversationId);
+    Q_INVOKABLE void openCanvas(const QString &canvasId);
+    Q_INVOKABLE void openDriveFolder(const QString &folderId);
+
+Q_SIGNALS:
+    // The shown destination changed (not sent when a request keeps it).
+    void destinationChanged(int previous, int current);
+
+protected:
+    // Back to home with no request; the counters keep growing from where they
+    // are, so a receiver that outlives the reset never sees an old value again.
+    void resetState() override;
+
+private:
+    void publish(DesktopNavigationState next);
+};
+
+} // namespace kestrum

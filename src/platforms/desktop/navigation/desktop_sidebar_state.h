@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/container.h"
+#include "core/notifier.h"
+
+#include <QCoro/QCoroTask>
+#include <QObject>
+#include <QString>
+#include <qqmlintegration.h>
+
+namespace kestrum {
+
+struct DesktopSidebarUIModel {
+    Q_GADGET
+    QML_VALUE_TYPE(desktopSidebarUIModel)
+    Q_PROPERTY(bool popupOpen MEMBER popupOpen)
+    Q_PROPERTY(bool headerHovered MEMBER headerHovered)
+public:
+    // The workspace popup shows.
+    bool popupOpen = false;
+    // The pointer is over the workspace header.
+    bool headerHovered = false;
+
+    static DesktopSidebarUIModel getDefault() { return {}; }
+    bool operator==(const DesktopSidebarUIModel &) const = default;
+};
+
+// The desktop sidebar: who and where (the workspace the settings show as
+// current, and the signed-in person), the workspace popup's open flag with its pointer and
+// tap rules, the actions the shell gives the sidebar and the sign-out
+// sequence. Made by the sidebar; a new sidebar starts with the popup closed.
+// The QML tools are shown the non-template base.
+#ifdef Q_MOC_RUN
+class DesktopSidebarState : public kestrum::core::NotifierBase {
+#else
+class DesktopSidebarState : public core::Notifier<DesktopSidebarUIModel> {
+#endif
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(kestrum::DesktopSidebarUIModel state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString workspaceName READ workspaceName NOTIFY identityChanged)
+    Q_PROPERTY(QString workspaceLogo READ workspaceLogo NOTIFY identityChanged)
+    Q_PROPERTY(QString workspaceInitial READ workspaceInitial NOTIFY identityChanged)
+    Q_PROPERTY(QString userAvatar READ userAvatar NOTIFY identityChanged)
+    Q_PROPERTY(QString userInitial READ userInitial NOTIFY identityChanged)
+    // Avatars::Content of the two pictures: Picture with an address, else Initial.
+    Q_PROPERTY(int workspaceLogoContent READ workspaceLogoContent NOTIFY identityChanged)
+    Q_PROPERTY(int userAvatarContent READ userAvatarContent NOTIFY identityChanged)
+public:
+    // The mark of a workspace without a name.
+    static inline const QString kWorkspaceMark = QStringLiteral("W");
+    // The mark of a person without a name.
+    static inline const QString kUserMark = QStringLiteral("U");
+
+    explicit DesktopSidebarState(QObject *parent = nullptr);
+    explicit DesktopSidebarState(core::Container &container);
+
+    QString workspaceName() const;
+    QString workspaceLogo() const;
+    QString workspaceInitial() const;
+    QString userAvatar() const;
+    QString userInitial() const;
+    int workspaceLogoContent() const;
+    int userAvatarContent() const;
+
+    // The first character of `name` in upper case, or `mark` without one.
+    static QString initialOf(const QString &name, const QString &mark);
+
+    // The workspace header: entering opens the popup, leaving only clears
+    // the hover, a tap opens or closes it.
+    Q_INVOKABLE void headerEntered();
+    Q_INVOKABLE void headerExited();
+    Q_INVOKABLE void setHeaderHovered(bool hovered) { hovered ? headerEntered() : headerExited(); }
+    Q_INVOKABLE void headerTapped();
+    // The pointer left the popup, the window-filling layer was tapped, or
+    // the popup asked to close (Escape, or before any of its actions).
+    Q_INVOKABLE void popupExited() { closePopup(); }
+    // The pointer over the popup: leaving it closes it.
+    Q_INVOKABLE void setPopupHovered(bool hovered)
+    {
+        if (!hovered)
+            popupExited();
+    }
+    Q_INVOKABLE void closePopup();
+    Q_INVOKABLE void openPopup();
+
+    // The shell's actions.
+    Q_INVOKABLE void select(int destination);
+    Q_INVOKABLE void newChat();
+    Q_INVOKABLE void openProfile();
+    Q_INVOKABLE void openWorkspaceSettings();
+    Q_INVOKABLE void inviteMembers();
+
+    // Signs out (after the person confirmed): the stored sign-in, the current
+    // workspace and everything of the person and the workspace go, then
+    // "/sign-in" replaces the shell.
+    Q_INVOKABLE void signOut();
+    // "Log out" of the workspace popup: closes the popup, asks the person to
+    // confirm, then signs out. Kept here because the popup is gone by then.
+    Q_INVOKABLE void confirmSignOut();
+
+Q_SIGNALS:
+    void identityChanged();
+
+protected:
+    void started() override;
+
+private:
+    void setPopupOpen(bool open);
+    void watchIdentity();
+    QCoro::Task<void> askToSignOut();
+};
+
+} // namespace kestrum

@@ -1,0 +1,399 @@
+#include "app/routes/app_route.h"
+#include "app/state/app_root_state.h"
+#include "app/state/in_app_provider.h"
+#include "app/storage/cache_auth.h"
+#include "generated/locale_controller.h"
+#include "harness/memory_secret_store.h"
+#include "harness/screenshot.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+#include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "pages/home/chat/agent_chat_provider.h"
+#include "pages/home/home_provider.h"
+#include "pages/home/providers/page_index_provider.h"
+#include "pages/home/providers/pending_chat_provider.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "platforms/desktop/navigation/desktop_sidebar_state.h"
+#include "widgets/commons/dialog_host.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kMinji = QStringLiteral("standin-access-minji");
+const QString kMinjiMail = QStringLiteral("minji.kim@kestrum-labs.example");
+const QString kLabs = QStringLiteral("org_01HX40A1KL");
+const QString kStudio = QStringLiteral("org_01HX40B7MN");
+
+// Off the window for a missing item, so that the test fails on its checks.
+QPoint centreOf(QQuickItem *item)
+{
+    if (!item) {
+        qWarning("the item to point at is missing");
+        return QPoint(-1, -1);
+    }
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// The item called `name` below `root` in the item tree (delegates of a
+// Repeater or a ListView are not QObject children of the view).
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The app signed in as Minji in her own workspace, showing the shell.
+class ShellFixture {
+public:
+    ShellFixture()
+        : m_scope(m_standin, m_app.container())
+    {
+        m_app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        m_app.start();
+        CacheAuth &auth = m_app.container().get<CacheAuth>();
+        auth.saveAuth(testing::signInRecord(kMinji, kMinjiMail));
+        auth.saveOriginalWorkspace(testing::workspaceRecord(kLabs, QStringLiteral("Kestrum Labs")), false);
+        routes().navigateWithFade(AppRoute::kHome);
+    }
+
+    testing::TestApp &app() { return m_app; }
+    core::Container &container() { return m_app.container(); }
+    AppRoute &routes() { return container().get<AppRoute>(); }
+    QQuickWindow &window() { return m_app.window(); }
+    QQuickItem *find(const QString &name) { return m_app.find(name); }
+
+    // The shell on top of the navigator, once its fade has ended.
+    QQuickItem *shell()
+    {
+        auto *navigator = find(QStringLiteral("appNavigator"));
+        auto *top = navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
+        return top && top->objectName() == QLatin1String("desktopNavigationShell") && !navigator->property("busy").toBool()
+                   ? top
+                   : nullptr;
+    }
+    QQuickItem *inShell(const QString &name)
+    {
+        return findItem(shell(), name);
+    }
+    QQuickItem *popup() { return inShell(QStringLiteral("desktopWorkspacePopup")); }
+    // The view the content area shows.
+    QQuickItem *content()
+    {
+        QQuickItem *stack = inShell(QStringLiteral("desktopShellContent"));
+        return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
+    }
+    int popupRows()
+    {
+        QQuickItem *list = inShell(QStringLiteral("popupWorkspaceList"));
+        return list ? list->property("count").toInt() : -1;
+    }
+
+    // A property of the named item, or nothing while the item is not there
+    // (rows are made anew when their lists arrive).
+    QVariant itemProperty(const QString &name, const char *property)
+    {
+        QQuickItem *item = inShell(name);
+        return item ? item->property(property) : QVariant();
+    }
+
+    void hover(QQuickItem *item) { QTest::mouseMove(&window(), centreOf(item)); }
+    void click(QQuickItem *item) { QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item)); }
+    void clickAt(QPoint point) { QTest::mouseClick(&window(), Qt::LeftButton, {}, point); }
+
+    bool openPopupByHover()
+    {
+        QQuickItem *header = inShell(QStringLiteral("sidebarWorkspaceHeader"));
+        if (!header)
+            return false;
+        QTest::mouseMove(&window(), QPoint(600, 400));
+        hover(header);
+        // Rows are made anew when the lists the opening fetched arrive: wait for them.
+        const bool open = QTest::qWaitFor([this] {
+            return popup() != nullptr && popupRows() > 0 && !container().get<WorkspaceListModel>().isLoading();
+        }, 5000);
+        if (!open) {
+            auto *state = shell()->findChild<QObject *>(QStringLiteral("desktopSidebarState"));
+            qWarning() << "popup did not open: header" << header << "state" << state << "popup" << popup()
+                       << "rows" << popupRows() << "open flag"
+                       << (state ? state->property("state").value<DesktopSidebarUIModel>().popupOpen : false);
+        }
+        return open;
+    }
+
+    // Presses the first button of the newest dialog.
+    bool confirmDialog()
+    {
+        auto &dialogs = container().get<DialogHost>();
+        if (!QTest::qWaitFor([&dialogs] { return dialogs.count() > 0; }, 3000))
+            return false;
+        dialogs.primaryPressed(dialogs.topId());
+        return true;
+    }
+
+private:
+    testing::StandinFixture m_standin;
+    testing::TestApp m_app;
+    testing::StandinEnvScope m_scope;
+};
+
+} // namespace
+
+class TestDesktopShell : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Over the workspace header the popup opens without a click; leaving
+    // the header alone keeps it; entering the popup and leaving it closes
+    // it; a click outside closes it too.
+    void hoverOpensThePopup()
+    {
+        ShellFixture f;
+        QTRY_VERIFY(f.shell());
+        QVERIFY(f.openPopupByHover());
+        // Kestrum Labs (owner), the studio (member), then the invitation.
+        QTRY_COMPARE(f.popupRows(), 3);
+        QCOMPARE(f.inShell(QStringLiteral("popupEmail"))->property("text").toString(), kMinjiMail);
+
+        QTest::mouseMove(&f.window(), QPoint(900, 600)); // out of the header, not into the popup
+        QTest::qWait(100);
+        QVERIFY(f.popup());
+
+        f.hover(f.inShell(QStringLiteral("popupMembersLabel")));
+        QTest::qWait(50);
+        QTest::mouseMove(&f.window(), QPoint(900, 600));
+        QTRY_VERIFY(!f.popup());
+
+        QVERIFY(f.openPopupByHover());
+        f.clickAt(QPoint(900, 600));
+        QTRY_VERIFY(!f.popup());
+
+        // A tap on the header opens and closes it.
+        QQuickItem *header = f.inShell(QStringLiteral("sidebarWorkspaceHeader"));
+        auto *state = f.shell()->findChild<QObject *>(QStringLiteral("desktopSidebarState"));
+        QVERIFY(state);
+        QMetaObject::invokeMethod(state, "headerTapped");
+        QTRY_VERIFY(f.popup());
+        QMetaObject::invokeMethod(state, "headerTapped");
+        QTRY_VERIFY(!f.popup());
+        QVERIFY(header);
+    }
+
+    // The shell with the popup open, in both languages.
+    void looksRight_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void looksRight()
+    {
+        QFETCH(QString, locale);
+        ShellFixture f;
+        f.container().get<LocaleController>().setLocale(locale);
+        QTRY_VERIFY(f.shell());
+        QVERIFY(f.openPopupByHover());
+        QTRY_COMPARE(f.popupRows(), 3);
+        QTest::qWait(400);
+        const QString name = QStringLiteral("desktop-shell-popup-") + locale.left(2);
+        QVERIFY(!testing::grabScreenshot(f.window(), name).isEmpty());
+        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    // Each item shows its destination; the selected one keeps its view;
+    // the new-chat button asks for a new conversation; the user block
+    // shows the settings.
+    void destinations()
+    {
+        ShellFixture f;
+        QTRY_VERIFY(f.shell());
+        QCOMPARE(f.content()->objectName(), QStringLiteral("desktopHomeContent"));
+        const QList<QPair<QString, QString>> items{{"chat", "desktopChatScreen"},
+                                                  {"canvas", "desktopCanvasContent"},
+                                                  {"drive", "desktopKnowledgeContent"},
+                                                  {"agents", "desktopAgentScreen"},
+                                                  {"settings", "desktopSettingsContent"},
+                                                  {"home", "desktopHomeContent"}};
+        for (const auto &[key, view] : items) {
+            f.click(f.inShell(QStringLiteral("sidebarItem_") + key));
+            QTRY_COMPARE(f.content()->objectName(), view);
+        }
+        QQuickItem *shown = f.content();
+        auto &navigation = f.container().get<DesktopNavigationProvider>();
+        QSignalSpy heard(&navigation, &core::NotifierBase::stateChanged);
+        f.click(f.inShell(QStringLiteral("sidebarItem_home")));
+        QTest::qWait(300);
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(f.content(), shown);
+
+        f.click(f.inShell(QStringLiteral("sidebarNewChat")));
+        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopChatScreen"));
+        QCOMPARE(navigation.state().newConversationTrigger, 1);
+        // A conversation opened from elsewhere reaches the chat view in place.
+        QQuickItem *chat = f.content();
+        navigation.navigateToChat(QStringLiteral("conv-101"));
+        QTRY_COMPARE(chat->property("selectedConversationId").toString(), QStringLiteral("conv-101"));
+        QCOMPARE(f.content(), chat);
+
+        f.click(f.inShell(QStringLiteral("sidebarUserProfile")));
+        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopSettingsContent"));
+        QCOMPARE(f.inShell(QStringLiteral("sidebarWorkspaceInitial"))->property("text").toString(), QStringLiteral("K"));
+        QCOMPARE(f.inShell(QStringLiteral("sidebarUserInitial"))->property("text").toString(), QString::fromUtf8("민"));
+    }
+
+    // Every sidebar item and popup entry is reached with Tab and used with
+    // Return; Escape closes the popup and gives the focus back to the header.
+    void keyboard()
+    {
+        ShellFixture f;
+        QTRY_VERIFY(f.shell());
+        QStringList reached;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(&f.window(), Qt::Key_Tab);
+            if (QQuickItem *focused = f.window().activeFocusItem())
+                reached << focused->objectName();
+        }
+        for (const QString &name : {"sidebarWorkspaceHeader", "sidebarNewChat", "sidebarItem_home", "sidebarItem_chat",
+                                    "sidebarItem_canvas", "sidebarItem_drive", "sidebarItem_agents",
+                                    "sidebarItem_settings", "sidebarUserProfile"})
+            QVERIFY2(reached.contains(name), qPrintable(reached.join(u',')));
+
+        f.inShell(QStringLiteral("sidebarItem_drive"))->forceActiveFocus();
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopKnowledgeContent"));
+
+        f.inShell(QStringLiteral("sidebarWorkspaceHeader"))->forceActiveFocus();
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.popup() && f.popupRows() == 3);
+        reached.clear();
+        // The card opens with its first entry focused.
+        reached << f.window().activeFocusItem()->objectName();
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(&f.window(), Qt::Key_Tab);
+            if (QQuickItem *focused = f.window().activeFocusItem())
+                reached << focused->objectName();
+        }
+        for (const QString &name : {"popupSettingsButton", "popupInviteButton", "popupWorkspaceRow_0",
+                                    "popupWorkspaceRow_1", "popupWorkspaceRow_2", "popupCreateWorkspace",
+                                    "popupLogOut"})
+            QVERIFY2(reached.contains(name), qPrintable(reached.join(u',')));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.popup());
+        QCOMPARE(f.window().activeFocusItem()->objectName(), QStringLiteral("sidebarWorkspaceHeader"));
+
+        // Settings from the popup by keyboard.
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.popup());
+        f.inShell(QStringLiteral("popupInviteButton"))->forceActiveFocus();
+        QTest::keyClick(&f.window(), Qt::Key_Space);
+        QTRY_VERIFY(!f.popup());
+        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopSettingsContent"));
+        QCOMPARE(f.container().get<DesktopNavigationProvider>().state().initialSettingsPage,
+                 std::optional<SettingPageType>(SettingPageType::Members));
+    }
+
+    // Choosing another workspace in the popup reopens the shell on home in
+    // it: the conversation list, the requests and the popup's mark all
+    // belong to the new workspace.
+    void aSwitchChangesEveryList()
+    {
+        ShellFixture f;
+        QTRY_VERIFY(f.shell());
+        auto &home = f.container().get<HomeProvider>();
+        auto &navigation = f.container().get<DesktopNavigationProvider>();
+        QCoro::waitFor(home.getListConversation(kLabs, {1, 20}));
+        QCOMPARE(home.state().conversations.size(), 4);
+        navigation.navigateToDriveFolder(QStringLiteral("folder-labs"));
+        QPointer<QQuickItem> before = f.shell();
+
+        QVERIFY(f.openPopupByHover());
+        f.click(f.inShell(QStringLiteral("popupWorkspaceRow_1")));
+        QTRY_COMPARE(f.container().get<CacheAuth>().xOrgId(), kStudio);
+        QTRY_VERIFY(!before && f.shell()); // a new shell replaced the old one
+        QCOMPARE(f.routes().currentRoute(), AppRoute::kHome);
+        QVERIFY(home.state().conversations.isEmpty());
+        QCOMPARE(navigation.state().currentDestination, DesktopNavigationDestinations::Home);
+        QVERIFY(!navigation.state().pendingDriveFolderId);
+        QCOMPARE(f.content()->objectName(), QStringLiteral("desktopHomeContent"));
+
+        QCoro::waitFor(home.getListConversation(f.container().get<CacheAuth>().xOrgId(), {1, 20}));
+        QCOMPARE(home.state().conversations.size(), 2);
+        QCOMPARE(home.state().conversations.first().id, std::optional<QString>(QStringLiteral("conv-201")));
+
+        QVERIFY(f.openPopupByHover());
+        QTRY_COMPARE(f.itemProperty(QStringLiteral("popupWorkspaceRow_1"), "current"), QVariant(true));
+        QTRY_COMPARE(f.itemProperty(QStringLiteral("popupWorkspaceRow_0"), "current"), QVariant(false));
+        QTRY_COMPARE(f.itemProperty(QStringLiteral("sidebarWorkspaceInitial"), "text"), QVariant(QString::fromUtf8("하")));
+    }
+
+    // "Log out", once confirmed, lands on "/sign-in" with nothing of the
+    // person left in any state object or list.
+    void signOutLeavesNothingBehind()
+    {
+        ShellFixture f;
+        QTRY_VERIFY(f.shell());
+        auto &c = f.container();
+        QCoro::waitFor(c.get<HomeProvider>().getListConversation(kLabs, {1, 20}));
+        c.get<DesktopNavigationProvider>().navigateToChat(QStringLiteral("conv-101"));
+        c.get<PageIndexProvider>().navigateToKnowledge();
+        PendingMessageModel pending;
+        pending.message = QStringLiteral("draft");
+        c.get<PendingChatProvider>().set(pending);
+        c.get<InAppProvider>().setIsFirstTimeOpenApp(false);
+        QVERIFY(f.openPopupByHover());
+        QVERIFY(c.get<WorkspaceListModel>().rowCount() > 0);
+
+        f.click(f.inShell(QStringLiteral("popupLogOut")));
+        QVERIFY(f.confirmDialog());
+        QTRY_COMPARE(f.routes().currentRoute(), AppRoute::kSignIn);
+        QTRY_VERIFY(f.find(QStringLiteral("signInDesktopScreen")));
+
+        const CacheAuth &auth = c.get<CacheAuth>();
+        QVERIFY(!auth.isLogged());
+        QVERIFY(auth.getEmail().isEmpty());
+        QVERIFY(auth.xOrgId().isEmpty());
+        QCOMPARE(c.get<WorkspaceListModel>().rowCount(), 0);
+        QVERIFY(c.get<HomeProvider>().state().conversations.isEmpty());
+        QVERIFY(c.get<AgentChatProvider>().state().messages.isEmpty());
+        const DesktopNavigationState &navigation = c.get<DesktopNavigationProvider>().state();
+        QCOMPARE(navigation.currentDestination, DesktopNavigationDestinations::Home);
+        QVERIFY(!navigation.selectedConversationId);
+        QCOMPARE(c.get<PageIndexProvider>().state().currentPageIndex, 0);
+        QVERIFY(!c.get<PendingChatProvider>().state().hasMessage());
+        QVERIFY(c.get<InAppProvider>().state().isFirstTimeOpenApp);
+    }
+
+    // Cancelling the confirmation keeps everything.
+    void signOutNeedsAConfirmation()
+    {
+        ShellFixture f;
+        QTRY_VERIFY(f.shell());
+        QVERIFY(f.openPopupByHover());
+        f.click(f.inShell(QStringLiteral("popupLogOut")));
+        auto &dialogs = f.container().get<DialogHost>();
+        QTRY_COMPARE(dialogs.count(), 1);
+        dialogs.secondaryPressed(dialogs.topId());
+        QTRY_COMPARE(dialogs.count(), 0);
+        QTest::qWait(100);
+        QCOMPARE(f.routes().currentRoute(), AppRoute::kHome);
+        QVERIFY(f.container().get<CacheAuth>().isLogged());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopShell)
+#include "tst_desktop_shell.moc"
