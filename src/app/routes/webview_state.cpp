@@ -2,6 +2,7 @@
 
 #include "app/device_type_detector.h"
 #include "core/logging.h"
+#include "os/web_engine_start.h"
 
 #include <QQmlEngine>
 #include <QMetaObject>
@@ -38,6 +39,7 @@ QQmlComponent *WebviewState::browser()
     if (!engine)
         return nullptr;
     // Made here so that only this page loads the browser engine's QML types.
+    os::prepareWebEngine();
     m_browser = new QQmlComponent(engine, this);
     m_browser->setData("import QtQml\n"
                        "import QtWebEngine\n"

@@ -1,6 +1,7 @@
 #include "widgets/answer/mermaid_diagrams.h"
 
 #include "core/logging.h"
+#include "os/web_engine_start.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -28,6 +29,7 @@ QQmlComponent *MermaidDiagrams::view()
     if (m_view || !m_engine)
         return m_view;
     // Made here so that only a shown diagram loads the browser engine's types.
+    os::prepareWebEngine();
     m_view = new QQmlComponent(m_engine, this);
     m_view->setData(R"(
 import QtQuick

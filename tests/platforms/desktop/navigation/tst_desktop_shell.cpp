@@ -322,6 +322,8 @@ private Q_SLOTS:
         QPointer<QQuickItem> before = f.shell();
 
         QVERIFY(f.openPopupByHover());
+        // The list makes its rows on its next layout, after the count is known.
+        QTRY_VERIFY(f.inShell(QStringLiteral("popupWorkspaceRow_1")));
         f.click(f.inShell(QStringLiteral("popupWorkspaceRow_1")));
         QTRY_COMPARE(f.container().get<CacheAuth>().xOrgId(), kStudio);
         QTRY_VERIFY(!before && f.shell()); // a new shell replaced the old one
