@@ -60,6 +60,11 @@ void prepareProcess()
         if (!runtime.isEmpty())
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
+    // The desktop sign-in clip is H.264 in MP4: the FFmpeg media backend
+    // plays it with the system's own decoders, where GStreamer would need
+    // plug-in packages a desktop may lack.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QtWebEngineQuick::initialize();
 }
 
