@@ -9421,6 +9421,18 @@ entered keyword</translation>
         <source>Change Workspace image</source>
         <translation>Change Workspace image</translation>
     </message>
+    <message id="workspace_item_member_plural">
+        <source>%1 members</source>
+        <extracomment>%1: number of members of the workspace (0, or 2 or more)</extracomment>
+        <translation>%1 members</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
+    <message id="workspace_item_member_singular">
+        <source>%1 member</source>
+        <extracomment>%1: number of members of the workspace (1)</extracomment>
+        <translation>%1 member</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
     <message id="workspace_storage_clean_button">
         <source>Clean up</source>
         <translation>Clean up</translation>

@@ -9399,6 +9399,18 @@ entered keyword</source>
         <source>Change Workspace image</source>
         <translation>워크스페이스 이미지 변경</translation>
     </message>
+    <message id="workspace_item_member_plural">
+        <source>%1 members</source>
+        <extracomment>%1: number of members of the workspace (0, or 2 or more)</extracomment>
+        <translation>멤버 %1명</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
+    <message id="workspace_item_member_singular">
+        <source>%1 member</source>
+        <extracomment>%1: number of members of the workspace (1)</extracomment>
+        <translation>멤버 %1명</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
     <message id="workspace_storage_clean_button">
         <source>Clean up</source>
         <translation>정리하기</translation>

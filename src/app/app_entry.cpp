@@ -59,11 +59,16 @@ void prepareProcess()
         if (!runtime.isEmpty())
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
     }
+    // The desktop sign-in clip is H.264 in MP4: the FFmpeg media backend
+    // plays it with the system's own decoders, where GStreamer would need
+    // plug-in packages a desktop may lack.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     // The browser engine shares its OpenGL textures with the window through
     // one global context, which must be asked for before the application
-    // object exists. The software renderer has no use for it, and making it
-    // would map a whole OpenGL driver for nothing; the engine itself loads
-    // with the first web view.
+    // object exists. A window drawn in software gets it only with the first
+    // web view (os/web_engine_start.h), so that a session without web content
+    // never maps an OpenGL driver.
     if (!rendersInSoftware())
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }

@@ -2262,6 +2262,8 @@ enum Index : int {
     k_workspace_bottom_sheet_member_plural,
     k_workspace_bottom_sheet_member_singular,
     k_workspace_change_image_title,
+    k_workspace_item_member_plural,
+    k_workspace_item_member_singular,
     k_workspace_storage_clean_button,
     k_workspace_storage_full_title,
     k_workspace_storage_title,
@@ -4526,6 +4528,8 @@ constexpr S::Message kMessages[] = {
     {"workspace_bottom_sheet_member_plural", u"members", ""},
     {"workspace_bottom_sheet_member_singular", u"member", ""},
     {"workspace_change_image_title", u"Change Workspace image", ""},
+    {"workspace_item_member_plural", u"%1 members", "int"},
+    {"workspace_item_member_singular", u"%1 member", "int"},
     {"workspace_storage_clean_button", u"Clean up", ""},
     {"workspace_storage_full_title", u"Storage full (100% used)", ""},
     {"workspace_storage_title", u"Storage (%1 used)", "text"},
@@ -9051,6 +9055,10 @@ QString S::workspace_bottom_sheet_member_singular() const
 { return lookup(k_workspace_bottom_sheet_member_singular); }
 QString S::workspace_change_image_title() const
 { return lookup(k_workspace_change_image_title); }
+QString S::workspace_item_member_plural(qint64 arg1) const
+{ return lookup(k_workspace_item_member_plural, QString::number(arg1)); }
+QString S::workspace_item_member_singular(qint64 arg1) const
+{ return lookup(k_workspace_item_member_singular, QString::number(arg1)); }
 QString S::workspace_storage_clean_button() const
 { return lookup(k_workspace_storage_clean_button); }
 QString S::workspace_storage_full_title() const

@@ -2300,6 +2300,8 @@ public:
     QString workspace_bottom_sheet_member_plural() const;
     QString workspace_bottom_sheet_member_singular() const;
     QString workspace_change_image_title() const;
+    QString workspace_item_member_plural(qint64 arg1) const;
+    QString workspace_item_member_singular(qint64 arg1) const;
     QString workspace_storage_clean_button() const;
     QString workspace_storage_full_title() const;
     QString workspace_storage_title(const QString &arg1) const;

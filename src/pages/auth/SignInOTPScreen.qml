@@ -47,8 +47,6 @@ Rectangle {
             termsText: qsTrId("label_terms_of_service")
             termsConjunction: qsTrId("text_sign_in_agree_conjunction")
             privacyText: qsTrId("label_privacy_policy")
-
-            SignInEntrance on opacity {}
         }
     }
 

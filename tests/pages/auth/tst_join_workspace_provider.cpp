@@ -4,6 +4,7 @@
 #include "pages/auth/join_workspace/providers/join_workspace_provider.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
 #include "pages/setting/members/members_provider.h"
+#include "pages/profile/providers/profile_provider.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "services/apis/api_test_env.h"
 
@@ -20,6 +21,7 @@ const QString kCreate = QStringLiteral("/v1/organization");
 const QString kJoin = QStringLiteral("/v1/organization/join-invitation");
 const QString kListMembers = QStringLiteral("/v1/organization/list-member");
 const QString kCountMembers = QStringLiteral("/v1/organization/count-member");
+const QString kDetail = QStringLiteral("/v1/organization");
 
 // A signed-in Minji in her own workspace, with the app's workspace-switch
 // hook installed and the joining state's neighbours at hand.
@@ -29,12 +31,14 @@ struct Joining {
     WorkspaceListModel &lists;
     MembersProvider &members;
     GeneralSettingProvider &settings;
+    ProfileProvider &profile;
 
     Joining()
         : provider(env.container().get<JoinWorkspaceProvider>())
         , lists(env.container().get<WorkspaceListModel>())
         , members(env.container().get<MembersProvider>())
         , settings(env.container().get<GeneralSettingProvider>())
+        , profile(env.container().get<ProfileProvider>())
     {
         env.container().get<AppRootState>().initState();
     }
@@ -52,6 +56,12 @@ struct Joining {
         for (int row = 0; row < lists.rowCount(); ++row)
             names << lists.index(row).data(WorkspaceListModel::NameRole).toString();
         return names;
+    }
+    // The workspace whose detail the profile holds.
+    QString detailId()
+    {
+        const auto &detail = profile.state().organizationDetail;
+        return detail ? detail->idText() : QStringLiteral("<none>");
     }
     // The workspace the last request to `path` was made for.
     QByteArray lastOrgIdOf(const QString &verb, const QString &path)
@@ -196,6 +206,8 @@ private Q_SLOTS:
         QCOMPARE(joining.settings.workspaceId(), current);
         QCOMPARE(joining.lastOrgIdOf("GET", kListMembers), current.toUtf8());
         QVERIFY(!joining.members.state().members.isEmpty());
+        QCOMPARE(joining.lastOrgIdOf("GET", kDetail), current.toUtf8());
+        QCOMPARE(joining.detailId(), current);
         if (joined) {
             QCOMPARE(joining.env.auth().originalWorkspace().totalMember, std::nullopt);
             QCOMPARE(joining.env.auth().originalWorkspace().nameText(), QStringLiteral("Northwind Research"));
@@ -242,6 +254,9 @@ private Q_SLOTS:
         QCOMPARE(joining.lastOrgIdOf("GET", kListMembers), workspace.toUtf8());
         QCOMPARE(joining.members.state().currentPage, 1);
         QVERIFY(!joining.members.state().members.isEmpty());
+        QCOMPARE(joining.lastOrgIdOf("GET", kDetail), workspace.toUtf8());
+        QCOMPARE(joining.detailId(), workspace);
+        QVERIFY(!joining.profile.isLoadingOrganization());
         QCOMPARE(joining.lists.rowCount(), switches ? 0 : 3);
     }
 

@@ -162,6 +162,13 @@ struct SignInRun {
     std::unique_ptr<testing::StandinEnvScope> env;
 };
 
+// Where `item`'s centre stands in the window (a scale about the centre
+// leaves it in place).
+QPointF scenePlace(QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+}
+
 void addLayouts()
 {
     QTest::addColumn<bool>("desktop");
@@ -377,6 +384,152 @@ private Q_SLOTS:
         const QList<standin::Request> calls = run.standin->requests("POST", QStringLiteral("/v1/auth/:provider/token"));
         QCOMPARE(calls.size(), 1);
         QCOMPARE(QString::fromStdString(calls.first().json().value("oidcToken", "")), QStringLiteral("google-id-token-minji"));
+    }
+
+    // The entrance, with its clocks held: at the start the content is
+    // transparent, 30 % of its height below its place and the logo 30 % of
+    // its width to the left; then each part comes in within its share of
+    // the stagger, eased out; at the end everything stands in its place.
+    void entrance_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<bool>("codeScreen");
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<QStringList>("parts");
+        QTest::addColumn<double>("stagger");
+        QTest::addColumn<QList<double>>("shown");
+        const QStringList signInParts{"googleRow", "emailRow", "signInRow", "termsRow"};
+        const QStringList codeParts{"otpHeaderRow", "otpDigit0", "otpDigit5", "otpActions", "otpTermsLine"};
+        for (const bool desktop : {true, false}) {
+            const char *layout = desktop ? "desktop" : "handheld";
+            QTest::addRow("%s sign-in, stagger 0.3", layout)
+                << desktop << false << "signInLogoSection" << signInParts << 0.3
+                << QList<double>{0.75, 1 - (5.0 / 6) * (5.0 / 6), 0, 0};
+            QTest::addRow("%s sign-in, stagger 0.7", layout)
+                << desktop << false << "signInLogoSection" << signInParts << 0.7
+                << QList<double>{1, 1 - (1.0 / 6) * (1.0 / 6), 1 - (1.0 / 3) * (1.0 / 3), 0.75};
+            QTest::addRow("%s code, stagger 0.35", layout)
+                << desktop << true << "otpLogo" << codeParts << 0.35
+                << QList<double>{1 - (0.25 / 0.6) * (0.25 / 0.6), 1 - (0.35 / 0.6) * (0.35 / 0.6), 0, 0.4375,
+                                 1 - (0.55 / 0.6) * (0.55 / 0.6)};
+        }
+    }
+    void entrance()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(bool, codeScreen);
+        QFETCH(QString, logo);
+        QFETCH(QStringList, parts);
+        QFETCH(double, stagger);
+        QFETCH(QList<double>, shown);
+        SignInRun run(desktop);
+        QVERIFY(run.openSignIn());
+        if (codeScreen)
+            QVERIFY(run.openCodeScreen(kDemoEmail));
+        QQuickItem *form = run.inShown(codeScreen ? QStringLiteral("otpForm") : QStringLiteral("signInForm"));
+        QVERIFY(form);
+        auto *clocks = form->property("entrance").value<QObject *>();
+        QVERIFY(clocks);
+        QTRY_VERIFY(clocks->property("finished").toBool());
+        QQuickItem *logoItem = run.inShown(logo);
+        QVERIFY(logoItem);
+        const QPointF formAtRest = scenePlace(form);
+        const QPointF logoAtRest = scenePlace(logoItem);
+        QCOMPARE(form->opacity(), 1.0);
+        QCOMPARE(run.inShown(codeScreen ? QStringLiteral("otpLogo") : QStringLiteral("signInLogo"))->scale(), 1.0);
+        for (const QString &part : parts)
+            QCOMPARE(run.inShown(part)->opacity(), 1.0);
+
+        QVERIFY(QMetaObject::invokeMethod(clocks->property("clocks").value<QObject *>(), "stop"));
+        clocks->setProperty("fade", 0.0);
+        clocks->setProperty("slide", 0.0);
+        clocks->setProperty("stagger", 0.0);
+        QCOMPARE(form->opacity(), 0.0);
+        // The scene graph places items in single precision.
+        QVERIFY(qAbs(scenePlace(form).y() - (formAtRest.y() + 0.3 * form->height())) < 0.01);
+        QVERIFY(qAbs(scenePlace(logoItem).x() - (logoAtRest.x() - 0.3 * logoItem->width())) < 0.01);
+        // The logo itself grows in on the stagger.
+        QCOMPARE(run.inShown(codeScreen ? QStringLiteral("otpLogo") : QStringLiteral("signInLogo"))->scale(), 0.0);
+
+        clocks->setProperty("fade", 1.0);
+        clocks->setProperty("slide", 1.0);
+        clocks->setProperty("stagger", stagger);
+        QVERIFY(qAbs(scenePlace(form).y() - formAtRest.y()) < 0.01);
+        QList<double> opacities;
+        for (const QString &part : parts) {
+            QQuickItem *item = run.inShown(part);
+            QVERIFY2(item, qPrintable(part));
+            opacities << item->opacity();
+        }
+        QCOMPARE(opacities.size(), shown.size());
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            QVERIFY2(qAbs(opacities[i] - shown[i]) < 1e-6,
+                     qPrintable(QStringLiteral("%1: %2, not %3").arg(parts[i]).arg(opacities[i]).arg(shown[i])));
+    }
+
+    // The desktop screen plays our looping clip beside the logo; a clip
+    // that cannot be played leaves the logo alone and the screen working.
+    void desktopVideo()
+    {
+        SignInRun run(true);
+        QVERIFY(run.openSignIn());
+        QQuickItem *box = run.inShown(QStringLiteral("signInVideoBox"));
+        QVERIFY(box);
+        QTRY_VERIFY_WITH_TIMEOUT(box->property("ready").toBool(), 10000);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->size(), QSizeF(480, 260));
+        QVERIFY(!run.inShown(QStringLiteral("signInAnimation"))->isVisible());
+
+        run.inShown(QStringLiteral("signInForm"))->setProperty("videoSource", QUrl(QStringLiteral("qrc:/no/such/clip.mp4")));
+        QTRY_VERIFY(!box->property("ready").toBool());
+        QVERIFY(!box->isVisible());
+        QVERIFY(run.inShown(QStringLiteral("signInLogo"))->isVisible());
+        run.typeAddress(kDemoEmail);
+        QTRY_VERIFY(run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
+    }
+
+    // A Google account that cannot be created in the app: the handheld
+    // screen offers the web sign-in in a dialog; every way of closing it,
+    // a tap beside it included, forgets the marker, and only "Open Web"
+    // opens the web application. The failure stays under the field.
+    void registerFailureDialog_data()
+    {
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("open web") << "dialogPrimary" << 1;
+        QTest::newRow("cancel") << "dialogSecondary" << 0;
+        QTest::newRow("tap beside it") << "" << 0;
+    }
+    void registerFailureDialog()
+    {
+        QFETCH(QString, close);
+        QFETCH(int, opened);
+        SignInRun run(false);
+        auto *browser = static_cast<testing::FetchingBrowser *>(run.browser);
+        run.standin->faults().failWith(
+            "POST", QStringLiteral("/v1/auth/:provider/token"), 400,
+            R"({"statusCode":400,"message":"error.can_not_create_account_in_app"})");
+        QVERIFY(run.openSignIn());
+        run.click(run.inShown(QStringLiteral("googleSignInButton")));
+        QQuickItem *layer = run.app.find(QStringLiteral("dialogLayer"));
+        QVERIFY(layer);
+        QTRY_VERIFY(findItem(layer, QStringLiteral("dialogCard")));
+        const int pagesBefore = browser->opened.size();
+        QTest::qWait(400); // the card has grown in
+        if (close.isEmpty())
+            QTest::mouseClick(&run.app.window(), Qt::LeftButton, {}, QPoint(20, 20));
+        else
+            run.click(findItem(layer, close));
+        QTRY_VERIFY(!findItem(layer, QStringLiteral("dialogCard")));
+        QTRY_COMPARE(browser->opened.size() - pagesBefore, opened);
+        QCOMPARE(run.routes().currentRoute(), AppRoute::kSignIn);
+        QCOMPARE(run.inShown(QStringLiteral("emailField"))->property("errorText").toString(),
+                 S::current().auth_error_account_not_enabled());
+        // Editing the field does not bring the dialog back.
+        run.typeAddress(QStringLiteral("a"));
+        QTest::qWait(200);
+        QVERIFY(!findItem(layer, QStringLiteral("dialogCard")));
+        run.checkNothingStored();
     }
 
     // Every screen in English and Korean at 1366 x 768.

@@ -189,6 +189,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::newRow("open web") << "primary";
         QTest::newRow("cancel") << "secondary";
+        QTest::newRow("tap beside it") << "barrier";
     }
     void accountCreationFailureOffersTheWeb()
     {
@@ -211,8 +212,10 @@ private Q_SLOTS:
         const int id = dialogs.topId();
         if (answer == u"primary")
             dialogs.primaryPressed(id);
-        else
+        else if (answer == u"secondary")
             dialogs.secondaryPressed(id);
+        else
+            dialogs.barrierPressed(id);
         QTRY_COMPARE(dialogs.count(), 0);
         QTRY_VERIFY(!state.accountCreationFailed());
         QCOMPARE(state.errorTextFromServer(), S::current().auth_error_account_not_enabled());

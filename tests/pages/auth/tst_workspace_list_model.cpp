@@ -1,5 +1,6 @@
 #include "app/splash/splash_provider.h"
 #include "app/state/app_root_state.h"
+#include "generated/locale_controller.h"
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/workspace_item_data.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
@@ -264,6 +265,43 @@ private Q_SLOTS:
                  (WorkspaceItemData{QStringLiteral("Kestrum Labs"), QStringLiteral("3 members"),
                                     QStringLiteral("https://images.example.com/labs.png"), QStringLiteral("owner"),
                                     kLabsWorkspace}));
+    }
+
+    // A row's member count is a text of the interface language, one or
+    // several members; a switch of the language redraws the rows' counts.
+    void memberCountInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("counts");
+        QTest::newRow("English") << "en_US" << QStringList{"3 members", "2 members", "1 member"};
+        QTest::newRow("Korean") << "ko_KR" << QStringList{"멤버 3명", "멤버 2명", "멤버 1명"};
+    }
+    void memberCountInTheInterfaceLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, counts);
+        ApiTestEnv env;
+        auto &languages = env.container().get<LocaleController>();
+        auto &model = env.container().get<WorkspaceListModel>();
+        waitForTask(loadBoth(model));
+        QCOMPARE(model.rowCount(), 3);
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+        languages.setLocale(locale);
+        QStringList shown;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row);
+            shown << index.data(WorkspaceListModel::MemberCountRole).toString();
+            QCOMPARE(index.data(WorkspaceListModel::ItemRole).value<WorkspaceItemData>().memberCount, shown.last());
+        }
+        languages.setLocale(QStringLiteral("en_US"));
+        QCOMPARE(shown, counts);
+        if (locale != u"en_US") {
+            QVERIFY(!changed.isEmpty());
+            const auto roles = changed.first().at(2).value<QList<int>>();
+            QVERIFY(roles.contains(WorkspaceListModel::MemberCountRole));
+            QCOMPARE(changed.first().at(1).toModelIndex().row(), model.rowCount() - 1);
+        }
     }
 };
 

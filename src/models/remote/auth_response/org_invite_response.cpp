@@ -1,5 +1,7 @@
 #include "models/remote/auth_response/org_invite_response.h"
 
+#include "generated/l10n.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(OrgInviteResponse,
@@ -32,9 +34,9 @@ QString OrgInviteResponse::memberCount() const
 {
     if (!totalMember)
         return QString();
-    if (*totalMember == 1)
-        return QStringLiteral("1 member");
-    return QString::number(*totalMember) + QStringLiteral(" members");
+    const S &texts = S::current();
+    return *totalMember == 1 ? texts.workspace_item_member_singular(*totalMember)
+                             : texts.workspace_item_member_plural(*totalMember);
 }
 
 QString OrgInviteResponse::avatarText() const

@@ -52,8 +52,9 @@ public:
     // empty, everything else unset.
     static OrgInviteResponse getDefault();
 
-    // "1 member", otherwise the number and " members" (also "0 members"); the
-    // empty text when the service sent no count. English in every language.
+    // "1 member", otherwise the number and " members" (also "0 members") in
+    // the interface language ("멤버 3명"); the empty text when the service
+    // sent no count.
     QString memberCount() const;
     // The first character of the name in upper case; empty without a name.
     QString avatarText() const;

@@ -22,20 +22,39 @@ Column {
     property real fieldSpacing: 16
     property real buttonWidth: root.width
     readonly property alias digitRow: digitRow
+    readonly property alias entrance: entrance
 
     spacing: 20
+    // The whole content fades in and rises from 30 % of its height; the
+    // parts below come in one after another on the stagger.
+    opacity: entrance.fadeIn
+    transform: Translate {
+        y: (1 - entrance.slideIn) * 0.3 * root.height
+    }
 
+    SignInEntrance {
+        id: entrance
+    }
+
+    // Comes in from the left by 30 % of its width and grows in.
     AssetBuilder {
+        id: logo
         objectName: "otpLogo"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 49
         height: 35
         path: AppAssets.varnholdLogo.path
+        scale: entrance.staggerIn(0, 1)
+        transform: Translate {
+            x: -(1 - entrance.slideIn) * 0.3 * logo.width
+        }
     }
 
-    Item {
+    SignInEntranceRow {
+        objectName: "otpHeaderRow"
         width: root.width
         height: header.height
+        shown: entrance.staggerIn(0, 0.6)
 
         Image {
             anchors.fill: parent
@@ -107,18 +126,30 @@ Column {
         Repeater {
             model: 6
 
+            // Each field starts a little after the one to its left.
             OtpDigitField {
+                id: digit
                 objectName: "otpDigit" + index
                 entry: root.entry
                 boxSize: root.fieldSize
+                opacity: entrance.staggerIn(0.1 + 0.05 * digit.index, Math.min(1, 0.7 + 0.05 * digit.index))
+                transform: Translate {
+                    y: (1 - digit.opacity) * 0.3 * digit.height
+                }
             }
         }
     }
 
     Column {
+        id: actions
+        objectName: "otpActions"
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.buttonWidth
         spacing: 12
+        opacity: entrance.staggerIn(0.2, 0.8)
+        transform: Translate {
+            y: (1 - actions.opacity) * 0.3 * actions.height
+        }
 
         AuthButton {
             objectName: "otpContinueButton"
@@ -182,7 +213,13 @@ Column {
     }
 
     TermsLine {
+        id: terms
+        objectName: "otpTermsLine"
         anchors.horizontalCenter: parent.horizontalCenter
+        opacity: entrance.staggerIn(0.3, 0.9)
+        transform: Translate {
+            y: (1 - terms.opacity) * 0.3 * terms.height
+        }
         prefix: root.termsPrefix
         termsText: root.termsText
         conjunction: root.termsConjunction

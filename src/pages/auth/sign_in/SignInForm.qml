@@ -20,26 +20,67 @@ Column {
     property real logoBoxHeight: 150
     // The desktop field signs in on Enter.
     property bool submitOnEnter: false
+    // The desktop screen's looping clip in place of the animation; the logo
+    // stands alone until it plays, and for good when it cannot.
+    property url videoSource
     readonly property alias emailField: emailField
+    readonly property alias entrance: entrance
+    readonly property alias video: video
 
     spacing: 16
-
-    AssetBuilder {
-        objectName: "signInLogo"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 49
-        height: 35
-        path: AppAssets.varnholdLogo.path
+    // The whole content fades in and rises from 30 % of its height.
+    opacity: entrance.fadeIn
+    transform: Translate {
+        y: (1 - entrance.slideIn) * 0.3 * root.height
     }
 
-    // The looping animation, kept to its square shape within the box.
-    AssetBuilder {
-        objectName: "signInAnimation"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(root.logoBoxHeight, root.logoBoxWidth, root.width)
-        height: width
-        path: AppAssets.appSignIn.path
-        repeat: true
+    SignInEntrance {
+        id: entrance
+    }
+
+    // The logo section comes in from the left by 30 % of its width.
+    Column {
+        id: logoSection
+        objectName: "signInLogoSection"
+        width: root.width
+        spacing: 16
+        transform: Translate {
+            x: -(1 - entrance.slideIn) * 0.3 * logoSection.width
+        }
+
+        AssetBuilder {
+            objectName: "signInLogo"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 49
+            height: 35
+            path: AppAssets.varnholdLogo.path
+            scale: entrance.staggerIn(0, 1)
+        }
+
+        // The looping animation, kept to its square shape within the box.
+        AssetBuilder {
+            objectName: "signInAnimation"
+            visible: root.videoSource.toString() === ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(root.logoBoxHeight, root.logoBoxWidth, root.width)
+            height: width
+            path: AppAssets.appSignIn.path
+            repeat: true
+            scale: 0.9 + 0.1 * entrance.fadeElastic
+        }
+
+        // The desktop clip; without a source (the handheld screen) it
+        // plays nothing and stays hidden.
+        SignInVideo {
+            id: video
+            objectName: "signInVideoBox"
+            source: root.videoSource
+            visible: video.ready
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(root.logoBoxWidth, root.width)
+            height: root.logoBoxHeight
+            scale: 0.9 + 0.1 * entrance.fadeElastic
+        }
     }
 
     Item {
@@ -47,53 +88,90 @@ Column {
         height: 8
     }
 
-    AuthButton {
-        objectName: "googleSignInButton"
+    // The form fades in with the stagger and rises from 20 % of its height;
+    // each row within its own share of it, rising from 30 % of its height.
+    Column {
+        id: formSection
+        objectName: "signInFormSection"
         width: root.width
-        height: root.controlHeight
-        outlined: true
-        text: root.googleText
-        iconPath: AppAssets.googleIcon.path
-        onClicked: {
-            emailField.input.focus = false;
-            SignInScreenProvider.signInWithGoogle();
+        spacing: 16
+        opacity: entrance.staggerIn(0, 1)
+        transform: Translate {
+            y: (1 - formSection.opacity) * 0.2 * formSection.height
         }
-    }
 
-    AppTextFields {
-        id: emailField
-        objectName: "emailField"
-        width: root.width
-        fieldHeight: root.controlHeight
-        hintText: root.hintText
-        errorText: SignInScreenProvider.errorTextFromServer
-        fieldState: SignInScreenProvider.hasError ? TextFieldState.Error
-                                                  : emailField.inputFocused ? TextFieldState.Focused : TextFieldState.Normal
-        keyboardAction: root.submitOnEnter ? Qt.EnterKeyGo : Qt.EnterKeyNext
-        onTextEdited: text => SignInScreenProvider.setEmail(text)
-        onSubmitted: text => {
-            if (root.submitOnEnter)
-                SignInScreenProvider.signInWithEmail(text);
+        SignInEntranceRow {
+            objectName: "googleRow"
+            width: root.width
+            shown: entrance.staggerIn(0, 0.6)
+
+            AuthButton {
+                objectName: "googleSignInButton"
+                width: root.width
+                height: root.controlHeight
+                outlined: true
+                text: root.googleText
+                iconPath: AppAssets.googleIcon.path
+                onClicked: {
+                    emailField.input.focus = false;
+                    SignInScreenProvider.signInWithGoogle();
+                }
+            }
         }
-    }
 
-    AuthButton {
-        objectName: "emailSignInButton"
-        width: root.width
-        height: root.controlHeight
-        text: root.signInText
-        active: SignInScreenProvider.emailReady
-        onClicked: SignInScreenProvider.signInWithEmail(emailField.text)
-    }
+        SignInEntranceRow {
+            objectName: "emailRow"
+            width: root.width
+            shown: entrance.staggerIn(0.2, 0.8)
 
-    TermsLine {
-        objectName: "signInTermsLine"
-        anchors.horizontalCenter: parent.horizontalCenter
-        prefix: root.termsPrefix
-        termsText: root.termsText
-        conjunction: root.termsConjunction
-        privacyText: root.privacyText
-        onTermsClicked: SignInScreenProvider.openTermsOfService(root.termsText)
-        onPrivacyClicked: SignInScreenProvider.openPrivacyPolicy(root.privacyText)
+            AppTextFields {
+                id: emailField
+                objectName: "emailField"
+                width: root.width
+                fieldHeight: root.controlHeight
+                hintText: root.hintText
+                errorText: SignInScreenProvider.errorTextFromServer
+                fieldState: SignInScreenProvider.hasError ? TextFieldState.Error
+                                                          : emailField.inputFocused ? TextFieldState.Focused : TextFieldState.Normal
+                keyboardAction: root.submitOnEnter ? Qt.EnterKeyGo : Qt.EnterKeyNext
+                onTextEdited: text => SignInScreenProvider.setEmail(text)
+                onSubmitted: text => {
+                    if (root.submitOnEnter)
+                        SignInScreenProvider.signInWithEmail(text);
+                }
+            }
+        }
+
+        SignInEntranceRow {
+            objectName: "signInRow"
+            width: root.width
+            shown: entrance.staggerIn(0.3, 0.9)
+
+            AuthButton {
+                objectName: "emailSignInButton"
+                width: root.width
+                height: root.controlHeight
+                text: root.signInText
+                active: SignInScreenProvider.emailReady
+                onClicked: SignInScreenProvider.signInWithEmail(emailField.text)
+            }
+        }
+
+        SignInEntranceRow {
+            objectName: "termsRow"
+            width: root.width
+            shown: entrance.staggerIn(0.4, 1)
+
+            TermsLine {
+                objectName: "signInTermsLine"
+                anchors.horizontalCenter: parent.horizontalCenter
+                prefix: root.termsPrefix
+                termsText: root.termsText
+                conjunction: root.termsConjunction
+                privacyText: root.privacyText
+                onTermsClicked: SignInScreenProvider.openTermsOfService(root.termsText)
+                onPrivacyClicked: SignInScreenProvider.openPrivacyPolicy(root.privacyText)
+            }
+        }
     }
 }

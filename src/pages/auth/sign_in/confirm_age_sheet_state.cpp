@@ -4,6 +4,7 @@
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "pages/setting/providers/general_setting_provider.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -53,6 +54,8 @@ QCoro::Task<void> ConfirmAgeSheetState::runConfirm()
             }
         }
         container.get<CacheAuth>().saveOriginalWorkspace(chosen);
+        // The settings, the sidebar and the shell show the new workspace.
+        container.get<GeneralSettingProvider>().syncWorkspaceFromCache();
     }
     m_busy = false;
     Q_EMIT changed();

@@ -19,8 +19,8 @@ class Container;
 
 // The age confirmation a new account passes before entering: a tick box and
 // Confirm. Confirm makes the new account's first workspace (as the
-// service's own list has it, when it is there) the current workspace and
-// opens home. A second press while the first one works does nothing.
+// service's own list has it, when it is there) the current workspace,
+// shows it in the workspace settings and opens home. A second press while the first one works does nothing.
 class ConfirmAgeSheetState : public QObject {
     Q_OBJECT
     QML_ELEMENT

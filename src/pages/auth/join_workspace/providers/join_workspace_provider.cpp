@@ -3,6 +3,7 @@
 #include "app/storage/cache_auth.h"
 #include "core/coro.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "pages/profile/providers/profile_provider.h"
 #include "pages/setting/members/members_provider.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "services/analytics/analytics_service.h"
@@ -127,7 +128,7 @@ QCoro::Task<void> JoinWorkspaceProvider::enterWorkspace(models::OrgInviteRespons
     m_container.get<CacheAuth>().saveOriginalWorkspace(entry);
     m_container.get<GeneralSettingProvider>().updateWorkspace(entry);
     Q_EMIT workspaceEntered();
-    co_await reloadMembers();
+    co_await reloadCurrentWorkspace();
 }
 
 QCoro::Task<bool> JoinWorkspaceProvider::acceptInvitation(models::OrgInviteResponse entry)
@@ -149,13 +150,19 @@ QCoro::Task<bool> JoinWorkspaceProvider::acceptInvitation(models::OrgInviteRespo
         settings.syncWorkspaceFromCache();
         Q_EMIT invitationAccepted();
     }
-    co_await reloadMembers();
+    co_await reloadCurrentWorkspace();
     co_return joined;
 }
 
-QCoro::Task<void> JoinWorkspaceProvider::reloadMembers()
+QCoro::Task<void> JoinWorkspaceProvider::reloadCurrentWorkspace()
 {
-    co_await m_container.get<MembersProvider>().getMembers(models::PageRequest{1, MembersProvider::kFirstPageSize});
+    // Both states belong to the workspace and outlive the row that chose
+    // it, which is gone once home shows: the detail is reloaded whether or
+    // not the row is still there, so home never shows the previous detail.
+    core::Container &container = m_container;
+    const models::PageRequest firstPage{1, MembersProvider::kFirstPageSize};
+    co_await container.get<MembersProvider>().getMembers(firstPage);
+    co_await container.get<ProfileProvider>().fetchOrganizationDetail();
 }
 
 void JoinWorkspaceProvider::startCreate()

@@ -61,12 +61,13 @@ public:
     // Entering a workspace the person belongs to: it becomes the current
     // workspace (a switch when it is another one), the settings show it,
     // `workspaceEntered` tells the view to leave, and the new workspace's
-    // first members page is reloaded.
+    // first members page and detail are reloaded.
     QCoro::Task<void> enterWorkspace(models::OrgInviteResponse entry);
     // Accepting an invitation: on success the joined workspace (identifier,
     // logo, name and role only) becomes the current workspace and
     // `invitationAccepted` tells the view to leave. Either way the current
-    // workspace's first members page is reloaded. True when joined.
+    // workspace's first members page and detail are reloaded. True when
+    // joined.
     QCoro::Task<bool> acceptInvitation(models::OrgInviteResponse entry);
 
     // The same, started from QML.
@@ -86,7 +87,9 @@ private:
     void setAppLoading(bool loading);
     // A failed create or join: kept, told to the view, the overlay gone.
     void showFailure(const QString &message);
-    QCoro::Task<void> reloadMembers();
+    // The tail of every choice: the current workspace's first members
+    // page, then its detail.
+    QCoro::Task<void> reloadCurrentWorkspace();
 
     core::Container &m_container;
     api::OrganizationApi m_organizationApi;

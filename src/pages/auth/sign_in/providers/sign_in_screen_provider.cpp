@@ -104,7 +104,10 @@ QCoro::Task<void> SignInScreenProvider::offerWebSignIn()
     QPointer<SignInScreenProvider> self(this);
     DialogHost &dialogs = m_container.get<DialogHost>();
     const S &texts = S::current();
-    const QVariant result = co_await dialogs.showConfirmation(
+    // The dialog's task is made before it is awaited: GCC 12 destroys the
+    // temporaries of a co_await expression (the callbacks and the QPointer
+    // they hold) twice, which broke the heap once the dialog was dismissed.
+    QCoro::Task<QVariant> dialog = dialogs.showConfirmation(
         texts.dialog_register_failure_title(), texts.dialog_register_failure_message(), texts.btn_open_web(),
         texts.btn_cancel(),
         [self, &dialogs](int id) {
@@ -119,6 +122,7 @@ QCoro::Task<void> SignInScreenProvider::offerWebSignIn()
                 self->setErrorType();
             dialogs.close(id, false);
         });
+    const QVariant result = co_await std::move(dialog);
     // Closed by a tap beside it.
     if (self && result.isNull())
         self->setErrorType();

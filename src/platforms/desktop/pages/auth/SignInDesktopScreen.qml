@@ -4,7 +4,8 @@ import Kestrum
 
 // The desktop sign-in screen: the form of the handheld screen in a centred
 // column at most 480 wide, with fixed English texts (the messages under the
-// field come from the state); Enter in the field signs in.
+// field come from the state) and our looping clip beside the logo once it
+// plays; Enter in the field signs in.
 Rectangle {
     id: root
     objectName: "signInDesktopScreen"
@@ -24,6 +25,7 @@ Rectangle {
         logoBoxWidth: 480
         logoBoxHeight: 260
         submitOnEnter: true
+        videoSource: AppAssets.urlOf(AppAssets.signInVideoTablet.path)
         googleText: "Continue with Google"
         hintText: "Enter your email"
         signInText: "Sign in"
@@ -31,8 +33,6 @@ Rectangle {
         termsText: "Terms of service"
         termsConjunction: "and"
         privacyText: "Privacy policy"
-
-        SignInEntrance on opacity {}
     }
 
     AppLoading {

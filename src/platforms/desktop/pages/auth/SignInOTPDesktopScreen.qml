@@ -50,8 +50,6 @@ Rectangle {
             termsText: "Terms of service"
             termsConjunction: "and"
             privacyText: "Privacy policy"
-
-            SignInEntrance on opacity {}
         }
     }
 
