@@ -1,6 +1,7 @@
 #include "app/splash/splash_provider.h"
 #include "app/state/app_root_state.h"
 #include "generated/locale_controller.h"
+#include "generated/message_catalogues.h"
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/workspace_item_data.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
@@ -56,6 +57,10 @@ QCoro::Task<void> loadBoth(WorkspaceListModel &model)
 class TestWorkspaceListModel : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Member counts are worded in the interface language, which the screen
+    // tests run before these may have left in Korean.
+    void init() { MessageCatalogues::instance().setDefaultLocaleName(QStringLiteral("en_US")); }
+
     // Own workspaces first, whatever the role, then the invitations.
     void listsOwnThenInvitedWorkspaces_data()
     {

@@ -60,7 +60,7 @@ Column {
         // The looping animation, kept to its square shape within the box.
         AssetBuilder {
             objectName: "signInAnimation"
-            visible: root.videoSource.toString() === ""
+            visible: String(root.videoSource) === ""
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(root.logoBoxHeight, root.logoBoxWidth, root.width)
             height: width

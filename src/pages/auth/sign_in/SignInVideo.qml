@@ -40,7 +40,7 @@ Item {
 
     function start() {
         player.source = root.source;
-        if (root.source.toString() !== "")
+        if (String(root.source) !== "")
             player.play();
     }
 }

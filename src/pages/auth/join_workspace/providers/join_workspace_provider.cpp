@@ -159,9 +159,15 @@ QCoro::Task<void> JoinWorkspaceProvider::reloadCurrentWorkspace()
     // Both states belong to the workspace and outlive the row that chose
     // it, which is gone once home shows: the detail is reloaded whether or
     // not the row is still there, so home never shows the previous detail.
+    // The container outlives this provider but not the process's end: the
+    // members state it owns tells whether it is still there after the wait.
     core::Container &container = m_container;
+    auto &members = container.get<MembersProvider>();
+    const core::AliveGuard containerAlive(&members);
     const models::PageRequest firstPage{1, MembersProvider::kFirstPageSize};
-    co_await container.get<MembersProvider>().getMembers(firstPage);
+    co_await members.getMembers(firstPage);
+    if (!containerAlive)
+        co_return;
     co_await container.get<ProfileProvider>().fetchOrganizationDetail();
 }
 
