@@ -48,7 +48,8 @@ Item {
                     anchors.margins: 3
                     visible: avatar.modelData.isWeb && avatar.modelData.favicon.length > 0 && favicon.status !== Image.Error
                     source: avatar.modelData.isWeb ? avatar.modelData.favicon : ""
-                    sourceSize: Qt.size(20, 20)
+                    sourceSize.width: 20
+                    sourceSize.height: 20
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                 }

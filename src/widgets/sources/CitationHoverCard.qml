@@ -35,7 +35,7 @@ Popup {
     closePolicy: Popup.NoAutoClose
     modal: false
     focus: false
-    padding: 0
+    padding: 1
     width: 360
     x: root.alignRight ? root.badge.x + 8 - root.width : root.badge.x - 8
     y: root.badge.y + 16
@@ -44,15 +44,28 @@ Popup {
         id: hoverState
     }
 
-    background: Rectangle {
-        radius: 12
-        color: Theme.colors.white
-        border.color: Theme.colors.gray200
-        border.width: 1
-        layer.enabled: false
+    background: Item {
+        // A soft shadow under the card.
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 4
+            anchors.leftMargin: -2
+            anchors.rightMargin: -2
+            anchors.bottomMargin: -6
+            radius: 14
+            color: "#14000000"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.colors.white
+            border.color: Theme.colors.gray300
+            border.width: 1
+        }
     }
 
-    contentItem: Item {
+    Item {
+        width: parent ? parent.width : 0
         implicitHeight: hoverState.state.isLoading ? loadingForm.height : cardColumn.implicitHeight
 
         Row {

@@ -91,7 +91,8 @@ Popup {
         }
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Rectangle {
             id: panel
             objectName: "sourceSheetPanel"
@@ -283,14 +284,23 @@ Popup {
                     boundsBehavior: Flickable.StopAtBounds
                     model: listState.cards
 
+                    property int pendingIndex: -1
                     function scrollTo(index) {
                         if (index < 0)
                             return;
-                        Qt.callLater(() => {
+                        bigList.pendingIndex = index;
+                        settle.restart();
+                    }
+
+                    // After the next layout: the list's extent is known then.
+                    Timer {
+                        id: settle
+                        interval: 0
+                        onTriggered: {
                             const end = Math.max(0, bigList.contentHeight - bigList.height);
-                            scroll.to = Math.min(index * 180, end);
+                            scroll.to = Math.min(bigList.pendingIndex * 180, end);
                             scroll.restart();
-                        });
+                        }
                     }
 
                     NumberAnimation {

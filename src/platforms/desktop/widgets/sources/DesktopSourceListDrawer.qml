@@ -68,7 +68,8 @@ Popup {
         onScrollToHighlightRequested: index => list.scrollTo(index)
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
         Rectangle {
             id: panel
             objectName: "sourceDrawerPanel"
@@ -169,14 +170,24 @@ Popup {
                 boundsBehavior: Flickable.StopAtBounds
                 model: listState.cards
 
+                property int pendingIndex: -1
                 function scrollTo(index) {
                     if (index < 0)
                         return;
-                    Qt.callLater(() => {
+                    list.pendingIndex = index;
+                    settle.restart();
+                }
+
+                // After the next layout: the list's extent is known then.
+                Timer {
+                    id: settle
+                    interval: 0
+                    onTriggered: {
+                        const index = list.pendingIndex;
                         const end = Math.max(0, list.contentHeight + list.topMargin + list.bottomMargin - list.height);
                         scroll.to = Math.min(index * 120, end) - list.topMargin;
                         scroll.restart();
-                    });
+                    }
                 }
 
                 NumberAnimation {
