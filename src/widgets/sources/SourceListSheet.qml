@@ -60,19 +60,18 @@ Popup {
 
     objectName: "sourceListSheet"
     parent: Overlay.overlay
+    // The panel along the bottom edge; a click above it falls on the
+    // transparent barrier and closes the sheet.
     x: 0
-    y: 0
+    y: parent ? parent.height - root.currentHeight : 0
     width: parent ? parent.width : 0
-    height: parent ? parent.height : 0
+    height: root.currentHeight
     padding: 0
     modal: true
     dim: false
-    closePolicy: Popup.CloseOnEscape
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Overlay.modal: Item {}
-    background: MouseArea {
-        objectName: "sourceSheetBarrier"
-        onClicked: root.close()
-    }
+    background: Item {}
     onClosed: listState.close()
 
     SourceListState {
@@ -109,6 +108,11 @@ Popup {
                     duration: 400
                     easing.type: Easing.InOutQuad
                 }
+            }
+
+            // Clicks on the panel stay on it.
+            MouseArea {
+                anchors.fill: parent
             }
 
             MouseArea {

@@ -17,7 +17,7 @@ using kestrum::sources::SourceCardsModel;
 
 namespace {
 
-const QString kListById = QStringLiteral("/v1/documents/list-by-id");
+const QString kHoverListById = QStringLiteral("/v1/documents/list-by-id");
 
 struct HoverFixture {
     ApiTestEnv env;
@@ -37,7 +37,7 @@ struct HoverFixture {
     }
 
     QVariant shown(int role) const { return hover->card()->index(0).data(role); }
-    int requests() { return int(env.standin().requests("GET", kListById).size()); }
+    int requests() { return int(env.standin().requests("GET", kHoverListById).size()); }
 };
 
 } // namespace
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(f.requests(), 0);
 
-        f.env.standin().faults().failWith("GET", kListById, 500, R"({"message":"boom","statusCode":500})");
+        f.env.standin().faults().failWith("GET", kHoverListById, 500, R"({"message":"boom","statusCode":500})");
         f.hover->hoverStart(QStringLiteral("1"), QStringLiteral("doc_01HX7D0001"), QStringLiteral("plan"));
         QVERIFY(f.hover->state().isLoading);
         f.clock->advance(CitationHoverState::kPauseMs);

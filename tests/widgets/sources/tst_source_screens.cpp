@@ -10,7 +10,9 @@
 #include "widgets/sources/source_list_state.h"
 #include "widgets/sources/web_source_card_state.h"
 
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QStyleHints>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -160,6 +162,22 @@ private Q_SLOTS:
         QVERIFY(close);
         QTest::mouseClick(&window.window(), Qt::LeftButton, {},
                           close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
+        QTRY_VERIFY(!drawer->property("visible").toBool());
+
+        // Opened again, a click on the panel keeps it and one beside it
+        // closes it; the sources were completed once per opening.
+        QVERIFY(QMetaObject::invokeMethod(drawer, "show", Q_ARG(QVariant, screenSources()), Q_ARG(QVariant, QString()),
+                                          Q_ARG(QVariant, QString())));
+        QTRY_VERIFY(drawer->property("visible").toBool());
+        QTRY_VERIFY(!state->state().isLoading);
+        QCOMPARE(window.standin().requests("GET", kListByIdPath).size(), 2);
+        QTest::qWait(300);
+        QQuickItem *panel = window.find(QStringLiteral("sourceDrawerPanel"));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {},
+                          panel->mapToScene(QPointF(panel->width() / 2, 20)).toPoint());
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100); // two clicks, not a double click
+        QVERIFY(drawer->property("visible").toBool());
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, QPoint(200, 400));
         QTRY_VERIFY(!drawer->property("visible").toBool());
     }
 

@@ -31,18 +31,17 @@ Popup {
 
     objectName: "desktopSourceListDrawer"
     parent: Overlay.overlay
-    x: 0
+    // The panel's column at the right edge; a click anywhere else falls on
+    // the transparent barrier and closes the drawer.
+    x: parent ? parent.width - width : 0
     y: 0
-    width: parent ? parent.width : 0
+    width: root.isCanvasMode ? 450 : 350
     height: parent ? parent.height : 0
     padding: 0
     modal: true
     dim: false
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: MouseArea {
-        objectName: "sourceDrawerBarrier"
-        onClicked: root.close()
-    }
+    background: Item {}
     Overlay.modal: Item {}
 
     enter: Transition {
