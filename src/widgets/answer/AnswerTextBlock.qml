@@ -27,6 +27,7 @@ TextEdit {
     selectedTextColor: root.textStyle.color
     text: AnswerLooks.styledHtml(root.html, root.kind, root.level)
 
+    onLinkHovered: link => root.viewState.hoverLink(link, root.mapToItem(null, hover.point.position))
     onLinkActivated: link => {
         root.viewState.activateLink(link);
         root.deselect();
@@ -40,6 +41,7 @@ TextEdit {
     Component.onCompleted: root.viewState.attachDocument(root.textDocument)
 
     HoverHandler {
+        id: hover
         cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor
     }
 }

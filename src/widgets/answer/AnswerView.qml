@@ -13,6 +13,9 @@ Column {
     property alias streaming: viewState.streaming
     property alias userMessage: viewState.userMessage
     readonly property AnswerViewState viewState: viewState
+    // The message's sources (maps with the source record's keys): the
+    // card over a resting badge shows the cited one.
+    property alias sources: hoverCard.sources
 
     signal citationActivated(string number, string docId, string title)
     signal canvasOpened(string canvasId, string title)
@@ -22,6 +25,12 @@ Column {
     AnswerViewState {
         id: viewState
         onCitationActivated: (number, docId, title) => root.citationActivated(number, docId, title)
+        onCitationHovered: (number, docId, title, point) => hoverCard.showAt(number, docId, title, root.mapFromItem(null, point))
+        onCitationUnhovered: hoverCard.hide()
+    }
+
+    CitationHoverCard {
+        id: hoverCard
     }
 
     Repeater {

@@ -96,6 +96,28 @@ bool AnswerViewState::openExternal(const QUrl &url)
     return opener && opener->openExternalLink(url);
 }
 
+void AnswerViewState::hoverLink(const QString &link, const QPointF &point)
+{
+    const QString key = link.startsWith(u"citation:") ? link.mid(9) : QString();
+    if (key == m_hoveredKey)
+        return;
+    if (!m_hoveredKey.isEmpty()) {
+        m_hoveredKey.clear();
+        Q_EMIT citationUnhovered();
+    }
+    if (key.isEmpty())
+        return;
+    for (const auto &block : m_blocks.blocks()) {
+        for (const auto &citation : block.citations) {
+            if (citation.key != key)
+                continue;
+            m_hoveredKey = key;
+            Q_EMIT citationHovered(citation.number, citation.docId, citation.title, point);
+            return;
+        }
+    }
+}
+
 void AnswerViewState::clearCitation()
 {
     if (m_selectedKey.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QUrl>
 
@@ -54,6 +55,10 @@ public:
     // Returns whether something happened.
     Q_INVOKABLE bool activateLink(const QString &link);
     Q_INVOKABLE void clearCitation();
+    // The pointer moved onto `link` (empty: off every link) at `point`, in
+    // the coordinates of the view that reports it: a badge reports its
+    // citation, leaving it reports that too.
+    Q_INVOKABLE void hoverLink(const QString &link, const QPointF &point);
 
     // The selected part of a text block with its badges as "[N]".
     Q_INVOKABLE QString selectedText(QQuickTextDocument *document, int start, int end) const;
@@ -79,6 +84,9 @@ Q_SIGNALS:
     void actionsChanged();
     // A badge was selected: its number, document and title.
     void citationActivated(const QString &number, const QString &docId, const QString &title);
+    // The pointer rests on a badge, or left it.
+    void citationHovered(const QString &number, const QString &docId, const QString &title, const QPointF &point);
+    void citationUnhovered();
     // Something was put on the clipboard.
     void copied();
 
@@ -90,6 +98,7 @@ private:
     bool m_streaming = false;
     bool m_userMessage = false;
     QString m_selectedKey;
+    QString m_hoveredKey;
     rendering::AnswerBlockModel m_blocks;
     void highlightSentences();
 

@@ -48,6 +48,15 @@ void registerImageRoutes(Server &server)
             response.delayMs = 2000;
         return response;
     });
+
+    // Favicons of web sources, by host: "/s2/favicons?domain=<host>&sz=32"
+    // is a small picture of the host's own colour.
+    server.route("GET", QStringLiteral("/s2/favicons"), [](const Request &request) {
+        const QString domain = request.queryValue(QStringLiteral("domain"));
+        if (domain.isEmpty())
+            return Response::error(400, QStringLiteral("domain is required"));
+        return Response::raw(pictureFor(domain), "image/png");
+    });
 }
 
 KESTRUM_STANDIN_ROUTES(images, registerImageRoutes)

@@ -1,0 +1,37 @@
+import QtQuick
+import Kestrum
+
+// The close button of a drawer: a close icon in a 24 by 24 box that turns
+// light grey under the pointer.
+Rectangle {
+    id: root
+
+    signal tapped
+
+    width: 24
+    height: 24
+    radius: 6
+    color: hover.hovered ? "#FFF5F5F5" : "transparent"
+
+    Behavior on color {
+        ColorAnimation {
+            duration: 150
+        }
+    }
+
+    AssetBuilder {
+        anchors.centerIn: parent
+        width: 16
+        height: 16
+        path: AppAssets.closeIcon.path
+        color: Theme.colors.gray600
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: root.tapped()
+    }
+}
