@@ -27,6 +27,7 @@ TextEdit {
     selectedTextColor: root.textStyle.color
     text: AnswerLooks.styledHtml(root.html, root.kind, root.level)
 
+    onHoveredLinkChanged: root.viewState.hoverLink(root.hoveredLink)
     onLinkActivated: link => {
         root.viewState.activateLink(link);
         root.deselect();
@@ -38,6 +39,15 @@ TextEdit {
         }
     }
     Component.onCompleted: root.viewState.attachDocument(root.textDocument)
+
+    // The paragraph of the badge under the pointer is tinted.
+    Rectangle {
+        objectName: "citedParagraphTint"
+        anchors.fill: parent
+        z: -1
+        color: "#1A2E90FA"
+        visible: root.viewState.isCitationLink(root.hoveredLink)
+    }
 
     HoverHandler {
         cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor

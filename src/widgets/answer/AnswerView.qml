@@ -16,12 +16,19 @@ Column {
 
     signal citationActivated(string number, string docId, string title)
     signal canvasOpened(string canvasId, string title)
+    signal citationHovered(string number, string docId, string title)
+    signal citationLeft
+    // The copy action under the answer; a view that draws its own actions
+    // turns it off.
+    property bool copyAction: true
 
     spacing: AnswerLooks.blockSpacing()
 
     AnswerViewState {
         id: viewState
         onCitationActivated: (number, docId, title) => root.citationActivated(number, docId, title)
+        onCitationHovered: (number, docId, title) => root.citationHovered(number, docId, title)
+        onCitationLeft: root.citationLeft()
     }
 
     Repeater {
@@ -81,7 +88,7 @@ Column {
 
     CopyButton {
         objectName: "answerCopy"
-        visible: viewState.showsActions
+        visible: root.copyAction && viewState.showsActions
         onClicked: viewState.copyAll()
     }
 }

@@ -109,6 +109,28 @@ void AnswerViewState::clearCitation()
     Q_EMIT selectedCitationChanged();
 }
 
+void AnswerViewState::hoverLink(const QString &link)
+{
+    const QString key = isCitationLink(link) ? link.mid(9) : QString();
+    if (key == m_hoveredKey)
+        return;
+    if (!m_hoveredKey.isEmpty()) {
+        m_hoveredKey.clear();
+        Q_EMIT citationLeft();
+    }
+    if (key.isEmpty())
+        return;
+    for (const auto &block : m_blocks.blocks()) {
+        for (const auto &citation : block.citations) {
+            if (citation.key != key)
+                continue;
+            m_hoveredKey = key;
+            Q_EMIT citationHovered(citation.number, citation.docId, citation.title);
+            return;
+        }
+    }
+}
+
 QString AnswerViewState::selectedText(QQuickTextDocument *document, int start, int end) const
 {
     if (!document || !document->textDocument())

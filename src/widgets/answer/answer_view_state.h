@@ -54,6 +54,11 @@ public:
     // Returns whether something happened.
     Q_INVOKABLE bool activateLink(const QString &link);
     Q_INVOKABLE void clearCitation();
+    // The pointer moved onto a link of the rendered text, or off every link
+    // (empty): entering a badge reports citationHovered, leaving it
+    // citationLeft.
+    Q_INVOKABLE void hoverLink(const QString &link);
+    Q_INVOKABLE bool isCitationLink(const QString &link) const { return link.startsWith(u"citation:"); }
 
     // The selected part of a text block with its badges as "[N]".
     Q_INVOKABLE QString selectedText(QQuickTextDocument *document, int start, int end) const;
@@ -81,6 +86,8 @@ Q_SIGNALS:
     void citationActivated(const QString &number, const QString &docId, const QString &title);
     // Something was put on the clipboard.
     void copied();
+    void citationHovered(const QString &number, const QString &docId, const QString &title);
+    void citationLeft();
 
 private:
     void render();
@@ -90,6 +97,7 @@ private:
     bool m_streaming = false;
     bool m_userMessage = false;
     QString m_selectedKey;
+    QString m_hoveredKey;
     rendering::AnswerBlockModel m_blocks;
     void highlightSentences();
 
