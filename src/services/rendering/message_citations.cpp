@@ -20,12 +20,12 @@ int hexValue(QChar c)
     return -1;
 }
 
-QString textOf(const QVariantMap &entry, const char *key)
+QString entryText(const QVariantMap &entry, const char *key)
 {
     return entry.value(QLatin1String(key)).toString();
 }
 
-std::optional<QString> present(const QVariantMap &entry, const char *key)
+std::optional<QString> entryValue(const QVariantMap &entry, const char *key)
 {
     const QVariant value = entry.value(QLatin1String(key));
     if (!value.isValid() || value.isNull())
@@ -36,9 +36,9 @@ std::optional<QString> present(const QVariantMap &entry, const char *key)
 models::EnrichedSource webSource(const QVariantMap &entry)
 {
     models::EnrichedSource source;
-    source.fileName = textOf(entry, "title");
-    source.originalFilename = present(entry, "title");
-    source.fileSrc = textOf(entry, "url");
+    source.fileName = entryText(entry, "title");
+    source.originalFilename = entryValue(entry, "title");
+    source.fileSrc = entryText(entry, "url");
     source.mimeType = QStringLiteral("web");
     source.sourceType = models::SourceType::web;
     return source;
@@ -47,11 +47,11 @@ models::EnrichedSource webSource(const QVariantMap &entry)
 models::EnrichedSource documentSource(const QVariantMap &entry)
 {
     models::EnrichedSource source;
-    source.docId = textOf(entry, "doc_id");
-    source.fileName = textOf(entry, "file_name");
-    source.fileSrc = textOf(entry, "url");
-    source.mimeType = textOf(entry, "mime_type");
-    const std::optional<QString> type = present(entry, "source_type");
+    source.docId = entryText(entry, "doc_id");
+    source.fileName = entryText(entry, "file_name");
+    source.fileSrc = entryText(entry, "url");
+    source.mimeType = entryText(entry, "mime_type");
+    const std::optional<QString> type = entryValue(entry, "source_type");
     source.sourceType = models::source_type::fromString(type.value_or(QStringLiteral("upload")));
     return source;
 }
@@ -122,7 +122,7 @@ QList<models::EnrichedSource> sourcesFromDataDocs(const QVariantMap &dataDocs)
     const QList<QVariantMap> listed = entriesOf(dataDocs, "sources");
     if (!listed.isEmpty()) {
         for (const QVariantMap &entry : listed)
-            sources.append(textOf(entry, "citation_type") == u"web" ? webSource(entry) : documentSource(entry));
+            sources.append(entryText(entry, "citation_type") == u"web" ? webSource(entry) : documentSource(entry));
         return sources;
     }
     for (const QVariantMap &entry : entriesOf(dataDocs, "doc_sources"))

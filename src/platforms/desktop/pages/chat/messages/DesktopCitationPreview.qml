@@ -36,7 +36,7 @@ Popup {
         }
     }
 
-    contentItem: Column {
+    Column {
         id: content
         spacing: 4
 

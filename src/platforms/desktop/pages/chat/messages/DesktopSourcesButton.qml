@@ -7,7 +7,7 @@ import Kestrum
 Item {
     id: root
 
-    property list<string> icons
+    property var icons: []
 
     signal clicked
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Kestrum
 
 // The line of an answer that has not begun: its label (or "Thinking")
 // under a sweeping shimmer, then three pulsing dots.
