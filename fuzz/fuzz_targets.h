@@ -58,6 +58,10 @@ void markup(QByteArrayView input);
 // answer's.
 void answerBlocks(QByteArrayView input);
 
+// The citation links of a message and the addresses of hover previews:
+// records stand in the text, only web addresses with a host are asked for.
+void citations(QByteArrayView input);
+
 // The sign-in readers (the first byte picks one): a code found in a copied
 // text is 4, 6 or 8 ASCII digits of that text; a redirect request is read
 // only from a GET line; an ID token is never empty.
@@ -80,6 +84,7 @@ inline constexpr Target kTargets[] = {
     {"markup", &markup},
     {"answer_blocks", &answerBlocks},
     {"sign_in", &signIn},
+    {"citations", &citations},
 };
 
 } // namespace kestrum::fuzz

@@ -40,6 +40,15 @@ TextEdit {
     }
     Component.onCompleted: root.viewState.attachDocument(root.textDocument)
 
+    // The paragraph of the badge under the pointer is tinted.
+    Rectangle {
+        objectName: "citedParagraphTint"
+        anchors.fill: parent
+        z: -1
+        color: "#1A2E90FA"
+        visible: root.viewState.isCitationLink(root.hoveredLink)
+    }
+
     HoverHandler {
         id: hover
         cursorShape: root.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor

@@ -19,14 +19,29 @@ Column {
 
     signal citationActivated(string number, string docId, string title)
     signal canvasOpened(string canvasId, string title)
+    signal citationHovered(string number, string docId, string title)
+    signal citationLeft
+    // The copy action under the answer; a view that draws its own actions
+    // turns it off.
+    property bool copyAction: true
+    // The card over a resting badge; a view that shows its own previews
+    // turns it off and listens to citationHovered and citationLeft.
+    property bool showsHoverCard: true
 
     spacing: AnswerLooks.blockSpacing()
 
     AnswerViewState {
         id: viewState
         onCitationActivated: (number, docId, title) => root.citationActivated(number, docId, title)
-        onCitationHovered: (number, docId, title, point) => hoverCard.showAt(number, docId, title, root.mapFromItem(null, point))
-        onCitationUnhovered: hoverCard.hide()
+        onCitationHovered: (number, docId, title, point) => {
+            root.citationHovered(number, docId, title);
+            if (root.showsHoverCard)
+                hoverCard.showAt(number, docId, title, root.mapFromItem(null, point));
+        }
+        onCitationUnhovered: {
+            root.citationLeft();
+            hoverCard.hide();
+        }
     }
 
     CitationHoverCard {
@@ -90,7 +105,7 @@ Column {
 
     CopyButton {
         objectName: "answerCopy"
-        visible: viewState.showsActions
+        visible: root.copyAction && viewState.showsActions
         onClicked: viewState.copyAll()
     }
 }

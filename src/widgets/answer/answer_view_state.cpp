@@ -98,7 +98,7 @@ bool AnswerViewState::openExternal(const QUrl &url)
 
 void AnswerViewState::hoverLink(const QString &link, const QPointF &point)
 {
-    const QString key = link.startsWith(u"citation:") ? link.mid(9) : QString();
+    const QString key = isCitationLink(link) ? link.mid(9) : QString();
     if (key == m_hoveredKey)
         return;
     if (!m_hoveredKey.isEmpty()) {

@@ -59,6 +59,7 @@ public:
     // the coordinates of the view that reports it: a badge reports its
     // citation, leaving it reports that too.
     Q_INVOKABLE void hoverLink(const QString &link, const QPointF &point);
+    Q_INVOKABLE bool isCitationLink(const QString &link) const { return link.startsWith(u"citation:"); }
 
     // The selected part of a text block with its badges as "[N]".
     Q_INVOKABLE QString selectedText(QQuickTextDocument *document, int start, int end) const;

@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// One message of the classic desktop chat: the user's prompt (right, on
+// grey) with its attached pictures and files, or the assistant's answer
+// (left, on white), revealed in batches while it streams. Attachments show
+// even when the prompt has no text.
+Item {
+    id: root
+
+    property string content
+    property bool isUser: false
+    property bool isStreaming: false
+    property QtObject contentStream: null
+    property bool isThinking: false
+    property var dataDocs: ({})
+    property var fileAttachments: []
+    // Beside an open canvas: copy also puts the answer's HTML form on the
+    // clipboard.
+    property bool canvasMode: false
+    readonly property ClassicBubbleState bubbleState: bubbleState
+    readonly property DesktopMarkdownView markdown: markdown
+
+    signal sourcesRequested(var sources, string highlightDocId, int highlightNumber)
+    signal canvasOpened(string canvasId, string title)
+    signal canvasRequested(string documentId)
+    signal filePreviewRequested(string title, string url)
+
+    function sourcesClosed() {
+        markdown.sourcesClosed();
+    }
+
+    implicitHeight: column.implicitHeight
+
+    ClassicBubbleState {
+        id: bubbleState
+        content: root.content
+        streaming: root.isStreaming
+        contentStream: root.contentStream
+        fileAttachments: root.fileAttachments
+        onImagePreviewRequested: (bytes, url, name) => preview.openWith(bytes, url, name)
+        onCanvasRequested: documentId => root.canvasRequested(documentId)
+        onFilePreviewRequested: (title, url) => root.filePreviewRequested(title, url)
+    }
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 8
+
+        Flow {
+            objectName: "bubbleAttachments"
+            visible: bubbleState.hasAttachments
+            width: Math.min(root.width * 0.9, 640)
+            anchors.right: root.isUser ? parent.right : undefined
+            layoutDirection: root.isUser ? Qt.RightToLeft : Qt.LeftToRight
+            spacing: 8
+
+            Repeater {
+                model: bubbleState.images
+                delegate: DesktopChatBubbleImage {
+                    required property var modelData
+                    required property int index
+                    imageUrl: modelData.url
+                    blurhash: modelData.blurhash
+                    localBytes: modelData.bytes
+                    hasLocalBytes: modelData.hasBytes
+                    onTapped: bubbleState.openImage(index)
+                }
+            }
+
+            Repeater {
+                model: bubbleState.files
+                delegate: DesktopBubbleFileCard {
+                    required property var modelData
+                    required property int index
+                    name: modelData.name
+                    icon: modelData.icon
+                    onTapped: bubbleState.openFile(index)
+                }
+            }
+        }
+
+        Rectangle {
+            id: body
+            objectName: "bubbleBody"
+            readonly property real widest: root.width * 0.9
+            visible: !root.isUser || bubbleState.displayedText.length > 0
+            anchors.right: root.isUser ? parent.right : undefined
+            width: root.isUser ? Math.min(widest, measure.implicitWidth + 40) : widest
+            height: markdown.implicitHeight + (root.isUser ? 24 : 0)
+            radius: root.isUser ? 12 : 0
+            color: root.isUser ? "#F5F5F5" : "white"
+
+            // The prompt's longest line decides the width of a user bubble.
+            Text {
+                id: measure
+                visible: false
+                text: bubbleState.displayedText
+                font: AnswerLooks.textStyle("paragraph", 0).font
+            }
+
+            DesktopMarkdownView {
+                id: markdown
+                x: root.isUser ? 16 : 0
+                y: root.isUser ? 12 : 0
+                width: body.width - (root.isUser ? 32 : 0)
+                text: bubbleState.displayedText
+                dataDocs: root.dataDocs
+                assistant: !root.isUser
+                streaming: root.isStreaming && !root.isUser
+                thinking: root.isThinking
+                canvasMode: root.canvasMode
+                onSourcesRequested: (sources, docId, number) => root.sourcesRequested(sources, docId, number)
+                onCanvasOpened: (canvasId, title) => root.canvasOpened(canvasId, title)
+            }
+        }
+    }
+
+    DesktopImagePreview {
+        id: preview
+    }
+}

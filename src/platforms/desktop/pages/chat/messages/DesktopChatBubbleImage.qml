@@ -1,0 +1,78 @@
+// The placeholder and error components are not bound: Qt 6.4's Loader
+// refuses bound components made in another file.
+import QtQuick
+import Kestrum
+
+// A 200 by 200 picture tile of a message: the picture held in memory, or
+// the one at its address (its BlurHash, else a spinner, while it loads;
+// "Image failed to load" when it cannot).
+Item {
+    id: root
+
+    property string imageUrl
+    property string blurhash
+    property var localBytes
+    property bool hasLocalBytes: false
+
+    signal tapped
+
+    objectName: "bubbleImage"
+    width: 200
+    height: 200
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 12
+        color: "#F5F5F5"
+    }
+
+    BubbleLocalImage {
+        id: local
+        objectName: "bubbleLocalImage"
+        anchors.fill: parent
+        visible: root.hasLocalBytes && !local.failed
+        radius: 12
+        bytes: root.localBytes
+    }
+
+    BaseCachedNetworkImage {
+        objectName: "bubbleNetworkImage"
+        anchors.fill: parent
+        visible: !local.visible
+        imageUrl: local.visible ? "" : root.imageUrl
+        blurHash: root.blurhash
+        cornerRadius: 12
+        placeholder: Component {
+            Item {
+                LoadingIndicator {
+                    anchors.centerIn: parent
+                }
+            }
+        }
+        errorView: Component {
+            Column {
+                spacing: 6
+                Item { width: 1; height: 70 }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "\u26A0"
+                    font.pixelSize: 24
+                    color: "#A4A7AE"
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "Image failed to load"
+                    font.family: "Pretendard"
+                    font.pixelSize: 12
+                    color: "#717680"
+                }
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.tapped()
+    }
+}

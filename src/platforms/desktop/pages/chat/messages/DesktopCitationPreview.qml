@@ -1,0 +1,184 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// The hover preview of a citation badge: a web page, a knowledge file or
+// canvas, a connector item, or two loading bars while its details arrive.
+// At most 400 wide, white with a soft shadow, shown at once over
+// everything around it.
+Popup {
+    id: root
+
+    property citationPreview preview
+    property bool shown: false
+
+    signal addressClicked(string address)
+
+    visible: root.shown && root.preview.kind.length > 0
+    closePolicy: Popup.NoAutoClose
+    focus: false
+    padding: 12
+    width: Math.min(400, content.implicitWidth + 24)
+
+    background: Item {
+        Rectangle {
+            y: 2
+            width: parent.width
+            height: parent.height
+            radius: 8
+            color: "#1F000000"
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 8
+            color: "white"
+        }
+    }
+
+    Column {
+        id: content
+        spacing: 4
+
+        // Loading.
+        Column {
+            objectName: "previewLoading"
+            visible: root.preview.kind === "loading"
+            spacing: 6
+            Rectangle { width: 200; height: 14; radius: 4; color: "#E9EAEB" }
+            Rectangle { width: 300; height: 12; radius: 4; color: "#E9EAEB" }
+        }
+
+        // A web page.
+        Row {
+            visible: root.preview.kind === "link"
+            spacing: 6
+            AssetBuilder {
+                width: 14
+                height: 14
+                path: root.preview.icon
+            }
+            Text {
+                objectName: "previewTitle"
+                width: Math.min(implicitWidth, 376 - 20)
+                text: root.preview.title
+                font.family: "Pretendard"
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                color: "#181D27"
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+
+        // A knowledge file or canvas, or a connector item: where it lives and when.
+        Row {
+            visible: root.preview.kind === "document" || root.preview.kind === "connector"
+            spacing: 4
+            AssetBuilder {
+                anchors.verticalCenter: parent.verticalCenter
+                width: root.preview.kind === "connector" ? 16 : 14
+                height: width
+                path: root.preview.icon
+            }
+            Text {
+                objectName: "previewLabel"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.preview.label
+                font.family: "Pretendard"
+                font.pixelSize: root.preview.kind === "connector" ? 14 : 12
+                color: root.preview.kind === "connector" ? "#181D27" : "#717680"
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.preview.dateText.length > 0
+                text: "·  " + root.preview.dateText
+                font.family: "Pretendard"
+                font.pixelSize: 12
+                color: "#717680"
+            }
+        }
+
+        Item {
+            visible: root.preview.kind === "document" || root.preview.kind === "connector"
+            width: 1
+            height: 4
+        }
+
+        // The file chip of a document.
+        Rectangle {
+            visible: root.preview.kind === "document"
+            width: chip.implicitWidth + 16
+            height: chip.implicitHeight + 10
+            radius: 6
+            border.color: "#E9EAEB"
+            border.width: 1
+            Row {
+                id: chip
+                x: 8
+                y: 5
+                spacing: 6
+                AssetBuilder {
+                    width: 16
+                    height: 16
+                    path: root.preview.fileIcon
+                }
+                Text {
+                    objectName: "previewName"
+                    width: Math.min(implicitWidth, 200)
+                    text: root.preview.name
+                    font.family: "Pretendard"
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    color: "#181D27"
+                    elide: Text.ElideRight
+                }
+            }
+        }
+
+        // The name of a connector item.
+        Text {
+            visible: root.preview.kind === "connector"
+            width: Math.min(implicitWidth, 376)
+            text: root.preview.name
+            font.family: "Pretendard"
+            font.pixelSize: 14
+            color: "#181D27"
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+
+        Text {
+            objectName: "previewDescription"
+            visible: root.preview.kind !== "loading" && root.preview.description.length > 0
+            width: Math.min(implicitWidth, 376)
+            text: root.preview.description
+            font.family: "Pretendard"
+            font.pixelSize: root.preview.kind === "connector" ? 14 : 12
+            color: "#717680"
+            wrapMode: Text.Wrap
+            maximumLineCount: root.preview.kind === "document" ? 3 : 2
+            elide: Text.ElideRight
+        }
+
+        Text {
+            objectName: "previewAddress"
+            visible: root.preview.kind === "link" && root.preview.address.length > 0
+            width: Math.min(implicitWidth, 376)
+            text: root.preview.address
+            font.family: "Pretendard"
+            font.pixelSize: 12
+            font.underline: true
+            color: "#A4A7AE"
+            elide: Text.ElideRight
+
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.addressClicked(root.preview.address)
+            }
+        }
+    }
+}

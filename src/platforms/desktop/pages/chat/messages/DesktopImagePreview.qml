@@ -1,0 +1,117 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// A message picture at full size over a dark layer: fitted, zoomable with
+// the wheel between half and four times, closed by a click on it or the
+// close button, its name along the bottom.
+Popup {
+    id: root
+
+    property var bytes
+    property string url
+    property string fileName
+
+    function openWith(bytes, url, fileName) {
+        root.bytes = bytes;
+        root.url = url;
+        root.fileName = fileName;
+        root.open();
+    }
+
+    objectName: "imagePreview"
+    parent: Overlay.overlay
+    x: 0
+    y: 0
+    width: parent ? parent.width : 0
+    height: parent ? parent.height : 0
+    modal: true
+    padding: 0
+    background: null
+    Overlay.modal: Rectangle { color: "#CC000000" }
+
+    Item {
+        id: stage
+        anchors.fill: parent
+        property real zoom: 1
+
+        BubbleLocalImage {
+            id: local
+            anchors.centerIn: parent
+            width: parent.width * 0.8
+            height: parent.height * 0.8
+            cover: false
+            scale: stage.zoom
+            visible: root.url.length === 0
+            bytes: root.bytes
+        }
+
+        Image {
+            id: remote
+            anchors.centerIn: parent
+            width: parent.width * 0.8
+            height: parent.height * 0.8
+            fillMode: Image.PreserveAspectFit
+            scale: stage.zoom
+            visible: !local.visible
+            source: local.visible ? "" : NetworkImages.shapedSource(root.url, false, 0)
+            asynchronous: true
+        }
+
+        Text {
+            anchors.centerIn: parent
+            visible: local.failed || remote.status === Image.Error
+            text: "Failed to load image"
+            font.family: "Pretendard"
+            font.pixelSize: 14
+            color: "white"
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.close()
+            onWheel: wheel => stage.zoom = Math.max(0.5, Math.min(4, stage.zoom * (wheel.angleDelta.y > 0 ? 1.1 : 0.9)))
+        }
+
+        Rectangle {
+            objectName: "imagePreviewClose"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 24
+            width: 40
+            height: 40
+            radius: 20
+            color: "#66000000"
+            AssetBuilder {
+                anchors.centerIn: parent
+                width: 20
+                height: 20
+                path: "assets/app/svg/close_icon.svg"
+                color: "white"
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.close()
+            }
+        }
+
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 72
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 1; color: "#B3000000" }
+            }
+            Text {
+                anchors.centerIn: parent
+                text: root.fileName
+                font.family: "Pretendard"
+                font.pixelSize: 14
+                color: "white"
+            }
+        }
+    }
+}

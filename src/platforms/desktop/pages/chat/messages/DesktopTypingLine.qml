@@ -1,0 +1,52 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The line of an answer that has not begun: its label (or "Thinking")
+// under a sweeping shimmer, then three pulsing dots.
+Row {
+    id: root
+
+    property string label
+
+    spacing: 8
+    height: 24
+
+    Text {
+        id: text
+        objectName: "typingLabel"
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.label
+        font.family: "Pretendard"
+        font.pixelSize: 12
+        color: "#717680"
+
+        SequentialAnimation on opacity {
+            running: root.visible
+            loops: Animation.Infinite
+            NumberAnimation { from: 1.0; to: 0.45; duration: 600 }
+            NumberAnimation { from: 0.45; to: 1.0; duration: 600 }
+        }
+    }
+
+    Repeater {
+        model: 3
+        delegate: Rectangle {
+            id: dot
+            required property int index
+            anchors.verticalCenter: parent.verticalCenter
+            width: 6
+            height: 6
+            radius: 3
+            color: "#A4A7AE"
+
+            SequentialAnimation on opacity {
+                running: root.visible
+                loops: Animation.Infinite
+                PauseAnimation { duration: dot.index * 200 }
+                NumberAnimation { from: 0.3; to: 1.0; duration: 400 }
+                NumberAnimation { from: 1.0; to: 0.3; duration: 400 }
+                PauseAnimation { duration: (2 - dot.index) * 200 }
+            }
+        }
+    }
+}

@@ -1,0 +1,244 @@
+// A classic desktop conversation in a window of its own: bubbles of both
+// sides with citations, a table, code and pictures, the hover preview of a
+// badge and a prompt made only of attachments; looked at in English and
+// Korean at 1366 x 768.
+
+#include "app/theme/app_fonts.h"
+#include "generated/locale_controller.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "pages/home/chat/messages/classic_bubble_state.h"
+#include "pages/home/chat/messages/desktop_message_state.h"
+#include "services/apis/api_test_env.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+namespace {
+
+const QByteArray kScene = R"(
+import QtQuick
+import Kestrum
+Rectangle {
+    width: 1366; height: 768; color: "white"
+    property alias flick: flick
+    property alias column: column
+    property var bubbles: []
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: column.height + 48
+        Column {
+            id: column
+            x: 283; y: 24
+            width: 800
+            spacing: 24
+            Repeater {
+                model: bubbles
+                delegate: DesktopChatBubble {
+                    required property var modelData
+                    objectName: "bubble" + modelData.name
+                    width: 800
+                    content: modelData.content
+                    isUser: modelData.isUser
+                    isThinking: modelData.isThinking ?? false
+                    dataDocs: modelData.dataDocs ?? ({})
+                    fileAttachments: modelData.files ?? []
+                }
+            }
+        }
+    }
+}
+)";
+
+QString picture(QColor from, QColor to)
+{
+    QImage image(240, 160, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const qreal t = qreal(x + y) / (image.width() + image.height());
+            image.setPixelColor(x, y, QColor::fromRgbF(from.redF() * (1 - t) + to.redF() * t,
+                                                       from.greenF() * (1 - t) + to.greenF() * t,
+                                                       from.blueF() * (1 - t) + to.blueF() * t));
+        }
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QVariantList conversation(bool korean)
+{
+    const QVariantMap docs{
+        {u"doc_sources"_qs, QVariantList{QVariantMap{{u"doc_id"_qs, u"doc_01HX7D0001"_qs},
+                                                     {u"file_name"_qs, u"2025 사업계획서.pdf"_qs},
+                                                     {u"mime_type"_qs, u"application/pdf"_qs}}}},
+        {u"web_search_sources"_qs, QVariantList{QVariantMap{{u"title"_qs, u"Example Domain"_qs},
+                                                            {u"url"_qs, u"https://www.example.com/"_qs}}}}};
+    const QString prompt = korean ? u"3분기 실적을 요약하고 지역별 표를 만들어 주세요."_qs
+                                  : u"Summarise the third quarter and add a table by region."_qs;
+    const QString answer = korean
+        ? u"3분기 매출은 **12%** 증가했습니다 [1](citation://doc_01HX7D0001?title=2025%20%EC%82%AC%EC%97%85%EA%B3%84%ED%9A%8D%EC%84%9C.pdf). "
+          u"수출이 성장을 이끌었습니다 [2](citation://?title=Example%20Domain).\n\n"
+          u"| 지역 | 매출 | 변화 |\n|:--|--:|:-:|\n| 북부 | 120 | +4% |\n| 남부 | 80 | -2% |\n\n"
+          u"```python\ndef total(xs):\n    return sum(xs)\n```\n\n자세한 내용은 계획서를 참고하세요."_qs
+        : u"Revenue grew **12%** in the quarter [1](citation://doc_01HX7D0001?title=2025%20%EC%82%AC%EC%97%85%EA%B3%84%ED%9A%8D%EC%84%9C.pdf), "
+          u"led by *exports* [2](citation://?title=Example%20Domain).\n\n"
+          u"| Region | Sales | Change |\n|:--|--:|:-:|\n| North | 120 | +4% |\n| South | 80 | -2% |\n\n"
+          u"```python\ndef total(xs):\n    return sum(xs)\n```\n\nSee the plan for the details."_qs;
+    const QVariantList photoAndFile{
+        QVariantMap{{u"name"_qs, u"chart.png"_qs}, {u"localImageBase64"_qs, picture(QColor(0x2E90FA), QColor(0x7A5AF8))}},
+        QVariantMap{{u"name"_qs, u"Q3 report.pdf"_qs}, {u"url"_qs, u"https://files.example.com/q3.pdf"_qs}}};
+    const QVariantList onlyPictures{
+        QVariantMap{{u"name"_qs, u"whiteboard.jpg"_qs}, {u"localImageBase64"_qs, picture(QColor(0xF79009), QColor(0xF04438))}},
+        QVariantMap{{u"name"_qs, u"notes.docx"_qs}}};
+    return {
+        QVariantMap{{u"name"_qs, u"Prompt"_qs}, {u"content"_qs, prompt}, {u"isUser"_qs, true}, {u"files"_qs, photoAndFile}},
+        QVariantMap{{u"name"_qs, u"Answer"_qs}, {u"content"_qs, answer}, {u"isUser"_qs, false}, {u"dataDocs"_qs, docs}},
+        QVariantMap{{u"name"_qs, u"Attachments"_qs}, {u"content"_qs, QString()}, {u"isUser"_qs, true}, {u"files"_qs, onlyPictures}},
+        QVariantMap{{u"name"_qs, u"Thinking"_qs}, {u"content"_qs, QString()}, {u"isUser"_qs, false}, {u"isThinking"_qs, true}},
+    };
+}
+
+class Scene {
+public:
+    Scene()
+    {
+        AppFonts::registerAll();
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        env.container().attach(&engine);
+        env.container().get<LocaleController>().attachEngine(&engine);
+        window.resize(1366, 768);
+        window.setColor(Qt::white);
+    }
+    ~Scene() { delete root; }
+
+    bool load(bool korean)
+    {
+        if (korean)
+            env.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
+        QQmlComponent component(&engine);
+        component.setData(kScene, QUrl(QStringLiteral("qrc:/tests/ClassicConversation.qml")));
+        root = qobject_cast<QQuickItem *>(component.create());
+        if (!root) {
+            qWarning() << component.errorString();
+            return false;
+        }
+        root->setProperty("bubbles", conversation(korean));
+        root->setParentItem(window.contentItem());
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+    QQuickItem *bubble(const QString &name) const
+    {
+        const QList<QQuickItem *> found = itemsNamed(root, u"bubble"_qs + name);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    QList<QQuickItem *> visibleNamed(QQuickItem *under, const QString &name) const
+    {
+        QList<QQuickItem *> shown;
+        for (QQuickItem *item : itemsNamed(under, name)) {
+            if (item->isVisible())
+                shown << item;
+        }
+        return shown;
+    }
+
+    ApiTestEnv env;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem *root = nullptr;
+};
+
+} // namespace
+
+class TestClassicConversationView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void conversationInBothLanguages_data()
+    {
+        QTest::addColumn<bool>("korean");
+        QTest::newRow("en") << false;
+        QTest::newRow("ko") << true;
+    }
+    void conversationInBothLanguages()
+    {
+        QFETCH(bool, korean);
+        Scene scene;
+        QVERIFY(scene.load(korean));
+        QQuickItem *answer = scene.bubble(u"Answer"_qs);
+        QVERIFY(answer);
+        QTRY_VERIFY(answer->height() > 300);
+        QVERIFY(!scene.visibleNamed(answer, u"tableCell"_qs).isEmpty());
+        QVERIFY(!scene.visibleNamed(answer, u"codeLineNumbers"_qs).isEmpty());
+        QCOMPARE(scene.visibleNamed(answer, u"messageActions"_qs).size(), 1);
+        QCOMPARE(scene.visibleNamed(answer, u"messageSources"_qs).size(), 1);
+        QCOMPARE(scene.visibleNamed(scene.bubble(u"Prompt"_qs), u"messageActions"_qs).size(), 0);
+
+        // A prompt of attachments only shows them, and no empty body.
+        QQuickItem *attachments = scene.bubble(u"Attachments"_qs);
+        QCOMPARE(scene.visibleNamed(attachments, u"bubbleImage"_qs).size(), 1);
+        QCOMPARE(scene.visibleNamed(attachments, u"bubbleLocalImage"_qs).size(), 1);
+        QCOMPARE(scene.visibleNamed(attachments, u"bubbleFile"_qs).size(), 1);
+        QCOMPARE(scene.visibleNamed(attachments, u"bubbleBody"_qs).size(), 0);
+        QVERIFY(attachments->height() >= 200);
+
+        // The answer not begun yet shows only its typing line.
+        QQuickItem *thinking = scene.bubble(u"Thinking"_qs);
+        QCOMPARE(scene.visibleNamed(thinking, u"typingLine"_qs).size(), 1);
+        QCOMPARE(scene.visibleNamed(thinking, u"messageAnswer"_qs).size(), 0);
+
+        // The pointer on the knowledge file's badge: its preview with the
+        // document's details from the service.
+        auto *markdown = answer->property("markdown").value<QQuickItem *>();
+        auto *message = markdown->property("messageState").value<DesktopMessageState *>();
+        QTest::mouseMove(&scene.window, QPoint(420, 70));
+        message->hoverCitation(u"1"_qs, u"doc_01HX7D0001"_qs, u"2025 사업계획서.pdf"_qs);
+        QTRY_COMPARE(message->preview().kind, u"document"_qs);
+        auto *popup = markdown->findChild<QObject *>(u"citationPreview"_qs);
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->property("visible").toBool());
+
+        const QString suffix = korean ? u"_ko"_qs : u"_en"_qs;
+        testing::grabScreenshot(scene.window, u"classic_conversation_top"_qs + suffix);
+        message->leaveCitation();
+        scene.root->property("flick").value<QQuickItem *>()->setProperty("contentY", 520);
+        testing::grabScreenshot(scene.window, u"classic_conversation_end"_qs + suffix);
+        if (korean)
+            scene.env.container().get<LocaleController>().setLocale(u"en_US"_qs);
+    }
+
+    // The sources button and a badge ask for the answer's sources; the
+    // badge stays selected until the sources close.
+    void sourcesAskedFromTheView()
+    {
+        Scene scene;
+        QVERIFY(scene.load(false));
+        QQuickItem *answer = scene.bubble(u"Answer"_qs);
+        QSignalSpy requested(answer, SIGNAL(sourcesRequested(QVariant,QString,int)));
+        auto *markdown = answer->property("markdown").value<QQuickItem *>();
+        auto *message = markdown->property("messageState").value<DesktopMessageState *>();
+        message->openSources();
+        QCOMPARE(requested.size(), 1);
+        QCOMPARE(requested.last().at(0).toList().size(), 2);
+        message->activateCitation(u"2"_qs, QString(), u"Example Domain"_qs);
+        QCOMPARE(requested.last().at(2).toInt(), 2);
+        QMetaObject::invokeMethod(answer, "sourcesClosed");
+        QCOMPARE(message->selectedNumber(), QString());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestClassicConversationView)
+#include "tst_classic_conversation_view.moc"
