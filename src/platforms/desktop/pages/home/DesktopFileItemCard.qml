@@ -31,13 +31,21 @@ Rectangle {
         width: parent.width - 32
         spacing: 8
 
-        Text {
+        Item {
             width: 18
             height: 18
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: 15
-            color: "#414651"
-            text: root.kind === "chat" ? "◎" : (root.kind === "canvas" ? "▤" : "▭")
+            AssetBuilder {
+                visible: root.kind === "chat" || root.kind !== "canvas"
+                anchors.fill: parent
+                path: root.kind === "chat" ? AppAssets.chatIcon.path : AppAssets.folderIcon.path
+            }
+            Text {
+                visible: root.kind === "canvas"
+                anchors.centerIn: parent
+                font.pixelSize: 15
+                color: "#414651"
+                text: "▤"
+            }
         }
 
         Column {
@@ -46,15 +54,12 @@ Rectangle {
 
             Row {
                 spacing: 6
-                Text {
+                AssetBuilder {
+                    objectName: "fileKindIcon"
                     visible: root.kind !== "chat"
                     width: 18
                     height: 18
-                    horizontalAlignment: Text.AlignHCenter
-                    font.pixelSize: 11
-                    font.weight: Font.Bold
-                    color: "#717680"
-                    text: root.kind === "canvas" ? "✎" : root.kind.slice(0, 3).toUpperCase()
+                    path: FileTypeIcons.ofFileName(root.kind, root.item.sourceType).path
                 }
                 Text {
                     objectName: "cardTitle"
