@@ -20,7 +20,7 @@ Column {
     signal dayTapped(date day)
 
     spacing: 8
-    implicitWidth: 7 * 40
+    width: 280
 
     Component.onCompleted: root.displayMonth = DesktopListControls.firstMonth(root.initialMonth, root.start)
 

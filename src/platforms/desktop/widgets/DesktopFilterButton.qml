@@ -60,7 +60,7 @@ Rectangle {
             contentItem: Row {
                 spacing: 8
                 Text {
-                    width: menu.width - 50
+                    width: option.width - 60
                     text: option.modelData.label
                     font.pixelSize: 14
                     font.weight: option.modelData.selected ? Font.DemiBold : Font.Normal
