@@ -13,7 +13,7 @@ using namespace kestrum;
 
 namespace {
 
-const QByteArray kControls = R"(
+const QByteArray kListControlsQml = R"(
 import QtQuick
 import Kestrum
 
@@ -63,12 +63,12 @@ Column {
 }
 )";
 
-QPoint centreOf(QQuickItem *item)
+QPoint controlCentre(QQuickItem *item)
 {
     return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint(-1, -1);
 }
 
-QQuickItem *named(QQuickItem *root, const QString &name)
+QQuickItem *controlNamed(QQuickItem *root, const QString &name)
 {
     const auto items = testing::itemsNamed(root, name);
     return items.isEmpty() ? nullptr : items.first();
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         testing::WidgetWindow window(QSize(640, 480));
         window.container().get<LocaleController>().setLocale(locale);
-        QQuickItem *root = window.load(kControls);
+        QQuickItem *root = window.load(kListControlsQml);
         QVERIFY2(root, qPrintable(window.errors()));
         QTest::qWait(100);
         QVERIFY(!testing::grabScreenshot(window.window(), QStringLiteral("desktop-list-controls-") + locale.left(2))
@@ -104,37 +104,37 @@ private Q_SLOTS:
     void pageBar()
     {
         testing::WidgetWindow window(QSize(640, 480));
-        QQuickItem *root = window.load(kControls);
+        QQuickItem *root = window.load(kListControlsQml);
         QVERIFY2(root, qPrintable(window.errors()));
-        QQuickItem *bar = named(root, QStringLiteral("pageBar"));
+        QQuickItem *bar = controlNamed(root, QStringLiteral("pageBar"));
         QVERIFY(bar);
         QCOMPARE(testing::itemsNamed(bar, QStringLiteral("pageEllipsis")).size(), 2);
-        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, centreOf(named(bar, QStringLiteral("page5"))));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(bar, QStringLiteral("page5"))));
         QTRY_COMPARE(bar->property("currentPage").toInt(), 5);
         QTest::qWait(50); // the entries of page 4 are gone
-        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, centreOf(named(bar, QStringLiteral("page5"))));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(bar, QStringLiteral("page5"))));
         QCOMPARE(bar->property("currentPage").toInt(), 5);
-        QTRY_VERIFY(named(bar, QStringLiteral("page6")));
+        QTRY_VERIFY(controlNamed(bar, QStringLiteral("page6")));
         QTest::qWait(50);
-        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, centreOf(named(bar, QStringLiteral("page10"))));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(bar, QStringLiteral("page10"))));
         QTRY_COMPARE(bar->property("currentPage").toInt(), 10);
-        QTRY_VERIFY(!named(bar, QStringLiteral("nextPage"))->isEnabled());
-        QVERIFY(named(bar, QStringLiteral("previousPage"))->isEnabled());
+        QTRY_VERIFY(!controlNamed(bar, QStringLiteral("nextPage"))->isEnabled());
+        QVERIFY(controlNamed(bar, QStringLiteral("previousPage"))->isEnabled());
     }
 
     // Choosing a sort option runs its action and closes the panel.
     void sortPanel()
     {
         testing::WidgetWindow window(QSize(640, 480));
-        QQuickItem *root = window.load(kControls);
+        QQuickItem *root = window.load(kListControlsQml);
         QVERIFY2(root, qPrintable(window.errors()));
-        QQuickItem *button = named(root, QStringLiteral("sortButton"));
-        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, centreOf(button));
+        QQuickItem *button = controlNamed(root, QStringLiteral("sortButton"));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(button));
         QTRY_VERIFY(button->property("open").toBool());
         QList<QQuickItem *> options;
         QTRY_VERIFY((options = testing::itemsNamed(window.window().contentItem(), QStringLiteral("sortOption"))).size() == 2);
         QTest::qWait(50);
-        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, centreOf(options.at(1)));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(options.at(1)));
         QTRY_COMPARE(root->property("sorted").toInt(), 2);
         QTRY_VERIFY(!button->property("open").toBool());
     }
@@ -143,13 +143,13 @@ private Q_SLOTS:
     void pickerTaps()
     {
         testing::WidgetWindow window(QSize(640, 480));
-        QQuickItem *root = window.load(kControls);
+        QQuickItem *root = window.load(kListControlsQml);
         QVERIFY2(root, qPrintable(window.errors()));
-        QQuickItem *picker = named(root, QStringLiteral("picker"));
+        QQuickItem *picker = controlNamed(root, QStringLiteral("picker"));
         QCOMPARE(testing::itemsNamed(picker, QStringLiteral("day30")).size(), 1);
         // November 2026 starts on a Sunday: no leading cell, five after the 30th.
         QCOMPARE(testing::itemsNamed(picker, QStringLiteral("emptyDay")).size(), 5);
-        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, centreOf(named(picker, QStringLiteral("day10"))));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(picker, QStringLiteral("day10"))));
         QTRY_COMPARE(picker->property("taps").toInt(), 1);
         QVERIFY(!picker->property("end").isValid() || picker->property("end").isNull()
                 || picker->property("end").toDateTime().isNull());

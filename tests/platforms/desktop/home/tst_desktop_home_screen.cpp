@@ -19,7 +19,7 @@ using namespace kestrum;
 
 namespace {
 
-const QString kPath = QStringLiteral("/v1/home/recommendations");
+const QString kHomeRecommendations = QStringLiteral("/v1/home/recommendations");
 
 QQuickItem *findItem(QQuickItem *root, const QString &name)
 {
@@ -69,7 +69,7 @@ public:
         QQuickItem *home = screen();
         return home ? home->findChild<RecommendationsNotifier *>(QStringLiteral("homeRecommendations")) : nullptr;
     }
-    qsizetype requests() { return standin().requests("GET", kPath).size(); }
+    qsizetype requests() { return standin().requests("GET", kHomeRecommendations).size(); }
 
     // Lets the running load end: its answer arrives, then its minimum time
     // passes on the app's clock.
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(f.settle());
         f.click(f.find(QStringLiteral("homeTabCanvas")));
         QVERIFY(f.settle());
-        QCOMPARE(f.standin().requests("GET", kPath).constLast().queryValue(QStringLiteral("contentType")),
+        QCOMPARE(f.standin().requests("GET", kHomeRecommendations).constLast().queryValue(QStringLiteral("contentType")),
                  QStringLiteral("canvas"));
         QTRY_COMPARE(testing::itemsNamed(f.screen(), QStringLiteral("recommendationCard")).size(), 3);
         const qsizetype sent = f.requests();

@@ -19,7 +19,7 @@ using composer::ComposerUIModel;
 
 namespace {
 
-const QString kPath = QStringLiteral("/v1/home/recommendations");
+const QString kRecommendationsPath = QStringLiteral("/v1/home/recommendations");
 
 models::UserResponse userWith(std::optional<bool> aiAllowed, QList<std::optional<bool>> rolesHere, bool listed = true)
 {
@@ -344,14 +344,14 @@ private Q_SLOTS:
         h.state.openItem(noAddress);
         QTRY_COMPARE(h.navigation().state().currentDestination, DesktopNavigationDestinations::Drive);
         QCOMPARE(previews.size(), 0);
-        QCOMPARE(h.env.standin().requests("GET", kPath).size(), 1);
+        QCOMPARE(h.env.standin().requests("GET", kRecommendationsPath).size(), 1);
 
         HomeFileItem signedFile = noAddress;
         signedFile.preSignedUrl = QStringLiteral("https://files.example/a.pdf?sig=1");
         h.state.openItem(signedFile);
         QTRY_COMPARE(previews.size(), 1);
         QCOMPARE(previews.first().at(1).toString(), *signedFile.preSignedUrl);
-        QCOMPARE(h.env.standin().requests("GET", kPath).size(), 2);
+        QCOMPARE(h.env.standin().requests("GET", kRecommendationsPath).size(), 2);
     }
 };
 

@@ -60,6 +60,8 @@ DesktopHomeState::DesktopHomeState(core::Container &container, QObject *parent)
 void DesktopHomeState::started()
 {
     follow();
+    // The greeting and the notice read the container from now on.
+    Q_EMIT stateChanged();
 }
 
 // The greeting and the notice follow the signed-in user and the chat
