@@ -133,6 +133,12 @@ bool ComposerState::showsBottomBar() const
     return !state().templateLabel.isEmpty() || state().isAutoTemplate || !state().selectedSources.isEmpty();
 }
 
+void ComposerState::attachOnly(ComposerAttachment attachment)
+{
+    attachment.key = ++m_nextKey;
+    setAttachments({std::move(attachment)});
+}
+
 void ComposerState::setAttachments(QList<ComposerAttachment> attachments)
 {
     if (attachments == state().attachments)

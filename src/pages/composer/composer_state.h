@@ -116,6 +116,9 @@ public:
     // Knowledge items (maps with "originalFilename", "storagePath" and, for
     // AI-ready picks, "documentId"), in the picker's order.
     Q_INVOKABLE void addKnowledgeItems(const QVariantList &items, bool aiReady);
+    // The attachments become this one reference (a recommended canvas or
+    // file), in place of every earlier one.
+    void attachOnly(ComposerAttachment attachment);
     // Removes the attachment with this key; a late upload report of it is
     // dropped.
     Q_INVOKABLE void removeAttachment(const QString &key);

@@ -34,6 +34,21 @@ Json tutorialOf(Server &server, const std::string &userId)
                 {"tutorials", steps}};
 }
 
+// A stored file the service offers a download address for: the address
+// points at the stand-in's storage.
+Json signedItem(Server &server, const Json &item)
+{
+    if (!item.value("signedDownload", false) || !item.contains("storagePath"))
+        return item;
+    Json signedCopy = item;
+    signedCopy.erase("signedDownload");
+    const QString address = server.baseUrl().toString() + QStringLiteral("/storage/")
+                            + QString::fromStdString(item["storagePath"].get<std::string>())
+                            + QStringLiteral("?X-Signature=standin");
+    signedCopy["preSignedUrl"] = address.toStdString();
+    return signedCopy;
+}
+
 void setAll(Server &server, const std::string &userId, const char *status)
 {
     Json &progress = home(server)["progressByUser"][userId];
@@ -48,19 +63,23 @@ void setAll(Server &server, const std::string &userId, const char *status)
 static void registerHomeRoutes(Server &server)
 {
     serve(server, "GET", QStringLiteral("/v1/home/recommendations"), Access::Member,
-          [&server](const Request &request) {
+          [&server](const Request &request, const account::Caller &caller) {
         const std::string type = request.queryValue(QStringLiteral("contentType")).toStdString();
         if (type != "all" && type != "chat" && type != "canvas" && type != "file")
             return Response::error(400, QStringLiteral("contentType must be one of all, chat, canvas, file"));
         const Json &source = home(server)["recommendations"];
+        // A workspace may have its own sections (the same pool of items).
+        const std::string workspaceId = caller.workspace ? caller.workspace->value("id", "") : std::string();
+        const Json &own = home(server)["recommendationsByWorkspace"];
+        const Json &lists = own.is_object() && own.contains(workspaceId) ? own[workspaceId] : source;
         Json sections = Json::object();
         bool empty = true;
         for (const char *section : {"recent", "related", "shared", "popular"}) {
             Json items = Json::array();
-            for (const Json &id : source[section]) {
+            for (const Json &id : lists.value(section, Json::array())) {
                 for (const Json &item : source["items"]) {
                     if (item["id"] == id && (type == "all" || item.value("type", "") == type))
-                        items.push_back(item);
+                        items.push_back(signedItem(server, item));
                 }
             }
             empty = empty && items.empty();

@@ -34,6 +34,10 @@ Item {
         // when its height arrives.
         entry[0].open()
     }
+    // Puts the keyboard focus in the prompt field.
+    function focusPrompt() {
+        field.forceActiveFocus()
+    }
     function openKnowledgePicker(title, multiple, aiReady) {
         picker.title = title
         picker.allowMultiple = multiple

@@ -12,8 +12,9 @@ Item {
     // A hand-over has started; never cleared (the content is replaced).
     property bool handingOver: false
 
-    // Runs the 400 ms hand-over, then shows the chat destination. Abandoned
-    // with the content when another destination is chosen meanwhile.
+    // Runs the 400 ms hand-over, then gives the chat the message and shows
+    // the chat destination. Abandoned with the content when another
+    // destination is chosen meanwhile.
     function handOverToChat() {
         root.handingOver = true;
         handOver.start();
@@ -23,6 +24,12 @@ Item {
         id: home
         anchors.fill: parent
         transformOrigin: Item.Center
+        onSendMessage: root.handOverToChat()
+        onNavigateToDrive: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Drive)
+        onNavigateToSettings: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Settings)
+        onNavigateToCanvas: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Canvas)
+        onNavigateToChat: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Chat)
+        onNavigateToConnectors: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Settings)
     }
 
     ParallelAnimation {
@@ -43,6 +50,9 @@ Item {
             duration: 400
             easing.type: Easing.InOutQuad
         }
-        onFinished: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Chat)
+        onFinished: {
+            home.handOver();
+            DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Chat);
+        }
     }
 }

@@ -1,0 +1,63 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// The content tabs of the desktop home: All, Chat, Canvas and Drive (fixed
+// English labels) over a full-width divider. A tap reports the tab's label,
+// also when it is already selected.
+Item {
+    id: root
+
+    property string selectedTab: "All"
+
+    signal tabSelected(string tab)
+
+    implicitWidth: 768
+    implicitHeight: tabs.height + 1
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#e9eaeb"
+    }
+
+    Row {
+        id: tabs
+        Repeater {
+            model: ["All", "Chat", "Canvas", "Drive"]
+            delegate: Item {
+                id: tab
+                required property string modelData
+                readonly property bool selected: tab.modelData === root.selectedTab
+                objectName: "homeTab" + tab.modelData
+                width: label.implicitWidth + 38
+                height: label.implicitHeight + 24
+
+                Text {
+                    id: label
+                    anchors.centerIn: parent
+                    text: tab.modelData
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: tab.selected ? "#181d27" : (hover.hovered ? "#535862" : "#a4a7ae")
+                    Behavior on color { ColorAnimation { duration: 150 } }
+                }
+                Rectangle {
+                    visible: tab.selected
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 2
+                    color: "#181d27"
+                }
+                MouseArea {
+                    id: hover
+                    readonly property bool hovered: hover.containsMouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.tabSelected(tab.modelData)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+
+// The preview of a recommended file: its name, with the choice to add it
+// to the prompt. Opened only for a file with a signed web address.
+Popup {
+    id: root
+    objectName: "homeFilePreview"
+
+    property var item
+    property string url
+
+    signal addToChat(var item)
+
+    function show(item: var, url: string) {
+        root.item = item;
+        root.url = url;
+        root.open();
+    }
+
+    modal: true
+    width: 420
+    padding: 24
+    background: Rectangle {
+        radius: 12
+        color: "white"
+        border.color: "#e9eaeb"
+    }
+
+    contentItem: Column {
+        spacing: 16
+        Text {
+            width: parent.width
+            text: root.item ? root.item.title : ""
+            elide: Text.ElideMiddle
+            font.pixelSize: 16
+            font.weight: Font.DemiBold
+            color: "#181d27"
+        }
+        Row {
+            spacing: 8
+            DesktopHomeChip {
+                objectName: "previewAddToChat"
+                label: qsTrId("button_add_to_chat")
+                onTapped: {
+                    root.close();
+                    root.addToChat(root.item);
+                }
+            }
+            DesktopHomeChip {
+                label: qsTrId("action_cancel")
+                onTapped: root.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,296 @@
+#include "platforms/desktop/pages/home/desktop_home_state.h"
+
+#include "app/storage/cache_auth.h"
+#include "core/container.h"
+#include "models/domain/tool_selected.h"
+#include "models/remote/agent_response/agent_response.h"
+#include "pages/composer/composer_state.h"
+#include "pages/home/chat/chat_provider.h"
+#include "pages/home/chat/form_template.h"
+#include "pages/home/recommendations/recommendations_notifier.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+
+#include <QCoro/QCoroTask>
+
+namespace kestrum {
+
+namespace {
+
+QVariant textOrNull(const QString &text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// The chosen template as the chat takes it: a preset by its title, the
+// automatic template, or a template file by its name.
+void applyTemplate(const composer::ComposerUIModel &composer, PendingMessageModel &message)
+{
+    if (composer.isAutoTemplate) {
+        message.tool = ToolSelected::formTemplate;
+        return;
+    }
+    if (composer.templateLabel.isEmpty())
+        return;
+    for (FormTemplate kind : form_template::all()) {
+        if (form_template::title(kind) == composer.templateLabel) {
+            message.tool = ToolSelected::formTemplate;
+            message.templateKind = kind;
+            message.templateKey = form_template::value(kind);
+            return;
+        }
+    }
+    message.tool = ToolSelected::selectFromKnowledgeTemplate;
+    message.templateFileKey = composer.templateLabel;
+    message.templateKey = composer.templateLabel;
+}
+
+} // namespace
+
+DesktopHomeState::DesktopHomeState(QObject *parent)
+    : core::Notifier<DesktopHomeUIModel>(core::Scope::Workspace, DesktopHomeUIModel::getDefault(), parent)
+{
+}
+
+DesktopHomeState::DesktopHomeState(core::Container &container, QObject *parent)
+    : core::Notifier<DesktopHomeUIModel>(container, core::Scope::Workspace, DesktopHomeUIModel::getDefault(), parent)
+{
+    follow();
+}
+
+void DesktopHomeState::started()
+{
+    follow();
+    // The greeting and the notice read the container from now on.
+    Q_EMIT stateChanged();
+}
+
+// The greeting and the notice follow the signed-in user and the chat
+// state's user record.
+void DesktopHomeState::follow()
+{
+    if (m_following || !container())
+        return;
+    m_following = true;
+    auto &auth = container()->get<CacheAuth>();
+    connect(&auth, &CacheAuth::authChanged, this, &NotifierBase::stateChanged);
+    connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &NotifierBase::stateChanged);
+    connect(&container()->get<ChatProvider>(), &NotifierBase::stateChanged, this, &NotifierBase::stateChanged);
+}
+
+QString DesktopHomeState::firstNameOf(const std::optional<models::UserResponse> &user)
+{
+    const QString name = user ? user->nameText() : QString();
+    if (name.isEmpty())
+        return QStringLiteral("there");
+    return name.section(QLatin1Char(' '), 0, 0);
+}
+
+bool DesktopHomeState::mayUseAi(const std::optional<models::UserResponse> &user, const QString &workspaceId)
+{
+    if (!user)
+        return true;
+    bool allowed = true;
+    for (const auto &org : user->orgs) {
+        if (org.id && *org.id == workspaceId) {
+            allowed = std::any_of(org.userRoles.begin(), org.userRoles.end(),
+                                  [](const models::UserRoleData &role) { return role.usingAi.value_or(false); });
+            break;
+        }
+    }
+    if (user->aiAllowed && !*user->aiAllowed)
+        return false;
+    return allowed;
+}
+
+std::optional<PendingMessageModel> DesktopHomeState::messageOf(const composer::ComposerUIModel &composer)
+{
+    PendingMessageModel message;
+    message.message = composer.text.trimmed();
+    for (const auto &file : composer.attachments) {
+        if (file.path.isEmpty() || file.isAiReady())
+            continue;
+        message.sourcePaths << file.path;
+        message.fileAttachments << QVariantMap{{QStringLiteral("name"), file.name},
+                                               {QStringLiteral("url"), file.url},
+                                               {QStringLiteral("path"), file.path},
+                                               {QStringLiteral("sourceType"), textOrNull(file.sourceType)},
+                                               {QStringLiteral("documentId"), textOrNull(file.documentId)}};
+    }
+    for (const auto &file : composer.attachments) {
+        if (file.isAiReady() && !file.documentId.isEmpty() && !message.documentIds.contains(file.documentId))
+            message.documentIds << file.documentId;
+    }
+    if (!composer.targetConversationId.isEmpty()) {
+        message.targetConversationId = composer.targetConversationId;
+        message.targetConversationName = composer.targetConversationName;
+    }
+    if (message.message.isEmpty() && message.sourcePaths.isEmpty() && message.documentIds.isEmpty()
+        && !message.targetConversationId)
+        return std::nullopt;
+    for (const QString &source : composer.selectedSources) {
+        const std::string wire = source.toStdString();
+        for (const auto &[value, text] : json::WireTexts<models::SourceType>::values) {
+            if (text == wire)
+                message.selectedSources.insert(value);
+        }
+    }
+    applyTemplate(composer, message);
+    if (composer.isAgentMode && !composer.agentId.isEmpty()) {
+        auto agent = std::make_shared<models::AgentResponse>();
+        agent->id = composer.agentId;
+        agent->name = composer.agentName;
+        agent->scope = composer.agentIsSystem ? QStringLiteral("system") : QStringLiteral("user");
+        message.agent = std::move(agent);
+    }
+    return message;
+}
+
+QString DesktopHomeState::greetingName() const
+{
+    return container() ? firstNameOf(container()->get<CacheAuth>().user()) : firstNameOf(std::nullopt);
+}
+
+bool DesktopHomeState::showsAiNotice() const
+{
+    if (!container())
+        return false;
+    const auto &user = container()->get<ChatProvider>().state().userInfo;
+    return !mayUseAi(user, container()->get<CacheAuth>().xOrgId());
+}
+
+void DesktopHomeState::setComposer(composer::ComposerState *composer)
+{
+    if (m_composer == composer)
+        return;
+    m_composer = composer;
+    Q_EMIT stateChanged();
+}
+
+void DesktopHomeState::setRecommendations(RecommendationsNotifier *recommendations)
+{
+    if (m_recommendations == recommendations)
+        return;
+    m_recommendations = recommendations;
+    Q_EMIT stateChanged();
+}
+
+bool DesktopHomeState::send()
+{
+    if (!m_composer)
+        return false;
+    std::optional<PendingMessageModel> message = messageOf(m_composer->state());
+    if (!message)
+        return false;
+    m_pending = std::move(message);
+    // The agent and the sources stay chosen for the next prompt.
+    m_composer->clearAfterSend();
+    m_composer->clearTarget();
+    Q_EMIT sendMessage();
+    return true;
+}
+
+void DesktopHomeState::handOver()
+{
+    if (!m_pending || !container())
+        return;
+    auto &chat = container()->get<ChatProvider>();
+    chat.setPendingMessageToSend(std::move(*m_pending));
+    m_pending.reset();
+    chat.clearMessages();
+}
+
+void DesktopHomeState::loadAfterFirstFrame()
+{
+    if (!container())
+        return;
+    auto &chat = container()->get<ChatProvider>();
+    run(chat.getChatSettings(), [](bool) {});
+    run(chat.getUserInfo(), [](bool) {});
+}
+
+void DesktopHomeState::selectTab(const QString &tab)
+{
+    update([&](DesktopHomeUIModel &next) { next.selectedTab = tab; });
+    if (m_recommendations)
+        m_recommendations->selectTab(tab);
+}
+
+void DesktopHomeState::tabsMoved(qreal topInWindow)
+{
+    const bool pinned = topInWindow < 0;
+    update([&](DesktopHomeUIModel &next) { next.showStickyTabs = pinned; });
+}
+
+void DesktopHomeState::quickPrompt(const HomeFileItem &item, const QString &prompt)
+{
+    if (!m_composer)
+        return;
+    m_composer->setText(prompt);
+    if (item.type == models::RecommendationType::chat) {
+        m_composer->setTarget(item.conversationId.value_or(QString()), item.title);
+        const QList<composer::ComposerAttachment> attached = m_composer->attachments();
+        for (const auto &file : attached)
+            m_composer->removeAttachment(QString::number(file.key));
+    } else {
+        attachOnly(item, item.previewUrl().value_or(QString()));
+    }
+    Q_EMIT scrollToPromptRequested();
+}
+
+void DesktopHomeState::attachOnly(const HomeFileItem &item, const QString &url)
+{
+    composer::ComposerAttachment file;
+    file.name = item.title;
+    file.path = item.storagePath.value_or(QString());
+    file.url = url;
+    file.sourceType = item.sourceType.value_or(QString());
+    file.documentId = item.id;
+    m_composer->attachOnly(std::move(file));
+    m_composer->clearTarget();
+}
+
+void DesktopHomeState::openItem(const HomeFileItem &item)
+{
+    if (!container())
+        return;
+    auto &navigation = container()->get<DesktopNavigationProvider>();
+    if (item.isChat()) {
+        navigation.navigateToChat(item.conversationId.value_or(item.id));
+        return;
+    }
+    if (item.isCanvas()) {
+        navigation.navigateToCanvas(item.id);
+        return;
+    }
+    run(openFile(item), [] {});
+}
+
+QCoro::Task<void> DesktopHomeState::openFile(HomeFileItem item)
+{
+    // The preview opens on the reloaded recommendations.
+    if (m_recommendations) {
+        const bool wanted = co_await guarded(m_recommendations->loadRecommendations());
+        if (!wanted)
+            co_return;
+    }
+    previewOrDrive(item);
+}
+
+void DesktopHomeState::previewOrDrive(const HomeFileItem &item)
+{
+    if (const std::optional<QString> url = item.previewUrl()) {
+        Q_EMIT previewRequested(item, *url);
+        return;
+    }
+    container()->get<DesktopNavigationProvider>().navigateToDrive();
+}
+
+void DesktopHomeState::addFileToChat(const HomeFileItem &item)
+{
+    if (!m_composer)
+        return;
+    attachOnly(item, item.previewUrl().value_or(QString()));
+    Q_EMIT scrollToPromptRequested();
+}
+
+} // namespace kestrum

@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// A one-month calendar for choosing a range of past days. It marks the
+// range its owner passes in, greys out the days after today and reports
+// every tapped day (`dayTapped`, local midnight); the owner decides the
+// range (DesktopListControls.rangeAfterTap is the usual rule) and passes it
+// back. The arrows move the month shown; the next one stops at the
+// current month.
+Column {
+    id: root
+
+    property var start
+    property var end
+    property var initialMonth
+    // The first day of the month shown; set once, then moved by the arrows.
+    property date displayMonth: DesktopListControls.firstMonth(root.initialMonth, root.start)
+
+    signal dayTapped(date day)
+
+    spacing: 8
+    width: 280
+
+    Component.onCompleted: root.displayMonth = DesktopListControls.firstMonth(root.initialMonth, root.start)
+
+    Item {
+        width: parent.width
+        height: 28
+        DesktopPaginationButton {
+            objectName: "previousMonth"
+            size: 28
+            glyph: "‹"
+            onTapped: root.displayMonth = DesktopListControls.shiftMonth(root.displayMonth, -1)
+        }
+        Text {
+            objectName: "monthTitle"
+            anchors.centerIn: parent
+            text: DesktopListControls.monthTitle(root.displayMonth)
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: "#181d27"
+        }
+        DesktopPaginationButton {
+            objectName: "nextMonth"
+            anchors.right: parent.right
+            size: 28
+            glyph: "›"
+            enabled: DesktopListControls.canGoForward(root.displayMonth)
+            onTapped: root.displayMonth = DesktopListControls.shiftMonth(root.displayMonth, 1)
+        }
+    }
+
+    Row {
+        Repeater {
+            model: DesktopListControls.weekdayNames()
+            delegate: Text {
+                required property string modelData
+                width: root.width / 7
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData
+                font.pixelSize: 12
+                font.weight: Font.Medium
+                color: "#a4a7ae"
+            }
+        }
+    }
+
+    Grid {
+        objectName: "calendarGrid"
+        columns: 7
+        rowSpacing: 2
+        Repeater {
+            model: DesktopListControls.calendarCells(root.displayMonth, root.start, root.end)
+            delegate: Rectangle {
+                id: cell
+                required property var modelData
+                objectName: cell.modelData.day > 0 ? "day" + cell.modelData.day : "emptyDay"
+                width: root.width / 7
+                height: 34
+                radius: 8
+                color: cell.modelData.isEdge ? "#252b37" : (cell.modelData.isInside ? "#14252b37" : "transparent")
+                Text {
+                    visible: cell.modelData.day > 0
+                    anchors.centerIn: parent
+                    text: cell.modelData.day
+                    font.pixelSize: 14
+                    font.weight: cell.modelData.isEdge ? Font.DemiBold : Font.Normal
+                    color: cell.modelData.isEdge ? "white"
+                        : (cell.modelData.isFuture ? "#d5d7da" : (cell.modelData.isInside ? "#181d27" : "#414651"))
+                }
+                TapHandler {
+                    enabled: cell.modelData.day > 0 && !cell.modelData.isFuture
+                    onTapped: root.dayTapped(cell.modelData.date)
+                }
+            }
+        }
+    }
+}

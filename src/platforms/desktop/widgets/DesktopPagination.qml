@@ -1,0 +1,91 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// The page bar of a desktop list: previous, the page numbers with
+// ellipses, next. Shows nothing for a single page. It keeps no state: the
+// owner passes the current page and answers `pageRequested`.
+Item {
+    id: root
+
+    property int currentPage: 1
+    property int totalPages: 1
+
+    signal pageRequested(int page)
+
+    implicitWidth: root.totalPages > 1 ? bar.implicitWidth + 80 : 0
+    implicitHeight: root.totalPages > 1 ? 32 + 24 + 1 : 0
+    visible: root.totalPages > 1
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: "#f0f0f0"
+    }
+
+    Row {
+        id: bar
+        anchors.right: parent.right
+        anchors.rightMargin: 40
+        y: 13
+        spacing: 4
+
+        DesktopPaginationButton {
+            objectName: "previousPage"
+            glyph: "‹"
+            enabled: root.currentPage > 1
+            onTapped: root.pageRequested(root.currentPage - 1)
+        }
+        Row {
+            Repeater {
+                model: DesktopListControls.pageEntries(root.currentPage, root.totalPages)
+                delegate: Item {
+                    id: entry
+                    required property int modelData
+                    readonly property bool current: entry.modelData === root.currentPage
+                    objectName: entry.modelData === 0 ? "pageEllipsis" : "page" + entry.modelData
+                    width: entry.modelData === 0 ? dots.implicitWidth + 8 : 36
+                    height: 32
+                    Text {
+                        id: dots
+                        visible: entry.modelData === 0
+                        anchors.centerIn: parent
+                        text: "..."
+                        font.pixelSize: 13
+                        color: "#a4a7ae"
+                    }
+                    Rectangle {
+                        visible: entry.modelData !== 0
+                        x: 2
+                        width: 32
+                        height: 32
+                        radius: 6
+                        color: entry.current ? "#252b37" : "white"
+                        border.color: entry.current ? "#252b37" : "#e9eaeb"
+                        Text {
+                            anchors.centerIn: parent
+                            text: entry.modelData
+                            font.pixelSize: 14
+                            font.weight: entry.current ? Font.DemiBold : Font.Normal
+                            color: entry.current ? "white" : "#414651"
+                        }
+                        HoverHandler {
+                            enabled: !entry.current
+                            cursorShape: Qt.PointingHandCursor
+                        }
+                        TapHandler {
+                            enabled: !entry.current
+                            onTapped: root.pageRequested(entry.modelData)
+                        }
+                    }
+                }
+            }
+        }
+        DesktopPaginationButton {
+            objectName: "nextPage"
+            glyph: "›"
+            enabled: root.currentPage < root.totalPages
+            onTapped: root.pageRequested(root.currentPage + 1)
+        }
+    }
+}

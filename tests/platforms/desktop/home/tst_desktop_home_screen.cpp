@@ -1,0 +1,181 @@
+#include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
+#include "generated/locale_controller.h"
+#include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+#include "pages/home/chat/chat_provider.h"
+#include "pages/home/recommendations/recommendations_notifier.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kHomeRecommendations = QStringLiteral("/v1/home/recommendations");
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QPoint centreOf(QQuickItem *item)
+{
+    if (!item)
+        return QPoint(-1, -1);
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// The app signed in as Minji in her own workspace, on the home destination.
+class HomeFixture {
+public:
+    explicit HomeFixture(QSize size = QSize(1366, 768))
+        : m_scope(m_standin, m_app.container())
+    {
+        m_app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        m_app.window().resize(size);
+        m_app.start();
+        CacheAuth &auth = m_app.container().get<CacheAuth>();
+        auth.saveAuth(testing::signInRecord(QStringLiteral("standin-access-minji"),
+                                            QStringLiteral("minji.kim@kestrum-labs.example")));
+        auth.saveOriginalWorkspace(
+            testing::workspaceRecord(QStringLiteral("org_01HX40A1KL"), QStringLiteral("Kestrum Labs")), false);
+        m_app.container().get<AppRoute>().navigateWithFade(AppRoute::kHome);
+    }
+
+    core::Container &container() { return m_app.container(); }
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_standin.server(); }
+    QQuickItem *screen() { return findItem(m_app.window().contentItem(), QStringLiteral("desktopHomeScreen")); }
+    QQuickItem *find(const QString &name) { return findItem(screen(), name); }
+    RecommendationsNotifier *recommendations()
+    {
+        QQuickItem *home = screen();
+        return home ? home->findChild<RecommendationsNotifier *>(QStringLiteral("homeRecommendations")) : nullptr;
+    }
+    qsizetype requests() { return standin().requests("GET", kHomeRecommendations).size(); }
+
+    // Lets the running load end: its answer arrives, then its minimum time
+    // passes on the app's clock.
+    bool settle()
+    {
+        if (!QTest::qWaitFor([this] { return recommendations() && recommendations()->state().isLoading; }, 5000))
+            return false;
+        if (!QTest::qWaitFor([this] { return m_app.clock().activeTimers() > 0 && requests() > 0; }, 5000))
+            return false;
+        QTest::qWait(50);
+        m_app.clock().advance(RecommendationsNotifier::kMinimumLoadMs);
+        if (!QTest::qWaitFor([this] { return !recommendations()->state().isLoading; }, 5000))
+            return false;
+        // The entrance animation ends and the cards are laid out.
+        QTest::qWait(900);
+        return true;
+    }
+
+    void click(QQuickItem *item) { QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item)); }
+
+private:
+    testing::StandinFixture m_standin;
+    testing::TestApp m_app;
+    testing::StandinEnvScope m_scope;
+};
+
+} // namespace
+
+class TestDesktopHomeScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The home with its recommendations, in both languages and two window sizes.
+    void looksRight_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("en 1366") << QStringLiteral("en_US") << QSize(1366, 768);
+        QTest::newRow("ko 1366") << QStringLiteral("ko_KR") << QSize(1366, 768);
+        QTest::newRow("en 1920") << QStringLiteral("en_US") << QSize(1920, 1080);
+        QTest::newRow("ko 1920") << QStringLiteral("ko_KR") << QSize(1920, 1080);
+    }
+
+    void looksRight()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QSize, size);
+        HomeFixture f(size);
+        f.container().get<LocaleController>().setLocale(locale);
+        QTRY_VERIFY(f.screen());
+        QVERIFY(f.settle());
+        QTRY_COMPARE(testing::itemsNamed(f.screen(), QStringLiteral("recommendationCard")).size(), 10);
+        QTest::qWait(900);
+        const QString name = QStringLiteral("desktop-home-%1-%2").arg(locale.left(2)).arg(size.width());
+        QVERIFY(!testing::grabScreenshot(f.window(), name).isEmpty());
+
+        // Scrolled down, the tabs are pinned to the top.
+        auto *page = f.find(QStringLiteral("homePage"));
+        QVERIFY(page);
+        page->setProperty("contentY", 520);
+        QTRY_VERIFY(f.find(QStringLiteral("stickyTabs"))->isVisible());
+        QVERIFY(!testing::grabScreenshot(f.window(), name + QStringLiteral("-scrolled")).isEmpty());
+        page->setProperty("contentY", 0);
+        QTRY_VERIFY(!f.find(QStringLiteral("stickyTabs"))->isVisible());
+        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    // A tab asks for its kind; the selected tab again asks nothing.
+    void tabsReload()
+    {
+        HomeFixture f;
+        QTRY_VERIFY(f.screen());
+        QVERIFY(f.settle());
+        f.click(f.find(QStringLiteral("homeTabCanvas")));
+        QVERIFY(f.settle());
+        QCOMPARE(f.standin().requests("GET", kHomeRecommendations).constLast().queryValue(QStringLiteral("contentType")),
+                 QStringLiteral("canvas"));
+        QTRY_COMPARE(testing::itemsNamed(f.screen(), QStringLiteral("recommendationCard")).size(), 3);
+        const qsizetype sent = f.requests();
+        f.click(f.find(QStringLiteral("homeTabCanvas")));
+        QTest::qWait(100);
+        QCOMPARE(f.requests(), sent);
+    }
+
+    // A quick prompt of a chat fills the prompt; sending hands the message
+    // to the chat destination.
+    void quickPromptAndSend()
+    {
+        HomeFixture f;
+        QTRY_VERIFY(f.screen());
+        QVERIFY(f.settle());
+        const auto chips = testing::itemsNamed(f.screen(), QStringLiteral("quickPromptChip"));
+        QVERIFY(!chips.isEmpty());
+        f.click(chips.first());
+        auto *field = f.find(QStringLiteral("composerField"));
+        QVERIFY(field);
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("Group the friction points by theme"));
+        QTest::qWait(500);
+        f.click(f.find(QStringLiteral("sendButton")));
+        auto &navigation = f.container().get<DesktopNavigationProvider>();
+        QTRY_COMPARE(navigation.state().currentDestination, DesktopNavigationDestinations::Chat);
+        const auto pending = f.container().get<ChatProvider>().state().pendingMessageToSend;
+        QVERIFY(pending);
+        QCOMPARE(pending->message, QStringLiteral("Group the friction points by theme"));
+        QCOMPARE(pending->targetConversationId, std::optional<QString>(QStringLiteral("conv_01HX8C0003")));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopHomeScreen)
+#include "tst_desktop_home_screen.moc"

@@ -1,0 +1,161 @@
+// The desktop list controls as views: the page bar, the filter and sort
+// buttons and the date range picker.
+
+#include "generated/locale_controller.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "widget_window.h"
+
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QByteArray kListControlsQml = R"(
+import QtQuick
+import Kestrum
+
+Column {
+    id: root
+    property int sorted: 0
+    spacing: 16
+    width: 600
+    DesktopPagination {
+        objectName: "pageBar"
+        width: 600
+        currentPage: 4
+        totalPages: 10
+        onPageRequested: (page) => currentPage = page
+    }
+    Row {
+        x: 16
+        spacing: 8
+        DesktopFilterButton {
+            label: "Type"
+            active: true
+            items: [{ label: "All", selected: false }, { label: "Custom", selected: true }]
+        }
+        DesktopSortButton {
+            objectName: "sortButton"
+            label: "Sort"
+            sections: [{ title: "Order", items: [{ label: "Newest", selected: true, action: () => root.sorted = 1 },
+                                                 { label: "Oldest", selected: false, action: () => root.sorted = 2 }] }]
+        }
+    }
+    DesktopDateRangePicker {
+        id: picker
+        objectName: "picker"
+        x: 16
+        width: 280
+        property int taps: 0
+        start: new Date(2026, 10, 3, 15, 30)
+        end: new Date(2026, 10, 6)
+        initialMonth: new Date(2026, 10, 3)
+        onDayTapped: (day) => {
+            picker.taps += 1
+            const next = DesktopListControls.rangeAfterTap(picker.start, picker.end, day)
+            picker.start = next.start
+            picker.end = next.end
+        }
+    }
+}
+)";
+
+QPoint controlCentre(QQuickItem *item)
+{
+    return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint(-1, -1);
+}
+
+QQuickItem *controlNamed(QQuickItem *root, const QString &name)
+{
+    const auto items = testing::itemsNamed(root, name);
+    return items.isEmpty() ? nullptr : items.first();
+}
+
+} // namespace
+
+class TestDesktopListControlsView : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void looksRight_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void looksRight()
+    {
+        QFETCH(QString, locale);
+        testing::WidgetWindow window(QSize(640, 480));
+        window.container().get<LocaleController>().setLocale(locale);
+        QQuickItem *root = window.load(kListControlsQml);
+        QVERIFY2(root, qPrintable(window.errors()));
+        QTest::qWait(100);
+        QVERIFY(!testing::grabScreenshot(window.window(), QStringLiteral("desktop-list-controls-") + locale.left(2))
+                     .isEmpty());
+        window.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    // The bar asks for the tapped page and follows the owner's answer; the
+    // current page and the ellipses do nothing.
+    void pageBar()
+    {
+        testing::WidgetWindow window(QSize(640, 480));
+        QQuickItem *root = window.load(kListControlsQml);
+        QVERIFY2(root, qPrintable(window.errors()));
+        QQuickItem *bar = controlNamed(root, QStringLiteral("pageBar"));
+        QVERIFY(bar);
+        QCOMPARE(testing::itemsNamed(bar, QStringLiteral("pageEllipsis")).size(), 2);
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(bar, QStringLiteral("page5"))));
+        QTRY_COMPARE(bar->property("currentPage").toInt(), 5);
+        QTest::qWait(50); // the entries of page 4 are gone
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(bar, QStringLiteral("page5"))));
+        QCOMPARE(bar->property("currentPage").toInt(), 5);
+        QTRY_VERIFY(controlNamed(bar, QStringLiteral("page6")));
+        QTest::qWait(50);
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(bar, QStringLiteral("page10"))));
+        QTRY_COMPARE(bar->property("currentPage").toInt(), 10);
+        QTRY_VERIFY(!controlNamed(bar, QStringLiteral("nextPage"))->isEnabled());
+        QVERIFY(controlNamed(bar, QStringLiteral("previousPage"))->isEnabled());
+    }
+
+    // Choosing a sort option runs its action and closes the panel.
+    void sortPanel()
+    {
+        testing::WidgetWindow window(QSize(640, 480));
+        QQuickItem *root = window.load(kListControlsQml);
+        QVERIFY2(root, qPrintable(window.errors()));
+        QQuickItem *button = controlNamed(root, QStringLiteral("sortButton"));
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(button));
+        QTRY_VERIFY(button->property("open").toBool());
+        QList<QQuickItem *> options;
+        QTRY_VERIFY((options = testing::itemsNamed(window.window().contentItem(), QStringLiteral("sortOption"))).size() == 2);
+        QTest::qWait(50);
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(options.at(1)));
+        QTRY_COMPARE(root->property("sorted").toInt(), 2);
+        QTRY_VERIFY(!button->property("open").toBool());
+    }
+
+    // A tapped past day goes to the owner, which makes it the new start.
+    void pickerTaps()
+    {
+        testing::WidgetWindow window(QSize(640, 480));
+        QQuickItem *root = window.load(kListControlsQml);
+        QVERIFY2(root, qPrintable(window.errors()));
+        QQuickItem *picker = controlNamed(root, QStringLiteral("picker"));
+        QCOMPARE(testing::itemsNamed(picker, QStringLiteral("day30")).size(), 1);
+        // November 2026 starts on a Sunday: no leading cell, five after the 30th.
+        QCOMPARE(testing::itemsNamed(picker, QStringLiteral("emptyDay")).size(), 5);
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(picker, QStringLiteral("day10"))));
+        QTRY_COMPARE(picker->property("taps").toInt(), 1);
+        QVERIFY(!picker->property("end").isValid() || picker->property("end").isNull()
+                || picker->property("end").toDateTime().isNull());
+        QCOMPARE(picker->property("start").toDateTime().date(), QDate(2026, 11, 10));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopListControlsView)
+#include "tst_desktop_list_controls_view.moc"
