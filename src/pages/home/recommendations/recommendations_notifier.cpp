@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 
+#include <QPointer>
 #include <QCoro/QCoroTask>
 
 #include <exception>
@@ -17,8 +18,12 @@ using models::RecommendationContentType;
 // Awaits the answer and then, success or failure, the rest of the minimum
 // time. Reaches nothing of the notifier, which may be gone by then.
 QCoro::Task<models::RecommendationsResponse> atLeast(QCoro::Task<models::RecommendationsResponse> request,
-                                                     core::Clock &clock, int minimumMs)
+                                                     core::Container *container, int minimumMs)
 {
+    // The clock belongs to the container, which may end while the answer is
+    // on its way (the process quits, a test ends).
+    const QPointer<core::Container> owner(container);
+    core::Clock &clock = container->clock();
     const qint64 startedAt = clock.monotonicMs();
     std::exception_ptr error;
     std::optional<models::RecommendationsResponse> answer;
@@ -27,7 +32,7 @@ QCoro::Task<models::RecommendationsResponse> atLeast(QCoro::Task<models::Recomme
     } catch (...) {
         error = std::current_exception();
     }
-    const qint64 elapsed = clock.monotonicMs() - startedAt;
+    const qint64 elapsed = owner ? clock.monotonicMs() - startedAt : minimumMs;
     if (elapsed < minimumMs)
         co_await clock.sleep(int(minimumMs - elapsed));
     if (error)
@@ -74,7 +79,7 @@ QCoro::Task<void> RecommendationsNotifier::loadRecommendations(std::optional<Rec
         next.isInitialLoad = !next.data.has_value();
         next.previousData = next.data;
     });
-    auto request = atLeast(api().getRecommendations(type), container()->clock(), kMinimumLoadMs);
+    auto request = atLeast(api().getRecommendations(type), container(), kMinimumLoadMs);
     const auto answer = co_await guarded(m_load, std::move(request), [this](const QString &message) {
         qCDebug(lcState).noquote() << "recommendations failed: " + message;
         update([&](RecommendationsState &next) {
