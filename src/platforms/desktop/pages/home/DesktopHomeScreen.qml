@@ -8,4 +8,16 @@ RoutePlaceholder {
     objectName: "desktopHomeScreen"
 
     screenName: "DesktopHomeScreen"
+
+    // The tutorial section, until the screen gives it its place.
+    Flickable {
+        anchors.fill: parent
+        contentHeight: tutorials.implicitHeight + 80
+        DesktopTutorialSection {
+            id: tutorials
+            x: (root.width - tutorials.width) / 2
+            y: 40
+            width: 768
+        }
+    }
 }
