@@ -78,7 +78,7 @@ Rectangle {
                 height: 26
                 width: skipRow.implicitWidth + 16
                 radius: 6
-                color: skipHover.hovered ? Theme.colors.gray200 : "transparent"
+                color: skipHover.containsMouse ? Theme.colors.gray200 : "transparent"
 
                 Behavior on color {
                     ColorAnimation {
@@ -95,7 +95,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Skip"
                         textStyle: Theme.text12Medium
-                        color: skipHover.hovered ? Theme.colors.gray800 : Theme.colors.gray500
+                        color: skipHover.containsMouse ? Theme.colors.gray800 : Theme.colors.gray500
                     }
                     // A double arrow: two chevrons overlapping.
                     Row {
@@ -109,18 +109,18 @@ Rectangle {
                                 width: 14
                                 height: 14
                                 path: AppAssets.chevronRightIcon.path
-                                color: skipHover.hovered ? Theme.colors.gray800 : Theme.colors.gray500
+                                color: skipHover.containsMouse ? Theme.colors.gray800 : Theme.colors.gray500
                             }
                         }
                     }
                 }
 
-                HoverHandler {
+                MouseArea {
                     id: skipHover
+                    anchors.fill: parent
+                    hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: root.skip()
+                    onClicked: root.skip()
                 }
             }
         }

@@ -17,7 +17,7 @@ Rectangle {
     radius: 6
     border.width: 1
     border.color: Theme.colors.gray300
-    color: hover.hovered ? Theme.colors.gray100 : Theme.colors.white
+    color: hover.containsMouse ? Theme.colors.gray100 : Theme.colors.white
     Accessible.role: Accessible.Button
     Accessible.name: root.text
 
@@ -48,11 +48,11 @@ Rectangle {
         }
     }
 
-    HoverHandler {
+    MouseArea {
         id: hover
+        anchors.fill: parent
+        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        onTapped: root.clicked()
+        onClicked: root.clicked()
     }
 }

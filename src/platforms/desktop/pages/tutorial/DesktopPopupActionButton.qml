@@ -16,7 +16,7 @@ Rectangle {
 
     height: 36
     radius: 8
-    color: hover.hovered ? root.hoverColor : root.baseColor
+    color: hover.containsMouse ? root.hoverColor : root.baseColor
     border.width: 1
     border.color: root.borderColor
     Accessible.role: Accessible.Button
@@ -34,11 +34,11 @@ Rectangle {
         textStyle: Theme.text14Medium
         color: root.textColor
     }
-    HoverHandler {
+    MouseArea {
         id: hover
+        anchors.fill: parent
+        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        onTapped: root.clicked()
+        onClicked: root.clicked()
     }
 }

@@ -41,10 +41,10 @@ Item {
         }
     }
 
-    HoverHandler {
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        onTapped: root.clicked()
+        onClicked: root.clicked()
     }
 }

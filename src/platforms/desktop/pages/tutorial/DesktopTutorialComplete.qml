@@ -79,11 +79,11 @@ Rectangle {
                     path: AppAssets.closeIcon.path
                     color: Theme.colors.gray600
                 }
-                HoverHandler {
+                MouseArea {
+                    anchors.fill: parent
+                    hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: root.close()
+                    onClicked: root.close()
                 }
             }
         }

@@ -17,7 +17,7 @@ Rectangle {
     radius: 6
     border.width: 1
     border.color: Theme.colors.gray300
-    color: root.enabledButton && hover.hovered ? Theme.colors.gray100 : Theme.colors.white
+    color: root.enabledButton && hover.containsMouse ? Theme.colors.gray100 : Theme.colors.white
     Accessible.role: Accessible.Button
 
     Behavior on color {
@@ -34,13 +34,12 @@ Rectangle {
         color: root.enabledButton ? Theme.colors.gray900 : Theme.colors.gray300
     }
 
-    HoverHandler {
+    MouseArea {
         id: hover
+        anchors.fill: parent
+        hoverEnabled: true
         enabled: root.enabledButton
         cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        enabled: root.enabledButton
-        onTapped: root.clicked()
+        onClicked: root.clicked()
     }
 }

@@ -1,4 +1,7 @@
-pragma ComponentBehavior: Bound
+// The slide shows and the popup are components that Loaders create; they
+// are not bound (Qt 6.4 refuses bound components made elsewhere), so they
+// reach the launcher through the context.
+// qmllint disable unqualified
 import QtQuick
 import Kestrum
 
@@ -74,7 +77,8 @@ Item {
     Loader {
         objectName: "tutorialModalLoader"
         active: launcher.state.openModal >= 0
-        sourceComponent: root.modals[launcher.state.openModal] ?? null
+        // Inactive while none is open.
+        sourceComponent: root.modals[Math.max(0, launcher.state.openModal)]
     }
     Loader {
         objectName: "noContentPopupLoader"

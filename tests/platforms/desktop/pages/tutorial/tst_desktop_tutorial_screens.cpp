@@ -82,20 +82,24 @@ public:
         if (!item)
             return false;
         const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseMove(&window(), at);
         QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
         return true;
     }
     bool clickIn(const QString &key, const QString &button) { return click(find(button, task(key))); }
 
-    // The guide shows its rows once the progress loaded.
+    // The guide shows its rows once the progress loaded (and the screen's
+    // fade-in, during which it takes no input, has ended).
     bool guideReady(int rows)
     {
-        return QTest::qWaitFor(
+        const bool ready = QTest::qWaitFor(
             [this, rows] {
                 return find(QStringLiteral("desktopGettingStartedGuide")) && !tutorials().state().isLoading &&
                        tutorials().state().totalTasks() == rows && task(QStringLiteral("add-tags"));
             },
             8000);
+        QTest::qWait(500);
+        return ready;
     }
     bool isDone(const QString &key)
     {
@@ -147,6 +151,7 @@ private Q_SLOTS:
         QVERIFY(f.guideReady(7));
         QTRY_COMPARE(f.text(QStringLiteral("guideProgress")), QStringLiteral("3 / 7 Completed"));
         QVERIFY(f.isDone(QStringLiteral("upload-files"))); // skipped counts as done
+
         QVERIFY(!f.isDone(QStringLiteral("create-canvas")));
 
         // Through the create-canvas slide show to its call to action.
