@@ -66,8 +66,9 @@ Item {
             onActionRequested: root.action(root.kind)
         }
 
-        contentItem: Item {
+        Item {
             objectName: "tutorialModal"
+            anchors.fill: parent
 
             Item {
                 id: header
