@@ -9097,6 +9097,10 @@ entered keyword</translation>
         <source>Integrated Connection</source>
         <translation>Integrated Connection</translation>
     </message>
+    <message id="tutorial_skip_refused">
+        <source>The tutorials could not be skipped, so they show as not done again.</source>
+        <translation>The tutorials could not be skipped, so they show as not done again.</translation>
+    </message>
     <message id="tutorial_start_ai_chat_cta">
         <source>Start AI chat</source>
         <translation>Start AI chat</translation>
@@ -9264,6 +9268,10 @@ entered keyword</translation>
     <message id="tutorial_step_use_templates_desc">
         <source>Use pre-set formats to update info quickly.</source>
         <translation>Use pre-set formats to update info quickly.</translation>
+    </message>
+    <message id="tutorial_update_refused">
+        <source>Your progress on this step could not be saved, so it shows as not done again.</source>
+        <translation>Your progress on this step could not be saved, so it shows as not done again.</translation>
     </message>
     <message id="tutorial_upload_cta">
         <source>Upload to Drive</source>

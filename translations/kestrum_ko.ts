@@ -9084,6 +9084,10 @@ entered keyword</source>
         <source>Integrated Connection</source>
         <translation>통합 연결</translation>
     </message>
+    <message id="tutorial_skip_refused">
+        <source>The tutorials could not be skipped, so they show as not done again.</source>
+        <translation>튜토리얼을 건너뛰지 못해 다시 완료되지 않은 상태로 표시됩니다.</translation>
+    </message>
     <message id="tutorial_start_ai_chat_cta">
         <source>Start AI chat</source>
         <translation>AI 채팅 시작하기</translation>
@@ -9242,6 +9246,10 @@ entered keyword</source>
     <message id="tutorial_step_use_templates_desc">
         <source>Use pre-set formats to update info quickly.</source>
         <translation>미리 설정된 형식을 사용해 정보를 빠르게 업데이트하세요.</translation>
+    </message>
+    <message id="tutorial_update_refused">
+        <source>Your progress on this step could not be saved, so it shows as not done again.</source>
+        <translation>이 단계의 진행 상황을 저장하지 못해 다시 완료되지 않은 상태로 표시됩니다.</translation>
     </message>
     <message id="tutorial_upload_cta">
         <source>Upload to Drive</source>

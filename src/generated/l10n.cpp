@@ -2182,6 +2182,7 @@ enum Index : int {
     k_tutorial_integrated_connection_title,
     k_tutorial_integrated_cta,
     k_tutorial_integrated_title,
+    k_tutorial_skip_refused,
     k_tutorial_start_ai_chat_cta,
     k_tutorial_step_admin_tag_mgmt_desc,
     k_tutorial_step_admin_tag_mgmt_title,
@@ -2223,6 +2224,7 @@ enum Index : int {
     k_tutorial_step_tailored_source_desc,
     k_tutorial_step_tailored_source_title,
     k_tutorial_step_use_templates_desc,
+    k_tutorial_update_refused,
     k_tutorial_upload_cta,
     k_tutorial_upload_files_cta,
     k_tutorial_upload_files_desc,
@@ -4448,6 +4450,7 @@ constexpr S::Message kMessages[] = {
     {"tutorial_integrated_connection_title", u"Integrate Connection", ""},
     {"tutorial_integrated_cta", u"Set up Integration", ""},
     {"tutorial_integrated_title", u"Integrated Connection", ""},
+    {"tutorial_skip_refused", u"The tutorials could not be skipped, so they show as not done again.", ""},
     {"tutorial_start_ai_chat_cta", u"Start AI chat", ""},
     {"tutorial_step_admin_tag_mgmt_desc", u"Establish team-wide labeling standards for consistent organization. Tag creation is restricted to Workspace Admins.", ""},
     {"tutorial_step_admin_tag_mgmt_title", u"Admin Tag Management", ""},
@@ -4489,6 +4492,7 @@ constexpr S::Message kMessages[] = {
     {"tutorial_step_tailored_source_desc", u"Choose the files and sources that the AI should answer from.", ""},
     {"tutorial_step_tailored_source_title", u"Tailored Sources", ""},
     {"tutorial_step_use_templates_desc", u"Use pre-set formats to update info quickly.", ""},
+    {"tutorial_update_refused", u"Your progress on this step could not be saved, so it shows as not done again.", ""},
     {"tutorial_upload_cta", u"Upload to Drive", ""},
     {"tutorial_upload_files_cta", u"Upload to Drive", ""},
     {"tutorial_upload_files_desc", u"Upload documents to build your knowledge base.", ""},
@@ -8895,6 +8899,8 @@ QString S::tutorial_integrated_cta() const
 { return lookup(k_tutorial_integrated_cta); }
 QString S::tutorial_integrated_title() const
 { return lookup(k_tutorial_integrated_title); }
+QString S::tutorial_skip_refused() const
+{ return lookup(k_tutorial_skip_refused); }
 QString S::tutorial_start_ai_chat_cta() const
 { return lookup(k_tutorial_start_ai_chat_cta); }
 QString S::tutorial_step_admin_tag_mgmt_desc() const
@@ -8977,6 +8983,8 @@ QString S::tutorial_step_tailored_source_title() const
 { return lookup(k_tutorial_step_tailored_source_title); }
 QString S::tutorial_step_use_templates_desc() const
 { return lookup(k_tutorial_step_use_templates_desc); }
+QString S::tutorial_update_refused() const
+{ return lookup(k_tutorial_update_refused); }
 QString S::tutorial_upload_cta() const
 { return lookup(k_tutorial_upload_cta); }
 QString S::tutorial_upload_files_cta() const

@@ -2220,6 +2220,7 @@ public:
     QString tutorial_integrated_connection_title() const;
     QString tutorial_integrated_cta() const;
     QString tutorial_integrated_title() const;
+    QString tutorial_skip_refused() const;
     QString tutorial_start_ai_chat_cta() const;
     QString tutorial_step_admin_tag_mgmt_desc() const;
     QString tutorial_step_admin_tag_mgmt_title() const;
@@ -2261,6 +2262,7 @@ public:
     QString tutorial_step_tailored_source_desc() const;
     QString tutorial_step_tailored_source_title() const;
     QString tutorial_step_use_templates_desc() const;
+    QString tutorial_update_refused() const;
     QString tutorial_upload_cta() const;
     QString tutorial_upload_files_cta() const;
     QString tutorial_upload_files_desc() const;

@@ -3,6 +3,7 @@
 
 #include "api_call_checks.h"
 #include "harness/test_registry.h"
+#include "services/apis/canvas/canvas_api.h"
 #include "services/apis/home/home_api.h"
 
 #include <QTest>
@@ -34,6 +35,8 @@ private slots:
                                                << QByteArray("DELETE") << QStringLiteral("/v1/home/tutorial") << none;
         QTest::newRow("getTutorialProgress") << callOf<HomeApi>([](auto &a) { return a.getTutorialProgress(); })
                                              << QByteArray("GET") << QStringLiteral("/v1/home/tutorial") << none;
+        QTest::newRow("getLatestCanvas") << callOf<CanvasApi>([](auto &a) { return a.getLatestCanvas(); })
+                                         << QByteArray("GET") << QStringLiteral("/v1/home/latest-canvas") << none;
     }
     void verbsAndBodies() { checkVerbAndBody(); }
 
@@ -55,6 +58,8 @@ private slots:
         // The current workspace
         QTest::newRow("resetTutorialProgress") << callOf<HomeApi>([](auto &a) { return a.resetTutorialProgress(); })
                                                << kBearer << labs << false;
+        QTest::newRow("getLatestCanvas") << callOf<CanvasApi>([](auto &a) { return a.getLatestCanvas(); }) << kBearer
+                                         << labs << false;
     }
     void headersPerMethod() { checkHeaders(); }
 
@@ -81,6 +86,22 @@ private slots:
         guide = run(api.getTutorialProgress());
         QCOMPARE(guide.progress.completed, guide.progress.total);
         QVERIFY(!guide.shouldShow);
+    }
+
+    // The latest canvas of the workspace, or none in a workspace without one.
+    void latestCanvas()
+    {
+        ApiTestEnv env;
+        CanvasApi api(env.container());
+        const auto labs = run(api.getLatestCanvas());
+        QCOMPARE(labs.hasCanvas, std::optional<bool>(true));
+        QVERIFY(labs.latestCanvas);
+        QCOMPARE(labs.latestCanvas->type, models::RecommendationType::canvas);
+        QVERIFY(!labs.latestCanvas->title.isEmpty());
+        env.signIn(kMinjiToken, kStudioWorkspace);
+        const auto studio = run(api.getLatestCanvas());
+        QCOMPARE(studio.hasCanvas, std::optional<bool>(false));
+        QVERIFY(!studio.latestCanvas);
     }
 
     void contentTypes()

@@ -12,10 +12,18 @@ Json &home(Server &server)
     return server.data()[QStringLiteral("home")];
 }
 
-// The steps with the caller's progress.
-Json tutorialOf(Server &server, const std::string &userId)
+// The caller's own progress through the guide: one per person and
+// workspace ("progress"."<workspace id>"."<user id>", step key -> status).
+Json &progressOf(Server &server, const account::Caller &caller)
 {
-    Json &progress = home(server)["progressByUser"][userId];
+    const std::string workspaceId = caller.workspace ? caller.workspace->value("id", "") : std::string();
+    return home(server)["progress"][workspaceId][caller.userId()];
+}
+
+// The steps with the caller's progress.
+Json tutorialOf(Server &server, const account::Caller &caller)
+{
+    Json &progress = progressOf(server, caller);
     Json steps = Json::array();
     qint64 completed = 0;
     for (const Json &step : home(server)["tutorials"]) {
@@ -23,7 +31,8 @@ Json tutorialOf(Server &server, const std::string &userId)
         const std::string key = step.value("key", "");
         if (progress.is_object() && progress.contains(key))
             item["status"] = progress[key];
-        if (item.value("status", "") == "completed")
+        const std::string status = item.value("status", "");
+        if (status == "completed" || status == "skipped")
             ++completed;
         steps.push_back(item);
     }
@@ -49,9 +58,9 @@ Json signedItem(Server &server, const Json &item)
     return signedCopy;
 }
 
-void setAll(Server &server, const std::string &userId, const char *status)
+void setAll(Server &server, const account::Caller &caller, const char *status)
 {
-    Json &progress = home(server)["progressByUser"][userId];
+    Json &progress = progressOf(server, caller);
     progress = Json::object();
     for (const Json &step : home(server)["tutorials"])
         progress[step.value("key", "")] = status;
@@ -91,9 +100,33 @@ static void registerHomeRoutes(Server &server)
         return Response::json(answer);
     });
 
+    // The newest canvas of the caller's workspace, as a recommendation item.
+    serve(server, "GET", QStringLiteral("/v1/home/latest-canvas"), Access::Member,
+          [&server](const Request &, const account::Caller &caller) {
+        const std::string workspaceId = caller.workspace ? caller.workspace->value("id", "") : std::string();
+        const Json *latest = nullptr;
+        for (const Json &canvas : server.data()[QStringLiteral("canvas")]["canvases"]) {
+            if (canvas.value("orgId", "") != workspaceId || !canvas.value("deletedAt", Json()).is_null())
+                continue;
+            if (!latest || canvas.value("updatedAt", "") > latest->value("updatedAt", ""))
+                latest = &canvas;
+        }
+        if (!latest)
+            return Response::json(Json{{"hasCanvas", false}, {"latestCanvas", nullptr}});
+        Json item{{"id", latest->value("id", "")},
+                  {"type", "canvas"},
+                  {"title", latest->value("title", "")},
+                  {"timestamp", latest->value("updatedAt", "")},
+                  {"isNew", false},
+                  {"quickActions", Json::array()}};
+        if (latest->contains("owner"))
+            item["owner"] = (*latest)["owner"];
+        return Response::json(Json{{"hasCanvas", true}, {"latestCanvas", item}});
+    });
+
     serve(server, "GET", QStringLiteral("/v1/home/tutorial"), Access::Member,
           [&server](const Request &, const account::Caller &caller) {
-        return Response::json(tutorialOf(server, caller.userId()));
+        return Response::json(tutorialOf(server, caller));
     });
 
     serve(server, "PUT", QStringLiteral("/v1/home/tutorial/:key"), Access::Member,
@@ -102,9 +135,19 @@ static void registerHomeRoutes(Server &server)
         const std::string status = request.json().value("status", "");
         if (status != "completed" && status != "skipped" && status != "in_progress" && status != "pending")
             return Response::error(400, QStringLiteral("Unknown tutorial status"));
+        // Steps a workspace refuses to save ("refusedSteps"."<workspace id>"),
+        // so that a refused completion can be seen by hand.
+        const std::string workspaceId = caller.workspace ? caller.workspace->value("id", "") : std::string();
+        const Json &refused = home(server)["refusedSteps"];
+        if (refused.contains(workspaceId)) {
+            for (const Json &step : refused[workspaceId]) {
+                if (step == key)
+                    return Response::error(409, QStringLiteral("The progress of this step cannot be saved"));
+            }
+        }
         for (const Json &step : home(server)["tutorials"]) {
             if (step.value("key", "") == key) {
-                Json &progress = home(server)["progressByUser"][caller.userId()];
+                Json &progress = progressOf(server, caller);
                 if (!progress.is_object())
                     progress = Json::object();
                 progress[key] = status;
@@ -116,13 +159,13 @@ static void registerHomeRoutes(Server &server)
 
     serve(server, "PUT", QStringLiteral("/v1/home/tutorial"), Access::Member,
           [&server](const Request &, const account::Caller &caller) {
-        setAll(server, caller.userId(), "completed");
+        setAll(server, caller, "completed");
         return Response::json(Json{{"status", true}});
     });
 
     serve(server, "DELETE", QStringLiteral("/v1/home/tutorial"), Access::Member,
           [&server](const Request &, const account::Caller &caller) {
-        setAll(server, caller.userId(), "pending");
+        setAll(server, caller, "pending");
         return Response::json(Json{{"status", true}});
     });
 }

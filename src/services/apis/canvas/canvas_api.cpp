@@ -14,4 +14,9 @@ QCoro::Task<models::ConversationCanvasListResponse> CanvasApi::getCanvasListByCo
     co_return co_await call(std::move(request), &models::conversationCanvasListResponseFromJson);
 }
 
+QCoro::Task<models::CanvasLatestResponse> CanvasApi::getLatestCanvas()
+{
+    co_return co_await call(ApiRequest::get(endpoint().canvasLatest()), &models::canvasLatestResponseFromJson);
+}
+
 } // namespace kestrum::api

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/remote/canvas_response/canvas_latest_response.h"
 #include "models/remote/canvas_response/conversation_canvas_list_response.h"
 #include "services/apis/api.h"
 
@@ -15,6 +16,8 @@ public:
 
     // The first 20 canvases made in a conversation.
     QCoro::Task<models::ConversationCanvasListResponse> getCanvasListByConversationId(QString conversationId);
+    // The workspace's latest canvas, for the home screen.
+    QCoro::Task<models::CanvasLatestResponse> getLatestCanvas();
 };
 
 } // namespace kestrum::api

@@ -164,6 +164,9 @@ Rectangle {
                     id: tutorialSlot
                     objectName: "homeTutorialSlot"
                     width: parent.width
+                    sourceComponent: DesktopTutorialSection {
+                        recommendationsPresent: !recommendations.state.isEmpty
+                    }
                 }
             }
             Item { width: 1; height: 24 }

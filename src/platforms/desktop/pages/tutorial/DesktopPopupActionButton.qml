@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// A full-width button of the nothing-to-share popup, 36 high.
+Rectangle {
+    id: root
+
+    required property string text
+    required property color baseColor
+    required property color hoverColor
+    required property color textColor
+    property color borderColor: "transparent"
+
+    signal clicked()
+
+    height: 36
+    radius: 8
+    color: hover.containsMouse ? root.hoverColor : root.baseColor
+    border.width: 1
+    border.color: root.borderColor
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+
+    Behavior on color {
+        ColorAnimation {
+            duration: 150
+        }
+    }
+
+    AppText {
+        anchors.centerIn: parent
+        text: root.text
+        textStyle: Theme.text14Medium
+        color: root.textColor
+    }
+    MouseArea {
+        id: hover
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.clicked()
+    }
+}

@@ -1,0 +1,44 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+
+// One view of the tutorial section. Shown, it fades in and rises from 5 %
+// of its height below (ease-out cubic); hidden, it fades out (ease-in
+// cubic). The views lie on top of each other, aligned at the top.
+Item {
+    id: root
+
+    required property bool shown
+    default property alias content: holder.data
+
+    anchors.left: parent.left
+    anchors.right: parent.right
+    anchors.top: parent.top
+    implicitHeight: holder.childrenRect.height
+    height: root.implicitHeight
+    opacity: root.shown ? 1 : 0
+    visible: root.opacity > 0
+    enabled: root.shown
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: 400
+            easing.type: root.shown ? Easing.OutCubic : Easing.InCubic
+        }
+    }
+
+    transform: Translate {
+        y: root.shown ? 0 : root.height * 0.05
+
+        Behavior on y {
+            NumberAnimation {
+                duration: 400
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    Item {
+        id: holder
+        anchors.fill: parent
+    }
+}

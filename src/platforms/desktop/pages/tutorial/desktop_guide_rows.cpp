@@ -1,0 +1,141 @@
+#include "platforms/desktop/pages/tutorial/desktop_guide_rows.h"
+
+#include "pages/tutorial/tutorial_kind.h"
+
+#include <algorithm>
+
+namespace kestrum {
+
+namespace {
+
+// The tasks shown before any progress arrived (texts of the desktop guide,
+// the same in every language).
+struct FallbackTask {
+    TutorialKind kind;
+    const char *title;
+    const char *description;
+};
+
+constexpr FallbackTask kFallbackTasks[] = {
+    {TutorialKinds::ChatWithAi, "Chat with AI", "Enter a question and get an immediate answer."},
+    {TutorialKinds::CreateCanvas, "Create Canvas", "Create Canvas with AI and share them with your team."},
+    {TutorialKinds::CollaborateTeam, "Collaborate with Team", "Work in real-time with team members in Canvas."},
+    {TutorialKinds::UploadFiles, "Upload Files", "Upload and manage your documents."},
+    {TutorialKinds::AddTags, "Add Tags", "Easily manage files and folders by setting project tags."},
+    {TutorialKinds::IntegratedConnection, "Integrated Connection",
+     "Connect Google Drive, Gmail, Slack, etc., for more power."},
+};
+
+} // namespace
+
+QList<DesktopGuideRow> DesktopGuideRows::rowsOf(const TutorialState &state)
+{
+    QList<DesktopGuideRow> rows;
+    const QList<models::TutorialItem> items = state.tutorials();
+    if (items.isEmpty()) {
+        const int done = state.completedTasks();
+        int position = 0;
+        for (const FallbackTask &task : kFallbackTasks) {
+            rows.append({TutorialKinds::keyOf(task.kind), QString::fromUtf8(task.title),
+                         QString::fromUtf8(task.description), done > position});
+            ++position;
+        }
+        return rows;
+    }
+    QList<models::TutorialItem> sorted = items;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const models::TutorialItem &a, const models::TutorialItem &b) {
+        const bool aDone = TutorialState::isDone(a.status);
+        const bool bDone = TutorialState::isDone(b.status);
+        if (aDone != bDone)
+            return !aDone;
+        return a.order < b.order;
+    });
+    for (const models::TutorialItem &item : sorted)
+        rows.append({item.key, item.getLocalizedTitle(), item.getLocalizedDescription(),
+                     TutorialState::isDone(item.status)});
+    return rows;
+}
+
+void DesktopGuideRows::setTutorialState(const TutorialState &state)
+{
+    m_state = state;
+    applyRows(rowsOf(state));
+    Q_EMIT tutorialStateChanged();
+}
+
+void DesktopGuideRows::applyRows(QList<DesktopGuideRow> next)
+{
+    // Rows whose key is gone leave; a key seen twice is a row of its own.
+    const auto keyAt = [](const QList<DesktopGuideRow> &rows, const QString &key, qsizetype from) {
+        for (qsizetype i = from; i < rows.size(); ++i) {
+            if (rows.at(i).key == key)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    for (qsizetype i = m_rows.size() - 1; i >= 0; --i) {
+        const qsizetype wanted = std::count_if(next.cbegin(), next.cend(),
+                                               [&](const DesktopGuideRow &row) { return row.key == m_rows.at(i).key; });
+        const qsizetype held = std::count_if(m_rows.cbegin(), m_rows.cbegin() + i + 1,
+                                             [&](const DesktopGuideRow &row) { return row.key == m_rows.at(i).key; });
+        if (held > wanted) {
+            beginRemoveRows(QModelIndex(), int(i), int(i));
+            m_rows.removeAt(i);
+            endRemoveRows();
+        }
+    }
+    for (qsizetype i = 0; i < next.size(); ++i) {
+        const qsizetype at = keyAt(m_rows, next.at(i).key, i);
+        if (at < 0) {
+            beginInsertRows(QModelIndex(), int(i), int(i));
+            m_rows.insert(i, next.at(i));
+            endInsertRows();
+            continue;
+        }
+        if (at != i) {
+            beginMoveRows(QModelIndex(), int(at), int(at), QModelIndex(), int(i));
+            m_rows.move(at, i);
+            endMoveRows();
+        }
+        if (m_rows.at(i) != next.at(i)) {
+            m_rows[i] = next.at(i);
+            Q_EMIT dataChanged(index(int(i)), index(int(i)));
+        }
+    }
+    // Every position may have changed with a move.
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {PositionRole});
+}
+
+int DesktopGuideRows::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+QVariant DesktopGuideRows::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return QVariant();
+    const DesktopGuideRow &row = m_rows.at(index.row());
+    switch (role) {
+    case KeyRole:
+        return row.key;
+    case TitleRole:
+        return row.title;
+    case DescriptionRole:
+        return row.description;
+    case DoneRole:
+        return row.done;
+    case PositionRole:
+        return index.row();
+    }
+    return QVariant();
+}
+
+QHash<int, QByteArray> DesktopGuideRows::roleNames() const
+{
+    return {{KeyRole, "key"}, {TitleRole, "title"}, {DescriptionRole, "description"}, {DoneRole, "done"},
+            {PositionRole, "position"}};
+}
+
+} // namespace kestrum

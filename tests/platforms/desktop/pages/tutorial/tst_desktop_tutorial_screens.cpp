@@ -1,0 +1,271 @@
+#include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
+#include "generated/l10n.h"
+#include "generated/locale_controller.h"
+#include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+#include "pages/tutorial/tutorial_notifier.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kMinji = QStringLiteral("standin-access-minji");
+const QString kMinjiMail = QStringLiteral("minji.kim@kestrum-labs.example");
+const QString kLabs = QStringLiteral("org_01HX40A1KL");
+const QString kStudio = QStringLiteral("org_01HX40B7MN");
+
+// The app signed in as Minji, showing the desktop home with its tutorial
+// section.
+class TutorialScreenFixture {
+public:
+    explicit TutorialScreenFixture(const QString &workspace = kLabs,
+                                   const QString &locale = QStringLiteral("en_US"))
+        : m_scope(m_standin, m_app.container())
+    {
+        m_app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        m_app.start();
+        container().get<LocaleController>().setLocale(locale);
+        CacheAuth &auth = container().get<CacheAuth>();
+        auth.saveAuth(testing::signInRecord(kMinji, kMinjiMail));
+        auth.saveOriginalWorkspace(testing::workspaceRecord(workspace, QStringLiteral("Workspace")), false);
+        container().get<AppRoute>().navigateWithFade(AppRoute::kHome);
+    }
+    ~TutorialScreenFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    core::Container &container() { return m_app.container(); }
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_standin.server(); }
+    TutorialNotifier &tutorials() { return container().get<TutorialNotifier>(); }
+
+    // The first visible item called `name` anywhere in the window (the
+    // slide shows and the popup lie in the window's overlay).
+    QQuickItem *find(const QString &name, QQuickItem *below = nullptr)
+    {
+        const QList<QQuickItem *> found = testing::itemsNamed(below ? below : window().contentItem(), name);
+        for (QQuickItem *item : found) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    QQuickItem *task(const QString &key) { return find(QStringLiteral("guideTask_") + key); }
+    QQuickItem *modal() { return find(QStringLiteral("tutorialModal")); }
+    QObject *modalState()
+    {
+        QQuickItem *card = modal();
+        return card ? card->parent()->findChild<QObject *>(QStringLiteral("tutorialModalState")) : nullptr;
+    }
+    int modalPage()
+    {
+        QObject *state = modalState();
+        return state ? state->property("currentPage").toInt() : -1;
+    }
+    QString text(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    bool click(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseMove(&window(), at);
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    bool clickIn(const QString &key, const QString &button) { return click(find(button, task(key))); }
+
+    // The guide shows its rows once the progress loaded (and the screen's
+    // fade-in, during which it takes no input, has ended).
+    bool guideReady(int rows)
+    {
+        const bool ready = QTest::qWaitFor(
+            [this, rows] {
+                return find(QStringLiteral("desktopGettingStartedGuide")) && !tutorials().state().isLoading &&
+                       tutorials().state().totalTasks() == rows && task(QStringLiteral("add-tags"));
+            },
+            8000);
+        QTest::qWait(500);
+        return ready;
+    }
+    bool isDone(const QString &key)
+    {
+        QQuickItem *row = task(key);
+        return row && row->property("done").toBool();
+    }
+
+    // Opens the slide show of `key` and pages through it with the next
+    // button to its last page.
+    bool openAndPageThrough(const QString &key, int steps)
+    {
+        if (!clickIn(key, QStringLiteral("taskViewMore")) && !clickIn(key, QStringLiteral("taskViewAgain")))
+            return false;
+        if (!QTest::qWaitFor([this] { return modal() != nullptr; }, 3000))
+            return false;
+        for (int page = 1; page < steps; ++page) {
+            if (!click(find(QStringLiteral("tutorialNext"), modal())))
+                return false;
+            if (!QTest::qWaitFor([this, page] { return modalPage() == page; }, 3000))
+                return false;
+        }
+        return QTest::qWaitFor([this] { return find(QStringLiteral("tutorialCta"), modal()) != nullptr; }, 3000);
+    }
+    bool closeModal()
+    {
+        return click(find(QStringLiteral("tutorialModalClose"))) &&
+               QTest::qWaitFor([this] { return modal() == nullptr; }, 3000);
+    }
+    int destination() { return container().get<DesktopNavigationProvider>().state().destinationValue(); }
+
+private:
+    testing::StandinFixture m_standin;
+    testing::TestApp m_app;
+    testing::StandinEnvScope m_scope;
+};
+
+} // namespace
+
+class TestDesktopTutorialScreens : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Minji's guide in her own workspace, walked by clicking: each task is
+    // done the moment its slide show opens; a step the service refuses is
+    // open again with an error toast; the last task brings the completion
+    // card, then close gives the collapsed bar and replay the guide again.
+    void walksTheGuideToCompletion()
+    {
+        TutorialScreenFixture f;
+        QVERIFY(f.guideReady(7));
+        QTRY_COMPARE(f.text(QStringLiteral("guideProgress")), QStringLiteral("3 / 7 Completed"));
+        QVERIFY(f.isDone(QStringLiteral("upload-files"))); // skipped counts as done
+
+        QVERIFY(!f.isDone(QStringLiteral("create-canvas")));
+
+        // Through the create-canvas slide show to its call to action.
+        QVERIFY(f.openAndPageThrough(QStringLiteral("create-canvas"), 3));
+        QCOMPARE(f.text(QStringLiteral("tutorialModalTitle")), QStringLiteral("Create Canvas"));
+        QVERIFY(f.isDone(QStringLiteral("create-canvas")));
+        QVERIFY(f.click(f.find(QStringLiteral("tutorialCta"))));
+        QTRY_COMPARE(f.destination(), int(DesktopNavigationDestinations::Canvas));
+        QTRY_VERIFY(!f.modal());
+
+        // Back home: a fresh section shows the saved progress.
+        f.container().get<DesktopNavigationProvider>().navigateTo(DesktopNavigationDestinations::Home);
+        QVERIFY(f.guideReady(7));
+        QTRY_COMPARE(f.text(QStringLiteral("guideProgress")), QStringLiteral("4 / 7 Completed"));
+
+        // The service refuses add-tags once: open again, and said so.
+        f.standin().faults().failWith("PUT", QStringLiteral("/v1/home/tutorial/add-tags"), 500);
+        auto &toasts = f.container().get<ToastHelper>();
+        QVERIFY(f.clickIn(QStringLiteral("add-tags"), QStringLiteral("taskViewMore")));
+        QTRY_VERIFY(f.modal());
+        QTRY_VERIFY(toasts.count() > 0);
+        QCOMPARE(toasts.messageAt(toasts.count() - 1), S::current().tutorial_update_refused());
+        QTRY_VERIFY(!f.isDone(QStringLiteral("add-tags")));
+        QVERIFY(f.closeModal());
+        QCOMPARE(f.destination(), int(DesktopNavigationDestinations::Home));
+
+        // The rest, closed with the close button; the slide shows' own
+        // calls to action are covered by the state tests.
+        const QList<QPair<QString, int>> rest{{QStringLiteral("add-tags"), 3},
+                                              {QStringLiteral("collaborate-team"), 2},
+                                              {QStringLiteral("integrated-connection"), 3}};
+        for (const auto &[key, steps] : rest) {
+            QVERIFY2(f.openAndPageThrough(key, steps), qPrintable(key));
+            QTRY_VERIFY(f.isDone(key) || f.find(QStringLiteral("desktopTutorialComplete")));
+            QVERIFY(f.closeModal());
+        }
+        // The last task made the tutorials complete at once.
+        QTRY_VERIFY(f.find(QStringLiteral("desktopTutorialComplete")));
+        QVERIFY(f.tutorials().state().isTutorialCompleted);
+        QCOMPARE(f.tutorials().state().completedTasks(), 7);
+
+        QVERIFY(f.click(f.find(QStringLiteral("completeReplay"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopGettingStartedGuide")));
+        QVERIFY(f.guideReady(7));
+        QTRY_COMPARE(f.text(QStringLiteral("guideProgress")), QStringLiteral("0 / 7 Completed"));
+        QVERIFY(f.find(QStringLiteral("taskViewMore"), f.task(QStringLiteral("use-cases"))));
+    }
+
+    // Each slide show, its first page and the collaborate one's last page,
+    // the guide, the completion card, the collapsed bar and the
+    // nothing-to-share popup, in both languages.
+    void looksRight_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void looksRight()
+    {
+        QFETCH(QString, locale);
+        const QString suffix = QLatin1Char('-') + locale.left(2);
+        TutorialScreenFixture f(kStudio, locale);
+        QVERIFY(f.guideReady(7));
+        QTest::qWait(500);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-guide") + suffix).isEmpty());
+
+        const QList<QPair<QString, int>> modals{{QStringLiteral("chat-with-ai"), 3},
+                                                {QStringLiteral("create-canvas"), 3},
+                                                {QStringLiteral("collaborate-team"), 2},
+                                                {QStringLiteral("upload-files"), 3},
+                                                {QStringLiteral("add-tags"), 3},
+                                                {QStringLiteral("integrated-connection"), 3}};
+        for (const auto &[key, steps] : modals) {
+            QVERIFY2(f.clickIn(key, QStringLiteral("taskViewMore")) || f.clickIn(key, QStringLiteral("taskViewAgain")),
+                     qPrintable(key));
+            QTRY_VERIFY(f.modal());
+            QTest::qWait(300);
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-modal-") + key + suffix).isEmpty());
+            if (steps == 2) {
+                QVERIFY(f.click(f.find(QStringLiteral("tutorialDot_1"))));
+                QTRY_COMPARE(f.modalPage(), 1);
+                QTest::qWait(400);
+                QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-modal-") + key + "-last" + suffix)
+                             .isEmpty());
+            }
+            QVERIFY(f.closeModal());
+        }
+
+        // The studio has no canvas: sharing offers the popup.
+        QVERIFY(f.clickIn(QStringLiteral("collaborate-team"), QStringLiteral("taskViewAgain")));
+        QTRY_VERIFY(f.modal());
+        QVERIFY(f.click(f.find(QStringLiteral("tutorialDot_1"))));
+        QTRY_VERIFY(f.find(QStringLiteral("tutorialCta")));
+        QTest::qWait(400);
+        QVERIFY(f.click(f.find(QStringLiteral("tutorialCta"))));
+        QTRY_VERIFY(f.find(QStringLiteral("noContentToSharePopup")));
+        QTest::qWait(300);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-no-content") + suffix).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("popupSkip"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("noContentToSharePopup")));
+        QCOMPARE(f.destination(), int(DesktopNavigationDestinations::Home));
+
+        // Completion card, then the collapsed bar.
+        f.tutorials().skipAll();
+        QTRY_VERIFY(f.find(QStringLiteral("desktopTutorialComplete")));
+        QTest::qWait(500);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-complete") + suffix).isEmpty());
+        f.tutorials().closeTutorialComplete();
+        QTRY_VERIFY(f.find(QStringLiteral("desktopTutorialCollapsed")));
+        QTest::qWait(500);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-collapsed") + suffix).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopTutorialScreens)
+#include "tst_desktop_tutorial_screens.moc"
