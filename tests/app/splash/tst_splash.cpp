@@ -65,6 +65,8 @@ void answerHomeLoads(testing::StandinFixture &standin)
 {
     standin->faults().failWith("GET", QStringLiteral("/v1/chat/settings"), 200, R"({"data":{},"status":true})",
                                standin::FaultSwitches::kAlways);
+    standin->faults().failWith("GET", QStringLiteral("/v1/home/tutorial"), 200, R"({"shouldShow":false,"progress":{"completed":0,"total":0,"percentage":0},"tutorials":[]})",
+                               standin::FaultSwitches::kAlways);
     standin->faults().failWith("GET", QStringLiteral("/v1/home/recommendations"), 200, R"({"recommendations":{}})",
                                standin::FaultSwitches::kAlways);
 }

@@ -15,6 +15,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kestrum;
 
 namespace {
@@ -88,7 +90,23 @@ public:
         return true;
     }
 
-    void click(QQuickItem *item) { QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item)); }
+    // The page scrolls: an item below its fold is scrolled to first, as a
+    // person would.
+    void bringIntoView(QQuickItem *item)
+    {
+        QQuickItem *page = find(QStringLiteral("homePage"));
+        if (!item || !page || !page->isAncestorOf(item))
+            return;
+        auto *content = page->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal last = std::max(0.0, page->property("contentHeight").toReal() - page->height());
+        page->setProperty("contentY", std::clamp(top - page->height() / 3, 0.0, last));
+    }
+    void click(QQuickItem *item)
+    {
+        bringIntoView(item);
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item));
+    }
 
 private:
     testing::StandinFixture m_standin;
@@ -128,7 +146,11 @@ private Q_SLOTS:
         // Scrolled down, the tabs are pinned to the top.
         auto *page = f.find(QStringLiteral("homePage"));
         QVERIFY(page);
-        page->setProperty("contentY", 520);
+        // Past the in-flow tabs, wherever the sections above them end.
+        auto *tabs = f.find(QStringLiteral("homeTabs"));
+        QVERIFY(tabs);
+        auto *content = page->property("contentItem").value<QQuickItem *>();
+        page->setProperty("contentY", tabs->mapToItem(content, QPointF(0, 0)).y() + tabs->height() + 40);
         QTRY_VERIFY(f.find(QStringLiteral("stickyTabs"))->isVisible());
         QVERIFY(!testing::grabScreenshot(f.window(), name + QStringLiteral("-scrolled")).isEmpty());
         page->setProperty("contentY", 0);

@@ -14,8 +14,6 @@ Rectangle {
 
     color: "white"
 
-    // The getting-started section placed above the tabs (empty until set).
-    property alias tutorialSection: tutorialSlot.sourceComponent
     readonly property DesktopHomeState homeState: homeState
     readonly property RecommendationsNotifier recommendations: recommendations
     // The entrance animation's progress, 0 to 1 over 800 ms.
@@ -159,14 +157,12 @@ Rectangle {
                 clip: true
                 opacity: root.shareOf(0.25, 0.75)
                 Behavior on height { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
-                // Filled by the getting-started guide.
-                Loader {
+                // The getting-started guide.
+                DesktopTutorialSection {
                     id: tutorialSlot
                     objectName: "homeTutorialSlot"
                     width: parent.width
-                    sourceComponent: DesktopTutorialSection {
-                        recommendationsPresent: !recommendations.state.isEmpty
-                    }
+                    recommendationsPresent: !recommendations.state.isEmpty
                 }
             }
             Item { width: 1; height: 24 }

@@ -16,6 +16,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kestrum;
 
 namespace {
@@ -77,10 +79,24 @@ public:
         return item ? item->property("text").toString() : QString();
     }
 
+    // The home page scrolls: a row below its fold is scrolled to first, as a
+    // person would.
+    void bringIntoView(QQuickItem *item)
+    {
+        QQuickItem *page = find(QStringLiteral("homePage"));
+        QQuickItem *shown = modal();
+        if (!page || !page->isAncestorOf(item) || (shown && (shown == item || shown->isAncestorOf(item))))
+            return;
+        auto *content = page->property("contentItem").value<QQuickItem *>();
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal last = std::max(0.0, page->property("contentHeight").toReal() - page->height());
+        page->setProperty("contentY", std::clamp(top - page->height() / 3, 0.0, last));
+    }
     bool click(QQuickItem *item)
     {
         if (!item)
             return false;
+        bringIntoView(item);
         const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mouseMove(&window(), at);
         QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
@@ -111,6 +127,8 @@ public:
     // button to its last page.
     bool openAndPageThrough(const QString &key, int steps)
     {
+        // The section eases to its new height after a task is done.
+        QTest::qWait(500);
         if (!clickIn(key, QStringLiteral("taskViewMore")) && !clickIn(key, QStringLiteral("taskViewAgain")))
             return false;
         if (!QTest::qWaitFor([this] { return modal() != nullptr; }, 3000))
