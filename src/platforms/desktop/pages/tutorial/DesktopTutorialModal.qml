@@ -129,11 +129,14 @@ Item {
                 clip: true
                 model: modalState.steps
 
-                // The page mostly in view is the page shown.
-                onContentXChanged: {
+                // The page mostly in view is the page shown, once a swipe or
+                // a page turn has come to rest (not while the list lays
+                // itself out as the slide show opens).
+                function reportPage() {
                     if (pager.width > 0)
                         modalState.pageReported(Math.round((pager.contentX - pager.originX) / pager.width));
                 }
+                onMovementEnded: pager.reportPage()
 
                 delegate: Item {
                     id: page
@@ -211,6 +214,7 @@ Item {
                     property: "contentX"
                     duration: 300
                     easing.type: Easing.OutCubic
+                    onFinished: pager.reportPage()
 
                     function runTo(page: int) {
                         pagerAnimation.stop();
