@@ -13,6 +13,9 @@ Column {
     property alias streaming: viewState.streaming
     property alias userMessage: viewState.userMessage
     readonly property AnswerViewState viewState: viewState
+    // The copy action under a finished answer; a bubble with its own
+    // action row turns it off.
+    property bool showsCopy: true
 
     signal citationActivated(string number, string docId, string title)
     signal canvasOpened(string canvasId, string title)
@@ -81,7 +84,7 @@ Column {
 
     CopyButton {
         objectName: "answerCopy"
-        visible: viewState.showsActions
+        visible: root.showsCopy && viewState.showsActions
         onClicked: viewState.copyAll()
     }
 }
