@@ -138,17 +138,23 @@ QCoro::Task<std::optional<QString>> ExportDownloader::download(models::FileExpor
     auto *picker = m_container.platform().find<platform::FilePicker>();
     if (!picker)
         throw ExportDownloadError("No folder dialog is available.");
-    std::optional<QUrl> folder;
-    try {
-        QString title;
-        folder = co_await picker->openFolder(std::move(title));
-    } catch (const platform::FileDialogError &) {
-        throw ExportDownloadError("No folder dialog is available.");
-    }
+    const std::optional<QUrl> folder = co_await pickFolder(*picker);
     if (!folder)
         co_return std::nullopt;
     QString path = folder->toLocalFile();
-    co_return co_await saveInto(std::move(file), std::move(path));
+    const QString saved = co_await saveInto(std::move(file), std::move(path));
+    co_return saved;
+}
+
+QCoro::Task<std::optional<QUrl>> ExportDownloader::pickFolder(platform::FilePicker &picker)
+{
+    try {
+        QString title;
+        const std::optional<QUrl> folder = co_await picker.openFolder(std::move(title));
+        co_return folder;
+    } catch (const platform::FileDialogError &) {
+        throw ExportDownloadError("No folder dialog is available.");
+    }
 }
 
 } // namespace kestrum::agentview

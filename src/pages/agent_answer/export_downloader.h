@@ -14,12 +14,17 @@
 #include <QDir>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 #include <stdexcept>
 
 namespace kestrum::core {
 class Container;
+}
+
+namespace kestrum::platform {
+class FilePicker;
 }
 
 namespace kestrum::agentview {
@@ -54,6 +59,7 @@ private:
     };
     QCoro::Task<Fetched> fetch(QString address);
     QCoro::Task<QString> freshAddress(QString documentId);
+    static QCoro::Task<std::optional<QUrl>> pickFolder(platform::FilePicker &picker);
 
     core::Container &m_container;
 };

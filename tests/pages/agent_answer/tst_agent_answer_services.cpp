@@ -128,6 +128,7 @@ private Q_SLOTS:
         QFile saved(*first);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("sheet bytes"));
+        m_picker->pickedFolder = QUrl::fromLocalFile(m_folder.path());
         const auto second = waitForTask(downloader.download(exported(u"../매출:요약.xlsx"_qs, address)));
         QCOMPARE(second, std::optional(m_folder.filePath(u"_매출_요약 (1).xlsx"_qs)));
 
@@ -157,6 +158,7 @@ private Q_SLOTS:
 
         // Without a document to ask, an expired address is a clear failure
         // and nothing is written.
+        m_picker->pickedFolder = QUrl::fromLocalFile(m_folder.path());
         const auto failure = failureOf<ExportDownloadError>(downloader.download(exported(u"old.pptx"_qs, expired)));
         QVERIFY(failure);
         QCOMPARE(QString::fromUtf8(failure->what()), u"The download link has expired."_qs);
