@@ -23,6 +23,9 @@ private slots:
             << callOf<KnowledgeApi>([](auto &a) { return a.triggerRagBulk({QStringLiteral("kn-root-02"), QStringLiteral("kn-root-05")}); })
             << QByteArray("POST") << QStringLiteral("/v1/documents/trigger-rag/bulk")
             << QByteArray(R"({"knowledgeIds":["kn-root-02","kn-root-05"]})");
+        QTest::newRow("getDocumentDetail")
+            << callOf<KnowledgeApi>([](auto &a) { return a.getDocumentDetail(QStringLiteral("doc-52")); })
+            << QByteArray("GET") << QStringLiteral("/v1/documents/detail/doc-52") << QByteArray();
     }
     void verbsAndBodies() { checkVerbAndBody(); }
 
@@ -51,6 +54,14 @@ private slots:
                })
             << QStringLiteral("/v3/knowledge/list")
             << QStringList{"parentFolderId=fd-plans", "page=2", "take=30", "sort=sourceCreatedAt", "order=desc"};
+        QTest::newRow("getListFolderKnowledge at the top level")
+            << callOf<KnowledgeApi>([](auto &a) { return a.getListFolderKnowledge({.page = 1, .take = 100}); })
+            << QStringLiteral("/v2/knowledge/folder") << QStringList{"page=1", "take=100"};
+        QTest::newRow("getListFolderKnowledge in a folder")
+            << callOf<KnowledgeApi>([](auto &a) {
+                   return a.getListFolderKnowledge({.page = 2, .take = 100, .parentFolderId = QStringLiteral("fd-plans")});
+               })
+            << QStringLiteral("/v2/knowledge/folder") << QStringList{"page=2", "take=100", "parentFolderId=fd-plans"};
     }
     void queries() { checkQuery(); }
 
@@ -63,6 +74,12 @@ private slots:
             << kBearer << labs << false;
         QTest::newRow("getListKnowledge")
             << callOf<KnowledgeApi>([](auto &a) { return a.getListKnowledge({}); }) << kBearer << labs << false;
+        QTest::newRow("getDocumentDetail")
+            << callOf<KnowledgeApi>([](auto &a) { return a.getDocumentDetail(QStringLiteral("doc-52")); })
+            << kBearer << labs << false;
+        QTest::newRow("getListFolderKnowledge")
+            << callOf<KnowledgeApi>([](auto &a) { return a.getListFolderKnowledge({.page = 1, .take = 100}); })
+            << kBearer << labs << false;
         QTest::newRow("triggerRagBulk")
             << callOf<KnowledgeApi>([](auto &a) { return a.triggerRagBulk({QStringLiteral("kn-root-02")}); })
             << kBearer << labs << false;

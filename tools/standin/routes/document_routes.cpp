@@ -26,6 +26,26 @@ static void registerDocumentRoutes(Server &server)
         return Response::json(Json{{"data", found}, {"status", true}});
     });
 
+    // One document of the workspace with its owner and the address of its
+    // file (a stored document, else a file of the knowledge tree).
+    serve(server, "GET", QStringLiteral("/v1/documents/detail/:id"), Access::Member,
+          [&server](const Request &request, const account::Caller &caller) {
+        const std::string id = request.param(QStringLiteral("id")).toStdString();
+        const std::string workspace = caller.workspace->value("id", "");
+        for (const char *family : {"document", "knowledge"}) {
+            const Json &data = server.data()[QString::fromLatin1(family)];
+            for (const Json &document : data.value(std::string(family) == "document" ? "documents" : "items", Json::array())) {
+                if (document.value("id", "") != id || document.value("orgId", workspace) != workspace)
+                    continue;
+                Json detail = document;
+                if (!detail.contains("fileUrl"))
+                    detail["fileUrl"] = server.url(QStringLiteral("/storage/") + QString::fromStdString(document.value("storagePath", id))).toString().toStdString();
+                return Response::json(Json{{"data", detail}, {"status", true}});
+            }
+        }
+        return Response::error(404, QStringLiteral("error.document_not_found"));
+    });
+
     // The web application's own address: no sign-in needed.
     serve(server, "GET", QStringLiteral("/api/link-preview"), Access::Anyone,
           [&server](const Request &request) {

@@ -74,6 +74,27 @@ static void registerKnowledgeRoutes(Server &server)
                                {"meta", paging::meta(page, take, qint64(rows.size()))}});
     });
 
+    // One page of the folders under a parent (the top level without one),
+    // in the order of the tree.
+    serve(server, "GET", QStringLiteral("/v2/knowledge/folder"), Access::Member,
+          [&server](const Request &request) {
+        const Json &items = server.data()[QStringLiteral("knowledge")]["items"];
+        const std::string parent = request.queryValue(QStringLiteral("parentFolderId")).toStdString();
+        Json folders = Json::array();
+        for (const Json &item : items) {
+            if (isFolder(item) && parentOf(item) == parent) {
+                folders.push_back({{"id", item.value("id", "")},
+                                   {"name", item.value("originalFilename", "")},
+                                   {"parentId", parent.empty() ? Json() : Json(parent)}});
+            }
+        }
+        const qint64 page = paging::number(request, QStringLiteral("page"), 1);
+        const qint64 take = paging::number(request, QStringLiteral("take"), 100);
+        return Response::json({{"data", paging::slice(folders, page, take)},
+                               {"meta", paging::meta(page, take, qint64(folders.size()))},
+                               {"status", true}});
+    });
+
     serve(server, "POST", QStringLiteral("/v1/documents/trigger-rag/bulk"), Access::Member,
           [&server](const Request &request) {
         const Json body = request.json();

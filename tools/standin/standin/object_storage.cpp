@@ -112,6 +112,14 @@ Response ObjectStorage::put(const Request &request)
 
 Response ObjectStorage::get(const Request &request) const
 {
+    // A pre-signed download address stops working when it expires.
+    const QString expires = request.queryValue(QStringLiteral("X-Expires"));
+    if (!expires.isEmpty()) {
+        bool ok = false;
+        const qint64 expiresAt = expires.toLongLong(&ok);
+        if (!ok || now() > expiresAt)
+            return storageError(403, "AccessDenied", "Request has expired");
+    }
     auto it = m_objects.constFind(keyOf(request));
     if (it == m_objects.cend())
         return storageError(404, "NoSuchKey", "The specified key does not exist.");

@@ -31,6 +31,19 @@ QCoro::Task<models::ListKnowledgeResponse> KnowledgeApi::getListKnowledge(models
                             &models::listKnowledgeResponseFromJson);
 }
 
+QCoro::Task<models::DocumentDetailResponse> KnowledgeApi::getDocumentDetail(QString documentId)
+{
+    co_return co_await call(ApiRequest::get(endpoint().detailDocument(documentId)),
+                            &models::documentDetailResponseFromJson);
+}
+
+QCoro::Task<models::ListFolderKnowledgeResponse> KnowledgeApi::getListFolderKnowledge(
+    models::ListFolderKnowledgeRequest request)
+{
+    co_return co_await call(ApiRequest::get(endpoint().folderKnowledge()).query(request.toJson()),
+                            &models::listFolderKnowledgeResponseFromJson);
+}
+
 namespace {
 
 json::Json knowledgeIdsBody(const QStringList &knowledgeIds)

@@ -1,0 +1,618 @@
+#include "pages/agent_answer/agent_bubble_state.h"
+
+#include "app/assets/file_type_knowledge.h"
+#include "generated/l10n.h"
+#include "generated/message_catalogues.h"
+#include "pages/agent_answer/agent_conversation_model.h"
+#include "pages/agent_answer/candidate_details_store.h"
+#include "app/storage/cache_preferences.h"
+#include "pages/agent_answer/code_run_rules.h"
+#include "pages/agent_answer/export_downloader.h"
+#include "pages/home/chat/knowledge_bottom_sheet_notifier.h"
+#include "services/apis/agent/agent_api.h"
+#include "pages/agent_answer/tool_call_rules.h"
+#include "services/chat_engine/agent_chat_session.h"
+#include "services/chat_engine/file_export_kind.h"
+#include "services/markup/citation_parser.h"
+#include "widgets/commons/toast_helper.h"
+#include "widgets/commons/url_launcher_utils.h"
+
+#include <QClipboard>
+#include <QColor>
+#include <QGuiApplication>
+
+namespace kestrum::agentview {
+
+using chat::AgentMessageModel;
+using chat::MessageStatus;
+using models::CodeExecutionBlock;
+
+namespace {
+
+QString text(const json::Json &object, const char *key)
+{
+    const auto found = object.find(key);
+    if (found == object.end() || !found->is_string())
+        return {};
+    return json::toQString(found->get_ref<const std::string &>());
+}
+
+QVariantMap attachmentTile(const json::Json &attachment)
+{
+    const QString name = text(attachment, "name");
+    QString preview = text(attachment, "presignedUrl");
+    if (preview.isEmpty())
+        preview = text(attachment, "downloadUrl");
+    if (preview.isEmpty())
+        preview = text(attachment, "url");
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString extension = (dot < 0 ? name : name.mid(dot + 1)).toLower();
+    static const QStringList images = {u"svg"_qs, u"webp"_qs, u"gif"_qs, u"jpeg"_qs, u"png"_qs, u"jpg"_qs};
+    QVariantMap tile;
+    tile[u"name"_qs] = name;
+    tile[u"previewUrl"_qs] = preview;
+    tile[u"isImage"_qs] = images.contains(extension) && !preview.isEmpty();
+    tile[u"icon"_qs] = FileTypeKnowledgeX::icon(FileTypeKnowledgeX::fromFileName(name, text(attachment, "sourceType"))).path;
+    return tile;
+}
+
+// The run shown inside a tool call is opened and closed apart from the
+// same run's row in the timeline.
+QString toolRunKey(const models::MessageToolCall &call, int index)
+{
+    return u"call:"_qs + toolCallKey(call, index);
+}
+
+QString colorText(QRgb color)
+{
+    return QColor::fromRgba(color).name(QColor::HexArgb);
+}
+
+} // namespace
+
+AgentBubbleState::AgentBubbleState(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_filenameCard, &FilenameCardState::confirmed, this, [this](const QString &docId) {
+        const models::FilenameCandidate *picked = m_filenameCard.candidate(docId);
+        if (picked && m_conversation)
+            m_conversation->confirmFile(m_messageId, *picked);
+    });
+    connect(&m_filenameCard, &FilenameCardState::previewRequested, this, [this](const QString &docId) {
+        previewCandidate(docId);
+    });
+    connect(&m_filenameCard, &FilenameCardState::locationRequested, this, [this](const QString &docId) {
+        if (!m_conversation)
+            return;
+        const auto folder = m_conversation->container().get<CandidateDetailsStore>().folderOf(docId);
+        Q_EMIT fileLocationRequested(folder.value_or(QString()));
+    });
+    connect(&MessageCatalogues::instance(), &MessageCatalogues::localeChanged, this, [this] {
+        Q_EMIT changed();
+        m_filenameCard.refresh();
+    });
+}
+
+AgentBubbleState::~AgentBubbleState() = default;
+
+void AgentBubbleState::setConversation(AgentConversationModel *conversation)
+{
+    if (m_conversation == conversation)
+        return;
+    disconnect(m_sessionChanged);
+    disconnect(m_textRevealed);
+    m_conversation = conversation;
+    if (conversation && conversation->session()) {
+        m_sessionChanged = connect(conversation->session(), &chat::AgentChatSession::changed, this, &AgentBubbleState::refresh);
+        m_textRevealed = connect(conversation->session(), &chat::AgentChatSession::textRevealed, this,
+                                 [this](const QString &id) {
+            if (id == m_messageId)
+                refresh();
+        });
+        connect(conversation, &AgentConversationModel::sendingChanged, this, &AgentBubbleState::changed,
+                Qt::UniqueConnection);
+    }
+    Q_EMIT conversationChanged();
+    refresh();
+}
+
+void AgentBubbleState::setMessageId(const QString &id)
+{
+    if (m_messageId == id)
+        return;
+    m_messageId = id;
+    Q_EMIT messageIdChanged();
+    refresh();
+}
+
+QString AgentBubbleState::statusWord() const
+{
+    return chat::messageStatusWord(m_status);
+}
+
+void AgentBubbleState::refresh()
+{
+    chat::AgentChatSession *session = m_conversation ? m_conversation->session() : nullptr;
+    const AgentMessageModel *message = session ? session->controller().message(m_messageId) : nullptr;
+    if (!message)
+        return;
+    m_isUser = message->isUser();
+    m_status = message->status;
+    m_citations = message->citations;
+    const QString shown = session->displayText(m_messageId);
+    m_attachments.clear();
+    if (m_isUser) {
+        m_displayText = shown;
+        for (const json::Json &attachment : message->fileAttachments.value_or(QList<json::Json>())) {
+            if (attachment.is_object())
+                m_attachments << attachmentTile(attachment);
+        }
+        m_parts = {};
+        m_visible = {};
+        Q_EMIT changed();
+        return;
+    }
+    const markup::CitationParseResult split = markup::CitationParser::parse(shown);
+    m_displayText = split.displayText;
+    m_sourceLabels = split.sources;
+    m_parts = AgentAnswerParts::decode(*message);
+    m_visible = visibilityFor(m_status, m_displayText.isEmpty(), m_parts.hasTimelineContent());
+    // A live answer opens its timeline; one loaded from history starts closed.
+    if (!m_timelineExpanded)
+        m_timelineExpanded = m_visible.timelineActive;
+    for (const CodeExecutionBlock &run : m_parts.codeRuns)
+        followRun(run.id, run);
+    for (int i = 0; i < m_parts.toolCalls.size(); ++i) {
+        const models::MessageToolCall &call = m_parts.toolCalls[i];
+        if (toolKindOf(toolDisplayName(call)) != ToolKind::codeExecution)
+            continue;
+        if (const auto run = codeRunForToolCall(call, m_parts))
+            followRun(toolRunKey(call, i), *run);
+    }
+    m_filenameCard.setResolution(m_parts.filenameResolution);
+    if (showFilenameCard())
+        enrichCandidates();
+    Q_EMIT changed();
+}
+
+void AgentBubbleState::enrichCandidates()
+{
+    if (!m_conversation || !m_parts.filenameResolution)
+        return;
+    CandidateDetailsStore &store = m_conversation->container().get<CandidateDetailsStore>();
+    if (!m_enrichedFor) {
+        m_filenameCard.setDetailLookup([store = QPointer(&store)](const models::FilenameCandidate &candidate) {
+            return store ? store->detailFor(candidate) : CandidateDetail{};
+        });
+        connect(&store, &CandidateDetailsStore::stateChanged, &m_filenameCard, &FilenameCardState::refresh);
+    }
+    // Once per question: a confirmation that only adds the pick asks nothing again.
+    if (m_enrichedFor && m_enrichedFor->candidates == m_parts.filenameResolution->candidates)
+        return;
+    m_enrichedFor = m_parts.filenameResolution;
+    store.enrich(m_parts.filenameResolution->candidates);
+}
+
+QCoro::Task<void> AgentBubbleState::previewCandidate(QString docId)
+{
+    const models::FilenameCandidate *wanted = m_filenameCard.candidate(docId);
+    if (!wanted || !m_conversation)
+        co_return;
+    const QString fileName = wanted->fileName;
+    QPointer<AgentBubbleState> self(this);
+    const QString address = co_await m_conversation->container().get<CandidateDetailsStore>().fileUrlFor(docId);
+    // Nothing opens for a file without an address, or once the bubble is gone.
+    if (self && !address.isEmpty())
+        Q_EMIT filePreviewRequested(fileName, address);
+}
+
+void AgentBubbleState::followRun(const QString &key, const CodeExecutionBlock &run)
+{
+    auto found = m_runs.find(key);
+    if (found == m_runs.end()) {
+        m_runs.insert(key, RunView{run.status, codeRunOpensAtStart(run.status), false});
+        return;
+    }
+    found->expanded = codeRunExpandedAfter(found->status, run.status, found->expanded);
+    found->status = run.status;
+}
+
+QVariantMap AgentBubbleState::codeRow(const CodeExecutionBlock &run, const QString &key, bool showHeader,
+                                      bool showLine) const
+{
+    const S &s = S::current();
+    const RunView view = m_runs.value(key, RunView{run.status, codeRunOpensAtStart(run.status), false});
+    const CodeRunBadge badge = codeRunBadge(run);
+    QVariantMap row;
+    row[u"key"_qs] = key;
+    row[u"showHeader"_qs] = showHeader;
+    row[u"showLine"_qs] = showLine;
+    row[u"title"_qs] = codeRunTitle(run);
+    row[u"titlePulses"_qs] = codeRunTitlePulses(run);
+    row[u"failed"_qs] = run.status == models::CodeExecutionStatus::error;
+    row[u"badgeText"_qs] = badge.text;
+    row[u"badgeColor"_qs] = colorText(badge.textColor);
+    row[u"badgeFill"_qs] = colorText(badge.fill);
+    row[u"badgePulses"_qs] = badge.pulses;
+    row[u"expanded"_qs] = view.expanded;
+    row[u"codeShown"_qs] = view.codeShown;
+    row[u"toggleText"_qs] = view.codeShown ? s.code_exec_hide_code() : s.code_exec_show_code();
+    row[u"language"_qs] = run.language;
+    row[u"code"_qs] = run.code.isEmpty() ? u" "_qs : run.code;
+    row[u"stdout"_qs] = run.standardOutput.value_or(QString());
+    row[u"stderr"_qs] = run.standardError.value_or(QString());
+    row[u"showTerminal"_qs] = run.standardOutput.has_value() || run.standardError.has_value();
+    return row;
+}
+
+QVariantList AgentBubbleState::toolRows() const
+{
+    const S &s = S::current();
+    QVariantList rows;
+    const bool done = showDone();
+    const bool trailing = done || !m_parts.codeRuns.isEmpty();
+    for (int i = 0; i < m_parts.toolCalls.size(); ++i) {
+        const models::MessageToolCall &call = m_parts.toolCalls[i];
+        const QString name = toolDisplayName(call);
+        const ToolKind kind = toolKindOf(name);
+        const QString key = toolCallKey(call, i);
+        const std::optional<CodeExecutionBlock> matched =
+            kind == ToolKind::codeExecution ? codeRunForToolCall(call, m_parts) : std::nullopt;
+        const bool hasResult = hasToolResult(call);
+        QVariantMap row;
+        row[u"key"_qs] = key;
+        row[u"title"_qs] = toolTitle(call, matched);
+        row[u"icon"_qs] = toolIconOf(name);
+        row[u"showLine"_qs] = i + 1 < m_parts.toolCalls.size() || trailing;
+        row[u"content"_qs] = u"none"_qs;
+        if (kind == ToolKind::search && hasResult) {
+            const SearchContent search = searchContentOf(call);
+            QVariantList chips;
+            for (const ResultChip &chip : search.chips)
+                chips << QVariantMap{{u"label"_qs, chip.label}, {u"link"_qs, chip.link}};
+            row[u"content"_qs] = u"search"_qs;
+            row[u"searchText"_qs] = search.text;
+            row[u"narrative"_qs] = search.kind == SearchContent::Kind::narrative;
+            row[u"chips"_qs] = chips;
+        } else if (kind == ToolKind::codeExecution) {
+            row[u"content"_qs] = u"code"_qs;
+            row[u"showLoader"_qs] = matched && matched->sandboxStatus == models::SandboxStatus::running;
+            if (call.code) {
+                CodeExecutionBlock run;
+                if (matched) {
+                    run = *matched;
+                } else {
+                    run.id = toolRunKey(call, i);
+                    run.code = *call.code;
+                    run.language = call.language.value_or(u"python"_qs);
+                    run.status = models::CodeExecutionStatus::done;
+                }
+                row[u"run"_qs] = codeRow(run, toolRunKey(call, i), false, false);
+            }
+        } else if (kind == ToolKind::skillReader && hasResult) {
+            row[u"content"_qs] = u"text"_qs;
+            row[u"resultText"_qs] = toolResultText(call);
+        } else if (kind == ToolKind::dataAnalysis && hasResult) {
+            row[u"content"_qs] = u"labelledBox"_qs;
+            row[u"resultLabel"_qs] = s.label_data_analysis_result();
+            row[u"resultText"_qs] = toolResultText(call);
+        } else if (kind == ToolKind::other && hasResult) {
+            row[u"content"_qs] = u"box"_qs;
+            row[u"resultText"_qs] = toolResultText(call);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+QVariantList AgentBubbleState::codeRows() const
+{
+    QVariantList rows;
+    const bool done = showDone();
+    for (int i = 0; i < m_parts.codeRuns.size(); ++i) {
+        const CodeExecutionBlock &run = m_parts.codeRuns[i];
+        rows << codeRow(run, run.id, true, i + 1 < m_parts.codeRuns.size() || done);
+    }
+    return rows;
+}
+
+QString AgentBubbleState::sourcesText() const
+{
+    return S::current().label_sources() + u' ' + QString::number(m_citations.size());
+}
+
+QVariantMap AgentBubbleState::canvas() const
+{
+    if (!m_parts.canvas)
+        return {};
+    const json::Json &canvas = *m_parts.canvas;
+    const bool finished = canvas.contains("finished") && canvas["finished"].is_boolean() && canvas["finished"].get<bool>();
+    QString title = text(canvas, "title");
+    if (title.isEmpty())
+        title = S::current().label_untitled();
+    return {{u"title"_qs, title},
+            {u"streaming"_qs, !finished},
+            {u"subtitle"_qs, finished ? u"Today"_qs : u"Generating..."_qs},
+            {u"openText"_qs, u"Open"_qs}};
+}
+
+QVariantList AgentBubbleState::exportCards() const
+{
+    QVariantList cards;
+    if (!m_visible.finalBlocks)
+        return cards;
+    const S &s = S::current();
+    for (const models::FileExportInfo &file : m_parts.exports) {
+        QVariantMap card;
+        card[u"id"_qs] = file.id;
+        if (!file.isReady) {
+            card[u"view"_qs] = u"placeholder"_qs;
+        } else if (!file.slides.isEmpty()) {
+            card[u"view"_qs] = u"slides"_qs;
+            const int page = qBound(0, m_slidePages.value(file.id), int(file.slides.size()) - 1);
+            QStringList slides;
+            for (const models::SlideFrame &slide : file.slides)
+                slides << slide.url;
+            card[u"slides"_qs] = slides;
+            card[u"page"_qs] = page;
+            card[u"slideCount"_qs] = s.label_slides_count(file.slides.size());
+            card[u"pagination"_qs] = s.label_slide_pagination(page + 1, file.slides.size());
+            card[u"canGoBack"_qs] = page > 0;
+            card[u"canGoOn"_qs] = page + 1 < file.slides.size();
+        } else if (!file.documentId.isEmpty()) {
+            card[u"view"_qs] = u"simple"_qs;
+        } else {
+            continue;
+        }
+        const bool simple = card[u"view"_qs] == u"simple"_qs;
+        card[u"title"_qs] = simple && file.title && !file.title->isEmpty() ? *file.title : file.fileName;
+        card[u"typeLabel"_qs] = chat::FileExportTypeResolver::mimeLabel(file.fileName, file.mimeType);
+        card[u"icon"_qs] = chat::FileExportTypeResolver::typeBlockIcon(file.mimeType, file.fileName);
+        card[u"color"_qs] = colorText(chat::FileExportTypeResolver::typeBlockColor(file.mimeType, file.fileName));
+        card[u"downloadTip"_qs] = s.btn_download();
+        card[u"addTip"_qs] = s.tooltip_add_to_drive();
+        const ExportFlags flags = m_exportFlags.value(file.id);
+        card[u"adding"_qs] = flags.adding;
+        card[u"added"_qs] = flags.added;
+        card[u"addedTip"_qs] = s.tooltip_added_to_drive();
+        card[u"downloading"_qs] = flags.downloading;
+        cards << card;
+    }
+    return cards;
+}
+
+QString AgentBubbleState::resolvedSourceText() const
+{
+    if (!m_visible.finalBlocks || m_parts.resolvedFileName.isEmpty())
+        return {};
+    return S::current().filenameResolution_sourceChip(m_parts.resolvedFileName);
+}
+
+bool AgentBubbleState::showFollowUps() const
+{
+    return !m_parts.followUps.isEmpty() && m_status == MessageStatus::complete && !m_followUpsTapped
+        && !(m_conversation && m_conversation->sending());
+}
+
+void AgentBubbleState::toggleTimeline()
+{
+    m_timelineExpanded = !timelineExpanded();
+    Q_EMIT changed();
+}
+
+void AgentBubbleState::toggleCodeRun(const QString &key)
+{
+    auto found = m_runs.find(key);
+    if (found == m_runs.end())
+        return;
+    found->expanded = !found->expanded;
+    Q_EMIT changed();
+}
+
+void AgentBubbleState::toggleCode(const QString &key)
+{
+    auto found = m_runs.find(key);
+    if (found == m_runs.end())
+        return;
+    found->codeShown = !found->codeShown;
+    Q_EMIT changed();
+}
+
+void AgentBubbleState::markFollowUpsShown()
+{
+    if (m_followUpsVisible || !showFollowUps())
+        return;
+    m_followUpsVisible = true;
+    Q_EMIT changed();
+}
+
+void AgentBubbleState::tapFollowUp(const QString &question)
+{
+    if (!showFollowUps())
+        return;
+    m_followUpsTapped = true;
+    m_followUpsVisible = false;
+    Q_EMIT changed();
+    if (m_conversation)
+        m_conversation->sendFollowUp(question);
+}
+
+void AgentBubbleState::copyAnswer()
+{
+    if (m_displayText.isEmpty())
+        return;
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(m_displayText);
+    if (m_conversation)
+        m_conversation->container().get<ToastHelper>().showSuccess(S::current().toast_copied_to_clipboard());
+    Q_EMIT copied(m_displayText);
+}
+
+bool AgentBubbleState::openLink(const QString &link)
+{
+    if (link.isEmpty() || !m_conversation)
+        return false;
+    return m_conversation->container().get<UrlLauncherUtils>().launchURL(link);
+}
+
+void AgentBubbleState::openCanvas()
+{
+    if (!m_parts.canvas)
+        return;
+    const QVariantMap card = canvas();
+    if (card.value(u"streaming"_qs).toBool())
+        return;
+    Q_EMIT canvasOpened(text(*m_parts.canvas, "id"), card.value(u"title"_qs).toString(),
+                        text(*m_parts.canvas, "delta"), m_conversation ? m_conversation->conversationId() : QString());
+}
+
+void AgentBubbleState::activateCitation(const QString &number, const QString &label)
+{
+    if (m_citations.isEmpty())
+        return;
+    const QString known = label.isEmpty() ? m_sourceLabels.value(number) : label;
+    const CitationHighlight highlight = highlightForChip(m_citations, number, known);
+    Q_EMIT sourcesRequested(highlight.documentId, highlight.number);
+}
+
+void AgentBubbleState::openSources()
+{
+    if (!m_citations.isEmpty())
+        Q_EMIT sourcesRequested({}, 0);
+}
+
+void AgentBubbleState::showSlide(const QString &exportId, int page)
+{
+    m_slidePages[exportId] = qMax(0, page);
+    Q_EMIT changed();
+}
+
+} // namespace kestrum::agentview
+
+namespace kestrum::agentview {
+
+std::optional<models::FileExportInfo> AgentBubbleState::exportById(const QString &exportId) const
+{
+    for (const models::FileExportInfo &file : m_parts.exports) {
+        if (file.id == exportId)
+            return file;
+    }
+    return std::nullopt;
+}
+
+void AgentBubbleState::previewExport(const QString &exportId)
+{
+    runPreview(exportId);
+}
+
+void AgentBubbleState::downloadExport(const QString &exportId)
+{
+    runDownload(exportId);
+}
+
+void AgentBubbleState::addExportToDrive(const QString &exportId, const QString &folderId)
+{
+    runAdd(exportId, folderId);
+}
+
+QCoro::Task<void> AgentBubbleState::runPreview(QString exportId)
+{
+    const auto file = exportById(exportId);
+    if (!file || !m_conversation || m_exportFlags.value(exportId).opening)
+        co_return;
+    QString address = file->downloadUrl.value_or(QString());
+    if (address.isEmpty() && file->documentId.isEmpty())
+        co_return;
+    m_exportFlags[exportId].opening = true;
+    QPointer<AgentBubbleState> self(this);
+    if (address.isEmpty()) {
+        api::KnowledgeApi api(m_conversation->container());
+        try {
+            address = (co_await api.getDocumentDetail(file->documentId)).data.fileUrl;
+        } catch (const std::exception &) {
+            // The preview silently does not open.
+        }
+    }
+    if (!self)
+        co_return;
+    m_exportFlags[exportId].opening = false;
+    if (address.isEmpty())
+        co_return;
+    QStringList slides;
+    for (const models::SlideFrame &slide : file->slides)
+        slides << slide.url;
+    Q_EMIT exportPreviewReady(chat::FileExportTypeResolver::resolvePreviewFileName(*file), address, slides);
+}
+
+QCoro::Task<void> AgentBubbleState::runDownload(QString exportId)
+{
+    const auto file = exportById(exportId);
+    if (!file || !m_conversation || m_exportFlags.value(exportId).downloading)
+        co_return;
+    if ((!file->downloadUrl || file->downloadUrl->isEmpty()) && file->documentId.isEmpty())
+        co_return;
+    m_exportFlags[exportId].downloading = true;
+    Q_EMIT changed();
+    QPointer<AgentBubbleState> self(this);
+    ExportDownloader downloader(m_conversation->container());
+    std::optional<QString> saved;
+    QString failure;
+    try {
+        saved = co_await downloader.download(*file);
+    } catch (const ExportDownloadError &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!self)
+        co_return;
+    m_exportFlags[exportId].downloading = false;
+    Q_EMIT changed();
+    if (!failure.isEmpty())
+        Q_EMIT exportFailed(failure);
+    else if (saved)
+        Q_EMIT exportSaved(*saved);
+}
+
+QCoro::Task<void> AgentBubbleState::runAdd(QString exportId, QString folderId)
+{
+    const auto file = exportById(exportId);
+    const ExportFlags flags = m_exportFlags.value(exportId);
+    if (!file || !m_conversation || flags.adding || flags.added || file->documentId.isEmpty())
+        co_return;
+    m_exportFlags[exportId].adding = true;
+    Q_EMIT changed();
+    QPointer<AgentBubbleState> self(this);
+    core::Container &container = m_conversation->container();
+    bool added = false;
+    try {
+        api::AgentApi api(container);
+        std::optional<QString> folder;
+        if (!folderId.isEmpty())
+            folder = folderId;
+        const auto answer = co_await api.addDocumentToKnowledge(file->documentId, folder);
+        added = true;
+        std::optional<bool> autoBuild;
+        try {
+            autoBuild = co_await container.get<CachePreferences>().getData(CachePreferences::kAutoBuildKnowledgeKey);
+        } catch (const std::exception &) {
+        }
+        std::function<QCoro::Task<void>(QStringList)> bulkBuild = [&container](QStringList ids) -> QCoro::Task<void> {
+            co_await container.get<KnowledgeBottomSheetNotifier>().triggerRagBulk(std::move(ids));
+        };
+        co_await chat::triggerAutoBuildIfEnabled(autoBuild.value_or(false), answer.data.id, bulkBuild);
+    } catch (const std::exception &) {
+        // A failed build after the add still counts as added.
+    }
+    if (!self)
+        co_return;
+    m_exportFlags[exportId].adding = false;
+    m_exportFlags[exportId].added = added;
+    Q_EMIT changed();
+    if (added) {
+        container.get<ToastHelper>().showSuccess(S::current().toast_added_to_drive());
+        Q_EMIT exportAdded(exportId);
+    } else {
+        Q_EMIT exportFailed(S::current().canvas_add_knowledge_error_add_failed());
+    }
+}
+
+} // namespace kestrum::agentview

@@ -1,0 +1,207 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// An agent answer as a column of blocks in a fixed order: timeline,
+// filename question, thinking row, answer text, canvas card, exported
+// files, resolved source, actions and suggested follow-ups. Each block
+// shows only when the bubble's state calls for it.
+Column {
+    id: root
+
+    required property AgentBubbleState bubble
+
+    objectName: "agentAssistantBubble"
+    spacing: 0
+
+    DesktopAgentReasoningBlock {
+        visible: root.bubble.showTimeline
+        width: root.width
+        bubble: root.bubble
+    }
+
+    DesktopFilenameResolutionCard {
+        visible: root.bubble.showFilenameCard
+        width: root.width
+        card: root.bubble.filenameCard
+        bottomPadding: 12
+    }
+
+    Row {
+        objectName: "thinkingRow"
+        visible: root.bubble.showThinking
+        spacing: 8
+        AgentIcon { width: 18; height: 18; path: "assets/app/svg/brain.svg" }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("label_agent_thinking")
+            font.family: "Pretendard"
+            font.pixelSize: 14
+            color: "#717680"
+        }
+        AgentThreeDots { anchors.verticalCenter: parent.verticalCenter; dotSize: 4; spacing: 5 }
+    }
+
+    AnswerView {
+        objectName: "agentAnswerText"
+        visible: root.bubble.displayText !== ""
+        width: root.width
+        text: root.bubble.displayText
+        streaming: root.bubble.answerStreaming
+        showsCopy: false
+        onCitationActivated: (number, docId, title) => root.bubble.activateCitation(number, "")
+    }
+
+    Item { width: 1; height: canvasCard.visible ? 8 : 0 }
+    DesktopAgentCanvasCard {
+        id: canvasCard
+        visible: root.bubble.hasCanvas
+        width: root.width
+        bubble: root.bubble
+    }
+
+    Repeater {
+        model: root.bubble.exportCards
+        Item {
+            id: exportItem
+            required property var modelData
+            width: root.width
+            height: exportCard.implicitHeight + 8
+            DesktopAgentFileExportCard {
+                id: exportCard
+                y: 8
+                width: exportItem.width
+                card: exportItem.modelData
+                bubble: root.bubble
+            }
+        }
+    }
+
+    Item { width: 1; height: resolvedChip.visible ? 12 : 0 }
+    Rectangle {
+        id: resolvedChip
+        objectName: "resolvedSourceChip"
+        visible: root.bubble.resolvedSourceText !== ""
+        width: Math.min(root.width, resolvedRow.implicitWidth + 20)
+        height: 28
+        radius: 14
+        color: "#ECFDF3"
+        border.color: "#ABEFC6"
+        Row {
+            id: resolvedRow
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 6
+            AgentIcon { width: 14; height: 14; path: "assets/app/svg/check_success_icon.svg" }
+            Text {
+                width: Math.min(implicitWidth, root.width - 44)
+                text: root.bubble.resolvedSourceText
+                elide: Text.ElideRight
+                font.family: "Pretendard"
+                font.pixelSize: 12
+                color: "#067647"
+            }
+        }
+    }
+
+    Item { width: 1; height: 20 }
+    Row {
+        objectName: "actionRow"
+        spacing: 4
+        Item {
+            objectName: "agentCopy"
+            visible: root.bubble.showCopy
+            width: 22; height: 22
+            AgentIcon { anchors.centerIn: parent; width: 18; height: 18; path: "assets/app/svg/new_copy_icon.svg" }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.bubble.copyAnswer()
+            }
+        }
+        Rectangle {
+            objectName: "agentSources"
+            visible: root.bubble.citationCount > 0
+            width: sourcesLabel.implicitWidth + 20
+            height: 24
+            radius: 12
+            color: "#F5F5F5"
+            Text {
+                id: sourcesLabel
+                anchors.centerIn: parent
+                text: root.bubble.sourcesText
+                font.family: "Pretendard"
+                font.pixelSize: 12
+                color: "#414651"
+            }
+            MouseArea {
+                anchors.fill: parent
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.bubble.openSources()
+            }
+        }
+    }
+
+    Column {
+        id: followUps
+        objectName: "followUps"
+        visible: root.bubble.showFollowUps
+        width: root.width
+        topPadding: 12
+        spacing: 8
+        opacity: root.bubble.followUpsVisible ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InQuad } }
+        onVisibleChanged: if (visible) Qt.callLater(root.bubble.markFollowUpsShown)
+        Component.onCompleted: if (visible) Qt.callLater(root.bubble.markFollowUpsShown)
+
+        Row {
+            spacing: 6
+            AgentIcon { width: 16; height: 16; path: "assets/app/svg/infor_icon.svg" }
+            Text {
+                text: qsTrId("label_suggested_follow_ups")
+                font.family: "Pretendard"
+                font.pixelSize: 13
+                font.weight: Font.Medium
+                color: "#535862"
+            }
+        }
+        Repeater {
+            model: root.bubble.followUps
+            Rectangle {
+                id: followUp
+                required property string modelData
+                objectName: "followUpTile"
+                width: followUps.width
+                height: Math.max(44, questionText.implicitHeight + 20)
+                radius: 12
+                color: "white"
+                border.color: "#E9EAEB"
+                AgentIcon {
+                    id: questionIcon
+                    x: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16; height: 16
+                    path: "assets/app/svg/message_circle_icon.svg"
+                }
+                Text {
+                    id: questionText
+                    x: 36
+                    width: parent.width - 48
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: followUp.modelData
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.family: "Pretendard"
+                    font.pixelSize: 14
+                    color: "#414651"
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.bubble.tapFollowUp(followUp.modelData)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,196 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// A file an agent answer exported: a shimmering placeholder until it is
+// ready, then a file card (preview on a click, add to Drive, download) or a
+// slide card with a pager and download.
+Item {
+    id: root
+
+    required property var card
+    required property AgentBubbleState bubble
+
+    objectName: "fileExportCard"
+    implicitHeight: root.card.view === "placeholder" ? 64 : root.card.view === "slides" ? slides.height : 64
+
+    BaseShimmerLoading {
+        objectName: "fileExportPlaceholder"
+        visible: root.card.view === "placeholder"
+        width: root.width
+        height: 64
+    }
+
+    Rectangle {
+        objectName: "fileExportSimple"
+        visible: root.card.view === "simple"
+        width: root.width
+        height: 64
+        radius: 12
+        color: "white"
+        border.color: "#E9EAEB"
+
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: root.bubble.previewExport(root.card.id)
+        }
+        Rectangle {
+            id: typeBlock
+            x: 12
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40; height: 40
+            radius: 8
+            color: root.card.color
+            AgentIcon { anchors.centerIn: parent; width: 20; height: 20; path: root.card.icon }
+        }
+        Column {
+            x: typeBlock.x + typeBlock.width + 12
+            width: parent.width - x - 96
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            Text {
+                objectName: "fileExportTitle"
+                width: parent.width
+                text: root.card.title
+                elide: Text.ElideRight
+                font.family: "Pretendard"
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                color: "#181D27"
+            }
+            Text {
+                objectName: "fileExportType"
+                text: root.card.typeLabel
+                font.family: "Pretendard"
+                font.pixelSize: 12
+                color: "#717680"
+            }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Item {
+                width: 32; height: 32
+                AgentThreeDots {
+                    anchors.centerIn: parent
+                    visible: root.card.adding === true
+                }
+                AgentSquareButton {
+                    objectName: "fileExportAdd"
+                    visible: root.card.adding !== true
+                    icon: root.card.added === true ? "assets/app/svg/check_success_icon.svg" : "assets/app/svg/move_file_icon.svg"
+                    tip: root.card.added === true ? root.card.addedTip : root.card.addTip
+                    enabled: root.card.added !== true
+                    onClicked: root.bubble.addExportToDrive(root.card.id)
+                }
+            }
+            AgentSquareButton {
+                objectName: "fileExportDownload"
+                icon: "assets/app/svg/download_icon.svg"
+                tip: root.card.downloadTip
+                onClicked: root.bubble.downloadExport(root.card.id)
+            }
+        }
+    }
+
+    Rectangle {
+        id: slides
+        objectName: "fileExportSlides"
+        visible: root.card.view === "slides"
+        width: root.width
+        height: visible ? slideColumn.implicitHeight + 24 : 0
+        radius: 12
+        color: "white"
+        border.color: "#E9EAEB"
+
+        Column {
+            id: slideColumn
+            x: 12; y: 12
+            width: slides.width - 24
+            spacing: 10
+            Row {
+                spacing: 10
+                Rectangle {
+                    width: 32; height: 32
+                    radius: 6
+                    color: root.card.color
+                    AgentIcon { anchors.centerIn: parent; width: 16; height: 16; path: root.card.icon }
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        text: root.card.title
+                        elide: Text.ElideRight
+                        font.family: "Pretendard"
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: "#181D27"
+                    }
+                    Text {
+                        objectName: "slideCount"
+                        text: root.card.slideCount ?? ""
+                        font.family: "Pretendard"
+                        font.pixelSize: 12
+                        color: "#717680"
+                    }
+                }
+            }
+            Rectangle {
+                width: slideColumn.width
+                height: width / 1.7777777777777777
+                radius: 8
+                color: "#F5F5F5"
+                clip: true
+                Image {
+                    id: slideImage
+                    anchors.fill: parent
+                    source: (root.card.slides ?? [])[root.card.page ?? 0] ?? ""
+                    fillMode: Image.PreserveAspectCrop
+                }
+                AgentIcon {
+                    anchors.centerIn: parent
+                    visible: slideImage.status === Image.Error
+                    width: 28; height: 28
+                    path: "assets/app/svg/image_icon.svg"
+                }
+            }
+            Item {
+                width: slideColumn.width
+                height: 32
+                Row {
+                    spacing: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    AgentSquareButton {
+                        objectName: "slidePrevious"
+                        icon: "assets/app/svg/chevron_left_icon.svg"
+                        enabled: root.card.canGoBack === true
+                        onClicked: root.bubble.showSlide(root.card.id, root.card.page - 1)
+                    }
+                    Text {
+                        objectName: "slidePagination"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.card.pagination ?? ""
+                        font.family: "Pretendard"
+                        font.pixelSize: 12
+                        color: "#414651"
+                    }
+                    AgentSquareButton {
+                        objectName: "slideNext"
+                        icon: "assets/app/svg/chevron_right_icon.svg"
+                        enabled: root.card.canGoOn === true
+                        onClicked: root.bubble.showSlide(root.card.id, root.card.page + 1)
+                    }
+                }
+                AgentSquareButton {
+                    anchors.right: parent.right
+                    icon: "assets/app/svg/download_icon.svg"
+                    tip: root.card.downloadTip
+                    onClicked: root.bubble.downloadExport(root.card.id)
+                }
+            }
+        }
+    }
+}

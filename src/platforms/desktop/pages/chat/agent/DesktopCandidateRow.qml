@@ -1,0 +1,162 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// One candidate file of the filename question: its name (a tap previews
+// it), a badge, the folder path (a tap opens the folder), owner, date and
+// size, and the snippet with the question's words in bold.
+Rectangle {
+    id: root
+
+    required property var row
+    required property FilenameCardState card
+
+    objectName: "candidateRow"
+    implicitHeight: column.implicitHeight + 32 + 12
+    color: "transparent"
+
+    Rectangle {
+        id: frame
+        width: root.width
+        height: column.implicitHeight + 32
+        radius: 12
+        opacity: root.row.dimmed ? 0.4 : 1
+        color: root.row.selected ? "#EFF8FF" : "white"
+        border.color: root.row.selected ? "#1570EF" : "#E9EAEB"
+        border.width: root.row.selected ? 1.5 : 1
+        Behavior on color { ColorAnimation { duration: 120 } }
+
+        MouseArea {
+            objectName: "candidateTap"
+            anchors.fill: parent
+            enabled: root.row.enabled
+            cursorShape: root.row.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+            onClicked: root.card.tapRow(root.row.docId)
+        }
+
+        Column {
+            id: column
+            x: 16; y: 16
+            width: frame.width - 32
+            spacing: 0
+
+            Row {
+                spacing: 8
+                Rectangle {
+                    id: pill
+                    width: Math.min(pillRow.implicitWidth + 20, column.width - 100)
+                    height: pillRow.implicitHeight + 16
+                    radius: 8
+                    color: "white"
+                    border.color: "#E9EAEB"
+                    Row {
+                        id: pillRow
+                        x: 10; y: 8
+                        spacing: 8
+                        AgentIcon { width: 24; height: 24; path: root.row.icon }
+                        Text {
+                            objectName: "candidateName"
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, pill.width - 52)
+                            text: root.row.fileName
+                            elide: Text.ElideRight
+                            font.family: "Pretendard"
+                            font.pixelSize: 16
+                            font.weight: Font.DemiBold
+                            color: "#181D27"
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: root.row.canPreview
+                        cursorShape: root.row.canPreview ? Qt.PointingHandCursor : Qt.ArrowCursor
+                        onClicked: root.card.preview(root.row.docId)
+                    }
+                }
+                BaseBadge {
+                    objectName: "candidateBadge"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.row.badge !== ""
+                    text: root.row.badge
+                    badgeColor: root.row.bestMatch ? Badges.Blue : Badges.Gray
+                }
+            }
+
+            Item { width: 1; height: root.row.folderPath !== "" ? 12 : 0 }
+            Item {
+                objectName: "candidateFolder"
+                visible: root.row.folderPath !== ""
+                width: folderRow.implicitWidth
+                height: folderRow.implicitHeight
+                Row {
+                    id: folderRow
+                    spacing: 8
+                    AgentIcon { width: 16; height: 16; path: "assets/app/svg/ic_folder.svg" }
+                    Text {
+                        width: Math.min(implicitWidth, column.width - 24)
+                        text: root.row.folderPath
+                        elide: Text.ElideRight
+                        font.family: "JetBrainsMono"
+                        font.pixelSize: 13
+                        color: "#717680"
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.card.openLocation(root.row.docId)
+                }
+            }
+
+            Item { width: 1; height: root.row.infoLine !== "" ? 8 : 0 }
+            Row {
+                visible: root.row.infoLine !== ""
+                spacing: 8
+                Rectangle {
+                    visible: root.row.ownerName !== ""
+                    width: 20; height: 20
+                    radius: 10
+                    color: "#E9EAEB"
+                    clip: true
+                    Text {
+                        anchors.centerIn: parent
+                        text: root.row.avatarLetter
+                        font.family: "Pretendard"
+                        font.pixelSize: 10
+                        color: "#717680"
+                    }
+                    Image {
+                        anchors.fill: parent
+                        visible: status === Image.Ready
+                        source: root.row.ownerAvatar
+                        fillMode: Image.PreserveAspectCrop
+                    }
+                }
+                Text {
+                    objectName: "candidateInfo"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.row.infoLine
+                    elide: Text.ElideRight
+                    font.family: "Pretendard"
+                    font.pixelSize: 14
+                    color: "#717680"
+                }
+            }
+
+            Item { width: 1; height: root.row.snippet !== "" ? 10 : 0 }
+            Text {
+                objectName: "candidateSnippet"
+                visible: root.row.snippet !== ""
+                width: column.width
+                text: root.row.snippet
+                textFormat: Text.StyledText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font.family: "Pretendard"
+                font.pixelSize: 12
+                color: "#717680"
+            }
+        }
+    }
+}

@@ -1,0 +1,419 @@
+// Recorded agent answers of the stand-in, streamed through the chat engine
+// into the real desktop bubbles: what each block shows while the answer is
+// produced and once it is complete, the filename question from the pick to
+// the confirmed answer, follow-ups, and every block kind looked at in
+// English and Korean.
+
+#include "app/theme/app_fonts.h"
+#include "generated/l10n.h"
+#include "generated/locale_controller.h"
+#include "harness/fake_clock.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "pages/agent_answer/agent_bubble_state.h"
+#include "pages/agent_answer/agent_conversation_model.h"
+#include "services/apis/api_test_env.h"
+#include "services/chat_engine/agent_chat_session.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::agentview;
+using namespace kestrum::testing;
+using chat::AgentChatSession;
+
+namespace {
+
+const QByteArray kScene = R"(
+import QtQuick
+import Kestrum
+Rectangle {
+    id: scene
+    required property AgentConversationModel conversation
+    width: 1366; height: 768; color: "white"
+    DesktopAgentMessageList {
+        objectName: "list"
+        x: 283; y: 0
+        width: 800; height: 768
+        topMargin: 24; bottomMargin: 24
+        conversation: scene.conversation
+    }
+}
+)";
+
+class BubbleScene {
+public:
+    BubbleScene()
+    {
+        AppFonts::registerAll();
+        auto clock = std::make_unique<FakeClock>();
+        this->clock = clock.get();
+        env.container().setClock(std::move(clock));
+        session = std::make_unique<AgentChatSession>(env.container());
+        conversation = std::make_unique<AgentConversationModel>(env.container(), *session, QStringLiteral("agent-hr"));
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        env.container().attach(&engine);
+        env.container().get<LocaleController>().attachEngine(&engine);
+        window.resize(1366, 768);
+        window.setColor(Qt::white);
+    }
+    ~BubbleScene()
+    {
+        delete root;
+        env.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    bool load()
+    {
+        QQmlComponent component(&engine);
+        component.setData(kScene, QUrl(QStringLiteral("qrc:/tests/AgentBubbleScene.qml")));
+        root = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
+            {{QStringLiteral("conversation"), QVariant::fromValue(conversation.get())}}));
+        if (!root) {
+            qWarning() << component.errorString();
+            return false;
+        }
+        root->setParentItem(window.contentItem());
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Sends a prompt and waits until its answer's stream has ended; the
+    // reveal has not caught up yet.
+    bool ask(const QString &prompt)
+    {
+        QSignalSpy ended(session.get(), &AgentChatSession::streamEnded);
+        api::AgentChatRequest request;
+        request.message = prompt;
+        if (!session->send(QStringLiteral("agent-hr"), request))
+            return false;
+        return ended.wait(10000);
+    }
+    void revealAll() { clock->advance(120000); }
+
+    QQuickItem *list() const { return root->findChild<QQuickItem *>(QStringLiteral("list")); }
+    // The bubble of the message at `row`.
+    QQuickItem *bubbleItem(int row) const
+    {
+        const QString id = conversation->data(conversation->index(row), AgentConversationModel::MessageIdRole).toString();
+        for (QQuickItem *item : itemsNamed(root, QStringLiteral("agentChatBubble"))) {
+            if (item->property("messageId").toString() == id)
+                return item;
+        }
+        return nullptr;
+    }
+    AgentBubbleState *bubble(int row) const
+    {
+        QQuickItem *item = bubbleItem(row);
+        return item ? item->property("bubble").value<AgentBubbleState *>() : nullptr;
+    }
+    QQuickItem *named(int row, const QString &name) const
+    {
+        const auto found = itemsNamed(bubbleItem(row), name);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    QList<QQuickItem *> allNamed(int row, const QString &name) const { return itemsNamed(bubbleItem(row), name); }
+    // Scrolls the list so that `item` is at the window's top.
+    void scrollTo(QQuickItem *item)
+    {
+        QQuickItem *view = list();
+        const QPointF at = item->mapToItem(view->property("contentItem").value<QQuickItem *>(), QPointF(0, 0));
+        view->setProperty("contentY", at.y() - 24);
+        QTest::qWait(50);
+    }
+
+    ApiTestEnv env;
+    FakeClock *clock = nullptr;
+    std::unique_ptr<AgentChatSession> session;
+    std::unique_ptr<AgentConversationModel> conversation;
+    QQmlEngine engine;
+    QQuickWindow window;
+    QQuickItem *root = nullptr;
+};
+
+bool shown(QQuickItem *item)
+{
+    return item && item->isVisible() && item->height() > 0;
+}
+
+QString textOf(QQuickItem *item)
+{
+    return item ? item->property("text").toString() : QString();
+}
+
+QVariantMap rowOf(const QVariantList &rows, const QString &key)
+{
+    for (const QVariant &row : rows) {
+        if (row.toMap().value(QStringLiteral("key")).toString() == key)
+            return row.toMap();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestAgentBubbles : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyBlockKind()
+    {
+        BubbleScene scene;
+        QVERIFY(scene.load());
+        QVERIFY(scene.ask(QStringLiteral("Show me every block")));
+        QCOMPARE(scene.conversation->count(), 2);
+        AgentBubbleState *prompt = scene.bubble(0);
+        AgentBubbleState *answer = scene.bubble(1);
+        QVERIFY(prompt && answer);
+        QVERIFY(prompt->isUser());
+        QVERIFY(shown(scene.named(0, QStringLiteral("userText"))));
+        QVERIFY(!shown(scene.named(0, QStringLiteral("agentAssistantBubble"))));
+
+        // The stream has ended but the text is still being revealed: the
+        // answer streams, its timeline is live and open, and nothing that
+        // waits for the complete answer is there yet.
+        QCOMPARE(answer->statusWord(), QStringLiteral("streaming"));
+        QVERIFY(answer->timelineActive());
+        QVERIFY(answer->timelineExpanded());
+        QCOMPARE(textOf(scene.named(1, QStringLiteral("reasoningTitle"))), QStringLiteral("Reasoning…"));
+        QVERIFY(!shown(scene.named(1, QStringLiteral("reasoningDone"))));
+        QVERIFY(answer->answerStreaming());
+        QVERIFY(!shown(scene.named(1, QStringLiteral("agentCopy"))));
+        QVERIFY(answer->exportCards().isEmpty());
+        QVERIFY(!shown(scene.named(1, QStringLiteral("filenameCard"))));
+        QVERIFY(!shown(scene.named(1, QStringLiteral("followUps"))));
+
+        scene.revealAll();
+        QCOMPARE(answer->statusWord(), QStringLiteral("complete"));
+        QVERIFY(!answer->timelineActive());
+        // Opened while live, the timeline stays open after the answer completed.
+        QVERIFY(answer->timelineExpanded());
+        QCOMPARE(textOf(scene.named(1, QStringLiteral("reasoningTitle"))), QStringLiteral("Reasoned through 7 steps"));
+        QVERIFY(shown(scene.named(1, QStringLiteral("reasoningDone"))));
+
+        // Tool calls: titles in order, search chips, boxes.
+        QStringList titles;
+        for (QQuickItem *title : scene.allNamed(1, QStringLiteral("toolCallTitle")))
+            titles << textOf(title);
+        QCOMPARE(titles, (QStringList{u"Searched knowledge base"_qs, u"Searched knowledge base"_qs, u"Fetch Page Content"_qs,
+                                       u"Data analyzed"_qs, u"Code complete"_qs}));
+        const QVariantList tools = answer->toolRows();
+        QCOMPARE(rowOf(tools, u"tc-blk-web"_qs).value(u"searchText"_qs).toString(), u"Found 2 results"_qs);
+        QCOMPARE(rowOf(tools, u"tc-blk-kb"_qs).value(u"searchText"_qs).toString(), u"Found 2 sources"_qs);
+        QCOMPARE(rowOf(tools, u"tc-blk-page"_qs).value(u"content"_qs).toString(), u"box"_qs);
+        QCOMPARE(rowOf(tools, u"tc-blk-data"_qs).value(u"content"_qs).toString(), u"labelledBox"_qs);
+        QStringList chips;
+        for (QQuickItem *chip : scene.allNamed(1, QStringLiteral("resultChip")))
+            chips << chip->property("label").toString();
+        QCOMPARE(chips, (QStringList{u"Market outlook 2025"_qs, u"https://news.example.org/ai-workspace"_qs,
+                                      u"leave-policy-2025.pdf"_qs, u"온보딩-안내서.docx"_qs}));
+
+        // The run inside the code tool call went generating, pending, done:
+        // it opened by itself although it has no header to open it with.
+        const QVariantMap inCall = rowOf(tools, u"ce-blk-1"_qs).value(u"run"_qs).toMap();
+        QVERIFY(inCall.value(u"expanded"_qs).toBool());
+        QVERIFY(!inCall.value(u"showHeader"_qs).toBool());
+        QCOMPARE(inCall.value(u"badgeText"_qs).toString(), u"Done"_qs);
+        // In the timeline both runs are rows; the failed one shows only its
+        // error output.
+        const QVariantList runs = answer->codeRows();
+        QCOMPARE(runs.size(), 2);
+        const QVariantMap failed = rowOf(runs, u"ce-blk-2"_qs);
+        QCOMPARE(failed.value(u"title"_qs).toString(), u"Code failed"_qs);
+        QVERIFY(failed.value(u"expanded"_qs).toBool());
+        QVERIFY(failed.value(u"showLine"_qs).toBool()); // the "Done" row follows
+        QList<QQuickItem *> stderrSections = scene.allNamed(1, QStringLiteral("stderrSection"));
+        QList<QQuickItem *> stdoutSections = scene.allNamed(1, QStringLiteral("stdoutSection"));
+        QCOMPARE(std::count_if(stderrSections.begin(), stderrSections.end(), shown), 1);
+        QCOMPARE(std::count_if(stdoutSections.begin(), stdoutSections.end(), shown), 2);
+
+        // "Show code" opens the highlighted code; the header closes the run.
+        answer->toggleCode(u"ce-blk-2"_qs);
+        QCOMPARE(rowOf(answer->codeRows(), u"ce-blk-2"_qs).value(u"toggleText"_qs).toString(), u"▲ Hide code"_qs);
+        answer->toggleCodeRun(u"ce-blk-1"_qs);
+        QVERIFY(!rowOf(answer->codeRows(), u"ce-blk-1"_qs).value(u"expanded"_qs).toBool());
+        QVERIFY(rowOf(answer->toolRows(), u"ce-blk-1"_qs).value(u"run"_qs).toMap().value(u"expanded"_qs).toBool());
+
+        // The answer without the markup, the canvas, the exports.
+        QVERIFY(answer->displayText().startsWith(u"## 분기 요약"_qs));
+        QVERIFY(shown(scene.named(1, QStringLiteral("agentCopy"))));
+        QCOMPARE(textOf(scene.named(1, QStringLiteral("canvasTitle"))), u"분기 보고서 초안"_qs);
+        QVERIFY(shown(scene.named(1, QStringLiteral("canvasOpen"))));
+        QStringList exports;
+        for (const QVariant &card : answer->exportCards())
+            exports << card.toMap().value(u"view"_qs).toString() + u':' + card.toMap().value(u"title"_qs).toString();
+        QCOMPARE(exports, (QStringList{u"simple:2025-매출-요약.xlsx"_qs, u"slides:quarterly-review.pptx"_qs, u"placeholder:memo.pdf"_qs}));
+        QCOMPARE(answer->parts().exports.first().documentId, u"doc-fx-9"_qs);
+        QCOMPARE(textOf(scene.named(1, QStringLiteral("slidePagination"))), u"1 of 2"_qs);
+        answer->showSlide(u"fx-blk-deck"_qs, 1);
+        QCOMPARE(textOf(scene.named(1, QStringLiteral("slidePagination"))), u"2 of 2"_qs);
+        QVERIFY(!scene.named(1, QStringLiteral("slideNext"))->isEnabled());
+
+        // The filename question, best match marked, nothing picked yet.
+        QVERIFY(shown(scene.named(1, QStringLiteral("filenameCard"))));
+        const QVariantList candidates = answer->filenameCard()->rows();
+        QCOMPARE(candidates.size(), 3);
+        QCOMPARE(candidates.first().toMap().value(u"badge"_qs).toString(), u"Best match"_qs);
+        QCOMPARE(candidates.first().toMap().value(u"folderPath"_qs).toString(), u"재무 › 2025 › 3분기"_qs);
+        QCOMPARE(candidates.first().toMap().value(u"avatarLetter"_qs).toString(), u"M"_qs);
+        QCOMPARE(candidates.last().toMap().value(u"badge"_qs).toString(), u"No access"_qs);
+        QVERIFY(!answer->filenameCard()->canConfirm());
+
+        // Follow-ups fade in once.
+        QVERIFY(shown(scene.named(1, QStringLiteral("followUps"))));
+        QTRY_VERIFY(answer->followUpsVisible());
+        QCOMPARE(scene.allNamed(1, QStringLiteral("followUpTile")).size(), 2);
+
+        QVERIFY(!grabScreenshot(scene.window, QStringLiteral("agent_blocks_timeline_en")).isEmpty());
+        scene.scrollTo(scene.named(1, QStringLiteral("agentAnswerText")));
+        QVERIFY(!grabScreenshot(scene.window, QStringLiteral("agent_blocks_answer_en")).isEmpty());
+        scene.scrollTo(scene.named(1, QStringLiteral("filenameCard")));
+        QVERIFY(!grabScreenshot(scene.window, QStringLiteral("agent_blocks_filename_en")).isEmpty());
+
+        scene.env.container().get<LocaleController>().setLocale(QStringLiteral("ko_KR"));
+        QCOMPARE(textOf(scene.named(1, QStringLiteral("reasoningTitle"))), S::current().agent_reasoning_steps(7));
+        QVERIFY(textOf(scene.named(1, QStringLiteral("reasoningTitle"))) != u"Reasoned through 7 steps"_qs);
+        scene.list()->setProperty("contentY", -24);
+        QTest::qWait(50);
+        QVERIFY(!grabScreenshot(scene.window, QStringLiteral("agent_blocks_timeline_ko")).isEmpty());
+        scene.scrollTo(scene.named(1, QStringLiteral("agentAnswerText")));
+        QVERIFY(!grabScreenshot(scene.window, QStringLiteral("agent_blocks_answer_ko")).isEmpty());
+        scene.scrollTo(scene.named(1, QStringLiteral("filenameCard")));
+        QVERIFY(!grabScreenshot(scene.window, QStringLiteral("agent_blocks_filename_ko")).isEmpty());
+    }
+
+    // From the pick to the answer that uses the file: the pick is sent with
+    // its document, the card locks on it, and the new answer names it.
+    void filenameQuestionToConfirmedAnswer()
+    {
+        BubbleScene scene;
+        QVERIFY(scene.load());
+        QVERIFY(scene.ask(QStringLiteral("Show me every block")));
+        scene.revealAll();
+        FilenameCardState *card = scene.bubble(1)->filenameCard();
+
+        // An inaccessible file cannot be picked; a second tap clears a pick.
+        card->tapRow(u"doc-53"_qs);
+        QVERIFY(!card->selectedDocId());
+        card->tapRow(u"doc-52"_qs);
+        QVERIFY(card->canConfirm());
+        card->tapRow(u"doc-52"_qs);
+        QVERIFY(!card->canConfirm());
+        card->tapRow(u"doc-52"_qs);
+
+        scene.env.standin().clearRequests();
+        QSignalSpy ended(scene.session.get(), &AgentChatSession::streamEnded);
+        QTest::mouseClick(&scene.window, Qt::LeftButton, {}, [&] {
+            scene.scrollTo(scene.named(1, QStringLiteral("filenameConfirm")));
+            QQuickItem *button = scene.named(1, QStringLiteral("filenameConfirm"));
+            return button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        }());
+        QVERIFY(ended.wait(10000));
+        scene.revealAll();
+        const auto sent = scene.env.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QString::fromStdString(sent.first().json()["message"].get<std::string>()),
+                 u"Use the file \"budget-report-draft.xlsx\""_qs);
+        QCOMPARE(QString::fromUtf8(json::dump(sent.first().json()["document_ids"])), u"[\"doc-52\"]"_qs);
+
+        // Locked on the pick, with "Change selection" and the others dimmed.
+        QVERIFY(card->locked());
+        QCOMPARE(card->subtitle(), u"Resolved — answering using the selection below"_qs);
+        const QVariantList rows = card->rows();
+        for (const QVariant &row : rows) {
+            const bool picked = row.toMap().value(u"docId"_qs) == u"doc-52"_qs;
+            QCOMPARE(row.toMap().value(u"selected"_qs).toBool(), picked);
+            QCOMPARE(row.toMap().value(u"dimmed"_qs).toBool(), !picked);
+            QVERIFY(!row.toMap().value(u"enabled"_qs).toBool());
+        }
+        QVERIFY(shown(scene.named(1, QStringLiteral("filenameChangeSelection"))));
+        card->changeSelection();
+        QCOMPARE(card->selectedDocId(), std::optional(u"doc-52"_qs));
+        card->cancel();
+        QVERIFY(card->locked());
+        QCOMPARE(card->rows(), rows);
+
+        // The new answer names the confirmed file; no follow-ups while a
+        // send ran, and the earlier answer's follow-ups stay for later.
+        QCOMPARE(scene.conversation->count(), 4);
+        AgentBubbleState *confirmed = scene.bubble(3);
+        QVERIFY(confirmed);
+        QCOMPARE(confirmed->resolvedSourceText(), u"Source: budget-report-draft.xlsx"_qs);
+        QVERIFY(shown(scene.named(3, QStringLiteral("resolvedSourceChip"))));
+        QVERIFY(!scene.conversation->sending());
+    }
+
+    // A confirmation never hands over a candidate the person did not pick:
+    // when the picked file left the question, nothing is confirmed.
+    void confirmationNeedsThePickedCandidate()
+    {
+        FilenameCardState card;
+        const auto resolution = [](const char *candidates) {
+            return models::FilenameResolution::fromJson(json::parse(
+                u"{\"status\":\"ambiguous\",\"query_text\":\"plan\",\"candidates\":"_qs + QString::fromUtf8(candidates) + u"}"_qs));
+        };
+        card.setResolution(resolution(R"([{"doc_id":"a","file_name":"a.pdf","score":0.9},{"doc_id":"b","file_name":"b.pdf","score":0.9}])"));
+        QVERIFY(card.rows().first().toMap().value(u"badge"_qs).toString().isEmpty());
+        QSignalSpy confirmed(&card, &FilenameCardState::confirmed);
+        card.tapRow(u"b"_qs);
+        card.setResolution(resolution(R"([{"doc_id":"a","file_name":"a.pdf","score":0.9}])"));
+        card.confirm();
+        QCOMPARE(confirmed.size(), 0);
+        QCOMPARE(card.subtitle(), u"1 possible match — confirm to continue"_qs);
+        card.tapRow(u"a"_qs);
+        card.confirm();
+        QCOMPARE(confirmed.size(), 1);
+        QCOMPARE(confirmed.first().first().toString(), u"a"_qs);
+        QVERIFY(!card.canConfirm());
+    }
+
+    // A completed answer loaded from history: a closed timeline with a still
+    // header; follow-ups hide while a send runs and go for good once one was
+    // tapped; copying leaves out the sources section.
+    void historyAnswerAndFollowUps()
+    {
+        BubbleScene scene;
+        chat::AgentMessageModel stored = chat::AgentMessageModel::assistantStub(QDateTime::currentDateTimeUtc(),
+                                                                                chat::MessageStatus::complete);
+        stored.text = u"The plan is ready [1].\n\n## Sources\n1. plan.pdf"_qs;
+        stored.setMetadata(json::parse(QByteArray(R"({"reasoning":["checked the plan"],"followUpQuestions":["Next steps?"]})")));
+        stored.citations = {json::parse(QByteArray(R"({"doc_id":"d1","file_name":"plan.pdf","source_type":"document"})"))};
+        QVERIFY(scene.session->seed(u"aconv-1"_qs, {stored}));
+        QVERIFY(scene.load());
+        AgentBubbleState *answer = scene.bubble(0);
+        QVERIFY(answer);
+        QVERIFY(!answer->timelineExpanded());
+        QVERIFY(!shown(scene.named(0, QStringLiteral("reasoningBody"))));
+        QCOMPARE(answer->timelineLabelText(), u"Reasoned through 1 steps"_qs);
+        QCOMPARE(answer->displayText(), u"The plan is ready [1]."_qs);
+
+        answer->copyAnswer();
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"The plan is ready [1]."_qs);
+
+        QSignalSpy sources(answer, &AgentBubbleState::sourcesRequested);
+        answer->activateCitation(u"1"_qs, QString());
+        QCOMPARE(sources.size(), 1);
+        QCOMPARE(sources.first().at(0).toString(), u"d1"_qs);
+
+        QVERIFY(answer->showFollowUps());
+        QSignalSpy ended(scene.session.get(), &AgentChatSession::streamEnded);
+        answer->tapFollowUp(u"Next steps?"_qs);
+        QVERIFY(scene.conversation->sending());
+        QVERIFY(!answer->showFollowUps());
+        QVERIFY(ended.wait(10000));
+        scene.revealAll();
+        QVERIFY(!scene.conversation->sending());
+        QVERIFY(!answer->showFollowUps());
+        QCOMPARE(scene.conversation->count(), 3);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestAgentBubbles)
+#include "tst_agent_bubbles.moc"
