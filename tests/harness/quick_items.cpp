@@ -2,6 +2,8 @@
 
 #include <QQuickItem>
 
+#include <algorithm>
+
 namespace kestrum::testing {
 
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
@@ -15,6 +17,16 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
         found << itemsNamed(child, objectName);
     }
     return found;
+}
+
+void scrollIntoView(QQuickItem *page, QQuickItem *item)
+{
+    if (!page || !item || !page->isAncestorOf(item))
+        return;
+    auto *content = page->property("contentItem").value<QQuickItem *>();
+    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal last = std::max(0.0, page->property("contentHeight").toReal() - page->height());
+    page->setProperty("contentY", std::clamp(top - page->height() / 3, 0.0, last));
 }
 
 } // namespace kestrum::testing

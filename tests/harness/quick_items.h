@@ -11,4 +11,8 @@ namespace kestrum::testing {
 // by a Repeater or a ListView are not QObject children of the screen).
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName);
 
+// Scrolls the flickable `page` so that `item`, when it lies inside it, stands
+// a third of the way down, as a person scrolls to what they are about to click.
+void scrollIntoView(QQuickItem *page, QQuickItem *item);
+
 } // namespace kestrum::testing

@@ -15,8 +15,6 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace kestrum;
 
 namespace {
@@ -90,21 +88,10 @@ public:
         return true;
     }
 
-    // The page scrolls: an item below its fold is scrolled to first, as a
-    // person would.
-    void bringIntoView(QQuickItem *item)
-    {
-        QQuickItem *page = find(QStringLiteral("homePage"));
-        if (!item || !page || !page->isAncestorOf(item))
-            return;
-        auto *content = page->property("contentItem").value<QQuickItem *>();
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal last = std::max(0.0, page->property("contentHeight").toReal() - page->height());
-        page->setProperty("contentY", std::clamp(top - page->height() / 3, 0.0, last));
-    }
+    // The page scrolls: an item below its fold is scrolled to first.
     void click(QQuickItem *item)
     {
-        bringIntoView(item);
+        testing::scrollIntoView(find(QStringLiteral("homePage")), item);
         QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item));
     }
 

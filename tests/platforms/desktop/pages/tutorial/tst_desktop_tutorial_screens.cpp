@@ -16,8 +16,6 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace kestrum;
 
 namespace {
@@ -79,24 +77,15 @@ public:
         return item ? item->property("text").toString() : QString();
     }
 
-    // The home page scrolls: a row below its fold is scrolled to first, as a
-    // person would.
-    void bringIntoView(QQuickItem *item)
-    {
-        QQuickItem *page = find(QStringLiteral("homePage"));
-        QQuickItem *shown = modal();
-        if (!page || !page->isAncestorOf(item) || (shown && (shown == item || shown->isAncestorOf(item))))
-            return;
-        auto *content = page->property("contentItem").value<QQuickItem *>();
-        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-        const qreal last = std::max(0.0, page->property("contentHeight").toReal() - page->height());
-        page->setProperty("contentY", std::clamp(top - page->height() / 3, 0.0, last));
-    }
+    // The home page scrolls: a row below its fold is scrolled to first (a
+    // slide show open over it is left where it is).
     bool click(QQuickItem *item)
     {
         if (!item)
             return false;
-        bringIntoView(item);
+        QQuickItem *shown = modal();
+        if (!shown || (shown != item && !shown->isAncestorOf(item)))
+            testing::scrollIntoView(find(QStringLiteral("homePage")), item);
         const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mouseMove(&window(), at);
         QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
