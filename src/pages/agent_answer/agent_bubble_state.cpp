@@ -75,8 +75,12 @@ AgentBubbleState::AgentBubbleState(QObject *parent)
 {
     connect(&m_filenameCard, &FilenameCardState::confirmed, this, [this](const QString &docId) {
         const models::FilenameCandidate *picked = m_filenameCard.candidate(docId);
-        if (picked && m_conversation)
-            m_conversation->confirmFile(m_messageId, *picked);
+        if (!picked || !m_conversation)
+            return;
+        // A copy: the confirmation changes the message, which gives the card
+        // a new resolution and frees the one `picked` points into.
+        const models::FilenameCandidate chosen = *picked;
+        m_conversation->confirmFile(m_messageId, chosen);
     });
     connect(&m_filenameCard, &FilenameCardState::previewRequested, this, [this](const QString &docId) {
         previewCandidate(docId);
@@ -422,8 +426,17 @@ void AgentBubbleState::markFollowUpsShown()
 {
     if (m_followUpsVisible || !showFollowUps())
         return;
-    m_followUpsVisible = true;
-    Q_EMIT changed();
+    // Called while the view lays the suggestions out: the fade starts on
+    // the next turn of the event loop, not inside that layout.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_followUpsVisible || !showFollowUps())
+                return;
+            m_followUpsVisible = true;
+            Q_EMIT changed();
+        },
+        Qt::QueuedConnection);
 }
 
 void AgentBubbleState::tapFollowUp(const QString &question)

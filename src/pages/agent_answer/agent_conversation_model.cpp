@@ -103,11 +103,11 @@ bool AgentConversationModel::sendPrompt(const QString &text, const QStringList &
     api::AgentChatRequest request;
     request.message = text;
     request.documentIds = documentIds;
-    setSending(true);
-    if (!m_session->send(m_agentId, std::move(request))) {
-        setSending(false);
+    // Marked once the session runs: the messages it adds on the way would
+    // otherwise find it idle and end the send at once.
+    if (!m_session->send(m_agentId, std::move(request)))
         return false;
-    }
+    setSending(m_session->isBusy());
     if (!resolvedFileName.isEmpty()) {
         const AgentMessageModel &answer = m_session->controller().messages().constLast();
         json::Json metadata = answer.metadata.value_or(json::Json::object());
@@ -145,9 +145,11 @@ bool AgentConversationModel::confirmFile(const QString &messageId, const models:
         return false;
     json::Json metadata = *message->metadata;
     metadata[Key::filenameResolution]["confirmedDocId"] = json::toStd(candidate.docId);
+    // `candidate` may live in state that the update below replaces.
+    const QString fileName = candidate.fileName;
+    const QString docId = candidate.docId;
     m_session->controller().updateMessage(messageId, chat::MessageChange{.metadata = std::move(metadata)});
-    return sendPrompt(S::current().filenameResolution_useFile(candidate.fileName), {candidate.docId},
-                      candidate.fileName, candidate.docId);
+    return sendPrompt(S::current().filenameResolution_useFile(fileName), {docId}, fileName, docId);
 }
 
 } // namespace kestrum::agentview

@@ -38,6 +38,8 @@ AgentChatSession::AgentChatSession(core::Container &container, QObject *parent)
                     [this](const QString &title) { Q_EMIT titleReceived(title); },
                     [this](const QString &id) { onDone(id); },
                     [this] { m_endedByEvent = true; },
+                    // The answer shows as complete once its text is all on screen.
+                    [this](const QString &id) { finishWhenRevealed(id, MessageStatus::complete); },
                 },
                 [&container] { return container.clock().now(); })
 {

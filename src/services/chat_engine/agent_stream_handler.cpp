@@ -270,7 +270,12 @@ void AgentStreamHandler::onStatus(const Json *content, const QString &id)
     if (message && message->status == MessageStatus::error)
         return;
     const std::optional<QString> word = content ? std::optional<QString>(asText(content)) : std::nullopt;
-    m_controller.updateMessage(id, MessageChange{std::nullopt, mapAgentStatus(word), std::nullopt, std::nullopt});
+    const MessageStatus status = mapAgentStatus(word);
+    if (status == MessageStatus::complete && m_hooks.onComplete) {
+        m_hooks.onComplete(id);
+        return;
+    }
+    m_controller.updateMessage(id, MessageChange{std::nullopt, status, std::nullopt, std::nullopt});
     updated(id);
 }
 

@@ -21,6 +21,10 @@ struct AgentStreamHooks {
     std::function<void(const QString &messageId)> onDone;
     // An "error" event ended the answer.
     std::function<void()> onStreamEnd;
+    // A "status" event said the answer is complete. Without this hook the
+    // status is set at once; with it, the owner decides when (its text may
+    // still be on its way to the screen).
+    std::function<void(const QString &messageId)> onComplete;
 };
 
 } // namespace kestrum::chat

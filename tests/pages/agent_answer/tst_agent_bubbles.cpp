@@ -121,13 +121,29 @@ public:
         return found.isEmpty() ? nullptr : found.first();
     }
     QList<QQuickItem *> allNamed(int row, const QString &name) const { return itemsNamed(bubbleItem(row), name); }
+    // The first item of that name that is on show (cards of other kinds
+    // carry the same items, hidden).
+    QQuickItem *shownNamed(int row, const QString &name) const
+    {
+        for (QQuickItem *item : itemsNamed(bubbleItem(row), name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
     // Scrolls the list so that `item` is at the window's top.
     void scrollTo(QQuickItem *item)
     {
         QQuickItem *view = list();
-        const QPointF at = item->mapToItem(view->property("contentItem").value<QQuickItem *>(), QPointF(0, 0));
-        view->setProperty("contentY", at.y() - 24);
-        QTest::qWait(50);
+        // The bubbles grow as their blocks are laid out: scroll again until
+        // the item stays where it was put.
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            QTest::qWait(50);
+            const QPointF at = item->mapToItem(view->property("contentItem").value<QQuickItem *>(), QPointF(0, 0));
+            if (qAbs(view->property("contentY").toReal() - (at.y() - 24)) < 1)
+                return;
+            view->setProperty("contentY", at.y() - 24);
+        }
     }
 
     ApiTestEnv env;
@@ -251,10 +267,10 @@ private Q_SLOTS:
             exports << card.toMap().value(u"view"_qs).toString() + u':' + card.toMap().value(u"title"_qs).toString();
         QCOMPARE(exports, (QStringList{u"simple:2025-매출-요약.xlsx"_qs, u"slides:quarterly-review.pptx"_qs, u"placeholder:memo.pdf"_qs}));
         QCOMPARE(answer->parts().exports.first().documentId, u"doc-fx-9"_qs);
-        QCOMPARE(textOf(scene.named(1, QStringLiteral("slidePagination"))), u"1 of 2"_qs);
+        QCOMPARE(textOf(scene.shownNamed(1, QStringLiteral("slidePagination"))), u"1 of 2"_qs);
         answer->showSlide(u"fx-blk-deck"_qs, 1);
-        QCOMPARE(textOf(scene.named(1, QStringLiteral("slidePagination"))), u"2 of 2"_qs);
-        QVERIFY(!scene.named(1, QStringLiteral("slideNext"))->isEnabled());
+        QCOMPARE(textOf(scene.shownNamed(1, QStringLiteral("slidePagination"))), u"2 of 2"_qs);
+        QVERIFY(!scene.shownNamed(1, QStringLiteral("slideNext"))->isEnabled());
 
         // The filename question, best match marked, nothing picked yet.
         QVERIFY(shown(scene.named(1, QStringLiteral("filenameCard"))));

@@ -21,11 +21,12 @@ Row {
             radius: root.dotSize / 2
             color: root.dotColor
             opacity: 0.3
-            SequentialAnimation on opacity {
+            SequentialAnimation {
+                running: dot.visible
                 loops: Animation.Infinite
                 PauseAnimation { duration: dot.index * root.cycleMs / 6 }
-                NumberAnimation { from: 0.3; to: 1; duration: root.cycleMs / 3 }
-                NumberAnimation { from: 1; to: 0.3; duration: root.cycleMs / 3 }
+                NumberAnimation { target: dot; property: "opacity"; from: 0.3; to: 1; duration: root.cycleMs / 3 }
+                NumberAnimation { target: dot; property: "opacity"; from: 1; to: 0.3; duration: root.cycleMs / 3 }
                 PauseAnimation { duration: root.cycleMs / 3 - dot.index * root.cycleMs / 6 }
             }
         }

@@ -89,14 +89,14 @@ Item {
             AgentThreeDots { y: 6; dotSize: 5; spacing: 4; dotColor: "#D5D7DA" }
         }
 
-        Loader {
+        // The code run of a code tool call, made only when there is one.
+        Repeater {
             objectName: "toolCallCode"
-            active: root.row.content === "code" && root.row.run !== undefined
-            visible: active
-            width: content.width
-            sourceComponent: AgentCodeRun {
+            model: root.row.content === "code" && root.row.run !== undefined ? [root.row.run] : []
+            AgentCodeRun {
+                required property var modelData
                 width: content.width
-                run: root.row.run
+                run: modelData
                 bubble: root.bubble
             }
         }

@@ -48,7 +48,7 @@ Column {
         width: root.width
         text: root.bubble.displayText
         streaming: root.bubble.answerStreaming
-        showsCopy: false
+        copyAction: false
         onCitationActivated: (number, docId, title) => root.bubble.activateCitation(number, "")
     }
 
@@ -151,8 +151,8 @@ Column {
         spacing: 8
         opacity: root.bubble.followUpsVisible ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 500; easing.type: Easing.InQuad } }
-        onVisibleChanged: if (visible) Qt.callLater(root.bubble.markFollowUpsShown)
-        Component.onCompleted: if (visible) Qt.callLater(root.bubble.markFollowUpsShown)
+        onVisibleChanged: if (visible) root.bubble.markFollowUpsShown()
+        Component.onCompleted: if (visible) root.bubble.markFollowUpsShown()
 
         Row {
             spacing: 6
