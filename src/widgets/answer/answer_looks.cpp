@@ -21,24 +21,32 @@ AppTextStyle style(qreal size, int weight, qreal lineHeight, QColor color)
 
 } // namespace
 
-AppTextStyle AnswerLooks::textStyle(const QString &kind, int level)
+AppTextStyle AnswerLooks::textStyle(const QString &kind, int level, int sheet, bool userMessage)
 {
-    const QColor dark(0x37, 0x41, 0x51);
-    const QColor nearBlack(0x11, 0x18, 0x27);
+    const bool classic = sheet == Classic;
+    const QColor dark = classic ? QColor(0x25, 0x2B, 0x37) : QColor(0x37, 0x41, 0x51);
+    const QColor nearBlack = classic ? QColor(0x10, 0x18, 0x28) : QColor(0x11, 0x18, 0x27);
     AppTextStyle base;
     if (kind == u"heading") {
         static constexpr qreal kSizes[] = {24, 20, 18, 16, 14, 12};
         const int index = qBound(1, level, 6) - 1;
-        base = style(kSizes[index], 600, index == 0 ? 1.33 : 1.4, nearBlack);
+        // The first level stands on a 32 px line.
+        base = style(kSizes[index], 600, index == 0 ? (classic ? 32.0 / 24.0 : 1.33) : 1.4, nearBlack);
     } else if (kind == u"tableHead") {
         base = style(14, 600, 0, nearBlack);
     } else if (kind == u"tableCell") {
         base = style(14, 400, 0, dark);
     } else if (kind == u"tip") {
         base = style(14, 400, 1.43, QColor(0x6B, 0x72, 0x80));
+    } else if (classic && userMessage) {
+        base = style(16, 500, 1.5, dark);
     } else {
         base = style(16, 400, 1.75, dark);
     }
+    // The classic sheet is in pixels as it stands; the agent sheet takes the
+    // responsive size of each style.
+    if (classic)
+        return base;
     const AppTextStyle converted = ResponsiveUtils::convertTextResponsive(base);
     AppTextStyle out = converted;
     out.fontFamily = base.fontFamily;
@@ -48,13 +56,33 @@ AppTextStyle AnswerLooks::textStyle(const QString &kind, int level)
     return out;
 }
 
-QString AnswerLooks::styledHtml(const QString &html, const QString &kind, int level)
+QString AnswerLooks::styledHtml(const QString &html, const QString &kind, int level, int sheet, bool userMessage)
 {
-    const AppTextStyle s = textStyle(kind, level);
+    const AppTextStyle s = textStyle(kind, level, sheet, userMessage);
+    QString styled = html;
+    QString sheetStyle;
+    if (sheet == Classic) {
+        // Emphasis and links in light grey, bold in semi-bold; maths (italic
+        // inside a span) keeps the text colour. Links keep their underline:
+        // the scene graph draws no dotted one (it would draw none at all).
+        sheetStyle = QStringLiteral("<style>i { color: #A4A7AE; } a { color: #A4A7AE; } b { font-weight: 600; } "
+                                    "span i { color: %1; }</style>")
+                         .arg(s.color.name());
+    }
     if (s.lineHeight <= 0)
-        return html;
-    return QStringLiteral("<div style=\"line-height: %1%\">").arg(qRound(s.lineHeight * 100)) + html
+        return sheetStyle + styled;
+    return sheetStyle + QStringLiteral("<div style=\"line-height: %1%\">").arg(qRound(s.lineHeight * 100)) + styled
         + QStringLiteral("</div>");
+}
+
+QColor AnswerLooks::quoteBackground(int sheet)
+{
+    return sheet == Classic ? QColor(0xFA, 0xFA, 0xFA) : QColor(0xF9, 0xFA, 0xFB);
+}
+
+QColor AnswerLooks::quoteBar(int sheet)
+{
+    return sheet == Classic ? QColor(0xD5, 0xD7, 0xDA) : QColor(0xD1, 0xD5, 0xDB);
 }
 
 QVariantList AnswerLooks::columnWidths(const QVariantMap &table, qreal available)
