@@ -59,19 +59,25 @@ AppTextStyle AnswerLooks::textStyle(const QString &kind, int level, int sheet, b
 QString AnswerLooks::styledHtml(const QString &html, const QString &kind, int level, int sheet, bool userMessage)
 {
     const AppTextStyle s = textStyle(kind, level, sheet, userMessage);
-    QString styled = html;
-    QString sheetStyle;
     if (sheet == Classic) {
         // Emphasis and links in light grey, bold in semi-bold; maths (italic
         // inside a span) keeps the text colour. Links keep their underline:
         // the scene graph draws no dotted one (it would draw none at all).
-        sheetStyle = QStringLiteral("<style>i { color: #A4A7AE; } a { color: #A4A7AE; } b { font-weight: 600; } "
-                                    "span i { color: %1; }</style>")
-                         .arg(s.color.name());
+        QString sheetStyle = QStringLiteral("<style>i { color: #A4A7AE; } a { color: #A4A7AE; } "
+                                            "b { font-weight: 600; } span i { color: %1; }")
+                                 .arg(s.color.name());
+        if (s.lineHeight <= 0)
+            return sheetStyle + QStringLiteral("</style>") + html;
+        // Lines as tall as the size times the line height (a percentage
+        // would scale the font's own line spacing), list items too.
+        const QString lineHeight = QString::number(s.lineHeight * s.fontSize, 'f', 1);
+        sheetStyle += QStringLiteral(" p, li { line-height: %1px; }</style>").arg(lineHeight);
+        return sheetStyle + QStringLiteral("<div style=\"line-height: %1px\">").arg(lineHeight) + html
+            + QStringLiteral("</div>");
     }
     if (s.lineHeight <= 0)
-        return sheetStyle + styled;
-    return sheetStyle + QStringLiteral("<div style=\"line-height: %1%\">").arg(qRound(s.lineHeight * 100)) + styled
+        return html;
+    return QStringLiteral("<div style=\"line-height: %1%\">").arg(qRound(s.lineHeight * 100)) + html
         + QStringLiteral("</div>");
 }
 

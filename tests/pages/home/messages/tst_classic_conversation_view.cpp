@@ -237,12 +237,23 @@ private Q_SLOTS:
         // document's details from the service.
         auto *markdown = answer->property("markdown").value<QQuickItem *>();
         auto *message = markdown->property("messageState").value<DesktopMessageState *>();
-        QTest::mouseMove(&scene.window, QPoint(420, 70));
+        // The pointer rests on the first badge (an inline picture of the
+        // first text block), so the preview opens just below its line.
+        QQuickItem *firstText = scene.visibleNamed(answer, u"answerText"_qs).first();
+        QString plain;
+        QMetaObject::invokeMethod(firstText, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0),
+                                  Q_ARG(int, firstText->property("length").toInt()));
+        QRectF badge;
+        QMetaObject::invokeMethod(firstText, "positionToRectangle", Q_RETURN_ARG(QRectF, badge),
+                                  Q_ARG(int, int(plain.indexOf(QChar(0xFFFC)))));
+        QTest::mouseMove(&scene.window, firstText->mapToScene(badge.center() + QPointF(6, 0)).toPoint());
         message->hoverCitation(u"1"_qs, u"doc_01HX7D0001"_qs, u"2025 사업계획서.pdf"_qs);
         QTRY_COMPARE(message->preview().kind, u"document"_qs);
         auto *popup = markdown->findChild<QObject *>(u"citationPreview"_qs);
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("visible").toBool());
+        // Only this view's preview: the answer's own card stays hidden.
+        QCOMPARE(scene.visibleNamed(answer, u"citationHoverCard"_qs).size(), 0);
 
         const QString suffix = korean ? u"_ko"_qs : u"_en"_qs;
         testing::grabScreenshot(scene.window, u"classic_conversation_top"_qs + suffix);

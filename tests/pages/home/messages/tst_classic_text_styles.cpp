@@ -73,6 +73,20 @@ private Q_SLOTS:
             QVERIFY2(qAbs(style.lineHeight * size - lineHeightPx) < 0.01, qPrintable(QString::number(style.lineHeight)));
         else
             QCOMPARE(style.lineHeight, 0.0);
+
+        // The text views take the line height in pixels, for the block and
+        // for list items inside it (a percentage would scale the font's own
+        // line spacing instead of the size).
+        QTextDocument document;
+        document.setHtml(AnswerLooks::styledHtml(u"words<ul><li>item</li></ul>"_qs, kind, level, AnswerLooks::Classic, user));
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            if (lineHeightPx <= 0) {
+                QCOMPARE(block.blockFormat().lineHeightType(), int(QTextBlockFormat::SingleHeight));
+                continue;
+            }
+            QCOMPARE(block.blockFormat().lineHeightType(), int(QTextBlockFormat::MinimumHeight));
+            QVERIFY2(qAbs(block.blockFormat().lineHeight() - lineHeightPx) < 0.06, qPrintable(block.text()));
+        }
     }
 
     // The agent sheet is not the classic one: the user flag changes nothing

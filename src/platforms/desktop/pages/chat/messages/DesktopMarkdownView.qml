@@ -52,6 +52,8 @@ Column {
         userMessage: !messageState.assistant
         sheet: AnswerLooks.Classic
         copyAction: false
+        // The previews of this view replace the answer's own card.
+        showsHoverCard: false
         onCitationActivated: (number, docId, title) => messageState.activateCitation(number, docId, title)
         onCitationHovered: (number, docId, title) => messageState.hoverCitation(number, docId, title)
         onCitationLeft: messageState.leaveCitation()
