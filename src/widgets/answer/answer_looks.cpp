@@ -56,24 +56,67 @@ AppTextStyle AnswerLooks::textStyle(const QString &kind, int level, int sheet, b
     return out;
 }
 
+namespace {
+
+// The classic sheet's spans, written on the tags themselves (a style element
+// in every block would double the time a block takes to lay out): emphasis
+// and links in light grey, bold in semi-bold, paragraphs and list items of
+// nested blocks on lines of `lineHeight`. Maths (italic inside a serif span)
+// keeps the text colour. Links keep their underline: the scene graph draws
+// no dotted one (it would draw none at all).
+QString classicSpans(const QString &html, const QString &lineHeight)
+{
+    static const QString kMaths = QStringLiteral("<span style=\"font-family: serif;\"><i>");
+    const QString lines = lineHeight.isEmpty() ? QString()
+                                               : QStringLiteral(" style=\"line-height: %1px\"").arg(lineHeight);
+    QString out;
+    out.reserve(html.size() + html.size() / 4);
+    qsizetype from = 0;
+    for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', at + 1)) {
+        const QStringView rest = QStringView(html).mid(at);
+        QString tag;
+        qsizetype length = 0;
+        if (rest.startsWith(u"<i>")) {
+            const bool maths = at >= kMaths.size() - 3 && QStringView(html).mid(at - (kMaths.size() - 3), kMaths.size()) == kMaths;
+            if (!maths) {
+                tag = QStringLiteral("<i style=\"color: #A4A7AE\">");
+                length = 3;
+            }
+        } else if (rest.startsWith(u"<b>")) {
+            tag = QStringLiteral("<b style=\"font-weight: 600\">");
+            length = 3;
+        } else if (rest.startsWith(u"<a href=\"") && !rest.startsWith(u"<a href=\"citation:")) {
+            tag = QStringLiteral("<a style=\"color: #A4A7AE\" href=\"");
+            length = 9;
+        } else if (!lines.isEmpty() && (rest.startsWith(u"<p>") || rest.startsWith(u"<li>"))) {
+            length = rest.startsWith(u"<p>") ? 3 : 4;
+            tag = rest.first(length - 1).toString() + lines + u'>';
+        }
+        if (length == 0)
+            continue;
+        out += QStringView(html).mid(from, at - from);
+        out += tag;
+        from = at + length;
+    }
+    if (from == 0)
+        return html;
+    out += QStringView(html).mid(from);
+    return out;
+}
+
+} // namespace
+
 QString AnswerLooks::styledHtml(const QString &html, const QString &kind, int level, int sheet, bool userMessage)
 {
     const AppTextStyle s = textStyle(kind, level, sheet, userMessage);
     if (sheet == Classic) {
-        // Emphasis and links in light grey, bold in semi-bold; maths (italic
-        // inside a span) keeps the text colour. Links keep their underline:
-        // the scene graph draws no dotted one (it would draw none at all).
-        QString sheetStyle = QStringLiteral("<style>i { color: #A4A7AE; } a { color: #A4A7AE; } "
-                                            "b { font-weight: 600; } span i { color: %1; }")
-                                 .arg(s.color.name());
-        if (s.lineHeight <= 0)
-            return sheetStyle + QStringLiteral("</style>") + html;
         // Lines as tall as the size times the line height (a percentage
-        // would scale the font's own line spacing), list items too.
-        const QString lineHeight = QString::number(s.lineHeight * s.fontSize, 'f', 1);
-        sheetStyle += QStringLiteral(" p, li { line-height: %1px; }</style>").arg(lineHeight);
-        return sheetStyle + QStringLiteral("<div style=\"line-height: %1px\">").arg(lineHeight) + html
-            + QStringLiteral("</div>");
+        // would scale the font's own line spacing).
+        const QString lineHeight = s.lineHeight > 0 ? QString::number(s.lineHeight * s.fontSize, 'f', 1) : QString();
+        const QString styled = classicSpans(html, lineHeight);
+        if (lineHeight.isEmpty())
+            return styled;
+        return QStringLiteral("<div style=\"line-height: %1px\">").arg(lineHeight) + styled + QStringLiteral("</div>");
     }
     if (s.lineHeight <= 0)
         return html;

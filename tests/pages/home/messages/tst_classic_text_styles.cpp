@@ -106,18 +106,17 @@ private Q_SLOTS:
     void classicSpans_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("paragraph") << u"paragraph"_qs << u"#252b37"_qs;
-        QTest::newRow("heading") << u"heading"_qs << u"#101828"_qs;
-        QTest::newRow("table cell") << u"tableCell"_qs << u"#252b37"_qs;
+        QTest::newRow("paragraph") << u"paragraph"_qs;
+        QTest::newRow("heading") << u"heading"_qs;
+        QTest::newRow("table cell") << u"tableCell"_qs;
     }
     void classicSpans()
     {
         QFETCH(QString, kind);
-        QFETCH(QString, text);
         const QString html = u"<p>plain <i>em</i> <b>bold</b> <a href=\"https://example.com\">web</a> "
                              u"<a href=\"MAILTO:ann@example.com\">mail</a> "
-                             u"<span style=\"font-family: serif;\"><i>x2</i></span></p>"_qs;
+                             u"<span style=\"font-family: serif;\"><i>x2</i></span> "
+                             u"<a href=\"citation:1_0\">badge</a></p>"_qs;
         const auto formats = formatsOf(AnswerLooks::styledHtml(html, kind, 2, AnswerLooks::Classic));
         QCOMPARE(formats.value(u"em"_qs).foreground().color().name(), u"#a4a7ae"_qs);
         QVERIFY(formats.value(u"em"_qs).fontItalic());
@@ -127,8 +126,10 @@ private Q_SLOTS:
             // Underlined in a way the text views draw (they draw no dots).
             QCOMPARE(formats.value(link).underlineStyle(), QTextCharFormat::SingleUnderline);
         }
-        // Maths keep the colour of their text.
-        QCOMPARE(formats.value(u"x2"_qs).foreground().color().name(), text);
+        // Maths keep the colour of their text; the badge's link is left alone.
+        QVERIFY(formats.value(u"x2"_qs).fontItalic());
+        QVERIFY(!formats.value(u"x2"_qs).hasProperty(QTextFormat::ForegroundBrush));
+        QVERIFY(formats.value(u"badge"_qs).foreground().color().name() != u"#a4a7ae"_qs);
     }
 };
 
