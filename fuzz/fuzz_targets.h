@@ -55,7 +55,7 @@ void blurHash(QByteArrayView input);
 void markup(QByteArrayView input);
 // The answer renderer: links and pictures keep to http, https and mailto,
 // rendering repeats, and the rows of a streamed answer end as the finished
-// answer's.
+// answer's; its clipboard HTML keeps to the same schemes and md4c's tags.
 void answerBlocks(QByteArrayView input);
 
 // The citation links of a message and the addresses of hover previews:

@@ -1,7 +1,9 @@
 #include "fuzz_targets.h"
 
 #include "services/rendering/answer_block_model.h"
+#include "services/rendering/answer_block_builder.h"
 #include "services/rendering/answer_renderer.h"
+#include "services/rendering/markdown_html.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -42,11 +44,31 @@ void checkBlocks(const QList<rendering::AnswerBlock> &blocks)
     }
 }
 
+// The clipboard HTML of the text: links and pictures keep to their schemes
+// and every tag is one md4c writes, so no raw HTML of the text gets through.
+void checkClipboardHtml(const QString &html)
+{
+    static const QRegularExpression href(QStringLiteral("<a href=\"([^\"]*)\""));
+    for (auto it = href.globalMatch(html); it.hasNext();)
+        check(rendering::isOpenableLink(it.next().capturedView(1)), "a clipboard link of another scheme");
+    static const QRegularExpression img(QStringLiteral("<img src=\"([^\"]*)\""));
+    for (auto it = img.globalMatch(html); it.hasNext();)
+        check(rendering::isLoadablePicture(it.next().capturedView(1)), "a clipboard picture of another scheme");
+    static const QRegularExpression tag(QStringLiteral("<(/?)([^ >/]*)"));
+    static const QStringList known{u"p"_qs, u"h1"_qs, u"h2"_qs, u"h3"_qs, u"h4"_qs, u"h5"_qs, u"h6"_qs,
+                                   u"ul"_qs, u"ol"_qs, u"li"_qs, u"blockquote"_qs, u"pre"_qs, u"code"_qs,
+                                   u"em"_qs, u"strong"_qs, u"del"_qs, u"a"_qs, u"img"_qs, u"table"_qs,
+                                   u"thead"_qs, u"tbody"_qs, u"tr"_qs, u"th"_qs, u"td"_qs, u"hr"_qs,
+                                   u"br"_qs, u"input"_qs};
+    for (auto it = tag.globalMatch(html); it.hasNext();)
+        check(known.contains(it.next().captured(2)), "a tag md4c does not write");
+}
+
 } // namespace
 
 // Any answer text: links and pictures keep to their schemes, rendering is
-// repeatable, and a model fed the text as it streams in ends with the rows
-// of the finished answer.
+// repeatable, a model fed the text as it streams in ends with the rows of
+// the finished answer, and its clipboard HTML holds only what md4c writes.
 void answerBlocks(QByteArrayView input)
 {
     const QString text = QString::fromUtf8(input);
@@ -66,6 +88,8 @@ void answerBlocks(QByteArrayView input)
     }
     model.setBlocks(finished);
     check(model.blocks() == finished, "the model differs from the finished answer");
+
+    checkClipboardHtml(rendering::markdownToHtml(text));
 }
 
 } // namespace kestrum::fuzz

@@ -12,12 +12,12 @@ Rectangle {
     property AnswerViewState viewState
 
     implicitHeight: quoted.implicitHeight + 16
-    color: "#F9FAFB"
+    color: AnswerLooks.quoteBackground(root.viewState.sheet)
 
     Rectangle {
         width: 4
         height: parent.height
-        color: "#D1D5DB"
+        color: AnswerLooks.quoteBar(root.viewState.sheet)
     }
 
     AnswerTextBlock {

@@ -39,7 +39,8 @@ Flickable {
                         required property var modelData
                         required property int index
                         readonly property appTextStyle textStyle: AnswerLooks.textStyle(
-                                                                      tableRow.head ? "tableHead" : "tableCell", 0)
+                                                                      tableRow.head ? "tableHead" : "tableCell", 0,
+                                                                      root.viewState.sheet)
                         width: root.widths[cell.index] ?? 120
                         height: Math.max(words.implicitHeight + 24, tableRow.implicitHeight)
                         color: tableRow.head ? "#F9FAFB" : "white"
@@ -52,7 +53,8 @@ Flickable {
                             x: 12
                             y: 12
                             width: cell.width - 24
-                            text: cell.modelData.html
+                            text: AnswerLooks.styledHtml(cell.modelData.html, tableRow.head ? "tableHead" : "tableCell", 0,
+                                                         root.viewState.sheet)
                             textFormat: Text.RichText
                             wrapMode: Text.Wrap
                             horizontalAlignment: AnswerLooks.cellAlignment(cell.modelData.align)

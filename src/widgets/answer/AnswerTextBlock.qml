@@ -13,7 +13,8 @@ TextEdit {
     required property string html
     property AnswerViewState viewState
 
-    readonly property appTextStyle textStyle: AnswerLooks.textStyle(root.kind, root.level)
+    readonly property appTextStyle textStyle: AnswerLooks.textStyle(root.kind, root.level, root.viewState.sheet,
+                                                                    root.viewState.userMessage)
 
     objectName: "answerText"
     readOnly: true
@@ -25,7 +26,7 @@ TextEdit {
     color: root.textStyle.color
     selectionColor: "#BFDBFE"
     selectedTextColor: root.textStyle.color
-    text: AnswerLooks.styledHtml(root.html, root.kind, root.level)
+    text: AnswerLooks.styledHtml(root.html, root.kind, root.level, root.viewState.sheet, root.viewState.userMessage)
 
     onLinkHovered: link => root.viewState.hoverLink(link, root.mapToItem(null, hover.point.position))
     onLinkActivated: link => {

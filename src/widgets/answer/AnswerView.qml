@@ -12,6 +12,8 @@ Column {
     property alias text: viewState.text
     property alias streaming: viewState.streaming
     property alias userMessage: viewState.userMessage
+    // AnswerLooks.Agent or AnswerLooks.Classic.
+    property alias sheet: viewState.sheet
     readonly property AnswerViewState viewState: viewState
     // The message's sources (maps with the source record's keys): the
     // card over a resting badge shows the cited one.

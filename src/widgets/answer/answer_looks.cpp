@@ -21,24 +21,32 @@ AppTextStyle style(qreal size, int weight, qreal lineHeight, QColor color)
 
 } // namespace
 
-AppTextStyle AnswerLooks::textStyle(const QString &kind, int level)
+AppTextStyle AnswerLooks::textStyle(const QString &kind, int level, int sheet, bool userMessage)
 {
-    const QColor dark(0x37, 0x41, 0x51);
-    const QColor nearBlack(0x11, 0x18, 0x27);
+    const bool classic = sheet == Classic;
+    const QColor dark = classic ? QColor(0x25, 0x2B, 0x37) : QColor(0x37, 0x41, 0x51);
+    const QColor nearBlack = classic ? QColor(0x10, 0x18, 0x28) : QColor(0x11, 0x18, 0x27);
     AppTextStyle base;
     if (kind == u"heading") {
         static constexpr qreal kSizes[] = {24, 20, 18, 16, 14, 12};
         const int index = qBound(1, level, 6) - 1;
-        base = style(kSizes[index], 600, index == 0 ? 1.33 : 1.4, nearBlack);
+        // The first level stands on a 32 px line.
+        base = style(kSizes[index], 600, index == 0 ? (classic ? 32.0 / 24.0 : 1.33) : 1.4, nearBlack);
     } else if (kind == u"tableHead") {
         base = style(14, 600, 0, nearBlack);
     } else if (kind == u"tableCell") {
         base = style(14, 400, 0, dark);
     } else if (kind == u"tip") {
         base = style(14, 400, 1.43, QColor(0x6B, 0x72, 0x80));
+    } else if (classic && userMessage) {
+        base = style(16, 500, 1.5, dark);
     } else {
         base = style(16, 400, 1.75, dark);
     }
+    // The classic sheet is in pixels as it stands; the agent sheet takes the
+    // responsive size of each style.
+    if (classic)
+        return base;
     const AppTextStyle converted = ResponsiveUtils::convertTextResponsive(base);
     AppTextStyle out = converted;
     out.fontFamily = base.fontFamily;
@@ -48,13 +56,82 @@ AppTextStyle AnswerLooks::textStyle(const QString &kind, int level)
     return out;
 }
 
-QString AnswerLooks::styledHtml(const QString &html, const QString &kind, int level)
+namespace {
+
+// The classic sheet's spans, written on the tags themselves (a style element
+// in every block would double the time a block takes to lay out): emphasis
+// and links in light grey, bold in semi-bold, paragraphs and list items of
+// nested blocks on lines of `lineHeight`. Maths (italic inside a serif span)
+// keeps the text colour. Links keep their underline: the scene graph draws
+// no dotted one (it would draw none at all).
+QString classicSpans(const QString &html, const QString &lineHeight)
 {
-    const AppTextStyle s = textStyle(kind, level);
+    static const QString kMaths = QStringLiteral("<span style=\"font-family: serif;\"><i>");
+    const QString lines = lineHeight.isEmpty() ? QString()
+                                               : QStringLiteral(" style=\"line-height: %1px\"").arg(lineHeight);
+    QString out;
+    out.reserve(html.size() + html.size() / 4);
+    qsizetype from = 0;
+    for (qsizetype at = html.indexOf(u'<'); at >= 0; at = html.indexOf(u'<', at + 1)) {
+        const QStringView rest = QStringView(html).mid(at);
+        QString tag;
+        qsizetype length = 0;
+        if (rest.startsWith(u"<i>")) {
+            const bool maths = at >= kMaths.size() - 3 && QStringView(html).mid(at - (kMaths.size() - 3), kMaths.size()) == kMaths;
+            if (!maths) {
+                tag = QStringLiteral("<i style=\"color: #A4A7AE\">");
+                length = 3;
+            }
+        } else if (rest.startsWith(u"<b>")) {
+            tag = QStringLiteral("<b style=\"font-weight: 600\">");
+            length = 3;
+        } else if (rest.startsWith(u"<a href=\"") && !rest.startsWith(u"<a href=\"citation:")) {
+            tag = QStringLiteral("<a style=\"color: #A4A7AE\" href=\"");
+            length = 9;
+        } else if (!lines.isEmpty() && (rest.startsWith(u"<p>") || rest.startsWith(u"<li>"))) {
+            length = rest.startsWith(u"<p>") ? 3 : 4;
+            tag = rest.first(length - 1).toString() + lines + u'>';
+        }
+        if (length == 0)
+            continue;
+        out += QStringView(html).mid(from, at - from);
+        out += tag;
+        from = at + length;
+    }
+    if (from == 0)
+        return html;
+    out += QStringView(html).mid(from);
+    return out;
+}
+
+} // namespace
+
+QString AnswerLooks::styledHtml(const QString &html, const QString &kind, int level, int sheet, bool userMessage)
+{
+    const AppTextStyle s = textStyle(kind, level, sheet, userMessage);
+    if (sheet == Classic) {
+        // Lines as tall as the size times the line height (a percentage
+        // would scale the font's own line spacing).
+        const QString lineHeight = s.lineHeight > 0 ? QString::number(s.lineHeight * s.fontSize, 'f', 1) : QString();
+        const QString styled = classicSpans(html, lineHeight);
+        if (lineHeight.isEmpty())
+            return styled;
+        return QStringLiteral("<div style=\"line-height: %1px\">").arg(lineHeight) + styled + QStringLiteral("</div>");
+    }
     if (s.lineHeight <= 0)
         return html;
     return QStringLiteral("<div style=\"line-height: %1%\">").arg(qRound(s.lineHeight * 100)) + html
         + QStringLiteral("</div>");
+}
+
+QColor AnswerLooks::quoteBackground(int sheet)
+{
+    return sheet == Classic ? QColor(0xFA, 0xFA, 0xFA) : QColor(0xF9, 0xFA, 0xFB);
+}
+
+QColor AnswerLooks::quoteBar(int sheet)
+{
+    return sheet == Classic ? QColor(0xD5, 0xD7, 0xDA) : QColor(0xD1, 0xD5, 0xDB);
 }
 
 QVariantList AnswerLooks::columnWidths(const QVariantMap &table, qreal available)

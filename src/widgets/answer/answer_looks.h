@@ -19,10 +19,23 @@ class AnswerLooks : public QObject {
 public:
     using QObject::QObject;
 
+    // The style sheets: agent answers (each style at its responsive size),
+    // and the classic desktop chat (sizes in pixels as they stand, its own
+    // colours, light grey emphasis and links, the user's messages in
+    // medium weight on 1.5 lines).
+    enum Sheet { Agent, Classic };
+    Q_ENUM(Sheet)
+
     // Paragraphs, headings (level 1-6), lists, quotes, table heads and cells.
-    Q_INVOKABLE static kestrum::AppTextStyle textStyle(const QString &kind, int level);
-    // The rich text of a block with its style's line height applied.
-    Q_INVOKABLE static QString styledHtml(const QString &html, const QString &kind, int level);
+    Q_INVOKABLE static kestrum::AppTextStyle textStyle(const QString &kind, int level, int sheet = Agent,
+                                                       bool userMessage = false);
+    // The rich text of a block with its style's line height applied (and the
+    // classic sheet's span styles).
+    Q_INVOKABLE static QString styledHtml(const QString &html, const QString &kind, int level, int sheet = Agent,
+                                          bool userMessage = false);
+    // A block quote's background and the bar on its left.
+    Q_INVOKABLE static QColor quoteBackground(int sheet);
+    Q_INVOKABLE static QColor quoteBar(int sheet);
     // One width per column: each as wide as its header needs (at least 120);
     // stretched in proportion when the table is narrower than `available`.
     Q_INVOKABLE static QVariantList columnWidths(const QVariantMap &table, qreal available);

@@ -49,6 +49,14 @@ void AnswerViewState::setUserMessage(bool userMessage)
     Q_EMIT userMessageChanged();
 }
 
+void AnswerViewState::setSheet(int sheet)
+{
+    if (sheet == m_sheet)
+        return;
+    m_sheet = sheet;
+    Q_EMIT sheetChanged();
+}
+
 void AnswerViewState::render()
 {
     rendering::RenderOptions options;

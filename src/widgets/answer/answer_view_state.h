@@ -30,6 +30,8 @@ class AnswerViewState : public QObject {
     Q_PROPERTY(bool streaming READ streaming WRITE setStreaming NOTIFY streamingChanged)
     // The user's own message: single line breaks are kept.
     Q_PROPERTY(bool userMessage READ userMessage WRITE setUserMessage NOTIFY userMessageChanged)
+    // The style sheet the blocks draw with (AnswerLooks::Sheet).
+    Q_PROPERTY(int sheet READ sheet WRITE setSheet NOTIFY sheetChanged)
     Q_PROPERTY(kestrum::rendering::AnswerBlockModel *blocks READ blocks CONSTANT)
     Q_PROPERTY(QString selectedCitationKey READ selectedCitationKey NOTIFY selectedCitationChanged)
     // The copy action under a finished assistant answer.
@@ -45,6 +47,8 @@ public:
     void setStreaming(bool streaming);
     bool userMessage() const { return m_userMessage; }
     void setUserMessage(bool userMessage);
+    int sheet() const { return m_sheet; }
+    void setSheet(int sheet);
     rendering::AnswerBlockModel *blocks() { return &m_blocks; }
     QString selectedCitationKey() const { return m_selectedKey; }
     bool showsActions() const { return !m_streaming && !m_userMessage && !m_text.trimmed().isEmpty(); }
@@ -81,6 +85,7 @@ Q_SIGNALS:
     void textChanged();
     void streamingChanged();
     void userMessageChanged();
+    void sheetChanged();
     void selectedCitationChanged();
     void actionsChanged();
     // A badge was selected: its number, document and title.
@@ -98,6 +103,7 @@ private:
     QString m_text;
     bool m_streaming = false;
     bool m_userMessage = false;
+    int m_sheet = 0;
     QString m_selectedKey;
     QString m_hoveredKey;
     rendering::AnswerBlockModel m_blocks;

@@ -1,6 +1,7 @@
 // The classic bubble's own state: the streamed answer revealed in 50 ms
 // batches, attachments split into picture tiles and file cards (shown with
-// or without text), and what copy puts on the clipboard.
+// or without text), what copy puts on the clipboard and what goes into the
+// host's canvas.
 
 #include "harness/fake_clock.h"
 #include "harness/test_registry.h"
@@ -172,13 +173,57 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
 
-        // Beside a canvas: the same text with its HTML form.
+        // Beside a canvas that takes no answers: still plain text only.
         message.setCanvasMode(true);
         message.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QVERIFY(!QGuiApplication::clipboard()->mimeData()->hasHtml());
+
+        // A host that inserts into its canvas: the same text with its HTML form.
+        message.setInsertsToCanvas(true);
+        message.copy();
+        QCOMPARE(done.size(), 3);
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), copied);
         QVERIFY(data->hasHtml());
-        QVERIFY(data->html().contains(u"<body"_qs));
+        QVERIFY2(data->html().startsWith(u"<p>"_qs) || data->html().startsWith(u"<h3>"_qs), qPrintable(data->html()));
+        QVERIFY(!data->html().contains(u"citation:"_qs));
+    }
+
+    // With the host's canvas the finished answer offers the insert action,
+    // which hands over the same markdown copy takes; without one, or while
+    // the answer is unfinished, there is no action and nothing happens.
+    void insertToCanvas_data()
+    {
+        QTest::addColumn<bool>("inserts");
+        QTest::addColumn<bool>("streaming");
+        QTest::addColumn<bool>("user");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("classic chat") << false << false << false << false;
+        QTest::newRow("canvas side chat") << true << false << false << true;
+        QTest::newRow("still streaming") << true << true << false << false;
+        QTest::newRow("the user's prompt") << true << false << true << false;
+    }
+    void insertToCanvas()
+    {
+        QFETCH(bool, inserts);
+        QFETCH(bool, streaming);
+        QFETCH(bool, user);
+        QFETCH(bool, offered);
+        DesktopMessageState message(m_env->container());
+        message.setAssistant(!user);
+        message.setStreaming(streaming);
+        message.setText(u"<varnParagraph>Sales rose [1](citation://d1?title=Plan).</varnParagraph>"_qs);
+        message.setInsertsToCanvas(inserts);
+        QCOMPARE(message.showsInsert(), offered);
+
+        QSignalSpy requested(&message, &DesktopMessageState::insertRequested);
+        QSignalSpy inserted(&message, &DesktopMessageState::inserted);
+        QCOMPARE(message.insertToCanvas(), inserts);
+        QCOMPARE(requested.size(), inserts ? 1 : 0);
+        QCOMPARE(inserted.size(), inserts ? 1 : 0);
+        if (inserts)
+            QCOMPARE(requested.first().first().toString(), u"Sales rose [1]."_qs);
     }
 };
 

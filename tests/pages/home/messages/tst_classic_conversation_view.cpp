@@ -1,7 +1,7 @@
 // A classic desktop conversation in a window of its own: bubbles of both
 // sides with citations, a table, code and pictures, the hover preview of a
 // badge and a prompt made only of attachments; looked at in English and
-// Korean at 1366 x 768.
+// Korean at 1366 x 768. Its actions are clicked as a person would.
 
 #include "app/theme/app_fonts.h"
 #include "generated/locale_controller.h"
@@ -11,9 +11,13 @@
 #include "pages/home/chat/messages/classic_bubble_state.h"
 #include "pages/home/chat/messages/desktop_message_state.h"
 #include "services/apis/api_test_env.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -112,6 +116,34 @@ QVariantList conversation(bool korean)
     };
 }
 
+// One prompt and one answer holding every kind of block the classic chat
+// draws.
+QVariantList everyBlockKind(bool korean)
+{
+    const QVariantMap docs{{u"doc_sources"_qs, QVariantList{QVariantMap{{u"doc_id"_qs, u"doc_01HX7D0001"_qs},
+                                                                      {u"file_name"_qs, u"2025 사업계획서.pdf"_qs},
+                                                                      {u"mime_type"_qs, u"application/pdf"_qs}}}}};
+    const QString prompt = korean ? u"분기 보고서를 모든 형식으로 정리해 주세요.\n표와 코드도 넣어 주세요."_qs
+                                  : u"Lay out the quarterly report in every format.\nAdd a table and code too."_qs;
+    const QString answer = korean
+        ? u"# 분기 검토\n\n*3분기*의 짧은 요약으로, **굵은** 수치와 `인라인 코드`가 있습니다. 자세한 내용은 "
+          u"[보고서](https://example.com/report)를 보세요 [1](citation://doc_01HX7D0001?title=2025%20%EC%82%AC%EC%97%85%EA%B3%84%ED%9A%8D%EC%84%9C.pdf).\n\n"
+          u"## 주요 내용\n\n- 매출 **12%** 증가\n- 비용 *3%* 감소\n  - 주로 물류\n\n1. 첫 단계\n2. 둘째 단계\n\n"
+          u"### 위험\n\n> 4분기에는 환율이 불리하게 움직일 수 있습니다.\n\n#### 4단계 제목\n\n##### 5단계 제목\n\n###### 6단계 제목\n\n"
+          u"[VARN_TIP:icon=info]지역별 차트를 요청해 보세요.[/VARN_TIP]\n\n---\n\n"
+          u"| 지역 | 매출 |\n|:--|--:|\n| 북부 | 120 |\n| 남부 | 80 |\n\n```js\nconsole.log(\"안녕\");\n```"_qs
+        : u"# Quarterly review\n\nA short summary of the *third quarter*, with **bold** figures and `inline code`. See "
+          u"[the report](https://example.com/report) for more [1](citation://doc_01HX7D0001?title=2025%20%EC%82%AC%EC%97%85%EA%B3%84%ED%9A%8D%EC%84%9C.pdf).\n\n"
+          u"## Highlights\n\n- Revenue grew **12%**\n- Costs fell by *3%*\n  - Mostly logistics\n\n1. First step\n2. Second step\n\n"
+          u"### Risks\n\n> Exchange rates may move against us in the fourth quarter.\n\n#### Fourth level\n\n##### Fifth level\n\n###### Sixth level\n\n"
+          u"[VARN_TIP:icon=info]Ask for a chart by region.[/VARN_TIP]\n\n---\n\n"
+          u"| Region | Sales |\n|:--|--:|\n| North | 120 |\n| South | 80 |\n\n```js\nconsole.log(\"hi\");\n```"_qs;
+    return {
+        QVariantMap{{u"name"_qs, u"Prompt"_qs}, {u"content"_qs, prompt}, {u"isUser"_qs, true}},
+        QVariantMap{{u"name"_qs, u"Answer"_qs}, {u"content"_qs, answer}, {u"isUser"_qs, false}, {u"dataDocs"_qs, docs}},
+    };
+}
+
 class Scene {
 public:
     Scene()
@@ -125,7 +157,8 @@ public:
     }
     ~Scene() { delete root; }
 
-    bool load(bool korean)
+    bool load(bool korean) { return load(korean, conversation(korean)); }
+    bool load(bool korean, const QVariantList &bubbles)
     {
         if (korean)
             env.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
@@ -136,7 +169,7 @@ public:
             qWarning() << component.errorString();
             return false;
         }
-        root->setProperty("bubbles", conversation(korean));
+        root->setProperty("bubbles", bubbles);
         root->setParentItem(window.contentItem());
         window.show();
         return QTest::qWaitForWindowExposed(&window);
@@ -204,18 +237,63 @@ private Q_SLOTS:
         // document's details from the service.
         auto *markdown = answer->property("markdown").value<QQuickItem *>();
         auto *message = markdown->property("messageState").value<DesktopMessageState *>();
-        QTest::mouseMove(&scene.window, QPoint(420, 70));
+        // The pointer rests on the first badge (an inline picture of the
+        // first text block), so the preview opens just below its line.
+        QQuickItem *firstText = scene.visibleNamed(answer, u"answerText"_qs).first();
+        QString plain;
+        QMetaObject::invokeMethod(firstText, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0),
+                                  Q_ARG(int, firstText->property("length").toInt()));
+        QRectF badge;
+        QMetaObject::invokeMethod(firstText, "positionToRectangle", Q_RETURN_ARG(QRectF, badge),
+                                  Q_ARG(int, int(plain.indexOf(QChar(0xFFFC)))));
+        QTest::mouseMove(&scene.window, firstText->mapToScene(badge.center() + QPointF(6, 0)).toPoint());
         message->hoverCitation(u"1"_qs, u"doc_01HX7D0001"_qs, u"2025 사업계획서.pdf"_qs);
         QTRY_COMPARE(message->preview().kind, u"document"_qs);
         auto *popup = markdown->findChild<QObject *>(u"citationPreview"_qs);
         QVERIFY(popup);
         QTRY_VERIFY(popup->property("visible").toBool());
+        // Only this view's preview: the answer's own card stays hidden.
+        QCOMPARE(scene.visibleNamed(answer, u"citationHoverCard"_qs).size(), 0);
 
         const QString suffix = korean ? u"_ko"_qs : u"_en"_qs;
         testing::grabScreenshot(scene.window, u"classic_conversation_top"_qs + suffix);
         message->leaveCitation();
         scene.root->property("flick").value<QQuickItem *>()->setProperty("contentY", 520);
         testing::grabScreenshot(scene.window, u"classic_conversation_end"_qs + suffix);
+        if (korean)
+            scene.env.container().get<LocaleController>().setLocale(u"en_US"_qs);
+    }
+
+    // Every block kind in the classic sheet, looked at in both languages:
+    // text in pixels as they stand (16 px answers, 24 px first headings), the
+    // user's prompt in medium weight, the quote on its light grey.
+    void everyBlockKindInBothLanguages_data() { conversationInBothLanguages_data(); }
+    void everyBlockKindInBothLanguages()
+    {
+        QFETCH(bool, korean);
+        Scene scene;
+        QVERIFY(scene.load(korean, everyBlockKind(korean)));
+        QQuickItem *answer = scene.bubble(u"Answer"_qs);
+        QTRY_VERIFY(answer->height() > 600);
+        QHash<int, QFont> fonts;
+        for (QQuickItem *text : scene.visibleNamed(answer, u"answerText"_qs))
+            fonts.insert(text->property("font").value<QFont>().pixelSize(), text->property("font").value<QFont>());
+        QVERIFY(fonts.contains(16));
+        QVERIFY(fonts.contains(24));
+        QVERIFY(!fonts.contains(36));
+        QCOMPARE(fonts.value(24).weight(), 600);
+        const QList<QQuickItem *> prompt = scene.visibleNamed(scene.bubble(u"Prompt"_qs), u"answerText"_qs);
+        QCOMPARE(prompt.size(), 1);
+        QCOMPARE(prompt.first()->property("font").value<QFont>().weight(), 500);
+        QCOMPARE(prompt.first()->property("color").value<QColor>().name(), u"#252b37"_qs);
+        QVERIFY(!scene.visibleNamed(answer, u"tableCell"_qs).isEmpty());
+        QVERIFY(!scene.visibleNamed(answer, u"codeLineNumbers"_qs).isEmpty());
+
+        const QString suffix = korean ? u"_ko"_qs : u"_en"_qs;
+        testing::grabScreenshot(scene.window, u"classic_blocks_top"_qs + suffix);
+        auto *flick = scene.root->property("flick").value<QQuickItem *>();
+        flick->setProperty("contentY", 640);
+        testing::grabScreenshot(scene.window, u"classic_blocks_end"_qs + suffix);
         if (korean)
             scene.env.container().get<LocaleController>().setLocale(u"en_US"_qs);
     }
@@ -237,6 +315,58 @@ private Q_SLOTS:
         QCOMPARE(requested.last().at(2).toInt(), 2);
         QMetaObject::invokeMethod(answer, "sourcesClosed");
         QCOMPARE(message->selectedNumber(), QString());
+    }
+
+    // Clicked as a person would: the insert action stands only in an answer
+    // of a host that takes answers into its canvas, hands over the answer
+    // and says so; copy there also carries the HTML form.
+    void insertAndCopyActions_data()
+    {
+        QTest::addColumn<bool>("inserts");
+        QTest::newRow("classic chat") << false;
+        QTest::newRow("canvas side chat") << true;
+    }
+    void insertAndCopyActions()
+    {
+        QFETCH(bool, inserts);
+        Scene scene;
+        QVERIFY(scene.load(false));
+        QQuickItem *answer = scene.bubble(u"Answer"_qs);
+        QQuickItem *prompt = scene.bubble(u"Prompt"_qs);
+        answer->setProperty("insertsToCanvas", inserts);
+        prompt->setProperty("insertsToCanvas", inserts);
+        QTRY_COMPARE(scene.visibleNamed(answer, u"messageActions"_qs).size(), 1);
+        QCOMPARE(scene.visibleNamed(answer, u"messageInsert"_qs).size(), inserts ? 1 : 0);
+        QCOMPARE(scene.visibleNamed(prompt, u"messageInsert"_qs).size(), 0);
+
+        auto *flick = scene.root->property("flick").value<QQuickItem *>();
+        auto &toasts = scene.env.container().get<ToastHelper>();
+        const auto click = [&](QQuickItem *item) {
+            scrollIntoView(flick, item);
+            // Clicked once the row is laid out and drawn, as a person sees it.
+            QSignalSpy drawn(&scene.window, &QQuickWindow::frameSwapped);
+            scene.window.requestUpdate();
+            QVERIFY(drawn.wait());
+            QTest::mouseClick(&scene.window, Qt::LeftButton, {},
+                              item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        };
+        QSignalSpy handed(answer, SIGNAL(insertToCanvas(QString)));
+        if (inserts) {
+            click(scene.visibleNamed(answer, u"messageInsert"_qs).first());
+            testing::grabScreenshot(scene.window, u"classic_insert_action_en"_qs);
+            QCOMPARE(handed.size(), 1);
+            QVERIFY(handed.first().first().toString().startsWith(u"Revenue grew **12%** in the quarter [1], led by"_qs));
+            QCOMPARE(toasts.messageAt(toasts.rowCount() - 1), u"Inserted to canvas"_qs);
+        }
+
+        click(scene.visibleNamed(answer, u"messageCopy"_qs).first());
+        QCOMPARE(toasts.messageAt(toasts.rowCount() - 1), u"Copied to clipboard"_qs);
+        const QMimeData *copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied->text().contains(u"| North | 120 | +4% |"_qs));
+        QCOMPARE(copied->hasHtml(), inserts);
+        if (inserts)
+            QVERIFY(copied->html().contains(u"<td align=\"right\">120</td>"_qs));
+        QCOMPARE(handed.size(), inserts ? 1 : 0);
     }
 };
 

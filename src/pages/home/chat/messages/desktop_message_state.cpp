@@ -8,13 +8,13 @@
 #include "services/markup/answer_markup.h"
 #include "services/rendering/answer_block_builder.h"
 #include "services/rendering/canvas_data.h"
+#include "services/rendering/markdown_html.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQmlEngine>
 #include <QRegularExpression>
-#include <QTextDocument>
 
 namespace kestrum {
 
@@ -114,6 +114,7 @@ KESTRUM_FLAG_SETTER(setAssistant, m_assistant)
 KESTRUM_FLAG_SETTER(setStreaming, m_streaming)
 KESTRUM_FLAG_SETTER(setThinking, m_thinking)
 KESTRUM_FLAG_SETTER(setCanvasMode, m_canvasMode)
+KESTRUM_FLAG_SETTER(setInsertsToCanvas, m_insertsToCanvas)
 #undef KESTRUM_FLAG_SETTER
 
 bool DesktopMessageState::showsContent() const
@@ -232,19 +233,25 @@ void DesktopMessageState::copy()
     if (!clipboard)
         return;
     const QString plain = copyText();
-    if (!m_canvasMode) {
+    const QString html = m_insertsToCanvas ? rendering::markdownToHtml(plain) : QString();
+    if (html.isEmpty()) {
         clipboard->setText(plain);
     } else {
-        QTextDocument document;
-        document.setMarkdown(plain, QTextDocument::MarkdownDialectGitHub);
         auto *data = new QMimeData;
         data->setText(plain);
-        const QString html = plain.isEmpty() ? QString() : document.toHtml();
-        if (!html.isEmpty())
-            data->setHtml(html);
+        data->setHtml(html);
         clipboard->setMimeData(data);
     }
     Q_EMIT copied();
+}
+
+bool DesktopMessageState::insertToCanvas()
+{
+    if (!m_insertsToCanvas)
+        return false;
+    Q_EMIT insertRequested(copyText());
+    Q_EMIT inserted();
+    return true;
 }
 
 bool DesktopMessageState::openLink(const QString &address)

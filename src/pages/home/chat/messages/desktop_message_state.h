@@ -36,14 +36,19 @@ class DesktopMessageState : public QObject {
     Q_PROPERTY(bool assistant READ assistant WRITE setAssistant NOTIFY flagsChanged)
     Q_PROPERTY(bool streaming READ streaming WRITE setStreaming NOTIFY flagsChanged)
     Q_PROPERTY(bool thinking READ thinking WRITE setThinking NOTIFY flagsChanged)
-    // Shown beside an open canvas: copy also puts the answer's HTML form on
-    // the clipboard.
+    // Shown beside an open canvas (the chat screen opens its source drawer
+    // wider).
     Q_PROPERTY(bool canvasMode READ canvasMode WRITE setCanvasMode NOTIFY flagsChanged)
+    // The host takes answers into its canvas (insertRequested): a finished
+    // answer offers the insert action, and copy also puts the answer's HTML
+    // form on the clipboard.
+    Q_PROPERTY(bool insertsToCanvas READ insertsToCanvas WRITE setInsertsToCanvas NOTIFY flagsChanged)
 
     Q_PROPERTY(QString convertedText READ convertedText NOTIFY textChanged)
     Q_PROPERTY(bool showsContent READ showsContent NOTIFY flagsChanged)
     Q_PROPERTY(bool showsActions READ showsActions NOTIFY flagsChanged)
     Q_PROPERTY(bool showsTyping READ showsTyping NOTIFY flagsChanged)
+    Q_PROPERTY(bool showsInsert READ showsInsert NOTIFY flagsChanged)
     Q_PROPERTY(QString typingLabel READ typingLabel NOTIFY flagsChanged)
     Q_PROPERTY(int sourceCount READ sourceCount NOTIFY dataDocsChanged)
     // The icons of the first three sources, for the sources button.
@@ -72,6 +77,8 @@ public:
     void setThinking(bool value);
     bool canvasMode() const { return m_canvasMode; }
     void setCanvasMode(bool value);
+    bool insertsToCanvas() const { return m_insertsToCanvas; }
+    void setInsertsToCanvas(bool value);
 
     QString convertedText() const { return m_convertedText; }
     const QList<rendering::CitationRecord> &citations() const { return m_citations; }
@@ -79,6 +86,7 @@ public:
     bool showsContent() const;
     bool showsActions() const { return m_assistant && !m_streaming && !m_thinking; }
     bool showsTyping() const { return m_assistant && m_thinking; }
+    bool showsInsert() const { return showsActions() && m_insertsToCanvas; }
     QString typingLabel() const;
     int sourceCount() const { return int(m_sources.size()); }
     QStringList sourceIcons() const;
@@ -100,11 +108,15 @@ public:
     // The sources button: every source, none marked.
     Q_INVOKABLE void openSources();
 
-    // What copy puts on the clipboard as plain text: the answer as markdown,
-    // canvases left out, citations as "[N]".
+    // What copy puts on the clipboard as plain text, and what goes into a
+    // canvas: the answer as markdown, canvases left out, citations as "[N]".
     Q_INVOKABLE QString copyText() const;
-    // The plain text and, beside a canvas, its HTML form.
+    // The plain text and, when the host inserts into a canvas, its HTML form
+    // (left out when there is none).
     Q_INVOKABLE void copy();
+    // Hands the answer to the host's canvas (insertRequested, then inserted);
+    // does nothing when the host takes no answers.
+    Q_INVOKABLE bool insertToCanvas();
     // Opens an http, https or mailto address; anything else is refused.
     Q_INVOKABLE bool openLink(const QString &address);
 
@@ -121,6 +133,9 @@ Q_SIGNALS:
     // empty) and the 1-based number to mark (else 0).
     void sourcesRequested(const QVariantList &sources, const QString &highlightDocId, int highlightNumber);
     void copied();
+    // The text to insert into the host's canvas.
+    void insertRequested(const QString &text);
+    void inserted();
 
 private:
     core::Container *container() const;
@@ -140,6 +155,7 @@ private:
     bool m_streaming = false;
     bool m_thinking = false;
     bool m_canvasMode = false;
+    bool m_insertsToCanvas = false;
     QString m_convertedText;
     QList<rendering::CitationRecord> m_citations;
     QList<models::EnrichedSource> m_sources;

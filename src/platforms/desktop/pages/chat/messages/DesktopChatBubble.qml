@@ -16,9 +16,11 @@ Item {
     property bool isThinking: false
     property var dataDocs: ({})
     property var fileAttachments: []
-    // Beside an open canvas: copy also puts the answer's HTML form on the
-    // clipboard.
+    // Beside an open canvas (the source drawer opens wider).
     property bool canvasMode: false
+    // A host with a canvas (the canvas side chat) sets it for its answers:
+    // they offer insertToCanvas and copy with their HTML form.
+    property bool insertsToCanvas: false
     readonly property ClassicBubbleState bubbleState: bubbleState
     readonly property DesktopMarkdownView markdown: markdown
 
@@ -26,6 +28,8 @@ Item {
     signal canvasOpened(string canvasId, string title)
     signal canvasRequested(string documentId)
     signal filePreviewRequested(string title, string url)
+    // The answer to insert into the host's canvas, as markdown.
+    signal insertToCanvas(string text)
 
     function sourcesClosed() {
         markdown.sourcesClosed();
@@ -98,7 +102,7 @@ Item {
                 id: measure
                 visible: false
                 text: bubbleState.displayedText
-                font: AnswerLooks.textStyle("paragraph", 0).font
+                font: AnswerLooks.textStyle("paragraph", 0, AnswerLooks.Classic, true).font
             }
 
             DesktopMarkdownView {
@@ -112,8 +116,10 @@ Item {
                 streaming: root.isStreaming && !root.isUser
                 thinking: root.isThinking
                 canvasMode: root.canvasMode
+                insertsToCanvas: root.insertsToCanvas && !root.isUser
                 onSourcesRequested: (sources, docId, number) => root.sourcesRequested(sources, docId, number)
                 onCanvasOpened: (canvasId, title) => root.canvasOpened(canvasId, title)
+                onInsertToCanvas: text => root.insertToCanvas(text)
             }
         }
     }

@@ -4,7 +4,8 @@ import Kestrum
 
 // The text of one classic desktop message: the answer renderer's blocks with
 // hover previews on the citation badges, the action row under a finished
-// answer (copy, sources) and the typing line of an answer not begun yet.
+// answer (copy, insert into the host's canvas when it takes answers,
+// sources) and the typing line of an answer not begun yet.
 Column {
     id: root
 
@@ -14,6 +15,9 @@ Column {
     property alias streaming: messageState.streaming
     property alias thinking: messageState.thinking
     property alias canvasMode: messageState.canvasMode
+    // Set by a host with a canvas: the answer offers insertToCanvas and
+    // copies with its HTML form.
+    property alias insertsToCanvas: messageState.insertsToCanvas
     readonly property DesktopMessageState messageState: messageState
     readonly property AnswerView answer: answer
 
@@ -21,6 +25,7 @@ Column {
     // screen); the badge stays selected until sourcesClosed() is called.
     signal sourcesRequested(var sources, string highlightDocId, int highlightNumber)
     signal canvasOpened(string canvasId, string title)
+    signal insertToCanvas(string text)
 
     function sourcesClosed() {
         messageState.sourcesClosed();
@@ -33,6 +38,8 @@ Column {
         id: messageState
         onSourcesRequested: (sources, docId, number) => root.sourcesRequested(sources, docId, number)
         onCopied: ToastHelper.showSuccess("Copied to clipboard")
+        onInsertRequested: text => root.insertToCanvas(text)
+        onInserted: ToastHelper.showSuccess("Inserted to canvas")
     }
 
     AnswerView {
@@ -43,7 +50,10 @@ Column {
         text: messageState.showsContent ? messageState.text : ""
         streaming: messageState.streaming
         userMessage: !messageState.assistant
+        sheet: AnswerLooks.Classic
         copyAction: false
+        // The previews of this view replace the answer's own card.
+        showsHoverCard: false
         onCitationActivated: (number, docId, title) => messageState.activateCitation(number, docId, title)
         onCitationHovered: (number, docId, title) => messageState.hoverCitation(number, docId, title)
         onCitationLeft: messageState.leaveCitation()
@@ -63,7 +73,6 @@ Column {
     Row {
         objectName: "messageActions"
         visible: messageState.showsActions
-        spacing: 8
         height: 26
 
         DesktopMessageAction {
@@ -71,6 +80,26 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             icon: "assets/app/svg/copy_icon.svg"
             onClicked: messageState.copy()
+        }
+
+        Item {
+            width: 4
+            height: 1
+            visible: messageState.showsInsert
+        }
+
+        DesktopMessageAction {
+            objectName: "messageInsert"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: messageState.showsInsert
+            icon: "assets/app/svg/arrow_up_left_icon.svg"
+            iconColor: "#535862"
+            onClicked: messageState.insertToCanvas()
+        }
+
+        Item {
+            width: 8
+            height: 1
         }
 
         DesktopSourcesButton {

@@ -7,6 +7,8 @@ Rectangle {
     id: root
 
     required property string icon
+    // The icon's own colours unless set.
+    property color iconColor
 
     signal clicked
 
@@ -20,6 +22,7 @@ Rectangle {
         width: 16
         height: 16
         path: root.icon
+        color: root.iconColor
     }
 
     MouseArea {
