@@ -60,7 +60,7 @@ Rectangle {
         wrapMode: Text.NoWrap
         textFormat: root.screenState.searchQuery === "" ? Text.PlainText : Text.RichText
         text: root.screenState.searchQuery === ""
-              ? root.title : ChatScreenState.highlightedTitle(root.title, root.screenState.searchQuery)
+              ? root.title : root.screenState.highlightedTitle(root.title, root.screenState.searchQuery)
         font.pixelSize: 14
         font.weight: root.isSelected ? Font.DemiBold : Font.Medium
         color: "#414651"

@@ -229,6 +229,7 @@ Rectangle {
 
     DesktopRenameConversationDialog {
         id: renameDialog
+        rules: root.screenState
         property string conversationId
         function openFor(id: string, title: string) {
             renameDialog.conversationId = id;

@@ -51,7 +51,7 @@ Rectangle {
     }
 
     // The list shown: the agent conversation or the classic history.
-    readonly property ListView messageList: contentState.isClassic ? classicList : (agentLoader.item as ListView)
+    readonly property ListView messageList: contentState.isClassic ? classicList : agentList
     property int countBeforeOlder: -1
 
     function scrollToEnd() {
@@ -194,21 +194,18 @@ Rectangle {
                 running: visible
             }
 
-            Loader {
-                id: agentLoader
+            DesktopAgentMessageList {
+                id: agentList
                 anchors.fill: parent
                 anchors.leftMargin: root.isCanvasOpen ? 24 : 0
                 anchors.rightMargin: root.isCanvasOpen ? 24 : 0
-                active: contentState.conversation !== null && !contentState.isClassic
-                sourceComponent: DesktopAgentMessageList {
-                    id: agentList
-                    conversation: contentState.conversation
-                    // Views only for what is in sight, and half a screen beyond.
-                    cacheBuffer: 500
-                    topMargin: 16
-                    bottomMargin: 16
-                    onContentYChanged: root.listMoved(agentList)
-                }
+                visible: contentState.conversation !== null && !contentState.isClassic
+                conversation: contentState.conversation
+                // Views only for what is in sight, and half a screen beyond.
+                cacheBuffer: 500
+                topMargin: 16
+                bottomMargin: 16
+                onContentYChanged: root.listMoved(agentList)
             }
 
             ListView {

@@ -29,7 +29,7 @@ Popup {
     contentItem: Column {
         spacing: 8
         Text {
-            width: parent.width
+            width: root.availableWidth
             wrapMode: Text.Wrap
             text: root.title
             font.pixelSize: 18
@@ -37,7 +37,7 @@ Popup {
             color: "#181d27"
         }
         Text {
-            width: parent.width
+            width: root.availableWidth
             wrapMode: Text.Wrap
             text: root.message
             font.pixelSize: 14
@@ -45,7 +45,7 @@ Popup {
         }
         Item { width: 1; height: 16 }
         Row {
-            width: parent.width
+            width: root.availableWidth
             spacing: 12
             DesktopDialogButton {
                 objectName: "deleteDialogCancel"

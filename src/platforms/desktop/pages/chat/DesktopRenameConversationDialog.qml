@@ -10,11 +10,13 @@ Popup {
     id: root
     objectName: "renameConversationDialog"
 
+    // The screen state whose rules the name follows.
+    required property ChatScreenState rules
     property string currentTitle
     property bool hasFocused: false
     property bool isSaving: false
     property string errorText
-    readonly property bool isValid: ChatScreenState.canRename(nameField.text, root.currentTitle)
+    readonly property bool isValid: root.rules.canRename(nameField.text, root.currentTitle)
 
     signal save(string text)
 
@@ -60,7 +62,7 @@ Popup {
         TextField {
             id: nameField
             objectName: "renameField"
-            width: parent.width
+            width: root.availableWidth
             text: root.currentTitle
             enabled: !root.isSaving
             placeholderText: "Enter conversation name"
@@ -76,7 +78,7 @@ Popup {
             }
             onTextEdited: {
                 if (root.hasFocused)
-                    root.errorText = ChatScreenState.renameError(nameField.text);
+                    root.errorText = root.rules.renameError(nameField.text);
             }
             onAccepted: root.trySave()
         }
@@ -89,7 +91,7 @@ Popup {
         }
         Item { width: 1; height: 12 }
         Row {
-            width: parent.width
+            width: root.availableWidth
             spacing: 12
             DesktopDialogButton {
                 objectName: "renameDialogCancel"

@@ -68,6 +68,9 @@ ChatContentState::~ChatContentState()
 void ChatContentState::started()
 {
     attach();
+    // A conversation asked for before the container was known.
+    if (state().conversationId && state().mode == Mode::Resolving)
+        core::spawn(resolve(*state().conversationId), "open conversation");
 }
 
 void ChatContentState::attach()

@@ -27,6 +27,10 @@ ChatScreenState::~ChatScreenState() = default;
 void ChatScreenState::started()
 {
     attach();
+    if (m_beginPending) {
+        m_beginPending = false;
+        core::spawn(firstLoad(!m_lastRequested.isEmpty()), "conversation list");
+    }
 }
 
 void ChatScreenState::attach()
@@ -83,6 +87,11 @@ void ChatScreenState::begin(const QString &conversationId, int newConversationTr
         next.lastNewConversationTrigger = newConversationTrigger;
     });
     m_lastRequested = conversationId;
+    // Made by a view: the list loads once the container is known.
+    if (!container()) {
+        m_beginPending = true;
+        return;
+    }
     core::spawn(firstLoad(!conversationId.isEmpty()), "conversation list");
 }
 

@@ -155,6 +155,7 @@ private:
     QString m_lastRequested;
     ConversationListModel *m_rows = nullptr;
     core::Lane m_search;
+    bool m_beginPending = false;
 };
 
 } // namespace kestrum

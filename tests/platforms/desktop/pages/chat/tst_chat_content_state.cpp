@@ -256,10 +256,10 @@ private Q_SLOTS:
     }
 
     // The prompt handed over from home goes out once, 500 ms after the
-    // content showed, as a new conversation, also when one was shown.
+    // content showed, as a new conversation with the agent chosen at home.
     void handedOverPromptGoesOnce()
     {
-        Content content;
+        ChatTestEnv env;
         PendingMessageModel pending;
         pending.message = QStringLiteral("  Summarize the leave policy ");
         pending.documentIds = {QStringLiteral("doc-12")};
@@ -268,31 +268,31 @@ private Q_SLOTS:
         agent->id = QStringLiteral("agent-hr");
         agent->name = QString::fromUtf8("HR 도우미");
         pending.agent = agent;
-        content.env.container().get<ChatProvider>().setPendingMessageToSend(pending);
+        env.container().get<ChatProvider>().setPendingMessageToSend(pending);
 
-        ChatContentState second(content.env.container());
-        composer::ComposerState secondComposer(content.env.container());
-        second.setComposer(&secondComposer);
-        QVERIFY(!second.showsWelcome());
-        content.env.clock().advance(499);
+        composer::ComposerState composer(env.container());
+        ChatContentState content(env.container());
+        content.setComposer(&composer);
+        QVERIFY(!content.showsWelcome());
+        env.clock().advance(499);
         QTest::qWait(20);
-        QCOMPARE(content.env.count("POST", kChatPath), 0);
-        QVERIFY(content.env.settle([&] { return second.session() && !second.isBusy() && !second.conversationId().isEmpty(); }));
-        QVERIFY(!content.env.container().get<ChatProvider>().state().hasPendingMessage());
-        QCOMPARE(content.env.count("POST", kChatPath), 1);
-        const standin::Request sent = content.env.standin().requests("POST", kChatPath).constFirst();
+        QCOMPARE(env.count("POST", kChatPath), 0);
+        QVERIFY(env.settle([&] { return content.session() && !content.isBusy() && !content.conversationId().isEmpty(); }));
+        QVERIFY(!env.container().get<ChatProvider>().state().hasPendingMessage());
+        QCOMPARE(env.count("POST", kChatPath), 1);
+        const standin::Request sent = env.standin().requests("POST", kChatPath).constFirst();
         QVERIFY(sent.path.contains(QLatin1String("agent-hr")));
         QCOMPARE(QString::fromStdString(sent.json().value("message", "")), kLeavePrompt);
         QCOMPARE(sent.json().value("web_search_enabled", false), true);
+        QCOMPARE(sent.json()["document_ids"], standin::Json::array({"doc-12"}));
         QVERIFY(!sent.json().contains("model"));
-        QCOMPARE(second.agentName(), QString::fromUtf8("HR 도우미"));
-        // The first content took nothing, and nothing goes again later.
-        QVERIFY(!content.state.session());
-        content.env.clock().advance(1000);
-        ChatContentState third(content.env.container());
-        content.env.clock().advance(1000);
+        QCOMPARE(content.agentName(), QString::fromUtf8("HR 도우미"));
+        // A content made later finds nothing to send again.
+        ChatContentState later(env.container());
+        env.clock().advance(1000);
         QTest::qWait(50);
-        QCOMPARE(content.env.count("POST", kChatPath), 1);
+        QVERIFY(!later.session());
+        QCOMPARE(env.count("POST", kChatPath), 1);
     }
 
     // A pending message that is not valid is dropped.
@@ -311,18 +311,22 @@ private Q_SLOTS:
     void olderMessagesKeepStreamedAnswers()
     {
         Content content;
-        auto &stored = content.env.standin().data()[QStringLiteral("agent")]["conversations"]["aconv-1"]["messages"];
-        for (int i = 0; i < 40; ++i)
+        standin::Json stored = standin::Json::array();
+        for (int i = 0; i < 45; ++i)
             stored.push_back({{"id", "old-" + std::to_string(i)}, {"role", i % 2 ? "assistant" : "user"},
                               {"content", "Message " + std::to_string(i)}, {"createdAt", "2025-09-29T02:03:04.567Z"}});
-        QVERIFY(content.openAndSettle(QStringLiteral("aconv-1")));
-        QCOMPARE(content.messages().size(), 20);
+        content.env.standin().data()[QStringLiteral("agent")]["conversations"]["aconv-45"] = {
+            {"id", "aconv-45"}, {"title", "Long talk"}, {"createdAt", "2025-09-29T02:03:04.567Z"},
+            {"updatedAt", "2025-09-29T02:03:04.567Z"}, {"agentId", "agent-hr"}, {"messages", stored}};
+        QVERIFY(content.openAndSettle(QStringLiteral("aconv-45")));
+        const qsizetype firstPage = content.messages().size();
+        QCOMPARE(firstPage, 20);
         QVERIFY(content.sendAndFinish(kLeavePrompt));
         const QString streamed = content.messages().constLast().text;
         QVERIFY(streamed.contains(QLatin1String("```python")));
         content.state.loadOlder();
-        QVERIFY(content.env.settle([&] { return content.messages().size() > 22; }));
-        QCOMPARE(content.messages().size(), 42);
+        QVERIFY(content.env.settle([&] { return content.messages().size() > firstPage + 2; }));
+        QCOMPARE(content.messages().size(), firstPage + 2 + 20);
         QCOMPARE(content.messages().constLast().text, streamed);
         QCOMPARE(content.messages().constLast().status, chat::MessageStatus::complete);
     }

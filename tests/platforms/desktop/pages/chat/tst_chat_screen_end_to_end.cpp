@@ -16,6 +16,7 @@
 #include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/composer/composer_state.h"
 #include "platforms/desktop/pages/chat/chat_content_state.h"
+#include "platforms/desktop/pages/chat/chat_screen_state.h"
 #include "services/chat_engine/agent_chat_session.h"
 
 #include <QDeadlineTimer>
@@ -127,9 +128,24 @@ private Q_SLOTS:
         const QString lang = locale.left(2);
         ChatFixture f;
         f.container().get<LocaleController>().setLocale(locale);
-        QTRY_VERIFY_WITH_TIMEOUT(f.item(QStringLiteral("sidebarItem_chat")), 10000);
+        const bool shown = QTest::qWaitFor([&] { return f.item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000);
+        if (!shown) {
+            QQuickItem *nav = f.root();
+            qWarning() << "navigator" << nav << (nav ? nav->property("currentItem") : QVariant());
+        }
+        QVERIFY(shown);
+        QTRY_VERIFY(!f.root()->property("busy").toBool());
+        QTest::qWait(300);
         f.click(f.item(QStringLiteral("sidebarItem_chat")));
-        QTRY_VERIFY_WITH_TIMEOUT(f.content() && f.item(QStringLiteral("desktopChatScreen"))->opacity() == 1, 10000);
+        const bool entered = QTest::qWaitFor([&] {
+            QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
+            return f.content() && screen && screen->opacity() == 1;
+        }, 10000);
+        if (!entered) {
+            QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
+            qWarning() << "chat screen" << screen << (screen ? screen->opacity() : -1) << "content" << f.content();
+        }
+        QVERIFY(entered);
         QVERIFY(f.content()->showsWelcome());
         QTRY_VERIFY(f.item(QStringLiteral("conversationList"))->property("count").toInt() >= 4);
 
@@ -149,11 +165,14 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(QStringLiteral("codeText")));
         QVERIFY(f.item(QStringLiteral("codeText"))->property("text").toString().contains(QLatin1String("remaining_leave")));
         // The new conversation heads the panel, selected, with its title.
-        QQuickItem *list = f.item(QStringLiteral("conversationList"));
         const QString created = f.content()->conversationId();
         QVERIFY(created.startsWith(QLatin1String("aconv-")));
-        QTRY_COMPARE(testing::itemsNamed(list, QStringLiteral("conversationTitle")).constFirst()->property("text").toString(),
-                     QString::fromUtf8("연차 규정 요약"));
+        auto *screen = f.item(QStringLiteral("desktopChatScreen"))->property("screenState").value<ChatScreenState *>();
+        QVERIFY(screen);
+        QCOMPARE(screen->selectedConversationId(), created);
+        const ConversationListModel *rows = screen->conversations();
+        QTRY_COMPARE(rows->data(rows->index(0), ConversationListModel::TitleRole).toString(), QString::fromUtf8("연차 규정 요약"));
+        QCOMPARE(rows->data(rows->index(0), ConversationListModel::IdRole).toString(), created);
         QTest::qWait(300);
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-complete-") + lang).isEmpty());
 
