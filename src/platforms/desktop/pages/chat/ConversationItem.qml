@@ -117,7 +117,7 @@ Rectangle {
             height: 40
             text: "Rename"
             icon.source: "qrc:/assets/app/svg/rename_icon.svg"
-            onTriggered: Qt.callLater(() => root.renameRequested(root.conversationId, root.title))
+            onTriggered: root.renameRequested(root.conversationId, root.title)
         }
         MenuItem {
             objectName: "conversationDelete"
@@ -126,7 +126,7 @@ Rectangle {
             icon.source: "qrc:/assets/app/svg/trash_icon.svg"
             icon.color: "#d92d20"
             palette.windowText: "#d92d20"
-            onTriggered: Qt.callLater(() => root.deleteRequested(root.conversationId))
+            onTriggered: root.deleteRequested(root.conversationId)
         }
     }
 

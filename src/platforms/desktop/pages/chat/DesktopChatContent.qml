@@ -43,7 +43,7 @@ Rectangle {
         target: prompt.composer
         function onSendRequested() {
             if (contentState.send())
-                Qt.callLater(root.scrollToEnd);
+                endTimer.restart();
         }
         function onStopRequested() {
             contentState.cancel();
@@ -59,7 +59,22 @@ Rectangle {
             root.messageList.positionViewAtEnd();
     }
     function followConversation() {
-        Qt.callLater(root.scrollToEnd);
+        endTimer.restart();
+    }
+    // Scrolls to the end once the list has laid the change out.
+    Timer {
+        id: endTimer
+        interval: 0
+        onTriggered: root.scrollToEnd()
+    }
+    Timer {
+        id: keepTimer
+        property int index: 0
+        interval: 0
+        onTriggered: {
+            if (root.messageList)
+                root.messageList.positionViewAtIndex(keepTimer.index, ListView.Beginning);
+        }
     }
     function listMoved(list: ListView) {
         const maxY = list.contentHeight - list.height + list.originY;
@@ -76,8 +91,10 @@ Rectangle {
             return;
         const added = root.messageList.count - root.countBeforeOlder;
         root.countBeforeOlder = -1;
-        if (added > 0)
-            Qt.callLater(() => root.messageList.positionViewAtIndex(added, ListView.Beginning));
+        if (added > 0) {
+            keepTimer.index = added;
+            keepTimer.restart();
+        }
     }
 
     MouseArea {
@@ -196,9 +213,10 @@ Rectangle {
 
             DesktopAgentMessageList {
                 id: agentList
-                anchors.fill: parent
-                anchors.leftMargin: root.isCanvasOpen ? 24 : 0
-                anchors.rightMargin: root.isCanvasOpen ? 24 : 0
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(768, parent.width - (root.isCanvasOpen ? 48 : 32))
                 visible: contentState.conversation !== null && !contentState.isClassic
                 conversation: contentState.conversation
                 // Views only for what is in sight, and half a screen beyond.
@@ -222,7 +240,7 @@ Rectangle {
                 onContentYChanged: root.listMoved(classicList)
                 onCountChanged: {
                     if (root.countBeforeOlder < 0)
-                        Qt.callLater(root.scrollToEnd);
+                        endTimer.restart();
                 }
                 header: Item {
                     width: classicList.width

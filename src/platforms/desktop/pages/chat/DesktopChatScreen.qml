@@ -35,12 +35,9 @@ Rectangle {
     }
     onSelectedConversationIdChanged: screenState.conversationRequested(root.selectedConversationId)
 
-    Connections {
-        target: DesktopNavigationProvider
-        function onStateChanged() {
-            screenState.newConversationTriggered(DesktopNavigationProvider.state.newConversationTrigger);
-        }
-    }
+    // The sidebar's new-chat requests.
+    readonly property int newConversationTrigger: DesktopNavigationProvider.state.newConversationTrigger
+    onNewConversationTriggerChanged: screenState.newConversationTriggered(root.newConversationTrigger)
 
     Item {
         id: left

@@ -51,7 +51,8 @@ Rectangle {
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
         background: Rectangle { radius: 8; color: "white"; border.color: "#e9eaeb" }
         readonly property var canvasState: ConversationCanvasNotifier.state
-        contentItem: Item {
+        Item {
+            implicitWidth: 240
             implicitHeight: Math.min(280, body.implicitHeight)
             Column {
                 id: loadingRows

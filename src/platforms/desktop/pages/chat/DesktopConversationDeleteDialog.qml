@@ -26,7 +26,8 @@ Popup {
     }
     background: Rectangle { radius: 12; color: "white" }
 
-    contentItem: Column {
+    Column {
+        width: root.availableWidth
         spacing: 8
         Text {
             width: root.availableWidth

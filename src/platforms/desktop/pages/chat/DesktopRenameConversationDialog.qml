@@ -51,7 +51,8 @@ Popup {
     background: Rectangle { radius: 12; color: "white" }
     onOpened: nameField.forceActiveFocus()
 
-    contentItem: Column {
+    Column {
+        width: root.availableWidth
         spacing: 8
         Text {
             text: "Change name"
