@@ -331,6 +331,27 @@ private Q_SLOTS:
         QCOMPARE(content.messages().constLast().status, chat::MessageStatus::complete);
     }
 
+    // A classic history pages in older messages before the ones shown, one
+    // page at a time; the rows already shown stay (inserted at the top).
+    void classicHistoryPages()
+    {
+        Content content;
+        content.loadListFirst();
+        QVERIFY(content.openAndSettle(QStringLiteral("conv-104")));
+        ClassicMessageListModel *rows = content.state.classicMessages();
+        QTRY_COMPARE(rows->rowCount(), 20);
+        const QString newest = rows->data(rows->index(19), ClassicMessageListModel::IdRole).toString();
+        QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+        content.state.loadOlder();
+        QVERIFY(content.state.isLoadingOlder());
+        content.state.loadOlder(); // one page at a time
+        QVERIFY(content.env.settle([&] { return !content.state.isLoadingOlder(); }));
+        QCOMPARE(rows->rowCount(), 40);
+        QCOMPARE(rows->data(rows->index(39), ClassicMessageListModel::IdRole).toString(), newest);
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(content.env.count("GET", QStringLiteral("/v1/conversation/list-message")), 2);
+    }
+
     // Deleting the conversation shown asks the screen for a new one.
     void deleteShownConversation()
     {
