@@ -24,11 +24,11 @@ namespace kestrum {
 
 namespace {
 
-using Mode = ChatContentUIModel::Mode;
+using ContentMode = ChatContentUIModel::Mode;
 
 const QString kAssistantName = QStringLiteral("AI Assistant");
 
-json::Json textOrNull(const QVariant &value)
+json::Json jsonTextOrNull(const QVariant &value)
 {
     return value.isNull() || !value.isValid() ? json::Json(nullptr) : json::Json(json::toStd(value.toString()));
 }
@@ -69,7 +69,7 @@ void ChatContentState::started()
 {
     attach();
     // A conversation asked for before the container was known.
-    if (state().conversationId && state().mode == Mode::Resolving)
+    if (state().conversationId && state().mode == ContentMode::Resolving)
         core::spawn(resolve(*state().conversationId), "open conversation");
 }
 
@@ -120,7 +120,7 @@ QString ChatContentState::defaultAgentId() const
 
 bool ChatContentState::isAgentMode() const
 {
-    return state().mode == Mode::New || state().mode == Mode::Agent;
+    return state().mode == ContentMode::New || state().mode == ContentMode::Agent;
 }
 
 bool ChatContentState::isBusy() const
@@ -130,13 +130,13 @@ bool ChatContentState::isBusy() const
 
 bool ChatContentState::showsWelcome() const
 {
-    return state().mode == Mode::New && state().welcomeAllowed && !state().hasPendingMessage && !state().isLoading
+    return state().mode == ContentMode::New && state().welcomeAllowed && !state().hasPendingMessage && !state().isLoading
            && (!m_conversation || m_conversation->count() == 0);
 }
 
 bool ChatContentState::showsHeader() const
 {
-    return state().conversationId.has_value() && state().mode != Mode::Resolving;
+    return state().conversationId.has_value() && state().mode != ContentMode::Resolving;
 }
 
 QString ChatContentState::greetingName() const
@@ -158,7 +158,7 @@ bool ChatContentState::isLoadingOlder() const
         return false;
     if (isClassic())
         return container()->get<ChatProvider>().state().isLoadingMore;
-    return state().mode == Mode::Agent && container()->get<AgentChatProvider>().state().isLoadingMore;
+    return state().mode == ContentMode::Agent && container()->get<AgentChatProvider>().state().isLoadingMore;
 }
 
 void ChatContentState::setComposer(composer::ComposerState *composer)
@@ -226,7 +226,7 @@ void ChatContentState::onSessionChanged()
     if (!state().conversationId && learned && !learned->isEmpty()) {
         update([&](ChatContentUIModel &next) {
             next.conversationId = learned;
-            next.mode = Mode::Agent;
+            next.mode = ContentMode::Agent;
             next.justCreated = true;
             next.welcomeAllowed = false;
         });
@@ -272,7 +272,7 @@ void ChatContentState::open(const QString &conversationId)
     }
     update([&](ChatContentUIModel &next) {
         next.conversationId = conversationId;
-        next.mode = Mode::Resolving;
+        next.mode = ContentMode::Resolving;
         next.agentId.clear();
         next.agentName.clear();
         next.welcomeAllowed = false;
@@ -297,7 +297,7 @@ void ChatContentState::startNewConversation()
     }
     update([&](ChatContentUIModel &next) {
         next.conversationId.reset();
-        next.mode = Mode::New;
+        next.mode = ContentMode::New;
         next.agentId = defaultAgentId();
         next.agentName = kAssistantName;
         next.welcomeAllowed = false;
@@ -366,7 +366,7 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
     }
     if (!resolved) {
         // Classic (or of an agent that is gone): the stored history, read-only.
-        update([](ChatContentUIModel &next) { next.mode = Mode::Classic; });
+        update([](ChatContentUIModel &next) { next.mode = ContentMode::Classic; });
         if (!agentId || agentId->isEmpty()) {
             const QString workspace = workspaceId();
             co_await container()->get<ChatProvider>().getListMessage(conversationId, workspace, true);
@@ -374,7 +374,7 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
         co_return;
     }
     update([&](ChatContentUIModel &next) {
-        next.mode = Mode::Agent;
+        next.mode = ContentMode::Agent;
         next.agentId = *agentId;
         next.agentName = agentName;
         next.isLoadingHistory = true;
@@ -415,7 +415,7 @@ bool ChatContentState::send()
 
     QString agentId = state().agentId.isEmpty() ? defaultAgentId() : state().agentId;
     QString agentName = state().agentName;
-    bool startNew = state().mode == Mode::New && !m_session;
+    bool startNew = state().mode == ContentMode::New && !m_session;
     if (m_composer->isAgentMode() && !m_composer->agentId().isEmpty() && m_composer->agentId() != agentId) {
         // Another agent chosen: a new conversation with it.
         agentId = m_composer->agentId();
@@ -440,7 +440,7 @@ bool ChatContentState::dispatch(api::AgentChatRequest request, const QString &ag
         container()->get<AgentChatProvider>().clearMessages();
         update([&](ChatContentUIModel &next) {
             next.conversationId.reset();
-            next.mode = Mode::New;
+            next.mode = ContentMode::New;
             next.agentId = agentId;
             next.agentName = agentName;
             next.justCreated = false;
@@ -492,7 +492,7 @@ void ChatContentState::takePendingMessage()
     for (const QVariantMap &file : pending->fileAttachments) {
         json::Json map = json::Json::object();
         for (auto it = file.cbegin(); it != file.cend(); ++it)
-            map[json::toStd(it.key())] = textOrNull(it.value());
+            map[json::toStd(it.key())] = jsonTextOrNull(it.value());
         request.attachments.append(std::move(map));
     }
     request.documentIds = pending->documentIds;
@@ -533,7 +533,7 @@ void ChatContentState::loadOlder()
         return;
     }
     const AgentChatUIModel &history = container()->get<AgentChatProvider>().state();
-    if (state().mode != Mode::Agent || !m_session || history.conversationId != id || !history.hasMoreMessages
+    if (state().mode != ContentMode::Agent || !m_session || history.conversationId != id || !history.hasMoreMessages
         || history.isLoadingMore)
         return;
     core::spawn(loadOlderAgent(id), "older agent messages");
