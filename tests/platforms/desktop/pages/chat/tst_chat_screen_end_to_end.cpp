@@ -148,6 +148,8 @@ private Q_SLOTS:
         QVERIFY(entered);
         QVERIFY(f.content()->showsWelcome());
         QTRY_VERIFY(f.item(QStringLiteral("conversationList"))->property("count").toInt() >= 4);
+        QTest::qWait(450); // the entrance has ended
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-welcome-") + lang).isEmpty());
 
         // The first answer, paced so that it can be watched on its way.
         f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 60}};
