@@ -143,8 +143,12 @@ void AgentChatSession::cancel()
     m_token->cancel(QStringLiteral("User cancelled"));
     dropBuffer(messageId);
     const AgentMessageModel *message = m_controller.message(messageId);
-    if (message && !isFinal(message->status))
-        m_controller.updateMessage(messageId, MessageChange{std::nullopt, MessageStatus::complete, std::nullopt, std::nullopt});
+    if (message && !isFinal(message->status)) {
+        // What arrived stays, marked as cut short; an answer that had not
+        // begun is simply over.
+        const MessageStatus status = message->text.isEmpty() ? MessageStatus::complete : MessageStatus::incomplete;
+        m_controller.updateMessage(messageId, MessageChange{std::nullopt, status, std::nullopt, std::nullopt});
+    }
     m_controller.clearActiveCanvasTarget(messageId);
     m_controller.setStreaming(false);
     m_controller.setLoading(false);

@@ -16,7 +16,8 @@
 //     service's message; a failed connection: error with its text;
 //   - the stream closes without the end line, breaks off, or carries bytes
 //     that are not UTF-8: incomplete, with the text that arrived;
-//   - cancel: complete, with the text that arrived.
+//   - cancel: incomplete, with the text that arrived (complete when no
+//     text had arrived).
 
 #include "services/apis/agent/agent_api.h"
 #include "services/chat_engine/agent_chat_controller.h"

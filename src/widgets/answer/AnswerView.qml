@@ -26,6 +26,8 @@ Column {
     // The copy action under the answer; a view that draws its own actions
     // turns it off.
     property bool copyAction: true
+    // The same switch under the name the agent answer bubble gives it.
+    property bool showsCopy: true
     // The card over a resting badge; a view that shows its own previews
     // turns it off and listens to citationHovered and citationLeft.
     property bool showsHoverCard: true
@@ -107,7 +109,7 @@ Column {
 
     CopyButton {
         objectName: "answerCopy"
-        visible: root.copyAction && viewState.showsActions
+        visible: root.copyAction && root.showsCopy && viewState.showsActions
         onClicked: viewState.copyAll()
     }
 }

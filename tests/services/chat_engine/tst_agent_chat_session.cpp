@@ -194,7 +194,7 @@ private Q_SLOTS:
         QVERIFY(revealed.wait(10000));
         m_session->cancel();
         QCOMPARE(ended.size(), 1);
-        QCOMPARE(last().status, MessageStatus::complete);
+        QCOMPARE(last().status, MessageStatus::incomplete);
         QCOMPARE(last().text, QStringLiteral("첫 조각 "));
         QVERIFY(!m_session->isBusy());
         QTest::qWait(400); // nothing more arrives

@@ -66,6 +66,7 @@ static void registerAgentRoutes(Server &server)
         std::string id = textOf(body, "conversationId");
         if (!id.empty() && !conversations.contains(id))
             return Response::error(404, QStringLiteral("Conversation not found"));
+        Json &listed = server.data()[QStringLiteral("chat")]["conversations"];
         if (id.empty()) {
             id = "aconv-" + std::to_string(conversations.size() + 1);
             conversations[id] = {{"id", id},
@@ -74,14 +75,44 @@ static void registerAgentRoutes(Server &server)
                                  {"updatedAt", nowIso()},
                                  {"agentId", (*found)["id"]},
                                  {"messages", Json::array()}};
+            // The workspace's conversation list shows agent conversations too.
+            if (listed.is_array()) {
+                listed.insert(listed.begin(), Json{{"id", id},
+                                                   {"title", textOf(body, "message").substr(0, 60)},
+                                                   {"userId", "u-1"},
+                                                   {"orgId", request.header("x-org-id").toStdString()},
+                                                   {"isActive", true},
+                                                   {"createdAt", nowIso()},
+                                                   {"updatedAt", nowIso()},
+                                                   {"deletedAt", nullptr},
+                                                   {"metadata", nullptr},
+                                                   {"agent", nullptr},
+                                                   {"agentId", (*found)["id"]}});
+            }
         }
-        conversations[id]["messages"].push_back({{"id", "m-" + std::to_string(conversations[id]["messages"].size() + 1)},
-                                                 {"role", "user"},
-                                                 {"content", body["message"]},
-                                                 {"createdAt", nowIso()}});
+        Json &messages = conversations[id]["messages"];
+        messages.push_back({{"id", id + "-m" + std::to_string(messages.size() + 1)},
+                            {"role", "user"},
+                            {"content", body["message"]},
+                            {"createdAt", nowIso()}});
         QList<Json> events;
-        for (const Json &event : agentAnswerFor(server, QString::fromStdString(textOf(body, "message"))))
+        std::string answerText;
+        for (const Json &event : agentAnswerFor(server, QString::fromStdString(textOf(body, "message")))) {
             events.append(event);
+            const std::string type = event.value("type", "");
+            if (type == "text" && event.contains("content") && event["content"].is_string())
+                answerText += event["content"].get<std::string>();
+            if (type == "conversation_title" && event.contains("content") && event["content"].is_string()) {
+                conversations[id]["title"] = event["content"];
+                if (Json *entry = listed.is_array() ? findById(listed, id) : nullptr)
+                    (*entry)["title"] = event["content"];
+            }
+        }
+        // The answer is kept as it will have ended, so the history shows it.
+        messages.push_back({{"id", id + "-m" + std::to_string(messages.size() + 1)},
+                            {"role", "assistant"},
+                            {"content", answerText},
+                            {"createdAt", nowIso()}});
         return answerStream(events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
     });
 

@@ -247,7 +247,11 @@ private Q_SLOTS:
         // A conversation opened from elsewhere reaches the chat view in place.
         QQuickItem *chat = f.content();
         navigation.navigateToChat(QStringLiteral("conv-101"));
-        QTRY_COMPARE(chat->property("selectedConversationId").toString(), QStringLiteral("conv-101"));
+        // The chat screen takes the request over and clears it in the navigation.
+        auto *screenState = chat->property("screenState").value<QObject *>();
+        QVERIFY(screenState);
+        QTRY_COMPARE(screenState->property("selectedConversationId").toString(), QStringLiteral("conv-101"));
+        QTRY_VERIFY(!navigation.state().selectedConversationId);
         QCOMPARE(f.content(), chat);
 
         f.click(f.inShell(QStringLiteral("sidebarUserProfile")));

@@ -1,0 +1,232 @@
+// The desktop chat's message list, drawn by the software renderer offscreen
+// at 1366 x 768:
+//   - BM_OpenLongConversation: a conversation of 500 messages (markdown
+//     answers with lists, tables and code) from making its list to the
+//     first frame drawn at its end; the iteration time is that span.
+//   - BM_FrameWhileStreaming: the cost of one frame while an answer streams
+//     (from the stand-in, revealed every 32 ms) into a conversation of 200
+//     messages; the iteration time is one frame's work.
+//
+//   ./build/dev/bin/bench_chat_screen
+
+#include "app/app_entry.h"
+#include "app/state/auth_session.h"
+#include "app/storage/cache_auth.h"
+#include "app/theme/app_fonts.h"
+#include "core/container.h"
+#include "harness/memory_secret_store.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/standin_fixture.h"
+#include "os/platform_services.h"
+#include "pages/agent_answer/agent_conversation_model.h"
+#include "services/chat_engine/agent_chat_session.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace kestrum;
+
+namespace {
+
+const QByteArray kList = R"(
+import QtQuick
+import Kestrum
+DesktopAgentMessageList {
+    width: 1058; height: 640
+    cacheBuffer: 500
+}
+)";
+
+// The text of answer `i`: a heading, a paragraph with bold and a citation,
+// a list, and every fifth answer a table or a code block.
+QString answerText(int i)
+{
+    QString text = QStringLiteral("## 답변 %1\n\n입사 1년 차에는 **15일**의 연차가 주어집니다 "
+                                  "[1](citation://doc-12?title=Policy). The rest follows the start date.\n\n"
+                                  "- first point %1\n- 두 번째 항목\n- third point with `inline code`\n")
+                       .arg(i);
+    if (i % 10 == 4)
+        text += QStringLiteral("\n| 구분 | 일수 |\n|---|---|\n| 1년 차 | 15 |\n| 3년 차 | 16 |\n");
+    if (i % 10 == 9)
+        text += QStringLiteral("\n```python\ndef remaining(granted, used):\n    return max(granted - used, 0)\n```\n");
+    return text;
+}
+
+QList<chat::AgentMessageModel> conversationOf(int count, const QDateTime &at)
+{
+    QList<chat::AgentMessageModel> messages;
+    for (int i = 0; i < count; ++i) {
+        if (i % 2 == 0) {
+            messages.append(chat::AgentMessageModel::user(QStringLiteral("Question %1 about the leave policy").arg(i),
+                                                          std::nullopt, at));
+        } else {
+            chat::AgentMessageModel answer = chat::AgentMessageModel::assistantStub(at, chat::MessageStatus::complete);
+            answer.text = answerText(i);
+            messages.append(answer);
+        }
+    }
+    return messages;
+}
+
+struct Scene {
+    testing::StandinFixture standin;
+    platform::PlatformServices platform;
+    core::Container container;
+    QQmlEngine engine;
+    QQuickWindow window;
+
+    Scene()
+    {
+        AppFonts::registerAll();
+        platform.add(std::make_unique<testing::MemorySecretStore>());
+        container.setPlatform(&platform);
+        container.setDeviceType(DeviceType::Desktop);
+        container.setEnv(standin.env(container.env()));
+        AuthSession::bindTo(container);
+        container.get<CacheAuth>().saveAuth(testing::signInRecord(QStringLiteral("standin-access-minji")));
+        container.get<CacheAuth>().saveOriginalWorkspace(testing::workspaceRecord(QStringLiteral("org_01HX40A1KL")), false);
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        container.attach(&engine);
+        window.resize(1366, 768);
+        window.show();
+        QTest::qWaitForWindowExposed(&window);
+    }
+
+    // A list over `model`, in the window; null when the view did not load.
+    QQuickItem *makeList(agentview::AgentConversationModel &model)
+    {
+        QQmlComponent component(&engine);
+        component.setData(kList, QUrl(QStringLiteral("qrc:/bench/ChatList.qml")));
+        QObject *object = component.createWithInitialProperties(
+            {{QStringLiteral("conversation"), QVariant::fromValue(&model)}});
+        auto *list = qobject_cast<QQuickItem *>(object);
+        if (!list) {
+            qWarning() << component.errorString();
+            delete object;
+            return nullptr;
+        }
+        list->setParentItem(window.contentItem());
+        return list;
+    }
+
+    // Renders one frame; the milliseconds it took.
+    double renderFrame()
+    {
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        QElapsedTimer timer;
+        timer.start();
+        window.requestUpdate();
+        swapped.wait(5000);
+        return timer.nsecsElapsed() / 1e6;
+    }
+};
+
+Scene *scene = nullptr;
+
+int bubblesMade(QQuickItem *root)
+{
+    int made = 0;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children)
+        made += (child->objectName() == QLatin1String("agentChatBubble") ? 1 : 0) + bubblesMade(child);
+    return made;
+}
+
+void report(benchmark::State &state, std::vector<double> &frames)
+{
+    std::sort(frames.begin(), frames.end());
+    if (frames.empty())
+        return;
+    state.counters["p50_ms"] = frames[frames.size() / 2];
+    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
+    state.counters["max_ms"] = frames.back();
+}
+
+void BM_OpenLongConversation(benchmark::State &state)
+{
+    chat::AgentChatSession session(scene->container);
+    session.seed(QStringLiteral("aconv-long"), conversationOf(500, QDateTime::currentDateTimeUtc()));
+    std::vector<double> spans;
+    int made = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        agentview::AgentConversationModel model(scene->container, session, QStringLiteral("kestrumdefaultassistant01"));
+        std::unique_ptr<QQuickItem> list(scene->makeList(model));
+        if (!list) {
+            state.SkipWithError("the list did not load");
+            return;
+        }
+        QMetaObject::invokeMethod(list.get(), "positionViewAtEnd");
+        scene->renderFrame();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        made = bubblesMade(list.get());
+        spans.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    report(state, spans);
+    state.counters["bubbles_made"] = made;
+}
+BENCHMARK(BM_OpenLongConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_FrameWhileStreaming(benchmark::State &state)
+{
+    scene->standin.server().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 25}};
+    chat::AgentChatSession session(scene->container);
+    session.seed(QStringLiteral("aconv-1"), conversationOf(200, QDateTime::currentDateTimeUtc()));
+    agentview::AgentConversationModel model(scene->container, session, QStringLiteral("kestrumdefaultassistant01"));
+    std::unique_ptr<QQuickItem> list(scene->makeList(model));
+    if (!list) {
+        state.SkipWithError("the list did not load");
+        return;
+    }
+    std::vector<double> frames;
+    int turns = 0;
+    for (auto _ : state) {
+        if (!session.isBusy() && !session.runningMessageId()) {
+            api::AgentChatRequest request;
+            request.message = QStringLiteral("Summarize the leave policy");
+            session.send(scene->container.env().defaultAgentId, request);
+            QMetaObject::invokeMethod(list.get(), "positionViewAtEnd");
+            ++turns;
+        }
+        const double ms = scene->renderFrame();
+        frames.push_back(ms);
+        state.SetIterationTime(ms / 1000);
+    }
+    report(state, frames);
+    state.counters["answers"] = turns;
+}
+BENCHMARK(BM_FrameWhileStreaming)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    qputenv("QT_LOGGING_RULES", "kestrum*.debug=false;kestrum*.info=false");
+    prepareProcess();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Kestrum"));
+    Scene built;
+    scene = &built;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    scene = nullptr;
+    return 0;
+}

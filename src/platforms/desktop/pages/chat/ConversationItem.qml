@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// One conversation of the panel: a 30 px row with the message icon and the
+// title, whose right end fades into the row; matches of the search are
+// marked. The more button (rename, delete) shows while the row is hovered,
+// selected or its menu is open. A long hover shows the whole title.
+Rectangle {
+    id: root
+    objectName: "conversationItem"
+
+    required property ChatScreenState screenState
+    required property string conversationId
+    required property string title
+
+    readonly property bool isSelected: root.screenState.selectedConversationId === root.conversationId
+    property bool isHovered: rowArea.containsMouse || moreArea.containsMouse
+    property bool isMenuOpen: menu.opened
+    readonly property bool showsMore: root.isHovered || root.isSelected || root.isMenuOpen
+
+    // The menu's entries, once the menu has closed.
+    signal renameRequested(string conversationId, string title)
+    signal deleteRequested(string conversationId)
+
+    height: 30
+    radius: 6
+    color: root.isSelected || root.isHovered ? "#f5f5f5" : "white"
+    Behavior on color { ColorAnimation { duration: 150 } }
+
+    MouseArea {
+        id: rowArea
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.screenState.selectConversation(root.conversationId)
+        ToolTip.visible: rowArea.containsMouse
+        ToolTip.delay: 1500
+        ToolTip.text: root.title
+    }
+
+    AssetBuilder {
+        id: icon
+        x: 8
+        anchors.verticalCenter: parent.verticalCenter
+        width: 18
+        height: 18
+        path: "assets/app/svg/message_circle_icon.svg"
+    }
+    Text {
+        id: label
+        objectName: "conversationTitle"
+        anchors.left: icon.right
+        anchors.leftMargin: 8
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        clip: true
+        wrapMode: Text.NoWrap
+        textFormat: root.screenState.searchQuery === "" ? Text.PlainText : Text.RichText
+        text: root.screenState.searchQuery === ""
+              ? root.title : root.screenState.highlightedTitle(root.title, root.screenState.searchQuery)
+        font.pixelSize: 14
+        font.weight: root.isSelected ? Font.DemiBold : Font.Medium
+        color: "#414651"
+    }
+    // The title fades out at the right end instead of an ellipsis.
+    Rectangle {
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.showsMore ? 72 : 48
+        height: parent.height - 2
+        radius: root.radius
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0) }
+            GradientStop { position: 0.3; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.6) }
+            GradientStop { position: 0.65; color: Qt.rgba(root.color.r, root.color.g, root.color.b, 0.99) }
+            GradientStop { position: 1; color: root.color }
+        }
+    }
+    Rectangle {
+        id: moreButton
+        objectName: "conversationMoreButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 24
+        height: 24
+        radius: 6
+        visible: root.showsMore
+        color: moreArea.containsMouse ? "#e9eaeb" : "transparent"
+        AssetBuilder {
+            anchors.centerIn: parent
+            width: 16
+            height: 16
+            path: "assets/app/svg/ic_more_horizontal.svg"
+        }
+        MouseArea {
+            id: moreArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: menu.open()
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "conversationMenu"
+        x: moreButton.x
+        y: moreButton.y + 28
+        width: 160
+        MenuItem {
+            objectName: "conversationRename"
+            height: 40
+            text: "Rename"
+            icon.source: "qrc:/assets/app/svg/rename_icon.svg"
+            onTriggered: root.renameRequested(root.conversationId, root.title)
+        }
+        MenuItem {
+            objectName: "conversationDelete"
+            height: 40
+            text: "Delete"
+            icon.source: "qrc:/assets/app/svg/trash_icon.svg"
+            icon.color: "#d92d20"
+            palette.windowText: "#d92d20"
+            onTriggered: root.deleteRequested(root.conversationId)
+        }
+    }
+
+}

@@ -1,0 +1,127 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// The canvas button of the chat header: a tap opens a card under it that
+// lists the canvases of the conversation, loaded afresh at every opening;
+// choosing one opens it beside the chat. A tap outside the card closes it.
+Rectangle {
+    id: root
+    objectName: "conversationCanvasDropdown"
+
+    property string conversationId
+    readonly property bool isOpen: card.opened
+
+    signal canvasSelected(string canvasId, string title)
+
+    width: 28
+    height: 28
+    radius: 6
+    color: area.containsMouse ? "#f5f5f5" : "transparent"
+
+    AssetBuilder {
+        anchors.centerIn: parent
+        width: 16
+        height: 16
+        path: "assets/app/svg/new_canvas_file_icon.svg"
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        onClicked: {
+            if (card.opened) {
+                card.close();
+            } else if (root.conversationId !== "") {
+                ConversationCanvasNotifier.fetchCanvasList(root.conversationId);
+                card.open();
+            }
+        }
+    }
+
+    Popup {
+        id: card
+        objectName: "conversationCanvasCard"
+        x: root.width - card.width
+        y: root.height + 4
+        width: 240
+        padding: 0
+        closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
+        background: Rectangle { radius: 8; color: "white"; border.color: "#e9eaeb" }
+        readonly property var canvasState: ConversationCanvasNotifier.state
+        Item {
+            implicitWidth: 240
+            implicitHeight: Math.min(280, body.implicitHeight)
+            Column {
+                id: loadingRows
+                x: 12
+                y: 12
+                spacing: 6
+                visible: card.canvasState.isLoading
+                Repeater {
+                    model: 3
+                    delegate: BaseShimmerLoading { width: 216; height: 32; radius: 6 }
+                }
+            }
+            Text {
+                anchors.centerIn: parent
+                visible: !card.canvasState.isLoading && (card.canvasState.errorMessage !== "" || card.canvasState.canvasList.length === 0)
+                text: card.canvasState.errorMessage !== "" ? "Failed to load canvas list" : "No canvas in this conversation"
+                font.pixelSize: 13
+                color: "#717680"
+            }
+            ListView {
+                id: body
+                anchors.fill: parent
+                visible: !card.canvasState.isLoading && card.canvasState.errorMessage === ""
+                implicitHeight: card.canvasState.isLoading ? 12 * 2 + 32 * 3 + 12 : (card.canvasState.canvasList.length === 0 ? 80 : contentHeight + 8)
+                topMargin: 4
+                bottomMargin: 4
+                clip: true
+                model: card.canvasState.isLoading ? [] : card.canvasState.canvasList
+                delegate: Rectangle {
+                    id: canvasRow
+                    required property var modelData
+                    width: body.width
+                    height: 32
+                    color: rowArea.containsMouse ? "#fafafa" : "white"
+                    Row {
+                        x: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        AssetBuilder { width: 14; height: 14; path: "assets/app/svg/new_canvas_file_icon.svg" }
+                        Text {
+                            width: Math.min(implicitWidth, 170)
+                            elide: Text.ElideRight
+                            text: canvasRow.modelData.title !== "" ? canvasRow.modelData.title : "Untitled"
+                            font.pixelSize: 13
+                            font.weight: Font.Medium
+                            color: "#414651"
+                        }
+                        Rectangle {
+                            visible: canvasRow.modelData.status === "draft"
+                            width: draftText.implicitWidth + 8
+                            height: 16
+                            radius: 4
+                            color: "#f5f5f5"
+                            Text { id: draftText; anchors.centerIn: parent; text: "Draft"; font.pixelSize: 10; color: "#717680" }
+                        }
+                    }
+                    MouseArea {
+                        id: rowArea
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: {
+                            card.close();
+                            root.canvasSelected(canvasRow.modelData.externalCanvasId,
+                                                canvasRow.modelData.title !== "" ? canvasRow.modelData.title : "Untitled");
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

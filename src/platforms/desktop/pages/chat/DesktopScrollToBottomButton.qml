@@ -1,0 +1,36 @@
+import QtQuick
+import Kestrum
+
+// The round button that jumps to the end of the messages; it fades and
+// scales in and out (200 ms) and reacts only while shown.
+Rectangle {
+    id: root
+    objectName: "scrollToBottomButton"
+
+    property bool shown: false
+    signal tapped()
+
+    width: 28
+    height: 28
+    radius: 14
+    color: Qt.rgba(0, 0, 0, 40 / 255)
+    border.color: Qt.rgba(1, 1, 1, 30 / 255)
+    opacity: root.shown ? 1 : 0
+    scale: root.shown ? 1 : 0
+    Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+    Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+    AssetBuilder {
+        anchors.centerIn: parent
+        width: 18
+        height: 18
+        color: "white"
+        path: "assets/app/svg/arrow_down_sort_icon.svg"
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.shown
+        cursorShape: Qt.PointingHandCursor
+        onClicked: root.tapped()
+    }
+}

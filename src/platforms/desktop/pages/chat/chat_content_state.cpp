@@ -1,0 +1,591 @@
+#include "platforms/desktop/pages/chat/chat_content_state.h"
+
+#include "app/storage/cache_auth.h"
+#include "core/clock.h"
+#include "core/container.h"
+#include "core/coro.h"
+#include "core/logging.h"
+#include "models/domain/tool_selected.h"
+#include "models/remote/agent_response/agent_response.h"
+#include "models/remote/source_type.h"
+#include "pages/agent_answer/agent_conversation_model.h"
+#include "pages/composer/composer_state.h"
+#include "pages/home/chat/agent_chat_provider.h"
+#include "pages/home/chat/chat_provider.h"
+#include "pages/home/home_provider.h"
+#include "pages/home/recommendations/recommendations_notifier.h"
+#include "platforms/desktop/pages/home/desktop_home_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QSet>
+#include <QUuid>
+
+namespace kestrum {
+
+namespace {
+
+using ContentMode = ChatContentUIModel::Mode;
+
+const QString kAssistantName = QStringLiteral("AI Assistant");
+
+json::Json jsonTextOrNull(const QVariant &value)
+{
+    return value.isNull() || !value.isValid() ? json::Json(nullptr) : json::Json(json::toStd(value.toString()));
+}
+
+// One composer attachment as the agent chat sends it.
+json::Json attachmentMap(const composer::ComposerAttachment &file)
+{
+    json::Json map{{"name", json::toStd(file.name)}, {"url", json::toStd(file.url)}, {"path", json::toStd(file.path)}};
+    if (file.isImage && !file.blurhash.isEmpty())
+        map["blurhash"] = json::toStd(file.blurhash);
+    if (file.isImage && !file.bytes.isEmpty())
+        map["localImageBase64"] = file.bytes.toBase64().toStdString();
+    return map;
+}
+
+} // namespace
+
+ChatContentState::ChatContentState(QObject *parent)
+    : core::Notifier<ChatContentUIModel>(core::Scope::Workspace, ChatContentUIModel::getDefault(), parent)
+{
+    connect(this, &ChatContentState::stateChanged, this, &ChatContentState::applyComposerFlags);
+}
+
+ChatContentState::ChatContentState(core::Container &container, QObject *parent)
+    : core::Notifier<ChatContentUIModel>(container, core::Scope::Workspace, ChatContentUIModel::getDefault(), parent)
+{
+    connect(this, &ChatContentState::stateChanged, this, &ChatContentState::applyComposerFlags);
+    attach();
+}
+
+ChatContentState::~ChatContentState()
+{
+    for (const QMetaObject::Connection &link : std::as_const(m_sessionLinks))
+        disconnect(link);
+}
+
+void ChatContentState::started()
+{
+    attach();
+    // A conversation asked for before the container was known.
+    if (state().conversationId && state().mode == ContentMode::Resolving)
+        core::spawn(resolve(*state().conversationId), "open conversation");
+}
+
+void ChatContentState::attach()
+{
+    if (m_attached || !container())
+        return;
+    m_attached = true;
+    ChatProvider &chat = container()->get<ChatProvider>();
+    m_classic = new ClassicMessageListModel(chat, this);
+    m_api.emplace(*container());
+    const auto pending = chat.getPendingMessageToSend();
+    update([&](ChatContentUIModel &next) {
+        next.agentId = defaultAgentId();
+        next.agentName = kAssistantName;
+        next.hasPendingMessage = pending && pending->isValid();
+    });
+    // The older-page flags of both histories show through isLoadingOlder.
+    connect(&container()->get<AgentChatProvider>(), &AgentChatProvider::stateChanged, this,
+            &ChatContentState::stateChanged);
+    connect(&chat, &ChatProvider::stateChanged, this, &ChatContentState::stateChanged);
+    Q_EMIT conversationChanged();
+    core::spawn(handOverLater(), "chat hand-over");
+}
+
+void ChatContentState::onReset()
+{
+    m_open.take();
+    attachSession(nullptr, QString());
+    m_draftKey.clear();
+    if (container()) {
+        update([&](ChatContentUIModel &next) {
+            next.agentId = defaultAgentId();
+            next.agentName = kAssistantName;
+        });
+    }
+}
+
+QString ChatContentState::workspaceId() const
+{
+    return container() ? container()->get<CacheAuth>().xOrgId() : QString();
+}
+
+QString ChatContentState::defaultAgentId() const
+{
+    return container() ? container()->env().defaultAgentId : QString();
+}
+
+bool ChatContentState::isAgentMode() const
+{
+    return state().mode == ContentMode::New || state().mode == ContentMode::Agent;
+}
+
+bool ChatContentState::isBusy() const
+{
+    return state().isLoading || (m_session && m_session->isBusy());
+}
+
+bool ChatContentState::showsWelcome() const
+{
+    return state().mode == ContentMode::New && state().welcomeAllowed && !state().hasPendingMessage && !state().isLoading
+           && (!m_conversation || m_conversation->count() == 0);
+}
+
+bool ChatContentState::showsHeader() const
+{
+    return state().conversationId.has_value() && state().mode != ContentMode::Resolving;
+}
+
+QString ChatContentState::greetingName() const
+{
+    return DesktopHomeState::firstNameOf(container() ? container()->get<CacheAuth>().user() : std::nullopt);
+}
+
+bool ChatContentState::showsAiNotice() const
+{
+    if (!container())
+        return false;
+    return !DesktopHomeState::mayUseAi(container()->get<ChatProvider>().state().userInfo,
+                                       container()->get<CacheAuth>().xOrgId());
+}
+
+bool ChatContentState::isLoadingOlder() const
+{
+    if (!container())
+        return false;
+    if (isClassic())
+        return container()->get<ChatProvider>().state().isLoadingMore;
+    return state().mode == ContentMode::Agent && container()->get<AgentChatProvider>().state().isLoadingMore;
+}
+
+void ChatContentState::setComposer(composer::ComposerState *composer)
+{
+    if (m_composer == composer)
+        return;
+    m_composer = composer;
+    applyComposerFlags();
+    Q_EMIT composerChanged();
+}
+
+void ChatContentState::applyComposerFlags()
+{
+    if (!m_composer)
+        return;
+    // The stop control shows for the whole turn, streaming included.
+    m_composer->setLoading(isBusy());
+    m_composer->setStreaming(false);
+    m_composer->setOutdated(isClassic());
+    m_composer->setModeLocked(!isNewConversation());
+}
+
+// Sessions
+
+void ChatContentState::attachSession(chat::AgentChatSession *session, const QString &agentId)
+{
+    for (const QMetaObject::Connection &link : std::as_const(m_sessionLinks))
+        disconnect(link);
+    m_sessionLinks.clear();
+    // A draft nothing was sent in is of no further use.
+    if (m_session && m_session != session && !m_draftKey.isEmpty() && container()
+        && !m_session->controller().state().agentConversationId && !m_session->isBusy()
+        && m_session->controller().messages().isEmpty()) {
+        container()->get<AgentChatProvider>().closeSession(m_draftKey);
+        m_draftKey.clear();
+    }
+    agentview::AgentConversationModel *previous = m_conversation;
+    m_session = session;
+    m_conversation = nullptr;
+    if (session && container()) {
+        m_sessionLinks << connect(session, &chat::AgentChatSession::changed, this, &ChatContentState::onSessionChanged);
+        m_sessionLinks << connect(session, &chat::AgentChatSession::streamEnded, this, &ChatContentState::onStreamEnded);
+        m_sessionLinks << connect(session, &chat::AgentChatSession::titleReceived, this, &ChatContentState::onTitle);
+        m_conversation = new agentview::AgentConversationModel(*container(), *session, agentId, this);
+    }
+    Q_EMIT conversationChanged();
+    if (previous)
+        previous->deleteLater();
+    if (session)
+        onSessionChanged();
+}
+
+chat::AgentChatSession &ChatContentState::newDraftSession()
+{
+    m_draftKey = QStringLiteral("draft:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return container()->get<AgentChatProvider>().session(m_draftKey);
+}
+
+void ChatContentState::onSessionChanged()
+{
+    if (!m_session)
+        return;
+    const chat::AgentChatState &session = m_session->controller().state();
+    const std::optional<QString> learned = session.agentConversationId;
+    if (!state().conversationId && learned && !learned->isEmpty()) {
+        update([&](ChatContentUIModel &next) {
+            next.conversationId = learned;
+            next.mode = ContentMode::Agent;
+            next.justCreated = true;
+            next.welcomeAllowed = false;
+        });
+        Q_EMIT conversationCreated(*learned);
+    }
+    const bool busy = m_session->isBusy();
+    update([&](ChatContentUIModel &next) {
+        next.isStreaming = session.isStreaming;
+        if (busy)
+            next.isLoading = true;
+    });
+}
+
+void ChatContentState::onStreamEnded()
+{
+    update([](ChatContentUIModel &next) {
+        next.isLoading = false;
+        next.isStreaming = false;
+    });
+    if (state().conversationId)
+        Q_EMIT streamingCompleted(*state().conversationId);
+}
+
+void ChatContentState::onTitle(const QString &title)
+{
+    if (state().conversationId && container())
+        container()->get<HomeProvider>().updateConversationTitleLocally(*state().conversationId, title);
+}
+
+// Opening
+
+void ChatContentState::open(const QString &conversationId)
+{
+    if (conversationId.isEmpty()) {
+        if (state().conversationId)
+            startNewConversation();
+        return;
+    }
+    if (state().conversationId == conversationId) {
+        if (state().justCreated)
+            update([](ChatContentUIModel &next) { next.justCreated = false; });
+        return;
+    }
+    update([&](ChatContentUIModel &next) {
+        next.conversationId = conversationId;
+        next.mode = ContentMode::Resolving;
+        next.agentId.clear();
+        next.agentName.clear();
+        next.welcomeAllowed = false;
+        next.justCreated = false;
+        next.isLoading = false;
+        next.isStreaming = false;
+    });
+    attachSession(nullptr, QString());
+    if (container()) {
+        container()->get<ChatProvider>().clearMessages();
+        core::spawn(resolve(conversationId), "open conversation");
+    }
+}
+
+void ChatContentState::startNewConversation()
+{
+    m_open.take();
+    attachSession(nullptr, QString());
+    if (container()) {
+        container()->get<ChatProvider>().clearMessages();
+        container()->get<AgentChatProvider>().clearMessages();
+    }
+    update([&](ChatContentUIModel &next) {
+        next.conversationId.reset();
+        next.mode = ContentMode::New;
+        next.agentId = defaultAgentId();
+        next.agentName = kAssistantName;
+        next.welcomeAllowed = false;
+        next.justCreated = false;
+        next.isLoading = false;
+        next.isStreaming = false;
+        next.isLoadingHistory = false;
+    });
+}
+
+QCoro::Task<std::optional<QString>> ChatContentState::lookUpAgentId(QString conversationId)
+{
+    for (const models::ConversationDataResponse &entry : container()->get<HomeProvider>().state().conversations) {
+        if (entry.id == conversationId)
+            co_return entry.agentId.value_or(QString());
+    }
+    // Not among the pages loaded: the conversation itself says.
+    try {
+        const models::ConversationDetailResponse detail = co_await m_api->getConversationDetail(conversationId, 1, 1);
+        co_return detail.agentId.value_or(QString());
+    } catch (const std::exception &error) {
+        qCDebug(lcState) << "conversation is no agent conversation:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<models::AgentResponse>> ChatContentState::fetchAgent(QString agentId)
+{
+    try {
+        auto system = m_api->getAgents(QStringLiteral("system"));
+        auto all = m_api->getAgents(std::nullopt, true);
+        const models::AgentListResponse systemAgents = co_await std::move(system);
+        const models::AgentListResponse allAgents = co_await std::move(all);
+        for (const models::AgentListResponse *list : {&systemAgents, &allAgents}) {
+            for (const models::AgentResponse &agent : list->data) {
+                if (agent.isActive && agent.id == agentId)
+                    co_return agent;
+            }
+        }
+    } catch (const std::exception &error) {
+        qCWarning(lcState) << "agent of the conversation not loaded:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> ChatContentState::resolve(QString conversationId)
+{
+    const quint64 ticket = m_open.take();
+    core::AliveGuard alive(this);
+    const quint64 generation = this->generation();
+    const auto stillWanted = [&] {
+        return alive && isCurrent(generation) && m_open.isLatest(ticket) && state().conversationId == conversationId;
+    };
+    const std::optional<QString> agentId = co_await lookUpAgentId(conversationId);
+    if (!stillWanted())
+        co_return;
+    QString agentName = kAssistantName;
+    bool resolved = agentId && !agentId->isEmpty();
+    if (resolved && *agentId != defaultAgentId()) {
+        const std::optional<models::AgentResponse> agent = co_await fetchAgent(*agentId);
+        if (!stillWanted())
+            co_return;
+        resolved = agent.has_value();
+        if (agent)
+            agentName = agent->name;
+    }
+    if (!resolved) {
+        // Classic (or of an agent that is gone): the stored history, read-only.
+        update([](ChatContentUIModel &next) { next.mode = ContentMode::Classic; });
+        if (!agentId || agentId->isEmpty()) {
+            const QString workspace = workspaceId();
+            co_await container()->get<ChatProvider>().getListMessage(conversationId, workspace, true);
+        }
+        co_return;
+    }
+    update([&](ChatContentUIModel &next) {
+        next.mode = ContentMode::Agent;
+        next.agentId = *agentId;
+        next.agentName = agentName;
+        next.isLoadingHistory = true;
+    });
+    chat::AgentChatSession *session = co_await container()->get<AgentChatProvider>().openConversation(conversationId);
+    if (!stillWanted())
+        co_return;
+    update([](ChatContentUIModel &next) { next.isLoadingHistory = false; });
+    attachSession(session, *agentId);
+}
+
+// Sending
+
+bool ChatContentState::send()
+{
+    if (!m_composer || !container() || isBusy())
+        return false;
+    if (!isAgentMode())
+        return false;
+    // An attachment still on its way (or failed) would go missing.
+    if (m_composer->hasUploading() || m_composer->hasFailedUpload())
+        return false;
+    api::AgentChatRequest request;
+    request.message = m_composer->text().trimmed();
+    QStringList documentIds;
+    for (const composer::ComposerAttachment &file : m_composer->attachments()) {
+        if (file.isAiReady()) {
+            if (!file.documentId.isEmpty() && !documentIds.contains(file.documentId))
+                documentIds << file.documentId;
+        } else if (!file.path.isEmpty()) {
+            request.attachments.append(attachmentMap(file));
+        }
+    }
+    request.documentIds = documentIds;
+    if (request.message.isEmpty() && request.attachments.isEmpty() && request.documentIds.isEmpty())
+        return false;
+    request.webSearchEnabled = m_composer->selectedSources().contains(QStringLiteral("web"));
+
+    QString agentId = state().agentId.isEmpty() ? defaultAgentId() : state().agentId;
+    QString agentName = state().agentName;
+    bool startNew = state().mode == ContentMode::New && !m_session;
+    if (m_composer->isAgentMode() && !m_composer->agentId().isEmpty() && m_composer->agentId() != agentId) {
+        // Another agent chosen: a new conversation with it.
+        agentId = m_composer->agentId();
+        agentName = m_composer->agentName();
+        startNew = true;
+    }
+    if (!dispatch(std::move(request), agentId, agentName, startNew))
+        return false;
+    m_composer->clearAfterSend();
+    return true;
+}
+
+bool ChatContentState::dispatch(api::AgentChatRequest request, const QString &agentId, const QString &agentName,
+                                bool startNew)
+{
+    if (agentId == defaultAgentId()) {
+        const QString chosen = container()->get<ChatProvider>().state().modelName();
+        request.model = chosen.isEmpty() ? ChatProvider::kDefaultModelName : chosen;
+    }
+    if (startNew || !m_session) {
+        m_open.take();
+        container()->get<AgentChatProvider>().clearMessages();
+        update([&](ChatContentUIModel &next) {
+            next.conversationId.reset();
+            next.mode = ContentMode::New;
+            next.agentId = agentId;
+            next.agentName = agentName;
+            next.justCreated = false;
+        });
+        attachSession(&newDraftSession(), agentId);
+    }
+    update([](ChatContentUIModel &next) {
+        next.welcomeAllowed = false;
+        next.isLoading = true;
+    });
+    if (!m_session->send(agentId, std::move(request))) {
+        update([](ChatContentUIModel &next) { next.isLoading = false; });
+        return false;
+    }
+    return true;
+}
+
+void ChatContentState::cancel()
+{
+    if (m_session)
+        m_session->cancel();
+    update([](ChatContentUIModel &next) {
+        next.isLoading = false;
+        next.isStreaming = false;
+    });
+}
+
+QCoro::Task<void> ChatContentState::handOverLater()
+{
+    core::AliveGuard alive(this);
+    co_await container()->clock().sleep(kHandOverDelayMs);
+    if (alive)
+        takePendingMessage();
+}
+
+void ChatContentState::takePendingMessage()
+{
+    if (!container())
+        return;
+    ChatProvider &chat = container()->get<ChatProvider>();
+    const std::optional<PendingMessageModel> pending = chat.getPendingMessageToSend();
+    // Taken off the chat state first: it goes to one conversation, once.
+    chat.clearPendingMessageToSend();
+    update([](ChatContentUIModel &next) { next.hasPendingMessage = false; });
+    if (!pending || !pending->isValid())
+        return;
+    api::AgentChatRequest request;
+    request.message = pending->message.trimmed();
+    for (const QVariantMap &file : pending->fileAttachments) {
+        json::Json map = json::Json::object();
+        for (auto it = file.cbegin(); it != file.cend(); ++it)
+            map[json::toStd(it.key())] = jsonTextOrNull(it.value());
+        request.attachments.append(std::move(map));
+    }
+    request.documentIds = pending->documentIds;
+    request.webSearchEnabled = pending->selectedSources.contains(models::SourceType::web);
+    if (pending->tool == ToolSelected::formTemplate) {
+        request.canvasTemplate = pending->templateKey.value_or(QStringLiteral("auto"));
+    } else if (pending->templateKey && (pending->tool == ToolSelected::uploadYourOwnTemplate
+                                        || pending->tool == ToolSelected::selectFromKnowledgeTemplate)) {
+        request.canvasTemplate = pending->tool == ToolSelected::uploadYourOwnTemplate ? QStringLiteral("custom_upload")
+                                                                                      : QStringLiteral("custom_drive");
+        request.canvasTemplateFile = json::Json{{"key", json::toStd(*pending->templateKey)}};
+    }
+    const QString agentId = pending->agent ? pending->agent->id : defaultAgentId();
+    const QString agentName = pending->agent ? pending->agent->name : kAssistantName;
+    if (request.message.isEmpty() && request.attachments.isEmpty() && request.documentIds.isEmpty()) {
+        // Only an agent chosen: a new conversation with it, nothing to send.
+        startNewConversation();
+        update([&](ChatContentUIModel &next) {
+            next.agentId = agentId;
+            next.agentName = agentName;
+        });
+        return;
+    }
+    dispatch(std::move(request), agentId, agentName, true);
+}
+
+// Older messages
+
+void ChatContentState::loadOlder()
+{
+    if (!container() || !state().conversationId || isBusy())
+        return;
+    const QString id = *state().conversationId;
+    if (isClassic()) {
+        ChatProvider &chat = container()->get<ChatProvider>();
+        if (chat.state().hasMoreMessages && !chat.state().isLoadingMore)
+            core::spawn(chat.loadMoreMessages(id, workspaceId()), "older classic messages");
+        return;
+    }
+    const AgentChatUIModel &history = container()->get<AgentChatProvider>().state();
+    if (state().mode != ContentMode::Agent || !m_session || history.conversationId != id || !history.hasMoreMessages
+        || history.isLoadingMore)
+        return;
+    core::spawn(loadOlderAgent(id), "older agent messages");
+}
+
+QCoro::Task<void> ChatContentState::loadOlderAgent(QString conversationId)
+{
+    core::AliveGuard alive(this);
+    const quint64 generation = this->generation();
+    AgentChatProvider &agents = container()->get<AgentChatProvider>();
+    co_await agents.loadMoreMessages(conversationId);
+    if (!alive || !isCurrent(generation) || !m_session || state().conversationId != conversationId
+        || m_session->isBusy())
+        co_return;
+    // The older page goes before what the session shows; answers streamed
+    // since the conversation opened stay as they are.
+    const QList<chat::AgentMessageModel> &shown = m_session->controller().messages();
+    QSet<QString> held;
+    for (const chat::AgentMessageModel &message : shown)
+        held.insert(message.id);
+    QList<chat::AgentMessageModel> merged;
+    for (const chat::AgentMessageModel &message : agents.state().messages) {
+        if (!held.contains(message.id))
+            merged.append(message);
+    }
+    if (merged.isEmpty())
+        co_return;
+    merged += shown;
+    m_session->seed(conversationId, merged);
+}
+
+// Deleting
+
+void ChatContentState::deleteConversation()
+{
+    if (state().conversationId)
+        core::spawn(runDelete(*state().conversationId), "delete conversation");
+}
+
+QCoro::Task<void> ChatContentState::runDelete(QString conversationId)
+{
+    core::AliveGuard alive(this);
+    const QString workspace = workspaceId();
+    const bool deleted = co_await container()->get<HomeProvider>().deleteConversation(conversationId, workspace);
+    if (!alive)
+        co_return;
+    if (!deleted) {
+        Q_EMIT notice(QStringLiteral("Failed to delete conversation"), false);
+        co_return;
+    }
+    Q_EMIT notice(QStringLiteral("The conversation has been deleted"), true);
+    Q_EMIT conversationDeleted(conversationId);
+}
+
+} // namespace kestrum

@@ -1,0 +1,194 @@
+#pragma once
+
+// The middle column of the desktop chat: one conversation, or an empty new
+// one, and which engine is in charge of it.
+//
+//   - A new conversation, and every conversation that belongs to an agent
+//     (the default assistant or a custom agent), runs on an agent chat
+//     session of AgentChatProvider: its history is seeded into the session,
+//     prompts are sent through it and answers stream into it. The session
+//     of a conversation outlives this state, so an answer keeps streaming
+//     while another conversation is shown.
+//   - A conversation of no agent is classic: its stored history is shown
+//     read-only and the composer offers no send.
+//
+// Whether a conversation belongs to an agent is read from the conversation
+// list when it holds the conversation, else asked of the service by the
+// conversation's identifier (the list holds only the pages loaded so far).
+//
+// One turn at a time: a send while an answer is requested or streams is
+// refused, and so is a send while an attachment is still uploading (the
+// attachment would be lost otherwise). A prompt handed over from the home
+// screen is taken from the chat state once and starts a new conversation.
+
+#include "core/notifier.h"
+#include "pages/agent_answer/agent_conversation_model.h"
+#include "pages/composer/composer_state.h"
+#include "platforms/desktop/pages/chat/classic_message_list_model.h"
+#include "services/apis/agent/agent_api.h"
+
+#include <QCoroTask>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <qqmlintegration.h>
+
+#include <optional>
+
+namespace kestrum::chat {
+class AgentChatSession;
+}
+
+namespace kestrum {
+
+struct ChatContentUIModel {
+    enum class Mode { New, Resolving, Agent, Classic };
+
+    // The conversation shown; none for a new one.
+    std::optional<QString> conversationId;
+    Mode mode = Mode::New;
+    // The agent of the conversation (new ones: the default assistant or
+    // the agent chosen in the composer).
+    QString agentId;
+    QString agentName;
+    // The centred welcome layout may show (a new conversation nothing was
+    // sent in yet).
+    bool welcomeAllowed = true;
+    // A prompt handed over from another screen waits to be taken over.
+    bool hasPendingMessage = false;
+    // From a send until its answer's stream ends.
+    bool isLoading = false;
+    // An answer streams.
+    bool isStreaming = false;
+    // The conversation id came from this content's own first send.
+    bool justCreated = false;
+    // The agent history's first page is loading.
+    bool isLoadingHistory = false;
+
+    static ChatContentUIModel getDefault() { return {}; }
+    bool operator==(const ChatContentUIModel &) const = default;
+};
+
+#ifdef Q_MOC_RUN
+class ChatContentState : public kestrum::core::NotifierBase {
+#else
+class ChatContentState : public core::Notifier<ChatContentUIModel> {
+#endif
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString conversationId READ conversationId NOTIFY stateChanged)
+    Q_PROPERTY(bool isNewConversation READ isNewConversation NOTIFY stateChanged)
+    Q_PROPERTY(bool isAgentMode READ isAgentMode NOTIFY stateChanged)
+    Q_PROPERTY(bool isClassic READ isClassic NOTIFY stateChanged)
+    Q_PROPERTY(bool isResolving READ isResolving NOTIFY stateChanged)
+    Q_PROPERTY(bool showsWelcome READ showsWelcome NOTIFY stateChanged)
+    Q_PROPERTY(bool showsHeader READ showsHeader NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool isStreaming READ isStreaming NOTIFY stateChanged)
+    // A turn is in flight: requested, streaming or still revealing.
+    Q_PROPERTY(bool isBusy READ isBusy NOTIFY stateChanged)
+    Q_PROPERTY(QString agentName READ agentName NOTIFY stateChanged)
+    // The welcome layout's greeting name and its invitation-only note.
+    Q_PROPERTY(QString greetingName READ greetingName NOTIFY stateChanged)
+    Q_PROPERTY(bool showsAiNotice READ showsAiNotice NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoadingOlder READ isLoadingOlder NOTIFY stateChanged)
+    Q_PROPERTY(kestrum::agentview::AgentConversationModel *conversation READ conversation NOTIFY conversationChanged)
+    Q_PROPERTY(kestrum::ClassicMessageListModel *classicMessages READ classicMessages NOTIFY conversationChanged)
+    Q_PROPERTY(kestrum::composer::ComposerState *composer READ composer WRITE setComposer NOTIFY composerChanged)
+public:
+    // A prompt handed over is taken this long after the content showed.
+    static constexpr int kHandOverDelayMs = 500;
+
+    explicit ChatContentState(QObject *parent = nullptr);
+    explicit ChatContentState(core::Container &container, QObject *parent = nullptr);
+    ~ChatContentState() override;
+
+    QString conversationId() const { return state().conversationId.value_or(QString()); }
+    bool isNewConversation() const { return !state().conversationId.has_value(); }
+    bool isAgentMode() const;
+    bool isClassic() const { return state().mode == ChatContentUIModel::Mode::Classic; }
+    bool isResolving() const { return state().mode == ChatContentUIModel::Mode::Resolving; }
+    bool showsWelcome() const;
+    bool showsHeader() const;
+    bool isLoading() const { return state().isLoading; }
+    bool isStreaming() const { return state().isStreaming; }
+    bool isBusy() const;
+    QString agentName() const { return state().agentName; }
+    QString greetingName() const;
+    bool showsAiNotice() const;
+    bool isLoadingOlder() const;
+    agentview::AgentConversationModel *conversation() const { return m_conversation; }
+    ClassicMessageListModel *classicMessages() const { return m_classic; }
+    chat::AgentChatSession *session() const { return m_session; }
+    composer::ComposerState *composer() const { return m_composer; }
+    void setComposer(composer::ComposerState *composer);
+
+    // Shows a conversation ("" a new one). The conversation this content
+    // has just created changes nothing.
+    Q_INVOKABLE void open(const QString &conversationId);
+    // An empty new conversation with the default assistant.
+    Q_INVOKABLE void startNewConversation();
+    // Sends the composer's prompt; false when it was refused.
+    Q_INVOKABLE bool send();
+    // Stops the running answer; the text that arrived stays.
+    Q_INVOKABLE void cancel();
+    // Loads the page of older messages before the ones shown.
+    Q_INVOKABLE void loadOlder();
+    // Takes over the prompt handed over by another screen, once.
+    Q_INVOKABLE void takePendingMessage();
+    // Deletes the conversation shown; the outcome arrives as `notice`.
+    Q_INVOKABLE void deleteConversation();
+
+Q_SIGNALS:
+    void conversationChanged();
+    void composerChanged();
+    // The service gave the first send of a new conversation its id.
+    void conversationCreated(const QString &conversationId);
+    // An answer of the conversation ended.
+    void streamingCompleted(const QString &conversationId);
+    // The conversation shown was deleted.
+    void conversationDeleted(const QString &conversationId);
+    void notice(const QString &text, bool withCheck);
+
+protected:
+    void started() override;
+    void onReset() override;
+
+private:
+    void attach();
+    QString workspaceId() const;
+    QString defaultAgentId() const;
+    void applyComposerFlags();
+
+    // Shows `session` with `agentId`; null shows none.
+    void attachSession(chat::AgentChatSession *session, const QString &agentId);
+    // A fresh session for a new conversation.
+    chat::AgentChatSession &newDraftSession();
+    void onSessionChanged();
+    void onStreamEnded();
+    void onTitle(const QString &title);
+
+    QCoro::Task<void> resolve(QString conversationId);
+    QCoro::Task<std::optional<QString>> lookUpAgentId(QString conversationId);
+    QCoro::Task<std::optional<models::AgentResponse>> fetchAgent(QString agentId);
+    QCoro::Task<void> loadOlderAgent(QString conversationId);
+    QCoro::Task<void> runDelete(QString conversationId);
+    QCoro::Task<void> handOverLater();
+
+    // Sends on the shown session, or on a new conversation's when
+    // `startNew` or none is shown.
+    bool dispatch(api::AgentChatRequest request, const QString &agentId, const QString &agentName, bool startNew);
+
+    QPointer<composer::ComposerState> m_composer;
+    QPointer<chat::AgentChatSession> m_session;
+    QString m_draftKey;
+    QList<QMetaObject::Connection> m_sessionLinks;
+    agentview::AgentConversationModel *m_conversation = nullptr;
+    ClassicMessageListModel *m_classic = nullptr;
+    std::optional<api::AgentApi> m_api;
+    core::Lane m_open;
+    bool m_attached = false;
+};
+
+} // namespace kestrum

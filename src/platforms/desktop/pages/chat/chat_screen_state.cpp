@@ -1,0 +1,334 @@
+#include "platforms/desktop/pages/chat/chat_screen_state.h"
+
+#include "app/storage/cache_auth.h"
+#include "core/clock.h"
+#include "core/container.h"
+#include "core/coro.h"
+#include "pages/home/home_provider.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+
+#include <QCoro/QCoroTask>
+
+namespace kestrum {
+
+ChatScreenState::ChatScreenState(QObject *parent)
+    : core::Notifier<ChatScreenUIModel>(core::Scope::Workspace, ChatScreenUIModel::getDefault(), parent)
+{
+}
+
+ChatScreenState::ChatScreenState(core::Container &container, QObject *parent)
+    : core::Notifier<ChatScreenUIModel>(container, core::Scope::Workspace, ChatScreenUIModel::getDefault(), parent)
+{
+    attach();
+}
+
+ChatScreenState::~ChatScreenState() = default;
+
+void ChatScreenState::started()
+{
+    attach();
+    if (m_beginPending) {
+        m_beginPending = false;
+        core::spawn(firstLoad(!m_lastRequested.isEmpty()), "conversation list");
+    }
+}
+
+void ChatScreenState::attach()
+{
+    if (m_rows || !container())
+        return;
+    HomeProvider &home = container()->get<HomeProvider>();
+    m_rows = new ConversationListModel(home, this);
+    connect(&home, &HomeProvider::stateChanged, this, &ChatScreenState::listChanged);
+    m_debounce = container()->clock().createTimer();
+    m_debounce->setSingleShot(true);
+    connect(m_debounce.get(), &core::ClockTimer::timeout, this, [this] {
+        core::spawn(runSearch(m_pendingKeyword), "conversation search");
+    });
+    Q_EMIT conversationsChanged();
+    Q_EMIT listChanged();
+}
+
+void ChatScreenState::onReset()
+{
+    if (m_debounce)
+        m_debounce->stop();
+    m_searchText.clear();
+    m_lastRequested.clear();
+}
+
+QString ChatScreenState::workspaceId() const
+{
+    return container() ? container()->get<CacheAuth>().xOrgId() : QString();
+}
+
+bool ChatScreenState::isLoading() const
+{
+    return container() && container()->get<HomeProvider>().state().isLoading;
+}
+
+bool ChatScreenState::isLoadingMore() const
+{
+    return container() && container()->get<HomeProvider>().state().isLoadingMore;
+}
+
+bool ChatScreenState::showsPlaceholders() const
+{
+    if (!container())
+        return false;
+    const HomeUIModel &list = container()->get<HomeProvider>().state();
+    return list.isLoading && list.conversations.isEmpty();
+}
+
+void ChatScreenState::begin(const QString &conversationId, int newConversationTrigger)
+{
+    update([&](ChatScreenUIModel &next) {
+        next.selectedConversationId = conversationId.isEmpty() ? std::nullopt : std::optional<QString>(conversationId);
+        next.lastNewConversationTrigger = newConversationTrigger;
+    });
+    m_lastRequested = conversationId;
+    // Made by a view: the list loads once the container is known.
+    if (!container()) {
+        m_beginPending = true;
+        return;
+    }
+    core::spawn(firstLoad(!conversationId.isEmpty()), "conversation list");
+}
+
+QCoro::Task<void> ChatScreenState::firstLoad(bool clearNavigation)
+{
+    if (!container())
+        co_return;
+    core::AliveGuard alive(this);
+    const quint64 generation = this->generation();
+    const models::PageRequest firstPage{1, kPageSize};
+    const QString workspace = workspaceId();
+    co_await container()->get<HomeProvider>().getListConversation(workspace, firstPage);
+    if (!alive || !isCurrent(generation))
+        co_return;
+    update([](ChatScreenUIModel &next) { next.entered = true; });
+    if (clearNavigation)
+        container()->get<DesktopNavigationProvider>().clearSelectedConversation();
+}
+
+void ChatScreenState::conversationRequested(const QString &conversationId)
+{
+    if (conversationId.isEmpty() || conversationId == m_lastRequested)
+        return;
+    m_lastRequested = conversationId;
+    selectConversation(conversationId);
+    if (container())
+        container()->get<DesktopNavigationProvider>().clearSelectedConversation();
+    // Cleared in the navigation: the same id asked again later is a new request.
+    m_lastRequested.clear();
+}
+
+void ChatScreenState::newConversationTriggered(int trigger)
+{
+    if (trigger <= 0 || trigger == state().lastNewConversationTrigger)
+        return;
+    update([trigger](ChatScreenUIModel &next) { next.lastNewConversationTrigger = trigger; });
+    createNewConversation();
+}
+
+void ChatScreenState::setSearchText(const QString &text)
+{
+    if (text == m_searchText)
+        return;
+    m_searchText = text;
+    const QString query = text.trimmed();
+    if (m_debounce)
+        m_debounce->stop();
+    update([&](ChatScreenUIModel &next) {
+        next.searchQuery = query.toLower();
+        next.isSearching = !query.isEmpty();
+    });
+    if (query.isEmpty()) {
+        m_search.take(); // a keyword search still running no longer clears the flag
+        requestFirstPage(std::nullopt);
+        return;
+    }
+    m_pendingKeyword = query;
+    if (m_debounce)
+        m_debounce->start(kSearchDebounceMs);
+}
+
+void ChatScreenState::clearSearch()
+{
+    if (m_debounce)
+        m_debounce->stop();
+    m_searchText.clear();
+    m_search.take();
+    update([](ChatScreenUIModel &next) {
+        next.searchQuery.clear();
+        next.isSearching = false;
+    });
+    requestFirstPage(std::nullopt);
+}
+
+void ChatScreenState::requestFirstPage(std::optional<QString> keyword)
+{
+    if (!container())
+        return;
+    core::spawn(container()->get<HomeProvider>().getListConversation(workspaceId(), {1, kPageSize}, std::move(keyword)),
+                "conversation list");
+}
+
+QCoro::Task<void> ChatScreenState::runSearch(QString keyword)
+{
+    if (!container())
+        co_return;
+    const quint64 ticket = m_search.take();
+    core::AliveGuard alive(this);
+    const quint64 generation = this->generation();
+    const models::PageRequest firstPage{1, kPageSize};
+    const QString workspace = workspaceId();
+    co_await container()->get<HomeProvider>().getListConversation(workspace, firstPage, keyword);
+    if (!alive || !isCurrent(generation) || !m_search.isLatest(ticket))
+        co_return;
+    update([](ChatScreenUIModel &next) { next.isSearching = false; });
+}
+
+void ChatScreenState::listScrolled(qreal offset, qreal maxOffset)
+{
+    if (!container() || offset < maxOffset - kPagingMargin)
+        return;
+    HomeProvider &home = container()->get<HomeProvider>();
+    if (!home.state().hasMoreConversations || home.state().isLoadingMore || home.state().isLoading)
+        return;
+    const QString keyword = m_searchText.trimmed();
+    core::spawn(home.loadMoreConversations(workspaceId(), kPageSize,
+                                           keyword.isEmpty() ? std::nullopt : std::optional<QString>(keyword)),
+                "more conversations");
+}
+
+void ChatScreenState::selectConversation(const QString &conversationId)
+{
+    closeCanvas();
+    update([&](ChatScreenUIModel &next) {
+        next.selectedConversationId = conversationId.isEmpty() ? std::nullopt : std::optional<QString>(conversationId);
+    });
+}
+
+void ChatScreenState::createNewConversation()
+{
+    closeCanvas();
+    update([](ChatScreenUIModel &next) { next.selectedConversationId.reset(); });
+    Q_EMIT newConversationRequested();
+}
+
+void ChatScreenState::newConversationStarted(const QString &conversationId)
+{
+    if (conversationId.isEmpty() || !container())
+        return;
+    container()->get<HomeProvider>().insertTemporaryConversation(conversationId);
+    update([&](ChatScreenUIModel &next) { next.selectedConversationId = conversationId; });
+    Q_EMIT scrollListToTop();
+}
+
+void ChatScreenState::streamingCompleted(const QString &conversationId)
+{
+    if (conversationId.isEmpty() || !container())
+        return;
+    core::spawn(container()->get<HomeProvider>().refreshConversationDetails(conversationId, workspaceId()),
+                "conversation refresh");
+}
+
+void ChatScreenState::renameConversation(const QString &conversationId, const QString &title)
+{
+    core::spawn(runRename(conversationId, title), "conversation rename");
+}
+
+QCoro::Task<void> ChatScreenState::runRename(QString conversationId, QString title)
+{
+    if (!container() || conversationId.isEmpty())
+        co_return;
+    core::AliveGuard alive(this);
+    const QString workspace = workspaceId();
+    const bool renamed = co_await container()->get<HomeProvider>().updateConversation(conversationId, workspace, title);
+    if (!alive)
+        co_return;
+    Q_EMIT renameFinished(renamed);
+    Q_EMIT notice(renamed ? QStringLiteral("Conversation renamed") : QStringLiteral("Failed to rename conversation"),
+                  false);
+}
+
+void ChatScreenState::deleteConversation(const QString &conversationId)
+{
+    core::spawn(runDelete(conversationId), "conversation delete");
+}
+
+QCoro::Task<void> ChatScreenState::runDelete(QString conversationId)
+{
+    if (!container() || conversationId.isEmpty())
+        co_return;
+    core::AliveGuard alive(this);
+    const QString workspace = workspaceId();
+    const bool deleted = co_await container()->get<HomeProvider>().deleteConversation(conversationId, workspace);
+    if (!alive)
+        co_return;
+    if (!deleted) {
+        Q_EMIT notice(QStringLiteral("Failed to delete conversation"), false);
+        co_return;
+    }
+    Q_EMIT notice(QStringLiteral("The chat has been deleted"), true);
+    if (state().selectedConversationId == conversationId)
+        createNewConversation();
+    Q_EMIT conversationDeleted(conversationId);
+}
+
+void ChatScreenState::openCanvas(const QString &canvasId, const QString &title, const QString &conversationId)
+{
+    update([&](ChatScreenUIModel &next) {
+        next.isCanvasOpen = true;
+        next.canvasId = canvasId;
+        next.canvasTitle = title;
+        next.canvasConversationId = conversationId;
+    });
+}
+
+void ChatScreenState::closeCanvas()
+{
+    update([](ChatScreenUIModel &next) {
+        next.isCanvasOpen = false;
+        next.canvasId.clear();
+        next.canvasTitle.clear();
+        next.canvasConversationId.clear();
+    });
+}
+
+QString ChatScreenState::renameError(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("This is required field");
+    if (text.size() > kTitleLimit)
+        return QStringLiteral("Up to 100 characters");
+    return QString();
+}
+
+bool ChatScreenState::canRename(const QString &text, const QString &currentTitle)
+{
+    const QString trimmed = text.trimmed();
+    return !trimmed.isEmpty() && trimmed.size() <= kTitleLimit && trimmed != currentTitle;
+}
+
+QString ChatScreenState::highlightedTitle(const QString &title, const QString &query)
+{
+    if (query.isEmpty())
+        return title.toHtmlEscaped();
+    QString out;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = title.indexOf(query, from, Qt::CaseInsensitive);
+        if (at < 0)
+            break;
+        out += title.mid(from, at - from).toHtmlEscaped();
+        out += QStringLiteral("<span style=\"font-weight:700; background-color:#FEF0C7\">")
+               + title.mid(at, query.size()).toHtmlEscaped() + QStringLiteral("</span>");
+        from = at + query.size();
+    }
+    out += title.mid(from).toHtmlEscaped();
+    return out;
+}
+
+} // namespace kestrum

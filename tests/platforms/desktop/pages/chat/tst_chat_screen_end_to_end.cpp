@@ -1,0 +1,209 @@
+// The chat destination through the real root view: signed in to the
+// stand-in, the sidebar opens the chat, a prompt typed in the composer
+// streams its agent answer to the end, and a second answer is stopped
+// halfway. Screens are grabbed mid-stream and complete in both languages.
+
+#include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
+#include "generated/locale_controller.h"
+#include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+#include "pages/agent_answer/agent_bubble_state.h"
+#include "pages/composer/composer_state.h"
+#include "platforms/desktop/pages/chat/chat_content_state.h"
+#include "platforms/desktop/pages/chat/chat_screen_state.h"
+#include "services/chat_engine/agent_chat_session.h"
+
+#include <QDeadlineTimer>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kMinji = QStringLiteral("standin-access-minji");
+const QString kMinjiMail = QStringLiteral("minji.kim@kestrum-labs.example");
+const QString kLabs = QStringLiteral("org_01HX40A1KL");
+
+QPoint centreOf(QQuickItem *item)
+{
+    return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint(-1, -1);
+}
+
+class ChatFixture {
+public:
+    ChatFixture()
+        : m_scope(m_standin, m_app.container())
+    {
+        m_app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        m_app.start();
+        CacheAuth &auth = m_app.container().get<CacheAuth>();
+        auth.saveAuth(testing::signInRecord(kMinji, kMinjiMail));
+        auth.saveOriginalWorkspace(testing::workspaceRecord(kLabs, QStringLiteral("Kestrum Labs")), false);
+        m_app.container().get<AppRoute>().navigateWithFade(AppRoute::kHome);
+    }
+
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_standin.server(); }
+    core::Container &container() { return m_app.container(); }
+    QQuickItem *root() { return m_app.find(QStringLiteral("appNavigator")); }
+    QQuickItem *item(const QString &name)
+    {
+        const QList<QQuickItem *> found = testing::itemsNamed(root(), name);
+        for (QQuickItem *candidate : found) {
+            if (candidate->isVisible())
+                return candidate;
+        }
+        return found.isEmpty() ? nullptr : found.constFirst();
+    }
+    ChatContentState *content()
+    {
+        QQuickItem *view = item(QStringLiteral("desktopChatContent"));
+        return view ? view->findChild<ChatContentState *>(QStringLiteral("chatContentState")) : nullptr;
+    }
+    void click(QQuickItem *target) { QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(target)); }
+
+    // Runs the event loop and the app's clock (reveal ticks, delays) until
+    // `done` holds.
+    bool settle(const std::function<bool()> &done, int timeoutMs = 15000)
+    {
+        QDeadlineTimer deadline(timeoutMs);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(10);
+            m_app.clock().advance(32);
+        }
+        return true;
+    }
+
+    // The bubble states of the assistant's answers, oldest first.
+    QList<agentview::AgentBubbleState *> answers()
+    {
+        QList<agentview::AgentBubbleState *> found;
+        for (QQuickItem *bubble : testing::itemsNamed(root(), QStringLiteral("agentChatBubble"))) {
+            auto *state = bubble->property("bubble").value<agentview::AgentBubbleState *>();
+            if (state && !state->isUser())
+                found.append(state);
+        }
+        return found;
+    }
+
+    // Puts a prompt into the composer's field and presses Enter.
+    void ask(const QString &prompt)
+    {
+        QQuickItem *field = item(QStringLiteral("composerField"));
+        click(field);
+        field->setProperty("text", prompt);
+        QTest::keyClick(&window(), Qt::Key_Return);
+    }
+
+private:
+    testing::StandinFixture m_standin;
+    testing::TestApp m_app;
+    testing::StandinEnvScope m_scope;
+};
+
+} // namespace
+
+class TestChatScreenEndToEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void askAndStop_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void askAndStop()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        ChatFixture f;
+        f.container().get<LocaleController>().setLocale(locale);
+        const bool shown = QTest::qWaitFor([&] { return f.item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000);
+        if (!shown) {
+            QQuickItem *nav = f.root();
+            qWarning() << "navigator" << nav << (nav ? nav->property("currentItem") : QVariant());
+        }
+        QVERIFY(shown);
+        QTRY_VERIFY(!f.root()->property("busy").toBool());
+        QTest::qWait(300);
+        f.click(f.item(QStringLiteral("sidebarItem_chat")));
+        const bool entered = QTest::qWaitFor([&] {
+            QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
+            return f.content() && screen && screen->opacity() == 1;
+        }, 10000);
+        if (!entered) {
+            QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
+            qWarning() << "chat screen" << screen << (screen ? screen->opacity() : -1) << "content" << f.content();
+        }
+        QVERIFY(entered);
+        QVERIFY(f.content()->showsWelcome());
+        QTRY_VERIFY(f.item(QStringLiteral("conversationList"))->property("count").toInt() >= 4);
+        QTest::qWait(450); // the entrance has ended
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-welcome-") + lang).isEmpty());
+
+        // The first answer, paced so that it can be watched on its way.
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 60}};
+        f.ask(QStringLiteral("Summarize the leave policy"));
+        QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->answerStreaming(); }));
+        QVERIFY(f.settle([&] { return f.answers().constFirst()->displayText().contains(QLatin1String("```python")); }));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-streaming-") + lang).isEmpty());
+        QVERIFY(f.settle([&] { return f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
+        agentview::AgentBubbleState *first = f.answers().constFirst();
+        QVERIFY(first->showTimeline());
+        QVERIFY(first->reasoningText().contains(QLatin1String("leave policy")));
+        QCOMPARE(first->toolRows().size(), 1);
+        QVERIFY(first->citationCount() > 0);
+        QVERIFY(f.item(QStringLiteral("agentSources"))->isVisible());
+        QTRY_VERIFY(f.item(QStringLiteral("codeText")));
+        QVERIFY(f.item(QStringLiteral("codeText"))->property("text").toString().contains(QLatin1String("remaining_leave")));
+        // The new conversation heads the panel, selected, with its title.
+        const QString created = f.content()->conversationId();
+        QVERIFY(created.startsWith(QLatin1String("aconv-")));
+        auto *screen = f.item(QStringLiteral("desktopChatScreen"))->property("screenState").value<ChatScreenState *>();
+        QVERIFY(screen);
+        QCOMPARE(screen->selectedConversationId(), created);
+        const ConversationListModel *rows = screen->conversations();
+        QTRY_COMPARE(rows->data(rows->index(0), ConversationListModel::TitleRole).toString(), QString::fromUtf8("연차 규정 요약"));
+        QCOMPARE(rows->data(rows->index(0), ConversationListModel::IdRole).toString(), created);
+        QTest::qWait(300);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-complete-") + lang).isEmpty());
+
+        // A second answer, stopped halfway: the service sees the connection
+        // go, and what arrived stays, marked as cut short.
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 150}};
+        const int streamsBefore = int(f.standin().streams().size());
+        f.ask(QStringLiteral("Explain the leave policy again"));
+        QVERIFY(f.settle([&] { return f.answers().size() == 2 && !f.answers().constLast()->displayText().isEmpty(); }));
+        // A prompt sent meanwhile is refused and stays in the composer.
+        f.ask(QStringLiteral("One more"));
+        QTest::qWait(50);
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).size(), 2);
+        QQuickItem *send = f.item(QStringLiteral("sendButton"));
+        f.click(send);
+        QTRY_VERIFY(f.standin().streams().size() > streamsBefore
+                    && f.standin().streams().last().state == standin::StreamRecord::State::ClientGone);
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
+        agentview::AgentBubbleState *second = f.answers().constLast();
+        QCOMPARE(second->statusWord(), QStringLiteral("incomplete"));
+        const QString partial = second->displayText();
+        QVERIFY(!partial.isEmpty());
+        QVERIFY(!partial.contains(QString::fromUtf8("자세한 내용은")));
+        QTest::qWait(500);
+        QCOMPARE(f.answers().constLast()->displayText(), partial);
+        QCOMPARE(f.answers().size(), 2);
+        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestChatScreenEndToEnd)
+#include "tst_chat_screen_end_to_end.moc"
