@@ -113,10 +113,37 @@ ListRule listRuleOf(unsigned rules)
     return ListRule::Strict;
 }
 
+// The common kinds, read in place without a call through the field's
+// operations; a value of another kind takes the general way (and its error).
+bool readDirect(const FieldOps *ops, void *target, const Value &value)
+{
+    if (ops == &OpsFor<QString>::ops) {
+        if (!value.is_string())
+            return false;
+        *static_cast<QString *>(target) = value.toQString();
+        return true;
+    }
+    if (ops == &OpsFor<std::optional<QString>>::ops) {
+        if (!value.is_string())
+            return false;
+        *static_cast<std::optional<QString> *>(target) = value.toQString();
+        return true;
+    }
+    if (ops == &OpsFor<bool>::ops) {
+        if (!value.is_boolean())
+            return false;
+        *static_cast<bool *>(target) = value.boolean();
+        return true;
+    }
+    return false;
+}
+
 void readField(const FieldEntry &field, ObjectCursor &cursor, char *record, const Path &at)
 {
     const std::optional<Value> value = cursor.find(field.key);
     const bool missing = !value || value->is_null();
+    if (!missing && readDirect(field.ops, record + field.offset, *value))
+        return;
     const Path here(at, field.key);
     void *target = record + field.offset;
     const unsigned rules = field.rules;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,42 @@ namespace kestrum::json {
 // --- Shared texts ----------------------------------------------------------------
 
 namespace {
+
+std::uint64_t word64(const void *at)
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+std::uint32_t word32(const void *at)
+{
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Keys and shared texts are short: compared a word at a time, the last word
+// overlapping the one before, without a call.
+[[gnu::always_inline]] inline bool sameBytes(const void *a, const void *b, std::size_t size)
+{
+    const auto *x = static_cast<const unsigned char *>(a);
+    const auto *y = static_cast<const unsigned char *>(b);
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8) {
+            if (word64(x + i) != word64(y + i))
+                return false;
+        }
+        return word64(x + size - 8) == word64(y + size - 8);
+    }
+    if (size >= 4)
+        return word32(x) == word32(y) && word32(x + size - 4) == word32(y + size - 4);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (x[i] != y[i])
+            return false;
+    }
+    return true;
+}
 
 // The bytes of a text as a QString: most texts of an answer are ASCII, which
 // converts without decoding into a string of the exact size.
@@ -55,10 +92,19 @@ public:
             if (entry.place == kFree)
                 break;
             if (entry.hash == hash && (entry.place & 0xFF) == text.size()
-                && std::memcmp(m_bytes.data() + (entry.place >> 8), text.data(), text.size()) == 0)
+                && sameBytes(m_bytes.data() + (entry.place >> 8), text.data(), text.size()))
                 return entry.value;
         }
         QString value = textOf(text);
+        // Kept from its second sighting on: the many texts an answer holds
+        // once (ids, names of files) never fill the table.
+        std::uint64_t &seen = m_seen[hash >> (32 - kSeenBits + 6)];
+        const std::uint64_t bit = std::uint64_t(1) << ((hash >> (32 - kSeenBits)) & 63);
+        if (!(seen & bit)) {
+            seen |= bit;
+            m_anySeen = true;
+            return value;
+        }
         if (m_used.size() < kMostEntries) {
             Slot &entry = m_slots[slot];
             entry.hash = hash;
@@ -78,6 +124,9 @@ public:
         }
         m_used.clear();
         m_bytes.clear();
+        if (m_anySeen)
+            m_seen.fill(0);
+        m_anySeen = false;
     }
 
     int liveDocuments = 0;
@@ -88,6 +137,8 @@ private:
     static constexpr std::size_t kMostEntries = kSlots / 2;
 
     static constexpr std::uint32_t kFree = ~0u;
+    // Texts seen once, one bit per value of the hash's top kSeenBits bits.
+    static constexpr unsigned kSeenBits = 16;
 
     struct Slot {
         std::uint32_t hash = 0;
@@ -95,19 +146,30 @@ private:
         QString value;
     };
 
+    // Every byte counts: texts that differ only inside (ids with a running
+    // number) must not share a hash. Eight bytes a step, the last step
+    // overlapping the one before; texts under eight bytes as one or two
+    // overlapping words.
     static std::uint32_t hashOf(std::string_view text)
     {
-        // FNV-1a, eight bytes a step.
-        std::uint64_t hash = 0xcbf29ce484222325ull ^ text.size();
-        std::size_t i = 0;
-        for (; i + 8 <= text.size(); i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + i, 8);
+        const auto *at = reinterpret_cast<const unsigned char *>(text.data());
+        const std::size_t size = text.size();
+        std::uint64_t hash = 0xcbf29ce484222325ull ^ size;
+        const auto mix = [&hash](std::uint64_t word) {
             hash = (hash ^ word) * 0x100000001b3ull;
             hash ^= hash >> 29;
+        };
+        if (size >= 8) {
+            for (std::size_t i = 0; i + 8 < size; i += 8)
+                mix(word64(at + i));
+            mix(word64(at + size - 8));
+        } else if (size >= 4) {
+            mix(word32(at) | std::uint64_t(word32(at + size - 4)) << 32);
+        } else if (size > 0) {
+            mix(at[0] | std::uint64_t(at[size / 2]) << 8 | std::uint64_t(at[size - 1]) << 16);
         }
-        for (; i < text.size(); ++i)
-            hash = (hash ^ std::uint8_t(text[i])) * 0x100000001b3ull;
+        hash *= 0xBF58'476D'1CE4'E5B9ull;
+        hash ^= hash >> 31;
         return std::uint32_t(hash ^ (hash >> 32));
     }
 
@@ -116,6 +178,8 @@ private:
     std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
     std::vector<char> m_bytes;
     std::vector<std::uint32_t> m_used;
+    std::array<std::uint64_t, (std::size_t(1) << kSeenBits) / 64> m_seen{};
+    bool m_anySeen = false;
 };
 
 // The cache of this thread, made with its first Document. Read through a
@@ -413,33 +477,12 @@ ObjectCursor::ObjectCursor(const Value &object)
 {
 }
 
-namespace {
-
-bool sameBytes(const char *a, const char *b, std::size_t size)
-{
-    // Keys are short: words at a time, no call.
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a + i, 8);
-        std::memcpy(&y, b + i, 8);
-        if (x != y)
-            return false;
-    }
-    for (; i < size; ++i) {
-        if (a[i] != b[i])
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
 std::optional<Value> ObjectCursor::find(std::string_view key)
 {
-    std::size_t at = m_next;
     if (const std::uint64_t *tape = m_object.m_tape) {
-        // Keys sit on the tape as texts, each followed by its value.
+        // Keys sit on the tape as texts, each followed by its value. The
+        // member after the last match is nearly always the one asked for.
+        std::size_t at = m_next;
         for (std::size_t step = 0; step < m_count; ++step) {
             if (at == m_end)
                 at = m_first;
@@ -448,13 +491,14 @@ std::optional<Value> ObjectCursor::find(std::string_view key)
             std::memcpy(&length, name, sizeof length);
             const std::size_t valueAt = at + 1;
             at = m_object.after(valueAt);
-            if (length == key.size() && sameBytes(reinterpret_cast<const char *>(name + sizeof length), key.data(), length)) {
+            if (length == key.size() && sameBytes(name + sizeof length, key.data(), length)) {
                 m_next = at;
                 return Value(tape, m_object.m_strings, valueAt);
             }
         }
         return std::nullopt;
     }
+    std::size_t at = m_next;
     for (std::size_t step = 0; step < m_count; ++step) {
         if (at == m_end)
             at = m_first;

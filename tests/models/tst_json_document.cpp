@@ -231,6 +231,54 @@ private Q_SLOTS:
         QCOMPARE(Kind<QString>::read(Json("\xEF\xBB\xBF"), Path()), QString(QChar(0xFEFF)));
     }
 
+    // Repeated texts of an answer are made into text once and shared. Texts
+    // that share their length, beginning and end, texts of every length up
+    // to and past the shared ones, and texts that are not ASCII each keep
+    // their own value, and a record keeps its texts after its answer is gone
+    // and other answers were read.
+    void sharedTextsKeepTheirOwnValue()
+    {
+        const QStringList texts = {
+            QStringLiteral("aaaaaaaaXaaaaaaaa"), QStringLiteral("aaaaaaaaYaaaaaaaa"),
+            QString(20, u'c') + u'1' + QString(20, u'c'), QString(20, u'c') + u'2' + QString(20, u'c'),
+            QStringLiteral("abXde"), QStringLiteral("abYde"), QStringLiteral("ab"), QStringLiteral("ba"),
+            QStringLiteral("x"), QString(), QStringLiteral("한국어 문서"), QStringLiteral("한국어 문사"),
+            QString(48, u'd'), QString(49, u'd'), QString(47, u'd') + u'e', QStringLiteral("completed"),
+        };
+        const auto answerOf = [](const QStringList &values) {
+            Json items = Json::array();
+            // Three rounds: the second and later sightings come from the shared texts.
+            for (int round = 0; round < 3; ++round) {
+                for (const QString &value : values)
+                    items.push_back({{"id", value.toStdString()}, {"tags", {value.toStdString(), "other"}}});
+            }
+            return QByteArray::fromStdString(Json{{"data", items}}.dump());
+        };
+        const auto check = [&texts](const Envelope &envelope) {
+            QCOMPARE(envelope.data.size(), texts.size() * 3);
+            for (qsizetype i = 0; i < envelope.data.size(); ++i) {
+                const QString &expected = texts[i % texts.size()];
+                QCOMPARE(envelope.data[i].id, expected);
+                QCOMPARE(envelope.data[i].tags, (QList<QString>{expected, QStringLiteral("other")}));
+            }
+        };
+
+        const Envelope first = decodeBody<Envelope>(answerOf(texts));
+        check(first);
+        // Other answers, with texts that collide with the first ones' beginnings and ends.
+        QStringList others;
+        for (const QString &text : texts)
+            others.push_back(text.isEmpty() ? QStringLiteral("y") : text.left(text.size() / 2) + u'Z' + text.mid(text.size() / 2 + 1));
+        for (int answer = 0; answer < 3; ++answer) {
+            const Document document = Document::parse(answerOf(others));
+            const Envelope other = Envelope::fromJson(document.root());
+            QCOMPARE(other.data.first().id, others.first());
+            check(first);
+        }
+        check(first);
+        check(decodeBody<Envelope>(answerOf(texts)));
+    }
+
 private:
     template <class F>
     static QString decodeFailureOf(F &&decode)

@@ -14,12 +14,12 @@ const auto &exportFields()
 
 } // namespace
 
-CanvasExportResponse CanvasExportResponse::fromJson(const json::Json &object, const json::Path &at)
+CanvasExportResponse CanvasExportResponse::fromJson(const json::Value &object, const json::Path &at)
 {
     if (!object.is_object())
         json::failKind(at, "object", object);
-    const json::Json *data = json::find(object, "data");
-    if (data != nullptr && !data->is_null())
+    const std::optional<json::Value> data = json::find(object, "data");
+    if (data && !data->is_null())
         return json::decodeFields<CanvasExportResponse>(*data, json::Path(at, "data"), exportFields());
     return json::decodeFields<CanvasExportResponse>(object, at, exportFields());
 }
@@ -31,7 +31,7 @@ json::Json CanvasExportResponse::toJson() const
 
 CanvasExportResponse canvasExportResponseFromJson(const json::BodyText &body)
 {
-    return CanvasExportResponse::fromJson(json::parseObject(body));
+    return json::decodeBody<CanvasExportResponse>(body);
 }
 
 } // namespace kestrum::models

@@ -15,7 +15,7 @@ struct CanvasExportResponse {
     std::optional<QString> url; // where the exported file can be downloaded
     std::optional<QString> storagePath;
 
-    static CanvasExportResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static CanvasExportResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
     // "url" and "storagePath" at the top level.
     json::Json toJson() const;
     bool operator==(const CanvasExportResponse &) const = default;

@@ -58,7 +58,7 @@ const auto &connectorMessageField()
 
 } // namespace
 
-ConnectorMessage ConnectorMessage::fromJson(const json::Json &object, const json::Path &at)
+ConnectorMessage ConnectorMessage::fromJson(const json::Value &object, const json::Path &at)
 {
     return json::decodeFields<ConnectorMessage>(object, at, messageFields());
 }
@@ -80,12 +80,12 @@ json::Json ConnectorMessage::toJson() const
     return out;
 }
 
-ConnectorData ConnectorData::fromJson(const json::Json &object, const json::Path &at)
+ConnectorData ConnectorData::fromJson(const json::Value &object, const json::Path &at)
 {
     ConnectorData out = json::decodeFields<ConnectorData>(
         object, at, std::tuple_cat(connectorFieldsBeforeMessage(), connectorFieldsAfterMessage()));
-    const json::Json *message = json::find(object, "message");
-    if (message == nullptr || message->is_null())
+    const std::optional<json::Value> message = json::find(object, "message");
+    if (!message || message->is_null())
         return out;
     if (message->is_object()) {
         // Checked like any nested record, then replaced by the marker.

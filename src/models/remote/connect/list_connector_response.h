@@ -27,7 +27,7 @@ struct ConnectorMessage {
     std::optional<QString> botUserId;
     std::optional<bool> isEnterpriseInstall;
 
-    static ConnectorMessage fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static ConnectorMessage fromJson(const json::Value &object, const json::Path &at = json::Path());
     // All ten keys of the answer in its order; "team", "authed_user" and
     // "access_token" always null, "channels" always empty.
     json::Json toJson() const;
@@ -80,7 +80,7 @@ public:
     std::optional<QString> status; // "error", "disconnecting", ...
     std::optional<bool> isOwnerMessage;
 
-    static ConnectorData fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static ConnectorData fromJson(const json::Value &object, const json::Path &at = json::Path());
     json::Json toJson() const; // all 19 keys, "message" as the held text
     bool operator==(const ConnectorData &) const = default;
 

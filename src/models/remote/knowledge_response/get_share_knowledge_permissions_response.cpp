@@ -5,23 +5,25 @@ namespace kestrum::models {
 KESTRUM_JSON_FIELDS(ShareKnowledgePermissionsData,
     field("data", &Self::data, skipping))
 
-GetShareKnowledgePermissionsResponse GetShareKnowledgePermissionsResponse::fromJson(const json::Json &object,
+GetShareKnowledgePermissionsResponse GetShareKnowledgePermissionsResponse::fromJson(const json::Value &object,
                                                                                     const json::Path &at)
 {
     static const auto table = std::tuple{json::field("data", &GetShareKnowledgePermissionsResponse::data)};
     GetShareKnowledgePermissionsResponse out = json::decodeFields<GetShareKnowledgePermissionsResponse>(object, at, table);
-    const json::Json *status = json::find(object, "status");
-    out.status = status != nullptr && status->is_boolean() && status->get<bool>();
+    const std::optional<json::Value> status = json::find(object, "status");
+    out.status = status && status->is_boolean() && status->boolean();
     return out;
 }
 
 GetShareKnowledgePermissionsResponse getShareKnowledgePermissionsResponseFromJson(const json::BodyText &body)
 {
-    const json::Json object = json::parseObject(body);
+    const json::Document document = json::parseObjectDocument(body);
     try {
-        return GetShareKnowledgePermissionsResponse::fromJson(object);
-    } catch (const nlohmann::json::exception &error) {
-        throw json::DecodeError(error.what());
+        return GetShareKnowledgePermissionsResponse::fromJson(document.root());
+    } catch (const json::DecodeError &) {
+        throw;
+    } catch (...) {
+        json::rethrowAsDecodeError();
     }
 }
 

@@ -22,7 +22,7 @@ struct GetShareKnowledgePermissionsResponse {
     std::optional<ShareKnowledgePermissionsData> data;
     bool status = false; // true only for JSON true
 
-    static GetShareKnowledgePermissionsResponse fromJson(const json::Json &object,
+    static GetShareKnowledgePermissionsResponse fromJson(const json::Value &object,
                                                          const json::Path &at = json::Path());
     QList<KnowledgePermissionData> permissions() const { return data ? data->data : QList<KnowledgePermissionData>(); }
 };

@@ -32,25 +32,41 @@ KESTRUM_JSON_FIELDS(BillingStatsResponse,
     field("topModel", &Self::topModel),
     field("topUser", &Self::topUser))
 
-BillingStatsResponse billingStatsResponseFromJson(const json::Json &answer)
+BillingStatsResponse billingStatsResponseFromJson(const json::Value &answer)
 {
     if (!answer.is_object())
         json::failKind(json::Path(), "object", answer);
-    const json::Json *data = json::find(answer, "data");
-    if (data == nullptr || !data->is_object())
+    const std::optional<json::Value> data = json::find(answer, "data");
+    if (!data || !data->is_object())
         return BillingStatsResponse::fromJson(json::Json::object());
     const json::Path root;
     return BillingStatsResponse::fromJson(*data, json::Path(root, "data"));
 }
 
+namespace {
+
+BillingStatsResponse statsOfBody(const json::BodyText &body)
+{
+    const json::Document document = json::parseObjectDocument(body);
+    try {
+        return billingStatsResponseFromJson(document.root());
+    } catch (const json::DecodeError &) {
+        throw;
+    } catch (...) {
+        json::rethrowAsDecodeError();
+    }
+}
+
+} // namespace
+
 BillingStatsResponse billingStatsResponseFromJson(const QByteArray &body)
 {
-    return billingStatsResponseFromJson(json::parseObject(body));
+    return statsOfBody(body);
 }
 
 BillingStatsResponse billingStatsResponseFromJson(const QString &body)
 {
-    return billingStatsResponseFromJson(json::parseObject(body));
+    return statsOfBody(body);
 }
 
 } // namespace kestrum::models

@@ -104,6 +104,6 @@ public:
 // "totalTransactions" of 12.0 or "12", fails with DecodeError.
 BillingStatsResponse billingStatsResponseFromJson(const QByteArray &body);
 BillingStatsResponse billingStatsResponseFromJson(const QString &body);
-BillingStatsResponse billingStatsResponseFromJson(const json::Json &answer);
+BillingStatsResponse billingStatsResponseFromJson(const json::Value &answer);
 
 } // namespace kestrum::models

@@ -34,13 +34,13 @@ KESTRUM_JSON_FIELDS(CustomerUsage,
 
 namespace {
 
-bool present(const json::Json *value)
+bool present(const std::optional<json::Value> &value)
 {
-    return value != nullptr && !value->is_null();
+    return value && !value->is_null();
 }
 
 // The readable rows of an array; the others are left out.
-QList<CustomerUsage> readRows(const json::Json &array, const json::Path &at)
+QList<CustomerUsage> readRows(const json::Value &array, const json::Path &at)
 {
     QList<CustomerUsage> rows = json::Kind<QList<CustomerUsage>>::read(array, at, json::ListRule::SkipBadElements);
     if (rows.size() < qsizetype(array.size()))
@@ -71,14 +71,14 @@ KESTRUM_JSON_FIELDS(SummaryStatus,
 
 } // namespace
 
-CustomerUsageSummaryData CustomerUsageSummaryData::fromJson(const json::Json &object, const json::Path &at)
+CustomerUsageSummaryData CustomerUsageSummaryData::fromJson(const json::Value &object, const json::Path &at)
 {
     if (!object.is_object())
         json::failKind(at, "object", object);
-    const json::Json *data = json::find(object, "data");
+    const std::optional<json::Value> data = json::find(object, "data");
     const bool fromData = present(data);
-    const json::Json *rows = fromData ? data : json::find(object, "items");
-    if (rows == nullptr || !rows->is_array())
+    const std::optional<json::Value> rows = fromData ? data : json::find(object, "items");
+    if (!rows || !rows->is_array())
         return {};
     const SummaryExtras extras = SummaryExtras::fromJson(object, at);
     return {.rows = readRows(*rows, json::Path(at, fromData ? "data" : "items")),
@@ -86,15 +86,15 @@ CustomerUsageSummaryData CustomerUsageSummaryData::fromJson(const json::Json &ob
             .isTruncated = extras.isTruncated};
 }
 
-CustomerUsageSummaryResponse CustomerUsageSummaryResponse::fromJson(const json::Json &object, const json::Path &at)
+CustomerUsageSummaryResponse CustomerUsageSummaryResponse::fromJson(const json::Value &object, const json::Path &at)
 {
     if (!object.is_object())
         json::failKind(at, "object", object);
     const SummaryStatus top = SummaryStatus::fromJson(object, at);
     CustomerUsageSummaryResponse out{.totals = top.totals, .status = top.status};
-    const json::Json *data = json::find(object, "data");
+    const std::optional<json::Value> data = json::find(object, "data");
     const json::Path dataPath(at, "data");
-    if (data != nullptr && data->is_array()) {
+    if (data && data->is_array()) {
         const SummaryExtras extras = SummaryExtras::fromJson(object, at);
         out.data = CustomerUsageSummaryData{
             .rows = readRows(*data, dataPath), .totals = extras.totals, .isTruncated = extras.isTruncated};
@@ -106,7 +106,14 @@ CustomerUsageSummaryResponse CustomerUsageSummaryResponse::fromJson(const json::
 
 CustomerUsageSummaryResponse customerUsageSummaryResponseFromJson(const json::BodyText &body)
 {
-    return CustomerUsageSummaryResponse::fromJson(json::parseObject(body));
+    const json::Document document = json::parseObjectDocument(body);
+    try {
+        return CustomerUsageSummaryResponse::fromJson(document.root());
+    } catch (const json::DecodeError &) {
+        throw;
+    } catch (...) {
+        json::rethrowAsDecodeError();
+    }
 }
 
 } // namespace kestrum::models

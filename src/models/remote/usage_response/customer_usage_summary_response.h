@@ -59,7 +59,7 @@ struct CustomerUsageSummaryData {
     // The row array is "data", or "items" when "data" is absent or null. When
     // it is no array the data part has no rows, no totals and is not
     // truncated. Fails only on totals or "isTruncated" of the wrong kind.
-    static CustomerUsageSummaryData fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static CustomerUsageSummaryData fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const CustomerUsageSummaryData &) const = default;
 };
 
@@ -71,7 +71,7 @@ struct CustomerUsageSummaryResponse {
     // "data" may hold the rows directly: an array is read as the rows, with
     // the totals and "isTruncated" of the top level. An absent or null "data"
     // gives no data part; any other value must be an object.
-    static CustomerUsageSummaryResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static CustomerUsageSummaryResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const CustomerUsageSummaryResponse &) const = default;
 };
 

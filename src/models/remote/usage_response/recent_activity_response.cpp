@@ -37,19 +37,19 @@ const auto &pagingFields()
 
 } // namespace
 
-RecentActivityResponse RecentActivityResponse::fromJson(const json::Json &object, const json::Path &at)
+RecentActivityResponse RecentActivityResponse::fromJson(const json::Value &object, const json::Path &at)
 {
     if (!object.is_object())
         json::failKind(at, "object", object);
-    const json::Json *data = json::find(object, "data");
-    const bool wrapped = data != nullptr && data->is_object() && json::find(*data, "data") != nullptr;
+    const std::optional<json::Value> data = json::find(object, "data");
+    const bool wrapped = data && data->is_object() && json::find(*data, "data");
     const json::Path wrappedPath(at, "data");
-    const json::Json &root = wrapped ? *data : object;
+    const json::Value root = wrapped ? *data : object;
     const json::Path &rootPath = wrapped ? wrappedPath : at;
 
     RecentActivityResponse out = json::decodeFields<RecentActivityResponse>(root, rootPath, pagingFields());
-    const json::Json *rows = json::find(root, "data");
-    if (rows != nullptr && rows->is_array())
+    const std::optional<json::Value> rows = json::find(root, "data");
+    if (rows && rows->is_array())
         out.data = json::Kind<QList<ActivityItem>>::read(*rows, json::Path(rootPath, "data"));
     return out;
 }
@@ -66,7 +66,7 @@ json::Json RecentActivityResponse::toJson() const
 
 RecentActivityResponse recentActivityResponseFromJson(const json::BodyText &body)
 {
-    return RecentActivityResponse::fromJson(json::parseObject(body));
+    return json::decodeBody<RecentActivityResponse>(body);
 }
 
 } // namespace kestrum::models

@@ -47,7 +47,7 @@ struct RecentActivityResponse {
     // An answer wrapped once more ({"data": {"data": [...], "meta": ...}}) is
     // read from the inner object. "data" that is an array gives the rows (each
     // must be a valid row); any other "data" gives no rows.
-    static RecentActivityResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static RecentActivityResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
     json::Json toJson() const;
     bool operator==(const RecentActivityResponse &) const = default;
 };

@@ -10,15 +10,15 @@ KESTRUM_JSON_FIELDS(UsageHistoryData,
     field("page", &Self::page),
     field("totalPages", &Self::totalPages))
 
-UsageHistoryResponse UsageHistoryResponse::fromJson(const json::Json &object, const json::Path &at)
+UsageHistoryResponse UsageHistoryResponse::fromJson(const json::Value &object, const json::Path &at)
 {
     using namespace json;
     if (!object.is_object())
         failKind(at, "object", object);
     static const auto statusField = std::tuple{field("status", &UsageHistoryResponse::status)};
     UsageHistoryResponse out = decodeFields<UsageHistoryResponse>(object, at, statusField);
-    const Json *data = find(object, "data");
-    if (data != nullptr && data->is_object())
+    const std::optional<Value> data = find(object, "data");
+    if (data && data->is_object())
         out.data = UsageHistoryData::fromJson(*data, Path(at, "data"));
     else
         out.data = UsageHistoryData::fromJson(object, at);
@@ -27,7 +27,14 @@ UsageHistoryResponse UsageHistoryResponse::fromJson(const json::Json &object, co
 
 UsageHistoryResponse usageHistoryResponseFromJson(const json::BodyText &body)
 {
-    return UsageHistoryResponse::fromJson(json::parseObject(body));
+    const json::Document document = json::parseObjectDocument(body);
+    try {
+        return UsageHistoryResponse::fromJson(document.root());
+    } catch (const json::DecodeError &) {
+        throw;
+    } catch (...) {
+        json::rethrowAsDecodeError();
+    }
 }
 
 } // namespace kestrum::models

@@ -34,7 +34,7 @@ struct UsageHistoryResponse {
 
     // The data part is the answer's "data" object, or, when "data" is no
     // object, the answer itself (rows and paging numbers at the top level).
-    static UsageHistoryResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static UsageHistoryResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const UsageHistoryResponse &) const = default;
 };
 

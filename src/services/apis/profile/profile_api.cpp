@@ -23,7 +23,7 @@ models::UserResponse userOfAnswer(const json::BodyText &body)
 // "data" is not an object).
 models::BillingStatsResponse statsOfAnswer(const json::BodyText &body)
 {
-    return models::billingStatsResponseFromJson(json::parseObject(body));
+    return models::billingStatsResponseFromJson(body.bytes());
 }
 } // namespace
 

@@ -22,7 +22,7 @@ const auto &readFields()
 
 } // namespace
 
-SlackSyncSettings SlackSyncSettings::fromJson(const json::Json &object, const json::Path &at)
+SlackSyncSettings SlackSyncSettings::fromJson(const json::Value &object, const json::Path &at)
 {
     return json::decodeFields<SlackSyncSettings>(object, at, readFields());
 }

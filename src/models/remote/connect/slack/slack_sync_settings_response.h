@@ -16,7 +16,7 @@ struct SlackSyncSettings {
     bool isIncludeNewChannel = false;
     std::optional<QString> teamName; // read, not written
 
-    static SlackSyncSettings fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static SlackSyncSettings fromJson(const json::Value &object, const json::Path &at = json::Path());
     // "channels" and "isIncludeNewChannel".
     json::Json toJson() const;
     bool operator==(const SlackSyncSettings &) const = default;
