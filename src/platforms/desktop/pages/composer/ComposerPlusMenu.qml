@@ -29,6 +29,9 @@ Popup {
     }
 
     Flickable {
+        // Without a width of its own the clipped list shows nothing.
+        implicitWidth: root.width
+        width: root.width
         implicitHeight: Math.min(menuColumn.implicitHeight, 0.7 * (root.parent ? root.parent.height : 768))
         contentHeight: menuColumn.implicitHeight
         clip: true
