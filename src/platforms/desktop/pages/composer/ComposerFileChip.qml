@@ -45,7 +45,8 @@ Item {
             visible: root.isImage && picture.status !== Image.Ready && root.blurhash.length > 0
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop
-            sourceSize: Qt.size(32, 32)
+            sourceSize.width: 32
+            sourceSize.height: 32
             source: root.isImage ? NetworkImages.blurHashSource(root.blurhash) : ""
         }
         Image {

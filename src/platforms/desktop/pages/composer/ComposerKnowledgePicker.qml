@@ -174,7 +174,7 @@ Popup {
             }
             Text {
                 anchors.centerIn: parent
-                visible: !root.pickerState.isLoading && root.pickerState.rows.count === 0
+                visible: !root.pickerState.isLoading && list.count === 0
                 text: "Nothing available"
                 color: "#717680"
                 font.pixelSize: 14
