@@ -1,5 +1,7 @@
 #include "pages/composer/composer_menus.h"
 
+#include "models/remote/source_type.h"
+
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QRegularExpression>
@@ -117,6 +119,19 @@ qreal ComposerMenus::popupTop(qreal triggerY, qreal triggerHeight, qreal windowH
     const qreal below = windowHeight - (triggerY + triggerHeight);
     const qreal top = below >= needed ? triggerY + triggerHeight + 8 : triggerY - panelHeight - 8;
     return std::clamp(top, 8.0, std::max(8.0, windowHeight - panelHeight - 8));
+}
+
+QString ComposerMenus::sourceIcon(const QString &source)
+{
+    const models::SourceType type = models::source_type::fromString(source);
+    if (type == models::SourceType::web)
+        return QStringLiteral("assets/app/svg/globe.svg");
+    return models::source_type::getIcon(type);
+}
+
+QString ComposerMenus::sourceTooltip(const QString &source)
+{
+    return models::source_type::getInputComposerSourceDisplayName(models::source_type::fromString(source));
 }
 
 } // namespace kestrum::composer

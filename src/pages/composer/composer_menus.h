@@ -41,6 +41,10 @@ public:
     Q_INVOKABLE static QVariantList toggledSelection(const QVariantList &selection, const QVariantMap &item,
                                                      bool multiple);
     Q_INVOKABLE static bool isSelected(const QVariantList &selection, const QString &id);
+    // A message source's icon (its wire name: "web", "gmail", ...).
+    Q_INVOKABLE static QString sourceIcon(const QString &source);
+    // A source chip's tooltip: "Web Search", "Gmail Connector", ...
+    Q_INVOKABLE static QString sourceTooltip(const QString &source);
     Q_INVOKABLE static qreal popupTop(qreal triggerY, qreal triggerHeight, qreal windowHeight, qreal panelHeight,
                                       qreal needed);
 };

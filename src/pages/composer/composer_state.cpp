@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/composer/blurhash_encoder.h"
+#include "services/apis/chat/chat_api.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -131,6 +132,15 @@ bool ComposerState::showsQuickPrompt() const
 bool ComposerState::showsBottomBar() const
 {
     return !state().templateLabel.isEmpty() || state().isAutoTemplate || !state().selectedSources.isEmpty();
+}
+
+QString ComposerState::templateIcon() const
+{
+    if (state().isAutoTemplate)
+        return QStringLiteral("assets/app/svg/sparkles.svg");
+    if (!state().templatePath.isEmpty() || state().isTemplateUploading)
+        return QStringLiteral("assets/app/svg/ic_folder.svg");
+    return QStringLiteral("assets/app/svg/template_icon.svg");
 }
 
 void ComposerState::attachOnly(ComposerAttachment attachment)
@@ -338,10 +348,71 @@ void ComposerState::clearTarget()
 
 void ComposerState::setTemplate(const QString &label, bool isAuto)
 {
+    ++m_templateGeneration;
     update([&](ComposerUIModel &m) {
         m.templateLabel = isAuto ? QString() : label;
         m.isAutoTemplate = isAuto;
+        m.templatePath.clear();
+        m.templateUrl.clear();
+        m.isTemplateUploading = false;
     });
+}
+
+void ComposerState::setTemplateFromKnowledge(const QVariantMap &item)
+{
+    setTemplate(item.value(QStringLiteral("originalFilename")).toString(), false);
+    update([&](ComposerUIModel &m) {
+        m.templatePath = item.value(QStringLiteral("storagePath")).toString();
+        m.templateUrl = m.templatePath;
+    });
+}
+
+void ComposerState::pickTemplateFile()
+{
+    auto *owner = container();
+    if (!owner)
+        return;
+    auto picking = [](core::Container *container) -> QCoro::Task<QUrl> {
+        FilePickerManager picker(*container);
+        const auto picked = co_await picker.pickSingleFile();
+        co_return picked ? QUrl::fromLocalFile(picked->absoluteFilePath()) : QUrl();
+    }(owner);
+    run(std::move(picking), [this](QUrl file) {
+        if (!file.isEmpty())
+            setTemplateFile(file);
+    }, [](const QString &message) { qCWarning(lcState) << "Error picking a template file:" << message; });
+}
+
+void ComposerState::setTemplateFile(const QUrl &file)
+{
+    if (!file.isLocalFile())
+        return;
+    const QFileInfo info(file.toLocalFile());
+    if (!info.isFile())
+        return;
+    setTemplate(info.fileName(), false);
+    update([](ComposerUIModel &m) { m.isTemplateUploading = true; });
+    const quint64 generation = m_templateGeneration;
+    uploader();
+    std::shared_ptr<AttachmentUploader> keep = m_uploader;
+    auto task = [](std::shared_ptr<AttachmentUploader> owner, QString path, QString name) -> QCoro::Task<StoredAttachment> {
+        co_return co_await owner->upload(std::move(path), std::move(name));
+    }(keep, info.absoluteFilePath(), info.fileName());
+    run(std::move(task),
+        [this, generation](StoredAttachment stored) {
+            if (generation != m_templateGeneration)
+                return;
+            update([&](ComposerUIModel &m) {
+                m.isTemplateUploading = false;
+                m.templatePath = stored.path;
+                m.templateUrl = stored.url;
+            });
+        },
+        [this, generation](const QString &message) {
+            qCWarning(lcState) << "Template upload failed:" << message;
+            if (generation == m_templateGeneration)
+                clearTemplate();
+        });
 }
 
 void ComposerState::clearTemplate()
@@ -385,6 +456,37 @@ void ComposerState::clearAfterSend()
         m.isAutoTemplate = false;
     });
     Q_EMIT attachmentsChanged();
+}
+
+void ComposerState::enhancePrompt()
+{
+    run(enhance(), [] {});
+}
+
+QCoro::Task<void> ComposerState::enhance()
+{
+    const QString prompt = state().text.trimmed();
+    if (prompt.isEmpty() || state().isEnhancing || !readyToSend() || !container())
+        co_return;
+    if (!m_chatApi)
+        m_chatApi = std::make_unique<api::ChatApi>(*container());
+    update([](ComposerUIModel &m) { m.isEnhancing = true; });
+    const QString workspaceId = m_chatApi->orgId();
+    const auto answer = co_await guarded(m_enhance, m_chatApi->enhancePrompt(workspaceId, prompt),
+                                         [this](const QString &message) {
+        qCDebug(lcState) << "Error enhancing prompt:" << message;
+        update([](ComposerUIModel &m) { m.isEnhancing = false; });
+    });
+    if (!answer)
+        co_return;
+    const QString enhanced = answer->data ? answer->data->enhancedPrompt.value_or(QString()) : QString();
+    update([&](ComposerUIModel &m) {
+        m.isEnhancing = false;
+        if (!enhanced.isEmpty())
+            m.text = enhanced;
+    });
+    if (!enhanced.isEmpty())
+        Q_EMIT promptEnhanced();
 }
 
 } // namespace kestrum::composer

@@ -9,9 +9,14 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantList>
+#include <QVariantMap>
 #include <qqmlintegration.h>
 
 #include <memory>
+
+namespace kestrum::api {
+class ChatApi;
+}
 
 namespace kestrum::composer {
 
@@ -62,6 +67,11 @@ class ComposerState : public core::Notifier<ComposerUIModel> {
     Q_PROPERTY(QString templateLabel READ templateLabel NOTIFY stateChanged)
     Q_PROPERTY(bool isAutoTemplate READ isAutoTemplate NOTIFY stateChanged)
     Q_PROPERTY(bool showsBottomBar READ showsBottomBar NOTIFY stateChanged)
+    Q_PROPERTY(bool isTemplateUploading READ isTemplateUploading NOTIFY stateChanged)
+    Q_PROPERTY(QString templatePath READ templatePath NOTIFY stateChanged)
+    // The template chip's icon: sparkles for the automatic template, a
+    // folder for a template file, the template mark for a preset.
+    Q_PROPERTY(QString templateIcon READ templateIcon NOTIFY stateChanged)
     Q_PROPERTY(kestrum::composer::AttachmentListModel *strip READ strip CONSTANT)
     Q_PROPERTY(kestrum::composer::AttachmentListModel *aiReadyFiles READ aiReadyFiles CONSTANT)
 public:
@@ -103,6 +113,9 @@ public:
     QString templateLabel() const { return state().templateLabel; }
     bool isAutoTemplate() const { return state().isAutoTemplate; }
     bool showsBottomBar() const;
+    bool isTemplateUploading() const { return state().isTemplateUploading; }
+    QString templatePath() const { return state().templatePath; }
+    QString templateIcon() const;
     AttachmentListModel *strip() const { return m_strip; }
     AttachmentListModel *aiReadyFiles() const { return m_aiReady; }
     const QList<ComposerAttachment> &attachments() const { return state().attachments; }
@@ -134,6 +147,15 @@ public:
     Q_INVOKABLE void clearTarget();
     Q_INVOKABLE void setTemplate(const QString &label, bool isAuto);
     Q_INVOKABLE void clearTemplate();
+    // "Upload your own": opens the file dialog for one template file.
+    Q_INVOKABLE void pickTemplateFile();
+    // A local file becomes the template file: shown at once, uploaded, and
+    // dropped without a word when the upload fails. A template cleared or
+    // replaced meanwhile is not brought back by the late upload.
+    Q_INVOKABLE void setTemplateFile(const QUrl &file);
+    // A knowledge item (a map with "originalFilename" and "storagePath")
+    // becomes the template file.
+    Q_INVOKABLE void setTemplateFromKnowledge(const QVariantMap &item);
 
     // The send button's tap: stop while waiting for an answer that has not
     // begun, else the send rule.
@@ -148,6 +170,11 @@ public:
     Q_INVOKABLE bool handleEnter(bool shift, bool composing);
     // After the owner has sent: the text, attachments and template go.
     Q_INVOKABLE void clearAfterSend();
+    // The enhance button: asks the service to improve the trimmed prompt
+    // when the send rule holds and no enhancement runs; a non-empty answer
+    // replaces the text (`promptEnhanced`), anything else leaves it.
+    Q_INVOKABLE void enhancePrompt();
+    QCoro::Task<void> enhance();
 
 Q_SIGNALS:
     void sendRequested();
@@ -155,6 +182,9 @@ Q_SIGNALS:
     void attachmentsChanged();
     void sourcesChanged();
     void agentModeChanged(bool agentMode);
+    // The text became the enhanced prompt: the view puts the caret at its
+    // end.
+    void promptEnhanced();
 
 private:
     void setAttachments(QList<ComposerAttachment> attachments);
@@ -163,9 +193,14 @@ private:
     AttachmentUploader &uploader();
 
     std::shared_ptr<AttachmentUploader> m_uploader;
+    std::unique_ptr<api::ChatApi> m_chatApi;
+    core::Lane m_enhance;
     AttachmentListModel *m_strip;
     AttachmentListModel *m_aiReady;
     quint64 m_nextKey = 0;
+    // Grows with every template change: a template upload's answer applies
+    // only to the template it was started for.
+    quint64 m_templateGeneration = 0;
 };
 
 } // namespace kestrum::composer

@@ -30,6 +30,11 @@ struct ComposerUIModel {
     QString targetConversationName;
     QString templateLabel; // preset title or template file name
     bool isAutoTemplate = false;
+    // The template file (uploaded from disk or picked from knowledge): its
+    // stored path and address; empty while it uploads.
+    QString templatePath;
+    QString templateUrl;
+    bool isTemplateUploading = false;
 
     static ComposerUIModel getDefault() { return {}; }
     bool operator==(const ComposerUIModel &) const = default;

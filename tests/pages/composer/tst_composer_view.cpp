@@ -4,9 +4,11 @@
 
 #include "app/theme/app_fonts.h"
 #include "generated/locale_controller.h"
+#include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/composer/composer_state.h"
+#include "pages/composer/knowledge_picker_state.h"
 #include "services/apis/api_test_env.h"
 
 #include <QGuiApplication>
@@ -82,6 +84,27 @@ public:
     QQuickItem *view() const { return root->findChild<QQuickItem *>(QStringLiteral("composerView")); }
     ComposerState *state() const { return view()->property("composer").value<ComposerState *>(); }
     QQuickItem *field() const { return root->findChild<QQuickItem *>(QStringLiteral("composerField")); }
+    // An item of the window, popups included, by its object name.
+    QQuickItem *item(const QString &name) const
+    {
+        return testing::itemsNamed(window.contentItem()->parentItem(), name).value(0);
+    }
+    // Whether the item exists and shows (a closed popup's rows do not).
+    bool shows(const QString &name) const
+    {
+        QQuickItem *found = item(name);
+        return found && found->isVisible();
+    }
+    void hover(QQuickItem *target)
+    {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseMove(&window, centre.toPoint());
+    }
+    void click(QQuickItem *target)
+    {
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+    }
 
     testing::ApiTestEnv env;
     QQmlEngine engine;
@@ -140,7 +163,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("locale");
         for (const char *locale : {"en_US", "ko_KR"}) {
-            for (const char *menu : {"plus", "agent", "model", "template", "knowledge"})
+            for (const char *menu : {"plus", "agent", "model", "template", "knowledge", "knowledgeFolders"})
                 QTest::addRow("%s %s", menu, locale) << QString::fromLatin1(menu) << QString::fromLatin1(locale);
         }
     }
@@ -168,11 +191,22 @@ private Q_SLOTS:
             state->selectAgent(QStringLiteral("a1"), QStringLiteral("Research Agent"), true);
         // Let the rows take their places before a menu is placed beside them.
         QTest::qWait(100);
-        if (menu == QLatin1String("knowledge")) {
+        if (menu.startsWith(QLatin1String("knowledge"))) {
             QMetaObject::invokeMethod(scene.view(), "openKnowledgePicker", Q_ARG(QVariant, QStringLiteral("Select files")),
                                       Q_ARG(QVariant, true), Q_ARG(QVariant, false));
+            auto *picker = scene.view()->findChild<KnowledgePickerState *>();
+            QVERIFY(picker);
+            QTRY_VERIFY(picker->rows()->count() > 0);
+            if (menu == QLatin1String("knowledgeFolders")) {
+                picker->selectTab(1);
+                QTRY_VERIFY(picker->rows()->count() == 30);
+                picker->reachedEnd();
+                QTRY_VERIFY(picker->rows()->count() == 35);
+            }
+            picker->tapRow(1);
         } else {
-            QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, menu));
+            QMetaObject::invokeMethod(scene.view(), "openMenu",
+                                      Q_ARG(QVariant, menu));
         }
         QTest::qWait(300);
         testing::grabScreenshot(scene.window, QStringLiteral("composer_%1_%2").arg(menu, locale));

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 import QtQuick.Controls
 
 // One attachment of the strip: a file card (180 wide) or a picture (60 × 60).
@@ -29,7 +30,27 @@ Item {
         border.color: root.uploadFailed ? "#f04438" : "#e9eaeb"
         clip: true
 
+        // Until the picture is ready (or when it fails): its BlurHash, else
+        // a grey field with an image mark.
+        AssetBuilder {
+            visible: root.isImage && picture.status !== Image.Ready && root.blurhash.length === 0
+            anchors.centerIn: parent
+            width: 24
+            height: 24
+            path: "assets/app/svg/image_type_icon.svg"
+            color: "#a4a7ae"
+        }
         Image {
+            objectName: "chipBlurHash"
+            visible: root.isImage && picture.status !== Image.Ready && root.blurhash.length > 0
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            sourceSize.width: 32
+            sourceSize.height: 32
+            source: root.isImage ? NetworkImages.blurHashSource(root.blurhash) : ""
+        }
+        Image {
+            id: picture
             visible: root.isImage
             anchors.fill: parent
             fillMode: Image.PreserveAspectCrop

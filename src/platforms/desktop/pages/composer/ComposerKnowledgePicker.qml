@@ -3,19 +3,18 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// The knowledge picker: a modal 600 × 500 dialog listing knowledge items
-// (maps with "id", "originalFilename", "storagePath", "documentId",
-// "mimeType") with a search box, the two tabs, and Cancel / Select. The
-// list comes from the knowledge state of the chat; the picker only keeps
-// the selection, in the order of picking.
+// The knowledge picker: a modal 600 × 500 dialog with the suggested
+// documents ("Recently") and the knowledge tree ("All locations") with its
+// folders, a search box, and Cancel / Select. Its texts read the same in
+// every interface language. `picked` gets the chosen files (maps with
+// "id", "originalFilename", "storagePath", "documentId", "mimeType") in the
+// order of picking.
 Popup {
     id: root
 
     property string title: "Select a template from Knowledge"
     property bool allowMultiple: false
-    property var items: []
-    property var selection: []
-    property int tab: 0
+    readonly property KnowledgePickerState pickerState: KnowledgePickerState {}
 
     signal picked(var items)
 
@@ -24,7 +23,7 @@ Popup {
     height: 500
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    onOpened: root.selection = []
+    onOpened: root.pickerState.open(root.allowMultiple)
     Overlay.modal: Rectangle { color: "#4d252b37" }
     background: Rectangle {
         radius: 12
@@ -34,11 +33,13 @@ Popup {
     Column {
         Item {
             width: root.width
-            height: 60
+            height: 64
             Text {
                 x: 20
+                width: parent.width - 260
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
+                elide: Text.ElideRight
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 color: "#181d27"
@@ -51,93 +52,238 @@ Popup {
                 height: 36
                 radius: 8
                 border.color: "#d5d7da"
+                AssetBuilder {
+                    x: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    path: "assets/app/svg/search_icon.svg"
+                    color: "#a4a7ae"
+                }
                 TextInput {
                     id: search
+                    objectName: "knowledgeSearch"
                     anchors.fill: parent
-                    anchors.leftMargin: 30
+                    anchors.leftMargin: 32
+                    anchors.rightMargin: 28
                     verticalAlignment: TextInput.AlignVCenter
                     font.pixelSize: 13
                     clip: true
+                    onTextEdited: root.pickerState.setSearchText(search.text)
+                    Connections {
+                        target: root.pickerState
+                        function onStateChanged() {
+                            if (search.text !== root.pickerState.searchText)
+                                search.text = root.pickerState.searchText
+                        }
+                    }
                 }
                 Text {
-                    x: 10
+                    x: 32
                     anchors.verticalCenter: parent.verticalCenter
-                    text: search.text.length === 0 ? "⌕   Search files" : "⌕"
+                    visible: search.text.length === 0
+                    text: "Search files"
                     font.pixelSize: 13
                     color: "#a4a7ae"
                 }
+                AssetBuilder {
+                    objectName: "knowledgeSearchClear"
+                    visible: search.text.length > 0
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    path: "assets/app/svg/close_icon.svg"
+                    color: "#717680"
+                    TapHandler { onTapped: root.pickerState.clearSearch() }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
             }
         }
-        Row {
-            x: 20
-            spacing: 24
-            Repeater {
-                model: ["Recently", "All locations"]
-                delegate: Column {
-                    id: tabItem
-                    required property string modelData
+        Item {
+            width: root.width
+            height: 30
+            Row {
+                x: 20
+                visible: !root.pickerState.inFolder
+                spacing: 24
+                Repeater {
+                    model: ["Recently", "All locations"]
+                    delegate: Column {
+                        id: tabItem
+                        required property string modelData
+                        required property int index
+                        objectName: "knowledgeTab" + tabItem.index
+                        spacing: 6
+                        Text {
+                            text: tabItem.modelData
+                            font.pixelSize: 14
+                            font.weight: Font.Medium
+                            color: root.pickerState.tab === tabItem.index ? "#181d27" : "#a4a7ae"
+                        }
+                        Rectangle {
+                            width: parent.width
+                            height: 2
+                            color: root.pickerState.tab === tabItem.index ? "#181d27" : "transparent"
+                        }
+                        TapHandler { onTapped: root.pickerState.selectTab(tabItem.index) }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    }
+                }
+            }
+            Row {
+                x: 16
+                visible: root.pickerState.inFolder
+                spacing: 6
+                AssetBuilder {
+                    objectName: "knowledgeBack"
+                    width: 20
+                    height: 20
+                    rotation: 180
+                    path: "assets/app/svg/chevron_right_icon.svg"
+                    TapHandler { onTapped: root.pickerState.back() }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                }
+                Text {
+                    width: root.width - 80
+                    text: root.pickerState.folderName
+                    elide: Text.ElideRight
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: "#181d27"
+                }
+            }
+        }
+        Rectangle { width: root.width; height: 1; color: "#e9eaeb" }
+        Item {
+            width: root.width
+            height: root.height - 64 - 30 - 1 - 64
+            Column {
+                visible: root.pickerState.isLoading
+                Repeater {
+                    model: 6
+                    delegate: Item {
+                        width: root.width
+                        height: 56
+                        Rectangle { x: 20; y: 14; width: 28; height: 28; radius: 6; color: "#f2f4f7" }
+                        Rectangle { x: 60; y: 12; width: 200; height: 14; radius: 4; color: "#f2f4f7" }
+                        Rectangle { x: 60; y: 32; width: 150; height: 10; radius: 4; color: "#f2f4f7" }
+                    }
+                }
+            }
+            Text {
+                anchors.centerIn: parent
+                visible: !root.pickerState.isLoading && list.count === 0
+                text: "Nothing available"
+                color: "#717680"
+                font.pixelSize: 14
+            }
+            ListView {
+                id: list
+                objectName: "knowledgeList"
+                anchors.fill: parent
+                visible: !root.pickerState.isLoading
+                clip: true
+                model: root.pickerState.rows
+                onContentYChanged: root.pickerState.scrolled(list.contentY, list.contentHeight - list.height)
+                ScrollBar.vertical: ScrollBar {}
+                delegate: Rectangle {
+                    id: itemRow
                     required property int index
-                    spacing: 6
-                    Text {
-                        text: tabItem.modelData
-                        font.pixelSize: 14
-                        font.weight: Font.Medium
-                        color: root.tab === tabItem.index ? "#181d27" : "#a4a7ae"
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: if (root.tab !== tabItem.index) { root.tab = tabItem.index; root.selection = [] }
+                    required property string name
+                    required property bool isFolder
+                    required property string iconPath
+                    required property int iconSize
+                    required property string detail
+                    required property bool selected
+                    objectName: "knowledgeRow"
+                    width: list.width
+                    height: 57
+                    color: itemRow.selected ? "#f5f5f5" : (rowHover.hovered ? "#fafafa" : "transparent")
+                    HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
+                    TapHandler { onTapped: root.pickerState.tapRow(itemRow.index) }
+                    AssetBuilder {
+                        x: 20 + (24 - itemRow.iconSize) / 2
+                        y: (56 - itemRow.iconSize) / 2
+                        width: itemRow.iconSize
+                        height: itemRow.iconSize
+                        path: itemRow.iconPath
+                    }
+                    Column {
+                        x: 56
+                        width: parent.width - 56 - 48
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        Text {
+                            width: parent.width
+                            text: itemRow.name
+                            elide: Text.ElideRight
+                            font.pixelSize: 14
+                            font.weight: Font.Medium
+                            color: "#181d27"
+                        }
+                        Row {
+                            spacing: 4
+                            AssetBuilder {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                path: "assets/app/svg/user_icon.svg"
+                                color: "#a4a7ae"
+                            }
+                            Text {
+                                width: itemRow.width - 56 - 48 - 16
+                                text: itemRow.detail
+                                elide: Text.ElideRight
+                                font.pixelSize: 12
+                                color: "#717680"
+                            }
                         }
                     }
+                    AssetBuilder {
+                        visible: itemRow.isFolder || itemRow.selected
+                        anchors.right: parent.right
+                        anchors.rightMargin: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        path: itemRow.isFolder ? "assets/app/svg/chevron_right_icon.svg" : "assets/app/svg/check_icon.svg"
+                        color: itemRow.isFolder ? "#a4a7ae" : "#1570ef"
+                    }
                     Rectangle {
+                        anchors.bottom: parent.bottom
                         width: parent.width
-                        height: 2
-                        color: root.tab === tabItem.index ? "#181d27" : "transparent"
+                        height: 1
+                        color: "#f2f4f7"
                     }
                 }
             }
         }
         Rectangle { width: root.width; height: 1; color: "#e9eaeb" }
-        ListView {
-            width: root.width
-            height: root.height - 60 - 26 - 1 - 64
-            clip: true
-            model: root.items
-            delegate: ComposerMenuRow {
-                id: itemRow
-                required property var modelData
-                width: root.width
-                verticalInset: 12
-                mark: itemRow.modelData.mimeType === "folder" ? "▭" : "▤"
-                title: itemRow.modelData.originalFilename
-                selected: ComposerMenus.isSelected(root.selection, itemRow.modelData.id)
-                onTapped: root.selection = ComposerMenus.toggledSelection(root.selection, itemRow.modelData, root.allowMultiple)
-                Text { visible: itemRow.selected; text: "✓"; font.pixelSize: 15 }
-            }
-            Text {
-                anchors.centerIn: parent
-                visible: root.items.length === 0
-                text: "Nothing available"
-                color: "#717680"
-            }
-        }
         Item {
             width: root.width
-            height: 64
+            height: 63
             Row {
                 anchors.right: parent.right
                 anchors.rightMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 12
-                Button {
-                    text: "Cancel"
-                    onClicked: root.close()
+                ComposerDialogButton {
+                    objectName: "knowledgeCancel"
+                    label: "Cancel"
+                    onTapped: root.close()
                 }
-                Button {
+                ComposerDialogButton {
                     objectName: "knowledgeSelect"
-                    text: "Select"
-                    enabled: root.selection.length > 0
-                    highlighted: true
-                    onClicked: { const chosen = root.selection; root.close(); root.picked(chosen) }
+                    label: "Select"
+                    primary: true
+                    enabled: root.pickerState.canSelect
+                    onTapped: {
+                        const chosen = root.pickerState.pickedItems()
+                        root.close()
+                        root.picked(chosen)
+                    }
                 }
             }
         }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // One row of the composer's menus: a mark, a title (and subtitle), and
 // whatever trailing control is put in `trailing`. Light grey under the
@@ -8,12 +9,18 @@ Rectangle {
     id: root
 
     property string mark
+    // An icon in place of the mark, drawn `iconSize` square.
+    property string iconPath
+    property int iconSize: 18
+    property color iconColor
     property string title
     property string subtitle
     property bool selected: false
     property bool tappable: true
     property int verticalInset: 12
     default property alias trailing: trailingRow.data
+
+    readonly property alias hovered: hover.hovered
 
     signal tapped()
 
@@ -31,11 +38,19 @@ Rectangle {
         id: markText
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 20
-        text: root.mark
+        width: root.iconPath.length > 0 ? root.iconSize : 20
+        text: root.iconPath.length > 0 ? "" : root.mark
         font.pixelSize: 15
         color: "#414651"
         horizontalAlignment: Text.AlignHCenter
+    }
+    AssetBuilder {
+        visible: root.iconPath.length > 0
+        anchors.centerIn: markText
+        width: root.iconSize
+        height: root.iconSize
+        path: root.iconPath
+        color: root.iconColor
     }
     Column {
         id: column

@@ -5,6 +5,8 @@ import Kestrum
 
 // The plus button's menu: files read in full, AI-ready files, web search and
 // the connectors. Source switches keep it open; every other row closes it.
+// The chosen AI-ready files are listed under their row, each with its
+// remove mark.
 Popup {
     id: root
 
@@ -27,6 +29,9 @@ Popup {
     }
 
     Flickable {
+        // Without a width of its own the clipped list shows nothing.
+        implicitWidth: root.width
+        width: root.width
         implicitHeight: Math.min(menuColumn.implicitHeight, 0.7 * (root.parent ? root.parent.height : 768))
         contentHeight: menuColumn.implicitHeight
         clip: true
@@ -38,14 +43,15 @@ Popup {
             ComposerMenuRow {
                 objectName: "plusUploadFiles"
                 width: parent.width
-                mark: "⇪"
+                iconPath: "assets/app/svg/paperclip_icon.svg"
                 title: qsTrId("btn_upload_files")
                 onTapped: { root.close(); root.uploadFiles() }
                 ComposerCountBadge { count: root.composer.uploadedFileCount }
             }
             ComposerMenuRow {
+                objectName: "plusSelectFromDrive"
                 width: parent.width
-                mark: "▭"
+                iconPath: "assets/app/svg/folder_outline_icon.svg"
                 title: qsTrId("btn_select_from_drive")
                 onTapped: { root.close(); root.selectFromKnowledge() }
                 ComposerCountBadge { count: root.composer.knowledgeFileCount }
@@ -55,16 +61,10 @@ Popup {
             ComposerMenuRow {
                 objectName: "plusSearchAiReady"
                 width: parent.width
-                mark: "✦"
+                iconPath: "assets/app/svg/ai_build_knowledge.svg"
                 title: qsTrId("menu_search_ai_ready")
                 onTapped: { root.close(); root.searchAiReady() }
                 ComposerCountBadge { count: root.composer.aiReadyFiles.count }
-                Text {
-                    visible: root.composer.aiReadyFiles.count > 0
-                    text: "›"
-                    font.pixelSize: 18
-                    color: "#a4a7ae"
-                }
             }
             Repeater {
                 model: root.composer.aiReadyFiles
@@ -72,19 +72,25 @@ Popup {
                     id: readyRow
                     required property string key
                     required property string name
+                    objectName: "aiReadyFile"
                     width: menuColumn.width
                     verticalInset: 8
-                    mark: "▤"
+                    iconPath: "assets/app/svg/file_text_icon.svg"
+                    iconColor: "#717680"
                     title: readyRow.name
                     tappable: false
-                    Text {
-                        text: "×"
-                        font.pixelSize: 14
-                        color: "#717680"
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: root.composer.removeAttachment(readyRow.key)
+                    Item {
+                        width: 18
+                        height: 18
+                        AssetBuilder {
+                            anchors.centerIn: parent
+                            width: 14
+                            height: 14
+                            path: "assets/app/svg/close_icon.svg"
+                            color: "#717680"
                         }
+                        TapHandler { onTapped: root.composer.removeAttachment(readyRow.key) }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
             }
@@ -94,13 +100,16 @@ Popup {
                 objectName: "plusWeb"
                 width: parent.width
                 verticalInset: 10
-                mark: "◍"
+                iconPath: "assets/app/svg/globe.svg"
+                iconSize: 20
+                iconColor: "#414651"
                 title: qsTrId("menu_web")
                 onTapped: root.composer.toggleSource("web")
-                Text {
+                AssetBuilder {
                     visible: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected("web")
-                    text: "✓"
-                    font.pixelSize: 16
+                    width: 18
+                    height: 18
+                    path: "assets/app/svg/check_icon.svg"
                     color: "#1570ef"
                 }
             }
@@ -108,34 +117,46 @@ Popup {
             ComposerSectionLabel { text: qsTrId("section_connectors") }
             Repeater {
                 model: [
-                    { "source": "google_drive", "title": qsTrId("connector_google_drive"), "mark": "△" },
-                    { "source": "slack", "title": qsTrId("connector_slack"), "mark": "#" },
-                    { "source": "gmail", "title": qsTrId("connector_gmail"), "mark": "✉" }
+                    { "source": "google_drive", "title": qsTrId("connector_google_drive") },
+                    { "source": "slack", "title": qsTrId("connector_slack") },
+                    { "source": "gmail", "title": qsTrId("connector_gmail") }
                 ]
                 delegate: ComposerMenuRow {
                     id: connectorRow
                     required property var modelData
                     readonly property bool usable: root.usableConnectors.indexOf(connectorRow.modelData.source) >= 0
+                    objectName: "plusConnector_" + connectorRow.modelData.source
                     width: menuColumn.width
                     verticalInset: 10
-                    mark: connectorRow.modelData.mark
+                    iconPath: ComposerMenus.sourceIcon(connectorRow.modelData.source)
+                    iconSize: 20
                     title: connectorRow.modelData.title
                     tappable: false
                     ToggleSwitch {
+                        objectName: "connectorSwitch"
                         visible: connectorRow.usable
                         value: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected(connectorRow.modelData.source)
                         onToggled: root.composer.toggleSource(connectorRow.modelData.source)
                     }
-                    Text {
+                    Row {
+                        objectName: "connectorConnect"
                         visible: !connectorRow.usable
-                        text: qsTrId("btn_connect") + "  ↗"
-                        font.pixelSize: 13
-                        color: "#717680"
-                        MouseArea {
-                            anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: { root.close(); root.connectRequested(connectorRow.modelData.source) }
+                        spacing: 4
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId("btn_connect")
+                            font.pixelSize: 13
+                            color: "#717680"
                         }
+                        AssetBuilder {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 16
+                            height: 16
+                            path: "assets/app/svg/external_link_icon.svg"
+                            color: "#717680"
+                        }
+                        TapHandler { onTapped: { root.close(); root.connectRequested(connectorRow.modelData.source) } }
+                        HoverHandler { cursorShape: Qt.PointingHandCursor }
                     }
                 }
             }

@@ -14,11 +14,19 @@ Item {
     readonly property ComposerState composer: ComposerState {}
     property var agents: []
     property var models: []
+    // Not read any more: the knowledge picker loads its own lists. Kept so
+    // that hosts passing it still load.
     property var knowledgeItems: []
-    property var usableConnectors: []
+    // Connector sources ("gmail", "google_drive", "slack") that can feed a
+    // prompt; by default those of the workspace's connectors as last loaded.
+    property var usableConnectors: AIConnectorsProvider.usableSources
 
     signal createAgent()
     signal connectRequested(string source)
+    // The connect flow a "Connect" of the plus menu asks for: a map with
+    // "connectorType", "clientId" and "scopes". The host opens the flow and
+    // reports its end through AIConnectorsProvider.connectFlowFinished().
+    signal connectFlowRequested(var request)
 
     // Opens a menu beside its trigger, as a tap on the trigger does.
     function openMenu(name) {
@@ -234,7 +242,12 @@ Item {
                         height: 30
                         radius: 6
                         border.color: "#e9eaeb"
-                        Text { anchors.centerIn: parent; text: "+"; font.pixelSize: 18; color: "#414651" }
+                        AssetBuilder {
+                            anchors.centerIn: parent
+                            width: 16
+                            height: 16
+                            path: "assets/app/svg/plus_icon.svg"
+                        }
                         ComposerCountBadge {
                             count: root.composer.attachmentCount
                             x: parent.width - width + 6
@@ -272,50 +285,92 @@ Item {
                         delegate: Rectangle {
                             id: sourceChip
                             required property string modelData
-                            height: 30
-                            width: sourceLabel.implicitWidth + 16 + (chipHover.hovered ? 20 : 0)
+                            objectName: "sourceChip_" + sourceChip.modelData
+                            height: 28
+                            width: 16 + 14 + (chipHover.hovered ? 6 + 14 : 0)
                             radius: 6
                             color: chipHover.hovered ? "#e9eaeb" : "white"
                             Behavior on color { ColorAnimation { duration: 120 } }
                             HoverHandler { id: chipHover }
-                            Text {
-                                id: sourceLabel
+                            ToolTip.visible: chipHover.hovered
+                            ToolTip.delay: 0
+                            ToolTip.text: ComposerMenus.sourceTooltip(sourceChip.modelData)
+                            AssetBuilder {
                                 x: 8
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: sourceChip.modelData === "web" ? "◍ " + qsTrId("menu_web") : "◆ " + sourceChip.modelData
-                                font.pixelSize: 12
+                                width: 14
+                                height: 14
+                                path: ComposerMenus.sourceIcon(sourceChip.modelData)
                             }
-                            Text {
+                            AssetBuilder {
                                 visible: chipHover.hovered
                                 anchors.right: parent.right
-                                anchors.rightMargin: 6
+                                anchors.rightMargin: 8
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: "×"
-                                MouseArea { anchors.fill: parent; onClicked: root.composer.removeSource(sourceChip.modelData) }
+                                width: 14
+                                height: 14
+                                path: "assets/app/svg/close_icon.svg"
+                                color: "#717680"
+                                TapHandler { onTapped: root.composer.removeSource(sourceChip.modelData) }
                             }
                         }
                     }
+                    Row {
+                        objectName: "templateUploading"
+                        visible: root.composer.isTemplateUploading
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 6
+                        BusyIndicator {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14
+                            height: 14
+                            running: root.composer.isTemplateUploading
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId("text_uploading")
+                            font.pixelSize: 13
+                            color: "#414651"
+                        }
+                    }
                     Rectangle {
-                        visible: root.composer.templateLabel.length > 0 || root.composer.isAutoTemplate
+                        visible: !root.composer.isTemplateUploading && (root.composer.templateLabel.length > 0 || root.composer.isAutoTemplate)
+                        objectName: "templateChip"
                         height: 32
-                        width: templateText.implicitWidth + 40
+                        width: Math.min(templateText.implicitWidth, 220) + 10 + 14 + 6 + 6 + 14 + 10
                         radius: 8
                         color: "#252b37"
-                        Text {
-                            id: templateText
+                        AssetBuilder {
+                            id: templateIcon
                             x: 10
                             anchors.verticalCenter: parent.verticalCenter
-                            text: root.composer.isAutoTemplate ? "✧ " + qsTrId("text_auto_template") : "▦ " + root.composer.templateLabel
+                            width: 14
+                            height: 14
+                            path: root.composer.templateIcon
+                            color: "white"
+                        }
+                        Text {
+                            id: templateText
+                            anchors.left: templateIcon.right
+                            anchors.leftMargin: 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(templateText.implicitWidth, 220)
+                            elide: Text.ElideRight
+                            text: root.composer.isAutoTemplate ? qsTrId("text_auto_template") : root.composer.templateLabel
                             color: "white"
                             font.pixelSize: 13
                         }
-                        Text {
+                        AssetBuilder {
+                            objectName: "templateClear"
                             anchors.right: parent.right
                             anchors.rightMargin: 10
                             anchors.verticalCenter: parent.verticalCenter
-                            text: "×"
+                            width: 14
+                            height: 14
+                            path: "assets/app/svg/close_icon.svg"
                             color: "white"
-                            MouseArea { anchors.fill: parent; onClicked: root.composer.clearTemplate() }
+                            TapHandler { onTapped: root.composer.clearTemplate() }
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
                     }
                 }
@@ -324,6 +379,7 @@ Item {
 
         // Enhance.
         Rectangle {
+            objectName: "enhanceButton"
             anchors.right: parent.right
             anchors.rightMargin: 12
             y: (root.composer.strip.count > 0 ? 74 : 14) + (root.composer.showsQuickPrompt ? 58 : 0)
@@ -331,11 +387,29 @@ Item {
             height: 30
             radius: 6
             border.color: root.composer.readyToSend ? "#2e90fa" : "#d5d7da"
-            Text {
+            AssetBuilder {
                 anchors.centerIn: parent
-                text: "✦"
+                visible: !root.composer.isEnhancing
+                width: 16
+                height: 16
+                path: "assets/app/svg/wand_sparkles_icon.svg"
                 color: root.composer.readyToSend ? "#2e90fa" : "#a4a7ae"
             }
+            BusyIndicator {
+                anchors.centerIn: parent
+                visible: root.composer.isEnhancing
+                running: root.composer.isEnhancing
+                width: 16
+                height: 16
+            }
+            TapHandler { onTapped: root.composer.enhancePrompt() }
+            HoverHandler { cursorShape: root.composer.readyToSend ? Qt.PointingHandCursor : Qt.ArrowCursor }
+        }
+    }
+    Connections {
+        target: root.composer
+        function onPromptEnhanced() {
+            field.cursorPosition = field.length
         }
     }
 
@@ -349,7 +423,10 @@ Item {
         onUploadFiles: root.composer.pickFiles()
         onSelectFromKnowledge: root.openKnowledgePicker(qsTrId("dialog_select_files_from_knowledge"), true, false)
         onSearchAiReady: root.openKnowledgePicker(qsTrId("menu_search_ai_ready"), true, true)
-        onConnectRequested: (source) => root.connectRequested(source)
+        onConnectRequested: (source) => {
+            root.connectRequested(source)
+            root.connectFlowRequested(AIConnectorsProvider.connectRequest(source))
+        }
     }
     ComposerAgentMenu {
         id: agentMenu
@@ -375,18 +452,18 @@ Item {
         onOpened: root.placeBelowOrAbove(templateMenu, templateButton, 320)
         composer: root.composer
         onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)
+        onUploadOwn: root.composer.pickTemplateFile()
     }
     ComposerKnowledgePicker {
         id: picker
         property bool aiReady: false
         parent: Overlay.overlay
         anchors.centerIn: parent
-        items: root.knowledgeItems
         onPicked: (items) => {
             if (picker.allowMultiple)
                 root.composer.addKnowledgeItems(items, picker.aiReady)
             else if (items.length > 0)
-                root.composer.setTemplate(items[0].originalFilename, false)
+                root.composer.setTemplateFromKnowledge(items[0])
             field.forceActiveFocus()
         }
     }

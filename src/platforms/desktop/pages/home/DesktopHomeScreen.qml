@@ -84,7 +84,12 @@ Rectangle {
             homeState.send();
         }
     }
-    Component.onCompleted: homeState.loadAfterFirstFrame()
+    Component.onCompleted: {
+        homeState.loadAfterFirstFrame();
+        // The composer's plus menu offers the connectors that can feed a
+        // prompt.
+        AIConnectorsProvider.reload();
+    }
 
     NumberAnimation {
         id: scrollUp
@@ -140,6 +145,9 @@ Rectangle {
                     objectName: "homePrompt"
                     width: parent.width
                     Component.onCompleted: prompt.composer.canUseAi = true
+                    // Connectors are connected in the settings until the
+                    // connect flow opens here.
+                    onConnectRequested: root.navigateToConnectors()
                 }
                 Text {
                     objectName: "aiAccessNotice"

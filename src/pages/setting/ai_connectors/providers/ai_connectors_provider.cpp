@@ -1,0 +1,98 @@
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
+
+#include "core/logging.h"
+
+namespace kestrum::connectors {
+
+AIConnectorsProvider::AIConnectorsProvider(core::Container &container)
+    : core::Notifier<AIConnectorsUIModel>(core::Scope::Workspace)
+    , m_container(container)
+    , m_api(container)
+{
+}
+
+QStringList AIConnectorsProvider::usableSources() const
+{
+    QStringList sources;
+    for (const ConnectedConnectorData &connector : state().connectedConnectors) {
+        const QString source = connector_type::wireName(connector.type);
+        // Only the first connector of a kind counts.
+        if (!sources.contains(source) && connectorFor(source) == &connector && connector.isUsableSource())
+            sources.append(source);
+    }
+    return sources;
+}
+
+QCoro::Task<void> AIConnectorsProvider::loadConnectors()
+{
+    update([](AIConnectorsUIModel &next) {
+        next.isLoading = true;
+        next.errorMessage.reset();
+    });
+    const auto answer = co_await guarded(m_load, m_api.getListConnector(), [this](const QString &message) {
+        qCDebug(lcState) << "Error loading connectors:" << message;
+        update([&](AIConnectorsUIModel &next) {
+            next.isLoading = false;
+            next.errorMessage = message;
+            next.connectedConnectors.clear();
+        });
+    });
+    if (!answer)
+        co_return;
+    QList<ConnectedConnectorData> connected;
+    for (const models::ConnectorData &record : answer->data) {
+        if (record.isConnected.value_or(false))
+            connected.append(ConnectedConnectorData::fromApiData(record));
+    }
+    update([&](AIConnectorsUIModel &next) {
+        next.isLoading = false;
+        next.errorMessage.reset();
+        next.connectedConnectors = std::move(connected);
+    });
+}
+
+void AIConnectorsProvider::reload()
+{
+    run(loadConnectors(), [] {});
+}
+
+void AIConnectorsProvider::setMemberRole(bool member)
+{
+    update([&](AIConnectorsUIModel &next) { next.isMemberRole = member; });
+}
+
+const ConnectedConnectorData *AIConnectorsProvider::connectorFor(const QString &source) const
+{
+    const auto type = connector_type::fromSource(source);
+    if (!type)
+        return nullptr;
+    for (const ConnectedConnectorData &connector : state().connectedConnectors) {
+        if (connector.type == *type)
+            return &connector;
+    }
+    return nullptr;
+}
+
+bool AIConnectorsProvider::isSourceConnected(const QString &source) const
+{
+    const ConnectedConnectorData *connector = connectorFor(source);
+    return connector && connector->isUsableSource();
+}
+
+QVariantMap AIConnectorsProvider::connectRequest(const QString &source) const
+{
+    const auto type = connector_type::fromSource(source);
+    if (!type)
+        return {};
+    return {{QStringLiteral("connectorType"), connector_type::wireName(*type)},
+            {QStringLiteral("clientId"), m_container.env().googleConnectorId},
+            {QStringLiteral("scopes"), connector_type::scopes(*type)}};
+}
+
+void AIConnectorsProvider::connectFlowFinished(bool connected)
+{
+    if (connected)
+        reload();
+}
+
+} // namespace kestrum::connectors

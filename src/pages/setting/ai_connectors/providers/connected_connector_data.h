@@ -1,0 +1,39 @@
+#pragma once
+
+// One connected connector of the workspace as the screens see it, built
+// from the service's record of it.
+
+#include "models/remote/connect/list_connector_response.h"
+#include "pages/setting/ai_connectors/providers/connector_type.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace kestrum::connectors {
+
+struct ConnectedConnectorData {
+    QString id; // "" when the record has none
+    ConnectorType type = ConnectorType::gmail;
+    std::optional<QString> teamName;
+    std::optional<QString> emailOwnerConnector;
+    std::optional<QString> status;     // "error", "disconnecting", "active", ...
+    std::optional<QString> statusSync; // "syncing", "completed", ...
+    std::optional<QString> message;
+    std::optional<bool> isLoggedIn;
+    std::optional<bool> isConnected;
+    std::optional<bool> isSelectedChannel;
+    std::optional<bool> isOwnerConnector;
+    std::optional<QDateTime> lastSyncAt; // none when absent or unreadable
+    std::optional<qint64> percentSync;
+    models::ConnectorData rawData;
+
+    static ConnectedConnectorData fromApiData(const models::ConnectorData &record);
+    // Whether the connector can feed a prompt: logged in, and synchronised
+    // ("completed") or synchronised once before (a last sync time).
+    bool isUsableSource() const;
+    bool operator==(const ConnectedConnectorData &) const = default;
+};
+
+} // namespace kestrum::connectors
