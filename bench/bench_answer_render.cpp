@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QQuickItem>
 
@@ -48,20 +49,31 @@ Flickable {
 }
 )";
 
+// One frame as the application makes it: posted work (the answer's layout
+// settling) done, then the window laid out and drawn.
+void frame(testing::WidgetWindow &window)
+{
+    QCoreApplication::processEvents();
+    (void)window.window().grabWindow();
+}
+
 void BM_StreamingTickBlocks20KB(benchmark::State &state)
 {
     const QString text = answerOf(20 * 1024);
     rendering::RenderOptions options;
     options.streaming = true;
     rendering::AnswerBlockModel model;
-    model.setBlocks(rendering::renderAnswer(text.left(text.size() - 64), options));
+    // Arg 1: with the pieces of the previous tick kept, as the view does.
+    rendering::RenderCache cache;
+    rendering::RenderCache *kept = state.range(0) == 1 ? &cache : nullptr;
+    model.setBlocks(rendering::renderAnswer(text.left(text.size() - 64), options, kept));
     qsizetype n = text.size() - 64;
     for (auto _ : state) {
         n = n + 2 > text.size() ? text.size() - 64 : n + 2;
-        model.setBlocks(rendering::renderAnswer(text.left(n), options));
+        model.setBlocks(rendering::renderAnswer(text.left(n), options, kept));
     }
 }
-BENCHMARK(BM_StreamingTickBlocks20KB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamingTickBlocks20KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_FirstRenderBlocks100KB(benchmark::State &state)
 {
@@ -84,16 +96,34 @@ void BM_StreamingTickView20KB(benchmark::State &state)
     const QString text = answerOf(20 * 1024);
     answer->setStreaming(true);
     answer->setText(text.left(text.size() - 64));
-    (void)window.window().grabWindow();
+    frame(window);
+    // Arg 1: the view follows the end of the answer as the chat does while
+    // it streams, so the growing block is on screen; 0: the top is shown.
+    const bool followEnd = state.range(0) == 1;
     qsizetype n = text.size() - 64;
     for (auto _ : state) {
         n = n + 2 > text.size() ? text.size() - 64 : n + 2;
         answer->setText(text.left(n));
         benchmark::DoNotOptimize(view->height());
-        (void)window.window().grabWindow();
+        if (followEnd)
+            root->setProperty("contentY", qMax<qreal>(0, view->height() - 768));
+        frame(window);
     }
 }
-BENCHMARK(BM_StreamingTickView20KB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StreamingTickView20KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A frame with nothing changed: what drawing the window costs by itself.
+void BM_UnchangedFrame(benchmark::State &state)
+{
+    testing::WidgetWindow window(QSize(1366, 768));
+    QQuickItem *root = window.load(kView);
+    auto *view = root->property("answer").value<QQuickItem *>();
+    view->property("viewState").value<AnswerViewState *>()->setText(answerOf(20 * 1024));
+    frame(window);
+    for (auto _ : state)
+        frame(window);
+}
+BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FirstRenderView100KB(benchmark::State &state)
 {
@@ -105,11 +135,11 @@ void BM_FirstRenderView100KB(benchmark::State &state)
         auto *answer = view->property("viewState").value<AnswerViewState *>();
         answer->setText(QString());
         state.PauseTiming();
-        (void)window.window().grabWindow();
+        frame(window);
         state.ResumeTiming();
         answer->setText(text);
         benchmark::DoNotOptimize(view->height());
-        (void)window.window().grabWindow();
+        frame(window);
     }
 }
 BENCHMARK(BM_FirstRenderView100KB)->Unit(benchmark::kMillisecond);

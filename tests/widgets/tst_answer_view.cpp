@@ -3,9 +3,11 @@
 // mail, and no web engine for an answer without diagrams.
 
 #include "generated/locale_controller.h"
+#include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "widget_window.h"
+#include "widgets/answer/answer_block_layout.h"
 #include "widgets/answer/answer_view_state.h"
 
 #include <QClipboard>
@@ -15,6 +17,8 @@
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace kestrum;
 
@@ -29,6 +33,8 @@ QString longAnswer(bool korean)
         + u"\n\n## Details\n\n- Costs fell by `3%` [1]\n- Hiring paused, see [the plan](https://example.com/plan)\n"
           u"- [Unsafe](javascript:alert(1)) links show only their words\n\n1. First\n2. Second\n\n"
           u"> Growth is expected to continue.\n\n"
+          u"Growth $g = \\frac{r_1 - r_0}{r_0}$ compounds: $$\\sum_{n=1}^{\\infty} \\frac{1}{n^2} = \\frac{\\pi^2}{6}$$\n\n"
+          u"$$\\sqrt{x^2 + y^2} \\leq |x| + |y|$$\n\n"
           u"| Region | Sales | Change |\n|:--|--:|:-:|\n| North | 120 | +4% |\n| South | 80 | **-2%** [2] |\n\n"
           u"```python\ndef total(xs):\n    # the sum\n    return sum(xs)\n```\n\n"
           u"```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n```\n\n<varnTips icon=\"info\">"_qs
@@ -113,6 +119,45 @@ qint64 residentMegabytes()
     return -1;
 }
 
+// A finished answer of `blocks` paragraphs, lists and tables, English and
+// Korean, with badges.
+QString manyBlocks(int blocks)
+{
+    QString text;
+    for (int i = 0; i < blocks; ++i) {
+        switch (i % 4) {
+        case 0:
+            text += QStringLiteral("Paragraph %1: revenue grew in the quarter, led by exports and services [%2]. "
+                                   "The outlook stays stable for the coming year.\n\n")
+                        .arg(i)
+                        .arg(i % 9 + 1);
+            break;
+        case 1:
+            text += QStringLiteral("- 서울 %1\n- Busan\n- Jeju [2]\n\n").arg(i);
+            break;
+        case 2:
+            text += QStringLiteral("3분기 매출은 전년 대비 증가했습니다 %1. 수출이 성장을 이끌었습니다.\n\n").arg(i);
+            break;
+        default:
+            text += QStringLiteral("| Region %1 | Sales |\n|---|--:|\n| North | 120 |\n\n").arg(i);
+        }
+    }
+    return text;
+}
+
+// The first shown block wholly inside the window, and where it is.
+QQuickItem *firstWhollyShown(AnswerBlockLayout *layout, QQuickWindow &window, QPointF *at)
+{
+    for (QQuickItem *item : layout->liveItems()) {
+        const QPointF top = item->mapToScene(QPointF(0, 0));
+        if (top.y() >= 0 && top.y() + item->height() <= window.height()) {
+            *at = top;
+            return item;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestAnswerView : public QObject {
@@ -162,17 +207,32 @@ private Q_SLOTS:
         state->setText(text);
         state->setStreaming(false);
         QCOMPARE(kinds(*state->blocks()),
-                 u"heading,paragraph,heading,list,list,quote,table,code,diagram,tip,rule,canvas,paragraph"_qs);
+                 u"heading,paragraph,heading,list,list,quote,paragraph,paragraph,table,code,diagram,tip,rule,canvas,paragraph"_qs);
         QTRY_VERIFY(answer->height() > 900);
-        QVERIFY(named(answer, u"tableCell"_qs));
-        QVERIFY(named(answer, u"codeLineNumbers"_qs));
-        QVERIFY(named(answer, u"tipText"_qs));
-        QCOMPARE(named(answer, u"canvasOpen"_qs)->isVisible(), true);
+        // Blocks are made as they come near the screen: scroll down to each.
+        auto *flick = root->property("flick").value<QQuickItem *>();
+        const auto reach = [&](const QString &name) -> QQuickItem * {
+            for (qreal y = 0; y < answer->height(); y += 300) {
+                flick->setProperty("contentY", y);
+                QCoreApplication::processEvents();
+                if (QQuickItem *item = named(answer, name))
+                    return item;
+            }
+            return nullptr;
+        };
+        QVERIFY(reach(u"tableCell"_qs));
+        QVERIFY(reach(u"codeLineNumbers"_qs));
+        QVERIFY(reach(u"tipText"_qs));
+        QCOMPARE(reach(u"canvasOpen"_qs)->isVisible(), true);
         // The code comes back highlighted from the worker (keywords in purple).
+        reach(u"codeText"_qs);
         const auto highlighted = [answer] {
-            return named(answer, u"codeText"_qs)->property("text").toString().contains(u"#9d3db5", Qt::CaseInsensitive);
+            QQuickItem *code = named(answer, u"codeText"_qs);
+            return code && code->property("text").toString().contains(u"#9d3db5", Qt::CaseInsensitive);
         };
         QTRY_VERIFY_WITH_TIMEOUT(highlighted(), 10000);
+        flick->setProperty("contentY", 0);
+        QCoreApplication::processEvents();
 
         const QString suffix = korean ? u"_ko"_qs : u"_en"_qs;
         testing::grabScreenshot(window.window(), u"answer_view_top"_qs + suffix);
@@ -180,7 +240,9 @@ private Q_SLOTS:
         testing::grabScreenshot(window.window(), u"answer_view_middle"_qs + suffix);
         root->property("flick").value<QQuickItem *>()->setProperty("contentY", answer->height() - 700);
         testing::grabScreenshot(window.window(), u"answer_view_end"_qs + suffix);
-        QVERIFY(highlighted());
+        // Made again after scrolling away, the code is highlighted again.
+        reach(u"codeText"_qs);
+        QTRY_VERIFY(highlighted());
         if (korean)
             window.container().get<LocaleController>().setLocale(u"en_US"_qs);
     }
@@ -274,6 +336,120 @@ private Q_SLOTS:
         qInfo("web engine: %d helper processes before, %d after; %lld MB resident before, %lld MB after",
               processesBefore, webEngineProcesses(), memoryBefore, residentMegabytes());
         testing::grabScreenshot(window.window(), u"answer_view_diagram"_qs);
+
+        // A finished diagram that does not parse shows the renderer's message.
+        state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  A[Plan] --> --> B[\n```"_qs);
+        QTest::qWait(3000);
+        testing::grabScreenshot(window.window(), u"answer_view_diagram_error"_qs);
+    }
+
+    // A long finished answer makes items only for the blocks near the
+    // screen; scrolling makes the others, and a block measured above the
+    // screen does not move what the user reads.
+    void longAnswerMakesOnlyShownBlocks()
+    {
+        testing::WidgetWindow window(QSize(1366, 768));
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        auto *flick = root->property("flick").value<QQuickItem *>();
+        AnswerBlockLayout *layout = state->layout();
+        state->setText(manyBlocks(400));
+        QCoreApplication::processEvents();
+        QCOMPARE(state->blocks()->count(), 400);
+        const qsizetype madeAtTop = layout->liveItems().size();
+        QVERIFY2(madeAtTop > 3 && madeAtTop < 60, qPrintable(QString::number(madeAtTop)));
+        QVERIFY(answer->height() > 20000);
+        // The blocks, then the copy action of the finished answer.
+        QCOMPARE(named(answer, u"answerCopy"_qs)->y(), layout->contentHeight() + AnswerBlockLayout::kSpacing);
+        // The first blocks are laid one under the other with the spacing.
+        const auto items = layout->liveItems();
+        QCOMPARE(items.at(1)->y(), items.at(0)->y() + items.at(0)->height() + AnswerBlockLayout::kSpacing);
+
+        // Into the middle: the blocks there are made, the top ones let go.
+        flick->setProperty("contentY", answer->height() / 2);
+        QCoreApplication::processEvents();
+        QVERIFY(layout->itemAt(0) == nullptr);
+        QPointF before;
+        QQuickItem *reading = firstWhollyShown(layout, window.window(), &before);
+        QVERIFY(reading);
+        // Blocks above settle to their real heights; the one being read
+        // stays where it is.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(reading->mapToScene(QPointF(0, 0)), before);
+        QVERIFY(layout->liveItems().size() < 80);
+        testing::grabScreenshot(window.window(), u"answer_view_long_middle"_qs);
+
+        // Scrolling on makes what comes into view.
+        const qreal end = answer->height() + 48 - 768;
+        flick->setProperty("contentY", end);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(layout->itemAt(399) != nullptr);
+        QTRY_COMPARE(flick->property("contentHeight").toReal(), answer->height() + 48);
+    }
+
+    // A drag from one paragraph into another selects across them; copying
+    // gives every selected block, badges as "[N]".
+    void dragSelectsAcrossBlocks()
+    {
+        testing::WidgetWindow window(QSize(1366, 768));
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        state->setText(u"First words [1].\n\nSecond line.\n\nThird part [2] ends."_qs);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(state->layout()->liveItems().size(), 3);
+        const auto items = state->layout()->liveItems();
+        const QPoint press = items.at(0)->mapToScene(QPointF(1, items.at(0)->height() / 2)).toPoint();
+        const QPoint end = items.at(2)->mapToScene(QPointF(780, items.at(2)->height() / 2)).toPoint();
+
+        QTest::mousePress(&window.window(), Qt::LeftButton, {}, press);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&window.window(), press + (end - press) * step / 10);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(&window.window(), Qt::LeftButton, {}, end);
+        QCoreApplication::processEvents();
+        QCOMPARE(items.at(1)->property("selectedText").toString(), u"Second line."_qs);
+        QTest::keySequence(&window.window(), QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"First words [1].\n\nSecond line.\n\nThird part [2] ends."_qs);
+
+        // A new press clears what the drag selected in the other blocks.
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, end);
+        QCoreApplication::processEvents();
+        QCOMPARE(items.at(1)->property("selectedText").toString(), QString());
+    }
+
+    // The sentence a selected badge closes is highlighted in a table cell
+    // as in a paragraph.
+    void tableCellHighlightsCitedSentence()
+    {
+        testing::WidgetWindow window(QSize(1366, 768));
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        state->setText(u"| Note |\n|---|\n| Sales rose. Costs fell [2] |"_qs);
+        QCoreApplication::processEvents();
+        QVERIFY(state->activateLink(u"citation:2_0"_qs));
+        QCoreApplication::processEvents();
+        const auto highlighted = [answer] {
+            for (QQuickItem *cell : testing::itemsNamed(answer, u"tableCell"_qs)) {
+                auto *document = cell->property("textDocument").value<QQuickTextDocument *>();
+                for (QTextBlock block = document->textDocument()->begin(); block.isValid(); block = block.next()) {
+                    for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+                        if (range.format.hasProperty(QTextFormat::BackgroundBrush))
+                            return block.text().mid(range.start, range.length);
+                    }
+                }
+            }
+            return QString();
+        };
+        QTRY_COMPARE(highlighted(), u"Costs fell "_qs);
+        testing::grabScreenshot(window.window(), u"answer_view_table_citation"_qs);
     }
 };
 

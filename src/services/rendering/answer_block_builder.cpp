@@ -1,5 +1,6 @@
 #include "services/rendering/answer_block_builder.h"
 
+#include "services/rendering/math_text.h"
 #include "services/rendering/tip_data.h"
 
 #include <md4c.h>
@@ -83,6 +84,23 @@ QString escaped(QStringView text)
     return text.toString().toHtmlEscaped();
 }
 
+// Appends `text` with <, >, & and " escaped (what toHtmlEscaped does),
+// without a copy of its own.
+void appendEscaped(QString &out, QStringView text)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        const char16_t *entity = c == u'<' ? u"&lt;" : c == u'>' ? u"&gt;" : c == u'&' ? u"&amp;" : c == u'"' ? u"&quot;" : nullptr;
+        if (!entity)
+            continue;
+        out.append(text.mid(from, i - from));
+        out.append(QStringView(entity));
+        from = i + 1;
+    }
+    out.append(text.mid(from));
+}
+
 CellAlign cellAlign(MD_ALIGN align)
 {
     switch (align) {
@@ -98,7 +116,7 @@ CellAlign cellAlign(MD_ALIGN align)
 }
 
 // What an open span wrote, so its end writes the matching close.
-enum class OpenSpan { Plain, Tag, Citation, Picture };
+enum class OpenSpan { Plain, Tag, Citation, Picture, Math };
 
 struct SpanRecord {
     OpenSpan kind = OpenSpan::Plain;
@@ -205,8 +223,11 @@ public:
             break;
         case MD_SPAN_LATEXMATH:
         case MD_SPAN_LATEXMATH_DISPLAY:
-            record = {OpenSpan::Tag, QStringLiteral("</i></span>"), {}};
-            *m_html += QStringLiteral("<span style=\"font-family: serif;\"><i>");
+            record = {OpenSpan::Math, QString(), {}};
+            m_inMath = true;
+            m_math.clear();
+            if (type == MD_SPAN_LATEXMATH_DISPLAY)
+                m_displayMath = true;
             break;
         case MD_SPAN_A: {
             QString href = attributeText(static_cast<MD_SPAN_A_DETAIL *>(detail)->href);
@@ -251,6 +272,20 @@ public:
             m_inCitation = false;
             writeBadge(record.href);
             break;
+        case OpenSpan::Math:
+            m_inMath = false;
+            if (type == MD_SPAN_LATEXMATH && !looksLikeMaths(m_math)) {
+                // Text between two prices: shown as written.
+                const QString written = u'$' + m_math + u'$';
+                *m_html += escaped(written);
+                *m_plain += written;
+                m_textOutsideMath = true;
+                break;
+            }
+            *m_html += QStringLiteral("<span style=\"font-family: serif;\">") + mathToHtml(m_math)
+                + QStringLiteral("</span>");
+            *m_plain += m_math;
+            break;
         case OpenSpan::Picture:
             if (type == MD_SPAN_IMG && m_pictureDepth > 0 && --m_pictureDepth == 0)
                 writePicture(record.href);
@@ -283,6 +318,10 @@ public:
         default:
             words = piece;
         }
+        if (m_inMath) {
+            m_math += words;
+            return 0;
+        }
         if (m_inCitation) {
             m_citationNumber += words;
             return 0;
@@ -294,14 +333,16 @@ public:
         if (m_inCodeBlock) {
             m_block.plain += words;
             if (m_codeIsNested)
-                *m_html += escaped(words);
+                appendEscaped(*m_html, words);
             return 0;
         }
         *m_plain += words;
+        if (!words.trimmed().isEmpty())
+            m_textOutsideMath = true;
         if (words == u"\n" && type != MD_TEXT_CODE)
             *m_html += QStringLiteral("<br/>");
         else
-            *m_html += escaped(words);
+            appendEscaped(*m_html, words);
         return 0;
     }
 
@@ -313,6 +354,8 @@ private:
         m_plain = &m_block.plain;
         m_pictures.clear();
         m_textOutsidePictures = false;
+        m_displayMath = false;
+        m_textOutsideMath = false;
         switch (type) {
         case MD_BLOCK_P:
             m_block.kind = BlockKind::Paragraph;
@@ -398,6 +441,9 @@ private:
             if (finishParagraphAsPictures())
                 return;
             finishParagraphAsTip();
+            // A paragraph of display maths only stands centred.
+            if (m_block.kind == BlockKind::Paragraph && m_displayMath && !m_textOutsideMath)
+                m_block.html = QStringLiteral("<div align=\"center\">") + m_block.html + QStringLiteral("</div>");
             break;
         default:
             break;
@@ -566,9 +612,16 @@ private:
         }
         const int height = m_options.badgeHeight;
         const int width = height + (int(number.size()) - 1) * (height * 5 / 9);
-        *m_html += QStringLiteral("<a href=\"citation:%1\"><img src=\"image://badge/%2\" width=\"%3\" "
-                                  "height=\"%4\" style=\"vertical-align: middle\"/></a>")
-                       .arg(citation.key, number, QString::number(width + 4), QString::number(height));
+        QString &html = *m_html;
+        html += u"<a href=\"citation:";
+        html += citation.key;
+        html += u"\"><img src=\"image://badge/";
+        html += number;
+        html += u"\" width=\"";
+        html += QString::number(width + 4);
+        html += u"\" height=\"";
+        html += QString::number(height);
+        html += u"\" style=\"vertical-align: middle\"/></a>";
         *m_plain += u'[' + number + u']';
         m_block.citations.append(citation);
     }
@@ -607,6 +660,11 @@ private:
 
     bool m_inCitation = false;
     QString m_citationNumber;
+
+    bool m_inMath = false;
+    QString m_math;
+    bool m_displayMath = false;
+    bool m_textOutsideMath = false;
 
     int m_pictureDepth = 0;
     QString m_pictureAlt;

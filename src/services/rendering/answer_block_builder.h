@@ -45,6 +45,11 @@ public:
         return out;
     }
 
+    // How many badges were written so far (their keys' next ordinal).
+    int badgeCount() const { return m_badges; }
+    void setBadgeCount(int count) { m_badges = count; }
+    const BuildOptions &options() const { return m_options; }
+
 private:
     BuildOptions m_options;
     int m_badges = 0;

@@ -85,6 +85,8 @@ QVariant AnswerBlockModel::data(const QModelIndex &index, int role) const
         return block.canvas.canvasId.value_or(QString());
     case CanvasStreamingRole:
         return block.canvas.isStreaming;
+    case RowRole:
+        return index.row();
     default:
         return QVariant();
     }
@@ -111,6 +113,7 @@ QHash<int, QByteArray> AnswerBlockModel::roleNames() const
         {CanvasMetadataRole, "canvasMetadata"},
         {CanvasIdRole, "canvasId"},
         {CanvasStreamingRole, "canvasStreaming"},
+        {RowRole, "row"},
     };
 }
 

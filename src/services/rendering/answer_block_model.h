@@ -37,6 +37,8 @@ public:
         CanvasMetadataRole,
         CanvasIdRole,
         CanvasStreamingRole,
+        // The row itself: a view showing only some rows places each by it.
+        RowRole,
     };
     Q_ENUM(Role)
 

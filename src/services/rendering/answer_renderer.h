@@ -21,7 +21,28 @@ struct RenderOptions {
     QString untitled = QStringLiteral("Untitled");
 };
 
-QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options);
+// The blocks of the last rendering of one message, by piece of markdown, so
+// the next tick of a growing answer parses only what changed. The markdown
+// is cut before a line that starts a new top-level block after a blank line
+// and cannot continue the one before (not indented, no list marker, not in
+// a code fence); each piece then parses alone exactly as within the whole.
+struct RenderCache {
+    struct Piece {
+        QString markdown;
+        QList<AnswerBlock> blocks;
+        int badges = 0;
+    };
+    QList<Piece> pieces;
+    bool keepLineBreaks = false;
+    int badgeHeight = 0;
+};
+
+// Where `markdown` may be cut into pieces that parse alone: the start of
+// every piece (the first is 0). One piece when a link reference definition
+// ("[x]: …") could tie pieces together.
+QList<qsizetype> pieceStarts(QStringView markdown);
+
+QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options, RenderCache *cache = nullptr);
 
 // While an answer streams, a citation still being written at its end ("[",
 // "[12", "[12]", "[12](citation://?ti") is held back until it is complete,

@@ -12,6 +12,7 @@ Rectangle {
 
     required property string code
     required property bool diagramReady
+    required property bool streaming
     property AnswerViewState viewState
 
     implicitHeight: header.height + 300
@@ -79,6 +80,9 @@ Rectangle {
         height: 300
         active: root.diagramReady && MermaidDiagrams.available
         sourceComponent: drawing.active ? MermaidDiagrams.view() : null
-        onLoaded: drawing.item.source = Qt.binding(() => root.code)
+        onLoaded: {
+            drawing.item.source = Qt.binding(() => root.code);
+            drawing.item.finished = Qt.binding(() => !root.streaming);
+        }
     }
 }

@@ -47,20 +47,26 @@ Flickable {
                         border.color: "#E5E7EB"
                         border.width: 0.5
 
-                        Text {
+                        // Read-only text with a document, so the sentence
+                        // before a selected badge is highlighted in cells too.
+                        TextEdit {
                             id: words
                             objectName: "tableCell"
                             x: 12
                             y: 12
                             width: cell.width - 24
+                            readOnly: true
+                            selectByMouse: false
+                            activeFocusOnPress: false
                             text: AnswerLooks.styledHtml(cell.modelData.html, tableRow.head ? "tableHead" : "tableCell", 0,
                                                          root.viewState.sheet)
-                            textFormat: Text.RichText
-                            wrapMode: Text.Wrap
+                            textFormat: TextEdit.RichText
+                            wrapMode: TextEdit.Wrap
                             horizontalAlignment: AnswerLooks.cellAlignment(cell.modelData.align)
                             font: cell.textStyle.font
                             color: cell.textStyle.color
                             onLinkActivated: link => root.viewState.activateLink(link)
+                            Component.onCompleted: root.viewState.attachDocument(words.textDocument)
                         }
                     }
                 }

@@ -3,10 +3,12 @@ import QtQuick
 import Qt.labs.qmlmodels
 import Kestrum
 
-// One rendered message: a column of blocks, one delegate per top-level
-// block of the answer. While the answer streams only the rows that changed
-// are touched; nothing is rebuilt.
-Column {
+// One rendered message: its blocks one under the other. Only the blocks near
+// what is on screen exist as items (the message list around the answer owns
+// the scrolling); the others keep their place by their measured or estimated
+// heights. While the answer streams only the rows that changed are touched;
+// nothing is rebuilt.
+Item {
     id: root
 
     property alias text: viewState.text
@@ -26,13 +28,14 @@ Column {
     // The copy action under the answer; a view that draws its own actions
     // turns it off.
     property bool copyAction: true
-    // The same switch under the name the agent answer bubble gives it.
-    property bool showsCopy: true
     // The card over a resting badge; a view that shows its own previews
     // turns it off and listens to citationHovered and citationLeft.
     property bool showsHoverCard: true
 
-    spacing: AnswerLooks.blockSpacing()
+    readonly property AnswerBlockLayout layout: viewState.layout
+
+    implicitHeight: root.layout.contentHeight + (copyButton.visible ? AnswerLooks.blockSpacing() + copyButton.height : 0)
+    Component.onCompleted: root.layout.follow(root)
 
     AnswerViewState {
         id: viewState
@@ -52,64 +55,147 @@ Column {
         id: hoverCard
     }
 
+    // Watches drags without taking them from the text blocks: a drag from
+    // one block into another selects across them.
+    Item {
+        anchors.fill: parent
+        z: 1
+        PointHandler {
+            id: dragWatch
+            acceptedButtons: Qt.LeftButton
+            onActiveChanged: {
+                if (dragWatch.active)
+                    root.viewState.selection.begin(dragWatch.point.pressPosition);
+            }
+            onPointChanged: {
+                if (dragWatch.active)
+                    root.viewState.selection.drag(dragWatch.point.pressPosition, dragWatch.point.position);
+            }
+        }
+    }
+
     Repeater {
         objectName: "answerBlocks"
-        model: viewState.blocks
+        model: root.layout
         delegate: DelegateChooser {
             role: "kind"
             DelegateChoice {
                 roleValue: "paragraph"
-                AnswerTextBlock { width: root.width; viewState: root.viewState }
+                AnswerTextBlock {
+                    id: paragraphBlock
+                    required property int row
+                    width: root.width
+                    viewState: root.viewState
+                    Component.onCompleted: root.layout.track(paragraphBlock, paragraphBlock.row)
+                }
             }
             DelegateChoice {
                 roleValue: "heading"
-                AnswerTextBlock { width: root.width; viewState: root.viewState }
+                AnswerTextBlock {
+                    id: headingBlock
+                    required property int row
+                    width: root.width
+                    viewState: root.viewState
+                    Component.onCompleted: root.layout.track(headingBlock, headingBlock.row)
+                }
             }
             DelegateChoice {
                 roleValue: "list"
-                AnswerTextBlock { width: root.width; viewState: root.viewState }
+                AnswerTextBlock {
+                    id: listBlock
+                    required property int row
+                    width: root.width
+                    viewState: root.viewState
+                    Component.onCompleted: root.layout.track(listBlock, listBlock.row)
+                }
             }
             DelegateChoice {
                 roleValue: "quote"
-                AnswerQuoteBlock { width: root.width; viewState: root.viewState }
+                AnswerQuoteBlock {
+                    id: quoteBlock
+                    required property int row
+                    width: root.width
+                    viewState: root.viewState
+                    Component.onCompleted: root.layout.track(quoteBlock, quoteBlock.row)
+                }
             }
             DelegateChoice {
                 roleValue: "code"
-                AnswerCodeBlock { width: root.width; viewState: root.viewState }
+                AnswerCodeBlock {
+                    id: codeBlock
+                    required property int row
+                    width: root.width
+                    viewState: root.viewState
+                    Component.onCompleted: root.layout.track(codeBlock, codeBlock.row)
+                }
             }
             DelegateChoice {
                 roleValue: "diagram"
-                AnswerDiagramBlock { width: root.width; viewState: root.viewState }
+                AnswerDiagramBlock {
+                    id: diagramBlock
+                    required property int row
+                    width: root.width
+                    viewState: root.viewState
+                    Component.onCompleted: root.layout.track(diagramBlock, diagramBlock.row)
+                }
             }
             DelegateChoice {
                 roleValue: "table"
-                AnswerTableBlock { width: root.width; viewState: root.viewState }
+                AnswerTableBlock {
+                    id: tableBlock
+                    required property int row
+                    width: root.width
+                    viewState: root.viewState
+                    Component.onCompleted: root.layout.track(tableBlock, tableBlock.row)
+                }
             }
             DelegateChoice {
                 roleValue: "tip"
-                AnswerTipBlock { width: root.width }
+                AnswerTipBlock {
+                    id: tipBlock
+                    required property int row
+                    width: root.width
+                    Component.onCompleted: root.layout.track(tipBlock, tipBlock.row)
+                }
             }
             DelegateChoice {
                 roleValue: "canvas"
                 AnswerCanvasCard {
+                    id: canvasBlock
+                    required property int row
                     width: root.width
                     onOpened: (canvasId, title) => root.canvasOpened(canvasId, title)
+                    Component.onCompleted: root.layout.track(canvasBlock, canvasBlock.row)
                 }
             }
             DelegateChoice {
                 roleValue: "image"
-                AnswerImageBlock { width: root.width }
+                AnswerImageBlock {
+                    id: imageBlock
+                    required property int row
+                    width: root.width
+                    Component.onCompleted: root.layout.track(imageBlock, imageBlock.row)
+                }
             }
             DelegateChoice {
                 roleValue: "rule"
-                Rectangle { width: root.width; height: 1; color: "#E5E7EB" }
+                Rectangle {
+                    id: ruleBlock
+                    required property int row
+                    width: root.width
+                    height: 1
+                    color: "#E5E7EB"
+                    Component.onCompleted: root.layout.track(ruleBlock, ruleBlock.row)
+                }
             }
         }
     }
 
     CopyButton {
+        id: copyButton
         objectName: "answerCopy"
-        visible: root.copyAction && root.showsCopy && viewState.showsActions
+        y: root.layout.contentHeight + AnswerLooks.blockSpacing()
+        visible: root.copyAction && viewState.showsActions
         onClicked: viewState.copyAll()
     }
 }

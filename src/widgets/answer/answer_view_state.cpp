@@ -8,6 +8,8 @@
 #include "services/rendering/answer_block_builder.h"
 #include "services/rendering/answer_renderer.h"
 #include "services/rendering/selection_text.h"
+#include "widgets/answer/answer_block_layout.h"
+#include "widgets/answer/answer_selection.h"
 #include "widgets/answer/citation_sentence_highlighter.h"
 
 #include <QClipboard>
@@ -18,9 +20,18 @@
 
 namespace kestrum {
 
-AnswerViewState::AnswerViewState(QObject *parent) : QObject(parent) {}
+AnswerViewState::AnswerViewState(QObject *parent)
+    : QObject(parent), m_layout(new AnswerBlockLayout(&m_blocks, this)),
+      m_selection(new AnswerSelection(m_layout, this))
+{
+}
 
-AnswerViewState::~AnswerViewState() = default;
+AnswerViewState::~AnswerViewState()
+{
+    // The layout reads the block rows: it goes before they do.
+    delete m_selection;
+    delete m_layout;
+}
 
 void AnswerViewState::setText(const QString &text)
 {
@@ -63,7 +74,7 @@ void AnswerViewState::render()
     options.streaming = m_streaming;
     options.keepLineBreaks = m_userMessage;
     options.untitled = S::current().label_untitled();
-    m_blocks.setBlocks(rendering::renderAnswer(m_text, options));
+    m_blocks.setBlocks(rendering::renderAnswer(m_text, options, &m_cache));
     Q_EMIT actionsChanged();
 }
 
@@ -141,6 +152,8 @@ void AnswerViewState::clearCitation()
 
 QString AnswerViewState::selectedText(QQuickTextDocument *document, int start, int end) const
 {
+    if (m_selection->spansBlocks())
+        return m_selection->selectedText();
     if (!document || !document->textDocument())
         return QString();
     return rendering::selectionText(*document->textDocument(), start, end);

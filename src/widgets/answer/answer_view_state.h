@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/rendering/answer_block_model.h"
+#include "services/rendering/answer_renderer.h"
 
 #include <QList>
 #include <QObject>
@@ -17,6 +18,8 @@
 
 namespace kestrum {
 
+class AnswerBlockLayout;
+class AnswerSelection;
 class CitationSentenceHighlighter;
 
 // The state of one rendered message: its text (re-rendered into the block
@@ -33,6 +36,10 @@ class AnswerViewState : public QObject {
     // The style sheet the blocks draw with (AnswerLooks::Sheet).
     Q_PROPERTY(int sheet READ sheet WRITE setSheet NOTIFY sheetChanged)
     Q_PROPERTY(kestrum::rendering::AnswerBlockModel *blocks READ blocks CONSTANT)
+    // The blocks near what is on screen, placed one under the other.
+    Q_PROPERTY(kestrum::AnswerBlockLayout *layout READ layout CONSTANT)
+    // A mouse selection across the text blocks.
+    Q_PROPERTY(kestrum::AnswerSelection *selection READ selection CONSTANT)
     Q_PROPERTY(QString selectedCitationKey READ selectedCitationKey NOTIFY selectedCitationChanged)
     // The copy action under a finished assistant answer.
     Q_PROPERTY(bool showsActions READ showsActions NOTIFY actionsChanged)
@@ -50,6 +57,8 @@ public:
     int sheet() const { return m_sheet; }
     void setSheet(int sheet);
     rendering::AnswerBlockModel *blocks() { return &m_blocks; }
+    AnswerBlockLayout *layout() const { return m_layout; }
+    AnswerSelection *selection() const { return m_selection; }
     QString selectedCitationKey() const { return m_selectedKey; }
     bool showsActions() const { return !m_streaming && !m_userMessage && !m_text.trimmed().isEmpty(); }
 
@@ -65,7 +74,8 @@ public:
     Q_INVOKABLE void hoverLink(const QString &link, const QPointF &point);
     Q_INVOKABLE bool isCitationLink(const QString &link) const { return link.startsWith(u"citation:"); }
 
-    // The selected part of a text block with its badges as "[N]".
+    // The selected part of a text block with its badges as "[N]"; when a
+    // drag selected across blocks, the text of all of them.
     Q_INVOKABLE QString selectedText(QQuickTextDocument *document, int start, int end) const;
     Q_INVOKABLE void copySelection(QQuickTextDocument *document, int start, int end);
     // The whole message as plain text: canvases dropped, tags removed,
@@ -107,6 +117,10 @@ private:
     QString m_selectedKey;
     QString m_hoveredKey;
     rendering::AnswerBlockModel m_blocks;
+    // The pieces of the last rendering: a growing answer re-parses its end.
+    rendering::RenderCache m_cache;
+    AnswerBlockLayout *m_layout = nullptr;
+    AnswerSelection *m_selection = nullptr;
     void highlightSentences();
 
     // The text blocks' documents; a highlighter is laid on them only once a

@@ -39,6 +39,9 @@ WebEngineView {
     id: view
     objectName: "mermaidWebView"
     property string source
+    // The answer has stopped: a diagram that still does not parse shows
+    // the renderer's message instead of the last drawing.
+    property bool finished: true
     property bool loaded: false
     property bool firstLoad: true
     backgroundColor: "white"
@@ -56,11 +59,15 @@ WebEngineView {
     onLoadingChanged: info => {
         view.loaded = info.status === WebEngineView.LoadSucceededStatus;
         if (view.loaded)
-            view.runJavaScript(MermaidDiagrams.drawScript(view.source));
+            view.runJavaScript(MermaidDiagrams.drawScript(view.source, view.finished));
     }
     onSourceChanged: {
         if (view.loaded)
-            view.runJavaScript(MermaidDiagrams.drawScript(view.source));
+            view.runJavaScript(MermaidDiagrams.drawScript(view.source, view.finished));
+    }
+    onFinishedChanged: {
+        if (view.loaded)
+            view.runJavaScript(MermaidDiagrams.drawScript(view.source, view.finished));
     }
     Component.onCompleted: view.loadHtml(MermaidDiagrams.page(), MermaidDiagrams.pageBase())
 }
@@ -80,7 +87,9 @@ html, body { margin: 0; height: 100%; background: white; overflow: hidden; }
 #stage { width: 100%; height: 100%; display: flex; align-items: center; justify-content: center;
          transform-origin: center center; cursor: grab; }
 #stage svg { max-width: 100%; max-height: 100%; }
-#error { color: #9CA3AF; font: 12px sans-serif; padding: 12px; }
+#stage .error { max-width: 80%; color: #B42318; background: #FEF3F2; border: 1px solid #FECDCA;
+                border-radius: 8px; font: 12px sans-serif; padding: 10px 12px; white-space: pre-wrap; }
+#stage .error b { display: block; margin-bottom: 4px; }
 </style>
 <script src="mermaid.min.js"></script>
 </head><body><div id="stage"></div>
@@ -103,7 +112,17 @@ window.addEventListener('mousemove', function (e) {
   if (!drag) return;
   dx = e.clientX - drag.x; dy = e.clientY - drag.y; place();
 });
-async function kestrumDraw(source) {
+function showError(title, message) {
+  var box = document.createElement('div');
+  box.className = 'error';
+  box.setAttribute('data-kestrum-error', '1');
+  var head = document.createElement('b');
+  head.textContent = title;
+  box.appendChild(head);
+  box.appendChild(document.createTextNode(message));
+  stage.replaceChildren(box);
+}
+async function kestrumDraw(source, finished) {
   var id = 'diagram' + (++serial);
   try {
     var result = await mermaid.render(id, source);
@@ -111,17 +130,22 @@ async function kestrumDraw(source) {
   } catch (e) {
     var stray = document.getElementById('d' + id);
     if (stray) stray.remove();
+    // While the answer is still written a half diagram keeps the last
+    // drawing; a finished one that does not parse says why.
+    if (id !== 'diagram' + serial || !finished) return;
+    var message = String((e && e.message) || e || '').split('\n').slice(0, 6).join('\n');
+    showError('Mermaid', message);
   }
 }
 </script></body></html>)");
 }
 
-QString MermaidDiagrams::drawScript(const QString &source)
+QString MermaidDiagrams::drawScript(const QString &source, bool finished)
 {
     // The source as a JSON string literal: nothing in it can end the call.
     const QByteArray literal = QJsonDocument(QJsonArray{source}).toJson(QJsonDocument::Compact);
     return QStringLiteral("kestrumDraw(") + QString::fromUtf8(literal.mid(1, literal.size() - 2))
-        + QStringLiteral(");");
+        + (finished ? QStringLiteral(", true);") : QStringLiteral(", false);"));
 }
 
 bool MermaidDiagrams::allowsNavigation(const QUrl &url, bool firstLoad)

@@ -30,9 +30,11 @@ public:
     static bool available();
     // The web view for one diagram (made on first use).
     Q_INVOKABLE QQmlComponent *view();
-    // The page the view loads, and the call that draws `source` in it.
+    // The page the view loads, and the call that draws `source` in it; a
+    // source that does not parse shows the renderer's message once
+    // `finished` (while the answer streams the last drawing stays).
     Q_INVOKABLE static QString page();
-    Q_INVOKABLE static QString drawScript(const QString &source);
+    Q_INVOKABLE static QString drawScript(const QString &source, bool finished = true);
     Q_INVOKABLE static QUrl pageBase() { return QUrl(QStringLiteral("qrc:/mermaid/")); }
     // Only the first load of the page itself is allowed.
     Q_INVOKABLE static bool allowsNavigation(const QUrl &url, bool firstLoad);

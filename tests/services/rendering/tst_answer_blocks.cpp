@@ -275,6 +275,37 @@ private Q_SLOTS:
         QCOMPARE(diagram.data(AnswerBlockModel::DiagramReadyRole).toBool(), true);
     }
 
+    // A growing answer is cut where a new block cannot continue the one
+    // before; the pieces before the end are reused as they were.
+    void growingAnswerReusesItsPieces_data()
+    {
+        QTest::addColumn<QString>("markdown");
+        QTest::addColumn<int>("pieces");
+        QTest::newRow("paragraphs and a heading") << "One.\n\nTwo.\n\n# Three\n\nFour" << 4;
+        QTest::newRow("list items stay together") << "- a\n\n- b\n\n1. c\n\nText" << 2;
+        QTest::newRow("indented continuation") << "Text\n\n    code\n\nMore" << 2;
+        QTest::newRow("blank lines inside a fence") << "```\na\n\nb\n```\n\nText" << 2;
+        QTest::newRow("longer closing fence") << "````\n```\n\nx\n``````\n\nText" << 2;
+        QTest::newRow("reference definition ties all") << "[a]\n\nText\n\n[a]: https://x.org" << 1;
+    }
+    void growingAnswerReusesItsPieces()
+    {
+        QFETCH(QString, markdown);
+        QFETCH(int, pieces);
+        QCOMPARE(pieceStarts(markdown).size(), pieces);
+
+        RenderOptions streaming;
+        streaming.streaming = true;
+        RenderCache cache;
+        const auto first = renderAnswer(markdown, streaming, &cache);
+        const auto kept = cache.pieces;
+        const QString grown = markdown + u" and more"_qs;
+        QCOMPARE(renderAnswer(grown, streaming, &cache), renderAnswer(grown, streaming));
+        // Every piece but the last is the one made before.
+        for (qsizetype i = 0; i + 1 < kept.size(); ++i)
+            QVERIFY(cache.pieces.at(i).markdown.constData() == kept.at(i).markdown.constData());
+    }
+
     void unchangedRowsAreLeftAlone()
     {
         AnswerBlockModel model;

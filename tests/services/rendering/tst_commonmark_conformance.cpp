@@ -7,6 +7,7 @@
 #include "harness/test_paths.h"
 #include "harness/test_registry.h"
 #include "services/rendering/answer_block_builder.h"
+#include "services/rendering/answer_renderer.h"
 
 #include <QFile>
 #include <QMap>
@@ -171,6 +172,40 @@ private Q_SLOTS:
         for (const QString &line : std::as_const(unexpected))
             qInfo("  differs: %s", qPrintable(line));
         QVERIFY2(unexpected.isEmpty(), qPrintable(QString::number(unexpected.size()) + u" unexpected differences"_qs));
+    }
+
+    // A growing answer is parsed piece by piece, reusing the pieces of the
+    // tick before: every example, alone and run together as one streamed
+    // answer, must come out exactly as parsed whole.
+    void piecesParseAsTheWhole()
+    {
+        const QList<Example> examples = readExamples(examplesPath());
+        QVERIFY(examples.size() > 600);
+        QStringList differing;
+        for (const Example &example : examples) {
+            RenderCache cache;
+            const auto whole = renderAnswer(example.markdown, RenderOptions{});
+            if (renderAnswer(example.markdown, RenderOptions{}, &cache) != whole
+                || renderAnswer(example.markdown, RenderOptions{}, &cache) != whole)
+                differing << QString::number(example.number);
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(u"examples "_qs + differing.join(u", "_qs)));
+
+        // Sections of examples run together, streamed a few characters a tick.
+        RenderOptions streaming;
+        streaming.streaming = true;
+        for (const int first : {0, 120, 240, 360, 480, 600}) {
+            QString text;
+            for (int i = first; i < first + 40 && i < examples.size(); ++i)
+                text += examples.at(i).markdown + u"\n"_qs;
+            RenderCache cache;
+            for (qsizetype n = 1; n <= text.size() + 5; n += 5) {
+                const QString shown = text.left(n);
+                if (renderAnswer(shown, streaming, &cache) != renderAnswer(shown, streaming))
+                    differing << QStringLiteral("examples %1.. at %2").arg(first).arg(n);
+            }
+        }
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.mid(0, 5).join(u"; "_qs)));
     }
 };
 

@@ -1,0 +1,353 @@
+#include "widgets/answer/answer_block_layout.h"
+
+#include "widgets/answer/answer_looks.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrum {
+
+using rendering::AnswerBlock;
+using rendering::BlockKind;
+
+namespace {
+
+bool isWide(char16_t c)
+{
+    // Hangul, CJK and full-width forms take about a square each.
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+        || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFF60);
+}
+
+// Lines of `text` set `width` wide in a font of `size`.
+qreal lineCount(QStringView text, qreal size, qreal width)
+{
+    qreal advance = 0;
+    qreal lines = 1;
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            lines += 1;
+            continue;
+        }
+        advance += isWide(c.unicode()) ? size : size * 0.5;
+    }
+    return lines - 1 + std::max<qreal>(1, std::ceil(advance / std::max<qreal>(width, size)));
+}
+
+qreal textHeight(const AnswerBlock &block, qreal width)
+{
+    const AppTextStyle style = AnswerLooks::textStyle(rendering::blockKindName(block.kind), block.level);
+    const qreal size = style.fontSize;
+    const qreal line = size * (style.lineHeight > 0 ? style.lineHeight : 1.3);
+    qreal lines = lineCount(block.plain, size, width - (block.kind == BlockKind::List ? 40 : 0));
+    if (block.kind == BlockKind::List)
+        lines = std::max<qreal>(lines, qreal(block.html.count(QStringLiteral("<li>"))));
+    return lines * line;
+}
+
+} // namespace
+
+qreal AnswerBlockLayout::estimate(const AnswerBlock &block, qreal width)
+{
+    switch (block.kind) {
+    case BlockKind::Paragraph:
+    case BlockKind::Heading:
+    case BlockKind::List:
+        return textHeight(block, width);
+    case BlockKind::Quote:
+        return textHeight(block, width - 24) + 16;
+    case BlockKind::Code:
+        return 40 + 24 + 21 * (block.plain.count(u'\n') + 1);
+    case BlockKind::Diagram:
+        return 340;
+    case BlockKind::Table:
+        return 20 + 45 * qreal(block.table.rows.size());
+    case BlockKind::Tip:
+        return 32 + lineCount(block.tip.text, 14, width - 64) * 20;
+    case BlockKind::Canvas:
+        return 96;
+    case BlockKind::Image:
+        return 200;
+    case BlockKind::Rule:
+        return 1;
+    }
+    return 24;
+}
+
+AnswerBlockLayout::AnswerBlockLayout(rendering::AnswerBlockModel *blocks, QObject *parent)
+    : QSortFilterProxyModel(parent), m_blocks(blocks)
+{
+    // Connected before the proxy's own handlers run, so the geometry knows
+    // of a change before the filter is asked about the changed rows.
+    const auto changed = [this] {
+        m_dirty = true;
+        notifyHeight();
+        scheduleSettle();
+    };
+    connect(blocks, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(blocks, &QAbstractItemModel::rowsRemoved, this, changed);
+    connect(blocks, &QAbstractItemModel::dataChanged, this, changed);
+    connect(blocks, &QAbstractItemModel::modelReset, this, changed);
+    setSourceModel(blocks);
+}
+
+AnswerBlockLayout::~AnswerBlockLayout()
+{
+    for (const auto &connection : std::as_const(m_viewportConnections))
+        disconnect(connection);
+}
+
+void AnswerBlockLayout::refreshGeometry() const
+{
+    if (!m_dirty)
+        return;
+    m_dirty = false;
+    const QList<AnswerBlock> &blocks = m_blocks->blocks();
+    if (m_rows.size() > blocks.size())
+        m_rows.resize(blocks.size());
+    m_items.resize(blocks.size());
+    while (m_rows.size() < blocks.size())
+        m_rows.append(Row());
+    m_tops.resize(blocks.size() + 1);
+    qreal y = 0;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        Row &row = m_rows[i];
+        const AnswerBlock &block = blocks.at(i);
+        if (row.hash != block.hash || row.estimate < 0) {
+            row.hash = block.hash;
+            row.estimate = estimate(block, m_width);
+        }
+        m_tops[i] = y;
+        y += (row.measured >= 0 ? row.measured : row.estimate) + kSpacing;
+    }
+    m_tops[blocks.size()] = blocks.isEmpty() ? 0 : y - kSpacing;
+}
+
+qreal AnswerBlockLayout::contentHeight() const
+{
+    refreshGeometry();
+    return m_tops.isEmpty() ? 0 : m_tops.last();
+}
+
+qreal AnswerBlockLayout::top(int row) const
+{
+    refreshGeometry();
+    return row >= 0 && row < m_tops.size() ? m_tops.at(row) : 0;
+}
+
+qreal AnswerBlockLayout::height(int row) const
+{
+    refreshGeometry();
+    if (row < 0 || row >= m_rows.size())
+        return 0;
+    return m_rows.at(row).measured >= 0 ? m_rows.at(row).measured : m_rows.at(row).estimate;
+}
+
+bool AnswerBlockLayout::filterAcceptsRow(int sourceRow, const QModelIndex &) const
+{
+    refreshGeometry();
+    if (sourceRow < 0 || sourceRow + 1 >= m_tops.size())
+        return true;
+    const qreal from = m_tops.at(sourceRow);
+    const qreal to = from + height(sourceRow);
+    return from < m_visibleBottom + m_margin && to >= m_visibleTop - m_margin;
+}
+
+void AnswerBlockLayout::track(QQuickItem *item, int row)
+{
+    refreshGeometry();
+    if (!item || row < 0 || row >= m_items.size())
+        return;
+    m_items[row] = item;
+    item->setY(top(row));
+    connect(item, &QQuickItem::heightChanged, this, &AnswerBlockLayout::scheduleSettle, Qt::UniqueConnection);
+    measure(row);
+    scheduleSettle();
+}
+
+QQuickItem *AnswerBlockLayout::itemAt(int row) const
+{
+    return row >= 0 && row < m_items.size() ? m_items.at(row).data() : nullptr;
+}
+
+QList<QQuickItem *> AnswerBlockLayout::liveItems() const
+{
+    QList<QQuickItem *> items;
+    for (const auto &item : m_items) {
+        if (item)
+            items << item;
+    }
+    return items;
+}
+
+bool AnswerBlockLayout::measure(int row)
+{
+    QQuickItem *item = itemAt(row);
+    if (!item || row >= m_rows.size())
+        return false;
+    const qreal now = item->height();
+    Row &r = m_rows[row];
+    const qreal before = r.measured >= 0 ? r.measured : r.estimate;
+    if (r.measured == now)
+        return false;
+    // A block wholly above what is shown moves what is shown: the viewport
+    // follows it.
+    if (m_tops.size() > row + 1 && m_tops.at(row) + before <= m_visibleTop && m_visibleBottom < 1e11)
+        m_pendingShift += now - before;
+    r.measured = now;
+    m_dirty = true;
+    return true;
+}
+
+void AnswerBlockLayout::scheduleSettle()
+{
+    if (m_settleQueued)
+        return;
+    m_settleQueued = true;
+    QMetaObject::invokeMethod(this, &AnswerBlockLayout::settle, Qt::QueuedConnection);
+}
+
+void AnswerBlockLayout::settle()
+{
+    m_settleQueued = false;
+    refreshGeometry();
+    for (int row = 0; row < m_items.size(); ++row)
+        measure(row);
+    refreshGeometry();
+    place();
+    notifyHeight();
+    if (m_pendingShift != 0 && m_viewport && m_viewport->inherits("QQuickFlickable")) {
+        const qreal shift = m_pendingShift;
+        m_pendingShift = 0;
+        m_viewport->setProperty("contentY", m_viewport->property("contentY").toReal() + shift);
+    }
+    m_pendingShift = 0;
+    updateVisibleRange();
+}
+
+void AnswerBlockLayout::notifyHeight()
+{
+    const qreal height = contentHeight();
+    if (height == m_lastHeight)
+        return;
+    m_lastHeight = height;
+    Q_EMIT contentHeightChanged();
+}
+
+void AnswerBlockLayout::place()
+{
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (QQuickItem *item = m_items.at(row))
+            item->setY(m_tops.at(row));
+    }
+}
+
+void AnswerBlockLayout::setVisibleRange(qreal top, qreal bottom)
+{
+    m_visibleTop = top;
+    m_visibleBottom = bottom;
+    m_margin = std::max<qreal>(300, (bottom - top) / 2);
+    refilter();
+}
+
+void AnswerBlockLayout::setWidth(qreal width)
+{
+    if (width <= 0 || width == m_width)
+        return;
+    m_width = width;
+    // Heights measured at another width no longer hold for blocks not shown.
+    for (int row = 0; row < m_rows.size(); ++row) {
+        m_rows[row].estimate = -1;
+        if (!itemAt(row))
+            m_rows[row].measured = -1;
+    }
+    m_dirty = true;
+    scheduleSettle();
+}
+
+void AnswerBlockLayout::refilter()
+{
+    refreshGeometry();
+    int first = 0;
+    int last = -1;
+    const int rows = int(m_rows.size());
+    for (int row = 0; row < rows; ++row) {
+        if (filterAcceptsRow(row, QModelIndex())) {
+            if (last < 0)
+                first = row;
+            last = row;
+        }
+    }
+    if (first == m_firstShown && last == m_lastShown)
+        return;
+    m_firstShown = first;
+    m_lastShown = last;
+    invalidateFilter();
+    // Items of rows no longer shown are on their way out (deleted later).
+    for (int row = 0; row < m_items.size(); ++row) {
+        if (m_items.at(row) && (row < first || row > last))
+            m_items[row].clear();
+    }
+}
+
+void AnswerBlockLayout::updateVisibleRange()
+{
+    if (!m_answer) {
+        setVisibleRange(0, 1e12);
+        return;
+    }
+    if (!m_viewport) {
+        // Not placed yet (a list delegate is made before it is put in its
+        // list): a first screenful until the answer knows where it is.
+        setVisibleRange(0, 1000);
+        return;
+    }
+    const QPointF at = m_answer->mapToItem(m_viewport, QPointF(0, 0));
+    setVisibleRange(-at.y(), -at.y() + m_viewport->height());
+}
+
+void AnswerBlockLayout::follow(QQuickItem *answer)
+{
+    if (m_answer)
+        disconnect(m_answer, nullptr, this, nullptr);
+    m_answer = answer;
+    if (!answer)
+        return;
+    connect(answer, &QQuickItem::widthChanged, this, [this] { setWidth(m_answer->width()); });
+    setWidth(answer->width());
+    attachViewport();
+}
+
+void AnswerBlockLayout::attachViewport()
+{
+    for (const auto &connection : std::as_const(m_viewportConnections))
+        disconnect(connection);
+    m_viewportConnections.clear();
+    m_viewport = nullptr;
+    if (!m_answer)
+        return;
+    const auto again = [this] { QMetaObject::invokeMethod(this, &AnswerBlockLayout::attachViewport, Qt::QueuedConnection); };
+    const auto moved = [this] { updateVisibleRange(); };
+    // Up the items to the nearest Flickable: any of them moving moves the
+    // answer in it; one of them changing its parent changes the viewport.
+    for (QQuickItem *item = m_answer; item; item = item->parentItem()) {
+        if (item->inherits("QQuickFlickable")) {
+            m_viewport = item;
+            m_viewportConnections << connect(item, SIGNAL(contentYChanged()), this, SLOT(updateVisibleRange()));
+            m_viewportConnections << connect(item, &QQuickItem::heightChanged, this, moved);
+            break;
+        }
+        m_viewportConnections << connect(item, &QQuickItem::yChanged, this, moved);
+        m_viewportConnections << connect(item, &QQuickItem::parentChanged, this, again);
+        if (!item->parentItem() && item->window() && item == item->window()->contentItem()) {
+            m_viewport = item;
+            m_viewportConnections << connect(item, &QQuickItem::heightChanged, this, moved);
+        }
+    }
+    updateVisibleRange();
+}
+
+} // namespace kestrum

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "services/rendering/answer_block_model.h"
+
+#include <QList>
+#include <QPointer>
+#include <QSortFilterProxyModel>
+#include <qqmlintegration.h>
+
+class QQuickItem;
+
+namespace kestrum {
+
+// Lays the blocks of one answer out one under the other and keeps only the
+// blocks near what the user can see as rows (so as items): a long finished
+// answer makes a screenful of block items, not one per block. The answer
+// sits in the chat's message list, which owns the scrolling; the layout
+// follows the nearest enclosing Flickable (or the window) to learn which
+// part of the answer is on screen.
+//
+// A block that has never been shown has an estimated height (from its words,
+// its kind and the width); a shown block reports its real height, which is
+// kept until the block's content changes. When a block above the visible
+// part turns out taller or shorter than estimated, the enclosing Flickable
+// is moved by the difference so that what the user reads stays in place.
+class AnswerBlockLayout : public QSortFilterProxyModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by AnswerViewState")
+    // The height of all blocks with the spaces between them.
+    Q_PROPERTY(qreal contentHeight READ contentHeight NOTIFY contentHeightChanged)
+
+public:
+    explicit AnswerBlockLayout(rendering::AnswerBlockModel *blocks, QObject *parent = nullptr);
+    ~AnswerBlockLayout() override;
+
+    static constexpr qreal kSpacing = 20;
+
+    qreal contentHeight() const;
+    // The top of `row` in the answer.
+    Q_INVOKABLE qreal top(int row) const;
+    qreal height(int row) const;
+
+    // The answer item: its width sets the estimates, its enclosing Flickable
+    // (or window) the visible part. Until it is placed in one, a first
+    // screenful is shown; with no item at all, every block.
+    Q_INVOKABLE void follow(QQuickItem *answer);
+    // The item drawing source row `row`: placed at the row's top, its height
+    // measured from now on.
+    Q_INVOKABLE void track(QQuickItem *item, int row);
+    // The item drawing source row `row`, when it is made.
+    Q_INVOKABLE QQuickItem *itemAt(int row) const;
+    // The made items in the order of their rows.
+    QList<QQuickItem *> liveItems() const;
+
+    // Sets the visible part directly (tests, no enclosing Flickable):
+    // [top, bottom) in the answer's coordinates.
+    void setVisibleRange(qreal top, qreal bottom);
+    void setWidth(qreal width);
+
+    // Applies pending measurements now (normally done from the event loop).
+    Q_INVOKABLE void settle();
+
+    // The estimated height of a block laid out `width` wide.
+    static qreal estimate(const rendering::AnswerBlock &block, qreal width);
+
+Q_SIGNALS:
+    void contentHeightChanged();
+
+private Q_SLOTS:
+    void updateVisibleRange();
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    struct Row {
+        size_t hash = 0;
+        qreal estimate = -1; // for `hash` at m_width
+        qreal measured = -1; // for `hash`
+    };
+
+    bool measure(int row);
+    void scheduleSettle();
+    void refreshGeometry() const;
+    void refilter();
+    void place();
+    void notifyHeight();
+    void attachViewport();
+
+    rendering::AnswerBlockModel *m_blocks = nullptr;
+    mutable QList<Row> m_rows;
+    mutable QList<qreal> m_tops; // one more than rows: the last is the end
+    mutable bool m_dirty = true;
+    qreal m_width = 800;
+    qreal m_visibleTop = 0;
+    qreal m_visibleBottom = 1e12;
+    qreal m_margin = 400;
+    // The rows shown when the filter last ran.
+    int m_firstShown = 0;
+    int m_lastShown = -1;
+    qreal m_lastHeight = -1;
+    qreal m_pendingShift = 0;
+    bool m_settleQueued = false;
+
+    QPointer<QQuickItem> m_answer;
+    QPointer<QQuickItem> m_viewport;
+    QList<QMetaObject::Connection> m_viewportConnections;
+    mutable QList<QPointer<QQuickItem>> m_items; // by source row
+};
+
+} // namespace kestrum

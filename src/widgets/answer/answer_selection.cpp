@@ -1,0 +1,159 @@
+#include "widgets/answer/answer_selection.h"
+
+#include "services/rendering/selection_text.h"
+#include "widgets/answer/answer_block_layout.h"
+
+#include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
+
+namespace kestrum {
+
+namespace {
+
+int positionAt(QQuickItem *text, const QPointF &inText)
+{
+    int position = 0;
+    QMetaObject::invokeMethod(text, "positionAt", Q_RETURN_ARG(int, position), Q_ARG(qreal, inText.x()),
+                              Q_ARG(qreal, inText.y()));
+    return position;
+}
+
+void select(QQuickItem *text, int start, int end, bool keep = true)
+{
+    // A block without the focus keeps its selection only when told to.
+    if (keep)
+        text->setProperty("persistentSelection", true);
+    QMetaObject::invokeMethod(text, "select", Q_ARG(int, start), Q_ARG(int, end));
+}
+
+void deselect(QQuickItem *text)
+{
+    QMetaObject::invokeMethod(text, "deselect");
+    text->setProperty("persistentSelection", false);
+}
+
+int textLength(QQuickItem *text)
+{
+    return text->property("length").toInt();
+}
+
+} // namespace
+
+AnswerSelection::AnswerSelection(AnswerBlockLayout *layout, QObject *parent) : QObject(parent), m_layout(layout) {}
+
+QQuickItem *AnswerSelection::textItemOf(QQuickItem *block)
+{
+    if (!block)
+        return nullptr;
+    if (block->objectName() == u"answerText")
+        return block;
+    for (QQuickItem *child : block->childItems()) {
+        if (child->objectName() == u"answerText")
+            return child;
+    }
+    return nullptr;
+}
+
+int AnswerSelection::rowAt(qreal y) const
+{
+    const int rows = m_layout->sourceModel()->rowCount();
+    int found = -1;
+    for (int row = 0; row < rows; ++row) {
+        if (m_layout->top(row) <= y)
+            found = row;
+        else
+            break;
+    }
+    return found;
+}
+
+void AnswerSelection::clear()
+{
+    for (const auto &text : std::as_const(m_extended)) {
+        if (text)
+            deselect(text);
+    }
+    m_extended.clear();
+}
+
+void AnswerSelection::begin(const QPointF &)
+{
+    clear();
+}
+
+void AnswerSelection::drag(const QPointF &press, const QPointF &point)
+{
+    // Applied after the pressed block has handled the same move (it sets
+    // its own selection from the pointer).
+    m_press = press;
+    m_point = point;
+    if (m_queued)
+        return;
+    m_queued = true;
+    QMetaObject::invokeMethod(this, &AnswerSelection::apply, Qt::QueuedConnection);
+}
+
+void AnswerSelection::apply()
+{
+    m_queued = false;
+    const QPointF press = m_press;
+    const QPointF point = m_point;
+    const int from = rowAt(press.y());
+    const int to = rowAt(point.y());
+    QQuickItem *pressed = textItemOf(m_layout->itemAt(from));
+    if (from < 0 || to < 0 || !pressed) {
+        return;
+    }
+    QList<QPointer<QQuickItem>> now;
+    const int low = qMin(from, to);
+    const int high = qMax(from, to);
+    for (int row = low; row <= high && from != to; ++row) {
+        QQuickItem *text = textItemOf(m_layout->itemAt(row));
+        if (!text || text == pressed)
+            continue;
+        const int length = textLength(text);
+        if (row != to) {
+            select(text, 0, length);
+        } else {
+            const int at = positionAt(text, text->mapFromItem(m_layout->itemAt(row)->parentItem(), point));
+            if (to > from)
+                select(text, 0, at);
+            else
+                select(text, at, length);
+        }
+        now << text;
+    }
+    for (const auto &text : std::as_const(m_extended)) {
+        if (text && !now.contains(text))
+            deselect(text);
+    }
+    m_extended = now;
+    if (from != to) {
+        // The pressed block: from where the press was to its end (or start).
+        const int anchor = positionAt(pressed, pressed->mapFromItem(m_layout->itemAt(from)->parentItem(), press));
+        if (to > from)
+            select(pressed, anchor, textLength(pressed), false);
+        else
+            select(pressed, 0, anchor, false);
+    }
+}
+
+QString AnswerSelection::selectedText() const
+{
+    QStringList parts;
+    for (QQuickItem *block : m_layout->liveItems()) {
+        QQuickItem *text = textItemOf(block);
+        if (!text)
+            continue;
+        const int start = text->property("selectionStart").toInt();
+        const int end = text->property("selectionEnd").toInt();
+        auto *document = text->property("textDocument").value<QQuickTextDocument *>();
+        if (start == end || !document || !document->textDocument())
+            continue;
+        parts << rendering::selectionText(*document->textDocument(), start, end);
+    }
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+} // namespace kestrum
