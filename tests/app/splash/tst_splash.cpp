@@ -69,6 +69,8 @@ void answerHomeLoads(testing::StandinFixture &standin)
                                standin::FaultSwitches::kAlways);
     standin->faults().failWith("GET", QStringLiteral("/v1/home/recommendations"), 200, R"({"recommendations":{}})",
                                standin::FaultSwitches::kAlways);
+    standin->faults().failWith("GET", QStringLiteral("/v1/connector/list"), 200, R"({"data":[],"status":true})",
+                               standin::FaultSwitches::kAlways);
 }
 
 class TestSplash : public QObject {
