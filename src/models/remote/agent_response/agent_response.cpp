@@ -51,12 +51,11 @@ const auto &trailingFields()
 
 AgentResponse AgentResponse::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     AgentResponse out = json::decodeFields<AgentResponse>(
         object, at, std::tuple_cat(leadingFields(), scopeField(), trailingFields()));
-    const json::Json *status = json::find(object, "status");
-    out.isActive = status != nullptr && status->is_string() && status->get_ref<const std::string &>() == "active";
+    const std::optional<json::Value> status = json::find(object, "status");
+    out.isActive = status && status->is_string() && status->text() == "active";
     return out;
 }
 

@@ -2,35 +2,39 @@
 
 namespace kestrum::models::answer_json {
 
-const Json *present(const Json &object, std::string_view key)
+std::optional<Value> present(const Value &object, std::string_view key)
 {
-    const Json *value = json::find(object, key);
-    return value == nullptr || value->is_null() ? nullptr : value;
+    std::optional<Value> value = json::find(object, key);
+    if (value && value->is_null())
+        value.reset();
+    return value;
 }
 
-Found firstPresent(const Json &object, std::initializer_list<std::string_view> keys)
+Found firstPresent(const Value &object, std::initializer_list<std::string_view> keys)
 {
     for (std::string_view key : keys) {
-        if (const Json *value = present(object, key))
+        if (std::optional<Value> value = present(object, key))
             return {value, key};
     }
     return {};
 }
 
-const Json *objectOrAbsent(const Json &object, std::string_view key)
+std::optional<Value> objectOrAbsent(const Value &object, std::string_view key)
 {
-    const Json *value = json::find(object, key);
-    return value != nullptr && value->is_object() ? value : nullptr;
+    std::optional<Value> value = json::find(object, key);
+    if (value && !value->is_object())
+        value.reset();
+    return value;
 }
 
-QList<Json> lenientObjects(const Json *value)
+QList<Json> lenientObjects(const std::optional<Value> &value)
 {
     QList<Json> out;
-    if (value == nullptr || !value->is_array())
+    if (!value || !value->is_array())
         return out;
-    for (const Json &element : *value) {
+    for (const Value element : *value) {
         if (element.is_object())
-            out.append(element);
+            out.append(element.toJson());
     }
     return out;
 }

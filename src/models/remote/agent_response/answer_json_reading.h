@@ -4,6 +4,7 @@
 // second spelling and whose nested values are often "treated as absent"
 // when they have the wrong kind. Type checks are those of the record kinds:
 // a value of the wrong JSON type fails with a DecodeError naming its path.
+// They read a value in place, whether a parsed answer or nlohmann holds it.
 
 #include "core/json_kinds.h"
 
@@ -15,41 +16,42 @@ namespace kestrum::models::answer_json {
 
 using json::Json;
 using json::Path;
+using json::Value;
 
-// The value under `key`, or nullptr when it is missing or null.
-const Json *present(const Json &object, std::string_view key);
+// The value under `key`, or none when it is missing or null.
+std::optional<Value> present(const Value &object, std::string_view key);
 
 // The first of `keys` present with a value that is not null.
 struct Found {
-    const Json *value = nullptr;
+    std::optional<Value> value;
     std::string_view key;
 };
-Found firstPresent(const Json &object, std::initializer_list<std::string_view> keys);
+Found firstPresent(const Value &object, std::initializer_list<std::string_view> keys);
 
-// The value under `key` when it is an object; nullptr for anything else.
-const Json *objectOrAbsent(const Json &object, std::string_view key);
+// The value under `key` when it is an object; none for anything else.
+std::optional<Value> objectOrAbsent(const Value &object, std::string_view key);
 
-// A value of kind T, or none for nullptr.
+// A value of kind T, or none for none.
 template <class T>
-std::optional<T> readOptional(const Json *value, const Path &at)
+std::optional<T> readOptional(const std::optional<Value> &value, const Path &at)
 {
-    if (value == nullptr)
+    if (!value)
         return std::nullopt;
     return json::Kind<T>::read(*value, at);
 }
 
 // The first of `keys` read as kind T, or none.
 template <class T>
-std::optional<T> readFirst(const Json &object, const Path &at, std::initializer_list<std::string_view> keys)
+std::optional<T> readFirst(const Value &object, const Path &at, std::initializer_list<std::string_view> keys)
 {
     const Found found = firstPresent(object, keys);
-    if (found.value == nullptr)
+    if (!found.value)
         return std::nullopt;
     return json::Kind<T>::read(*found.value, Path(at, found.key));
 }
 
-// The objects of a list, in order; other elements are skipped, and a value
-// that is no list gives an empty list.
-QList<Json> lenientObjects(const Json *value);
+// The objects of a list, in order, as nlohmann values; other elements are
+// skipped, and a value that is no list gives an empty list.
+QList<Json> lenientObjects(const std::optional<Value> &value);
 
 } // namespace kestrum::models::answer_json

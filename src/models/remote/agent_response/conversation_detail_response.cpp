@@ -6,10 +6,10 @@ namespace kestrum::models {
 
 using namespace answer_json;
 
-json::DateTime parseAnswerDate(const Json *value)
+json::DateTime parseAnswerDate(const std::optional<json::Value> &value)
 {
-    if (value != nullptr && value->is_string()) {
-        if (auto parsed = json::DateTime::parse(json::toQString(value->get_ref<const std::string &>())))
+    if (value && value->is_string()) {
+        if (auto parsed = json::DateTime::parse(value->toQString()))
             return *parsed;
     }
     return json::DateTime::fromQDateTime(QDateTime::currentDateTime());
@@ -42,10 +42,10 @@ const auto &messageCountFields()
 
 } // namespace
 
-AgentConversationMessage AgentConversationMessage::fromJson(const Json &object, const Path &at)
+AgentConversationMessage AgentConversationMessage::fromJson(const Value &object, const Path &at)
 {
     Message out = json::decodeFields<Message>(object, at, std::tuple_cat(messageTextFields(), messageCountFields()));
-    if (const Json *metadata = objectOrAbsent(object, "metadata"))
+    if (const std::optional<Value> metadata = objectOrAbsent(object, "metadata"))
         out.metadata = MessageMetadata::fromJson(*metadata, Path(at, "metadata"));
     out.createdAt = parseAnswerDate(json::find(object, "createdAt"));
     return out;
@@ -61,7 +61,7 @@ Json AgentConversationMessage::toJson() const
     return out;
 }
 
-ConversationDetailResponse ConversationDetailResponse::fromJson(const Json &object, const Path &at)
+ConversationDetailResponse ConversationDetailResponse::fromJson(const Value &object, const Path &at)
 {
     using namespace json;
     static const auto table = std::tuple{

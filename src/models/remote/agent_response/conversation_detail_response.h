@@ -24,7 +24,7 @@ struct AgentConversationMessage {
     std::optional<qint64> tokensUsed;
     json::DateTime createdAt;
 
-    static AgentConversationMessage fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static AgentConversationMessage fromJson(const json::Value &object, const json::Path &at = json::Path());
     // "id", "role", "content", then "metadata", "model" and "tokensUsed" when
     // set, and "createdAt" as ISO 8601 text.
     json::Json toJson() const;
@@ -41,10 +41,10 @@ struct ConversationDetailResponse {
     json::DateTime updatedAt;
     std::optional<QString> agentId; // "agentId", else "agent_id"
 
-    static ConversationDetailResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static ConversationDetailResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
 };
 
 // The date-time of a stored agent record (see AgentConversationMessage).
-json::DateTime parseAnswerDate(const json::Json *value);
+json::DateTime parseAnswerDate(const std::optional<json::Value> &value);
 
 } // namespace kestrum::models

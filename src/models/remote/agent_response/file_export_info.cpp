@@ -13,20 +13,20 @@ KESTRUM_JSON_FIELDS(SlideFrame,
 
 namespace {
 
-QList<SlideFrame> readSlides(const Json &object, const Path &at)
+QList<SlideFrame> readSlides(const Value &object, const Path &at)
 {
     const Path here(at, "slides");
     return readOptional<QList<SlideFrame>>(present(object, "slides"), here).value_or(QList<SlideFrame>());
 }
 
-QString firstText(const Json &object, const Path &at, std::initializer_list<std::string_view> keys)
+QString firstText(const Value &object, const Path &at, std::initializer_list<std::string_view> keys)
 {
     return readFirst<QString>(object, at, keys).value_or(QString());
 }
 
 } // namespace
 
-FileExportInfo FileExportInfo::fromJson(const Json &object, const Path &at)
+FileExportInfo FileExportInfo::fromJson(const Value &object, const Path &at)
 {
     if (!object.is_object())
         json::failKind(at, "object", object);

@@ -33,7 +33,7 @@ struct FileExportInfo {
     // Reads "id", "fileName", "title", "mimeType" else "mime_type",
     // "document_id" else "documentId", "downloadUrl" else "download_url",
     // "slides" (a list of objects) and "isReady".
-    static FileExportInfo fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static FileExportInfo fromJson(const json::Value &object, const json::Path &at = json::Path());
     // Writes camel-case keys only; "title", "mimeType" and "downloadUrl"
     // only when set.
     json::Json toJson() const;

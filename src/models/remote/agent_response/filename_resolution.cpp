@@ -15,17 +15,17 @@ using namespace answer_json;
 namespace {
 
 // A JSON number without its fraction, held within the range of qint64.
-qint64 wholeNumber(const Json &number)
+qint64 wholeNumber(const Value &number)
 {
     constexpr qint64 highest = std::numeric_limits<qint64>::max();
     constexpr qint64 lowest = std::numeric_limits<qint64>::min();
     if (number.is_number_unsigned()) {
-        const auto value = number.get<quint64>();
+        const quint64 value = number.unsignedInteger();
         return value > quint64(highest) ? highest : qint64(value);
     }
     if (number.is_number_integer())
-        return number.get<qint64>();
-    const double value = std::trunc(number.get<double>());
+        return number.integer();
+    const double value = std::trunc(number.number());
     if (value >= 9.2233720368547758e18)
         return highest;
     if (value <= -9.2233720368547758e18)
@@ -33,25 +33,25 @@ qint64 wholeNumber(const Json &number)
     return qint64(value);
 }
 
-std::optional<json::DateTime> parseDate(const Json *value)
+std::optional<json::DateTime> parseDate(const std::optional<Value> &value)
 {
-    if (value == nullptr || !value->is_string() || value->get_ref<const std::string &>().empty())
+    if (!value || !value->is_string() || value->text().empty())
         return std::nullopt;
-    return json::DateTime::parse(json::toQString(value->get_ref<const std::string &>()));
+    return json::DateTime::parse(value->toQString());
 }
 
-std::optional<QStringList> parseFolderPath(const Json *value)
+std::optional<QStringList> parseFolderPath(const std::optional<Value> &value)
 {
     QStringList parts;
-    if (value != nullptr && value->is_array()) {
-        for (const Json &element : *value) {
+    if (value && value->is_array()) {
+        for (const Value element : *value) {
             const QString text = json::textFormOf(element);
             if (!text.isEmpty())
                 parts << text;
         }
-    } else if (value != nullptr && value->is_string()) {
+    } else if (value && value->is_string()) {
         static const QRegularExpression separators(QStringLiteral("[/›>]"));
-        for (const QString &part : json::toQString(value->get_ref<const std::string &>()).split(separators)) {
+        for (const QString &part : value->toQString().split(separators)) {
             const QString trimmed = part.trimmed();
             if (!trimmed.isEmpty())
                 parts << trimmed;
@@ -63,10 +63,10 @@ std::optional<QStringList> parseFolderPath(const Json *value)
 }
 
 // The owner's value under `ownerKey` inside "owner", else under `flatKey`.
-std::optional<QString> parseOwnerText(const Json &object, const Path &at, std::string_view ownerKey,
+std::optional<QString> parseOwnerText(const Value &object, const Path &at, std::string_view ownerKey,
                                       std::string_view flatKey)
 {
-    if (const Json *owner = objectOrAbsent(object, "owner")) {
+    if (const std::optional<Value> owner = objectOrAbsent(object, "owner")) {
         const Path ownerAt(at, "owner");
         const auto text = readOptional<QString>(present(*owner, ownerKey), Path(ownerAt, ownerKey));
         if (text && !text->isEmpty())
@@ -80,14 +80,14 @@ std::optional<QString> parseOwnerText(const Json &object, const Path &at, std::s
 
 } // namespace
 
-FilenameCandidate FilenameCandidate::fromJson(const Json &object, const Path &at)
+FilenameCandidate FilenameCandidate::fromJson(const Value &object, const Path &at)
 {
     if (!object.is_object())
         json::failKind(at, "object", object);
     FilenameCandidate out;
     out.docId = readOptional<QString>(present(object, "doc_id"), Path(at, "doc_id")).value_or(QString());
     out.fileName = readOptional<QString>(present(object, "file_name"), Path(at, "file_name")).value_or(QString());
-    if (const Json *size = present(object, "file_size")) {
+    if (const std::optional<Value> size = present(object, "file_size")) {
         json::Kind<double>::read(*size, Path(at, "file_size"));
         out.fileSize = wholeNumber(*size);
     }

@@ -32,7 +32,7 @@ struct FilenameCandidate {
     std::optional<QString> ownerAvatar;
     bool inaccessible = false; // the user may not open the file
 
-    static FilenameCandidate fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static FilenameCandidate fromJson(const json::Value &object, const json::Path &at = json::Path());
     // "doc_id", "file_name", then the optional keys only when set
     // ("owner_name", "owner_avatar", "inaccessible" only when true).
     json::Json toJson() const;

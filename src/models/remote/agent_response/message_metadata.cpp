@@ -44,20 +44,20 @@ const auto &plainFields()
 
 } // namespace
 
-MessageMetadata MessageMetadata::fromJson(const Json &object, const Path &at)
+MessageMetadata MessageMetadata::fromJson(const Value &object, const Path &at)
 {
     MessageMetadata out = json::decodeFields<MessageMetadata>(object, at, plainFields());
     out.citationSources = lenientObjects(json::find(object, "citationSources"));
-    if (const Json *canvas = objectOrAbsent(object, "canvas"))
+    if (const std::optional<Value> canvas = objectOrAbsent(object, "canvas"))
         out.canvas = MessageCanvas::fromJson(*canvas, Path(at, "canvas"));
     out.fileExports = lenientObjects(json::find(object, "fileExports"));
-    if (const Json *document = present(object, "fileExportDocument")) {
+    if (const std::optional<Value> document = present(object, "fileExportDocument")) {
         if (!document->is_object())
             json::failKind(Path(at, "fileExportDocument"), "object", *document);
-        out.fileExportDocument = *document;
+        out.fileExportDocument = document->toJson();
     }
-    if (const Json *resolution = objectOrAbsent(object, "filenameResolution"))
-        out.filenameResolution = *resolution;
+    if (const std::optional<Value> resolution = objectOrAbsent(object, "filenameResolution"))
+        out.filenameResolution = resolution->toJson();
     return out;
 }
 

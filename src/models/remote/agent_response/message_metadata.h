@@ -52,7 +52,7 @@ struct MessageMetadata {
     std::optional<json::Json> filenameResolution; // an object in the form of FilenameResolution; else none
     QList<QString> documentIds; // knowledge documents
 
-    static MessageMetadata fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static MessageMetadata fromJson(const json::Value &object, const json::Path &at = json::Path());
     // Always "citationSources", "toolCalls", "files", "followUpQuestions" and
     // "fileExportDocument" (null when none); "canvas", "reasoning" and
     // "filenameResolution" when set; "documentIds" when not empty.

@@ -8,12 +8,11 @@ using namespace answer_json;
 
 MessageToolCallFunction MessageToolCallFunction::fromJson(const json::Value &viewed, const Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     static const auto table = std::tuple{json::field("name", &MessageToolCallFunction::name)};
     MessageToolCallFunction out = json::decodeFields<MessageToolCallFunction>(object, at, table);
-    if (const Json *arguments = objectOrAbsent(object, "arguments"))
-        out.arguments = *arguments;
+    if (const std::optional<Value> arguments = objectOrAbsent(object, "arguments"))
+        out.arguments = arguments->toJson();
     return out;
 }
 
@@ -53,11 +52,10 @@ const auto &toolCallFields()
 
 MessageToolCall MessageToolCall::fromJson(const json::Value &viewed, const Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     MessageToolCall out = json::decodeFields<MessageToolCall>(object, at, toolCallFields());
     if (!out.code || !out.language) {
-        if (const Json *content = objectOrAbsent(object, "content")) {
+        if (const std::optional<Value> content = objectOrAbsent(object, "content")) {
             const MessageToolCallContent inner = MessageToolCallContent::fromJson(*content, Path(at, "content"));
             if (!out.code)
                 out.code = inner.code;
@@ -65,7 +63,7 @@ MessageToolCall MessageToolCall::fromJson(const json::Value &viewed, const Path 
                 out.language = inner.language;
         }
     }
-    if (const Json *function = objectOrAbsent(object, "function"))
+    if (const std::optional<Value> function = objectOrAbsent(object, "function"))
         out.function = MessageToolCallFunction::fromJson(*function, Path(at, "function"));
     return out;
 }

@@ -37,28 +37,28 @@ const auto &trailingFields()
     return table;
 }
 
-std::optional<MessageMetadataResponse> parseMetadata(const Json *value, const Path &at)
+std::optional<MessageMetadataResponse> parseMetadata(const std::optional<Value> &value, const Path &at)
 {
-    if (value == nullptr)
+    if (!value)
         return std::nullopt;
     if (value->is_object()) {
-        if (value->empty())
+        if (value->size() == 0)
             return std::nullopt;
         return MessageMetadataResponse::fromJson(*value, at);
     }
-    if (!value->is_array() || value->empty())
+    if (!value->is_array() || value->size() == 0)
         return std::nullopt;
 
     // The older form: a bare list of web sources.
     MessageMetadataResponse metadata;
     qsizetype index = 0;
-    for (const Json &element : *value) {
+    for (const Value element : *value) {
         const Path here(at, index++);
         WebSearchSourceResponse source;
         if (element.is_object())
             source = WebSearchSourceResponse::fromJson(element, here);
         else if (element.is_string())
-            source = WebSearchSourceResponse::fromString(toQString(element.get_ref<const std::string &>()));
+            source = WebSearchSourceResponse::fromString(element.toQString());
         else
             failKind(here, "object or text", element);
         if (source.url && !source.url->isEmpty())
@@ -71,8 +71,7 @@ std::optional<MessageMetadataResponse> parseMetadata(const Json *value, const Pa
 
 MessageDataResponse MessageDataResponse::fromJson(const json::Value &viewed, const Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     MessageDataResponse out = decodeFields<Self>(object, at, std::tuple_cat(leadingFields(), trailingFields()));
     out.metadata = parseMetadata(find(object, "metadata"), Path(at, "metadata"));
     return out;

@@ -5,15 +5,15 @@ namespace kestrum::models {
 namespace {
 
 // Every element of a list in its text form.
-QList<QString> textForms(const json::Json *value, const json::Path &at)
+QList<QString> textForms(const std::optional<json::Value> &value, const json::Path &at)
 {
     QList<QString> out;
-    if (value == nullptr || value->is_null())
+    if (!value || value->is_null())
         return out;
     if (!value->is_array())
         json::failKind(at, "array", *value);
     out.reserve(qsizetype(value->size()));
-    for (const json::Json &element : *value)
+    for (const json::Value element : *value)
         out.append(element.is_null() ? QStringLiteral("null") : json::textFormOf(element));
     return out;
 }
@@ -35,8 +35,7 @@ KESTRUM_JSON_FIELDS(PromptEnhanceResponse,
 
 InstructionAgentEnhanceData InstructionAgentEnhanceData::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     using namespace json;
     static const auto table = std::tuple{field("enhanced_instruction", &InstructionAgentEnhanceData::enhancedInstruction)};
     InstructionAgentEnhanceData out = decodeFields<InstructionAgentEnhanceData>(object, at, table);

@@ -14,14 +14,13 @@ const auto &countField()
 
 CountMemberItem CountMemberItem::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     CountMemberItem item = json::decodeFields<CountMemberItem>(object, at, countField());
-    const json::Json *value = json::find(object, "roleName");
+    const std::optional<json::Value> value = json::find(object, "roleName");
     if (value && value->is_string())
-        item.roleName = json::matchWireText<RoleName>(value->get_ref<const std::string &>());
+        item.roleName = json::matchWireText<RoleName>(value->text());
     if (!item.roleName && value)
-        item.receivedRoleName = *value;
+        item.receivedRoleName = value->toJson();
     return item;
 }
 

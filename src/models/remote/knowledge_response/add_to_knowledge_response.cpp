@@ -44,30 +44,28 @@ const auto &addToKnowledgeDataFields()
 
 constexpr std::array lenientDateKeys{"createdAt", "updatedAt", "deletedAt", "sourceCreatedAt"};
 
-bool isUnparsableDate(const json::Json &value)
+bool isUnparsableDate(const json::Value &value)
 {
-    return value.is_string()
-        && !json::DateTime::parse(json::toQString(value.get_ref<const std::string &>())).has_value();
+    return value.is_string() && !json::DateTime::parse(value.toQString()).has_value();
 }
 
 } // namespace
 
 AddToKnowledgeData AddToKnowledgeData::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     if (!object.is_object())
         json::failKind(at, "object", object);
     // A date text that does not parse counts as no date; the strict reader
     // then handles every other case (a non-text still fails).
     bool lenient = false;
     for (const char *key : lenientDateKeys) {
-        const json::Json *value = json::find(object, key);
-        lenient = lenient || (value != nullptr && isUnparsableDate(*value));
+        const std::optional<json::Value> value = json::find(object, key);
+        lenient = lenient || (value && isUnparsableDate(*value));
     }
     if (!lenient)
         return json::decodeFields<AddData>(object, at, addToKnowledgeDataFields());
-    json::Json cleaned = object;
+    json::Json cleaned = object.toJson();
     for (const char *key : lenientDateKeys) {
         auto found = cleaned.find(key);
         if (found != cleaned.end() && isUnparsableDate(*found))

@@ -14,19 +14,18 @@ const auto &deleteFileDataFields()
 
 DeleteFileData DeleteFileData::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     if (!object.is_object())
         json::failKind(at, "object", object);
     DeleteFileData out;
-    const json::Json *ids = json::find(object, "documentFailedIds");
-    if (ids == nullptr || ids->is_null())
+    const std::optional<json::Value> ids = json::find(object, "documentFailedIds");
+    if (!ids || ids->is_null())
         return out;
     const json::Path here(at, "documentFailedIds");
     if (!ids->is_array())
         json::failKind(here, "array", *ids);
     out.documentFailedIds.reserve(qsizetype(ids->size()));
-    for (const json::Json &id : *ids) {
+    for (const json::Value id : *ids) {
         // A null entry still names a failure: it is kept, as the empty text.
         out.documentFailedIds.append(json::textFormOf(id));
     }

@@ -40,12 +40,11 @@ const auto &shareInformationFields()
 
 ShareInformationData ShareInformationData::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     if (!object.is_object())
         json::failKind(at, "object", object);
-    const json::Json *message = json::find(object, "message");
-    if (message != nullptr && !message->is_null()) {
+    const std::optional<json::Value> message = json::find(object, "message");
+    if (message && !message->is_null()) {
         ShareInformationData out;
         out.message = json::Kind<QString>::read(*message, json::Path(at, "message"));
         return out;

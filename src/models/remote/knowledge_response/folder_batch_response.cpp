@@ -29,12 +29,11 @@ const auto &folderBatchFields()
 
 FolderBatchResponse FolderBatchResponse::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     if (!object.is_object())
         json::failKind(at, "object", object);
-    const json::Json *data = json::find(object, "data");
-    if (data != nullptr && !data->is_null()) {
+    const std::optional<json::Value> data = json::find(object, "data");
+    if (data && !data->is_null()) {
         const json::Path here(at, "data");
         return json::decodeFields<FolderBatchResponse>(*data, here, folderBatchFields());
     }

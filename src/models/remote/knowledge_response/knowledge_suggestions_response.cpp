@@ -15,12 +15,11 @@ const auto &suggestionFields()
 
 KnowledgeSuggestionsResponse KnowledgeSuggestionsResponse::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     if (!object.is_object())
         json::failKind(at, "object", object);
-    const json::Json *data = json::find(object, "data");
-    if (data == nullptr || data->is_null())
+    const std::optional<json::Value> data = json::find(object, "data");
+    if (!data || data->is_null())
         return {};
     const json::Path here(at, "data");
     return json::decodeFields<KnowledgeSuggestionsResponse>(*data, here, suggestionFields());

@@ -76,12 +76,11 @@ const auto &knowledgePermissionWrittenFields()
 
 PermissionDetail PermissionDetail::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     PermissionDetail out = json::decodeFields<PermissionDetail>(object, at, permissionDetailReadFields());
     // Members are read only from an array; each must then be an object.
-    const json::Json *members = json::find(object, "members");
-    if (members != nullptr && members->is_array())
+    const std::optional<json::Value> members = json::find(object, "members");
+    if (members && members->is_array())
         out.members = json::Kind<QList<list_access_share::GroupMember>>::read(*members, json::Path(at, "members"));
     return out;
 }
@@ -93,12 +92,11 @@ json::Json PermissionDetail::toJson() const
 
 KnowledgePermissionData KnowledgePermissionData::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     KnowledgePermissionData out =
         json::decodeFields<KnowledgePermissionData>(object, at, knowledgePermissionReadFields());
-    const json::Json *permission = json::find(object, "permission");
-    out.permission = permission != nullptr && permission->is_boolean() && permission->get<bool>();
+    const std::optional<json::Value> permission = json::find(object, "permission");
+    out.permission = permission && permission->is_boolean() && permission->boolean();
     return out;
 }
 

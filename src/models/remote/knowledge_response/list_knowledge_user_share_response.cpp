@@ -65,8 +65,7 @@ json::Json GroupData::toJson() const
 
 MemberData MemberData::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     static const auto table = std::tuple_cat(memberHead(), memberTail());
     return json::decodeFields<MemberData>(object, at, table);
 }
@@ -83,37 +82,36 @@ KESTRUM_JSON_FIELDS(ShareSearchData,
 ListUserShareKnowledgeResponse ListUserShareKnowledgeResponse::fromJson(const json::Value &viewed,
                                                                         const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     if (!object.is_object())
         json::failKind(at, "object", object);
     ListUserShareKnowledgeResponse out;
 
-    const json::Json *status = json::find(object, "status");
-    if (status != nullptr && !status->is_null())
+    const std::optional<json::Value> status = json::find(object, "status");
+    if (status && !status->is_null())
         out.status = json::Kind<bool>::read(*status, json::Path(at, "status"));
 
-    const json::Json *data = json::find(object, "data");
-    if (data == nullptr || data->is_null())
+    const std::optional<json::Value> data = json::find(object, "data");
+    if (!data || data->is_null())
         return out;
     const json::Path dataAt(at, "data");
     if (!data->is_object())
         json::failKind(dataAt, "object", *data);
-    const json::Json *entities = json::find(*data, "entities");
-    if (entities == nullptr || entities->is_null())
+    const std::optional<json::Value> entities = json::find(*data, "entities");
+    if (!entities || entities->is_null())
         return out;
     const json::Path entitiesAt(dataAt, "entities");
     if (!entities->is_array())
         json::failKind(entitiesAt, "array", *entities);
 
     qsizetype index = 0;
-    for (const json::Json &entity : *entities) {
+    for (const json::Value entity : *entities) {
         const json::Path entityAt(entitiesAt, index++);
         if (!entity.is_object())
             json::failKind(entityAt, "object", entity);
         QString type = QStringLiteral("user");
-        const json::Json *typeValue = json::find(entity, "type");
-        if (typeValue != nullptr && !typeValue->is_null())
+        const std::optional<json::Value> typeValue = json::find(entity, "type");
+        if (typeValue && !typeValue->is_null())
             type = json::Kind<QString>::read(*typeValue, json::Path(entityAt, "type"));
         if (type == u"group")
             out.data.groups.append(ShareGroup::fromJson(entity, entityAt));

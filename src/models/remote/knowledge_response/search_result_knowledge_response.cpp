@@ -68,8 +68,7 @@ const auto &hitReadFields()
 SearchResultKnowledgeDataResponse SearchResultKnowledgeDataResponse::fromJson(const json::Value &viewed,
                                                                               const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     return json::decodeFields<Hit>(object, at, hitReadFields());
 }
 

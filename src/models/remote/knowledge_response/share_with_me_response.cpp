@@ -32,39 +32,46 @@ const auto &shareKeyFields()
 }
 
 // The user's permission on the shared item, from the item's own grants.
-QString permissionOf(const json::Json &item, const json::Path &at)
+QString permissionOf(const json::Value &item, const json::Path &at)
 {
     static const QString viewer = QStringLiteral("viewer");
-    const json::Json *mimeType = json::find(item, "mimeType");
-    const bool isFolder = mimeType != nullptr && mimeType->is_string() && *mimeType == "folder";
+    const std::optional<json::Value> mimeType = json::find(item, "mimeType");
+    const bool isFolder = mimeType && mimeType->is_string() && mimeType->text() == "folder";
     const std::string_view sideKey = isFolder ? "folder" : "document";
-    const json::Json *side = json::find(item, sideKey);
-    if (side == nullptr || side->is_null())
+    const std::optional<json::Value> side = json::find(item, sideKey);
+    if (!side || side->is_null())
         return viewer;
     const json::Path sideAt(at, sideKey);
     const std::string_view grantsKey = isFolder ? "folderPermissions" : "documentPermissions";
-    const json::Json *grants = json::find(*side, grantsKey);
-    if (grants == nullptr || grants->is_null())
+    const std::optional<json::Value> grants = json::find(*side, grantsKey);
+    if (!grants || grants->is_null())
         return viewer;
     const json::Path grantsAt(sideAt, grantsKey);
     if (!grants->is_array())
         json::failKind(grantsAt, "array", *grants);
-    if (grants->empty())
+    if (grants->size() == 0)
         return viewer;
 
-    size_t picked = 0;
+    // A folder takes its own grant (not inherited) when it has one, else the first.
+    std::optional<json::Value> grant;
+    qsizetype picked = 0;
     if (isFolder) {
-        for (size_t index = 0; index < grants->size(); ++index) {
-            const json::Json *inherited = json::find((*grants)[index], "isInherited");
-            if (inherited != nullptr && inherited->is_boolean() && !inherited->get<bool>()) {
+        qsizetype index = 0;
+        for (const json::Value candidate : *grants) {
+            const std::optional<json::Value> inherited = json::find(candidate, "isInherited");
+            if (inherited && inherited->is_boolean() && !inherited->boolean()) {
+                grant = candidate;
                 picked = index;
                 break;
             }
+            ++index;
         }
     }
-    const json::Path grantAt(grantsAt, qsizetype(picked));
-    const json::Json *type = json::find((*grants)[picked], "permissionType");
-    if (type == nullptr || type->is_null())
+    if (!grant)
+        grant = *grants->begin();
+    const json::Path grantAt(grantsAt, picked);
+    const std::optional<json::Value> type = json::find(*grant, "permissionType");
+    if (!type || type->is_null())
         return viewer;
     return json::Kind<QString>::read(*type, json::Path(grantAt, "permissionType"));
 }
@@ -73,8 +80,7 @@ QString permissionOf(const json::Json &item, const json::Path &at)
 
 ShareWithMeItem ShareWithMeItem::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     ShareWithMeItem out;
     out.knowledge = KnowledgeDataResponse::fromJson(object, at);
     const ShareKeys keys = json::decodeFields<ShareKeys>(object, at, shareKeyFields());

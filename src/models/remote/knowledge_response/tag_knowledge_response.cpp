@@ -63,8 +63,7 @@ struct AddTagToFileAnswer {
 
 AddTagToFileResponse AddTagToFileResponse::fromJson(const json::Value &viewed, const json::Path &at)
 {
-    const json::JsonTree tree(viewed);
-    const json::Json &object = tree.get();
+    const json::Value &object = viewed;
     static const auto table = std::tuple{json::field("data", &AddTagToFileAnswer::data),
                                          json::field("status", &AddTagToFileAnswer::status)};
     const AddTagToFileAnswer answer = json::decodeFields<AddTagToFileAnswer>(object, at, table);
