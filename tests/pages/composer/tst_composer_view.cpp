@@ -2,6 +2,7 @@
 // reach the send rule as a person types them, and every menu is looked at
 // open, in English and Korean.
 
+#include "app/assets/file_type_knowledge.h"
 #include "app/theme/app_fonts.h"
 #include "generated/locale_controller.h"
 #include "harness/quick_items.h"
@@ -87,7 +88,7 @@ public:
     // An item of the window, popups included, by its object name.
     QQuickItem *item(const QString &name) const
     {
-        return testing::itemsNamed(window.contentItem()->parentItem(), name).value(0);
+        return testing::itemsNamed(window.contentItem(), name).value(0);
     }
     // Whether the item exists and shows (a closed popup's rows do not).
     bool shows(const QString &name) const
@@ -98,6 +99,8 @@ public:
     void hover(QQuickItem *target)
     {
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        // Two steps: hover is reported for a pointer that moves over an item.
+        QTest::mouseMove(&window, centre.toPoint() - QPoint(1, 0));
         QTest::mouseMove(&window, centre.toPoint());
     }
     void click(QQuickItem *target)
@@ -156,6 +159,33 @@ private Q_SLOTS:
         // The owner clears after sending; the field follows.
         state->clearAfterSend();
         QCOMPARE(field->property("text").toString(), QString());
+    }
+
+    // A file chip shows the icon of its file's kind, found from its name.
+    void fileChipShowsKindIcon()
+    {
+        ComposerScene scene;
+        QVERIFY(scene.load());
+        ComposerState *state = scene.state();
+        state->addKnowledgeItems({QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("Roadmap.PDF")},
+                                              {QStringLiteral("storagePath"), QStringLiteral("kb/roadmap.pdf")}},
+                                  QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("budget.xlsx")},
+                                              {QStringLiteral("storagePath"), QStringLiteral("kb/budget.xlsx")}},
+                                  QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("README")},
+                                              {QStringLiteral("storagePath"), QStringLiteral("kb/readme")}}},
+                                 false);
+        QTRY_COMPARE(testing::itemsNamed(scene.root, QStringLiteral("chipKindIcon")).size(), qsizetype(3));
+        QStringList paths;
+        for (QQuickItem *icon : testing::itemsNamed(scene.root, QStringLiteral("chipKindIcon"))) {
+            QVERIFY(icon->isVisible());
+            paths << icon->property("path").toString();
+        }
+        const QStringList expected{FileTypeKnowledgeX::icon(FileTypeKnowledge::pdf).path,
+                                   FileTypeKnowledgeX::icon(FileTypeKnowledge::xls).path,
+                                   FileTypeKnowledgeX::icon(FileTypeKnowledge::unknown).path};
+        QCOMPARE(paths, expected);
+        // Three kinds, three different pictures.
+        QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()).size(), 3);
     }
 
     void menusOpen_data()
