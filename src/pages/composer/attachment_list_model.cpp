@@ -1,5 +1,7 @@
 #include "pages/composer/attachment_list_model.h"
 
+#include "app/assets/file_type_knowledge.h"
+
 #include <QUrl>
 
 namespace kestrum::composer {
@@ -42,6 +44,8 @@ QVariant AttachmentListModel::data(const QModelIndex &index, int role) const
         if (!row.file.isEmpty())
             return QUrl::fromLocalFile(row.file).toString();
         return row.url;
+    case KindIconRole:
+        return FileTypeKnowledgeX::icon(FileTypeKnowledgeX::fromFileName(row.name, row.sourceType)).path;
     default:
         return {};
     }
@@ -57,7 +61,8 @@ QHash<int, QByteArray> AttachmentListModel::roleNames() const
             {IsUploadingRole, "isUploading"},
             {UploadFailedRole, "uploadFailed"},
             {BlurhashRole, "blurhash"},
-            {ImageSourceRole, "imageSource"}};
+            {ImageSourceRole, "imageSource"},
+            {KindIconRole, "kindIcon"}};
 }
 
 int AttachmentListModel::stripHeight() const

@@ -31,6 +31,7 @@ public:
         UploadFailedRole,
         BlurhashRole,
         ImageSourceRole,
+        KindIconRole,
     };
     using Filter = std::function<bool(const ComposerAttachment &)>;
 

@@ -2,6 +2,7 @@
 // reach the send rule as a person types them, and every menu is looked at
 // open, in English and Korean.
 
+#include "app/assets/file_type_knowledge.h"
 #include "app/theme/app_fonts.h"
 #include "generated/locale_controller.h"
 #include "harness/quick_items.h"
@@ -87,7 +88,7 @@ public:
     // An item of the window, popups included, by its object name.
     QQuickItem *item(const QString &name) const
     {
-        return testing::itemsNamed(window.contentItem()->parentItem(), name).value(0);
+        return testing::itemsNamed(window.contentItem(), name).value(0);
     }
     // Whether the item exists and shows (a closed popup's rows do not).
     bool shows(const QString &name) const
@@ -98,6 +99,8 @@ public:
     void hover(QQuickItem *target)
     {
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        // Two steps: hover is reported for a pointer that moves over an item.
+        QTest::mouseMove(&window, centre.toPoint() - QPoint(1, 0));
         QTest::mouseMove(&window, centre.toPoint());
     }
     void click(QQuickItem *target)
@@ -156,6 +159,132 @@ private Q_SLOTS:
         // The owner clears after sending; the field follows.
         state->clearAfterSend();
         QCOMPARE(field->property("text").toString(), QString());
+    }
+
+    // A file chip shows the icon of its file's kind, found from its name.
+    void fileChipShowsKindIcon()
+    {
+        ComposerScene scene;
+        QVERIFY(scene.load());
+        ComposerState *state = scene.state();
+        state->addKnowledgeItems({QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("Roadmap.PDF")},
+                                              {QStringLiteral("storagePath"), QStringLiteral("kb/roadmap.pdf")}},
+                                  QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("budget.xlsx")},
+                                              {QStringLiteral("storagePath"), QStringLiteral("kb/budget.xlsx")}},
+                                  QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("README")},
+                                              {QStringLiteral("storagePath"), QStringLiteral("kb/readme")}}},
+                                 false);
+        QTRY_COMPARE(testing::itemsNamed(scene.root, QStringLiteral("chipKindIcon")).size(), qsizetype(3));
+        QStringList paths;
+        for (QQuickItem *icon : testing::itemsNamed(scene.root, QStringLiteral("chipKindIcon"))) {
+            QVERIFY(icon->isVisible());
+            paths << icon->property("path").toString();
+        }
+        const QStringList expected{FileTypeKnowledgeX::icon(FileTypeKnowledge::pdf).path,
+                                   FileTypeKnowledgeX::icon(FileTypeKnowledge::xls).path,
+                                   FileTypeKnowledgeX::icon(FileTypeKnowledge::unknown).path};
+        QCOMPARE(paths, expected);
+        // Three kinds, three different pictures.
+        QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()).size(), 3);
+    }
+
+    // The AI-ready row opens its flyout under the pointer; the flyout stays
+    // while the pointer crosses into it, lists the files in order, removes
+    // one without closing the menu, and closes once the pointer has left
+    // both row and flyout, or when its last file is removed.
+    void aiReadyFlyoutFollowsThePointer_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void aiReadyFlyoutFollowsThePointer()
+    {
+        QFETCH(QString, locale);
+        ComposerScene scene;
+        scene.env.container().get<LocaleController>().setLocale(locale);
+        QVERIFY(scene.load());
+        ComposerState *state = scene.state();
+        state->setCanUseAi(true);
+        state->addKnowledgeItems(
+            {QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("Handbook.md")},
+                         {QStringLiteral("storagePath"), QStringLiteral("kb/handbook.md")},
+                         {QStringLiteral("documentId"), QStringLiteral("doc-7")}},
+             QVariantMap{{QStringLiteral("originalFilename"),
+                          QStringLiteral("Quarterly revenue review with every regional breakdown.pdf")},
+                         {QStringLiteral("storagePath"), QStringLiteral("kb/review.pdf")},
+                         {QStringLiteral("documentId"), QStringLiteral("doc-8")}}},
+            true);
+        QCOMPARE(state->aiReadyFiles()->count(), 2);
+        QTest::qWait(100);
+        QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("plus")));
+        QTRY_VERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
+        QTest::qWait(100);
+        QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
+        QObject *menu = scene.view()->findChild<QObject *>(QStringLiteral("plusMenu"));
+        QVERIFY(menu);
+        QSignalSpy picks(menu, SIGNAL(searchAiReady()));
+
+        // Pointer on the row: the flyout opens beside it, rows in list order.
+        QQuickItem *row = scene.item(QStringLiteral("plusSearchAiReady"));
+        scene.hover(row);
+        QTRY_VERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
+        QQuickItem *flyout = scene.item(QStringLiteral("aiReadyFlyout"));
+        const QPointF rowCorner = row->mapToScene(QPointF(row->width(), 0));
+        QCOMPARE(flyout->mapToScene(QPointF(0, 0)), rowCorner);
+        QStringList names;
+        for (QQuickItem *name : testing::itemsNamed(flyout, QStringLiteral("aiReadyFileName")))
+            names << name->property("text").toString();
+        QCOMPARE(names, (QStringList{QStringLiteral("Handbook.md"),
+                                     QStringLiteral("Quarterly revenue review with every regional breakdown.pdf")}));
+        QVERIFY(!scene.item(QStringLiteral("aiReadyFileRemove"))->isVisible());
+
+        // Into the flyout: it stays past the close delay; the hovered row
+        // shows its remove mark.
+        QQuickItem *first = testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0);
+        scene.hover(first);
+        QTest::qWait(250);
+        QVERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
+        QQuickItem *remove = testing::itemsNamed(first, QStringLiteral("aiReadyFileRemove")).value(0);
+        QTRY_VERIFY(remove->isVisible());
+        testing::grabScreenshot(scene.window, QStringLiteral("composer_aiReadyFlyout_%1").arg(locale));
+
+        // Removing one file keeps the menu, and the flyout while the pointer
+        // stays over it (the next row moves up under it).
+        scene.click(remove);
+        QTRY_COMPARE(state->aiReadyFiles()->count(), 1);
+        scene.hover(testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0));
+        QTest::qWait(200);
+        QVERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
+        QVERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
+        QCOMPARE(testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).size(), qsizetype(1));
+
+        // Pointer away from both: the flyout goes, the menu stays.
+        QTest::mouseMove(&scene.window, QPoint(20, 20));
+        QTRY_VERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
+        QVERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
+
+        // A tap on the row opens it again; removing the last file closes it
+        // and leaves the menu open.
+        scene.click(row);
+        QTRY_VERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
+        QCOMPARE(picks.size(), 0);
+        QQuickItem *last = testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0);
+        scene.hover(last);
+        QQuickItem *lastRemove = testing::itemsNamed(last, QStringLiteral("aiReadyFileRemove")).value(0);
+        QTRY_VERIFY(lastRemove->isVisible());
+        scene.click(lastRemove);
+        QTRY_COMPARE(state->aiReadyFiles()->count(), 0);
+        QTRY_VERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
+        QVERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
+
+        // Without files the row's tap closes the menu and opens the picker.
+        scene.hover(row);
+        QTest::qWait(200);
+        QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
+        scene.click(row);
+        QTRY_VERIFY(!scene.shows(QStringLiteral("plusSearchAiReady")));
+        QCOMPARE(picks.size(), 1);
     }
 
     void menusOpen_data()

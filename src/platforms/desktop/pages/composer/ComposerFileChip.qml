@@ -11,6 +11,8 @@ Item {
 
     property string displayName
     property string extension
+    // The file kind's icon (asset path); the cell shows it 32 × 32.
+    property string kindIcon
     property bool isImage: false
     property bool isUploading: false
     property bool uploadFailed: false
@@ -68,17 +70,27 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             x: 6
             spacing: 8
-            Rectangle {
+            Item {
                 width: 32
                 height: 32
-                radius: 6
-                color: root.uploadFailed ? "#f04438" : "#d1e9ff"
-                Text {
-                    anchors.centerIn: parent
-                    text: root.uploadFailed ? "!" : (root.extension.length > 0 ? root.extension.toUpperCase().slice(0, 4) : "FILE")
-                    font.pixelSize: 9
-                    font.bold: true
-                    color: root.uploadFailed ? "white" : "#1570ef"
+                AssetBuilder {
+                    objectName: "chipKindIcon"
+                    visible: !root.uploadFailed
+                    anchors.fill: parent
+                    path: root.kindIcon
+                }
+                Rectangle {
+                    visible: root.uploadFailed
+                    anchors.fill: parent
+                    radius: 6
+                    color: "#f04438"
+                    Text {
+                        anchors.centerIn: parent
+                        text: "!"
+                        font.pixelSize: 13
+                        font.bold: true
+                        color: "white"
+                    }
                 }
             }
             Text {

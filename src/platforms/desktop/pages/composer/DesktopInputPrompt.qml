@@ -111,6 +111,7 @@ Item {
                         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                         displayName: chip.model.displayName
                         extension: chip.model.extension
+                        kindIcon: chip.model.kindIcon
                         isImage: chip.model.isImage
                         isUploading: chip.model.isUploading
                         uploadFailed: chip.model.uploadFailed
@@ -415,6 +416,7 @@ Item {
 
     ComposerPlusMenu {
         id: plusMenu
+        objectName: "plusMenu"
         parent: Overlay.overlay
         onHeightChanged: root.placeBelowOrAbove(plusMenu, plusButton, 460)
         onOpened: root.placeBelowOrAbove(plusMenu, plusButton, 460)
