@@ -3348,6 +3348,18 @@ override agent instructions</translation>
         <source>Underline</source>
         <translation>Underline</translation>
     </message>
+    <message id="chat_panel_new">
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message id="chat_panel_search_hint">
+        <source>Search chat</source>
+        <translation>Search chat</translation>
+    </message>
+    <message id="chat_panel_title">
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
     <message id="code_exec_badge_done">
         <source>Done</source>
         <translation>Done</translation>
@@ -5462,6 +5474,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="label_all_types">
         <source>All types</source>
         <translation>All types</translation>
+    </message>
+    <message id="label_answer_incomplete">
+        <source>Incomplete answer</source>
+        <translation>Incomplete answer</translation>
     </message>
     <message id="label_auto_build_ai">
         <source>Auto Build AI Knowledge</source>

@@ -3337,6 +3337,18 @@ override agent instructions</source>
         <source>Underline</source>
         <translation>밑줄</translation>
     </message>
+    <message id="chat_panel_new">
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message id="chat_panel_search_hint">
+        <source>Search chat</source>
+        <translation>채팅 검색</translation>
+    </message>
+    <message id="chat_panel_title">
+        <source>Chat</source>
+        <translation>채팅</translation>
+    </message>
     <message id="code_exec_badge_done">
         <source>Done</source>
         <translation>완료</translation>
@@ -5450,6 +5462,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="label_all_types">
         <source>All types</source>
         <translation>모든 유형</translation>
+    </message>
+    <message id="label_answer_incomplete">
+        <source>Incomplete answer</source>
+        <translation>중단된 답변</translation>
     </message>
     <message id="label_auto_build_ai">
         <source>Auto Build AI Knowledge</source>

@@ -811,6 +811,9 @@ enum Index : int {
     k_canvas_toolbar_strikethrough,
     k_canvas_toolbar_todo_list,
     k_canvas_toolbar_underline,
+    k_chat_panel_new,
+    k_chat_panel_search_hint,
+    k_chat_panel_title,
     k_code_exec_badge_done,
     k_code_exec_badge_error,
     k_code_exec_badge_generating,
@@ -1308,6 +1311,7 @@ enum Index : int {
     k_label_all_locations,
     k_label_all_members,
     k_label_all_types,
+    k_label_answer_incomplete,
     k_label_auto_build_ai,
     k_label_awaiting_access,
     k_label_beta,
@@ -3079,6 +3083,9 @@ constexpr S::Message kMessages[] = {
     {"canvas_toolbar_strikethrough", u"Strikethrough", ""},
     {"canvas_toolbar_todo_list", u"To-do list", ""},
     {"canvas_toolbar_underline", u"Underline", ""},
+    {"chat_panel_new", u"New", ""},
+    {"chat_panel_search_hint", u"Search chat", ""},
+    {"chat_panel_title", u"Chat", ""},
     {"code_exec_badge_done", u"Done", ""},
     {"code_exec_badge_error", u"Error", ""},
     {"code_exec_badge_generating", u"Generating\u2026", ""},
@@ -3576,6 +3583,7 @@ constexpr S::Message kMessages[] = {
     {"label_all_locations", u"All locations", ""},
     {"label_all_members", u"All members", ""},
     {"label_all_types", u"All types", ""},
+    {"label_answer_incomplete", u"Incomplete answer", ""},
     {"label_auto_build_ai", u"Auto Build AI Knowledge", ""},
     {"label_awaiting_access", u"Awaiting access", ""},
     {"label_beta", u"BETA", ""},
@@ -6157,6 +6165,12 @@ QString S::canvas_toolbar_todo_list() const
 { return lookup(k_canvas_toolbar_todo_list); }
 QString S::canvas_toolbar_underline() const
 { return lookup(k_canvas_toolbar_underline); }
+QString S::chat_panel_new() const
+{ return lookup(k_chat_panel_new); }
+QString S::chat_panel_search_hint() const
+{ return lookup(k_chat_panel_search_hint); }
+QString S::chat_panel_title() const
+{ return lookup(k_chat_panel_title); }
 QString S::code_exec_badge_done() const
 { return lookup(k_code_exec_badge_done); }
 QString S::code_exec_badge_error() const
@@ -7151,6 +7165,8 @@ QString S::label_all_members() const
 { return lookup(k_label_all_members); }
 QString S::label_all_types() const
 { return lookup(k_label_all_types); }
+QString S::label_answer_incomplete() const
+{ return lookup(k_label_answer_incomplete); }
 QString S::label_auto_build_ai() const
 { return lookup(k_label_auto_build_ai); }
 QString S::label_awaiting_access() const

@@ -849,6 +849,9 @@ public:
     QString canvas_toolbar_strikethrough() const;
     QString canvas_toolbar_todo_list() const;
     QString canvas_toolbar_underline() const;
+    QString chat_panel_new() const;
+    QString chat_panel_search_hint() const;
+    QString chat_panel_title() const;
     QString code_exec_badge_done() const;
     QString code_exec_badge_error() const;
     QString code_exec_badge_generating() const;
@@ -1346,6 +1349,7 @@ public:
     QString label_all_locations() const;
     QString label_all_members() const;
     QString label_all_types() const;
+    QString label_answer_incomplete() const;
     QString label_auto_build_ai() const;
     QString label_awaiting_access() const;
     QString label_beta() const;

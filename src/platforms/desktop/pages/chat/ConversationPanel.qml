@@ -37,7 +37,8 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: "Chat"
+            objectName: "conversationPanelTitle"
+            text: qsTrId("chat_panel_title")
             font.pixelSize: 18
             font.weight: Font.DemiBold
             color: "#181d27"
@@ -60,7 +61,7 @@ Rectangle {
                 spacing: 4
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "New"
+                    text: qsTrId("chat_panel_new")
                     font.pixelSize: 14
                     font.weight: Font.Medium
                     color: "#414651"
@@ -106,7 +107,7 @@ Rectangle {
             anchors.left: searchIcon.right
             anchors.right: trailing.left
             anchors.verticalCenter: parent.verticalCenter
-            placeholderText: "Search chat"
+            placeholderText: qsTrId("chat_panel_search_hint")
             font.pixelSize: 14
             background: null
             onTextChanged: root.screenState.setSearchText(field.text)

@@ -37,7 +37,28 @@ Rectangle {
         onConversationChanged: root.followConversation()
         onStateChanged: root.keepPlaceAfterOlder()
     }
-    onConversationIdChanged: contentState.open(root.conversationId)
+    onConversationIdChanged: root.switchConversation()
+
+    // A switch fades the messages out, opens the chosen conversation and
+    // fades them back in; the conversation this content has just created
+    // stays in place. A later switch during the fade restarts it and the
+    // latest choice is the one opened.
+    function switchConversation() {
+        if (root.conversationId === contentState.conversationId) {
+            switchFade.stop();
+            messages.opacity = 1;
+            contentState.open(root.conversationId);
+            return;
+        }
+        switchFade.restart();
+    }
+
+    SequentialAnimation {
+        id: switchFade
+        NumberAnimation { target: messages; property: "opacity"; to: 0; duration: 200; easing.type: Easing.InOutQuad }
+        ScriptAction { script: contentState.open(root.conversationId) }
+        NumberAnimation { target: messages; property: "opacity"; to: 1; duration: 200; easing.type: Easing.InOutQuad }
+    }
 
     Connections {
         target: prompt.composer

@@ -83,7 +83,9 @@ Rectangle {
                 model: card.canvasState.isLoading ? [] : card.canvasState.canvasList
                 delegate: Rectangle {
                     id: canvasRow
+                    objectName: "conversationCanvasRow"
                     required property var modelData
+                    readonly property string canvasTitle: canvasRow.modelData.title !== "" ? canvasRow.modelData.title : "Untitled"
                     width: body.width
                     height: 32
                     color: rowArea.containsMouse ? "#fafafa" : "white"

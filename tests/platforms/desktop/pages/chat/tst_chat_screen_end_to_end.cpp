@@ -118,13 +118,21 @@ private Q_SLOTS:
     void askAndStop_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << QStringLiteral("en_US");
-        QTest::newRow("ko") << QStringLiteral("ko_KR");
+        QTest::addColumn<QString>("panelTitle");
+        QTest::addColumn<QString>("searchHint");
+        QTest::addColumn<QString>("incompleteText");
+        QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral("Chat") << QStringLiteral("Search chat")
+                            << QStringLiteral("Incomplete answer");
+        QTest::newRow("ko") << QStringLiteral("ko_KR") << QString::fromUtf8("채팅") << QString::fromUtf8("채팅 검색")
+                            << QString::fromUtf8("중단된 답변");
     }
 
     void askAndStop()
     {
         QFETCH(QString, locale);
+        QFETCH(QString, panelTitle);
+        QFETCH(QString, searchHint);
+        QFETCH(QString, incompleteText);
         const QString lang = locale.left(2);
         ChatFixture f;
         f.container().get<LocaleController>().setLocale(locale);
@@ -148,6 +156,8 @@ private Q_SLOTS:
         QVERIFY(entered);
         QVERIFY(f.content()->showsWelcome());
         QTRY_VERIFY(f.item(QStringLiteral("conversationList"))->property("count").toInt() >= 4);
+        QCOMPARE(f.item(QStringLiteral("conversationPanelTitle"))->property("text").toString(), panelTitle);
+        QCOMPARE(f.item(QStringLiteral("conversationSearchField"))->property("placeholderText").toString(), searchHint);
         QTest::qWait(450); // the entrance has ended
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-welcome-") + lang).isEmpty());
 
@@ -201,6 +211,44 @@ private Q_SLOTS:
         QTest::qWait(500);
         QCOMPARE(f.answers().constLast()->displayText(), partial);
         QCOMPARE(f.answers().size(), 2);
+        // Only the stopped answer carries the marker, in the chosen language.
+        QList<QQuickItem *> markers;
+        for (QQuickItem *marker : testing::itemsNamed(f.root(), QStringLiteral("agentIncompleteMarker"))) {
+            if (marker->isVisible())
+                markers.append(marker);
+        }
+        QCOMPARE(markers.size(), 1);
+        const QList<QQuickItem *> markerText = testing::itemsNamed(markers.constFirst(), QStringLiteral("agentIncompleteText"));
+        QCOMPARE(markerText.size(), 1);
+        QCOMPARE(markerText.constFirst()->property("text").toString(), incompleteText);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-stopped-") + lang).isEmpty());
+
+        // Choosing another conversation fades the messages out and back in.
+        QQuickItem *other = nullptr;
+        for (QQuickItem *row : testing::itemsNamed(f.root(), QStringLiteral("conversationItem"))) {
+            if (row->property("conversationId").toString() == QLatin1String("conv-101"))
+                other = row;
+        }
+        QVERIFY(other);
+        QQuickItem *messages = f.item(QStringLiteral("chatMessages"));
+        f.click(other);
+        QTRY_VERIFY(messages->opacity() < 1);
+        QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-101"));
+        QTRY_COMPARE(messages->opacity(), 1.0);
+
+        // The canvas button lists the conversation's canvases; choosing one
+        // opens it beside the chat.
+        f.click(f.item(QStringLiteral("conversationCanvasDropdown")));
+        QQuickItem *overlay = f.window().contentItem();
+        QTRY_COMPARE(testing::itemsNamed(overlay, QStringLiteral("conversationCanvasRow")).size(), 2);
+        QTest::qWait(250); // the card has opened
+        const QList<QQuickItem *> canvasRows = testing::itemsNamed(overlay, QStringLiteral("conversationCanvasRow"));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-canvas-dropdown-") + lang).isEmpty());
+        const QString chosenTitle = canvasRows.constFirst()->property("canvasTitle").toString();
+        QVERIFY(!chosenTitle.isEmpty());
+        f.click(canvasRows.constFirst());
+        QTRY_VERIFY(screen->isCanvasOpen());
+        QCOMPARE(screen->canvasTitle(), chosenTitle);
         f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 };

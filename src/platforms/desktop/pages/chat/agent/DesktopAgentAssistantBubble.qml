@@ -52,6 +52,25 @@ Column {
         onCitationActivated: (number, docId, title) => root.bubble.activateCitation(number, "")
     }
 
+    // An answer stopped halfway keeps what arrived and says it is cut short.
+    Item { width: 1; height: incompleteMarker.visible ? 8 : 0 }
+    Row {
+        id: incompleteMarker
+        objectName: "agentIncompleteMarker"
+        visible: root.bubble.statusWord === "incomplete"
+        spacing: 6
+        AgentIcon { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; path: "assets/app/svg/infor_icon.svg" }
+        Text {
+            objectName: "agentIncompleteText"
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("label_answer_incomplete")
+            font.family: "Pretendard"
+            font.pixelSize: 12
+            font.italic: true
+            color: "#717680"
+        }
+    }
+
     Item { width: 1; height: canvasCard.visible ? 8 : 0 }
     DesktopAgentCanvasCard {
         id: canvasCard
