@@ -95,7 +95,19 @@ public:
         request.message = prompt;
         if (!session->send(QStringLiteral("agent-hr"), request))
             return false;
-        return ended.wait(10000);
+        return ended.wait(10000) && waitForBubbles();
+    }
+    // The list makes its delegates when it next lays out, which a busy
+    // machine may not have done yet when the model already has the rows.
+    bool waitForBubbles()
+    {
+        return QTest::qWaitFor([this] {
+            for (int row = 0; row < conversation->count(); ++row) {
+                if (!bubbleItem(row))
+                    return false;
+            }
+            return true;
+        }, 10000);
     }
     void revealAll() { clock->advance(120000); }
 
@@ -313,6 +325,7 @@ private Q_SLOTS:
         QVERIFY(scene.load());
         QVERIFY(scene.ask(QStringLiteral("Show me every block")));
         scene.revealAll();
+        QVERIFY(scene.bubble(1));
         FilenameCardState *card = scene.bubble(1)->filenameCard();
 
         // An inaccessible file cannot be picked; a second tap clears a pick.
@@ -333,6 +346,7 @@ private Q_SLOTS:
         }());
         QVERIFY(ended.wait(10000));
         scene.revealAll();
+        QVERIFY(scene.waitForBubbles());
         const auto sent = scene.env.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(QString::fromStdString(sent.first().json()["message"].get<std::string>()),
@@ -403,6 +417,7 @@ private Q_SLOTS:
         stored.citations = {json::parse(QByteArray(R"({"doc_id":"d1","file_name":"plan.pdf","source_type":"document"})"))};
         QVERIFY(scene.session->seed(u"aconv-1"_qs, {stored}));
         QVERIFY(scene.load());
+        QVERIFY(scene.waitForBubbles());
         AgentBubbleState *answer = scene.bubble(0);
         QVERIFY(answer);
         QVERIFY(!answer->timelineExpanded());
