@@ -38,6 +38,30 @@ QString errorOf(const QByteArray &body)
 
 const QByteArray clusterPage = kestrum::testing::answerFile("duplicate_clusters");
 
+// A record decoded from the answer text read in place and from nlohmann's
+// tree: the same record, or the same failure.
+template <class R>
+void checkBothForms(const QByteArray &body)
+{
+    std::optional<R> fromTree;
+    std::optional<R> fromText;
+    QString treeFailure;
+    QString textFailure;
+    try {
+        fromTree = R::fromJson(parsed(body));
+    } catch (const json::DecodeError &error) {
+        treeFailure = QString::fromUtf8(error.what());
+    }
+    try {
+        const json::Document document = json::Document::parse(body);
+        fromText = R::fromJson(document.root());
+    } catch (const json::DecodeError &error) {
+        textFailure = QString::fromUtf8(error.what());
+    }
+    QCOMPARE(textFailure, treeFailure);
+    QVERIFY(fromText == fromTree);
+}
+
 } // namespace
 
 class TestAnalysisRecords : public QObject {
@@ -207,6 +231,43 @@ private Q_SLOTS:
         else
             actual = errorOf<BulkResolveResponse>(body);
         KESTRUM_COMPARE_OUTCOME(actual, expected);
+    }
+
+    // Answers read in place give what the nlohmann tree gives, failures included.
+    void readsTheSameInPlace_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("a page of groups") << "list" << clusterPage;
+        QTest::newRow("a finished job") << "status"
+                                        << QByteArray(R"({"status": true, "data": {"status": "done", "progress": 100,)"
+                                                      R"("result": {"analysisId": 77, "isCapped": true, "focusDocumentIds": ["d", 2],)"
+                                                      R"("report": {"totalFiles": 3.5, "clusters": [{"id": "c1", "files": [{"id": 1}]}]}}}})");
+        QTest::newRow("a file size as text") << "cluster" << QByteArray(R"({"files": [{"id": "a"}, {"id": "b", "fileSize": "big"}]})");
+        QTest::newRow("a title as number") << "cluster" << QByteArray(R"({"files": [{"title": 3}]})");
+        QTest::newRow("a storage path as number") << "cluster" << QByteArray(R"({"files": [{"storagePath": 1}]})");
+        QTest::newRow("a suggestion as list") << "cluster" << QByteArray(R"({"files": [{"suggestion": []}]})");
+        QTest::newRow("stale as text") << "cluster" << QByteArray(R"({"id": "c", "isStale": "yes"})");
+        QTest::newRow("a kind count as text") << "list"
+                                              << QByteArray(R"({"summary": {"openByKind": {"semantic": "x", "exact": "3"}}})");
+        QTest::newRow("a count beyond range") << "resolve" << QByteArray(R"({"deletedCount": 1e300})");
+        QTest::newRow("no object") << "bulk" << QByteArray("[]");
+    }
+
+    void readsTheSameInPlace()
+    {
+        QFETCH(QString, record);
+        QFETCH(QByteArray, body);
+        if (record == u"cluster")
+            checkBothForms<DuplicateCluster>(body);
+        else if (record == u"list")
+            checkBothForms<ClusterListResponse>(body);
+        else if (record == u"status")
+            checkBothForms<AnalyzeStatusResponse>(body);
+        else if (record == u"resolve")
+            checkBothForms<ResolveClusterResponse>(body);
+        else
+            checkBothForms<BulkResolveResponse>(body);
     }
 
     void readsAJobStatus()

@@ -1,6 +1,7 @@
 #include "models/remote/analyze/analyze_file.h"
 
 #include "core/json_date_time.h"
+#include "core/json_record.h"
 #include "models/remote/analyze/analyze_json.h"
 #include "models/domain/source_helpers.h"
 
@@ -14,11 +15,11 @@ namespace {
 // as it is, an object its "name" or else its "title", anything else its
 // text), empty names left out; a non-empty text gives itself; anything else
 // gives no names.
-QStringList locationOf(const json::Json &object)
+QStringList locationOf(const json::Value &object)
 {
-    const json::Json *value = json::find(object, "location");
+    const std::optional<json::Value> value = json::find(object, "location");
     QStringList out;
-    if (value == nullptr)
+    if (!value)
         return out;
     if (value->is_string()) {
         const QString text = json::textFormOf(*value);
@@ -28,13 +29,13 @@ QStringList locationOf(const json::Json &object)
     }
     if (!value->is_array())
         return out;
-    for (const json::Json &element : *value) {
+    for (const json::Value element : *value) {
         QString name;
         if (element.is_object()) {
-            const json::Json *named = json::find(element, "name");
-            if (named == nullptr || named->is_null())
+            std::optional<json::Value> named = json::find(element, "name");
+            if (!named || named->is_null())
                 named = json::find(element, "title");
-            if (named != nullptr)
+            if (named)
                 name = json::textFormOf(*named);
         } else {
             name = json::textFormOf(element);
@@ -45,35 +46,57 @@ QStringList locationOf(const json::Json &object)
     return out;
 }
 
+// The members read as the common kinds are. The rest (counts that take
+// reals, enumerations that give none for an unknown text, the folder names
+// and the flag that is true unless sent as false) are read by hand below.
+// storagePath and activeClusterId are not kept, but must be texts when present.
+struct CheckedKeys {
+    std::optional<QString> activeClusterId;
+    std::optional<QString> storagePath;
+};
+
+const json::FieldTable &fileFields()
+{
+    using Self = AnalyzeFile;
+    using namespace json;
+    static const FieldTable table{field("id", &Self::id, textForm),
+                                  field("name", &Self::name, textForm),
+                                  field("originalFilename", &Self::originalFilename),
+                                  field("title", &Self::title),
+                                  field("mimeType", &Self::mimeType),
+                                  field("pendingHash", &Self::pendingHash),
+                                  field("sourceType", &Self::sourceType),
+                                  field("status", &Self::status),
+                                  field("memo", &Self::memo),
+                                  field("extUpdatedAt", &Self::extUpdatedAt, textForm),
+                                  field("updatedAt", &Self::updatedAt, textForm),
+                                  field("createdAt", &Self::createdAt, textForm),
+                                  field("fileUrl", &Self::fileUrl)};
+    return table;
+}
+
+const json::FieldTable &checkedFields()
+{
+    using Self = CheckedKeys;
+    using namespace json;
+    static const FieldTable table{field("activeClusterId", &Self::activeClusterId),
+                                  field("storagePath", &Self::storagePath)};
+    return table;
+}
+
 } // namespace
 
-AnalyzeFile AnalyzeFile::fromJson(const json::Json &object, const json::Path &at)
+AnalyzeFile AnalyzeFile::fromJson(const json::Value &object, const json::Path &at)
 {
     using namespace analyze;
-    requireObject(object, at);
-    AnalyzeFile out;
-    out.id = identifierText(object, "id");
-    out.name = identifierText(object, "name");
-    out.originalFilename = optionalText(object, "originalFilename", at);
-    out.title = optionalText(object, "title", at);
+    AnalyzeFile out = json::decodeFields<AnalyzeFile>(object, at, fileFields());
     out.fileSize = optionalCount(object, "fileSize", at);
-    out.mimeType = optionalText(object, "mimeType", at);
     out.location = locationOf(object);
     out.suggestion = optionalEnum<DuplicateSuggestion>(object, "suggestion", at);
     out.reviewStatus = optionalEnum<ReviewStatus>(object, "reviewStatus", at);
-    out.pendingHash = optionalFlag(object, "pendingHash", at);
-    out.sourceType = optionalText(object, "sourceType", at);
-    out.status = optionalText(object, "status", at);
-    const json::Json *ragFlag = json::find(object, "ragFlag");
-    out.ragFlag = ragFlag == nullptr || !ragFlag->is_boolean() || ragFlag->get<bool>();
-    out.memo = optionalText(object, "memo", at);
-    out.extUpdatedAt = textForm(object, "extUpdatedAt");
-    out.updatedAt = textForm(object, "updatedAt");
-    out.createdAt = textForm(object, "createdAt");
-    out.fileUrl = optionalText(object, "fileUrl", at);
-    // Not kept, but checked: these must be texts when present.
-    optionalText(object, "activeClusterId", at);
-    optionalText(object, "storagePath", at);
+    const std::optional<json::Value> ragFlag = json::find(object, "ragFlag");
+    out.ragFlag = !ragFlag || !ragFlag->is_boolean() || ragFlag->boolean();
+    json::decodeFields<CheckedKeys>(object, at, checkedFields());
     return out;
 }
 

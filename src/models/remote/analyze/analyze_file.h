@@ -53,7 +53,7 @@ public:
     std::optional<QString> createdAt;
     std::optional<QString> fileUrl; // the address of the preview
 
-    static AnalyzeFile fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static AnalyzeFile fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const AnalyzeFile &) const = default;
 
     // The first of originalFilename, title and name that is not empty.

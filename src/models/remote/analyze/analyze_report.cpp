@@ -4,7 +4,7 @@
 
 namespace kestrum::models {
 
-AnalyzeReport AnalyzeReport::fromJson(const json::Json &object, const json::Path &at)
+AnalyzeReport AnalyzeReport::fromJson(const json::Value &object, const json::Path &at)
 {
     using namespace analyze;
     requireObject(object, at);
@@ -16,7 +16,7 @@ AnalyzeReport AnalyzeReport::fromJson(const json::Json &object, const json::Path
     return out;
 }
 
-AnalyzeResult AnalyzeResult::fromJson(const json::Json &object, const json::Path &at)
+AnalyzeResult AnalyzeResult::fromJson(const json::Value &object, const json::Path &at)
 {
     using namespace analyze;
     requireObject(object, at);

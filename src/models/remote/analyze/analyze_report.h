@@ -17,7 +17,7 @@ struct AnalyzeReport {
     qint64 redundantCount = 0;
     qint64 wastedBytes = 0;
 
-    static AnalyzeReport fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static AnalyzeReport fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const AnalyzeReport &) const = default;
 };
 
@@ -29,7 +29,7 @@ struct AnalyzeResult {
     // When not empty, the report shows only the groups holding one of these documents.
     QStringList focusDocumentIds;
 
-    static AnalyzeResult fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static AnalyzeResult fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const AnalyzeResult &) const = default;
 
     // The same result stamped with the identifier its run was started under.

@@ -6,19 +6,20 @@ namespace kestrum::models {
 
 using namespace analyze;
 
-AnalyzeStartResponse AnalyzeStartResponse::fromJson(const json::Json &object, const json::Path &at)
+AnalyzeStartResponse AnalyzeStartResponse::fromJson(const json::Value &object, const json::Path &at)
 {
     requireObject(object, at);
-    const json::Json &payload = unwrapAnalyzeEnvelope(object);
+    const json::Value payload = unwrapAnalyzeEnvelope(object);
     return {.analysisId = identifierText(payload, "analysisId")};
 }
 
-AnalyzeStatusResponse AnalyzeStatusResponse::fromJson(const json::Json &object, const json::Path &at)
+AnalyzeStatusResponse AnalyzeStatusResponse::fromJson(const json::Value &object, const json::Path &at)
 {
     requireObject(object, at);
-    const json::Json &payload = unwrapAnalyzeEnvelope(object);
+    const std::optional<json::Value> wrapped = analyzeEnvelopePayload(object);
+    const json::Value payload = wrapped.value_or(object);
     const json::Path inner(at, "data");
-    const json::Path &here = &payload == &object ? at : inner;
+    const json::Path &here = wrapped ? inner : at;
     AnalyzeStatusResponse out;
     out.status = optionalEnum<AnalyzeJobStatus>(payload, "status", here);
     out.result = objectOrNone<AnalyzeResult>(payload, "result", here);
@@ -26,7 +27,7 @@ AnalyzeStatusResponse AnalyzeStatusResponse::fromJson(const json::Json &object, 
     return out;
 }
 
-ClusterListMeta ClusterListMeta::fromJson(const json::Json &object, const json::Path &at)
+ClusterListMeta ClusterListMeta::fromJson(const json::Value &object, const json::Path &at)
 {
     requireObject(object, at);
     return {.page = count(object, "page", at),
@@ -36,7 +37,7 @@ ClusterListMeta ClusterListMeta::fromJson(const json::Json &object, const json::
             .hasNextPage = trueOnly(object, "hasNextPage")};
 }
 
-ClusterListSummary ClusterListSummary::fromJson(const json::Json &object, const json::Path &at)
+ClusterListSummary ClusterListSummary::fromJson(const json::Value &object, const json::Path &at)
 {
     requireObject(object, at);
     ClusterListSummary out;
@@ -44,26 +45,27 @@ ClusterListSummary ClusterListSummary::fromJson(const json::Json &object, const 
     out.resolvedClusters = count(object, "resolvedClusters", at);
     out.redundantCount = count(object, "redundantCount", at);
     out.wastedBytes = count(object, "wastedBytes", at);
-    const json::Json *byKind = json::find(object, "openByKind");
-    if (byKind != nullptr && !byKind->is_null()) {
+    const std::optional<json::Value> byKind = json::find(object, "openByKind");
+    if (byKind && !byKind->is_null()) {
         const json::Path kindsAt(at, "openByKind");
         if (!byKind->is_object())
             json::failKind(kindsAt, "object", *byKind);
-        for (const auto &[key, value] : byKind->get_ref<const json::Json::object_t &>()) {
-            const std::optional<ClusterKind> kind = json::matchWireText<ClusterKind>(key);
+        for (const json::Member member : byKind->members()) {
+            const std::optional<ClusterKind> kind = json::matchWireText<ClusterKind>(member.key);
             if (kind)
-                out.openByKind[*kind] = count(*byKind, key, kindsAt);
+                out.openByKind[*kind] = count(*byKind, member.key, kindsAt);
         }
     }
     return out;
 }
 
-ClusterListResponse ClusterListResponse::fromJson(const json::Json &object, const json::Path &at)
+ClusterListResponse ClusterListResponse::fromJson(const json::Value &object, const json::Path &at)
 {
     requireObject(object, at);
-    const json::Json &payload = unwrapAnalyzeEnvelope(object);
+    const std::optional<json::Value> wrapped = analyzeEnvelopePayload(object);
+    const json::Value payload = wrapped.value_or(object);
     const json::Path inner(at, "data");
-    const json::Path &here = &payload == &object ? at : inner;
+    const json::Path &here = wrapped ? inner : at;
     ClusterListResponse out;
     out.data = skippingList<DuplicateCluster>(payload, "data", here);
     out.meta = objectOrNone<ClusterListMeta>(payload, "meta", here).value_or(ClusterListMeta{});
@@ -72,21 +74,23 @@ ClusterListResponse ClusterListResponse::fromJson(const json::Json &object, cons
     return out;
 }
 
-ResolveClusterResponse ResolveClusterResponse::fromJson(const json::Json &object, const json::Path &at)
+ResolveClusterResponse ResolveClusterResponse::fromJson(const json::Value &object, const json::Path &at)
 {
     requireObject(object, at);
-    const json::Json &payload = unwrapAnalyzeEnvelope(object);
+    const std::optional<json::Value> wrapped = analyzeEnvelopePayload(object);
+    const json::Value payload = wrapped.value_or(object);
     const json::Path inner(at, "data");
-    const json::Path &here = &payload == &object ? at : inner;
+    const json::Path &here = wrapped ? inner : at;
     return {.status = identifierText(payload, "status"), .deletedCount = count(payload, "deletedCount", here)};
 }
 
-BulkResolveResponse BulkResolveResponse::fromJson(const json::Json &object, const json::Path &at)
+BulkResolveResponse BulkResolveResponse::fromJson(const json::Value &object, const json::Path &at)
 {
     requireObject(object, at);
-    const json::Json &payload = unwrapAnalyzeEnvelope(object);
+    const std::optional<json::Value> wrapped = analyzeEnvelopePayload(object);
+    const json::Value payload = wrapped.value_or(object);
     const json::Path inner(at, "data");
-    const json::Path &here = &payload == &object ? at : inner;
+    const json::Path &here = wrapped ? inner : at;
     return {.resolvedClusters = count(payload, "resolvedClusters", here),
             .deletedFiles = count(payload, "deletedFiles", here)};
 }

@@ -19,7 +19,7 @@ namespace kestrum::models {
 struct AnalyzeStartResponse {
     QString analysisId; // empty when not sent
 
-    static AnalyzeStartResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static AnalyzeStartResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const AnalyzeStartResponse &) const = default;
 };
 
@@ -28,7 +28,7 @@ struct AnalyzeStatusResponse {
     std::optional<AnalyzeJobStatus> status; // none for an unknown state
     std::optional<AnalyzeResult> result; // when the answer holds an object there
 
-    static AnalyzeStatusResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static AnalyzeStatusResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const AnalyzeStatusResponse &) const = default;
 };
 
@@ -40,7 +40,7 @@ struct ClusterListMeta {
     qint64 totalPages = 0;
     bool hasNextPage = false; // true only for JSON true
 
-    static ClusterListMeta fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static ClusterListMeta fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const ClusterListMeta &) const = default;
 };
 
@@ -52,7 +52,7 @@ struct ClusterListSummary {
     qint64 wastedBytes = 0;
     std::map<ClusterKind, qint64> openByKind; // kinds we do not know are left out
 
-    static ClusterListSummary fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static ClusterListSummary fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const ClusterListSummary &) const = default;
 };
 
@@ -63,7 +63,7 @@ struct ClusterListResponse {
     ClusterListSummary summary;
     qint64 closedDegenerateCount = 0; // groups the service closed while answering
 
-    static ClusterListResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static ClusterListResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const ClusterListResponse &) const = default;
 };
 
@@ -72,7 +72,7 @@ struct ResolveClusterResponse {
     QString status; // the outcome as sent
     qint64 deletedCount = 0; // files moved to the trash
 
-    static ResolveClusterResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static ResolveClusterResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const ResolveClusterResponse &) const = default;
 
     // The outcome as a group state; none for a text that names none.
@@ -89,7 +89,7 @@ struct BulkResolveResponse {
     qint64 resolvedClusters = 0;
     qint64 deletedFiles = 0;
 
-    static BulkResolveResponse fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static BulkResolveResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const BulkResolveResponse &) const = default;
 };
 

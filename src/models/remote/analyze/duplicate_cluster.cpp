@@ -1,25 +1,39 @@
 #include "models/remote/analyze/duplicate_cluster.h"
 
+#include "core/json_record.h"
 #include "models/remote/analyze/analyze_json.h"
 
 namespace kestrum::models {
 
-DuplicateCluster DuplicateCluster::fromJson(const json::Json &object, const json::Path &at)
+namespace {
+
+// The members read as the common kinds are; the enumerations (none for an
+// unknown text), the files and the counts (reals cut to whole numbers) are
+// read by hand.
+const json::FieldTable &clusterFields()
+{
+    using Self = DuplicateCluster;
+    using namespace json;
+    static const FieldTable table{field("id", &Self::id, textForm),
+                                  field("keeperId", &Self::keeperId, textForm),
+                                  field("isStale", &Self::isStale),
+                                  field("hasPendingHashes", &Self::hasPendingHashes)};
+    return table;
+}
+
+} // namespace
+
+DuplicateCluster DuplicateCluster::fromJson(const json::Value &object, const json::Path &at)
 {
     using namespace analyze;
-    requireObject(object, at);
-    DuplicateCluster out;
-    out.id = identifierText(object, "id");
+    DuplicateCluster out = json::decodeFields<DuplicateCluster>(object, at, clusterFields());
     out.kind = optionalEnum<ClusterKind>(object, "kind", at);
     out.status = optionalEnum<ClusterStatus>(object, "status", at);
     out.files = skippingList<AnalyzeFile>(object, "files", at);
-    out.keeperId = identifierText(object, "keeperId");
     out.wastedBytes = count(object, "wastedBytes", at);
     out.fileCount = optionalCount(object, "fileCount", at);
     out.truncatedCount = optionalCount(object, "truncatedCount", at);
     out.liveFileCount = optionalCount(object, "liveFileCount", at);
-    out.isStale = optionalFlag(object, "isStale", at);
-    out.hasPendingHashes = optionalFlag(object, "hasPendingHashes", at);
     return out;
 }
 

@@ -45,7 +45,7 @@ public:
     std::optional<bool> isStale; // files were removed since the group was formed
     std::optional<bool> hasPendingHashes;
 
-    static DuplicateCluster fromJson(const json::Json &object, const json::Path &at = json::Path());
+    static DuplicateCluster fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const DuplicateCluster &) const = default;
 
     // Open, or without a known status.
