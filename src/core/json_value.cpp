@@ -78,6 +78,7 @@ public:
     {
         m_bytes.reserve(kMostEntries * kLongestShared);
         m_used.reserve(kMostEntries);
+        m_values.reserve(kMostEntries);
     }
 
     // Texts longer than this are seldom repeated: they are converted each time.
@@ -93,7 +94,7 @@ public:
                 break;
             if (entry.hash == hash && (entry.place & 0xFF) == text.size()
                 && sameBytes(m_bytes.data() + (entry.place >> 8), text.data(), text.size()))
-                return entry.value;
+                return m_values[entry.value];
         }
         QString value = textOf(text);
         // Kept from its second sighting on: the many texts an answer holds
@@ -105,12 +106,13 @@ public:
             m_anySeen = true;
             return value;
         }
-        if (m_used.size() < kMostEntries) {
+        if (m_values.size() < kMostEntries) {
             Slot &entry = m_slots[slot];
             entry.hash = hash;
             entry.place = std::uint32_t(m_bytes.size() << 8) | std::uint32_t(text.size());
-            entry.value = value;
+            entry.value = std::uint32_t(m_values.size());
             m_bytes.insert(m_bytes.end(), text.begin(), text.end());
+            m_values.push_back(value);
             m_used.push_back(std::uint32_t(slot));
         }
         return value;
@@ -118,11 +120,10 @@ public:
 
     void clear()
     {
-        for (const std::uint32_t slot : m_used) {
+        for (const std::uint32_t slot : m_used)
             m_slots[slot].place = kFree;
-            m_slots[slot].value = QString();
-        }
         m_used.clear();
+        m_values.clear();
         m_bytes.clear();
         if (m_anySeen)
             m_seen.fill(0);
@@ -140,10 +141,13 @@ private:
     // Texts seen once, one bit per value of the hash's top kSeenBits bits.
     static constexpr unsigned kSeenBits = 16;
 
+    // The slots hold no text: a lookup reads a dozen bytes per probe, so the
+    // table stays in the first-level cache; the texts kept sit together in
+    // m_values, the few an answer repeats read again and again.
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t place = kFree; // where the bytes sit in m_bytes (high 24 bits) and their length
-        QString value;
+        std::uint32_t value = 0; // the index in m_values
     };
 
     // Every byte counts: texts that differ only inside (ids with a running
@@ -178,6 +182,7 @@ private:
     std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
     std::vector<char> m_bytes;
     std::vector<std::uint32_t> m_used;
+    std::vector<QString> m_values;
     std::array<std::uint64_t, (std::size_t(1) << kSeenBits) / 64> m_seen{};
     bool m_anySeen = false;
 };
