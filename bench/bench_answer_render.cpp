@@ -5,6 +5,7 @@
 //
 //   ./build/dev/bin/bench_answer_render
 
+#include "offscreen_app.h"
 #include "widget_window.h"
 #include "services/rendering/answer_block_model.h"
 #include "services/rendering/answer_renderer.h"
@@ -148,11 +149,7 @@ BENCHMARK(BM_FirstRenderView100KB)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    kestrum::bench::OffscreenApp app(
+        argc, argv, {.softwareRenderer = true, .immediateUpdates = false, .loggingRules = nullptr, .asApplication = false});
+    return app.runBenchmarks();
 }

@@ -9,6 +9,7 @@
 //
 //   ./build/dev/bin/bench_chat_screen
 
+#include "offscreen_app.h"
 #include "app/app_entry.h"
 #include "app/state/auth_session.h"
 #include "app/storage/cache_auth.h"
@@ -215,18 +216,10 @@ BENCHMARK(BM_FrameWhileStreaming)->UseManualTime()->Unit(benchmark::kMillisecond
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    qputenv("QT_LOGGING_RULES", "kestrum*.debug=false;kestrum*.info=false");
-    prepareProcess();
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Kestrum"));
+    bench::OffscreenApp app(argc, argv, {.loggingRules = "kestrum*.debug=false;kestrum*.info=false"});
     Scene built;
     scene = &built;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = app.runBenchmarks();
     scene = nullptr;
-    return 0;
+    return result;
 }

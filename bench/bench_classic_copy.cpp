@@ -5,6 +5,7 @@
 //
 //   ./build/dev/bin/bench_classic_copy
 
+#include "offscreen_app.h"
 #include "services/rendering/markdown_html.h"
 #include "widgets/answer/answer_looks.h"
 
@@ -61,10 +62,7 @@ BENCHMARK(paragraphDocument)->Arg(AnswerLooks::Agent)->Arg(AnswerLooks::Classic)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    kestrum::bench::OffscreenApp app(
+        argc, argv, {.softwareRenderer = false, .immediateUpdates = false, .loggingRules = nullptr, .asApplication = false});
+    return app.runBenchmarks();
 }

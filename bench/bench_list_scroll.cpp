@@ -5,6 +5,7 @@
 // synchronisation and rendering on the interface thread). Pictures load and
 // decode on worker threads, so frames never wait for them.
 
+#include "offscreen_app.h"
 #include "app/app_entry.h"
 #include "app/theme/app_fonts.h"
 #include "core/container.h"
@@ -159,22 +160,12 @@ BENCHMARK(BM_ScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    // A requested update is delivered by the platform after an idle timer
-    // (5 ms by default), which would count as frame work here.
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    qputenv("QT_LOGGING_RULES", "kestrum*.debug=false");
-    kestrum::prepareProcess();
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Kestrum"));
+    kestrum::bench::OffscreenApp app(argc, argv);
     Scene built;
     if (!built.list)
         return 1;
     scene = &built;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = app.runBenchmarks();
     scene = nullptr;
-    return 0;
+    return result;
 }

@@ -1,6 +1,7 @@
 // Start-up of the App library to its first rendered frame, offscreen:
 // the start-up sequence, the QML engine, the root view and one frame.
 
+#include "offscreen_app.h"
 #include "app/application.h"
 #include "app/app_entry.h"
 #include "os/platform_services.h"
@@ -58,13 +59,6 @@ BENCHMARK(BM_WarmStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "kestrum*.debug=false");
-    kestrum::prepareProcess();
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Kestrum"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    kestrum::bench::OffscreenApp app(argc, argv, {.softwareRenderer = false, .immediateUpdates = false});
+    return app.runBenchmarks();
 }

@@ -157,6 +157,7 @@ Q_SIGNALS:
 private:
     void refresh();
     void enrichCandidates();
+    void showCandidateFolder(const QString &docId);
     QCoro::Task<void> previewCandidate(QString docId);
     QCoro::Task<void> runPreview(QString exportId);
     QCoro::Task<void> runDownload(QString exportId);

@@ -46,6 +46,11 @@ QHash<int, QByteArray> AgentConversationModel::roleNames() const
     return {{MessageIdRole, "messageId"}, {IsUserRole, "isUser"}};
 }
 
+chat::AgentChatSession *AgentConversationModel::session() const
+{
+    return m_session;
+}
+
 QString AgentConversationModel::conversationId() const
 {
     if (!m_session)

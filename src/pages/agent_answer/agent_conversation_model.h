@@ -49,7 +49,8 @@ public:
     bool sending() const { return m_sending; }
     QString conversationId() const;
     core::Container &container() const { return m_container; }
-    chat::AgentChatSession *session() const { return m_session; }
+    // Null once the session is gone.
+    chat::AgentChatSession *session() const;
 
     // Sends a suggested follow-up question as a new prompt.
     Q_INVOKABLE bool sendFollowUp(const QString &question);

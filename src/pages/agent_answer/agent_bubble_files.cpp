@@ -1,0 +1,184 @@
+// The bubble's file actions: the candidate files of a filename question
+// (their details, preview and folder) and the exported files (preview,
+// saving and adding to the knowledge base). Kept apart from the bubble's
+// decoding, which every change of the conversation runs, because they bring
+// the knowledge and agent services along.
+
+#include "pages/agent_answer/agent_bubble_state.h"
+
+#include "app/storage/cache_preferences.h"
+#include "generated/l10n.h"
+#include "pages/agent_answer/candidate_details_store.h"
+#include "pages/agent_answer/export_downloader.h"
+#include "pages/home/chat/knowledge_bottom_sheet_notifier.h"
+#include "services/apis/agent/agent_api.h"
+#include "services/chat_engine/file_export_kind.h"
+#include "widgets/commons/toast_helper.h"
+
+namespace kestrum::agentview {
+
+void AgentBubbleState::showCandidateFolder(const QString &docId)
+{
+    if (!m_conversation)
+        return;
+    const auto folder = m_conversation->container().get<CandidateDetailsStore>().folderOf(docId);
+    Q_EMIT fileLocationRequested(folder.value_or(QString()));
+}
+
+void AgentBubbleState::enrichCandidates()
+{
+    if (!m_conversation || !m_parts.filenameResolution)
+        return;
+    CandidateDetailsStore &store = m_conversation->container().get<CandidateDetailsStore>();
+    if (!m_enrichedFor) {
+        m_filenameCard.setDetailLookup([store = QPointer(&store)](const models::FilenameCandidate &candidate) {
+            return store ? store->detailFor(candidate) : CandidateDetail{};
+        });
+        connect(&store, &CandidateDetailsStore::stateChanged, &m_filenameCard, &FilenameCardState::refresh);
+    }
+    // Once per question: a confirmation that only adds the pick asks nothing again.
+    if (m_enrichedFor && m_enrichedFor->candidates == m_parts.filenameResolution->candidates)
+        return;
+    m_enrichedFor = m_parts.filenameResolution;
+    store.enrich(m_parts.filenameResolution->candidates);
+}
+
+QCoro::Task<void> AgentBubbleState::previewCandidate(QString docId)
+{
+    const models::FilenameCandidate *wanted = m_filenameCard.candidate(docId);
+    if (!wanted || !m_conversation)
+        co_return;
+    const QString fileName = wanted->fileName;
+    QPointer<AgentBubbleState> self(this);
+    const QString address = co_await m_conversation->container().get<CandidateDetailsStore>().fileUrlFor(docId);
+    // Nothing opens for a file without an address, or once the bubble is gone.
+    if (self && !address.isEmpty())
+        Q_EMIT filePreviewRequested(fileName, address);
+}
+
+
+std::optional<models::FileExportInfo> AgentBubbleState::exportById(const QString &exportId) const
+{
+    for (const models::FileExportInfo &file : m_parts.exports) {
+        if (file.id == exportId)
+            return file;
+    }
+    return std::nullopt;
+}
+
+void AgentBubbleState::previewExport(const QString &exportId)
+{
+    runPreview(exportId);
+}
+
+void AgentBubbleState::downloadExport(const QString &exportId)
+{
+    runDownload(exportId);
+}
+
+void AgentBubbleState::addExportToDrive(const QString &exportId, const QString &folderId)
+{
+    runAdd(exportId, folderId);
+}
+
+QCoro::Task<void> AgentBubbleState::runPreview(QString exportId)
+{
+    const auto file = exportById(exportId);
+    if (!file || !m_conversation || m_exportFlags.value(exportId).opening)
+        co_return;
+    QString address = file->downloadUrl.value_or(QString());
+    if (address.isEmpty() && file->documentId.isEmpty())
+        co_return;
+    m_exportFlags[exportId].opening = true;
+    QPointer<AgentBubbleState> self(this);
+    if (address.isEmpty()) {
+        api::KnowledgeApi api(m_conversation->container());
+        try {
+            address = (co_await api.getDocumentDetail(file->documentId)).data.fileUrl;
+        } catch (const std::exception &) {
+            // The preview silently does not open.
+        }
+    }
+    if (!self)
+        co_return;
+    m_exportFlags[exportId].opening = false;
+    if (address.isEmpty())
+        co_return;
+    QStringList slides;
+    for (const models::SlideFrame &slide : file->slides)
+        slides << slide.url;
+    Q_EMIT exportPreviewReady(chat::FileExportTypeResolver::resolvePreviewFileName(*file), address, slides);
+}
+
+QCoro::Task<void> AgentBubbleState::runDownload(QString exportId)
+{
+    const auto file = exportById(exportId);
+    if (!file || !m_conversation || m_exportFlags.value(exportId).downloading)
+        co_return;
+    if ((!file->downloadUrl || file->downloadUrl->isEmpty()) && file->documentId.isEmpty())
+        co_return;
+    m_exportFlags[exportId].downloading = true;
+    Q_EMIT changed();
+    QPointer<AgentBubbleState> self(this);
+    ExportDownloader downloader(m_conversation->container());
+    std::optional<QString> saved;
+    QString failure;
+    try {
+        saved = co_await downloader.download(*file);
+    } catch (const ExportDownloadError &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    if (!self)
+        co_return;
+    m_exportFlags[exportId].downloading = false;
+    Q_EMIT changed();
+    if (!failure.isEmpty())
+        Q_EMIT exportFailed(failure);
+    else if (saved)
+        Q_EMIT exportSaved(*saved);
+}
+
+QCoro::Task<void> AgentBubbleState::runAdd(QString exportId, QString folderId)
+{
+    const auto file = exportById(exportId);
+    const ExportFlags flags = m_exportFlags.value(exportId);
+    if (!file || !m_conversation || flags.adding || flags.added || file->documentId.isEmpty())
+        co_return;
+    m_exportFlags[exportId].adding = true;
+    Q_EMIT changed();
+    QPointer<AgentBubbleState> self(this);
+    core::Container &container = m_conversation->container();
+    bool added = false;
+    try {
+        api::AgentApi api(container);
+        std::optional<QString> folder;
+        if (!folderId.isEmpty())
+            folder = folderId;
+        const auto answer = co_await api.addDocumentToKnowledge(file->documentId, folder);
+        added = true;
+        std::optional<bool> autoBuild;
+        try {
+            autoBuild = co_await container.get<CachePreferences>().getData(CachePreferences::kAutoBuildKnowledgeKey);
+        } catch (const std::exception &) {
+        }
+        std::function<QCoro::Task<void>(QStringList)> bulkBuild = [&container](QStringList ids) -> QCoro::Task<void> {
+            co_await container.get<KnowledgeBottomSheetNotifier>().triggerRagBulk(std::move(ids));
+        };
+        co_await chat::triggerAutoBuildIfEnabled(autoBuild.value_or(false), answer.data.id, bulkBuild);
+    } catch (const std::exception &) {
+        // A failed build after the add still counts as added.
+    }
+    if (!self)
+        co_return;
+    m_exportFlags[exportId].adding = false;
+    m_exportFlags[exportId].added = added;
+    Q_EMIT changed();
+    if (added) {
+        container.get<ToastHelper>().showSuccess(S::current().toast_added_to_drive());
+        Q_EMIT exportAdded(exportId);
+    } else {
+        Q_EMIT exportFailed(S::current().canvas_add_knowledge_error_add_failed());
+    }
+}
+
+} // namespace kestrum::agentview
