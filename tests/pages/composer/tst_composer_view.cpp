@@ -4,6 +4,7 @@
 
 #include "app/assets/file_type_knowledge.h"
 #include "app/theme/app_fonts.h"
+#include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -31,6 +32,13 @@ import QtQuick
 import Kestrum
 Rectangle {
     width: 1366; height: 768; color: "#fafafa"
+    // What lies under the composer: counts the clicks that reach it.
+    MouseArea {
+        objectName: "sceneBackdrop"
+        property int clicks: 0
+        anchors.fill: parent
+        onClicked: clicks++
+    }
     DesktopInputPrompt {
         objectName: "composerView"
         x: 299; y: 330; width: 768
@@ -188,6 +196,158 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(paths.cbegin(), paths.cend()).size(), 3);
     }
 
+    // The AI-ready row opens its flyout under the pointer; the flyout stays
+    // while the pointer crosses into it, lists the files in order, removes
+    // one without closing the menu, and closes once the pointer has left
+    // both row and flyout, or when its last file is removed. Before the
+    // menu opens and after it closes, the pointer reaches what lies under it.
+    void aiReadyFlyoutFollowsThePointer_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void aiReadyFlyoutFollowsThePointer()
+    {
+        QFETCH(QString, locale);
+        ComposerScene scene;
+        scene.env.container().get<LocaleController>().setLocale(locale);
+        QVERIFY(scene.load());
+        ComposerState *state = scene.state();
+        state->setCanUseAi(true);
+        state->addKnowledgeItems(
+            {QVariantMap{{QStringLiteral("originalFilename"), QStringLiteral("Handbook.md")},
+                         {QStringLiteral("storagePath"), QStringLiteral("kb/handbook.md")},
+                         {QStringLiteral("documentId"), QStringLiteral("doc-7")}},
+             QVariantMap{{QStringLiteral("originalFilename"),
+                          QStringLiteral("Quarterly revenue review with every regional breakdown.pdf")},
+                         {QStringLiteral("storagePath"), QStringLiteral("kb/review.pdf")},
+                         {QStringLiteral("documentId"), QStringLiteral("doc-8")}}},
+            true);
+        QCOMPARE(state->aiReadyFiles()->count(), 2);
+        QTest::qWait(100);
+        QQuickItem *backdrop = scene.item(QStringLiteral("sceneBackdrop"));
+        QVERIFY(backdrop);
+        QTest::mouseClick(&scene.window, Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_COMPARE(backdrop->property("clicks").toInt(), 1);
+        QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("plus")));
+        QTRY_VERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
+        QTest::qWait(100);
+        QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
+        QObject *menu = scene.view()->findChild<QObject *>(QStringLiteral("plusMenu"));
+        QVERIFY(menu);
+        QSignalSpy picks(menu, SIGNAL(searchAiReady()));
+
+        // Pointer on the row: the flyout opens beside it, rows in list order.
+        QQuickItem *row = scene.item(QStringLiteral("plusSearchAiReady"));
+        scene.hover(row);
+        QTRY_VERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
+        QQuickItem *flyout = scene.item(QStringLiteral("aiReadyFlyout"));
+        // Laid out: two files, the divider and "Add AI ready files".
+        QTRY_VERIFY(flyout->height() > 2 * 38 + 40);
+        // The panel starts 4 right of the row's edge: the margin the pointer
+        // crosses on its way in.
+        const QPointF rowCorner = row->mapToScene(QPointF(row->width() + 4, 0));
+        QCOMPARE(flyout->mapToScene(QPointF(0, 0)), rowCorner);
+        QStringList names;
+        for (QQuickItem *name : testing::itemsNamed(flyout, QStringLiteral("aiReadyFileName")))
+            names << name->property("text").toString();
+        QCOMPARE(names, (QStringList{QStringLiteral("Handbook.md"),
+                                     QStringLiteral("Quarterly revenue review with every regional breakdown.pdf")}));
+        QVERIFY(!scene.item(QStringLiteral("aiReadyFileRemove"))->isVisible());
+
+        // Into the flyout: it stays past the close delay; the hovered row
+        // shows its remove mark.
+        QQuickItem *first = testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0);
+        scene.hover(first);
+        QTest::qWait(250);
+        QVERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
+        QQuickItem *remove = testing::itemsNamed(first, QStringLiteral("aiReadyFileRemove")).value(0);
+        QTRY_VERIFY(remove->isVisible());
+        testing::grabScreenshot(scene.window, QStringLiteral("composer_aiReadyFlyout_%1").arg(locale));
+
+        // Removing one file keeps the menu, and the flyout while the pointer
+        // stays over it (the next row moves up under it).
+        scene.click(remove);
+        QTRY_COMPARE(state->aiReadyFiles()->count(), 1);
+        scene.hover(testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0));
+        QTest::qWait(200);
+        QVERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
+        QVERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
+        QCOMPARE(testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).size(), qsizetype(1));
+
+        // Pointer away from both: the flyout goes, the menu stays.
+        QTest::mouseMove(&scene.window, QPoint(20, 20));
+        QTRY_VERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
+        QVERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
+
+        // A tap on the row opens it again; removing the last file closes it
+        // and leaves the menu open.
+        scene.click(row);
+        QTRY_VERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
+        QCOMPARE(picks.size(), 0);
+        QQuickItem *last = testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0);
+        scene.hover(last);
+        QQuickItem *lastRemove = testing::itemsNamed(last, QStringLiteral("aiReadyFileRemove")).value(0);
+        QTRY_VERIFY(lastRemove->isVisible());
+        scene.click(lastRemove);
+        QTRY_COMPARE(state->aiReadyFiles()->count(), 0);
+        QTRY_VERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
+        QVERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
+
+        // Without files the row's tap closes the menu and opens the picker.
+        scene.hover(row);
+        QTest::qWait(200);
+        QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
+        scene.click(row);
+        QTRY_VERIFY(!scene.shows(QStringLiteral("plusSearchAiReady")));
+        QCOMPARE(picks.size(), 1);
+
+        // With the menu and the picker closed, nothing of the flyout is
+        // left over the window: a click far from the composer reaches the
+        // window's own content.
+        QTRY_VERIFY(scene.shows(QStringLiteral("knowledgeCancel")));
+        scene.click(scene.item(QStringLiteral("knowledgeCancel")));
+        QTRY_VERIFY(!scene.shows(QStringLiteral("knowledgeCancel")));
+        QTest::mouseClick(&scene.window, Qt::LeftButton, {}, QPoint(20, 20));
+        QTRY_COMPARE(backdrop->property("clicks").toInt(), 2);
+    }
+
+
+    // "Connect" beside a connector that cannot feed a prompt closes the menu
+    // and asks for that connector's connect flow; the usable one offers its
+    // switch instead.
+    void connectFromPlusMenu_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("google_drive") << QStringLiteral("google_drive");
+        QTest::newRow("slack") << QStringLiteral("slack");
+    }
+    void connectFromPlusMenu()
+    {
+        QFETCH(QString, source);
+        ComposerScene scene;
+        QVERIFY(scene.load());
+        QSignalSpy flows(scene.view(), SIGNAL(connectFlowRequested(QVariant)));
+        QTest::qWait(100);
+        QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("plus")));
+        QTRY_VERIFY(scene.shows(QStringLiteral("plusConnector_gmail")));
+        QQuickItem *gmail = scene.item(QStringLiteral("plusConnector_gmail"));
+        QVERIFY(testing::itemsNamed(gmail, QStringLiteral("connectorSwitch")).value(0)->isVisible());
+        QVERIFY(!testing::itemsNamed(gmail, QStringLiteral("connectorConnect")).value(0)->isVisible());
+
+        QQuickItem *row = scene.item(QStringLiteral("plusConnector_") + source);
+        QQuickItem *connect = testing::itemsNamed(row, QStringLiteral("connectorConnect")).value(0);
+        QVERIFY(connect && connect->isVisible());
+        QTest::qWait(100);
+        scene.click(connect);
+        QTRY_COMPARE(flows.size(), 1);
+        const QVariantMap request = flows.constFirst().constFirst().toMap();
+        QCOMPARE(request.value(QStringLiteral("connectorType")).toString(), source);
+        QVERIFY(request.contains(QStringLiteral("scopes")));
+        QTRY_VERIFY(!scene.shows(QStringLiteral("plusConnector_gmail")));
+    }
+
     void menusOpen_data()
     {
         QTest::addColumn<QString>("menu");
@@ -222,7 +382,8 @@ private Q_SLOTS:
         // Let the rows take their places before a menu is placed beside them.
         QTest::qWait(100);
         if (menu.startsWith(QLatin1String("knowledge"))) {
-            QMetaObject::invokeMethod(scene.view(), "openKnowledgePicker", Q_ARG(QVariant, QStringLiteral("Select files")),
+            QMetaObject::invokeMethod(scene.view(), "openKnowledgePicker",
+                                      Q_ARG(QVariant, S::current().dialog_select_files_from_knowledge()),
                                       Q_ARG(QVariant, true), Q_ARG(QVariant, false));
             auto *picker = scene.view()->findChild<KnowledgePickerState *>();
             QVERIFY(picker);

@@ -5,8 +5,11 @@ import Kestrum
 
 // The plus button's menu: files read in full, AI-ready files, web search and
 // the connectors. Source switches keep it open; every other row closes it.
-// The chosen AI-ready files are listed under their row, each with its
-// remove mark.
+// The chosen AI-ready files show in a flyout beside their row, opened by
+// hovering or tapping the row and closed 120 ms after the pointer left both.
+// The flyout is a popup of its own: it joins the window's overlay only
+// while it shows, so a closed menu leaves nothing there to catch the
+// pointer, and it covers just its panel.
 Popup {
     id: root
 
@@ -19,9 +22,28 @@ Popup {
     signal searchAiReady()
     signal connectRequested(string source)
 
+    readonly property bool flyoutShown: flyout.visible
+
+    function openFlyout() {
+        if (root.composer.aiReadyFiles.count === 0 || flyout.visible)
+            return
+        const corner = aiReadyRow.mapToItem(flyout.parent, aiReadyRow.width, 0)
+        flyout.x = corner.x
+        flyout.y = corner.y
+        flyout.open()
+    }
+    function removeFlyout() {
+        flyoutCloser.stop()
+        flyout.close()
+    }
+
     width: 270
     padding: 0
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // A press on the flyout lies outside the menu's panel: while the flyout
+    // shows, only Escape closes the menu (the flyout itself closes on a
+    // press outside it, or soon after the pointer leaves).
+    closePolicy: flyout.visible ? Popup.CloseOnEscape : (Popup.CloseOnEscape | Popup.CloseOnPressOutside)
+    onClosed: root.removeFlyout()
     background: Rectangle {
         radius: 12
         color: "white"
@@ -59,39 +81,32 @@ Popup {
             Rectangle { width: parent.width; height: 1; color: "#e9eaeb" }
             ComposerSectionLabel { text: qsTrId("section_smart_search") }
             ComposerMenuRow {
+                id: aiReadyRow
                 objectName: "plusSearchAiReady"
                 width: parent.width
                 iconPath: "assets/app/svg/ai_build_knowledge.svg"
                 title: qsTrId("menu_search_ai_ready")
-                onTapped: { root.close(); root.searchAiReady() }
-                ComposerCountBadge { count: root.composer.aiReadyFiles.count }
-            }
-            Repeater {
-                model: root.composer.aiReadyFiles
-                delegate: ComposerMenuRow {
-                    id: readyRow
-                    required property string key
-                    required property string name
-                    objectName: "aiReadyFile"
-                    width: menuColumn.width
-                    verticalInset: 8
-                    iconPath: "assets/app/svg/file_text_icon.svg"
-                    iconColor: "#717680"
-                    title: readyRow.name
-                    tappable: false
-                    Item {
-                        width: 18
-                        height: 18
-                        AssetBuilder {
-                            anchors.centerIn: parent
-                            width: 14
-                            height: 14
-                            path: "assets/app/svg/close_icon.svg"
-                            color: "#717680"
-                        }
-                        TapHandler { onTapped: root.composer.removeAttachment(readyRow.key) }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onTapped: {
+                    if (root.composer.aiReadyFiles.count > 0) {
+                        root.openFlyout()
+                    } else {
+                        root.close()
+                        root.searchAiReady()
                     }
+                }
+                onHoveredChanged: {
+                    if (aiReadyRow.hovered)
+                        root.openFlyout()
+                    else
+                        flyoutCloser.restart()
+                }
+                ComposerCountBadge { count: root.composer.aiReadyFiles.count }
+                AssetBuilder {
+                    visible: root.composer.aiReadyFiles.count > 0
+                    width: 18
+                    height: 18
+                    path: "assets/app/svg/chevron_right_icon.svg"
+                    color: "#a4a7ae"
                 }
             }
             Rectangle { width: parent.width; height: 1; color: "#e9eaeb" }
@@ -161,6 +176,142 @@ Popup {
                 }
             }
             Item { width: 1; height: 8 }
+        }
+    }
+
+    Timer {
+        id: flyoutCloser
+        interval: 120
+        onTriggered: {
+            if (root.visible && !aiReadyRow.hovered && !flyoutHover.hovered)
+                root.removeFlyout()
+        }
+    }
+    Connections {
+        target: root.composer.aiReadyFiles
+        // The last file removed takes the flyout with it; the menu stays.
+        function onCountChanged() {
+            if (root.composer.aiReadyFiles.count === 0)
+                root.removeFlyout()
+        }
+    }
+
+    Popup {
+        id: flyout
+        parent: Overlay.overlay
+        modal: false
+        dim: false
+        focus: false
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // 4 of margin on the left keep the pointer over the flyout while it
+        // crosses from the row.
+        width: 304
+        padding: 0
+        background: Item {
+            Rectangle {
+                x: 4
+                width: parent.width - 4
+                height: parent.height
+                radius: 12
+                color: "white"
+                border.color: "#e9eaeb"
+            }
+        }
+
+        // The pointer over any part of the flyout, its margin included,
+        // hovers this item (hover reaches every ancestor of the item under
+        // the pointer).
+        Item {
+            implicitWidth: 304
+            implicitHeight: flyoutColumn.implicitHeight
+            HoverHandler {
+                id: flyoutHover
+                onHoveredChanged: if (!flyoutHover.hovered) flyoutCloser.restart()
+            }
+            Column {
+                id: flyoutColumn
+                objectName: "aiReadyFlyout"
+                x: 4
+                width: 300
+                Item { width: 1; height: 4 }
+                Repeater {
+                    model: root.composer.aiReadyFiles
+                    delegate: Rectangle {
+                        id: fileRow
+                        required property string key
+                        required property string name
+                        objectName: "aiReadyFile"
+                        width: flyoutColumn.width
+                        height: 18 + 2 * 10
+                        color: "transparent"
+                        HoverHandler { id: fileHover }
+                        // Inset, so that the first row's fill stays inside
+                        // the panel's rounded corners.
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.leftMargin: 4
+                            anchors.rightMargin: 4
+                            radius: 8
+                            color: fileHover.hovered ? "#f5f5f5" : "transparent"
+                        }
+                        AssetBuilder {
+                            id: fileIcon
+                            x: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 18
+                            height: 18
+                            path: "assets/app/svg/file_text_icon.svg"
+                            color: "#717680"
+                        }
+                        Text {
+                            objectName: "aiReadyFileName"
+                            anchors.left: fileIcon.right
+                            anchors.leftMargin: 10
+                            anchors.right: fileHover.hovered ? removeMark.left : parent.right
+                            anchors.rightMargin: fileHover.hovered ? 8 : 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: fileRow.name
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font.pixelSize: 14
+                            color: "#181d27"
+                        }
+                        Item {
+                            id: removeMark
+                            objectName: "aiReadyFileRemove"
+                            visible: fileHover.hovered
+                            anchors.right: parent.right
+                            anchors.rightMargin: 16
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 18
+                            height: 18
+                            AssetBuilder {
+                                anchors.centerIn: parent
+                                width: 14
+                                height: 14
+                                path: "assets/app/svg/close_icon.svg"
+                                color: "#717680"
+                            }
+                            TapHandler { onTapped: root.composer.removeAttachment(fileRow.key) }
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        }
+                    }
+                }
+                Rectangle { width: parent.width; height: 1; color: "#e9eaeb" }
+                ComposerMenuRow {
+                    objectName: "aiReadyAddMore"
+                    width: parent.width
+                    iconPath: "assets/app/svg/plus_icon.svg"
+                    iconColor: "#414651"
+                    title: qsTrId("menu_add_ai_ready_files")
+                    onTapped: {
+                        root.removeFlyout()
+                        root.close()
+                        root.searchAiReady()
+                    }
+                }
+                Item { width: 1; height: 4 }
+            }
         }
     }
 }
