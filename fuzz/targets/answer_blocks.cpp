@@ -79,10 +79,13 @@ void answerBlocks(QByteArrayView input)
     rendering::RenderOptions streaming;
     streaming.streaming = true;
     rendering::AnswerBlockModel model;
+    rendering::RenderCache cache;
     const qsizetype step = qMax<qsizetype>(1, text.size() / 7);
     for (qsizetype n = 0; n < text.size(); n += step) {
         const auto blocks = rendering::renderAnswer(text.left(n), streaming);
         checkBlocks(blocks);
+        check(rendering::renderAnswer(text.left(n), streaming, &cache) == blocks,
+              "a tick rendered from the pieces of the one before differs");
         model.setBlocks(blocks);
         check(model.blocks() == blocks, "the model differs from the tick's blocks");
     }

@@ -60,16 +60,74 @@ QString withOpenFenceClosed(const QString &text)
     return text + (text.endsWith(u'\n') ? QStringLiteral("```") : QStringLiteral("\n```"));
 }
 
-QList<qsizetype> pieceStarts(QStringView markdown)
+namespace {
+
+// Tags the mark-up conversion turns into something else, by the start of
+// their name ("p" also stands for "pre"): an element of these still open
+// ties the text before a cut to the text after it.
+bool isMarkupTagName(QStringView name)
 {
-    QList<qsizetype> starts{0};
+    static constexpr QStringView kPrefixes[] = {u"varn", u"code", u"strong", u"em", u"div", u"li", u"ul",
+                                                u"ol",   u"table", u"span", u"p",     u"h"};
+    for (const QStringView prefix : kPrefixes) {
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool isVoidTagName(QStringView name)
+{
+    return name.compare(u"br", Qt::CaseInsensitive) == 0 || name.compare(u"hr", Qt::CaseInsensitive) == 0
+        || name.compare(u"img", Qt::CaseInsensitive) == 0;
+}
+
+// Moves `open` by the mark-up elements `line` opens and closes.
+void countElements(QStringView line, qsizetype &open)
+{
+    for (qsizetype at = line.indexOf(u'<'); at >= 0; at = line.indexOf(u'<', at + 1)) {
+        const bool closing = at + 1 < line.size() && line.at(at + 1) == u'/';
+        qsizetype nameEnd = at + (closing ? 2 : 1);
+        const qsizetype nameStart = nameEnd;
+        while (nameEnd < line.size() && line.at(nameEnd).unicode() < 0x80 && line.at(nameEnd).isLetterOrNumber())
+            ++nameEnd;
+        const QStringView name = line.mid(nameStart, nameEnd - nameStart);
+        if (name.isEmpty() || !isMarkupTagName(name) || isVoidTagName(name))
+            continue;
+        const qsizetype gt = line.indexOf(u'>', nameEnd);
+        if (!closing && gt > 0 && line.at(gt - 1) == u'/')
+            continue; // "<p/>"
+        open += closing ? -1 : 1;
+    }
+}
+
+} // namespace
+
+bool mayContinueBlock(QChar first)
+{
+    // Lines that may continue a block, or that the mark-up conversion may
+    // turn into one that does (an element, a character reference, an
+    // escape, a citation token).
+    return first.isSpace() || first == u'-' || first == u'*' || first == u'+' || first.isDigit() || first == u'['
+        || first == u':' || first == u'<' || first == u'&' || first == u'\\' || first == QChar(0x27E8);
+}
+
+QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
+{
+    QList<qsizetype> starts{from};
     if (markdown.contains(u"]:"))
         return starts;
     // The open code fence: its character and length (0: none).
     QChar fence;
     qsizetype fenceLength = 0;
+    // Mark-up elements opened and not closed yet (below zero: a close
+    // without its open, which ties the rest together as well).
+    qsizetype openElements = 0;
+    // Lines the mark-up conversion takes for fences ("```" after any blank),
+    // odd: it drops the last one of the whole text, wherever that is.
+    bool oddFences = false;
     bool previousBlank = false;
-    qsizetype start = 0;
+    qsizetype start = from;
     while (start < markdown.size()) {
         qsizetype end = markdown.indexOf(u'\n', start);
         if (end < 0)
@@ -85,11 +143,8 @@ QList<qsizetype> pieceStarts(QStringView markdown)
                 ++run;
         }
         if (fenceLength == 0) {
-            if (previousBlank && start > 0 && !line.isEmpty()) {
-                const QChar first = line.at(0);
-                const bool continues = first.isSpace() || first == u'-' || first == u'*' || first == u'+'
-                    || first.isDigit() || first == u'[' || first == u':';
-                if (!continues)
+            if (previousBlank && start > from && !line.isEmpty() && openElements == 0 && !oddFences) {
+                if (!mayContinueBlock(line.at(0)))
                     starts << start;
             }
             if (run >= 3 && !(mark == u'`' && line.mid(indent + run).contains(u'`'))) {
@@ -99,6 +154,10 @@ QList<qsizetype> pieceStarts(QStringView markdown)
         } else if (mark == fence && run >= fenceLength && line.mid(indent + run).trimmed().isEmpty()) {
             fenceLength = 0;
         }
+        if (line.trimmed().startsWith(u"```"))
+            oddFences = !oddFences;
+        if (openElements != 0 || line.contains(u'<'))
+            countElements(line, openElements);
         previousBlank = line.trimmed().isEmpty();
         start = end + 1;
     }
@@ -158,52 +217,80 @@ void outline(const QByteArray &utf8, qint64 shift, Outline &out)
     md_parse(utf8.constData(), MD_SIZE(utf8.size()), &parser, &out);
 }
 
-// Whether the pieces parse into the very top-level blocks of the whole:
-// a cut that a construct reaches across (a code fence the cutting missed)
-// shows as a block more, less or reaching elsewhere.
-bool piecesHold(const QString &markdown, const QList<qsizetype> &starts)
+// Whether `window` may be cut at `at`: the mark-up conversion of the two
+// parts, joined by a blank line, is the conversion of the whole, and md4c
+// finds in the two parts the very top-level blocks it finds in the whole
+// (a cut that a construct reaches across, such as a code fence the cutting
+// missed, shows as a block more, less or reaching elsewhere). The parts'
+// markdown is left in `head` and `tail`.
+bool cutHolds(QStringView window, qsizetype at, QString &head, QString &tail)
 {
-    if (starts.size() < 2)
-        return true;
-    Outline whole;
-    outline(markdown.toUtf8(), 0, whole);
-    Outline pieces;
-    qint64 shift = 0;
-    for (qsizetype i = 0; i < starts.size(); ++i) {
-        const qsizetype end = i + 1 < starts.size() ? starts.at(i + 1) : markdown.size();
-        const QByteArray piece = QStringView(markdown).mid(starts.at(i), end - starts.at(i)).toUtf8();
-        outline(piece, shift, pieces);
-        shift += piece.size();
-    }
-    return whole.blocks == pieces.blocks;
+    head = markup::toPureMarkdown(window.left(at));
+    tail = markup::toPureMarkdown(window.mid(at));
+    const QString whole = markup::toPureMarkdown(window);
+    if (head.isEmpty() || tail.isEmpty() || whole.size() != head.size() + 2 + tail.size()
+        || !whole.startsWith(head) || !whole.endsWith(tail) || QStringView(whole).mid(head.size(), 2) != u"\n\n")
+        return false;
+    Outline all;
+    outline(whole.toUtf8(), 0, all);
+    Outline parts;
+    const QByteArray headUtf8 = head.toUtf8();
+    outline(headUtf8, 0, parts);
+    outline(tail.toUtf8(), headUtf8.size() + 2, parts);
+    return all.blocks == parts.blocks;
 }
 
-void buildPieces(const QString &markdown, AnswerBlockBuilder &builder, RenderCache &cache, QList<AnswerBlock> &out)
+void addPiece(RenderCache::Piece piece, AnswerBlockBuilder &builder, QList<RenderCache::Piece> &pieces,
+              QList<AnswerBlock> &out)
 {
-    QList<qsizetype> starts = pieceStarts(markdown);
-    if (!piecesHold(markdown, starts))
-        starts = {0};
+    const int before = builder.badgeCount();
+    builder.build(piece.markdown, piece.blocks);
+    piece.badges = builder.badgeCount() - before;
+    out.append(piece.blocks);
+    pieces.append(std::move(piece));
+}
+
+// The answer's text (before the mark-up conversion) in pieces, each converted
+// and parsed alone. The pieces of the last rendering that the text still
+// begins with are taken as they were; only the rest is converted, cut and
+// parsed again, so a tick of a growing answer costs what its end costs.
+void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache &cache, QList<AnswerBlock> &out)
+{
     QList<RenderCache::Piece> pieces;
-    pieces.reserve(starts.size());
-    bool reusing = true;
-    for (qsizetype i = 0; i < starts.size(); ++i) {
-        const qsizetype end = i + 1 < starts.size() ? starts.at(i + 1) : markdown.size();
-        const QStringView piece = QStringView(markdown).mid(starts.at(i), end - starts.at(i));
-        if (reusing && i < cache.pieces.size() && cache.pieces.at(i).markdown == piece) {
-            const RenderCache::Piece &kept = cache.pieces.at(i);
-            out.append(kept.blocks);
-            builder.setBadgeCount(builder.badgeCount() + kept.badges);
-            pieces.append(kept);
-            continue;
+    qsizetype at = 0;
+    if (!source.contains(u"]:")) {
+        for (const RenderCache::Piece &piece : std::as_const(cache.pieces)) {
+            const qsizetype end = at + piece.source.size();
+            if (QStringView(source).mid(at, piece.source.size()) != piece.source)
+                break;
+            // The last piece of the last rendering ended with the text then:
+            // it is taken only when the text still ends there.
+            const bool last = &piece == &cache.pieces.last();
+            if (end < source.size() && (last || mayContinueBlock(source.at(end))))
+                break;
+            out.append(piece.blocks);
+            builder.setBadgeCount(builder.badgeCount() + piece.badges);
+            pieces.append(piece);
+            at = end;
         }
-        reusing = false;
-        RenderCache::Piece made;
-        made.markdown = piece.toString();
-        const int before = builder.badgeCount();
-        builder.build(made.markdown, made.blocks);
-        made.badges = builder.badgeCount() - before;
-        out.append(made.blocks);
-        pieces.append(std::move(made));
+    }
+    if (at < source.size() || pieces.isEmpty()) {
+        const QList<qsizetype> starts = pieceStarts(source, at);
+        qsizetype from = at;
+        for (qsizetype i = 1; i < starts.size(); ++i) {
+            const qsizetype next = i + 1 < starts.size() ? starts.at(i + 1) : source.size();
+            RenderCache::Piece head;
+            QString tail;
+            if (!cutHolds(QStringView(source).mid(from, next - from), starts.at(i) - from, head.markdown, tail))
+                continue;
+            head.source = source.mid(from, starts.at(i) - from);
+            addPiece(std::move(head), builder, pieces, out);
+            from = starts.at(i);
+        }
+        RenderCache::Piece rest;
+        rest.source = source.mid(from);
+        rest.markdown = markup::toPureMarkdown(rest.source);
+        addPiece(std::move(rest), builder, pieces, out);
     }
     cache.pieces = std::move(pieces);
 }
@@ -224,7 +311,7 @@ QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &option
     }
     if (!CanvasExtractor::hasCanvas(shown)) {
         if (cache)
-            buildPieces(markup::toPureMarkdown(shown), builder, *cache, blocks);
+            buildPieces(shown, builder, *cache, blocks);
         else
             addText(shown);
     } else {

@@ -21,13 +21,17 @@ struct RenderOptions {
     QString untitled = QStringLiteral("Untitled");
 };
 
-// The blocks of the last rendering of one message, by piece of markdown, so
-// the next tick of a growing answer parses only what changed. The markdown
-// is cut before a line that starts a new top-level block after a blank line
-// and cannot continue the one before (not indented, no list marker, not in
-// a code fence); each piece then parses alone exactly as within the whole.
+// The blocks of the last rendering of one streaming message, by piece of
+// its text, so the next tick of a growing answer converts and parses only
+// what changed. The text is cut before a line that starts a new top-level
+// block after a blank line and cannot continue the one before (not
+// indented, no list marker, not in a code fence, no mark-up element open
+// across it); a cut is kept only when both parts convert and parse alone
+// exactly as within the whole.
 struct RenderCache {
     struct Piece {
+        // The piece of the message text and its markdown.
+        QString source;
         QString markdown;
         QList<AnswerBlock> blocks;
         int badges = 0;
@@ -37,10 +41,14 @@ struct RenderCache {
     int badgeHeight = 0;
 };
 
-// Where `markdown` may be cut into pieces that parse alone: the start of
-// every piece (the first is 0). One piece when a link reference definition
+// Where `text` may be cut into pieces that convert and parse alone: the
+// start of every piece from `from` on (the first is `from`, which must
+// start a piece itself). One piece when a link reference definition
 // ("[x]: …") could tie pieces together.
-QList<qsizetype> pieceStarts(QStringView markdown);
+QList<qsizetype> pieceStarts(QStringView text, qsizetype from = 0);
+// Whether a line starting with `first` may continue the block before it
+// (after the mark-up conversion).
+bool mayContinueBlock(QChar first);
 
 QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options, RenderCache *cache = nullptr);
 

@@ -1,9 +1,9 @@
 #include "widgets/answer/answer_block_layout.h"
 
-#include "widgets/answer/answer_looks.h"
+#include "services/rendering/answer_block_model.h"
+#include "widgets/answer/answer_text_metrics.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ qreal lineCount(QStringView text, qreal size, qreal width)
 
 qreal textHeight(const AnswerBlock &block, qreal width)
 {
-    const AppTextStyle style = AnswerLooks::textStyle(rendering::blockKindName(block.kind), block.level);
+    const AnswerTextMetrics style = answerTextMetrics(rendering::blockKindName(block.kind), block.level);
     const qreal size = style.fontSize;
     const qreal line = size * (style.lineHeight > 0 ? style.lineHeight : 1.3);
     qreal lines = lineCount(block.plain, size, width - (block.kind == BlockKind::List ? 40 : 0));
@@ -82,16 +82,29 @@ AnswerBlockLayout::AnswerBlockLayout(rendering::AnswerBlockModel *blocks, QObjec
 {
     // Connected before the proxy's own handlers run, so the geometry knows
     // of a change before the filter is asked about the changed rows.
-    const auto changed = [this] {
-        m_dirty = true;
-        notifyHeight();
-        scheduleSettle();
-    };
-    connect(blocks, &QAbstractItemModel::rowsInserted, this, changed);
-    connect(blocks, &QAbstractItemModel::rowsRemoved, this, changed);
-    connect(blocks, &QAbstractItemModel::dataChanged, this, changed);
-    connect(blocks, &QAbstractItemModel::modelReset, this, changed);
+    connect(blocks, &QAbstractItemModel::rowsInserted, this, &AnswerBlockLayout::blocksChanged);
+    connect(blocks, &QAbstractItemModel::rowsRemoved, this, &AnswerBlockLayout::blocksChanged);
+    connect(blocks, &QAbstractItemModel::dataChanged, this, &AnswerBlockLayout::blocksChanged);
+    connect(blocks, &QAbstractItemModel::modelReset, this, &AnswerBlockLayout::blocksChanged);
     setSourceModel(blocks);
+}
+
+void AnswerBlockLayout::blocksChanged()
+{
+    m_dirty = true;
+    notifyHeight();
+    scheduleSettle();
+}
+
+void AnswerBlockLayout::followWidth()
+{
+    if (m_answer)
+        setWidth(m_answer->width());
+}
+
+void AnswerBlockLayout::attachViewportLater()
+{
+    QMetaObject::invokeMethod(this, &AnswerBlockLayout::attachViewport, Qt::QueuedConnection);
 }
 
 AnswerBlockLayout::~AnswerBlockLayout()
@@ -316,7 +329,7 @@ void AnswerBlockLayout::follow(QQuickItem *answer)
     m_answer = answer;
     if (!answer)
         return;
-    connect(answer, &QQuickItem::widthChanged, this, [this] { setWidth(m_answer->width()); });
+    connect(answer, &QQuickItem::widthChanged, this, &AnswerBlockLayout::followWidth);
     setWidth(answer->width());
     attachViewport();
 }
@@ -329,22 +342,21 @@ void AnswerBlockLayout::attachViewport()
     m_viewport = nullptr;
     if (!m_answer)
         return;
-    const auto again = [this] { QMetaObject::invokeMethod(this, &AnswerBlockLayout::attachViewport, Qt::QueuedConnection); };
-    const auto moved = [this] { updateVisibleRange(); };
     // Up the items to the nearest Flickable: any of them moving moves the
     // answer in it; one of them changing its parent changes the viewport.
     for (QQuickItem *item = m_answer; item; item = item->parentItem()) {
         if (item->inherits("QQuickFlickable")) {
             m_viewport = item;
             m_viewportConnections << connect(item, SIGNAL(contentYChanged()), this, SLOT(updateVisibleRange()));
-            m_viewportConnections << connect(item, &QQuickItem::heightChanged, this, moved);
+            m_viewportConnections << connect(item, &QQuickItem::heightChanged, this, &AnswerBlockLayout::updateVisibleRange);
             break;
         }
-        m_viewportConnections << connect(item, &QQuickItem::yChanged, this, moved);
-        m_viewportConnections << connect(item, &QQuickItem::parentChanged, this, again);
-        if (!item->parentItem() && item->window() && item == item->window()->contentItem()) {
+        m_viewportConnections << connect(item, &QQuickItem::yChanged, this, &AnswerBlockLayout::updateVisibleRange);
+        m_viewportConnections << connect(item, &QQuickItem::parentChanged, this, &AnswerBlockLayout::attachViewportLater);
+        // The window's own root item: the window is the viewport.
+        if (!item->parentItem() && item->inherits("QQuickRootItem")) {
             m_viewport = item;
-            m_viewportConnections << connect(item, &QQuickItem::heightChanged, this, moved);
+            m_viewportConnections << connect(item, &QQuickItem::heightChanged, this, &AnswerBlockLayout::updateVisibleRange);
         }
     }
     updateVisibleRange();

@@ -1,13 +1,16 @@
 #pragma once
 
-#include "services/rendering/answer_block_model.h"
-
 #include <QList>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <qqmlintegration.h>
 
 class QQuickItem;
+
+namespace kestrum::rendering {
+class AnswerBlockModel;
+struct AnswerBlock;
+} // namespace kestrum::rendering
 
 namespace kestrum {
 
@@ -69,6 +72,9 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void updateVisibleRange();
+    void blocksChanged();
+    void followWidth();
+    void attachViewportLater();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

@@ -1,6 +1,7 @@
 #include "widgets/answer/answer_looks.h"
 
 #include "app/theme/responsive_utils.h"
+#include "widgets/answer/answer_text_metrics.h"
 
 #include <QFontMetricsF>
 
@@ -122,6 +123,12 @@ QString AnswerLooks::styledHtml(const QString &html, const QString &kind, int le
         return html;
     return QStringLiteral("<div style=\"line-height: %1%\">").arg(qRound(s.lineHeight * 100)) + html
         + QStringLiteral("</div>");
+}
+
+AnswerTextMetrics answerTextMetrics(const QString &kind, int level)
+{
+    const AppTextStyle style = AnswerLooks::textStyle(kind, level);
+    return {style.fontSize, style.lineHeight};
 }
 
 QColor AnswerLooks::quoteBackground(int sheet)

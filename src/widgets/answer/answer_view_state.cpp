@@ -74,7 +74,11 @@ void AnswerViewState::render()
     options.streaming = m_streaming;
     options.keepLineBreaks = m_userMessage;
     options.untitled = S::current().label_untitled();
-    m_blocks.setBlocks(rendering::renderAnswer(m_text, options, &m_cache));
+    // A finished answer is rendered whole: what it shows does not rest on
+    // how it was cut while it streamed.
+    if (!m_streaming)
+        m_cache = {};
+    m_blocks.setBlocks(rendering::renderAnswer(m_text, options, m_streaming ? &m_cache : nullptr));
     Q_EMIT actionsChanged();
 }
 

@@ -285,7 +285,12 @@ private Q_SLOTS:
         QTest::newRow("list items stay together") << "- a\n\n- b\n\n1. c\n\nText" << 2;
         QTest::newRow("indented continuation") << "Text\n\n    code\n\nMore" << 2;
         QTest::newRow("blank lines inside a fence") << "```\na\n\nb\n```\n\nText" << 2;
-        QTest::newRow("longer closing fence") << "````\n```\n\nx\n``````\n\nText" << 2;
+        QTest::newRow("longer closing fence") << "````\n```\n\nx\n```\n````\n\nText" << 2;
+        // The mark-up conversion drops the last of an odd number of fence
+        // lines, which would open the fence again to the end.
+        QTest::newRow("odd fence lines tie the rest") << "````\n```\n\nx\n``````\n\nText" << 1;
+        QTest::newRow("open mark-up element") << "<varnContent>One.\n\nTwo.</varnContent>\n\nThree" << 2;
+        QTest::newRow("line of mark-up") << "One.\n\n<ul><li>a</li></ul>\n\nTwo" << 2;
         QTest::newRow("reference definition ties all") << "[a]\n\nText\n\n[a]: https://x.org" << 1;
     }
     void growingAnswerReusesItsPieces()
@@ -304,6 +309,45 @@ private Q_SLOTS:
         // Every piece but the last is the one made before.
         for (qsizetype i = 0; i + 1 < kept.size(); ++i)
             QVERIFY(cache.pieces.at(i).markdown.constData() == kept.at(i).markdown.constData());
+    }
+
+    // The service's mark-up around the cuts: elements open across blank
+    // lines, fences the conversion counts differently from markdown, lines
+    // that become list items. Streamed a few characters a tick, the pieces
+    // must render exactly what the whole text renders.
+    void streamedMarkupRendersAsTheWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        // Whether the text is cut at all (an element never closed ties it).
+        QTest::addColumn<bool>("cuts");
+        QTest::newRow("content open across paragraphs")
+            << "Intro.\n\n<varnContent>One [1].\n\nTwo.\n\nThree</varnContent>\n\nAfter.\n\nEnd." << true;
+        QTest::newRow("paragraph element never closed") << "Intro.\n\n<varnParagraph>One.\n\nTwo\n\nThree" << false;
+        QTest::newRow("list element over blank lines")
+            << "Intro.\n\n<ul>\n<li>a</li>\n\n<li>b</li>\n</ul>\n\nAfter.\n\nEnd." << true;
+        QTest::newRow("code element with blank lines")
+            << "Intro.\n\n<code>x = 1;\n\ny = 2;</code>\n\nAfter.\n\nEnd." << true;
+        QTest::newRow("html table") << "Intro.\n\n<table><tr><th>a</th></tr>\n\n<tr><td>1</td></tr></table>\n\nAfter."
+                                    << true;
+        QTest::newRow("inline fence line") << "Intro.\n\n``` x ```\n\nMiddle.\n\n```\ncode\n```\n\nEnd." << true;
+        QTest::newRow("fenced mark-up") << "Intro.\n\n```html\n<p>a</p>\n\n<p>b</p>\n```\n\nAfter.\n\nEnd." << true;
+        QTest::newRow("citation tokens and references")
+            << u"One \u27E8CITE_1\u27E9.\n\n\u27E8CITE_2\u27E9 two.\n\n&#45; three\n\nFour [3].\n\nFive."_qs << true;
+        QTest::newRow("trailing blanks before a cut") << "One.  \n\nTwo.\t\n\n\n\nThree." << true;
+    }
+    void streamedMarkupRendersAsTheWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, cuts);
+        text += u"\n\n"_qs + longAnswer().left(longAnswer().indexOf(u"<varnCanvas"));
+        RenderOptions streaming;
+        streaming.streaming = true;
+        RenderCache cache;
+        for (qsizetype n = 1; n <= text.size(); n += 3) {
+            const QString shown = text.left(n);
+            QCOMPARE(renderAnswer(shown, streaming, &cache), renderAnswer(shown, streaming));
+        }
+        QCOMPARE(cache.pieces.size() > 1, cuts);
     }
 
     void unchangedRowsAreLeftAlone()
