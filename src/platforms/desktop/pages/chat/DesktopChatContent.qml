@@ -93,6 +93,14 @@ Rectangle {
         root.olderRowsComing = false;
         endTimer.restart();
     }
+    Timer {
+        id: restoreTimer
+        interval: 0
+        onTriggered: {
+            if (root.messageList)
+                root.restoreAnchor(root.messageList);
+        }
+    }
     // Scrolls to the end once the list has laid the change out.
     Timer {
         id: endTimer
@@ -126,7 +134,7 @@ Rectangle {
             return;
         root.olderRowsComing = false;
         if (root.anchorItem)
-            Qt.callLater(root.restoreAnchor, list);
+            restoreTimer.restart();
     }
     // Just before the rows go in, the list shows what the reader sees: the
     // remembered message's place is read then (the list may have settled
