@@ -69,7 +69,17 @@ void AgentConversationModel::sync()
         }
     }
     const bool appended = ids.size() >= m_ids.size() && ids.mid(0, m_ids.size()) == m_ids;
-    if (appended && ids.size() > m_ids.size()) {
+    // An older page put before the rows shown: inserted at the top, so the
+    // views of the rows shown stay (and the list keeps its place).
+    const bool prepended = !appended && !m_ids.isEmpty() && ids.size() > m_ids.size()
+                           && ids.mid(ids.size() - m_ids.size()) == m_ids;
+    if (prepended) {
+        beginInsertRows({}, 0, int(ids.size() - m_ids.size()) - 1);
+        m_ids = ids;
+        m_user = user;
+        endInsertRows();
+        Q_EMIT countChanged();
+    } else if (appended && ids.size() > m_ids.size()) {
         beginInsertRows({}, int(m_ids.size()), int(ids.size()) - 1);
         m_ids = ids;
         m_user = user;

@@ -149,6 +149,14 @@ void ComposerState::attachOnly(ComposerAttachment attachment)
     setAttachments({std::move(attachment)});
 }
 
+void ComposerState::addAttachment(ComposerAttachment attachment)
+{
+    attachment.key = ++m_nextKey;
+    QList<ComposerAttachment> next = state().attachments;
+    next.append(std::move(attachment));
+    setAttachments(std::move(next));
+}
+
 void ComposerState::setAttachments(QList<ComposerAttachment> attachments)
 {
     if (attachments == state().attachments)

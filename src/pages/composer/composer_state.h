@@ -132,6 +132,8 @@ public:
     // The attachments become this one reference (a recommended canvas or
     // file), in place of every earlier one.
     void attachOnly(ComposerAttachment attachment);
+    // Adds one attachment after the others (a stored file handed over).
+    void addAttachment(ComposerAttachment attachment);
     // Removes the attachment with this key; a late upload report of it is
     // dropped.
     Q_INVOKABLE void removeAttachment(const QString &key);

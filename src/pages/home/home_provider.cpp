@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/logging.h"
 #include "services/analytics/analytics_service.h"
+#include "services/apis/chat/chat_api.h"
 
 #include <QCoro/QCoroTask>
 
@@ -24,9 +25,11 @@ bool hasId(const ConversationDataResponse &entry, const QString &id)
 HomeProvider::HomeProvider(core::Container &container)
     : core::Notifier<HomeUIModel>(core::Scope::Workspace)
     , m_container(container)
-    , m_api(container)
+    , m_api(std::make_unique<api::ChatApi>(container))
 {
 }
+
+HomeProvider::~HomeProvider() = default;
 
 bool HomeProvider::hasMoreAfter(const models::ListConversationResponse &page, qint64 take)
 {
@@ -45,7 +48,7 @@ QCoro::Task<void> HomeProvider::getListConversation(QString workspaceId, models:
         next.isLoadingMore = false;
         next.errorTextFromServer.clear();
     });
-    const auto answer = co_await guarded(m_firstPage, m_api.getListConversation(workspaceId, request, keyword),
+    const auto answer = co_await guarded(m_firstPage, m_api->getListConversation(workspaceId, request, keyword),
                                          [this](const QString &message) {
         qCDebug(lcState).noquote() << "error: " + message;
         update([&](HomeUIModel &next) {
@@ -69,7 +72,7 @@ QCoro::Task<void> HomeProvider::loadMoreConversations(QString workspaceId, int t
         co_return;
     update([](HomeUIModel &next) { next.isLoadingMore = true; });
     const int page = state().currentPage + 1;
-    const auto answer = co_await guarded(m_nextPage, m_api.getListConversation(workspaceId, {page, take}, keyword),
+    const auto answer = co_await guarded(m_nextPage, m_api->getListConversation(workspaceId, {page, take}, keyword),
                                          [this](const QString &message) {
         qCDebug(lcState).noquote() << "error loading more conversations: " + message;
         update([&](HomeUIModel &next) {
@@ -89,7 +92,7 @@ QCoro::Task<void> HomeProvider::loadMoreConversations(QString workspaceId, int t
 
 QCoro::Task<bool> HomeProvider::deleteConversation(QString conversationId, QString workspaceId)
 {
-    const auto deleted = co_await guarded(m_api.deleteConversation(conversationId, workspaceId),
+    const auto deleted = co_await guarded(m_api->deleteConversation(conversationId, workspaceId),
                                           [](const QString &message) {
         qCDebug(lcState).noquote() << "error deleting conversation: " + message;
     });
@@ -103,7 +106,7 @@ QCoro::Task<bool> HomeProvider::deleteConversation(QString conversationId, QStri
 
 QCoro::Task<bool> HomeProvider::updateConversation(QString conversationId, QString workspaceId, QString title)
 {
-    const auto renamed = co_await guarded(m_api.updateConversation(conversationId, workspaceId, title),
+    const auto renamed = co_await guarded(m_api->updateConversation(conversationId, workspaceId, title),
                                           [](const QString &message) {
         qCDebug(lcState).noquote() << "error updating conversation: " + message;
     });
@@ -141,7 +144,7 @@ void HomeProvider::insertTemporaryConversation(const QString &conversationId)
 
 QCoro::Task<void> HomeProvider::refreshConversationDetails(QString conversationId, QString workspaceId)
 {
-    const auto answer = co_await guarded(m_api.getListConversation(workspaceId, {1, 20}), [](const QString &message) {
+    const auto answer = co_await guarded(m_api->getListConversation(workspaceId, {1, 20}), [](const QString &message) {
         qCCritical(lcState).noquote() << "Error refreshing conversation details: " + message;
     });
     if (!answer)

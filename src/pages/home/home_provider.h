@@ -4,12 +4,17 @@
 #include "core/notifier.h"
 #include "models/remote/page_request.h"
 #include "pages/home/home_ui_model.h"
-#include "services/apis/chat/chat_api.h"
 
+#include <QCoroTask>
 #include <QString>
 #include <qqmlintegration.h>
 
+#include <memory>
 #include <optional>
+
+namespace kestrum::api {
+class ChatApi;
+}
 
 namespace kestrum {
 
@@ -28,6 +33,7 @@ class HomeProvider : public core::Notifier<HomeUIModel> {
     Q_PROPERTY(kestrum::HomeUIModel state READ state NOTIFY stateChanged)
 public:
     explicit HomeProvider(core::Container &container);
+    ~HomeProvider() override;
 
     // Loads one page and puts it in place of the list.
     QCoro::Task<void> getListConversation(QString workspaceId, models::PageRequest request,
@@ -52,7 +58,7 @@ public:
 
 private:
     core::Container &m_container;
-    api::ChatApi m_api;
+    std::unique_ptr<api::ChatApi> m_api;
     core::Lane m_firstPage;
     core::Lane m_nextPage;
 };

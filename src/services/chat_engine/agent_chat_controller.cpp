@@ -1,5 +1,7 @@
 #include "services/chat_engine/agent_chat_controller.h"
 
+#include <QSet>
+
 namespace kestrum::chat {
 
 int AgentChatController::addListener(Listener listener)
@@ -47,6 +49,27 @@ void AgentChatController::addMessage(AgentMessageModel message)
     if (indexOf(message.id) >= 0)
         return;
     m_messages.append(std::move(message));
+    notify();
+}
+
+void AgentChatController::prependMessages(const QList<AgentMessageModel> &older)
+{
+    QSet<QString> held;
+    held.reserve(m_messages.size());
+    for (const AgentMessageModel &message : std::as_const(m_messages))
+        held.insert(message.id);
+    QList<AgentMessageModel> merged;
+    merged.reserve(older.size() + m_messages.size());
+    for (const AgentMessageModel &message : older) {
+        if (!held.contains(message.id)) {
+            held.insert(message.id);
+            merged.append(message);
+        }
+    }
+    if (merged.isEmpty())
+        return;
+    merged += m_messages;
+    m_messages = std::move(merged);
     notify();
 }
 

@@ -48,6 +48,9 @@ public:
 
     // Appends the message unless one with its id is held. Notifies when appended.
     void addMessage(AgentMessageModel message);
+    // Puts the messages that are not held before the held ones, in their
+    // order (an older history page); notifies once when any was added.
+    void prependMessages(const QList<AgentMessageModel> &older);
     // Replaces the given fields of the message; notifies when it is held.
     void updateMessage(const QString &id, MessageChange change);
     // Appends `piece` to the message's text; notifies when it is held.

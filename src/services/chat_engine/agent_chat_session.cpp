@@ -78,13 +78,27 @@ bool AgentChatSession::seed(std::optional<QString> conversationId, const QList<A
     m_controller.setConversationId(std::move(conversationId));
     for (const AgentMessageModel &message : history) {
         m_controller.addMessage(message);
-        if (const json::Json *canvas = message.metadataValue(AgentMessageModel::MetadataKey::canvas)) {
-            const auto id = canvas->is_object() ? canvas->find("id") : canvas->end();
-            if (id != canvas->end() && id->is_string() && !id->get_ref<const std::string &>().empty())
-                m_controller.registerCanvasLocation(json::toQString(id->get<std::string>()), message.id);
-        }
+        registerCanvasOf(message);
     }
     return true;
+}
+
+void AgentChatSession::prependHistory(const QList<AgentMessageModel> &older)
+{
+    for (const AgentMessageModel &message : older) {
+        if (!m_controller.message(message.id))
+            registerCanvasOf(message);
+    }
+    m_controller.prependMessages(older);
+}
+
+void AgentChatSession::registerCanvasOf(const AgentMessageModel &message)
+{
+    if (const json::Json *canvas = message.metadataValue(AgentMessageModel::MetadataKey::canvas)) {
+        const auto id = canvas->is_object() ? canvas->find("id") : canvas->end();
+        if (id != canvas->end() && id->is_string() && !id->get_ref<const std::string &>().empty())
+            m_controller.registerCanvasLocation(json::toQString(id->get<std::string>()), message.id);
+    }
 }
 
 bool AgentChatSession::send(QString agentId, api::AgentChatRequest request)

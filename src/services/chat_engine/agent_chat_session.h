@@ -53,6 +53,9 @@ public:
     // Replaces the messages by a stored conversation. Refused (false) while
     // an answer runs.
     bool seed(std::optional<QString> conversationId, const QList<AgentMessageModel> &history);
+    // Puts an older page of the stored conversation before the messages
+    // shown, which stay as they are (answers streamed since included).
+    void prependHistory(const QList<AgentMessageModel> &older);
     // Sends a prompt to an agent. The request's conversation is the one
     // this session knows when the request names none. False (and nothing
     // changes) while an answer runs. The user message shows the request's
@@ -90,6 +93,7 @@ private:
     };
 
     void start(const QString &messageId);
+    void registerCanvasOf(const AgentMessageModel &message);
     QCoro::Task<void> run(Prompt prompt, QString messageId, quint64 serial, api::CancelToken token);
     bool isCurrent(quint64 serial) const { return serial == m_serial; }
     void endRun(const QString &messageId);

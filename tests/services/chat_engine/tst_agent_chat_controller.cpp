@@ -61,6 +61,30 @@ private Q_SLOTS:
         QCOMPARE(heard, 5);
     }
 
+    // An older page goes before the held messages in its own order, once
+    // per message, with one notification; a page of held messages changes
+    // nothing and tells no one.
+    void olderPageGoesFirst()
+    {
+        AgentChatController controller;
+        controller.addMessage(stub(QStringLiteral("c")));
+        controller.addMessage(stub(QStringLiteral("d")));
+        controller.updateMessage(QStringLiteral("d"), MessageChange{QStringLiteral("streamed")});
+        int heard = 0;
+        controller.addListener([&] { ++heard; });
+        controller.prependMessages({stub(QStringLiteral("a")), stub(QStringLiteral("b")), stub(QStringLiteral("a")),
+                                    stub(QStringLiteral("c"))});
+        QStringList ids;
+        for (const AgentMessageModel &message : controller.messages())
+            ids << message.id;
+        QCOMPARE(ids, QStringList({"a", "b", "c", "d"}));
+        QCOMPARE(controller.message(QStringLiteral("d"))->text, QStringLiteral("streamed"));
+        QCOMPARE(heard, 1);
+        controller.prependMessages({stub(QStringLiteral("b"))});
+        QCOMPARE(controller.messages().size(), 4);
+        QCOMPARE(heard, 1);
+    }
+
     void stateAndCanvasTables()
     {
         AgentChatController controller;

@@ -3,11 +3,8 @@
 #include "app/state/in_app_provider.h"
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
-#include "harness/memory_secret_store.h"
 #include "harness/screenshot.h"
-#include "harness/sign_in_fixtures.h"
-#include "harness/standin_fixture.h"
-#include "harness/test_app.h"
+#include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
 #include "pages/home/chat/agent_chat_provider.h"
@@ -27,20 +24,11 @@ using namespace kestrum;
 
 namespace {
 
-const QString kMinji = QStringLiteral("standin-access-minji");
 const QString kMinjiMail = QStringLiteral("minji.kim@kestrum-labs.example");
 const QString kLabs = QStringLiteral("org_01HX40A1KL");
 const QString kStudio = QStringLiteral("org_01HX40B7MN");
 
-// Off the window for a missing item, so that the test fails on its checks.
-QPoint centreOf(QQuickItem *item)
-{
-    if (!item) {
-        qWarning("the item to point at is missing");
-        return QPoint(-1, -1);
-    }
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
+using testing::centreOf;
 
 // The item called `name` below `root` in the item tree (delegates of a
 // Repeater or a ListView are not QObject children of the view).
@@ -61,22 +49,11 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
 // The app signed in as Minji in her own workspace, showing the shell.
 class ShellFixture {
 public:
-    ShellFixture()
-        : m_scope(m_standin, m_app.container())
-    {
-        m_app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        m_app.start();
-        CacheAuth &auth = m_app.container().get<CacheAuth>();
-        auth.saveAuth(testing::signInRecord(kMinji, kMinjiMail));
-        auth.saveOriginalWorkspace(testing::workspaceRecord(kLabs, QStringLiteral("Kestrum Labs")), false);
-        routes().navigateWithFade(AppRoute::kHome);
-    }
-
-    testing::TestApp &app() { return m_app; }
+    testing::TestApp &app() { return m_app.app(); }
     core::Container &container() { return m_app.container(); }
     AppRoute &routes() { return container().get<AppRoute>(); }
     QQuickWindow &window() { return m_app.window(); }
-    QQuickItem *find(const QString &name) { return m_app.find(name); }
+    QQuickItem *find(const QString &name) { return m_app.app().find(name); }
 
     // The shell on top of the navigator, once its fade has ended.
     QQuickItem *shell()
@@ -147,9 +124,7 @@ public:
     }
 
 private:
-    testing::StandinFixture m_standin;
-    testing::TestApp m_app;
-    testing::StandinEnvScope m_scope;
+    testing::SignedInApp m_app;
 };
 
 } // namespace

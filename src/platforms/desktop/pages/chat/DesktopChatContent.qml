@@ -35,7 +35,7 @@ Rectangle {
         onConversationDeleted: root.createNewConversation()
         onNotice: (text, withCheck) => ToastHelper.showSuccess(text, withCheck ? "assets/app/svg/check_icon.svg" : "")
         onConversationChanged: root.followConversation()
-        onStateChanged: root.keepPlaceAfterOlder()
+        onPromptFocusRequested: prompt.focusPrompt()
     }
     onConversationIdChanged: root.switchConversation()
 
@@ -73,14 +73,33 @@ Rectangle {
 
     // The list shown: the agent conversation or the classic history.
     readonly property ListView messageList: contentState.isClassic ? classicList : agentList
-    property int countBeforeOlder: -1
+    // While older messages are asked for: the view of the message at the
+    // top of the list and its distance from the list's top. When the older
+    // page goes in above it, that message is put back exactly where it was
+    // (its view stays: rows are inserted, not reset).
+    property Item anchorItem: null
+    property real anchorOffset: 0
+    property bool olderRowsComing: false
 
     function scrollToEnd() {
-        if (root.messageList)
-            root.messageList.positionViewAtEnd();
+        if (!root.messageList)
+            return;
+        // Rows the list has not laid out yet would be left out of the end.
+        root.messageList.forceLayout();
+        root.messageList.positionViewAtEnd();
     }
     function followConversation() {
+        root.anchorItem = null;
+        root.olderRowsComing = false;
         endTimer.restart();
+    }
+    Timer {
+        id: restoreTimer
+        interval: 0
+        onTriggered: {
+            if (root.messageList)
+                root.restoreAnchor(root.messageList);
+        }
     }
     // Scrolls to the end once the list has laid the change out.
     Timer {
@@ -88,34 +107,70 @@ Rectangle {
         interval: 0
         onTriggered: root.scrollToEnd()
     }
-    Timer {
-        id: keepTimer
-        property int index: 0
-        interval: 0
-        onTriggered: {
-            if (root.messageList)
-                root.messageList.positionViewAtIndex(keepTimer.index, ListView.Beginning);
-        }
-    }
     function listMoved(list: ListView) {
         const maxY = list.contentHeight - list.height + list.originY;
         scrollButton.shown = list.contentY < maxY - 200;
         if (list.contentY - list.originY <= 100 && !contentState.isBusy && list.count > 0
                 && !contentState.isLoadingOlder && list.contentHeight > list.height) {
-            root.countBeforeOlder = list.count;
+            root.rememberAnchor(list);
             contentState.loadOlder();
+            if (!contentState.isLoadingOlder)
+                root.anchorItem = null;
         }
     }
-    // Older messages came in before the ones shown: they stay in place.
-    function keepPlaceAfterOlder() {
-        if (contentState.isLoadingOlder || root.countBeforeOlder < 0 || !root.messageList)
+    function rememberAnchor(list: ListView) {
+        root.anchorItem = null;
+        root.olderRowsComing = false;
+        // The first message that shows at the top (past the list's margin).
+        for (let dy = 0; dy < list.height && !root.anchorItem; dy += 8)
+            root.anchorItem = list.itemAt(list.width / 2, list.contentY + dy);
+        if (root.anchorItem)
+            root.anchorOffset = root.anchorItem.y - list.contentY;
+    }
+    // Rows came in: when they are the older page, the remembered message
+    // goes back to where it was once the list has placed the new rows.
+    function olderArrived(list: ListView) {
+        if (!root.olderRowsComing || list !== root.messageList)
             return;
-        const added = root.messageList.count - root.countBeforeOlder;
-        root.countBeforeOlder = -1;
-        if (added > 0) {
-            keepTimer.index = added;
-            keepTimer.restart();
+        root.olderRowsComing = false;
+        if (root.anchorItem)
+            restoreTimer.restart();
+    }
+    // Just before the rows go in, the list shows what the reader sees: the
+    // remembered message's place is read then (the list may have settled
+    // since the page was asked for).
+    Connections {
+        target: root.messageList ? root.messageList.model : null
+        ignoreUnknownSignals: true
+        function onRowsAboutToBeInserted(parent, first, last) {
+            if (!root.anchorItem)
+                return;
+            if (first === 0 && root.messageList.count > 0) {
+                root.anchorOffset = root.anchorItem.y - root.messageList.contentY;
+                root.olderRowsComing = true;
+            } else {
+                // Rows added at the end (a new message): nothing to keep.
+                root.anchorItem = null;
+            }
         }
+        function onModelReset() {
+            root.anchorItem = null;
+            root.olderRowsComing = false;
+        }
+    }
+    function restoreAnchor(list: ListView) {
+        if (!root.anchorItem || list !== root.messageList)
+            return;
+        // Moving the view makes the rows above it, which settle their
+        // heights and may move the message again: a few rounds place it.
+        for (let round = 0; round < 4 && root.anchorItem; ++round) {
+            list.forceLayout();
+            const wanted = root.anchorItem.y - root.anchorOffset;
+            if (Math.abs(list.contentY - wanted) < 0.5)
+                break;
+            list.contentY = wanted;
+        }
+        root.anchorItem = null;
     }
 
     MouseArea {
@@ -245,6 +300,7 @@ Rectangle {
                 topMargin: 16
                 bottomMargin: 16
                 onContentYChanged: root.listMoved(agentList)
+                onCountChanged: root.olderArrived(agentList)
             }
 
             ListView {
@@ -260,7 +316,9 @@ Rectangle {
                 boundsBehavior: Flickable.StopAtBounds
                 onContentYChanged: root.listMoved(classicList)
                 onCountChanged: {
-                    if (root.countBeforeOlder < 0)
+                    if (root.olderRowsComing)
+                        root.olderArrived(classicList);
+                    else if (!root.anchorItem)
                         endTimer.restart();
                 }
                 header: Item {

@@ -93,6 +93,54 @@ void ChatContentState::attach()
     connect(&chat, &ChatProvider::stateChanged, this, &ChatContentState::stateChanged);
     Q_EMIT conversationChanged();
     core::spawn(handOverLater(), "chat hand-over");
+    core::spawn(loadModels(), "chat models");
+}
+
+QCoro::Task<void> ChatContentState::loadModels()
+{
+    core::AliveGuard alive(this);
+    const quint64 generation = this->generation();
+    const bool loaded = co_await container()->get<ChatProvider>().getChatSettings();
+    if (!alive || !loaded || !isCurrent(generation))
+        co_return;
+    // The history may have come before the models it names.
+    restoreModelFromMessages();
+    restoreModelFromAgentHistory();
+}
+
+void ChatContentState::restoreModel(const QString &name)
+{
+    ChatProvider &chat = container()->get<ChatProvider>();
+    if (name.isEmpty() || chat.state().modelName() == name)
+        return;
+    // A model no longer offered is not chosen.
+    chat.setModelByName(name);
+}
+
+void ChatContentState::restoreModelFromMessages()
+{
+    if (!container() || !isClassic())
+        return;
+    const QList<ChatMessage> &messages = container()->get<ChatProvider>().state().messages;
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+        if (!it->isUser() && it->model() && !it->model()->isEmpty()) {
+            restoreModel(*it->model());
+            return;
+        }
+    }
+}
+
+void ChatContentState::restoreModelFromAgentHistory()
+{
+    if (!container() || !m_session || state().mode != ContentMode::Agent || state().agentId != defaultAgentId())
+        return;
+    const QList<chat::AgentMessageModel> &messages = m_session->controller().messages();
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+        if (it->authorId == chat::AgentMessageModel::kAssistant && it->model && !it->model->isEmpty()) {
+            restoreModel(*it->model);
+            return;
+        }
+    }
 }
 
 void ChatContentState::onReset()
@@ -370,6 +418,8 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
         if (!agentId || agentId->isEmpty()) {
             const QString workspace = workspaceId();
             co_await container()->get<ChatProvider>().getListMessage(conversationId, workspace, true);
+            if (stillWanted())
+                restoreModelFromMessages();
         }
         co_return;
     }
@@ -384,6 +434,7 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
         co_return;
     update([](ChatContentUIModel &next) { next.isLoadingHistory = false; });
     attachSession(session, *agentId);
+    restoreModelFromAgentHistory();
 }
 
 // Sending
@@ -472,8 +523,32 @@ QCoro::Task<void> ChatContentState::handOverLater()
 {
     core::AliveGuard alive(this);
     co_await container()->clock().sleep(kHandOverDelayMs);
+    if (!alive)
+        co_return;
+    takePendingMessage();
+    if (!takePendingFile())
+        co_return;
+    co_await container()->clock().sleep(kFileFocusDelayMs);
     if (alive)
-        takePendingMessage();
+        Q_EMIT promptFocusRequested();
+}
+
+bool ChatContentState::takePendingFile()
+{
+    if (!container() || !m_composer)
+        return false;
+    ChatProvider &chat = container()->get<ChatProvider>();
+    const std::optional<PendingFileModel> pending = chat.getPendingFileToAdd();
+    if (!pending || !pending->isValid())
+        return false;
+    // Taken off the chat state first: it goes to one composer, once.
+    chat.clearPendingFileToAdd();
+    composer::ComposerAttachment file;
+    file.name = pending->fileName;
+    file.url = pending->fileUrl;
+    file.path = pending->filePath;
+    m_composer->addAttachment(std::move(file));
+    return true;
 }
 
 void ChatContentState::takePendingMessage()
@@ -545,24 +620,11 @@ QCoro::Task<void> ChatContentState::loadOlderAgent(QString conversationId)
     const quint64 generation = this->generation();
     AgentChatProvider &agents = container()->get<AgentChatProvider>();
     co_await agents.loadMoreMessages(conversationId);
-    if (!alive || !isCurrent(generation) || !m_session || state().conversationId != conversationId
-        || m_session->isBusy())
+    if (!alive || !isCurrent(generation) || !m_session || state().conversationId != conversationId)
         co_return;
-    // The older page goes before what the session shows; answers streamed
-    // since the conversation opened stay as they are.
-    const QList<chat::AgentMessageModel> &shown = m_session->controller().messages();
-    QSet<QString> held;
-    for (const chat::AgentMessageModel &message : shown)
-        held.insert(message.id);
-    QList<chat::AgentMessageModel> merged;
-    for (const chat::AgentMessageModel &message : agents.state().messages) {
-        if (!held.contains(message.id))
-            merged.append(message);
-    }
-    if (merged.isEmpty())
-        co_return;
-    merged += shown;
-    m_session->seed(conversationId, merged);
+    // The older page goes before what the session shows; the messages
+    // shown, an answer streaming among them, stay as they are.
+    m_session->prependHistory(agents.state().messages);
 }
 
 // Deleting

@@ -19,7 +19,8 @@
 // One turn at a time: a send while an answer is requested or streams is
 // refused, and so is a send while an attachment is still uploading (the
 // attachment would be lost otherwise). A prompt handed over from the home
-// screen is taken from the chat state once and starts a new conversation.
+// screen is taken from the chat state once and starts a new conversation; a
+// stored file handed over is taken once into the composer's attachments.
 
 #include "core/notifier.h"
 #include "pages/agent_answer/agent_conversation_model.h"
@@ -99,6 +100,8 @@ class ChatContentState : public core::Notifier<ChatContentUIModel> {
 public:
     // A prompt handed over is taken this long after the content showed.
     static constexpr int kHandOverDelayMs = 500;
+    // The prompt field takes the focus this long after a file was taken over.
+    static constexpr int kFileFocusDelayMs = 200;
 
     explicit ChatContentState(QObject *parent = nullptr);
     explicit ChatContentState(core::Container &container, QObject *parent = nullptr);
@@ -137,6 +140,10 @@ public:
     Q_INVOKABLE void loadOlder();
     // Takes over the prompt handed over by another screen, once.
     Q_INVOKABLE void takePendingMessage();
+    // Adds the stored file handed over by another screen to the composer,
+    // once; one that lacks its name, address or path stays parked. False
+    // when nothing was taken.
+    Q_INVOKABLE bool takePendingFile();
     // Deletes the conversation shown; the outcome arrives as `notice`.
     Q_INVOKABLE void deleteConversation();
 
@@ -150,6 +157,8 @@ Q_SIGNALS:
     // The conversation shown was deleted.
     void conversationDeleted(const QString &conversationId);
     void notice(const QString &text, bool withCheck);
+    // The prompt field should take the focus.
+    void promptFocusRequested();
 
 protected:
     void started() override;
@@ -175,6 +184,14 @@ private:
     QCoro::Task<void> loadOlderAgent(QString conversationId);
     QCoro::Task<void> runDelete(QString conversationId);
     QCoro::Task<void> handOverLater();
+    QCoro::Task<void> loadModels();
+
+    // Chooses again the model the conversation last answered with, when
+    // it is still offered: from the classic history, or (default
+    // assistant conversations) from the agent history.
+    void restoreModelFromMessages();
+    void restoreModelFromAgentHistory();
+    void restoreModel(const QString &name);
 
     // Sends on the shown session, or on a new conversation's when
     // `startNew` or none is shown.

@@ -6,6 +6,7 @@
 #include "core/coro.h"
 #include "pages/home/home_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "platforms/desktop/pages/chat/conversation_list_model.h"
 
 #include <QCoro/QCoroTask>
 

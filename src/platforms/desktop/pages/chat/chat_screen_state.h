@@ -9,7 +9,6 @@
 // shared HomeProvider list, shown through `conversations`.
 
 #include "core/notifier.h"
-#include "platforms/desktop/pages/chat/conversation_list_model.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -19,11 +18,15 @@
 #include <memory>
 #include <optional>
 
+Q_MOC_INCLUDE("platforms/desktop/pages/chat/conversation_list_model.h")
+
 namespace kestrum::core {
 class ClockTimer;
 }
 
 namespace kestrum {
+
+class ConversationListModel;
 
 struct ChatScreenUIModel {
     // The conversation the chat content shows; none: a new conversation.

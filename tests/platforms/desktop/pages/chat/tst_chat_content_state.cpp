@@ -324,8 +324,15 @@ private Q_SLOTS:
         QVERIFY(content.sendAndFinish(kLeavePrompt));
         const QString streamed = content.messages().constLast().text;
         QVERIFY(streamed.contains(QLatin1String("```python")));
+        // The rows shown stay: the older page is inserted above them.
+        QSignalSpy reset(content.state.conversation(), &QAbstractItemModel::modelReset);
+        QSignalSpy inserted(content.state.conversation(), &QAbstractItemModel::rowsInserted);
         content.state.loadOlder();
         QVERIFY(content.env.settle([&] { return content.messages().size() > firstPage + 2; }));
+        QCOMPARE(reset.size(), 0);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.at(0).at(1).toInt(), 0);
+        QCOMPARE(inserted.at(0).at(2).toInt(), 19);
         QCOMPARE(content.messages().size(), firstPage + 2 + 20);
         QCOMPARE(content.messages().constLast().text, streamed);
         QCOMPARE(content.messages().constLast().status, chat::MessageStatus::complete);
@@ -350,6 +357,34 @@ private Q_SLOTS:
         QCOMPARE(rows->data(rows->index(39), ClassicMessageListModel::IdRole).toString(), newest);
         QCOMPARE(reset.size(), 0);
         QCOMPARE(content.env.count("GET", QStringLiteral("/v1/conversation/list-message")), 2);
+    }
+
+    // A classic conversation chooses again the model its last answer came
+    // from, when that model is still offered; else the choice stays.
+    void classicRestoresItsModel_data()
+    {
+        QTest::addColumn<QString>("answeredWith");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("offered") << "gpt-4.1" << "gpt-4.1";
+        QTest::newRow("no longer offered") << "retired-model-1" << QString(ChatProvider::kDefaultModelName);
+    }
+    void classicRestoresItsModel()
+    {
+        QFETCH(QString, answeredWith);
+        QFETCH(QString, chosen);
+        Content content;
+        // The newest answer of the stored thread (newest first), and an
+        // older one that must not be the one read.
+        standin::Json &thread = content.env.standin().data()[QStringLiteral("chat")]["messages"]["conv-104"];
+        thread[1]["model"] = answeredWith.toStdString();
+        thread[3]["model"] = "deepseek-chat";
+        content.loadListFirst();
+        ChatProvider &chat = content.env.container().get<ChatProvider>();
+        QVERIFY(content.env.settle([&] { return !chat.state().availableModels.isEmpty(); }));
+        QCOMPARE(chat.state().modelName(), ChatProvider::kDefaultModelName);
+        QVERIFY(content.openAndSettle(QStringLiteral("conv-104")));
+        QVERIFY(content.env.settle([&] { return chat.state().messageCount() == 20; }));
+        QCOMPARE(chat.state().modelName(), chosen);
     }
 
     // Deleting the conversation shown asks the screen for a new one.

@@ -3,20 +3,16 @@
 // streams its agent answer to the end, and a second answer is stopped
 // halfway. Screens are grabbed mid-stream and complete in both languages.
 
-#include "app/routes/app_route.h"
-#include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
-#include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
-#include "harness/sign_in_fixtures.h"
-#include "harness/standin_fixture.h"
-#include "harness/test_app.h"
+#include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/composer/composer_state.h"
 #include "platforms/desktop/pages/chat/chat_content_state.h"
 #include "platforms/desktop/pages/chat/chat_screen_state.h"
+#include "platforms/desktop/pages/chat/conversation_list_model.h"
 #include "services/chat_engine/agent_chat_session.h"
 
 #include <QDeadlineTimer>
@@ -27,32 +23,12 @@ using namespace kestrum;
 
 namespace {
 
-const QString kMinji = QStringLiteral("standin-access-minji");
-const QString kMinjiMail = QStringLiteral("minji.kim@kestrum-labs.example");
-const QString kLabs = QStringLiteral("org_01HX40A1KL");
-
-QPoint centreOf(QQuickItem *item)
-{
-    return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint(-1, -1);
-}
-
 class ChatFixture {
 public:
-    ChatFixture()
-        : m_scope(m_standin, m_app.container())
-    {
-        m_app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        m_app.start();
-        CacheAuth &auth = m_app.container().get<CacheAuth>();
-        auth.saveAuth(testing::signInRecord(kMinji, kMinjiMail));
-        auth.saveOriginalWorkspace(testing::workspaceRecord(kLabs, QStringLiteral("Kestrum Labs")), false);
-        m_app.container().get<AppRoute>().navigateWithFade(AppRoute::kHome);
-    }
-
     QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_standin.server(); }
+    standin::Server &standin() { return m_app.standin(); }
     core::Container &container() { return m_app.container(); }
-    QQuickItem *root() { return m_app.find(QStringLiteral("appNavigator")); }
+    QQuickItem *root() { return m_app.app().find(QStringLiteral("appNavigator")); }
     QQuickItem *item(const QString &name)
     {
         const QList<QQuickItem *> found = testing::itemsNamed(root(), name);
@@ -67,7 +43,7 @@ public:
         QQuickItem *view = item(QStringLiteral("desktopChatContent"));
         return view ? view->findChild<ChatContentState *>(QStringLiteral("chatContentState")) : nullptr;
     }
-    void click(QQuickItem *target) { QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(target)); }
+    void click(QQuickItem *target) { QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(target)); }
 
     // Runs the event loop and the app's clock (reveal ticks, delays) until
     // `done` holds.
@@ -105,9 +81,7 @@ public:
     }
 
 private:
-    testing::StandinFixture m_standin;
-    testing::TestApp m_app;
-    testing::StandinEnvScope m_scope;
+    testing::SignedInApp m_app;
 };
 
 } // namespace

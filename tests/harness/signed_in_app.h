@@ -1,0 +1,37 @@
+#pragma once
+
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
+
+#include <QPoint>
+
+class QQuickItem;
+
+namespace kestrum::testing {
+
+// The whole app against the stand-in, signed in as Minji in her own
+// workspace ("Kestrum Labs") and on its way to the home destination: the
+// start of the tests that drive the shell through its root view.
+class SignedInApp {
+public:
+    SignedInApp();
+    SignedInApp(const SignedInApp &) = delete;
+    SignedInApp &operator=(const SignedInApp &) = delete;
+
+    TestApp &app() { return m_app; }
+    core::Container &container() { return m_app.container(); }
+    QQuickWindow &window() { return m_app.window(); }
+    FakeClock &clock() { return m_app.clock(); }
+    standin::Server &standin() { return m_standin.server(); }
+
+private:
+    StandinFixture m_standin;
+    TestApp m_app;
+    StandinEnvScope m_scope;
+};
+
+// The centre of `item` in its window; off the window (and a warning) for a
+// missing item, so that the test fails on its checks rather than crashes.
+QPoint centreOf(QQuickItem *item);
+
+} // namespace kestrum::testing
