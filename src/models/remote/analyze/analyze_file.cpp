@@ -59,8 +59,8 @@ const json::FieldTable &fileFields()
 {
     using Self = AnalyzeFile;
     using namespace json;
-    static const FieldTable table{field("id", &Self::id, textForm),
-                                  field("name", &Self::name, textForm),
+    static const FieldTable table{field("id", &Self::id, json::textForm),
+                                  field("name", &Self::name, json::textForm),
                                   field("originalFilename", &Self::originalFilename),
                                   field("title", &Self::title),
                                   field("mimeType", &Self::mimeType),
@@ -68,9 +68,9 @@ const json::FieldTable &fileFields()
                                   field("sourceType", &Self::sourceType),
                                   field("status", &Self::status),
                                   field("memo", &Self::memo),
-                                  field("extUpdatedAt", &Self::extUpdatedAt, textForm),
-                                  field("updatedAt", &Self::updatedAt, textForm),
-                                  field("createdAt", &Self::createdAt, textForm),
+                                  field("extUpdatedAt", &Self::extUpdatedAt, json::textForm),
+                                  field("updatedAt", &Self::updatedAt, json::textForm),
+                                  field("createdAt", &Self::createdAt, json::textForm),
                                   field("fileUrl", &Self::fileUrl)};
     return table;
 }

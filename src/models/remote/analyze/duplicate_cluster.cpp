@@ -14,8 +14,8 @@ const json::FieldTable &clusterFields()
 {
     using Self = DuplicateCluster;
     using namespace json;
-    static const FieldTable table{field("id", &Self::id, textForm),
-                                  field("keeperId", &Self::keeperId, textForm),
+    static const FieldTable table{field("id", &Self::id, json::textForm),
+                                  field("keeperId", &Self::keeperId, json::textForm),
                                   field("isStale", &Self::isStale),
                                   field("hasPendingHashes", &Self::hasPendingHashes)};
     return table;
