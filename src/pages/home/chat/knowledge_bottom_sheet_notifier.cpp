@@ -85,7 +85,10 @@ QCoro::Task<void> KnowledgeBottomSheetNotifier::loadMore(bool inFolder, std::opt
     if (inFolder && !now.currentFolderId)
         co_return;
     const int page = (inFolder ? now.currentPageInFolder : now.currentPage) + 1;
-    co_await fetchAllLocations(std::move(keyword), inFolder ? now.currentFolderId : std::nullopt, page);
+    // Named first: GCC 12 destroys temporaries made inside a co_await
+    // expression twice, which frees a text still shared elsewhere.
+    std::optional<QString> folder = inFolder ? now.currentFolderId : std::nullopt;
+    co_await fetchAllLocations(std::move(keyword), std::move(folder), page);
 }
 
 QCoro::Task<void> KnowledgeBottomSheetNotifier::openFolder(QString folderId, std::optional<QString> keyword)
@@ -96,7 +99,8 @@ QCoro::Task<void> KnowledgeBottomSheetNotifier::openFolder(QString folderId, std
         next.currentPageInFolder = 1;
         next.currentFolderId = folderId;
     });
-    co_await fetchAllLocations(std::move(keyword), folderId, 1);
+    std::optional<QString> folder = std::move(folderId);
+    co_await fetchAllLocations(std::move(keyword), std::move(folder), 1);
 }
 
 QCoro::Task<void> KnowledgeBottomSheetNotifier::enterFolder(QString folderId, std::optional<QString> keyword)
