@@ -4,7 +4,6 @@
 
 #include "app/assets/file_type_knowledge.h"
 #include "app/theme/app_fonts.h"
-#include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -382,8 +381,7 @@ private Q_SLOTS:
         // Let the rows take their places before a menu is placed beside them.
         QTest::qWait(100);
         if (menu.startsWith(QLatin1String("knowledge"))) {
-            QMetaObject::invokeMethod(scene.view(), "openKnowledgePicker",
-                                      Q_ARG(QVariant, S::current().dialog_select_files_from_knowledge()),
+            QMetaObject::invokeMethod(scene.view(), "openKnowledgePicker", Q_ARG(QVariant, QStringLiteral("Select files")),
                                       Q_ARG(QVariant, true), Q_ARG(QVariant, false));
             auto *picker = scene.view()->findChild<KnowledgePickerState *>();
             QVERIFY(picker);

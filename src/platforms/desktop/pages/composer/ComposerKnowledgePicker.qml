@@ -5,13 +5,14 @@ import Kestrum
 
 // The knowledge picker: a modal 600 × 500 dialog with the suggested
 // documents ("Recently") and the knowledge tree ("All locations") with its
-// folders, a search box, and Cancel / Select. `picked` gets the chosen files (maps with
+// folders, a search box, and Cancel / Select. Its texts read the same in
+// every interface language. `picked` gets the chosen files (maps with
 // "id", "originalFilename", "storagePath", "documentId", "mimeType") in the
 // order of picking.
 Popup {
     id: root
 
-    property string title: qsTrId("text_select_template_from_knowledge")
+    property string title: "Select a template from Knowledge"
     property bool allowMultiple: false
     readonly property KnowledgePickerState pickerState: KnowledgePickerState {}
 
@@ -81,7 +82,7 @@ Popup {
                     x: 32
                     anchors.verticalCenter: parent.verticalCenter
                     visible: search.text.length === 0
-                    text: qsTrId("hint_search_files")
+                    text: "Search files"
                     font.pixelSize: 13
                     color: "#a4a7ae"
                 }
@@ -108,7 +109,7 @@ Popup {
                 visible: !root.pickerState.inFolder
                 spacing: 24
                 Repeater {
-                    model: [qsTrId("tab_recently"), qsTrId("tab_all_locations")]
+                    model: ["Recently", "All locations"]
                     delegate: Column {
                         id: tabItem
                         required property string modelData
@@ -174,7 +175,7 @@ Popup {
             Text {
                 anchors.centerIn: parent
                 visible: !root.pickerState.isLoading && list.count === 0
-                text: qsTrId("text_nothing_available")
+                text: "Nothing available"
                 color: "#717680"
                 font.pixelSize: 14
             }
@@ -270,12 +271,12 @@ Popup {
                 spacing: 12
                 ComposerDialogButton {
                     objectName: "knowledgeCancel"
-                    label: qsTrId("btn_cancel")
+                    label: "Cancel"
                     onTapped: root.close()
                 }
                 ComposerDialogButton {
                     objectName: "knowledgeSelect"
-                    label: qsTrId("btn_select")
+                    label: "Select"
                     primary: true
                     enabled: root.pickerState.canSelect
                     onTapped: {

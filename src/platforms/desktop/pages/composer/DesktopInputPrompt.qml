@@ -453,7 +453,7 @@ Item {
         onHeightChanged: root.placeBelowOrAbove(templateMenu, templateButton, 320)
         onOpened: root.placeBelowOrAbove(templateMenu, templateButton, 320)
         composer: root.composer
-        onFromDrive: root.openKnowledgePicker(qsTrId("text_select_template_from_knowledge"), false, false)
+        onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)
         onUploadOwn: root.composer.pickTemplateFile()
     }
     ComposerKnowledgePicker {
