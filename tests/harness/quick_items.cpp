@@ -1,6 +1,12 @@
 #include "quick_items.h"
 
+#include "app/theme/app_fonts.h"
+#include "core/container.h"
+#include "generated/locale_controller.h"
+
+#include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <algorithm>
 
@@ -27,6 +33,16 @@ void scrollIntoView(QQuickItem *page, QQuickItem *item)
     const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
     const qreal last = std::max(0.0, page->property("contentHeight").toReal() - page->height());
     page->setProperty("contentY", std::clamp(top - page->height() / 3, 0.0, last));
+}
+
+void prepareScene(core::Container &container, QQmlEngine &engine, QQuickWindow &window)
+{
+    AppFonts::registerAll();
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    container.attach(&engine);
+    container.get<LocaleController>().attachEngine(&engine);
+    window.resize(1366, 768);
+    window.setColor(Qt::white);
 }
 
 } // namespace kestrum::testing

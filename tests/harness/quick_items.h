@@ -3,7 +3,13 @@
 #include <QList>
 #include <QString>
 
+class QQmlEngine;
 class QQuickItem;
+class QQuickWindow;
+
+namespace kestrum::core {
+class Container;
+}
 
 namespace kestrum::testing {
 
@@ -14,5 +20,10 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName);
 // Scrolls the flickable `page` so that `item`, when it lies inside it, stands
 // a third of the way down, as a person scrolls to what they are about to click.
 void scrollIntoView(QQuickItem *page, QQuickItem *item);
+
+// Readies `engine` for the app's QML module over `container` (fonts, the
+// module, the container's objects, the interface language) and `window` at
+// the size screens are looked at, on white.
+void prepareScene(core::Container &container, QQmlEngine &engine, QQuickWindow &window);
 
 } // namespace kestrum::testing

@@ -4,7 +4,6 @@
 // the confirmed answer, follow-ups, and every block kind looked at in
 // English and Korean.
 
-#include "app/theme/app_fonts.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/fake_clock.h"
@@ -53,17 +52,12 @@ class BubbleScene {
 public:
     BubbleScene()
     {
-        AppFonts::registerAll();
         auto clock = std::make_unique<FakeClock>();
         this->clock = clock.get();
         env.container().setClock(std::move(clock));
         session = std::make_unique<AgentChatSession>(env.container());
         conversation = std::make_unique<AgentConversationModel>(env.container(), *session, QStringLiteral("agent-hr"));
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        env.container().attach(&engine);
-        env.container().get<LocaleController>().attachEngine(&engine);
-        window.resize(1366, 768);
-        window.setColor(Qt::white);
+        prepareScene(env.container(), engine, window);
     }
     ~BubbleScene()
     {

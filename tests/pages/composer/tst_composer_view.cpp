@@ -3,7 +3,6 @@
 // open, in English and Korean.
 
 #include "app/assets/file_type_knowledge.h"
-#include "app/theme/app_fonts.h"
 #include "generated/locale_controller.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -66,12 +65,7 @@ class ComposerScene {
 public:
     ComposerScene()
     {
-        AppFonts::registerAll();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        env.container().attach(&engine);
-        env.container().get<LocaleController>().attachEngine(&engine);
-        window.resize(1366, 768);
-        window.setColor(Qt::white);
+        testing::prepareScene(env.container(), engine, window);
     }
     ~ComposerScene() { delete root; }
 

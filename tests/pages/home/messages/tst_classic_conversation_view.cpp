@@ -3,7 +3,6 @@
 // badge and a prompt made only of attachments; looked at in English and
 // Korean at 1366 x 768. Its actions are clicked as a person would.
 
-#include "app/theme/app_fonts.h"
 #include "generated/locale_controller.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -148,12 +147,7 @@ class Scene {
 public:
     Scene()
     {
-        AppFonts::registerAll();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        env.container().attach(&engine);
-        env.container().get<LocaleController>().attachEngine(&engine);
-        window.resize(1366, 768);
-        window.setColor(Qt::white);
+        prepareScene(env.container(), engine, window);
     }
     ~Scene() { delete root; }
 

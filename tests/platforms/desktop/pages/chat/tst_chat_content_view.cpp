@@ -4,7 +4,6 @@
 
 #include "chat_test_env.h"
 
-#include "app/theme/app_fonts.h"
 #include "generated/locale_controller.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -45,12 +44,7 @@ class ContentScene {
 public:
     ContentScene()
     {
-        AppFonts::registerAll();
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        env.container().attach(&engine);
-        env.container().get<LocaleController>().attachEngine(&engine);
-        window.resize(1366, 768);
-        window.setColor(Qt::white);
+        prepareScene(env.container(), engine, window);
     }
     ~ContentScene()
     {
