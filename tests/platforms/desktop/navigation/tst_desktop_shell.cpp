@@ -259,6 +259,8 @@ private Q_SLOTS:
         f.inShell(QStringLiteral("sidebarWorkspaceHeader"))->forceActiveFocus();
         QTest::keyClick(&f.window(), Qt::Key_Return);
         QTRY_VERIFY(f.popup() && f.popupRows() == 3);
+        // The rows are made when the list next lays out.
+        QTRY_VERIFY(f.inShell(QStringLiteral("popupWorkspaceRow_2")));
         reached.clear();
         // The card opens with its first entry focused.
         reached << f.window().activeFocusItem()->objectName();
