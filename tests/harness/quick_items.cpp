@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "generated/locale_controller.h"
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -43,6 +44,20 @@ void prepareScene(core::Container &container, QQmlEngine &engine, QQuickWindow &
     container.get<LocaleController>().attachEngine(&engine);
     window.resize(1366, 768);
     window.setColor(Qt::white);
+}
+
+QQuickItem *createScene(QQmlEngine &engine, QQuickWindow &window, const QByteArray &qml, const QString &fileName,
+                        const QVariantMap &initial)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/tests/") + fileName));
+    auto *root = qobject_cast<QQuickItem *>(component.createWithInitialProperties(initial));
+    if (!root) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    root->setParentItem(window.contentItem());
+    return root;
 }
 
 } // namespace kestrum::testing

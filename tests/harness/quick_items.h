@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 class QQmlEngine;
 class QQuickItem;
@@ -25,5 +27,11 @@ void scrollIntoView(QQuickItem *page, QQuickItem *item);
 // module, the container's objects, the interface language) and `window` at
 // the size screens are looked at, on white.
 void prepareScene(core::Container &container, QQmlEngine &engine, QQuickWindow &window);
+
+// Makes the scene written in `qml` (named `fileName` under qrc:/tests/) with
+// its initial properties and puts it into `window`'s content; nothing, with
+// the component's errors printed, when it does not load.
+QQuickItem *createScene(QQmlEngine &engine, QQuickWindow &window, const QByteArray &qml, const QString &fileName,
+                        const QVariantMap &initial = {});
 
 } // namespace kestrum::testing

@@ -17,7 +17,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -67,15 +66,10 @@ public:
 
     bool load()
     {
-        QQmlComponent component(&engine);
-        component.setData(kScene, QUrl(QStringLiteral("qrc:/tests/AgentBubbleScene.qml")));
-        root = qobject_cast<QQuickItem *>(component.createWithInitialProperties(
-            {{QStringLiteral("conversation"), QVariant::fromValue(conversation.get())}}));
-        if (!root) {
-            qWarning() << component.errorString();
+        root = testing::createScene(engine, window, kScene, QStringLiteral("AgentBubbleScene.qml"),
+                                    {{QStringLiteral("conversation"), QVariant::fromValue(conversation.get())}});
+        if (!root)
             return false;
-        }
-        root->setParentItem(window.contentItem());
         window.show();
         return QTest::qWaitForWindowExposed(&window);
     }

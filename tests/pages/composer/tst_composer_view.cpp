@@ -13,7 +13,6 @@
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -71,14 +70,9 @@ public:
 
     bool load()
     {
-        QQmlComponent component(&engine);
-        component.setData(kScene, QUrl(QStringLiteral("qrc:/tests/ComposerScene.qml")));
-        root = qobject_cast<QQuickItem *>(component.create());
-        if (!root) {
-            qWarning() << component.errorString();
+        root = testing::createScene(engine, window, kScene, QStringLiteral("ComposerScene.qml"));
+        if (!root)
             return false;
-        }
-        root->setParentItem(window.contentItem());
         window.show();
         window.requestActivate();
         return QTest::qWaitForWindowActive(&window);

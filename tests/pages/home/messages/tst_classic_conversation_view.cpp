@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -156,15 +155,10 @@ public:
     {
         if (korean)
             env.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
-        QQmlComponent component(&engine);
-        component.setData(kScene, QUrl(QStringLiteral("qrc:/tests/ClassicConversation.qml")));
-        root = qobject_cast<QQuickItem *>(component.create());
-        if (!root) {
-            qWarning() << component.errorString();
+        root = testing::createScene(engine, window, kScene, QStringLiteral("ClassicConversation.qml"),
+                                    {{QStringLiteral("bubbles"), bubbles}});
+        if (!root)
             return false;
-        }
-        root->setProperty("bubbles", bubbles);
-        root->setParentItem(window.contentItem());
         window.show();
         return QTest::qWaitForWindowExposed(&window);
     }

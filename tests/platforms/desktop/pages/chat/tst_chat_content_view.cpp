@@ -14,7 +14,6 @@
 #include "platforms/desktop/pages/chat/chat_content_state.h"
 #include "services/chat_engine/agent_chat_session.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -54,15 +53,10 @@ public:
 
     bool load(const QString &conversationId = QString())
     {
-        QQmlComponent component(&engine);
-        component.setData(kScene, QUrl(QStringLiteral("qrc:/tests/ChatContentScene.qml")));
-        root = qobject_cast<QQuickItem *>(
-            component.createWithInitialProperties({{QStringLiteral("conversationId"), conversationId}}));
-        if (!root) {
-            qWarning() << component.errorString();
+        root = testing::createScene(engine, window, kScene, QStringLiteral("ChatContentScene.qml"),
+                                    {{QStringLiteral("conversationId"), conversationId}});
+        if (!root)
             return false;
-        }
-        root->setParentItem(window.contentItem());
         window.show();
         return QTest::qWaitForWindowExposed(&window);
     }
