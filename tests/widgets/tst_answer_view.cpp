@@ -423,6 +423,71 @@ private Q_SLOTS:
         QCOMPARE(items.at(1)->property("selectedText").toString(), QString());
     }
 
+    // A drag that rests near the bottom edge scrolls the list on, and the
+    // selection grows over what comes into view; the pressed block stays
+    // selected however far the list moves.
+    void dragAtTheEdgeScrollsAndSelects()
+    {
+        testing::WidgetWindow window(QSize(1366, 768));
+        QQuickItem *root = window.load(kView);
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *answer = root->property("answer").value<QQuickItem *>();
+        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        auto *flick = root->property("flick").value<QQuickItem *>();
+        QString text;
+        for (int i = 0; i < 60; ++i)
+            text += QStringLiteral("Paragraph %1 tells how revenue grew [1].\n\n").arg(i);
+        state->setText(text);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(state->layout()->itemAt(0) != nullptr);
+        QQuickItem *first = state->layout()->itemAt(0);
+        const QPoint press = first->mapToScene(QPointF(1, first->height() / 2)).toPoint();
+        const QPoint edge(700, 760);
+
+        QTest::mousePress(&window.window(), Qt::LeftButton, {}, press);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&window.window(), press + (edge - press) * step / 10);
+            QCoreApplication::processEvents();
+        }
+        // Far past the margin the layout keeps around the screen.
+        QTRY_VERIFY(flick->property("contentY").toReal() > 1600);
+        QTest::mouseRelease(&window.window(), Qt::LeftButton, {}, edge);
+        QCoreApplication::processEvents();
+        const qreal underPointer = answer->mapFromScene(QPointF(edge)).y();
+        int last = 0;
+        while (last + 1 < state->blocks()->count() && state->layout()->top(last + 1) <= underPointer)
+            ++last;
+        QVERIFY2(last > 20, qPrintable(QString::number(last)));
+        QVERIFY(state->layout()->itemAt(0) != nullptr);
+        QTest::keySequence(&window.window(), QKeySequence::Copy);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.startsWith(u"Paragraph 0 tells"_qs), qPrintable(copied.left(80)));
+        QVERIFY(copied.contains(QStringLiteral("Paragraph %1 tells").arg(last - 1)));
+        QVERIFY(copied.contains(QStringLiteral("Paragraph %1 ").arg(last)));
+        QVERIFY(!copied.contains(QStringLiteral("Paragraph %1 ").arg(last + 1)));
+
+        // Resting near the top edge scrolls back up; the straight drag up
+        // selects instead of flicking the list.
+        const qreal down = flick->property("contentY").toReal();
+        QQuickItem *middle = nullptr;
+        for (QQuickItem *item : state->layout()->liveItems()) {
+            const qreal top = item->mapToScene(QPointF(0, 0)).y();
+            if (top > 300 && top < 600) {
+                middle = item;
+                break;
+            }
+        }
+        QVERIFY(middle);
+        const QPoint inMiddle = middle->mapToScene(QPointF(100, middle->height() / 2)).toPoint();
+        QTest::mousePress(&window.window(), Qt::LeftButton, {}, inMiddle);
+        for (int y = inMiddle.y() - 20; y >= 4; y -= 24) {
+            QTest::mouseMove(&window.window(), QPoint(inMiddle.x(), y));
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY(flick->property("contentY").toReal() < down - 200);
+        QTest::mouseRelease(&window.window(), Qt::LeftButton, {}, QPoint(inMiddle.x(), 4));
+    }
+
     // The sentence a selected badge closes is highlighted in a table cell
     // as in a paragraph.
     void tableCellHighlightsCitedSentence()

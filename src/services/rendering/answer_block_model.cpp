@@ -1,12 +1,10 @@
 #include "services/rendering/answer_block_model.h"
 
 #include "generated/l10n.h"
+#include "services/rendering/answer_table_rows.h"
 #include "services/rendering/code_text.h"
 #include "services/rendering/tip_data.h"
 
-#include <QVariantMap>
-
-#include <functional>
 
 namespace kestrum::rendering {
 
@@ -16,28 +14,6 @@ int AnswerBlockModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_blocks.size());
 }
-
-namespace {
-
-QVariantMap tableValue(const TableData &table, const std::function<QString(const QString &)> &shown)
-{
-    static const char *const kAlign[] = {"default", "left", "center", "right"};
-    QVariantList rows;
-    for (const auto &row : table.rows) {
-        QVariantList cells;
-        for (const auto &cell : row) {
-            cells.append(QVariantMap{{QStringLiteral("html"), shown(cell.html)},
-                                     {QStringLiteral("plain"), cell.plain},
-                                     {QStringLiteral("align"), QString::fromLatin1(kAlign[int(cell.align)])}});
-        }
-        rows.append(QVariant(cells));
-    }
-    return {{QStringLiteral("rows"), rows},
-            {QStringLiteral("headerRows"), table.headerRows},
-            {QStringLiteral("columns"), table.columns}};
-}
-
-} // namespace
 
 QVariant AnswerBlockModel::data(const QModelIndex &index, int role) const
 {
@@ -72,7 +48,9 @@ QVariant AnswerBlockModel::data(const QModelIndex &index, int role) const
     case DiagramReadyRole:
         return !block.plain.trimmed().isEmpty() && (!block.streaming || mermaidLooksComplete(block.plain));
     case TableRole:
-        return tableValue(block.table, [this](const QString &html) { return shownHtml(html); });
+        // One object per table for as long as the row stays a table, so a
+        // streaming table's view keeps the rows that did not change.
+        return QVariant::fromValue<QObject *>(m_tables.at(index.row()));
     case TipIconRole:
         return VarnTipsParser::iconFor(block.tip.icon);
     case CanvasTitleRole:
@@ -117,6 +95,23 @@ QHash<int, QByteArray> AnswerBlockModel::roleNames() const
     };
 }
 
+AnswerTableRows *AnswerBlockModel::tableRowsFor(const AnswerBlock &block)
+{
+    if (block.kind != BlockKind::Table)
+        return nullptr;
+    auto *rows = new AnswerTableRows(this);
+    rows->setSelectedCitationKey(m_selectedKey);
+    rows->setTable(block.table);
+    return rows;
+}
+
+void AnswerBlockModel::dropTableRows(qsizetype row)
+{
+    // A view may still read it while its delegate goes.
+    if (AnswerTableRows *rows = m_tables.at(row))
+        rows->deleteLater();
+}
+
 void AnswerBlockModel::setBlocks(QList<AnswerBlock> blocks)
 {
     const qsizetype before = m_blocks.size();
@@ -138,13 +133,18 @@ void AnswerBlockModel::setBlocks(QList<AnswerBlock> blocks)
         if (m_blocks.at(i).kind != now.kind) {
             flushChanged(i);
             beginRemoveRows(QModelIndex(), int(i), int(i));
+            dropTableRows(i);
             m_blocks.removeAt(i);
+            m_tables.removeAt(i);
             endRemoveRows();
             beginInsertRows(QModelIndex(), int(i), int(i));
+            m_tables.insert(i, tableRowsFor(now));
             m_blocks.insert(i, std::move(now));
             endInsertRows();
             continue;
         }
+        if (AnswerTableRows *rows = m_tables.at(i))
+            rows->setTable(now.table);
         m_blocks[i] = std::move(now);
         if (changedFrom < 0)
             changedFrom = i;
@@ -153,12 +153,17 @@ void AnswerBlockModel::setBlocks(QList<AnswerBlock> blocks)
 
     if (blocks.size() > before) {
         beginInsertRows(QModelIndex(), int(before), int(blocks.size() - 1));
-        for (qsizetype i = before; i < blocks.size(); ++i)
+        for (qsizetype i = before; i < blocks.size(); ++i) {
+            m_tables.append(tableRowsFor(blocks.at(i)));
             m_blocks.append(std::move(blocks[i]));
+        }
         endInsertRows();
     } else if (blocks.size() < before) {
         beginRemoveRows(QModelIndex(), int(blocks.size()), int(before - 1));
+        for (qsizetype i = blocks.size(); i < before; ++i)
+            dropTableRows(i);
         m_blocks.resize(blocks.size());
+        m_tables.resize(blocks.size());
         endRemoveRows();
     }
     if (before != m_blocks.size())
@@ -171,19 +176,7 @@ namespace kestrum::rendering {
 
 QString AnswerBlockModel::shownHtml(const QString &html) const
 {
-    if (m_selectedKey.isEmpty())
-        return html;
-    // href="citation:3_1"><img src="image://badge/3" -> …badge/3/selected"
-    const QString anchor = QStringLiteral("href=\"citation:") + m_selectedKey + u'"';
-    const qsizetype at = html.indexOf(anchor);
-    if (at < 0)
-        return html;
-    const qsizetype quote = html.indexOf(u'"', html.indexOf(QStringLiteral("image://badge/"), at));
-    if (quote < 0)
-        return html;
-    QString out = html;
-    out.insert(quote, QStringLiteral("/selected"));
-    return out;
+    return htmlWithSelectedBadge(html, m_selectedKey);
 }
 
 void AnswerBlockModel::changeRowsCiting(const QString &key)
@@ -193,7 +186,7 @@ void AnswerBlockModel::changeRowsCiting(const QString &key)
     for (qsizetype i = 0; i < m_blocks.size(); ++i) {
         for (const auto &citation : std::as_const(m_blocks.at(i).citations)) {
             if (citation.key == key) {
-                Q_EMIT dataChanged(index(int(i)), index(int(i)), {HtmlRole, TableRole});
+                Q_EMIT dataChanged(index(int(i)), index(int(i)), {HtmlRole});
                 break;
             }
         }
@@ -206,6 +199,10 @@ void AnswerBlockModel::setSelectedCitationKey(const QString &key)
         return;
     const QString before = m_selectedKey;
     m_selectedKey = key;
+    for (AnswerTableRows *rows : std::as_const(m_tables)) {
+        if (rows)
+            rows->setSelectedCitationKey(key);
+    }
     changeRowsCiting(before);
     changeRowsCiting(key);
 }

@@ -13,6 +13,8 @@
 
 namespace kestrum::rendering {
 
+class AnswerTableRows;
+
 class AnswerBlockModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -62,8 +64,12 @@ Q_SIGNALS:
 private:
     QString shownHtml(const QString &html) const;
     void changeRowsCiting(const QString &key);
+    AnswerTableRows *tableRowsFor(const AnswerBlock &block);
+    void dropTableRows(qsizetype row);
 
     QList<AnswerBlock> m_blocks;
+    // Beside each block: the rows of its table, or null.
+    QList<AnswerTableRows *> m_tables;
     QString m_selectedKey;
 };
 

@@ -298,7 +298,13 @@ private:
         if (name == u"frac" || name == u"dfrac" || name == u"tfrac" || name == u"cfrac") {
             const QString top = argument();
             const QString bottom = argument();
-            if (!needsParentheses(top) && !needsParentheses(bottom))
+            // Raised and lowered only when both parts are one plain term: a
+            // script inside a script is too small to read, so such a
+            // fraction is written on the line ("π²/6").
+            const auto hasScript = [](const QString &part) {
+                return part.contains(QStringLiteral("<sup")) || part.contains(QStringLiteral("<sub"));
+            };
+            if (!needsParentheses(top) && !needsParentheses(bottom) && !hasScript(top) && !hasScript(bottom))
                 return QStringLiteral("<sup>") + top + QStringLiteral("</sup>\u2044<sub>") + bottom
                     + QStringLiteral("</sub>");
             const auto wrap = [](const QString &part) {

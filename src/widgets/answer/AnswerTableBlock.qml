@@ -11,7 +11,7 @@ Flickable {
     required property var table
     property AnswerViewState viewState
 
-    readonly property var widths: AnswerLooks.columnWidths(root.table, root.width)
+    readonly property var widths: AnswerLooks.columnWidths(root.table.headers, root.table.columns, root.width)
 
     implicitHeight: grid.height + 20
     contentWidth: grid.width
@@ -20,24 +20,45 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
+    // The table's outer edge: the thin cell borders of the last column and
+    // row fall on the edge and would not show.
+    Rectangle {
+        y: grid.y
+        width: grid.width
+        height: grid.height
+        z: 1
+        color: "transparent"
+        border.color: "#E5E7EB"
+        border.width: 1
+    }
+
     Column {
         id: grid
         y: 12
 
         Repeater {
-            model: root.table.rows
+            model: root.table
             delegate: Row {
                 id: tableRow
-                required property var modelData
-                required property int index
-                readonly property bool head: tableRow.index < root.table.headerRows
+                required property var cells
+                required property bool head
 
+                // By column count, not by the cells' value: a row that
+                // changes keeps its cell items and only their texts change.
                 Repeater {
-                    model: tableRow.modelData
+                    model: root.table.columns
                     delegate: Rectangle {
                         id: cell
-                        required property var modelData
                         required property int index
+                        readonly property var modelData: tableRow.cells[cell.index] ?? {
+                                                             "html": "",
+                                                             "plain": "",
+                                                             "align": "default"
+                                                         }
+                        // Set only when the cell's words change.
+                        readonly property string shownHtml: AnswerLooks.styledHtml(cell.modelData.html,
+                                                                                    tableRow.head ? "tableHead" : "tableCell",
+                                                                                    0, root.viewState.sheet)
                         readonly property appTextStyle textStyle: AnswerLooks.textStyle(
                                                                       tableRow.head ? "tableHead" : "tableCell", 0,
                                                                       root.viewState.sheet)
@@ -58,8 +79,7 @@ Flickable {
                             readOnly: true
                             selectByMouse: false
                             activeFocusOnPress: false
-                            text: AnswerLooks.styledHtml(cell.modelData.html, tableRow.head ? "tableHead" : "tableCell", 0,
-                                                         root.viewState.sheet)
+                            text: cell.shownHtml
                             textFormat: TextEdit.RichText
                             wrapMode: TextEdit.Wrap
                             horizontalAlignment: AnswerLooks.cellAlignment(cell.modelData.align)

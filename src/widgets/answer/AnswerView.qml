@@ -65,11 +65,26 @@ Item {
             acceptedButtons: Qt.LeftButton
             onActiveChanged: {
                 if (dragWatch.active)
-                    root.viewState.selection.begin(dragWatch.point.pressPosition);
+                    root.viewState.selection.begin(dragWatch.point.pressPosition, dragWatch.point.device);
+                else
+                    root.viewState.selection.end();
             }
             onPointChanged: {
                 if (dragWatch.active)
                     root.viewState.selection.drag(dragWatch.point.pressPosition, dragWatch.point.position);
+            }
+        }
+        // A drag resting near the edge of the list scrolls it, and the
+        // selection follows what comes into view.
+        Timer {
+            objectName: "selectionEdgeScroll"
+            interval: 16
+            repeat: true
+            running: dragWatch.active
+            onTriggered: {
+                if (root.viewState.selection.scrollTowards(root, dragWatch.point.scenePosition))
+                    root.viewState.selection.drag(dragWatch.point.pressPosition,
+                                                  root.mapFromItem(null, dragWatch.point.scenePosition));
             }
         }
     }

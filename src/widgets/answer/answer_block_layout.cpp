@@ -164,9 +164,20 @@ bool AnswerBlockLayout::filterAcceptsRow(int sourceRow, const QModelIndex &) con
     refreshGeometry();
     if (sourceRow < 0 || sourceRow + 1 >= m_tops.size())
         return true;
+    if (sourceRow >= m_keptFirst && sourceRow <= m_keptLast)
+        return true;
     const qreal from = m_tops.at(sourceRow);
     const qreal to = from + height(sourceRow);
     return from < m_visibleBottom + m_margin && to >= m_visibleTop - m_margin;
+}
+
+void AnswerBlockLayout::keepRows(int first, int last)
+{
+    if (first == m_keptFirst && last == m_keptLast)
+        return;
+    m_keptFirst = first;
+    m_keptLast = last;
+    refilter();
 }
 
 void AnswerBlockLayout::track(QQuickItem *item, int row)

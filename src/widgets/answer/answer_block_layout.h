@@ -56,6 +56,10 @@ public:
     // The made items in the order of their rows.
     QList<QQuickItem *> liveItems() const;
 
+    // Keeps the rows first..last as items whatever is on screen (a
+    // selection being made across them); -1, -1 keeps none.
+    void keepRows(int first, int last);
+
     // Sets the visible part directly (tests, no enclosing Flickable):
     // [top, bottom) in the answer's coordinates.
     void setVisibleRange(qreal top, qreal bottom);
@@ -102,6 +106,8 @@ private:
     qreal m_visibleTop = 0;
     qreal m_visibleBottom = 1e12;
     qreal m_margin = 400;
+    int m_keptFirst = -1;
+    int m_keptLast = -1;
     // The rows shown when the filter last ran.
     int m_firstShown = 0;
     int m_lastShown = -1;

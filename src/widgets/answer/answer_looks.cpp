@@ -141,19 +141,16 @@ QColor AnswerLooks::quoteBar(int sheet)
     return sheet == Classic ? QColor(0xD5, 0xD7, 0xDA) : QColor(0xD1, 0xD5, 0xDB);
 }
 
-QVariantList AnswerLooks::columnWidths(const QVariantMap &table, qreal available)
+QVariantList AnswerLooks::columnWidths(const QStringList &headers, int columns, qreal available)
 {
-    const QVariantList rows = table.value(QStringLiteral("rows")).toList();
-    const int columns = table.value(QStringLiteral("columns")).toInt();
     QVariantList widths;
-    if (rows.isEmpty() || columns <= 0)
+    if (columns <= 0)
         return widths;
     const QFontMetricsF metrics(textStyle(QStringLiteral("tableHead"), 0).font());
-    const QVariantList header = rows.first().toList();
     QList<qreal> natural;
     qreal total = 0;
     for (int i = 0; i < columns; ++i) {
-        const QString text = i < header.size() ? header.at(i).toMap().value(QStringLiteral("plain")).toString() : QString();
+        const QString text = i < headers.size() ? headers.at(i) : QString();
         const qreal width = qMax<qreal>(120, metrics.horizontalAdvance(text) + 48);
         natural << width;
         total += width;

@@ -3,6 +3,7 @@
 #include "app/theme/app_text_style.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <qqmlintegration.h>
@@ -38,7 +39,7 @@ public:
     Q_INVOKABLE static QColor quoteBar(int sheet);
     // One width per column: each as wide as its header needs (at least 120);
     // stretched in proportion when the table is narrower than `available`.
-    Q_INVOKABLE static QVariantList columnWidths(const QVariantMap &table, qreal available);
+    Q_INVOKABLE static QVariantList columnWidths(const QStringList &headers, int columns, qreal available);
     Q_INVOKABLE static QString tipIcon(const QString &icon);
     // Text.AlignLeft, Text.AlignHCenter or Text.AlignRight for a cell's "align".
     Q_INVOKABLE static int cellAlignment(const QString &align);

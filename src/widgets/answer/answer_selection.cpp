@@ -3,9 +3,12 @@
 #include "services/rendering/selection_text.h"
 #include "widgets/answer/answer_block_layout.h"
 
+#include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QTextDocument>
+
+#include <cmath>
 
 namespace kestrum {
 
@@ -75,11 +78,27 @@ void AnswerSelection::clear()
             deselect(text);
     }
     m_extended.clear();
+    m_layout->keepRows(-1, -1);
 }
 
-void AnswerSelection::begin(const QPointF &)
+void AnswerSelection::begin(const QPointF &press, QObject *device)
 {
     clear();
+    end();
+    const auto *pointing = qobject_cast<QPointingDevice *>(device);
+    if (pointing && pointing->type() != QInputDevice::DeviceType::Mouse
+        && pointing->type() != QInputDevice::DeviceType::TouchPad)
+        return;
+    m_held = textItemOf(m_layout->itemAt(rowAt(press.y())));
+    if (m_held)
+        m_held->setKeepMouseGrab(true);
+}
+
+void AnswerSelection::end()
+{
+    if (m_held)
+        m_held->setKeepMouseGrab(false);
+    m_held.clear();
 }
 
 void AnswerSelection::drag(const QPointF &press, const QPointF &point)
@@ -100,7 +119,12 @@ void AnswerSelection::apply()
     const QPointF press = m_press;
     const QPointF point = m_point;
     const int from = rowAt(press.y());
-    const int to = rowAt(point.y());
+    // Above the answer's first block: from its start.
+    const int to = point.y() < 0 && m_layout->sourceModel()->rowCount() > 0 ? 0 : rowAt(point.y());
+    // The rows between stay made while the selection spans them, also
+    // when the list scrolls them far off screen.
+    if (from >= 0 && to >= 0)
+        m_layout->keepRows(qMin(from, to), qMax(from, to));
     QQuickItem *pressed = textItemOf(m_layout->itemAt(from));
     if (from < 0 || to < 0 || !pressed) {
         return;
@@ -137,6 +161,32 @@ void AnswerSelection::apply()
         else
             select(pressed, 0, anchor, false);
     }
+}
+
+bool AnswerSelection::scrollTowards(QQuickItem *answer, const QPointF &scenePoint)
+{
+    QQuickItem *list = answer ? answer->parentItem() : nullptr;
+    while (list && !list->inherits("QQuickFlickable"))
+        list = list->parentItem();
+    if (!list)
+        return false;
+    const qreal y = list->mapFromScene(scenePoint).y();
+    qreal depth = 0;
+    if (y < kEdgeBand)
+        depth = -(kEdgeBand - y);
+    else if (y > list->height() - kEdgeBand)
+        depth = y - (list->height() - kEdgeBand);
+    if (depth == 0)
+        return false;
+    const qreal step = std::copysign(qBound<qreal>(2, std::abs(depth) / kEdgeBand * kMostStep, kMostStep), depth);
+    const qreal top = list->property("originY").toReal();
+    const qreal bottom = top + qMax<qreal>(0, list->property("contentHeight").toReal() - list->height());
+    const qreal now = list->property("contentY").toReal();
+    const qreal next = qBound(top, now + step, bottom);
+    if (qFuzzyCompare(next + 1, now + 1))
+        return false;
+    list->setProperty("contentY", next);
+    return true;
 }
 
 QString AnswerSelection::selectedText() const

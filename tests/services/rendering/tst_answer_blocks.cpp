@@ -5,6 +5,7 @@
 #include "services/rendering/answer_block_builder.h"
 #include "services/rendering/answer_block_model.h"
 #include "services/rendering/answer_renderer.h"
+#include "services/rendering/answer_table_rows.h"
 #include "services/rendering/selection_text.h"
 
 #include <QAbstractItemModelTester>
@@ -381,6 +382,58 @@ private Q_SLOTS:
         QCOMPARE(inserted.size(), 1);
         QCOMPARE(inserted.first().at(1).toInt(), 1);
         QCOMPARE(changed.size(), 0);
+    }
+
+    // A streaming table keeps one row model; each tick reports only the
+    // rows that changed or came, so its view remakes nothing else.
+    void streamingTableReportsOnlyItsChangedRows()
+    {
+        AnswerBlockModel model;
+        RenderOptions streaming;
+        streaming.streaming = true;
+        const QString head = u"Intro\n\n| name | size |\n|---|---|\n| a | 1 |\n| b "_qs;
+        model.setBlocks(renderAnswer(head, streaming));
+        auto *rows = qobject_cast<AnswerTableRows *>(model.index(1).data(AnswerBlockModel::TableRole).value<QObject *>());
+        QVERIFY(rows);
+        QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(rows->rowCount(), 3);
+        QCOMPARE(rows->headers(), QStringList({u"name"_qs, u"size"_qs}));
+        QCOMPARE(rows->index(0).data(AnswerTableRows::HeadRole).toBool(), true);
+        QCOMPARE(rows->index(1).data(AnswerTableRows::HeadRole).toBool(), false);
+
+        QSignalSpy changed(rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy inserted(rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(rows, &QAbstractItemModel::modelReset);
+        QSignalSpy shape(rows, &AnswerTableRows::shapeChanged);
+        model.setBlocks(renderAnswer(head + u"| 2 |\n| c"_qs, streaming));
+        QCOMPARE(model.index(1).data(AnswerBlockModel::TableRole).value<QObject *>(), rows);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
+        QCOMPARE(changed.first().at(1).toModelIndex().row(), 2);
+        QCOMPARE(inserted.size(), 1);
+        QCOMPARE(inserted.first().at(1).toInt(), 3);
+        QCOMPARE(removed.size() + reset.size() + shape.size(), 0);
+        const QVariantList last = rows->index(2).data(AnswerTableRows::CellsRole).toList();
+        QCOMPARE(last.size(), 2);
+        QCOMPARE(last.at(1).toMap().value(u"plain"_qs).toString(), u"2"_qs);
+
+        // A selected badge in a cell is drawn selected, in that row only.
+        model.setBlocks(renderAnswer(head + u"| 2 [1] |\n"_qs, streaming));
+        QVERIFY(!model.blocks().at(1).citations.isEmpty());
+        changed.clear();
+        model.setSelectedCitationKey(model.blocks().at(1).citations.first().key);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().at(0).toModelIndex().row(), 2);
+        QVERIFY(rows->index(2).data(AnswerTableRows::CellsRole).toList().at(1).toMap().value(u"html"_qs)
+                    .toString()
+                    .contains(u"/selected"_qs));
+
+        // The row stops being a table: its rows go with it.
+        QPointer<AnswerTableRows> gone(rows);
+        model.setBlocks(renderAnswer(u"Intro\n\nOnly words"_qs, streaming));
+        QVERIFY(!model.index(1).data(AnswerBlockModel::TableRole).value<QObject *>());
+        QTRY_VERIFY(gone.isNull());
     }
 
     void diagramWaitsUntilItLooksComplete_data()

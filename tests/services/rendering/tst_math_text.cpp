@@ -40,6 +40,7 @@ private Q_SLOTS:
         QTest::newRow("minus sign") << "a-b" << "\u2212" << "a\u2212b";
         QTest::newRow("simple fraction") << "\\frac{1}{2}" << "<sup>1</sup>\u2044<sub>2</sub>" << "1\u20442";
         QTest::newRow("fraction of terms") << "\\frac{a+b}{c}" << "(<i>a</i>+<i>b</i>)/<i>c</i>" << "(a+b)/c";
+        QTest::newRow("fraction with a script on the line") << "\\frac{\\pi^2}{6}" << "π<sup>2</sup>/6" << "π2/6";
         QTest::newRow("square root") << "\\sqrt{x}" << "√<span style=\"text-decoration: overline\"><i>x</i>"
                                      << "√x";
         QTest::newRow("cube root") << "\\sqrt[3]{8}" << "<sup>3</sup>√" << "3√8";
