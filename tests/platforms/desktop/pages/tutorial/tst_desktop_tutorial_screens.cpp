@@ -86,6 +86,10 @@ public:
         QQuickItem *shown = modal();
         if (!shown || (shown != item && !shown->isAncestorOf(item)))
             testing::scrollIntoView(find(QStringLiteral("homePage")), item);
+        // Rows and columns place their items when the next frame is made: a
+        // button that just appeared (the last page's call to action) is
+        // where it will be only then.
+        (void)window().grabWindow();
         const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mouseMove(&window(), at);
         QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
