@@ -3,6 +3,7 @@
 #include "services/rendering/answer_block_model.h"
 #include "services/rendering/answer_block_builder.h"
 #include "services/rendering/answer_renderer.h"
+#include "services/rendering/answer_table_rows.h"
 #include "services/rendering/markdown_html.h"
 
 #include <QRegularExpression>
@@ -69,6 +70,22 @@ void checkClipboardHtml(const QString &html)
 // Any answer text: links and pictures keep to their schemes, rendering is
 // repeatable, a model fed the text as it streams in ends with the rows of
 // the finished answer, and its clipboard HTML holds only what md4c writes.
+// Every table row of the model shows its table through a row model that
+// holds the same rows.
+void checkTableRows(const rendering::AnswerBlockModel &model)
+{
+    for (int row = 0; row < model.count(); ++row) {
+        auto *rows = qobject_cast<rendering::AnswerTableRows *>(
+            model.index(row).data(rendering::AnswerBlockModel::TableRole).value<QObject *>());
+        const bool table = model.blocks().at(row).kind == rendering::BlockKind::Table;
+        check(table == (rows != nullptr), "a table row without its rows, or rows beside another kind");
+        if (rows) {
+            check(rows->table() == model.blocks().at(row).table, "a table's rows differ from its table");
+            check(rows->rowCount() == model.blocks().at(row).table.rows.size(), "a table's row count differs");
+        }
+    }
+}
+
 void answerBlocks(QByteArrayView input)
 {
     const QString text = QString::fromUtf8(input);
@@ -88,9 +105,11 @@ void answerBlocks(QByteArrayView input)
               "a tick rendered from the pieces of the one before differs");
         model.setBlocks(blocks);
         check(model.blocks() == blocks, "the model differs from the tick's blocks");
+        checkTableRows(model);
     }
     model.setBlocks(finished);
     check(model.blocks() == finished, "the model differs from the finished answer");
+    checkTableRows(model);
 
     checkClipboardHtml(rendering::markdownToHtml(text));
 }
