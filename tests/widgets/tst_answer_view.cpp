@@ -65,6 +65,26 @@ Rectangle {
 }
 )";
 
+// The answer view in a scrolling 1366 x 768 window.
+struct AnswerScene {
+    testing::WidgetWindow window{QSize(1366, 768)};
+    QQuickItem *root = nullptr;
+    QQuickItem *answer = nullptr;
+    AnswerViewState *state = nullptr;
+    QQuickItem *flick = nullptr;
+
+    bool load()
+    {
+        root = window.load(kView);
+        if (!root)
+            return false;
+        answer = root->property("answer").value<QQuickItem *>();
+        state = answer->property("viewState").value<AnswerViewState *>();
+        flick = root->property("flick").value<QQuickItem *>();
+        return answer && state && flick;
+    }
+};
+
 // Delegates of a Repeater are children of its parent item, not of the
 // Repeater: search the item tree.
 QQuickItem *named(QQuickItem *root, const QString &name)
@@ -165,11 +185,9 @@ class TestAnswerView : public QObject {
 private Q_SLOTS:
     void noWebEngineWithoutDiagrams()
     {
-        testing::WidgetWindow window(QSize(1366, 768));
-        QQuickItem *root = window.load(kView);
-        QVERIFY2(root, qPrintable(window.errors()));
-        auto *answer = root->property("answer").value<QQuickItem *>();
-        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
         const int processesBefore = webEngineProcesses();
         state->setText(longAnswer(false).remove(u"```mermaid\ngraph TD\n  A[Plan] --> B[Build]\n```"_qs));
         QCoreApplication::processEvents();
@@ -188,13 +206,11 @@ private Q_SLOTS:
     void longAnswerInBothLanguages()
     {
         QFETCH(bool, korean);
-        testing::WidgetWindow window(QSize(1366, 768));
+        AnswerScene scene;
         if (korean)
-            window.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
-        QQuickItem *root = window.load(kView);
-        QVERIFY2(root, qPrintable(window.errors()));
-        auto *answer = root->property("answer").value<QQuickItem *>();
-        auto *state = answer->property("viewState").value<AnswerViewState *>();
+            scene.window.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
         QVERIFY(state);
 
         // Streamed in pieces, then finished.
@@ -210,7 +226,6 @@ private Q_SLOTS:
                  u"heading,paragraph,heading,list,list,quote,paragraph,paragraph,table,code,diagram,tip,rule,canvas,paragraph"_qs);
         QTRY_VERIFY(answer->height() > 900);
         // Blocks are made as they come near the screen: scroll down to each.
-        auto *flick = root->property("flick").value<QQuickItem *>();
         const auto reach = [&](const QString &name) -> QQuickItem * {
             for (qreal y = 0; y < answer->height(); y += 300) {
                 flick->setProperty("contentY", y);
@@ -236,9 +251,9 @@ private Q_SLOTS:
 
         const QString suffix = korean ? u"_ko"_qs : u"_en"_qs;
         testing::grabScreenshot(window.window(), u"answer_view_top"_qs + suffix);
-        root->property("flick").value<QQuickItem *>()->setProperty("contentY", 700);
+        flick->setProperty("contentY", 700);
         testing::grabScreenshot(window.window(), u"answer_view_middle"_qs + suffix);
-        root->property("flick").value<QQuickItem *>()->setProperty("contentY", answer->height() - 700);
+        flick->setProperty("contentY", answer->height() - 700);
         testing::grabScreenshot(window.window(), u"answer_view_end"_qs + suffix);
         // Made again after scrolling away, the code is highlighted again.
         reach(u"codeText"_qs);
@@ -249,11 +264,9 @@ private Q_SLOTS:
 
     void badgesSelectAndCopyAsNumbers()
     {
-        testing::WidgetWindow window(QSize(1366, 768));
-        QQuickItem *root = window.load(kView);
-        QVERIFY2(root, qPrintable(window.errors()));
-        auto *answer = root->property("answer").value<QQuickItem *>();
-        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
         state->setText(u"Sales rose [1]. Costs **fell** [2] again [1]."_qs);
         QSignalSpy activated(state, &AnswerViewState::citationActivated);
 
@@ -313,11 +326,9 @@ private Q_SLOTS:
     // web view; once it looks complete the web view is made and draws it.
     void diagramStartsTheWebEngineWhenShown()
     {
-        testing::WidgetWindow window(QSize(1366, 768));
-        QQuickItem *root = window.load(kView);
-        QVERIFY2(root, qPrintable(window.errors()));
-        auto *answer = root->property("answer").value<QQuickItem *>();
-        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
         const int processesBefore = webEngineProcesses();
         const qint64 memoryBefore = residentMegabytes();
         state->setStreaming(true);
@@ -348,12 +359,9 @@ private Q_SLOTS:
     // screen does not move what the user reads.
     void longAnswerMakesOnlyShownBlocks()
     {
-        testing::WidgetWindow window(QSize(1366, 768));
-        QQuickItem *root = window.load(kView);
-        QVERIFY2(root, qPrintable(window.errors()));
-        auto *answer = root->property("answer").value<QQuickItem *>();
-        auto *state = answer->property("viewState").value<AnswerViewState *>();
-        auto *flick = root->property("flick").value<QQuickItem *>();
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
         AnswerBlockLayout *layout = state->layout();
         state->setText(manyBlocks(400));
         QCoreApplication::processEvents();
@@ -394,11 +402,9 @@ private Q_SLOTS:
     // gives every selected block, badges as "[N]".
     void dragSelectsAcrossBlocks()
     {
-        testing::WidgetWindow window(QSize(1366, 768));
-        QQuickItem *root = window.load(kView);
-        QVERIFY2(root, qPrintable(window.errors()));
-        auto *answer = root->property("answer").value<QQuickItem *>();
-        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
         state->setText(u"First words [1].\n\nSecond line.\n\nThird part [2] ends."_qs);
         QCoreApplication::processEvents();
         QTRY_COMPARE(state->layout()->liveItems().size(), 3);
@@ -428,12 +434,9 @@ private Q_SLOTS:
     // selected however far the list moves.
     void dragAtTheEdgeScrollsAndSelects()
     {
-        testing::WidgetWindow window(QSize(1366, 768));
-        QQuickItem *root = window.load(kView);
-        QVERIFY2(root, qPrintable(window.errors()));
-        auto *answer = root->property("answer").value<QQuickItem *>();
-        auto *state = answer->property("viewState").value<AnswerViewState *>();
-        auto *flick = root->property("flick").value<QQuickItem *>();
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
         QString text;
         for (int i = 0; i < 60; ++i)
             text += QStringLiteral("Paragraph %1 tells how revenue grew [1].\n\n").arg(i);
@@ -492,11 +495,9 @@ private Q_SLOTS:
     // as in a paragraph.
     void tableCellHighlightsCitedSentence()
     {
-        testing::WidgetWindow window(QSize(1366, 768));
-        QQuickItem *root = window.load(kView);
-        QVERIFY2(root, qPrintable(window.errors()));
-        auto *answer = root->property("answer").value<QQuickItem *>();
-        auto *state = answer->property("viewState").value<AnswerViewState *>();
+        AnswerScene scene;
+        QVERIFY2(scene.load(), qPrintable(scene.window.errors()));
+        auto &[window, root, answer, state, flick] = scene;
         state->setText(u"| Note |\n|---|\n| Sales rose. Costs fell [2] |"_qs);
         QCoreApplication::processEvents();
         QVERIFY(state->activateLink(u"citation:2_0"_qs));
