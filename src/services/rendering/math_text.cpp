@@ -117,8 +117,12 @@ public:
     QString run()
     {
         QString out;
-        while (m_at < m_tex.size())
+        while (m_at < m_tex.size()) {
+            const qsizetype before = m_at;
             out += atom(u'\0');
+            if (m_at == before) // nothing could be read here: shown as written
+                out += QString(m_tex.at(m_at++)).toHtmlEscaped();
+        }
         return out;
     }
 
@@ -141,7 +145,10 @@ private:
                 ++m_at;
                 break;
             }
+            const qsizetype before = m_at;
             out += atom(end);
+            if (m_at == before)
+                out += QString(m_tex.at(m_at++)).toHtmlEscaped();
         }
         return out;
     }
@@ -238,7 +245,8 @@ private:
     QString base(char16_t end)
     {
         skipSpaces();
-        if (atEnd() || peek() == end)
+        // No end is u'\0': a NUL in the text is a character like any other.
+        if (atEnd() || (end != u'\0' && peek() == end))
             return QString();
         const QChar c = m_tex.at(m_at++);
         switch (c.unicode()) {

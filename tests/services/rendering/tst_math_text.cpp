@@ -82,6 +82,9 @@ private Q_SLOTS:
         QTest::newRow("deep groups") << QString(5000, u'{') + u'x' + QString(5000, u'}');
         QTest::newRow("deep commands") << QStringLiteral("\\hat").repeated(5000) + u'x';
         QTest::newRow("deep environments") << QStringLiteral("\\begin{a}").repeated(500) + u'x';
+        // A NUL used to read as "no end" and was never consumed.
+        QTest::newRow("NUL character") << QStringLiteral("a") + QChar(0) + QStringLiteral("x");
+        QTest::newRow("NUL as a script") << QStringLiteral("x^") + QChar(0);
     }
     void brokenInputEnds()
     {
