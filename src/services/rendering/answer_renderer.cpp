@@ -7,6 +7,7 @@
 #include <md4c.h>
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace kestrum::rendering {
 
@@ -82,8 +83,20 @@ bool isVoidTagName(QStringView name)
         || name.compare(u"img", Qt::CaseInsensitive) == 0;
 }
 
-// Moves `open` by the mark-up elements `line` opens and closes.
-void countElements(QStringView line, qsizetype &open)
+// Mark-up elements opened and not closed yet, by name in lower case; `tied`
+// once a close has no open element of its name, which ties the rest of the
+// text together as well.
+struct OpenElements {
+    QStringList names;
+    bool tied = false;
+
+    bool any() const { return tied || !names.isEmpty(); }
+};
+
+// Moves `open` by the mark-up elements `line` opens and closes. A close
+// counts only for an open element of the very same name: "</varn>" does not
+// close "<varnTips>".
+void countElements(QStringView line, OpenElements &open)
 {
     for (qsizetype at = line.indexOf(u'<'); at >= 0; at = line.indexOf(u'<', at + 1)) {
         const bool closing = at + 1 < line.size() && line.at(at + 1) == u'/';
@@ -94,10 +107,33 @@ void countElements(QStringView line, qsizetype &open)
         const QStringView name = line.mid(nameStart, nameEnd - nameStart);
         if (name.isEmpty() || !isMarkupTagName(name) || isVoidTagName(name))
             continue;
+        const QString lower = name.toString().toLower();
         const qsizetype gt = line.indexOf(u'>', nameEnd);
-        if (!closing && gt > 0 && line.at(gt - 1) == u'/')
-            continue; // "<p/>"
-        open += closing ? -1 : 1;
+        if (closing) {
+            // Only "</name>" closes (spaces allowed before the ">").
+            qsizetype after = nameEnd;
+            while (after < line.size() && line.at(after) == u' ')
+                ++after;
+            if (after >= line.size() || line.at(after) != u'>')
+                continue;
+        } else {
+            // An opening tag runs to the next ">", whatever is between: in
+            // "<varnTips</varnTips>" and "<varnTips </>" the element stays
+            // open. Only "<p/>" closes itself.
+            const qsizetype nextTag = line.indexOf(u'<', nameEnd);
+            const bool selfClosing = gt > 0 && line.at(gt - 1) == u'/' && (nextTag < 0 || nextTag > gt);
+            if (!selfClosing)
+                open.names.append(lower);
+            if (gt < 0)
+                return;
+            at = gt;
+            continue;
+        }
+        const qsizetype index = open.names.lastIndexOf(lower);
+        if (index < 0)
+            open.tied = true;
+        else
+            open.names.removeAt(index);
     }
 }
 
@@ -120,9 +156,7 @@ QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
     // The open code fence: its character and length (0: none).
     QChar fence;
     qsizetype fenceLength = 0;
-    // Mark-up elements opened and not closed yet (below zero: a close
-    // without its open, which ties the rest together as well).
-    qsizetype openElements = 0;
+    OpenElements openElements;
     // Lines the mark-up conversion takes for fences ("```" after any blank),
     // odd: it drops the last one of the whole text, wherever that is.
     bool oddFences = false;
@@ -143,7 +177,7 @@ QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
                 ++run;
         }
         if (fenceLength == 0) {
-            if (previousBlank && start > from && !line.isEmpty() && openElements == 0 && !oddFences) {
+            if (previousBlank && start > from && !line.isEmpty() && !openElements.any() && !oddFences) {
                 if (!mayContinueBlock(line.at(0)))
                     starts << start;
             }
@@ -156,7 +190,7 @@ QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
         }
         if (line.trimmed().startsWith(u"```"))
             oddFences = !oddFences;
-        if (openElements != 0 || line.contains(u'<'))
+        if (openElements.any() || line.contains(u'<'))
             countElements(line, openElements);
         previousBlank = line.trimmed().isEmpty();
         start = end + 1;
