@@ -89,8 +89,11 @@ bool isVoidTagName(QStringView name)
 struct OpenElements {
     QStringList names;
     bool tied = false;
+    // A tag whose ">" is on a later line ("<img src=\"…" going on): the
+    // conversion reads it whole, across the lines between.
+    bool inTag = false;
 
-    bool any() const { return tied || !names.isEmpty(); }
+    bool any() const { return tied || inTag || !names.isEmpty(); }
 };
 
 // Moves `open` by the mark-up elements `line` opens and closes. A close
@@ -98,15 +101,33 @@ struct OpenElements {
 // close "<varnTips>".
 void countElements(QStringView line, OpenElements &open)
 {
-    for (qsizetype at = line.indexOf(u'<'); at >= 0; at = line.indexOf(u'<', at + 1)) {
+    qsizetype from = 0;
+    if (open.inTag) {
+        const qsizetype gt = line.indexOf(u'>');
+        if (gt < 0)
+            return;
+        open.inTag = false;
+        from = gt + 1;
+    }
+    for (qsizetype at = line.indexOf(u'<', from); at >= 0; at = line.indexOf(u'<', at + 1)) {
         const bool closing = at + 1 < line.size() && line.at(at + 1) == u'/';
         qsizetype nameEnd = at + (closing ? 2 : 1);
         const qsizetype nameStart = nameEnd;
         while (nameEnd < line.size() && line.at(nameEnd).unicode() < 0x80 && line.at(nameEnd).isLetterOrNumber())
             ++nameEnd;
         const QStringView name = line.mid(nameStart, nameEnd - nameStart);
-        if (name.isEmpty() || !isMarkupTagName(name) || isVoidTagName(name))
+        if (name.isEmpty() || !name.at(0).isLetter())
             continue;
+        if (!isMarkupTagName(name) || isVoidTagName(name)) {
+            // Any other tag, "<img …>" too, may still run onto later lines.
+            const qsizetype gt = line.indexOf(u'>', nameEnd);
+            if (gt < 0) {
+                open.inTag = true;
+                return;
+            }
+            at = gt;
+            continue;
+        }
         const QString lower = name.toString().toLower();
         const qsizetype gt = line.indexOf(u'>', nameEnd);
         if (closing) {
@@ -124,8 +145,10 @@ void countElements(QStringView line, OpenElements &open)
             const bool selfClosing = gt > 0 && line.at(gt - 1) == u'/' && (nextTag < 0 || nextTag > gt);
             if (!selfClosing)
                 open.names.append(lower);
-            if (gt < 0)
+            if (gt < 0) {
+                open.inTag = true;
                 return;
+            }
             at = gt;
             continue;
         }
