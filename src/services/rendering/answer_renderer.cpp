@@ -90,11 +90,32 @@ struct OpenElements {
     QStringList names;
     bool tied = false;
     // A tag whose ">" is on a later line ("<img src=\"…" going on): the
-    // conversion reads it whole, across the lines between.
+    // conversion reads it whole, across the lines between; `quote` is the
+    // quote of an attribute value still open in it.
     bool inTag = false;
+    QChar quote;
 
     bool any() const { return tied || inTag || !names.isEmpty(); }
 };
+
+// The ">" ending a tag from `from` on, outside quoted attribute values
+// ("<img src=\"a>b\">" ends at the last one); -1 when the tag goes on past
+// the line, with `quote` the value quote still open.
+qsizetype tagEnd(QStringView line, qsizetype from, QChar &quote)
+{
+    for (qsizetype at = from; at < line.size(); ++at) {
+        const QChar c = line.at(at);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'>') {
+            return at;
+        }
+    }
+    return -1;
+}
 
 // Moves `open` by the mark-up elements `line` opens and closes. A close
 // counts only for an open element of the very same name: "</varn>" does not
@@ -103,7 +124,7 @@ void countElements(QStringView line, OpenElements &open)
 {
     qsizetype from = 0;
     if (open.inTag) {
-        const qsizetype gt = line.indexOf(u'>');
+        const qsizetype gt = tagEnd(line, 0, open.quote);
         if (gt < 0)
             return;
         open.inTag = false;
@@ -118,45 +139,33 @@ void countElements(QStringView line, OpenElements &open)
         const QStringView name = line.mid(nameStart, nameEnd - nameStart);
         if (name.isEmpty() || !name.at(0).isLetter())
             continue;
-        if (!isMarkupTagName(name) || isVoidTagName(name)) {
-            // Any other tag, "<img …>" too, may still run onto later lines.
-            const qsizetype gt = line.indexOf(u'>', nameEnd);
-            if (gt < 0) {
-                open.inTag = true;
-                return;
+        // Every tag, "<img …>" too, runs to its ">", which may be on a
+        // later line.
+        const qsizetype gt = tagEnd(line, nameEnd, open.quote);
+        const bool counted = isMarkupTagName(name) && !isVoidTagName(name);
+        if (counted) {
+            const QString lower = name.toString().toLower();
+            if (!closing) {
+                // Only "<p/>" closes itself: in "<varnTips </>" the slash
+                // belongs to another tag, and the element stays open.
+                const bool selfClosing = gt >= 0 && line.at(gt - 1) == u'/'
+                                         && !line.mid(nameEnd, gt - nameEnd).contains(u'<');
+                if (!selfClosing)
+                    open.names.append(lower);
+            } else if (gt >= 0 && line.mid(nameEnd, gt - nameEnd).trimmed().isEmpty()) {
+                // Only "</name>" closes (spaces allowed before the ">").
+                const qsizetype index = open.names.lastIndexOf(lower);
+                if (index < 0)
+                    open.tied = true;
+                else
+                    open.names.removeAt(index);
             }
-            at = gt;
-            continue;
         }
-        const QString lower = name.toString().toLower();
-        const qsizetype gt = line.indexOf(u'>', nameEnd);
-        if (closing) {
-            // Only "</name>" closes (spaces allowed before the ">").
-            qsizetype after = nameEnd;
-            while (after < line.size() && line.at(after) == u' ')
-                ++after;
-            if (after >= line.size() || line.at(after) != u'>')
-                continue;
-        } else {
-            // An opening tag runs to the next ">", whatever is between: in
-            // "<varnTips</varnTips>" and "<varnTips </>" the element stays
-            // open. Only "<p/>" closes itself.
-            const qsizetype nextTag = line.indexOf(u'<', nameEnd);
-            const bool selfClosing = gt > 0 && line.at(gt - 1) == u'/' && (nextTag < 0 || nextTag > gt);
-            if (!selfClosing)
-                open.names.append(lower);
-            if (gt < 0) {
-                open.inTag = true;
-                return;
-            }
-            at = gt;
-            continue;
+        if (gt < 0) {
+            open.inTag = true;
+            return;
         }
-        const qsizetype index = open.names.lastIndexOf(lower);
-        if (index < 0)
-            open.tied = true;
-        else
-            open.names.removeAt(index);
+        at = gt;
     }
 }
 
