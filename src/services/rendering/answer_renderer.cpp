@@ -99,7 +99,8 @@ struct OpenElements {
 };
 
 // The ">" ending a tag from `from` on, outside quoted attribute values
-// ("<img src=\"a>b\">" ends at the last one); -1 when the tag goes on past
+// ("<img src=\"a>b\">" ends at the last one; a quote not after "=" is a
+// character like any other); -1 when the tag goes on past
 // the line, with `quote` the value quote still open.
 qsizetype tagEnd(QStringView line, qsizetype from, QChar &quote)
 {
@@ -108,7 +109,8 @@ qsizetype tagEnd(QStringView line, qsizetype from, QChar &quote)
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
-        } else if (c == u'"' || c == u'\'') {
+        } else if ((c == u'"' || c == u'\'') && at > 0 && line.at(at - 1) == u'=') {
+            // A quoted attribute value: name="…".
             quote = c;
         } else if (c == u'>') {
             return at;
@@ -171,6 +173,33 @@ void countElements(QStringView line, OpenElements &open)
 
 } // namespace
 
+namespace {
+
+// Whether `line` has a run of three or more backticks or tildes after its
+// first character that is not a space.
+bool hasInnerFenceRun(QStringView line)
+{
+    qsizetype at = 0;
+    while (at < line.size() && line.at(at) == u' ')
+        ++at;
+    for (++at; at < line.size();) {
+        const QChar c = line.at(at);
+        if (c != u'`' && c != u'~') {
+            ++at;
+            continue;
+        }
+        qsizetype run = 0;
+        while (at + run < line.size() && line.at(at + run) == c)
+            ++run;
+        if (run >= 3)
+            return true;
+        at += run;
+    }
+    return false;
+}
+
+} // namespace
+
 bool mayContinueBlock(QChar first)
 {
     // Lines that may continue a block, or that the mark-up conversion may
@@ -192,6 +221,10 @@ QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
     // Lines the mark-up conversion takes for fences ("```" after any blank),
     // odd: it drops the last one of the whole text, wherever that is.
     bool oddFences = false;
+    // A run of three or more backticks or tildes inside a line ("+ ```"
+    // opens a fence in a list item, "> ```" one in a quote): from there on
+    // the text stays one piece.
+    bool innerRuns = false;
     bool previousBlank = false;
     qsizetype start = from;
     while (start < markdown.size()) {
@@ -209,7 +242,8 @@ QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
                 ++run;
         }
         if (fenceLength == 0) {
-            if (previousBlank && start > from && !line.isEmpty() && !openElements.any() && !oddFences) {
+            if (previousBlank && start > from && !line.isEmpty() && !openElements.any() && !oddFences
+                && !innerRuns) {
                 if (!mayContinueBlock(line.at(0)))
                     starts << start;
             }
@@ -222,6 +256,7 @@ QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
         }
         if (line.trimmed().startsWith(u"```"))
             oddFences = !oddFences;
+        innerRuns = innerRuns || hasInnerFenceRun(line);
         if (openElements.any() || line.contains(u'<'))
             countElements(line, openElements);
         previousBlank = line.trimmed().isEmpty();
