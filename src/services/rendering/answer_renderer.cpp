@@ -176,13 +176,18 @@ void countElements(QStringView line, OpenElements &open)
 namespace {
 
 // Whether `line` has a run of three or more backticks or tildes after its
-// first character that is not a space.
+// first character that is not a space (and after that character's run).
 bool hasInnerFenceRun(QStringView line)
 {
     qsizetype at = 0;
     while (at < line.size() && line.at(at) == u' ')
         ++at;
-    for (++at; at < line.size();) {
+    // A fence's own run at the start of the line is not inside it.
+    const QChar first = at < line.size() ? line.at(at) : QChar();
+    do
+        ++at;
+    while ((first == u'`' || first == u'~') && at < line.size() && line.at(at) == first);
+    while (at < line.size()) {
         const QChar c = line.at(at);
         if (c != u'`' && c != u'~') {
             ++at;
