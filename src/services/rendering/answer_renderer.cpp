@@ -141,19 +141,48 @@ void countElements(QStringView line, OpenElements &open)
         const QStringView name = line.mid(nameStart, nameEnd - nameStart);
         if (name.isEmpty() || !name.at(0).isLetter())
             continue;
-        // Every tag, "<img …>" too, runs to its ">", which may be on a
-        // later line.
-        const qsizetype gt = tagEnd(line, nameEnd, open.quote);
+        // A tag the conversion rewrites, "<img…>" too, runs to its ">",
+        // which may be on a later line; any other is text to it, and a tag
+        // inside ("<dH<varnContent>") still counts.
         const bool counted = isMarkupTagName(name) && !isVoidTagName(name);
+        if (!counted && !name.startsWith(u"img", Qt::CaseInsensitive))
+            continue;
+        if (!counted) {
+            // A picture as the conversion finds it: the last src=" before
+            // the first ">", its value to the next quote (past that ">" if
+            // need be), the tag to the first ">" after the value.
+            if (closing)
+                continue;
+            const qsizetype after = at + 4; // "<img", "<imgsrc=…" too
+            const qsizetype first = line.indexOf(u'>', after);
+            if (first < 0) {
+                open.inTag = true;
+                return;
+            }
+            const qsizetype src = line.mid(after, first - after).lastIndexOf(u"src=\"", -1, Qt::CaseInsensitive);
+            if (src < 0)
+                continue; // no picture: text
+            const qsizetype valueEnd = line.indexOf(u'"', after + src + 5);
+            if (valueEnd < 0) {
+                open.inTag = true;
+                open.quote = u'"';
+                return;
+            }
+            const qsizetype end = valueEnd < first ? first : line.indexOf(u'>', valueEnd + 1);
+            if (end < 0) {
+                open.inTag = true;
+                return;
+            }
+            at = end;
+            continue;
+        }
+        const qsizetype gt = tagEnd(line, nameEnd, open.quote);
         if (counted) {
             const QString lower = name.toString().toLower();
             if (!closing) {
-                // Only "<p/>" closes itself: in "<varnTips </>" the slash
-                // belongs to another tag, and the element stays open.
-                const bool selfClosing = gt >= 0 && line.at(gt - 1) == u'/'
-                                         && !line.mid(nameEnd, gt - nameEnd).contains(u'<');
-                if (!selfClosing)
-                    open.names.append(lower);
+                // Even "<varnTips/>" opens: the conversion pairs it with a
+                // later close.
+                open.names.append(lower);
             } else if (gt >= 0 && line.mid(nameEnd, gt - nameEnd).trimmed().isEmpty()) {
                 // Only "</name>" closes (spaces allowed before the ">").
                 const qsizetype index = open.names.lastIndexOf(lower);
