@@ -156,7 +156,11 @@ void countElements(QStringView line, OpenElements &open)
             const qsizetype after = at + 4; // "<img", "<imgsrc=…" too
             const qsizetype first = line.indexOf(u'>', after);
             if (first < 0) {
+                // Going on past the line, maybe inside its source's value.
+                const qsizetype src = line.mid(after).lastIndexOf(u"src=\"", -1, Qt::CaseInsensitive);
                 open.inTag = true;
+                if (src >= 0 && line.indexOf(u'"', after + src + 5) < 0)
+                    open.quote = u'"';
                 return;
             }
             const qsizetype src = line.mid(after, first - after).lastIndexOf(u"src=\"", -1, Qt::CaseInsensitive);
