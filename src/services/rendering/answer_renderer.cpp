@@ -84,111 +84,86 @@ bool isVoidTagName(QStringView name)
 }
 
 // Mark-up elements opened and not closed yet, by name in lower case; `tied`
-// once a close has no open element of its name, which ties the rest of the
-// text together as well.
+// once a tag is not plainly written or a close has no open element of its
+// name: the conversion's steps may then read it in ways that join the text
+// on both sides of a cut, so the rest stays one piece.
 struct OpenElements {
     QStringList names;
     bool tied = false;
-    // A tag whose ">" is on a later line ("<img src=\"…" going on): the
-    // conversion reads it whole, across the lines between; `quote` is the
-    // quote of an attribute value still open in it.
-    bool inTag = false;
-    QChar quote;
 
-    bool any() const { return tied || inTag || !names.isEmpty(); }
+    bool any() const { return tied || !names.isEmpty(); }
 };
 
-// The ">" ending a tag from `from` on, outside quoted attribute values
-// ("<img src=\"a>b\">" ends at the last one; a quote not after "=" is a
-// character like any other); -1 when the tag goes on past
-// the line, with `quote` the value quote still open.
-qsizetype tagEnd(QStringView line, qsizetype from, QChar &quote)
+bool isNameCharacter(QChar c)
 {
-    for (qsizetype at = from; at < line.size(); ++at) {
-        const QChar c = line.at(at);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if ((c == u'"' || c == u'\'') && at > 0 && line.at(at - 1) == u'=') {
-            // A quoted attribute value: name="…".
-            quote = c;
-        } else if (c == u'>') {
-            return at;
+    return c.unicode() < 0x80 && (c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':');
+}
+
+// The end (">") of a plainly written tag whose name ends at `nameEnd`: "<name>",
+// "<name key=\"value\" key='value' key/>" or "</name>", all on one line,
+// no "<" inside. -1 for anything else.
+qsizetype plainTagEnd(QStringView line, bool closing, qsizetype nameEnd)
+{
+    qsizetype i = nameEnd;
+    const auto skipSpaces = [&] {
+        while (i < line.size() && line.at(i) == u' ')
+            ++i;
+    };
+    skipSpaces();
+    if (closing)
+        return i < line.size() && line.at(i) == u'>' ? i : -1;
+    while (i < line.size()) {
+        const QChar c = line.at(i);
+        if (c == u'>')
+            return i;
+        if (c == u'/' && i + 1 < line.size() && line.at(i + 1) == u'>')
+            return i + 1;
+        if (!isNameCharacter(c))
+            return -1;
+        while (i < line.size() && isNameCharacter(line.at(i)))
+            ++i;
+        if (i < line.size() && line.at(i) == u'=') {
+            ++i;
+            if (i >= line.size() || (line.at(i) != u'"' && line.at(i) != u'\''))
+                return -1;
+            const QChar quote = line.at(i);
+            const qsizetype close = line.indexOf(quote, i + 1);
+            if (close < 0 || line.mid(i + 1, close - i - 1).contains(u'<'))
+                return -1;
+            i = close + 1;
         }
+        if (i < line.size() && line.at(i) != u' ' && line.at(i) != u'>' && line.at(i) != u'/')
+            return -1;
+        skipSpaces();
     }
     return -1;
 }
 
-// Moves `open` by the mark-up elements `line` opens and closes. A close
-// counts only for an open element of the very same name: "</varn>" does not
-// close "<varnTips>".
+// Moves `open` by the tags of `line`. Only plainly written tags are read;
+// an element counts as closed only by a "</name>" of its very name
+// ("</varn>" does not close "<varnTips>"), and even "<varnTips/>" opens,
+// since the conversion pairs it with a later close.
 void countElements(QStringView line, OpenElements &open)
 {
-    qsizetype from = 0;
-    if (open.inTag) {
-        const qsizetype gt = tagEnd(line, 0, open.quote);
-        if (gt < 0)
-            return;
-        open.inTag = false;
-        from = gt + 1;
-    }
-    for (qsizetype at = line.indexOf(u'<', from); at >= 0; at = line.indexOf(u'<', at + 1)) {
+    for (qsizetype at = line.indexOf(u'<'); at >= 0 && !open.tied; at = line.indexOf(u'<', at + 1)) {
         const bool closing = at + 1 < line.size() && line.at(at + 1) == u'/';
-        qsizetype nameEnd = at + (closing ? 2 : 1);
-        const qsizetype nameStart = nameEnd;
+        const qsizetype nameStart = at + (closing ? 2 : 1);
+        if (nameStart >= line.size() || !line.at(nameStart).isLetter() || line.at(nameStart).unicode() >= 0x80)
+            continue; // "a < b", "<3": text
+        qsizetype nameEnd = nameStart;
         while (nameEnd < line.size() && line.at(nameEnd).unicode() < 0x80 && line.at(nameEnd).isLetterOrNumber())
             ++nameEnd;
-        const QStringView name = line.mid(nameStart, nameEnd - nameStart);
-        if (name.isEmpty() || !name.at(0).isLetter())
-            continue;
-        // A tag the conversion rewrites, "<img…>" too, runs to its ">",
-        // which may be on a later line; any other is text to it, and a tag
-        // inside ("<dH<varnContent>") still counts.
-        const bool counted = isMarkupTagName(name) && !isVoidTagName(name);
-        if (!counted && !name.startsWith(u"img", Qt::CaseInsensitive))
-            continue;
-        if (!counted) {
-            // A picture as the conversion finds it: the last src=" before
-            // the first ">", its value to the next quote (past that ">" if
-            // need be), the tag to the first ">" after the value.
-            if (closing)
-                continue;
-            const qsizetype after = at + 4; // "<img", "<imgsrc=…" too
-            const qsizetype first = line.indexOf(u'>', after);
-            if (first < 0) {
-                // Going on past the line, maybe inside its source's value.
-                const qsizetype src = line.mid(after).lastIndexOf(u"src=\"", -1, Qt::CaseInsensitive);
-                open.inTag = true;
-                if (src >= 0 && line.indexOf(u'"', after + src + 5) < 0)
-                    open.quote = u'"';
-                return;
-            }
-            const qsizetype src = line.mid(after, first - after).lastIndexOf(u"src=\"", -1, Qt::CaseInsensitive);
-            if (src < 0)
-                continue; // no picture: text
-            const qsizetype valueEnd = line.indexOf(u'"', after + src + 5);
-            if (valueEnd < 0) {
-                open.inTag = true;
-                open.quote = u'"';
-                return;
-            }
-            const qsizetype end = valueEnd < first ? first : line.indexOf(u'>', valueEnd + 1);
-            if (end < 0) {
-                open.inTag = true;
-                return;
-            }
-            at = end;
-            continue;
+        const qsizetype end = plainTagEnd(line, closing, nameEnd);
+        if (end < 0) {
+            open.tied = true;
+            return;
         }
-        const qsizetype gt = tagEnd(line, nameEnd, open.quote);
-        if (counted) {
+        const QStringView name = line.mid(nameStart, nameEnd - nameStart);
+        if (isMarkupTagName(name) && !isVoidTagName(name)) {
             const QString lower = name.toString().toLower();
             if (!closing) {
-                // Even "<varnTips/>" opens: the conversion pairs it with a
-                // later close.
                 open.names.append(lower);
-            } else if (gt >= 0 && line.mid(nameEnd, gt - nameEnd).trimmed().isEmpty()) {
-                // Only "</name>" closes (spaces allowed before the ">").
+            } else {
                 const qsizetype index = open.names.lastIndexOf(lower);
                 if (index < 0)
                     open.tied = true;
@@ -196,11 +171,7 @@ void countElements(QStringView line, OpenElements &open)
                     open.names.removeAt(index);
             }
         }
-        if (gt < 0) {
-            open.inTag = true;
-            return;
-        }
-        at = gt;
+        at = end;
     }
 }
 

@@ -293,7 +293,8 @@ private Q_SLOTS:
         QTest::newRow("open mark-up element") << "<varnContent>One.\n\nTwo.</varnContent>\n\nThree" << 2;
         QTest::newRow("line of mark-up") << "One.\n\n<ul><li>a</li></ul>\n\nTwo" << 2;
         QTest::newRow("close of another name") << "<varnTips>One.\n\nTwo.</varn>\n\nThree" << 1;
-        QTest::newRow("tag going on past the line") << "One.\n\n<img src=\"a\n\nb\">\n\nTwo" << 2;
+        QTest::newRow("tag going on past its line ties the rest") << "One.\n\nTwo.\n\n<img src=\"a\n\nb\">\n\nThree" << 2;
+        QTest::newRow("tag inside a tag ties the rest") << "One.\n\nTwo <img src=\"<code>\">\n\nThree" << 2;
         QTest::newRow("fence in a list item ties the rest") << "One.\n\nTwo.\n\n+ ```\n  x\n\n  ```\n\nThree" << 2;
         QTest::newRow("reference definition ties all") << "[a]\n\nText\n\n[a]: https://x.org" << 1;
     }
