@@ -175,10 +175,6 @@ void countElements(QStringView line, OpenElements &open)
     }
 }
 
-} // namespace
-
-namespace {
-
 // Whether `line` has a run of three or more backticks or tildes after its
 // first character that is not a space (and after that character's run).
 bool hasInnerFenceRun(QStringView line)
@@ -268,6 +264,8 @@ QList<qsizetype> pieceStarts(QStringView markdown, qsizetype from)
         innerRuns = innerRuns || hasInnerFenceRun(line);
         if (openElements.any() || line.contains(u'<'))
             countElements(line, openElements);
+        if (innerRuns || openElements.tied)
+            break; // the rest is one piece: no need to read on
         previousBlank = line.trimmed().isEmpty();
         start = end + 1;
     }
