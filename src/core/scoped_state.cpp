@@ -34,16 +34,17 @@ void ScopedState::reset()
     onReset();
 }
 
-ScopedState::Ticket ScopedState::ticket(Lane *lane)
+ScopedState::Ticket ScopedState::ticket(Lane *lane, bool acrossResets)
 {
-    return Ticket{this, QPointer<QObject>(m_self), m_generation, lane, lane ? lane->take() : 0};
+    return Ticket{this, QPointer<QObject>(m_self), m_generation, lane, lane ? lane->take() : 0, acrossResets};
 }
 
 bool ScopedState::stillWanted(const Ticket &ticket)
 {
     if (!ticket.owner)
         return false; // the lane and the state went with it
-    return ticket.state->isCurrent(ticket.generation) && (!ticket.lane || ticket.lane->isLatest(ticket.laneTicket));
+    return (ticket.acrossResets || ticket.state->isCurrent(ticket.generation))
+        && (!ticket.lane || ticket.lane->isLatest(ticket.laneTicket));
 }
 
 void ScopedState::fail(const std::exception_ptr &error, const FailureHandler &onFailure)

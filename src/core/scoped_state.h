@@ -31,6 +31,15 @@ private:
     quint64 m_latest = 0;
 };
 
+// Marks a request whose answer stays wanted across resets, for as long as
+// the state exists: a flow that resets the state itself on the way
+// (choosing a workspace is a workspace switch), or an outcome told to the
+// person rather than kept (a rename's toast).
+struct AcrossResets {
+    explicit constexpr AcrossResets() = default;
+};
+inline constexpr AcrossResets acrossResets{};
+
 // What an awaited task gives back: its result (true for a task without one)
 // while the answer is still wanted, nothing otherwise.
 template <class T>
@@ -44,12 +53,13 @@ using FailureHandler = std::function<void(const QString &message)>;
 // awaiting of asynchronous work on its behalf.
 //
 // An answer is applied only while it is still wanted: the state still
-// exists, no reset happened since the request started, and (with a lane) no
-// newer request of the same lane started. A failure that is still wanted
-// becomes state through the handler given with the request, or, without
-// one, the state's `failed` signal for the view to show; a cancellation is
-// dropped without a word. So an action never checks by hand whether it is
-// still current after a `co_await`.
+// exists, no reset happened since the request started (none is asked for a
+// request marked `acrossResets`), and (with a lane) no newer request of the
+// same lane started. A failure that is still wanted becomes state through
+// the handler given with the request, or, without one, the state's `failed`
+// signal for the view to show; a cancellation is dropped without a word. So
+// an action never checks by hand whether it is still current after a
+// `co_await`.
 class ScopedState {
 public:
     ScopedState(QObject *self, Scope scope);
@@ -86,6 +96,11 @@ public:
     {
         return awaitFor(this, &lane, std::move(task), std::move(onFailure));
     }
+    template <class T>
+    QCoro::Task<Guarded<T>> guarded(AcrossResets, QCoro::Task<T> task, FailureHandler onFailure = {})
+    {
+        return awaitFor(this, nullptr, std::move(task), std::move(onFailure), true);
+    }
 
     // Starts `task` and returns at once; `apply` gets its result (nothing
     // for a task without one) while it is still wanted. For actions that
@@ -99,6 +114,23 @@ public:
     void run(Lane &lane, QCoro::Task<T> task, Apply apply, FailureHandler onFailure = {})
     {
         detach(applyWhenWanted(this, &lane, std::move(task), std::move(apply), std::move(onFailure)));
+    }
+    template <class T, class Apply>
+    void run(AcrossResets, QCoro::Task<T> task, Apply apply, FailureHandler onFailure = {})
+    {
+        detach(applyWhenWanted(this, nullptr, std::move(task), std::move(apply), std::move(onFailure), true));
+    }
+
+    // A callback for someone else to call later (a dialog's button, a
+    // preview's action): it calls `call` while the state exists and does
+    // nothing once it is gone.
+    template <class Call>
+    auto whileAlive(Call call) const
+    {
+        return [owner = QPointer<QObject>(m_self), call = std::move(call)](auto &&...arguments) {
+            if (owner)
+                call(std::forward<decltype(arguments)>(arguments)...);
+        };
     }
 
 protected:
@@ -117,8 +149,9 @@ private:
         quint64 generation = 0;
         Lane *lane = nullptr;
         quint64 laneTicket = 0;
+        bool acrossResets = false;
     };
-    Ticket ticket(Lane *lane);
+    Ticket ticket(Lane *lane, bool acrossResets);
     // Reads nothing of a state that is gone.
     static bool stillWanted(const Ticket &ticket);
     void fail(const std::exception_ptr &error, const FailureHandler &onFailure);
@@ -127,9 +160,9 @@ private:
     // Static, so that nothing reaches the state through `this` once it is gone.
     template <class T>
     static QCoro::Task<Guarded<T>> awaitFor(ScopedState *self, Lane *lane, QCoro::Task<T> task,
-                                            FailureHandler onFailure)
+                                            FailureHandler onFailure, bool acrossResets = false)
     {
-        const Ticket ticket = self->ticket(lane);
+        const Ticket ticket = self->ticket(lane, acrossResets);
         std::exception_ptr error;
         if constexpr (std::is_void_v<T>) {
             try {
@@ -163,9 +196,9 @@ private:
 
     template <class T, class Apply>
     static QCoro::Task<void> applyWhenWanted(ScopedState *self, Lane *lane, QCoro::Task<T> task, Apply apply,
-                                             FailureHandler onFailure)
+                                             FailureHandler onFailure, bool acrossResets = false)
     {
-        auto result = co_await awaitFor(self, lane, std::move(task), std::move(onFailure));
+        auto result = co_await awaitFor(self, lane, std::move(task), std::move(onFailure), acrossResets);
         if (!result)
             co_return;
         if constexpr (std::is_void_v<T>)

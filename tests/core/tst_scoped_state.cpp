@@ -139,6 +139,68 @@ private Q_SLOTS:
         delete state.data();
     }
 
+    // A request marked across resets is applied after a reset, and its
+    // failure still reaches the view; never once the state is gone.
+    void acrossResetsOutlivesResetsNotTheState_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<Ending>("ending");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("failures");
+        QTest::newRow("workspace switch") << "switch" << Ending::Answer << "first" << 0;
+        QTest::newRow("sign-out") << "sign-out" << Ending::Answer << "first" << 0;
+        QTest::newRow("failure after a switch") << "switch" << Ending::Failure << "" << 1;
+        QTest::newRow("state destroyed") << "destroyed" << Ending::Answer << "" << 0;
+    }
+
+    void acrossResetsOutlivesResetsNotTheState()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(Ending, ending);
+        Container container;
+        QPointer<NoteState> state = new NoteState(container);
+        QSignalSpy failed(state.data(), &NotifierBase::failed);
+        Gate gate;
+        QString applied;
+        QString awaited;
+        state->run(acrossResets, answerWhenOpen(&gate, QStringLiteral("first"), ending),
+                   [&applied](QString text) { applied = text; });
+        auto action = [](NoteState *owner, Gate *opened, QString *out, Ending how) -> QCoro::Task<void> {
+            const auto answer = co_await owner->guarded(acrossResets, answerWhenOpen(opened, QStringLiteral("first"), how),
+                                                        [](const QString &) {});
+            if (answer)
+                *out = *answer;
+        };
+        action(state.data(), &gate, &awaited, ending);
+        if (meanwhile == QLatin1String("switch"))
+            container.resetScope(Scope::Workspace);
+        else if (meanwhile == QLatin1String("sign-out"))
+            container.resetScope(Scope::User);
+        else if (meanwhile == QLatin1String("destroyed"))
+            delete state.data();
+        gate.open();
+        Gate::settle();
+        QTEST(applied, "shown");
+        QTEST(awaited, "shown");
+        QTEST(int(failed.size()), "failures");
+        delete state.data();
+    }
+
+    // A callback handed out by a state does nothing once the state is gone.
+    void callbacksLiveAsLongAsTheirState()
+    {
+        Container container;
+        QPointer<NoteState> state = new NoteState(container);
+        int calls = 0;
+        const std::function<void(int)> callback = state->whileAlive([&calls](int step) { calls += step; });
+        callback(1);
+        container.resetScope(Scope::User); // a reset keeps it
+        callback(2);
+        delete state.data();
+        callback(4);
+        QCOMPARE(calls, 3);
+    }
+
     // The awaiting form inside a coroutine gives nothing back for a stale
     // answer, and the coroutine stops there.
     void guardedGivesNothingForAStaleAnswer()
