@@ -17,6 +17,71 @@
 
 namespace kestrum::agentview {
 
+namespace {
+
+// The address of a stored document; empty when it cannot be had.
+QCoro::Task<QString> documentAddress(core::Container &container, QString documentId)
+{
+    api::KnowledgeApi api(container);
+    try {
+        co_return (co_await api.getDocumentDetail(documentId)).data.fileUrl;
+    } catch (const std::exception &) {
+    }
+    co_return QString();
+}
+
+} // namespace
+
+// Where an export was saved (none: the person chose no folder), or why not.
+// Not in the anonymous namespace: a coroutine frame of the bubble holds it.
+struct SavedExport {
+    std::optional<QString> path;
+    QString failure;
+};
+
+namespace {
+
+QCoro::Task<SavedExport> saveExport(core::Container &container, models::FileExportInfo file)
+{
+    ExportDownloader downloader(container);
+    SavedExport outcome;
+    try {
+        outcome.path = co_await downloader.download(file);
+    } catch (const ExportDownloadError &error) {
+        outcome.failure = QString::fromUtf8(error.what());
+    }
+    co_return outcome;
+}
+
+// Adds an export's document to the knowledge base (into `folderId`, the top
+// level when empty) and builds it when the person asked for automatic
+// builds. True once added: a failed build after the add still counts.
+QCoro::Task<bool> addToKnowledge(core::Container &container, QString documentId, QString folderId)
+{
+    bool added = false;
+    try {
+        api::AgentApi api(container);
+        std::optional<QString> folder;
+        if (!folderId.isEmpty())
+            folder = folderId;
+        const auto answer = co_await api.addDocumentToKnowledge(documentId, folder);
+        added = true;
+        std::optional<bool> autoBuild;
+        try {
+            autoBuild = co_await container.get<CachePreferences>().getData(CachePreferences::kAutoBuildKnowledgeKey);
+        } catch (const std::exception &) {
+        }
+        std::function<QCoro::Task<void>(QStringList)> bulkBuild = [&container](QStringList ids) -> QCoro::Task<void> {
+            co_await container.get<KnowledgeBottomSheetNotifier>().triggerRagBulk(std::move(ids));
+        };
+        co_await chat::triggerAutoBuildIfEnabled(autoBuild.value_or(false), answer.data.id, bulkBuild);
+    } catch (const std::exception &) {
+    }
+    co_return added;
+}
+
+} // namespace
+
 void AgentBubbleState::showCandidateFolder(const QString &docId)
 {
     if (!m_conversation)
@@ -49,11 +114,10 @@ QCoro::Task<void> AgentBubbleState::previewCandidate(QString docId)
     if (!wanted || !m_conversation)
         co_return;
     const QString fileName = wanted->fileName;
-    QPointer<AgentBubbleState> self(this);
-    const QString address = co_await m_conversation->container().get<CandidateDetailsStore>().fileUrlFor(docId);
+    const auto address = co_await guarded(m_conversation->container().get<CandidateDetailsStore>().fileUrlFor(docId));
     // Nothing opens for a file without an address, or once the bubble is gone.
-    if (self && !address.isEmpty())
-        Q_EMIT filePreviewRequested(fileName, address);
+    if (address && !address->isEmpty())
+        Q_EMIT filePreviewRequested(fileName, *address);
 }
 
 
@@ -68,17 +132,17 @@ std::optional<models::FileExportInfo> AgentBubbleState::exportById(const QString
 
 void AgentBubbleState::previewExport(const QString &exportId)
 {
-    runPreview(exportId);
+    run(runPreview(exportId), [] {});
 }
 
 void AgentBubbleState::downloadExport(const QString &exportId)
 {
-    runDownload(exportId);
+    run(runDownload(exportId), [] {});
 }
 
 void AgentBubbleState::addExportToDrive(const QString &exportId, const QString &folderId)
 {
-    runAdd(exportId, folderId);
+    run(runAdd(exportId, folderId), [] {});
 }
 
 QCoro::Task<void> AgentBubbleState::runPreview(QString exportId)
@@ -90,17 +154,13 @@ QCoro::Task<void> AgentBubbleState::runPreview(QString exportId)
     if (address.isEmpty() && file->documentId.isEmpty())
         co_return;
     m_exportFlags[exportId].opening = true;
-    QPointer<AgentBubbleState> self(this);
     if (address.isEmpty()) {
-        api::KnowledgeApi api(m_conversation->container());
-        try {
-            address = (co_await api.getDocumentDetail(file->documentId)).data.fileUrl;
-        } catch (const std::exception &) {
-            // The preview silently does not open.
-        }
+        // None found: the preview silently does not open.
+        const auto found = co_await guarded(documentAddress(m_conversation->container(), file->documentId));
+        if (!found)
+            co_return;
+        address = *found;
     }
-    if (!self)
-        co_return;
     m_exportFlags[exportId].opening = false;
     if (address.isEmpty())
         co_return;
@@ -119,23 +179,15 @@ QCoro::Task<void> AgentBubbleState::runDownload(QString exportId)
         co_return;
     m_exportFlags[exportId].downloading = true;
     Q_EMIT changed();
-    QPointer<AgentBubbleState> self(this);
-    ExportDownloader downloader(m_conversation->container());
-    std::optional<QString> saved;
-    QString failure;
-    try {
-        saved = co_await downloader.download(*file);
-    } catch (const ExportDownloadError &error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    if (!self)
+    const auto saved = co_await guarded(saveExport(m_conversation->container(), *file));
+    if (!saved)
         co_return;
     m_exportFlags[exportId].downloading = false;
     Q_EMIT changed();
-    if (!failure.isEmpty())
-        Q_EMIT exportFailed(failure);
-    else if (saved)
-        Q_EMIT exportSaved(*saved);
+    if (!saved->failure.isEmpty())
+        Q_EMIT exportFailed(saved->failure);
+    else if (saved->path)
+        Q_EMIT exportSaved(*saved->path);
 }
 
 QCoro::Task<void> AgentBubbleState::runAdd(QString exportId, QString folderId)
@@ -146,30 +198,11 @@ QCoro::Task<void> AgentBubbleState::runAdd(QString exportId, QString folderId)
         co_return;
     m_exportFlags[exportId].adding = true;
     Q_EMIT changed();
-    QPointer<AgentBubbleState> self(this);
     core::Container &container = m_conversation->container();
-    bool added = false;
-    try {
-        api::AgentApi api(container);
-        std::optional<QString> folder;
-        if (!folderId.isEmpty())
-            folder = folderId;
-        const auto answer = co_await api.addDocumentToKnowledge(file->documentId, folder);
-        added = true;
-        std::optional<bool> autoBuild;
-        try {
-            autoBuild = co_await container.get<CachePreferences>().getData(CachePreferences::kAutoBuildKnowledgeKey);
-        } catch (const std::exception &) {
-        }
-        std::function<QCoro::Task<void>(QStringList)> bulkBuild = [&container](QStringList ids) -> QCoro::Task<void> {
-            co_await container.get<KnowledgeBottomSheetNotifier>().triggerRagBulk(std::move(ids));
-        };
-        co_await chat::triggerAutoBuildIfEnabled(autoBuild.value_or(false), answer.data.id, bulkBuild);
-    } catch (const std::exception &) {
-        // A failed build after the add still counts as added.
-    }
-    if (!self)
+    const auto answered = co_await guarded(addToKnowledge(container, file->documentId, folderId));
+    if (!answered)
         co_return;
+    const bool added = *answered;
     m_exportFlags[exportId].adding = false;
     m_exportFlags[exportId].added = added;
     Q_EMIT changed();

@@ -67,6 +67,7 @@ QString colorText(QRgb color)
 
 AgentBubbleState::AgentBubbleState(QObject *parent)
     : QObject(parent)
+    , core::ScopedState(this, core::Scope::App)
 {
     connect(&m_filenameCard, &FilenameCardState::confirmed, this, [this](const QString &docId) {
         const models::FilenameCandidate *picked = m_filenameCard.candidate(docId);
@@ -78,7 +79,7 @@ AgentBubbleState::AgentBubbleState(QObject *parent)
         m_conversation->confirmFile(m_messageId, chosen);
     });
     connect(&m_filenameCard, &FilenameCardState::previewRequested, this, [this](const QString &docId) {
-        previewCandidate(docId);
+        run(previewCandidate(docId), [] {});
     });
     connect(&m_filenameCard, &FilenameCardState::locationRequested, this, &AgentBubbleState::showCandidateFolder);
     connect(&MessageCatalogues::instance(), &MessageCatalogues::localeChanged, this, [this] {

@@ -9,6 +9,7 @@
 // closed blocks, follow-up flags and the filename selection live as long as
 // the view's list entry.
 
+#include "core/scoped_state.h"
 #include "pages/agent_answer/agent_answer_parts.h"
 #include "pages/agent_answer/agent_conversation_model.h"
 #include "pages/agent_answer/filename_card_state.h"
@@ -23,7 +24,9 @@
 
 namespace kestrum::agentview {
 
-class AgentBubbleState : public QObject {
+// Its file actions apply their answers while the bubble exists; a failure
+// they do not catch themselves is told through `exportFailed`.
+class AgentBubbleState : public QObject, public core::ScopedState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(kestrum::agentview::AgentConversationModel *conversation READ conversation WRITE setConversation NOTIFY
@@ -147,12 +150,17 @@ Q_SIGNALS:
     void exportPreviewReady(const QString &fileName, const QString &address, const QStringList &slides);
     void exportSaved(const QString &path);
     void exportAdded(const QString &exportId);
-    // An export action failed; the text is for people.
+    // A file action failed; the text is for people.
     void exportFailed(const QString &message);
     // A candidate's file to preview, with its address.
     void filePreviewRequested(const QString &fileName, const QString &address);
     // A candidate's folder to open in the drive; empty: the drive as it is.
     void fileLocationRequested(const QString &folderId);
+
+protected:
+    // Nothing resets a bubble: it lives and dies with its view.
+    void resetState() override {}
+    void reportFailure(const QString &message) override { Q_EMIT exportFailed(message); }
 
 private:
     void refresh();

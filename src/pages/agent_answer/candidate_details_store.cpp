@@ -21,6 +21,12 @@ QCoro::Task<std::optional<models::DocumentDetailResponse>> detailOrNone(api::Kno
     }
 }
 
+// Until the folder-tree load that runs in `store` has ended.
+QCoro::Task<void> treeLoadEnded(CandidateDetailsStore *store)
+{
+    co_await qCoro(store, &CandidateDetailsStore::folderTreeLoaded);
+}
+
 } // namespace
 
 CandidateDetailsStore::CandidateDetailsStore(core::Container &container)
@@ -96,18 +102,16 @@ QCoro::Task<void> CandidateDetailsStore::ensureFolderTree(QSet<QString> needed)
         co_return;
     if (m_treeLoading) {
         // One load at a time for every card: wait for the running one.
-        QPointer<CandidateDetailsStore> self(this);
-        co_await qCoro(this, &CandidateDetailsStore::folderTreeLoaded);
-        if (!self || allNamed(needed))
+        if (!co_await guarded(core::acrossResets, treeLoadEnded(this)) || allNamed(needed))
             co_return;
     }
     m_treeLoading = true;
-    const quint64 started = generation();
-    QPointer<CandidateDetailsStore> self(this);
-    co_await loadFolderTree(needed);
-    if (!self)
+    // Gone: nothing; a reset meanwhile (false) left the flag to the loads
+    // after it, and this one still wakes those waiting for it.
+    const auto loaded = co_await guarded(core::acrossResets, guarded(loadFolderTree(needed)));
+    if (!loaded)
         co_return;
-    if (isCurrent(started))
+    if (*loaded)
         m_treeLoading = false;
     Q_EMIT folderTreeLoaded();
 }

@@ -356,7 +356,7 @@ void ComposerState::clearTarget()
 
 void ComposerState::setTemplate(const QString &label, bool isAuto)
 {
-    ++m_templateGeneration;
+    m_template.take();
     update([&](ComposerUIModel &m) {
         m.templateLabel = isAuto ? QString() : label;
         m.isAutoTemplate = isAuto;
@@ -400,26 +400,22 @@ void ComposerState::setTemplateFile(const QUrl &file)
         return;
     setTemplate(info.fileName(), false);
     update([](ComposerUIModel &m) { m.isTemplateUploading = true; });
-    const quint64 generation = m_templateGeneration;
     uploader();
     std::shared_ptr<AttachmentUploader> keep = m_uploader;
     auto task = [](std::shared_ptr<AttachmentUploader> owner, QString path, QString name) -> QCoro::Task<StoredAttachment> {
         co_return co_await owner->upload(std::move(path), std::move(name));
     }(keep, info.absoluteFilePath(), info.fileName());
-    run(std::move(task),
-        [this, generation](StoredAttachment stored) {
-            if (generation != m_templateGeneration)
-                return;
+    run(m_template, std::move(task),
+        [this](StoredAttachment stored) {
             update([&](ComposerUIModel &m) {
                 m.isTemplateUploading = false;
                 m.templatePath = stored.path;
                 m.templateUrl = stored.url;
             });
         },
-        [this, generation](const QString &message) {
+        [this](const QString &message) {
             qCWarning(lcState) << "Template upload failed:" << message;
-            if (generation == m_templateGeneration)
-                clearTemplate();
+            clearTemplate();
         });
 }
 

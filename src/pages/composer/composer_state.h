@@ -200,9 +200,9 @@ private:
     AttachmentListModel *m_strip;
     AttachmentListModel *m_aiReady;
     quint64 m_nextKey = 0;
-    // Grows with every template change: a template upload's answer applies
+    // Every template change starts anew: a template upload's answer applies
     // only to the template it was started for.
-    quint64 m_templateGeneration = 0;
+    core::Lane m_template;
 };
 
 } // namespace kestrum::composer

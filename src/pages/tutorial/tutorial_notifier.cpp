@@ -1,6 +1,5 @@
 #include "pages/tutorial/tutorial_notifier.h"
 
-#include "core/coro.h"
 #include "generated/l10n.h"
 
 namespace kestrum {
@@ -214,22 +213,22 @@ void TutorialNotifier::closeTutorialComplete()
 
 void TutorialNotifier::load()
 {
-    core::spawn(loadTutorialProgress(), "tutorial load");
+    run(loadTutorialProgress(), [] {});
 }
 
 void TutorialNotifier::complete(const QString &key)
 {
-    core::spawn(completeTutorial(key), "tutorial completion");
+    run(completeTutorial(key), [] {});
 }
 
 void TutorialNotifier::skipAll()
 {
-    core::spawn(skipAllTutorials(), "tutorial skip");
+    run(skipAllTutorials(), [] {});
 }
 
 void TutorialNotifier::replay()
 {
-    core::spawn(replayTutorial(), "tutorial replay");
+    run(replayTutorial(), [] {});
 }
 
 void TutorialNotifier::onReset()

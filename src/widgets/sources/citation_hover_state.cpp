@@ -2,7 +2,6 @@
 
 #include "core/clock.h"
 #include "core/container.h"
-#include "core/coro.h"
 #include "core/logging.h"
 #include "services/apis/document/document_api.h"
 #include "widgets/sources/source_list_rules.h"
@@ -90,7 +89,7 @@ void CitationHoverState::hoverStart(const QString &number, const QString &docId,
         return;
     }
     update([](CitationHoverUIModel &model) { model.isLoading = true; });
-    core::spawn(lookUp(docId, known, title), "look up a cited document");
+    run(lookUp(docId, known, title), [] {});
 }
 
 void CitationHoverState::hoverEnd()
@@ -107,23 +106,19 @@ void CitationHoverState::hoverEnd()
 
 QCoro::Task<void> CitationHoverState::lookUp(QString docId, std::optional<EnrichedSource> known, QString title)
 {
-    // One ticket for the pause and the request: a later hover or the
+    // The pause and the request are of one lane: a later hover or the
     // pointer leaving drops both.
-    const quint64 ticket = m_lane.take();
-    const bool waited = co_await guarded(container()->clock().sleep(kPauseMs));
-    if (!waited || !m_lane.isLatest(ticket))
+    if (!co_await guarded(m_lane, container()->clock().sleep(kPauseMs)))
         co_return;
     if (!m_api)
         m_api = std::make_unique<api::DocumentApi>(*container());
     const QStringList ids{docId};
     bool failed = false;
-    auto answer = co_await guarded(m_api->listDocumentsByIds(ids), [&failed](const QString &message) {
+    auto answer = co_await guarded(m_lane, m_api->listDocumentsByIds(ids), [&failed](const QString &message) {
         qCDebug(lcState) << "no details for a cited document:" << message;
         failed = true;
     });
     if (!answer && !failed)
-        co_return;
-    if (!m_lane.isLatest(ticket))
         co_return;
     const EnrichedSource base = known ? *known : titleOnlySource(docId, title);
     if (answer) {

@@ -3,7 +3,6 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "app/utils/source_helpers.h"
-#include "core/coro.h"
 #include "generated/l10n.h"
 #include "services/apis/document/document_api.h"
 #include "widgets/commons/dialog_host.h"
@@ -11,7 +10,6 @@
 #include "widgets/sources/source_list_rules.h"
 
 #include <QCoro/QCoroTask>
-#include <QPointer>
 
 namespace kestrum::sources {
 
@@ -77,7 +75,7 @@ void SourceListState::started()
     if (!m_opened || m_enrichStarted)
         return;
     m_enrichStarted = true;
-    core::spawn(enrich(), "complete the sources of an answer");
+    run(enrich(), [] {});
 }
 
 void SourceListState::close()
@@ -173,7 +171,7 @@ void SourceListState::previewDocument(int row)
 {
     if (row < 0 || row >= m_shown.size() || state().isPreviewLoading)
         return;
-    core::spawn(preview(row), "preview a source");
+    run(preview(row), [] {});
 }
 
 QCoro::Task<void> SourceListState::preview(int row)
@@ -193,10 +191,7 @@ QCoro::Task<void> SourceListState::preview(int row)
     request.storagePath = source.storagePath.value_or(QString());
     request.fileSrc = source.fileSrc.value_or(QString());
     request.sourceType = source.sourceType;
-    request.onAddToChat = [self = QPointer<SourceListState>(this)](const QString &docId) {
-        if (self)
-            self->addPreviewedToChat(docId);
-    };
+    request.onAddToChat = whileAlive([this](const QString &docId) { addPreviewedToChat(docId); });
     update([](SourceListUIModel &model) { model.isPreviewLoading = true; });
     auto &opener = container()->get<KnowledgePreviewOpener>();
     const auto outcome = co_await guarded(m_previewLane, opener.open(std::move(request)));

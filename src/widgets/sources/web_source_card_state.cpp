@@ -1,7 +1,6 @@
 #include "widgets/sources/web_source_card_state.h"
 
 #include "core/container.h"
-#include "core/coro.h"
 #include "core/logging.h"
 #include "models/remote/document/document_response.h"
 #include "widgets/commons/url_launcher_utils.h"
@@ -68,7 +67,7 @@ void WebSourceCardState::load()
         return;
     }
     update([](WebSourceCardUIModel &model) { model.isLoading = true; });
-    core::spawn(lookUp(m_address), "look up a link preview");
+    run(lookUp(m_address), [] {});
 }
 
 QCoro::Task<void> WebSourceCardState::lookUp(QString address)

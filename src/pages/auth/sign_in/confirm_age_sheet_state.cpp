@@ -7,13 +7,13 @@
 #include "pages/setting/providers/general_setting_provider.h"
 
 #include <QCoro/QCoroTask>
-#include <QPointer>
 
 namespace kestrum {
 
 ConfirmAgeSheetState::ConfirmAgeSheetState(core::Container &container, QList<models::OrgInviteResponse> workspaces,
                                            QObject *parent)
     : QObject(parent)
+    , core::ScopedState(this, core::Scope::App)
     , m_container(container)
     , m_workspaces(std::move(workspaces))
 {
@@ -33,19 +33,17 @@ void ConfirmAgeSheetState::confirm()
         return;
     m_busy = true;
     Q_EMIT changed();
-    runConfirm();
+    run(runConfirm(), [] {});
 }
 
 QCoro::Task<void> ConfirmAgeSheetState::runConfirm()
 {
-    QPointer<ConfirmAgeSheetState> self(this);
     core::Container &container = m_container;
     if (!m_workspaces.isEmpty()) {
         models::OrgInviteResponse chosen = m_workspaces.first();
         WorkspaceListModel &list = container.get<WorkspaceListModel>();
         // A failed load keeps the rows the list already had.
-        co_await list.getWorkspaces();
-        if (!self)
+        if (!co_await guarded(list.getWorkspaces()))
             co_return;
         for (const models::OrgInviteResponse &entry : list.ownWorkspaces()) {
             if (entry.id == chosen.id) {

@@ -1,15 +1,11 @@
 #pragma once
 
+#include "core/scoped_state.h"
 #include "models/remote/auth_response/org_invite_response.h"
 
 #include <QList>
 #include <QObject>
 #include <qqmlintegration.h>
-
-namespace QCoro {
-template <typename T>
-class Task;
-}
 
 namespace kestrum {
 
@@ -21,7 +17,8 @@ class Container;
 // Confirm. Confirm makes the new account's first workspace (as the
 // service's own list has it, when it is there) the current workspace,
 // shows it in the workspace settings and opens home. A second press while the first one works does nothing.
-class ConfirmAgeSheetState : public QObject {
+// It lives with the code screen; nothing resets it.
+class ConfirmAgeSheetState : public QObject, public core::ScopedState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the code screen")
@@ -45,6 +42,12 @@ Q_SIGNALS:
     void changed();
     // Confirm finished: the workspace is saved and home is opening.
     void closed();
+    // Confirm failed: the text for the view.
+    void failed(const QString &message);
+
+protected:
+    void resetState() override {}
+    void reportFailure(const QString &message) override { Q_EMIT failed(message); }
 
 private:
     QCoro::Task<void> runConfirm();

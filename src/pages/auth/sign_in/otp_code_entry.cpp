@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -254,17 +253,18 @@ void OtpCodeEntry::continuePressed()
 {
     if (!complete() || isLoading() || m_ageConfirmation || !container())
         return;
-    verify();
+    run(verify(), [] {});
 }
 
 QCoro::Task<void> OtpCodeEntry::verify()
 {
-    QPointer<OtpCodeEntry> self(this);
     core::Container &home = *container();
     const QString code = state().code;
-    const VerifyEmailResult result = co_await home.get<SignInOtpScreenProvider>().verifyEmail(m_email, code);
-    if (!self)
+    SignInOtpScreenProvider &signIn = home.get<SignInOtpScreenProvider>();
+    const auto verified = co_await guarded(core::acrossResets, signIn.verifyEmail(m_email, code));
+    if (!verified)
         co_return;
+    const VerifyEmailResult &result = *verified;
     if (!result.isSuccess) {
         if (m_desktop) {
             clearFields(-1);
@@ -291,15 +291,15 @@ void OtpCodeEntry::resendPressed()
 {
     if (!state().canResend || isLoading() || !container())
         return;
-    resend();
+    run(resend(), [] {});
 }
 
 QCoro::Task<void> OtpCodeEntry::resend()
 {
-    QPointer<OtpCodeEntry> self(this);
     clearFields(-1);
-    const bool sent = co_await container()->get<SignInOtpScreenProvider>().sendEmailMagicLink(m_email);
-    if (!self || !sent)
+    SignInOtpScreenProvider &signIn = container()->get<SignInOtpScreenProvider>();
+    const auto sent = co_await guarded(core::acrossResets, signIn.sendEmailMagicLink(m_email));
+    if (!sent || !*sent)
         co_return; // the failure is in the error line; the control stays tappable
     startCountdown();
 }

@@ -1,8 +1,5 @@
 #include "pages/home/chat/agent_chat_provider.h"
 
-#include "core/coro.h"
-#include "core/logging.h"
-
 #include <QCoro/QCoroTask>
 
 #include <utility>
@@ -33,59 +30,49 @@ QCoro::Task<QList<AgentMessageModel>> AgentChatProvider::fetchPage(QString conve
 
 QCoro::Task<void> AgentChatProvider::getConversationMessages(QString conversationId)
 {
-    core::AliveGuard alive(this);
-    const quint64 generation = this->generation();
-    try {
-        QList<AgentMessageModel> messages = co_await fetchPage(conversationId, 1);
-        if (!alive || !isCurrent(generation))
-            co_return;
+    // A failure keeps the messages held.
+    const core::FailureHandler showFailure = [this](const QString &message) {
         update([&](AgentChatUIModel &next) {
-            next.hasMoreMessages = messages.size() >= kPageSize;
-            next.messages = std::move(messages);
-            next.isLoading = false;
-            next.currentPage = 1;
-            next.conversationId = conversationId;
-            next.errorMessage.reset();
-        });
-    } catch (const std::exception &error) {
-        qCCritical(lcState) << "Failed to load agent conversation messages:" << error.what();
-        if (!alive || !isCurrent(generation))
-            co_return;
-        update([&](AgentChatUIModel &next) {
-            next.errorMessage = QString::fromUtf8(error.what());
+            next.errorMessage = message;
             next.isLoading = false;
         });
-    }
+    };
+    auto messages = co_await guarded(fetchPage(conversationId, 1), showFailure);
+    if (!messages)
+        co_return;
+    update([&](AgentChatUIModel &next) {
+        next.hasMoreMessages = messages->size() >= kPageSize;
+        next.messages = std::move(*messages);
+        next.isLoading = false;
+        next.currentPage = 1;
+        next.conversationId = conversationId;
+        next.errorMessage.reset();
+    });
 }
 
 QCoro::Task<void> AgentChatProvider::loadMoreMessages(QString conversationId)
 {
     if (state().isLoadingMore || !state().hasMoreMessages)
         co_return;
-    core::AliveGuard alive(this);
-    const quint64 generation = this->generation();
     update([](AgentChatUIModel &next) { next.isLoadingMore = true; });
     const int page = state().currentPage + 1;
-    try {
-        QList<AgentMessageModel> older = co_await fetchPage(conversationId, page);
-        if (!alive || !isCurrent(generation))
-            co_return;
+    // A failure keeps currentPage.
+    const core::FailureHandler showFailure = [this](const QString &message) {
         update([&](AgentChatUIModel &next) {
-            next.hasMoreMessages = older.size() >= kPageSize;
-            next.messages = older + next.messages;
-            next.isLoadingMore = false;
-            next.currentPage = page;
-            next.errorMessage.reset();
-        });
-    } catch (const std::exception &error) {
-        qCCritical(lcState) << "Failed to load more agent messages:" << error.what();
-        if (!alive || !isCurrent(generation))
-            co_return;
-        update([&](AgentChatUIModel &next) {
-            next.errorMessage = QString::fromUtf8(error.what());
+            next.errorMessage = message;
             next.isLoadingMore = false;
         });
-    }
+    };
+    const auto older = co_await guarded(fetchPage(conversationId, page), showFailure);
+    if (!older)
+        co_return;
+    update([&](AgentChatUIModel &next) {
+        next.hasMoreMessages = older->size() >= kPageSize;
+        next.messages = *older + next.messages;
+        next.isLoadingMore = false;
+        next.currentPage = page;
+        next.errorMessage.reset();
+    });
 }
 
 void AgentChatProvider::addMessage(AgentMessageModel message)
@@ -128,10 +115,7 @@ bool AgentChatProvider::hasSession(const QString &key) const
 
 QCoro::Task<AgentChatSession *> AgentChatProvider::openConversation(QString conversationId)
 {
-    core::AliveGuard alive(this);
-    const quint64 generation = this->generation();
-    co_await getConversationMessages(conversationId);
-    if (!alive || !isCurrent(generation))
+    if (!co_await guarded(getConversationMessages(conversationId)))
         co_return nullptr; // gone, or signed out or switched meanwhile
     AgentChatSession &opened = session(conversationId);
     if (state().conversationId == conversationId && !state().errorMessage)

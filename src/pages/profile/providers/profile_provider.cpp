@@ -1,21 +1,11 @@
 #include "pages/profile/providers/profile_provider.h"
 
 #include "app/storage/cache_auth.h"
-#include "core/coro.h"
 #include "services/analytics/analytics_service.h"
 
 #include <QCoro/QCoroTask>
 
 namespace kestrum {
-
-namespace {
-
-QCoro::Task<void> discardResult(QCoro::Task<bool> task)
-{
-    co_await std::move(task);
-}
-
-} // namespace
 
 ProfileProvider::ProfileProvider(core::Container &container)
     : core::Notifier<ProfileUIModel>(core::Scope::Workspace)
@@ -72,7 +62,7 @@ QCoro::Task<bool> ProfileProvider::fetchOrganizationDetail()
 
 void ProfileProvider::startFetchOrganizationDetail()
 {
-    core::spawn(discardResult(fetchOrganizationDetail()), "load workspace detail");
+    run(fetchOrganizationDetail(), [](bool) {});
 }
 
 void ProfileProvider::handleLogout()

@@ -9,7 +9,6 @@
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "platforms/desktop/navigation/desktop_sidebar_state.h"
-#include "core/coro.h"
 #include "widgets/commons/avatars.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
@@ -246,13 +245,12 @@ QCoro::Task<void> DesktopWorkspacePopupState::chooseWorkspace(int row)
         reopenHome();
         co_return;
     }
-    const core::AliveGuard alive(this);
     setBusy(true);
-    const bool joined = co_await joining.acceptInvitation(chosen.entry);
-    if (!alive)
+    const auto joined = co_await guarded(joining.acceptInvitation(chosen.entry));
+    if (!joined)
         co_return;
     setBusy(false);
-    if (!joined)
+    if (!*joined)
         co_return; // told through the joining state's failure, the popup stays
     container()->get<ToastHelper>().showSuccess(S::current().toast_join_workspace_success());
     reopenHome();
@@ -262,13 +260,12 @@ QCoro::Task<void> DesktopWorkspacePopupState::create()
 {
     if (!container() || state().busy)
         co_return;
-    const core::AliveGuard alive(this);
     setBusy(true);
-    const bool created = co_await container()->get<JoinWorkspaceProvider>().create();
-    if (!alive)
+    const auto created = co_await guarded(container()->get<JoinWorkspaceProvider>().create());
+    if (!created)
         co_return;
     setBusy(false);
-    if (!created)
+    if (!*created)
         co_return; // a failure was told; the popup stays open
     container()->get<ToastHelper>().showSuccess(S::current().toast_create_workspace_success());
     reopenHome();

@@ -1,7 +1,6 @@
 #include "pages/auth/join_workspace/providers/join_workspace_provider.h"
 
 #include "app/storage/cache_auth.h"
-#include "core/coro.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "pages/setting/members/members_provider.h"
@@ -29,11 +28,6 @@ QCoro::Task<T> withServiceMessage(QCoro::Task<T> task)
             throw;
         throw std::runtime_error(refusal.messageText().toStdString());
     }
-}
-
-QCoro::Task<void> withoutResult(QCoro::Task<bool> task)
-{
-    co_await std::move(task);
 }
 
 } // namespace
@@ -72,13 +66,11 @@ QCoro::Task<bool> JoinWorkspaceProvider::createWorkspace()
         setAppLoading(false);
         co_return false;
     }
-    const core::AliveGuard alive(this);
     // A new identifier: the switch resets the workspace state, this one
     // included. The overlay stays until the new list is in.
     m_container.get<CacheAuth>().saveOriginalWorkspace(*answer->data);
     setAppLoading(true);
-    co_await m_container.get<WorkspaceListModel>().getWorkspaces();
-    if (alive)
+    if (co_await guarded(core::acrossResets, m_container.get<WorkspaceListModel>().getWorkspaces()))
         setAppLoading(false);
     co_return true;
 }
@@ -108,9 +100,9 @@ QCoro::Task<bool> JoinWorkspaceProvider::create()
 {
     if (!m_container.get<WorkspaceListModel>().canCreateWorkspace())
         co_return false;
-    const core::AliveGuard alive(this);
-    const bool created = co_await createWorkspace();
-    if (!alive || !created)
+    // The new workspace is a switch: this state is reset on the way.
+    const auto created = co_await guarded(core::acrossResets, createWorkspace());
+    if (!created || !*created)
         co_return false;
     if (!m_container.isDesktop()) {
         auto &analytics = m_container.get<AnalyticsService>();
@@ -133,10 +125,10 @@ QCoro::Task<void> JoinWorkspaceProvider::enterWorkspace(models::OrgInviteRespons
 
 QCoro::Task<bool> JoinWorkspaceProvider::acceptInvitation(models::OrgInviteResponse entry)
 {
-    const core::AliveGuard alive(this);
-    const bool joined = co_await joinWorkspace(entry.id.value_or(QString()));
-    if (!alive)
+    const auto answered = co_await guarded(core::acrossResets, joinWorkspace(entry.id.value_or(QString())));
+    if (!answered)
         co_return false;
+    const bool joined = *answered;
     if (joined) {
         // Only what the invitation showed: no member total, nothing else.
         models::OrgInviteResponse joinedWorkspace;
@@ -159,31 +151,27 @@ QCoro::Task<void> JoinWorkspaceProvider::reloadCurrentWorkspace()
     // Both states belong to the workspace and outlive the row that chose
     // it, which is gone once home shows: the detail is reloaded whether or
     // not the row is still there, so home never shows the previous detail.
-    // The container outlives this provider but not the process's end: the
-    // members state it owns tells whether it is still there after the wait.
-    core::Container &container = m_container;
-    auto &members = container.get<MembersProvider>();
-    const core::AliveGuard containerAlive(&members);
+    // The choice itself may have switched the workspace (a reset of this
+    // state); only the end of the run stops the reload.
     const models::PageRequest firstPage{1, MembersProvider::kFirstPageSize};
-    co_await members.getMembers(firstPage);
-    if (!containerAlive)
+    if (!co_await guarded(core::acrossResets, m_container.get<MembersProvider>().getMembers(firstPage)))
         co_return;
-    co_await container.get<ProfileProvider>().fetchOrganizationDetail();
+    co_await m_container.get<ProfileProvider>().fetchOrganizationDetail();
 }
 
 void JoinWorkspaceProvider::startCreate()
 {
-    core::spawn(withoutResult(create()), "create workspace");
+    run(core::acrossResets, create(), [](bool) {});
 }
 
 void JoinWorkspaceProvider::startEnter(const models::OrgInviteResponse &entry)
 {
-    core::spawn(enterWorkspace(entry), "enter workspace");
+    run(core::acrossResets, enterWorkspace(entry), [] {});
 }
 
 void JoinWorkspaceProvider::startAccept(const models::OrgInviteResponse &entry)
 {
-    core::spawn(withoutResult(acceptInvitation(entry)), "accept invitation");
+    run(core::acrossResets, acceptInvitation(entry), [](bool) {});
 }
 
 void JoinWorkspaceProvider::choose(const models::OrgInviteResponse &entry, bool invited)
@@ -196,7 +184,7 @@ void JoinWorkspaceProvider::choose(const models::OrgInviteResponse &entry, bool 
 
 void JoinWorkspaceProvider::startMemberCount()
 {
-    core::spawn(fetchMemberCount(), "count members");
+    run(fetchMemberCount(), [] {});
 }
 
 } // namespace kestrum

@@ -16,7 +16,6 @@
 #include "widgets/commons/dialog_host.h"
 
 #include <QCoro/QCoroTask>
-#include <QPointer>
 #include <QUrl>
 
 namespace kestrum {
@@ -60,7 +59,7 @@ void SignInScreenProvider::signInWithEmail(const QString &text)
 {
     if (!canSignIn(text))
         return;
-    runEmailSignIn(text);
+    run(runEmailSignIn(text), [] {});
 }
 
 QCoro::Task<void> SignInScreenProvider::runEmailSignIn(QString email)
@@ -76,16 +75,19 @@ void SignInScreenProvider::signInWithGoogle()
 {
     if (state().isLoading || m_googleRunning)
         return;
-    runGoogleSignIn();
+    run(runGoogleSignIn(), [] {});
 }
 
 QCoro::Task<void> SignInScreenProvider::runGoogleSignIn()
 {
-    QPointer<SignInScreenProvider> self(this);
     m_googleRunning = true;
-    const auto signedIn = co_await guarded(loginSNS());
-    if (self)
-        self->m_googleRunning = false;
+    // The flow ends for this state even after a reset (its outcome is then
+    // dropped: the inner wait); only a state that is gone is not told.
+    const auto ended = co_await guarded(core::acrossResets, guarded(loginSNS()));
+    if (!ended)
+        co_return;
+    m_googleRunning = false;
+    const std::optional<bool> &signedIn = *ended;
     if (!signedIn || !signInShown())
         co_return;
     if (!*signedIn) {
@@ -101,31 +103,29 @@ QCoro::Task<void> SignInScreenProvider::runGoogleSignIn()
 
 QCoro::Task<void> SignInScreenProvider::offerWebSignIn()
 {
-    QPointer<SignInScreenProvider> self(this);
     DialogHost &dialogs = m_container.get<DialogHost>();
     const S &texts = S::current();
     // The dialog's task is made before it is awaited: GCC 12 destroys the
-    // temporaries of a co_await expression (the callbacks and the QPointer
+    // temporaries of a co_await expression (the callbacks and the pointers
     // they hold) twice, which broke the heap once the dialog was dismissed.
+    // The buttons close the dialog; they reach this state while it exists.
     QCoro::Task<QVariant> dialog = dialogs.showConfirmation(
         texts.dialog_register_failure_title(), texts.dialog_register_failure_message(), texts.btn_open_web(),
         texts.btn_cancel(),
-        [self, &dialogs](int id) {
-            if (self)
-                self->setErrorType();
+        [&dialogs, setError = whileAlive([this] { setErrorType(); }),
+         openWeb = whileAlive([this] { openWebSignIn(); })](int id) {
+            setError();
             dialogs.close(id, true);
-            if (self)
-                self->openWebSignIn();
+            openWeb();
         },
-        [self, &dialogs](int id) {
-            if (self)
-                self->setErrorType();
+        [&dialogs, setError = whileAlive([this] { setErrorType(); })](int id) {
+            setError();
             dialogs.close(id, false);
         });
-    const QVariant result = co_await std::move(dialog);
+    const auto result = co_await guarded(core::acrossResets, std::move(dialog));
     // Closed by a tap beside it.
-    if (self && result.isNull())
-        self->setErrorType();
+    if (result && result->isNull())
+        setErrorType();
 }
 
 QCoro::Task<bool> SignInScreenProvider::sendEmailMagicLink(QString email)

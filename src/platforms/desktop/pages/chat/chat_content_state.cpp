@@ -3,7 +3,6 @@
 #include "app/storage/cache_auth.h"
 #include "core/clock.h"
 #include "core/container.h"
-#include "core/coro.h"
 #include "core/logging.h"
 #include "models/domain/tool_selected.h"
 #include "models/remote/agent_response/agent_response.h"
@@ -70,7 +69,7 @@ void ChatContentState::started()
     attach();
     // A conversation asked for before the container was known.
     if (state().conversationId && state().mode == ContentMode::Resolving)
-        core::spawn(resolve(*state().conversationId), "open conversation");
+        run(resolve(*state().conversationId), [] {});
 }
 
 void ChatContentState::attach()
@@ -92,16 +91,14 @@ void ChatContentState::attach()
             &ChatContentState::stateChanged);
     connect(&chat, &ChatProvider::stateChanged, this, &ChatContentState::stateChanged);
     Q_EMIT conversationChanged();
-    core::spawn(handOverLater(), "chat hand-over");
-    core::spawn(loadModels(), "chat models");
+    run(handOverLater(), [] {});
+    run(loadModels(), [] {});
 }
 
 QCoro::Task<void> ChatContentState::loadModels()
 {
-    core::AliveGuard alive(this);
-    const quint64 generation = this->generation();
-    const bool loaded = co_await container()->get<ChatProvider>().getChatSettings();
-    if (!alive || !loaded || !isCurrent(generation))
+    const auto loaded = co_await guarded(container()->get<ChatProvider>().getChatSettings());
+    if (!loaded || !*loaded)
         co_return;
     // The history may have come before the models it names.
     restoreModelFromMessages();
@@ -331,7 +328,7 @@ void ChatContentState::open(const QString &conversationId)
     attachSession(nullptr, QString());
     if (container()) {
         container()->get<ChatProvider>().clearMessages();
-        core::spawn(resolve(conversationId), "open conversation");
+        run(resolve(conversationId), [] {});
     }
 }
 
@@ -393,32 +390,31 @@ QCoro::Task<std::optional<models::AgentResponse>> ChatContentState::fetchAgent(Q
 
 QCoro::Task<void> ChatContentState::resolve(QString conversationId)
 {
-    const quint64 ticket = m_open.take();
-    core::AliveGuard alive(this);
-    const quint64 generation = this->generation();
-    const auto stillWanted = [&] {
-        return alive && isCurrent(generation) && m_open.isLatest(ticket) && state().conversationId == conversationId;
-    };
-    const std::optional<QString> agentId = co_await lookUpAgentId(conversationId);
-    if (!stillWanted())
+    // Each step goes on while this is the newest open (m_open: a newer
+    // open, a new conversation or a reset drops it) of the conversation
+    // still shown.
+    const auto lookedUp = co_await guarded(m_open, lookUpAgentId(conversationId));
+    if (!lookedUp || state().conversationId != conversationId)
         co_return;
+    const std::optional<QString> agentId = *lookedUp;
     QString agentName = kAssistantName;
     bool resolved = agentId && !agentId->isEmpty();
     if (resolved && *agentId != defaultAgentId()) {
-        const std::optional<models::AgentResponse> agent = co_await fetchAgent(*agentId);
-        if (!stillWanted())
+        const auto agent = co_await guarded(m_open, fetchAgent(*agentId));
+        if (!agent || state().conversationId != conversationId)
             co_return;
-        resolved = agent.has_value();
-        if (agent)
-            agentName = agent->name;
+        resolved = agent->has_value();
+        if (*agent)
+            agentName = (*agent)->name;
     }
     if (!resolved) {
         // Classic (or of an agent that is gone): the stored history, read-only.
         update([](ChatContentUIModel &next) { next.mode = ContentMode::Classic; });
         if (!agentId || agentId->isEmpty()) {
             const QString workspace = workspaceId();
-            co_await container()->get<ChatProvider>().getListMessage(conversationId, workspace, true);
-            if (stillWanted())
+            ChatProvider &chat = container()->get<ChatProvider>();
+            if (co_await guarded(m_open, chat.getListMessage(conversationId, workspace, true))
+                && state().conversationId == conversationId)
                 restoreModelFromMessages();
         }
         co_return;
@@ -429,11 +425,12 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
         next.agentName = agentName;
         next.isLoadingHistory = true;
     });
-    chat::AgentChatSession *session = co_await container()->get<AgentChatProvider>().openConversation(conversationId);
-    if (!stillWanted())
+    AgentChatProvider &agents = container()->get<AgentChatProvider>();
+    const auto session = co_await guarded(m_open, agents.openConversation(conversationId));
+    if (!session || state().conversationId != conversationId)
         co_return;
     update([](ChatContentUIModel &next) { next.isLoadingHistory = false; });
-    attachSession(session, *agentId);
+    attachSession(*session, *agentId);
     restoreModelFromAgentHistory();
 }
 
@@ -521,15 +518,13 @@ void ChatContentState::cancel()
 
 QCoro::Task<void> ChatContentState::handOverLater()
 {
-    core::AliveGuard alive(this);
-    co_await container()->clock().sleep(kHandOverDelayMs);
-    if (!alive)
+    // Whatever was handed over goes to this content, also after a reset.
+    if (!co_await guarded(core::acrossResets, container()->clock().sleep(kHandOverDelayMs)))
         co_return;
     takePendingMessage();
     if (!takePendingFile())
         co_return;
-    co_await container()->clock().sleep(kFileFocusDelayMs);
-    if (alive)
+    if (co_await guarded(core::acrossResets, container()->clock().sleep(kFileFocusDelayMs)))
         Q_EMIT promptFocusRequested();
 }
 
@@ -604,23 +599,21 @@ void ChatContentState::loadOlder()
     if (isClassic()) {
         ChatProvider &chat = container()->get<ChatProvider>();
         if (chat.state().hasMoreMessages && !chat.state().isLoadingMore)
-            core::spawn(chat.loadMoreMessages(id, workspaceId()), "older classic messages");
+            run(chat.loadMoreMessages(id, workspaceId()), [] {});
         return;
     }
     const AgentChatUIModel &history = container()->get<AgentChatProvider>().state();
     if (state().mode != ContentMode::Agent || !m_session || history.conversationId != id || !history.hasMoreMessages
         || history.isLoadingMore)
         return;
-    core::spawn(loadOlderAgent(id), "older agent messages");
+    run(loadOlderAgent(id), [] {});
 }
 
 QCoro::Task<void> ChatContentState::loadOlderAgent(QString conversationId)
 {
-    core::AliveGuard alive(this);
-    const quint64 generation = this->generation();
     AgentChatProvider &agents = container()->get<AgentChatProvider>();
-    co_await agents.loadMoreMessages(conversationId);
-    if (!alive || !isCurrent(generation) || !m_session || state().conversationId != conversationId)
+    if (!co_await guarded(agents.loadMoreMessages(conversationId)) || !m_session
+        || state().conversationId != conversationId)
         co_return;
     // The older page goes before what the session shows; the messages
     // shown, an answer streaming among them, stay as they are.
@@ -632,17 +625,18 @@ QCoro::Task<void> ChatContentState::loadOlderAgent(QString conversationId)
 void ChatContentState::deleteConversation()
 {
     if (state().conversationId)
-        core::spawn(runDelete(*state().conversationId), "delete conversation");
+        run(runDelete(*state().conversationId), [] {});
 }
 
 QCoro::Task<void> ChatContentState::runDelete(QString conversationId)
 {
-    core::AliveGuard alive(this);
+    HomeProvider &home = container()->get<HomeProvider>();
     const QString workspace = workspaceId();
-    const bool deleted = co_await container()->get<HomeProvider>().deleteConversation(conversationId, workspace);
-    if (!alive)
+    // The outcome is told even after a workspace switch.
+    const auto deleted = co_await guarded(core::acrossResets, home.deleteConversation(conversationId, workspace));
+    if (!deleted)
         co_return;
-    if (!deleted) {
+    if (!*deleted) {
         Q_EMIT notice(QStringLiteral("Failed to delete conversation"), false);
         co_return;
     }

@@ -3,7 +3,6 @@
 #include "app/storage/cache_auth.h"
 #include "core/clock.h"
 #include "core/container.h"
-#include "core/coro.h"
 #include "pages/home/home_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/chat/conversation_list_model.h"
@@ -30,7 +29,7 @@ void ChatScreenState::started()
     attach();
     if (m_beginPending) {
         m_beginPending = false;
-        core::spawn(firstLoad(!m_lastRequested.isEmpty()), "conversation list");
+        run(firstLoad(!m_lastRequested.isEmpty()), [] {});
     }
 }
 
@@ -44,7 +43,7 @@ void ChatScreenState::attach()
     m_debounce = container()->clock().createTimer();
     m_debounce->setSingleShot(true);
     connect(m_debounce.get(), &core::ClockTimer::timeout, this, [this] {
-        core::spawn(runSearch(m_pendingKeyword), "conversation search");
+        run(runSearch(m_pendingKeyword), [] {});
     });
     Q_EMIT conversationsChanged();
     Q_EMIT listChanged();
@@ -93,19 +92,16 @@ void ChatScreenState::begin(const QString &conversationId, int newConversationTr
         m_beginPending = true;
         return;
     }
-    core::spawn(firstLoad(!conversationId.isEmpty()), "conversation list");
+    run(firstLoad(!conversationId.isEmpty()), [] {});
 }
 
 QCoro::Task<void> ChatScreenState::firstLoad(bool clearNavigation)
 {
     if (!container())
         co_return;
-    core::AliveGuard alive(this);
-    const quint64 generation = this->generation();
     const models::PageRequest firstPage{1, kPageSize};
     const QString workspace = workspaceId();
-    co_await container()->get<HomeProvider>().getListConversation(workspace, firstPage);
-    if (!alive || !isCurrent(generation))
+    if (!co_await guarded(container()->get<HomeProvider>().getListConversation(workspace, firstPage)))
         co_return;
     update([](ChatScreenUIModel &next) { next.entered = true; });
     if (clearNavigation)
@@ -171,21 +167,18 @@ void ChatScreenState::requestFirstPage(std::optional<QString> keyword)
 {
     if (!container())
         return;
-    core::spawn(container()->get<HomeProvider>().getListConversation(workspaceId(), {1, kPageSize}, std::move(keyword)),
-                "conversation list");
+    const models::PageRequest firstPage{1, kPageSize};
+    run(container()->get<HomeProvider>().getListConversation(workspaceId(), firstPage, std::move(keyword)), [] {});
 }
 
 QCoro::Task<void> ChatScreenState::runSearch(QString keyword)
 {
     if (!container())
         co_return;
-    const quint64 ticket = m_search.take();
-    core::AliveGuard alive(this);
-    const quint64 generation = this->generation();
+    HomeProvider &home = container()->get<HomeProvider>();
     const models::PageRequest firstPage{1, kPageSize};
     const QString workspace = workspaceId();
-    co_await container()->get<HomeProvider>().getListConversation(workspace, firstPage, keyword);
-    if (!alive || !isCurrent(generation) || !m_search.isLatest(ticket))
+    if (!co_await guarded(m_search, home.getListConversation(workspace, firstPage, keyword)))
         co_return;
     update([](ChatScreenUIModel &next) { next.isSearching = false; });
 }
@@ -198,9 +191,9 @@ void ChatScreenState::listScrolled(qreal offset, qreal maxOffset)
     if (!home.state().hasMoreConversations || home.state().isLoadingMore || home.state().isLoading)
         return;
     const QString keyword = m_searchText.trimmed();
-    core::spawn(home.loadMoreConversations(workspaceId(), kPageSize,
-                                           keyword.isEmpty() ? std::nullopt : std::optional<QString>(keyword)),
-                "more conversations");
+    run(home.loadMoreConversations(workspaceId(), kPageSize,
+                                   keyword.isEmpty() ? std::nullopt : std::optional<QString>(keyword)),
+        [] {});
 }
 
 void ChatScreenState::selectConversation(const QString &conversationId)
@@ -231,44 +224,45 @@ void ChatScreenState::streamingCompleted(const QString &conversationId)
 {
     if (conversationId.isEmpty() || !container())
         return;
-    core::spawn(container()->get<HomeProvider>().refreshConversationDetails(conversationId, workspaceId()),
-                "conversation refresh");
+    run(container()->get<HomeProvider>().refreshConversationDetails(conversationId, workspaceId()), [] {});
 }
 
 void ChatScreenState::renameConversation(const QString &conversationId, const QString &title)
 {
-    core::spawn(runRename(conversationId, title), "conversation rename");
+    run(runRename(conversationId, title), [] {});
 }
 
 QCoro::Task<void> ChatScreenState::runRename(QString conversationId, QString title)
 {
     if (!container() || conversationId.isEmpty())
         co_return;
-    core::AliveGuard alive(this);
+    HomeProvider &home = container()->get<HomeProvider>();
     const QString workspace = workspaceId();
-    const bool renamed = co_await container()->get<HomeProvider>().updateConversation(conversationId, workspace, title);
-    if (!alive)
+    // The outcome is told even after a workspace switch.
+    const auto renamed = co_await guarded(core::acrossResets, home.updateConversation(conversationId, workspace, title));
+    if (!renamed)
         co_return;
-    Q_EMIT renameFinished(renamed);
-    Q_EMIT notice(renamed ? QStringLiteral("Conversation renamed") : QStringLiteral("Failed to rename conversation"),
+    Q_EMIT renameFinished(*renamed);
+    Q_EMIT notice(*renamed ? QStringLiteral("Conversation renamed") : QStringLiteral("Failed to rename conversation"),
                   false);
 }
 
 void ChatScreenState::deleteConversation(const QString &conversationId)
 {
-    core::spawn(runDelete(conversationId), "conversation delete");
+    run(runDelete(conversationId), [] {});
 }
 
 QCoro::Task<void> ChatScreenState::runDelete(QString conversationId)
 {
     if (!container() || conversationId.isEmpty())
         co_return;
-    core::AliveGuard alive(this);
+    HomeProvider &home = container()->get<HomeProvider>();
     const QString workspace = workspaceId();
-    const bool deleted = co_await container()->get<HomeProvider>().deleteConversation(conversationId, workspace);
-    if (!alive)
+    // The outcome is told even after a workspace switch.
+    const auto deleted = co_await guarded(core::acrossResets, home.deleteConversation(conversationId, workspace));
+    if (!deleted)
         co_return;
-    if (!deleted) {
+    if (!*deleted) {
         Q_EMIT notice(QStringLiteral("Failed to delete conversation"), false);
         co_return;
     }
