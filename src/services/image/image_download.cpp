@@ -1,10 +1,13 @@
 #include "services/image/image_download.h"
 
-#include <QCoro/QCoroNetworkReply>
+#include "core/clock.h"
+#include "core/watched_reply.h"
+
 #include <QCoro/QCoroTask>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPointer>
+
+#include <memory>
 
 namespace kestrum {
 
@@ -14,30 +17,45 @@ bool isRemoteImageUrl(const QUrl &url)
     return url.isValid() && !url.host().isEmpty() && (scheme == u"http" || scheme == u"https");
 }
 
-QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl url, qint64 maxBytes, int timeoutMs)
+QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl url, qint64 maxBytes, int timeoutMs,
+                                         core::Clock &clock)
 {
     if (!isRemoteImageUrl(url))
         co_return ImageDownload{{}, QStringLiteral("not an http or https address")};
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(5);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply *reply = manager.get(request);
+    const std::chrono::milliseconds quiet(timeoutMs);
+    core::WatchedReply watched(manager.get(request), core::ReplyLimits::all(quiet), clock);
+    QNetworkReply *reply = watched.reply();
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maxBytes](qint64 received, qint64 total) {
         if (received > maxBytes || total > maxBytes) {
             reply->setProperty("tooLarge", true);
             reply->abort();
         }
     });
-    QPointer<QNetworkReply> guard(reply);
-    co_await qCoro(reply).waitForFinished(std::chrono::milliseconds(timeoutMs + 1000));
-    if (!guard)
-        co_return ImageDownload{{}, QStringLiteral("the request went away")};
+    // A picture that keeps trickling in still ends a second after the limit.
+    bool overdue = false;
+    const std::unique_ptr<core::ClockTimer> deadline = clock.createTimer();
+    deadline->setSingleShot(true);
+    QObject::connect(deadline.get(), &core::ClockTimer::timeout, deadline.get(),
+                     [&overdue, canceller = watched.canceller()] {
+                         overdue = true;
+                         canceller.cancel();
+                     });
+    deadline->start(timeoutMs + 1000);
+    co_await watched.finished();
+    deadline->stop();
+    reply = watched.reply();
     ImageDownload result;
-    if (reply->property("tooLarge").toBool())
+    if (!reply)
+        result.error = QStringLiteral("the request went away");
+    else if (reply->property("tooLarge").toBool())
         result.error = QStringLiteral("the picture is too large");
-    else if (!reply->isFinished())
+    else if (overdue || watched.end() == core::WatchedReply::End::TimedOut)
         result.error = QStringLiteral("the picture did not arrive in time");
+    else if (watched.end() == core::WatchedReply::End::Cancelled)
+        result.error = QStringLiteral("the request went away");
     else if (reply->error() != QNetworkReply::NoError)
         result.error = QStringLiteral("the picture could not be fetched (network error %1)").arg(int(reply->error()));
     else if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -45,10 +63,7 @@ QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl ur
         result.error = QStringLiteral("the picture could not be fetched (status %1)").arg(status);
     else
         result.bytes = reply->readAll();
-    if (!reply->isFinished())
-        reply->abort();
-    reply->deleteLater();
-    co_return result;
+    co_return result; // the watch lets the reply go
 }
 
 } // namespace kestrum

@@ -11,6 +11,10 @@ template <typename T>
 class Task;
 }
 
+namespace kestrum::core {
+class Clock;
+}
+
 namespace kestrum {
 
 // The bytes of one remote picture, or why there are none.
@@ -25,8 +29,10 @@ struct ImageDownload {
 bool isRemoteImageUrl(const QUrl &url);
 
 // Fetches `url` with `manager`: at most `maxBytes` (a longer answer is cut
-// off and fails), within `timeoutMs`, following at most five redirects
-// that never leave https for http.
-QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl url, qint64 maxBytes, int timeoutMs);
+// off and fails), following at most five redirects that never leave https
+// for http. It fails when nothing moves for `timeoutMs` or the whole answer
+// takes a second longer than that; the time comes from `clock`.
+QCoro::Task<ImageDownload> downloadImage(QNetworkAccessManager &manager, QUrl url, qint64 maxBytes, int timeoutMs,
+                                         core::Clock &clock);
 
 } // namespace kestrum

@@ -12,7 +12,6 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QQuickTextureFactory>
 #include <QStandardPaths>
 #include <QUrl>
@@ -70,7 +69,8 @@ bool looksLikePicture(const QByteArray &bytes)
 } // namespace
 
 NetworkImageLoader::NetworkImageLoader(core::Container &container)
-    : m_container(container)
+    : core::ScopedState(this, core::Scope::App)
+    , m_container(container)
     , m_cacheFolder(defaultCacheFolder(container))
     , m_maxCacheBytes(NetworkImageDiskCache::kDefaultMaxBytes)
 {
@@ -135,17 +135,20 @@ void NetworkImageLoader::lookedUp(const QString &url, const QByteArray &bytes, b
         fetch(url);
 }
 
-QCoro::Task<void> NetworkImageLoader::fetch(QString url)
+void NetworkImageLoader::fetch(const QString &url)
 {
     ++m_networkFetches;
-    QPointer<NetworkImageLoader> self(this);
-    const ImageDownload download = co_await downloadImage(m_manager, QUrl(url), kMaxDownloadBytes, kTimeoutMs);
-    if (!self)
-        co_return;
+    run(downloadImage(m_manager, QUrl(url), kMaxDownloadBytes, kTimeoutMs, m_container.clock()),
+        [this, url](ImageDownload download) { downloaded(url, download); },
+        [this, url](const QString &message) { fail(url, message); });
+}
+
+void NetworkImageLoader::downloaded(const QString &url, const ImageDownload &download)
+{
     if (!download.ok()) {
         qCDebug(lcNet) << "a picture could not be loaded:" << download.error;
         fail(url, download.error);
-        co_return;
+        return;
     }
     const QByteArray bytes = download.bytes;
     if (looksLikePicture(bytes))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/container.h"
+#include "core/scoped_state.h"
 
 #include <QHash>
 #include <QImage>
@@ -15,14 +16,10 @@
 #include <atomic>
 #include <memory>
 
-namespace QCoro {
-template <typename T>
-class Task;
-}
-
 namespace kestrum {
 
 class NetworkImageDiskCache;
+struct ImageDownload;
 
 // One picture on its way to an Image item. Finished exactly once, from any
 // thread, with a picture or a reason.
@@ -61,7 +58,8 @@ private:
 // (one request per address at a time, however many items ask). The index
 // and files are used on one worker thread and pictures decode on others, so
 // neither a slow disk nor a huge or broken picture stalls the interface.
-class NetworkImageLoader : public QObject {
+// Downloads deliver only while the loader exists; nothing resets it.
+class NetworkImageLoader : public QObject, public core::ScopedState {
     Q_OBJECT
 public:
     static constexpr qint64 kMaxDownloadBytes = 20LL * 1024 * 1024;
@@ -95,6 +93,11 @@ public:
 Q_SIGNALS:
     void fetched(const QString &url);
 
+protected:
+    void resetState() override {}
+    // Every download hands its failure to its waiters.
+    void reportFailure(const QString &) override {}
+
 private:
     struct Waiter {
         NetworkImageResponse *response;
@@ -102,7 +105,8 @@ private:
     };
     void start(NetworkImageResponse *response, const QString &url, const QSize &requestedSize);
     void lookedUp(const QString &url, const QByteArray &bytes, bool hit);
-    QCoro::Task<void> fetch(QString url);
+    void fetch(const QString &url);
+    void downloaded(const QString &url, const ImageDownload &download);
     void deliver(const QString &url, const QByteArray &bytes);
     void fail(const QString &url, const QString &error);
     NetworkImageDiskCache &cache(); // worker thread only
