@@ -83,7 +83,7 @@ KeychainSecretStore::KeychainSecretStore(QString service, std::chrono::milliseco
 {
 }
 
-QCoro::Task<SecretReadResult> KeychainSecretStore::read(QString key)
+QCoro::Task<SecretReadResult> KeychainSecretStore::readEntry(QString key)
 {
     if (const SecretStatus reach = co_await m_bus.probe(); reach != SecretStatus::Ok)
         co_return SecretReadResult{reach, QString()};
@@ -104,7 +104,7 @@ QCoro::Task<SecretReadResult> KeychainSecretStore::read(QString key)
     co_return SecretReadResult{status, QString()};
 }
 
-QCoro::Task<SecretStatus> KeychainSecretStore::write(QString key, QString secret)
+QCoro::Task<SecretStatus> KeychainSecretStore::writeEntry(QString key, QString secret)
 {
     if (const SecretStatus reach = co_await m_bus.probe(); reach != SecretStatus::Ok)
         co_return reach;
@@ -114,7 +114,7 @@ QCoro::Task<SecretStatus> KeychainSecretStore::write(QString key, QString secret
     co_return finish(co_await runJob(job, m_timeout), "writing");
 }
 
-QCoro::Task<SecretStatus> KeychainSecretStore::remove(QString key)
+QCoro::Task<SecretStatus> KeychainSecretStore::removeEntry(QString key)
 {
     if (const SecretStatus reach = co_await m_bus.probe(); reach != SecretStatus::Ok)
         co_return reach;
@@ -150,7 +150,7 @@ QCoro::Task<SecretStatus> KeychainSecretStore::remove(QString key)
     co_return after.locked.isEmpty() ? SecretStatus::Failed : SecretStatus::Denied;
 }
 
-QCoro::Task<SecretStatus> KeychainSecretStore::unlock(QString key)
+QCoro::Task<SecretStatus> KeychainSecretStore::unlockEntry(QString key)
 {
     if (const SecretStatus reach = co_await m_bus.probe(); reach != SecretStatus::Ok)
         co_return reach;

@@ -24,10 +24,11 @@ public:
     QString name() const override { return QStringLiteral("secret store (Secret Service)"); }
     bool isAvailable() const override { return true; }
 
-    QCoro::Task<SecretReadResult> read(QString key) override;
-    QCoro::Task<SecretStatus> write(QString key, QString secret) override;
-    QCoro::Task<SecretStatus> remove(QString key) override;
-    QCoro::Task<SecretStatus> unlock(QString key) override;
+protected:
+    QCoro::Task<SecretReadResult> readEntry(QString key) override;
+    QCoro::Task<SecretStatus> writeEntry(QString key, QString secret) override;
+    QCoro::Task<SecretStatus> removeEntry(QString key) override;
+    QCoro::Task<SecretStatus> unlockEntry(QString key) override;
 
 private:
     QString m_service;

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace QCoro {
 template <typename T>
 class Task;
@@ -33,23 +35,43 @@ struct SecretReadResult {
 // nowhere else). Every operation is asynchronous and ends with a status; a
 // failure is never a plain-text fallback. This base class is the store of a
 // machine without one: every operation reports `Unavailable`.
+//
+// Operations complete in the order they were called: one runs at a time,
+// and the next starts once the one before it has ended and its caller has
+// its status. So a delete called right after a write finds the written
+// entry, and a write called right after a delete is not deleted by it.
+// Stores implement the `…Entry` operations, which never overlap.
 class SecretStore : public PlatformService {
 public:
+    SecretStore();
+    ~SecretStore() override;
+
     QString name() const override { return QStringLiteral("secret store"); }
     bool isAvailable() const override { return false; }
 
-    virtual QCoro::Task<SecretReadResult> read(QString key);
-    virtual QCoro::Task<SecretStatus> write(QString key, QString secret);
+    QCoro::Task<SecretReadResult> read(QString key);
+    QCoro::Task<SecretStatus> write(QString key, QString secret);
     // Deleting a key that holds nothing ends with `NotFound`; a key whose
     // entry is locked away ends with `Denied` (the entry stays).
-    virtual QCoro::Task<SecretStatus> remove(QString key);
+    QCoro::Task<SecretStatus> remove(QString key);
     // Asks the store to unlock the entry under `key` (and where a new one
     // would go), through the desktop's own prompt. `Ok` once it is unlocked;
     // `Denied` when the person refused or no prompt could be shown.
-    virtual QCoro::Task<SecretStatus> unlock(QString key);
+    QCoro::Task<SecretStatus> unlock(QString key);
 
     // A short English name of a status for the log (never the secret).
     static const char *describe(SecretStatus status);
+
+protected:
+    virtual QCoro::Task<SecretReadResult> readEntry(QString key);
+    virtual QCoro::Task<SecretStatus> writeEntry(QString key, QString secret);
+    virtual QCoro::Task<SecretStatus> removeEntry(QString key);
+    virtual QCoro::Task<SecretStatus> unlockEntry(QString key);
+
+private:
+    class Line;
+    class Turn;
+    std::shared_ptr<Line> m_line;
 };
 
 } // namespace kestrum::platform

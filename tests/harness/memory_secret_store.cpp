@@ -15,13 +15,37 @@ void MemorySecretStore::hold(bool held)
         Q_EMIT m_gate.opened();
 }
 
-QCoro::Task<void> MemorySecretStore::waitWhileHeld()
+// The gate opens only when something was held: a waiter resumes on the next
+// turn of the event loop, and a second opening before that would resume it
+// twice.
+void MemorySecretStore::holdWrites(bool held)
 {
-    while (m_held)
+    const bool release = m_writesHeld && !held;
+    m_writesHeld = held;
+    if (release)
+        Q_EMIT m_gate.opened();
+}
+
+void MemorySecretStore::holdDeletes(bool held)
+{
+    const bool release = m_deletesHeld && !held;
+    m_deletesHeld = held;
+    if (release)
+        Q_EMIT m_gate.opened();
+}
+
+QCoro::Task<void> MemorySecretStore::waitWhile(bool MemorySecretStore::*held)
+{
+    while (this->*held)
         co_await qCoro(&m_gate, &SecretStoreGate::opened);
 }
 
-QCoro::Task<SecretReadResult> MemorySecretStore::read(QString key)
+QCoro::Task<void> MemorySecretStore::waitWhileHeld()
+{
+    co_await waitWhile(&MemorySecretStore::m_held);
+}
+
+QCoro::Task<SecretReadResult> MemorySecretStore::readEntry(QString key)
 {
     co_await waitWhileHeld();
     m_operations << QStringLiteral("read ") + key;
@@ -35,7 +59,7 @@ QCoro::Task<SecretReadResult> MemorySecretStore::read(QString key)
     co_return SecretReadResult{SecretStatus::Ok, *it};
 }
 
-QCoro::Task<SecretStatus> MemorySecretStore::write(QString key, QString secret)
+QCoro::Task<SecretStatus> MemorySecretStore::writeEntry(QString key, QString secret)
 {
     co_await waitWhileHeld();
     m_operations << QStringLiteral("write ") + key;
@@ -43,11 +67,12 @@ QCoro::Task<SecretStatus> MemorySecretStore::write(QString key, QString secret)
         co_return *m_failure;
     if (m_locked)
         co_return SecretStatus::Denied;
+    co_await waitWhile(&MemorySecretStore::m_writesHeld);
     m_entries.insert(key, secret);
     co_return SecretStatus::Ok;
 }
 
-QCoro::Task<SecretStatus> MemorySecretStore::remove(QString key)
+QCoro::Task<SecretStatus> MemorySecretStore::removeEntry(QString key)
 {
     co_await waitWhileHeld();
     m_operations << QStringLiteral("remove ") + key;
@@ -57,11 +82,12 @@ QCoro::Task<SecretStatus> MemorySecretStore::remove(QString key)
         co_return SecretStatus::NotFound;
     if (m_locked)
         co_return SecretStatus::Denied;
+    co_await waitWhile(&MemorySecretStore::m_deletesHeld);
     m_entries.remove(key);
     co_return SecretStatus::Ok;
 }
 
-QCoro::Task<SecretStatus> MemorySecretStore::unlock(QString key)
+QCoro::Task<SecretStatus> MemorySecretStore::unlockEntry(QString key)
 {
     co_await waitWhileHeld();
     m_operations << QStringLiteral("unlock ") + key;

@@ -25,16 +25,16 @@ class MemorySecretStore : public platform::SecretStore {
 public:
     bool isAvailable() const override { return true; }
 
-    QCoro::Task<platform::SecretReadResult> read(QString key) override;
-    QCoro::Task<platform::SecretStatus> write(QString key, QString secret) override;
-    QCoro::Task<platform::SecretStatus> remove(QString key) override;
-    QCoro::Task<platform::SecretStatus> unlock(QString key) override;
-
     // From now on every operation ends with `status` and changes nothing
     // (std::nullopt: work again).
     void failWith(std::optional<platform::SecretStatus> status) { m_failure = status; }
     // While held, operations wait; letting go answers them in call order.
     void hold(bool held);
+    // The slower steps of a real keyring: while held, a write waits before
+    // its entry lands, and a delete, having found the entry, waits before
+    // it deletes what is then under the key.
+    void holdWrites(bool held);
+    void holdDeletes(bool held);
     // A locked store keeps its entries, but reading or deleting one and every
     // write end with `Denied`; a key without an entry still reads `NotFound`.
     void setLocked(bool locked) { m_locked = locked; }
@@ -48,13 +48,22 @@ public:
     const QStringList &operations() const { return m_operations; }
     void clearOperations() { m_operations.clear(); }
 
+protected:
+    QCoro::Task<platform::SecretReadResult> readEntry(QString key) override;
+    QCoro::Task<platform::SecretStatus> writeEntry(QString key, QString secret) override;
+    QCoro::Task<platform::SecretStatus> removeEntry(QString key) override;
+    QCoro::Task<platform::SecretStatus> unlockEntry(QString key) override;
+
 private:
     QCoro::Task<void> waitWhileHeld();
+    QCoro::Task<void> waitWhile(bool MemorySecretStore::*held);
 
     QHash<QString, QString> m_entries;
     QStringList m_operations;
     std::optional<platform::SecretStatus> m_failure;
     bool m_held = false;
+    bool m_writesHeld = false;
+    bool m_deletesHeld = false;
     bool m_locked = false;
     bool m_unlockGranted = true;
     SecretStoreGate m_gate;

@@ -30,6 +30,7 @@
 
 #include <csignal>
 #include <sys/types.h>
+#include <vector>
 
 using namespace kestrum;
 using platform::KeychainSecretStore;
@@ -392,6 +393,47 @@ private Q_SLOTS:
         QCOMPARE(QCoro::waitFor(store->read(key)).secret, QStringLiteral("secret"));
         QCOMPARE(QCoro::waitFor(store->remove(key)), SecretStatus::Ok);
         QCOMPARE(itemsUnder(key), std::make_pair(0, 0));
+    }
+
+    // Calls made one right after the other, none awaited first, complete in
+    // that order: a delete after a write finds the written entry, a write
+    // after a delete is not deleted by it.
+    void callsCompleteInCallOrder_data()
+    {
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("write, then delete") << QStringList{"write", "delete"} << "" << 0;
+        QTest::newRow("delete, then write") << QStringList{"delete", "write"} << "old" << 1;
+    }
+
+    void callsCompleteInCallOrder()
+    {
+        QFETCH(QStringList, calls);
+        QFETCH(QString, before);
+        QFETCH(int, kept);
+        const QString key = QStringLiteral("order ") + QString::fromUtf8(QTest::currentDataTag());
+        auto store = makeStore();
+        if (!before.isEmpty())
+            QCOMPARE(QCoro::waitFor(store->write(key, before)), SecretStatus::Ok);
+
+        QStringList ended;
+        const auto noteEnd = [](QCoro::Task<SecretStatus> call, QString name, QStringList *into) -> QCoro::Task<void> {
+            const SecretStatus status = co_await std::move(call);
+            into->append(name + QLatin1Char(' ') + QString::fromLatin1(platform::SecretStore::describe(status)));
+        };
+        std::vector<QCoro::Task<void>> running;
+        for (const QString &call : calls) {
+            running.push_back(noteEnd(call == QLatin1String("write") ? store->write(key, QStringLiteral("new"))
+                                                                      : store->remove(key),
+                                      call, &ended));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 15000);
+        QCOMPARE(ended, (QStringList{calls.at(0) + QStringLiteral(" ok"), calls.at(1) + QStringLiteral(" ok")}));
+        QCOMPARE(itemsUnder(key), std::make_pair(kept, 0));
+        if (kept)
+            QCOMPARE(QCoro::waitFor(store->read(key)).secret, QStringLiteral("new"));
+        QCoro::waitFor(store->remove(key));
     }
 
     // The whole road: a sign-out while the keyring is locked keeps the token,
