@@ -26,7 +26,7 @@
 namespace kestrum {
 
 namespace {
-const QUrl kRootView(QStringLiteral("qrc:/Kestrum/app/AppRoot.qml"));
+const QUrl kRootView(QStringLiteral("qrc:/Kestrum/widgets/AppRoot.qml"));
 
 // Runs one start-up step. A step that throws is logged and start-up goes on,
 // so that the window always reaches its root view.

@@ -1,9 +1,9 @@
 #include "app/device_type_detector.h"
 #include "app/routes/app_route.h"
 #include "app/routes/web_view_data_model.h"
-#include "app/routes/webview_state.h"
 #include "core/coro.h"
 #include "harness/test_registry.h"
+#include "pages/webview/webview_state.h"
 
 #include <QCoro/QCoroTask>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "app/routes/webview_state.h"
+#include "pages/webview/webview_state.h"
 
 #include "app/device_type_detector.h"
 #include "core/logging.h"
@@ -50,7 +50,7 @@ QQmlComponent *WebviewState::browser()
                        "    onLoadingChanged: (info) => pageState.setLoadStatus(info.status)\n"
                        "    onNavigationRequested: (request) => pageState.decideNavigation(request)\n"
                        "}\n",
-                       QUrl(QStringLiteral("qrc:/Kestrum/app/routes/WebviewBrowser.qml")));
+                       QUrl(QStringLiteral("qrc:/Kestrum/pages/webview/WebviewBrowser.qml")));
     if (m_browser->isError())
         qCWarning(lcApp) << "the web page's browser view is not available:" << m_browser->errorString();
     return m_browser;

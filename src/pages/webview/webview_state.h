@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/routes/webview_ui_model.h"
 #include "core/notifier.h"
+#include "pages/webview/webview_ui_model.h"
 
 #include <QObject>
 #include <QPointer>

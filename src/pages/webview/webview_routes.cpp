@@ -16,7 +16,7 @@ QVariantMap webviewProperties(const QVariant &arguments)
 
 std::vector<FeatureRoute> webviewRoutes()
 {
-    return {{AppRoute::kWebview, "app/routes/Webview.qml", "app/routes/Webview.qml", &webviewProperties}};
+    return {{AppRoute::kWebview, "pages/webview/Webview.qml", "pages/webview/Webview.qml", &webviewProperties}};
 }
 } // namespace
 
