@@ -97,7 +97,7 @@ public:
         return awaitFor(this, &lane, std::move(task), std::move(onFailure));
     }
     template <class T>
-    QCoro::Task<Guarded<T>> guarded(AcrossResets, QCoro::Task<T> task, FailureHandler onFailure = {})
+    QCoro::Task<Guarded<T>> guarded(const AcrossResets &, QCoro::Task<T> task, FailureHandler onFailure = {})
     {
         return awaitFor(this, nullptr, std::move(task), std::move(onFailure), true);
     }
@@ -116,7 +116,7 @@ public:
         detach(applyWhenWanted(this, &lane, std::move(task), std::move(apply), std::move(onFailure)));
     }
     template <class T, class Apply>
-    void run(AcrossResets, QCoro::Task<T> task, Apply apply, FailureHandler onFailure = {})
+    void run(const AcrossResets &, QCoro::Task<T> task, Apply apply, FailureHandler onFailure = {})
     {
         detach(applyWhenWanted(this, nullptr, std::move(task), std::move(apply), std::move(onFailure), true));
     }

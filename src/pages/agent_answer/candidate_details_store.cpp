@@ -102,7 +102,8 @@ QCoro::Task<void> CandidateDetailsStore::ensureFolderTree(QSet<QString> needed)
         co_return;
     if (m_treeLoading) {
         // One load at a time for every card: wait for the running one.
-        if (!co_await guarded(core::acrossResets, treeLoadEnded(this)) || allNamed(needed))
+        const bool ended = co_await guarded(core::acrossResets, treeLoadEnded(this));
+        if (!ended || allNamed(needed))
             co_return;
     }
     m_treeLoading = true;

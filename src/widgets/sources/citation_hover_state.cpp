@@ -108,7 +108,8 @@ QCoro::Task<void> CitationHoverState::lookUp(QString docId, std::optional<Enrich
 {
     // The pause and the request are of one lane: a later hover or the
     // pointer leaving drops both.
-    if (!co_await guarded(m_lane, container()->clock().sleep(kPauseMs)))
+    const bool waited = co_await guarded(m_lane, container()->clock().sleep(kPauseMs));
+    if (!waited)
         co_return;
     if (!m_api)
         m_api = std::make_unique<api::DocumentApi>(*container());

@@ -43,7 +43,8 @@ QCoro::Task<void> ConfirmAgeSheetState::runConfirm()
         models::OrgInviteResponse chosen = m_workspaces.first();
         WorkspaceListModel &list = container.get<WorkspaceListModel>();
         // A failed load keeps the rows the list already had.
-        if (!co_await guarded(list.getWorkspaces()))
+        const bool listed = co_await guarded(list.getWorkspaces());
+        if (!listed)
             co_return;
         for (const models::OrgInviteResponse &entry : list.ownWorkspaces()) {
             if (entry.id == chosen.id) {

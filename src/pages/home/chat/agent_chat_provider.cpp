@@ -115,7 +115,8 @@ bool AgentChatProvider::hasSession(const QString &key) const
 
 QCoro::Task<AgentChatSession *> AgentChatProvider::openConversation(QString conversationId)
 {
-    if (!co_await guarded(getConversationMessages(conversationId)))
+    const bool loaded = co_await guarded(getConversationMessages(conversationId));
+    if (!loaded)
         co_return nullptr; // gone, or signed out or switched meanwhile
     AgentChatSession &opened = session(conversationId);
     if (state().conversationId == conversationId && !state().errorMessage)

@@ -70,7 +70,8 @@ QCoro::Task<bool> JoinWorkspaceProvider::createWorkspace()
     // included. The overlay stays until the new list is in.
     m_container.get<CacheAuth>().saveOriginalWorkspace(*answer->data);
     setAppLoading(true);
-    if (co_await guarded(core::acrossResets, m_container.get<WorkspaceListModel>().getWorkspaces()))
+    const bool listed = co_await guarded(core::acrossResets, m_container.get<WorkspaceListModel>().getWorkspaces());
+    if (listed)
         setAppLoading(false);
     co_return true;
 }
@@ -154,7 +155,9 @@ QCoro::Task<void> JoinWorkspaceProvider::reloadCurrentWorkspace()
     // The choice itself may have switched the workspace (a reset of this
     // state); only the end of the run stops the reload.
     const models::PageRequest firstPage{1, MembersProvider::kFirstPageSize};
-    if (!co_await guarded(core::acrossResets, m_container.get<MembersProvider>().getMembers(firstPage)))
+    MembersProvider &members = m_container.get<MembersProvider>();
+    const bool reloaded = co_await guarded(core::acrossResets, members.getMembers(firstPage));
+    if (!reloaded)
         co_return;
     co_await m_container.get<ProfileProvider>().fetchOrganizationDetail();
 }

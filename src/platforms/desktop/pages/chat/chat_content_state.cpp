@@ -413,8 +413,8 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
         if (!agentId || agentId->isEmpty()) {
             const QString workspace = workspaceId();
             ChatProvider &chat = container()->get<ChatProvider>();
-            if (co_await guarded(m_open, chat.getListMessage(conversationId, workspace, true))
-                && state().conversationId == conversationId)
+            const bool loaded = co_await guarded(m_open, chat.getListMessage(conversationId, workspace, true));
+            if (loaded && state().conversationId == conversationId)
                 restoreModelFromMessages();
         }
         co_return;
@@ -519,12 +519,14 @@ void ChatContentState::cancel()
 QCoro::Task<void> ChatContentState::handOverLater()
 {
     // Whatever was handed over goes to this content, also after a reset.
-    if (!co_await guarded(core::acrossResets, container()->clock().sleep(kHandOverDelayMs)))
+    const bool waited = co_await guarded(core::acrossResets, container()->clock().sleep(kHandOverDelayMs));
+    if (!waited)
         co_return;
     takePendingMessage();
     if (!takePendingFile())
         co_return;
-    if (co_await guarded(core::acrossResets, container()->clock().sleep(kFileFocusDelayMs)))
+    const bool focusWaited = co_await guarded(core::acrossResets, container()->clock().sleep(kFileFocusDelayMs));
+    if (focusWaited)
         Q_EMIT promptFocusRequested();
 }
 
@@ -612,8 +614,8 @@ void ChatContentState::loadOlder()
 QCoro::Task<void> ChatContentState::loadOlderAgent(QString conversationId)
 {
     AgentChatProvider &agents = container()->get<AgentChatProvider>();
-    if (!co_await guarded(agents.loadMoreMessages(conversationId)) || !m_session
-        || state().conversationId != conversationId)
+    const bool loaded = co_await guarded(agents.loadMoreMessages(conversationId));
+    if (!loaded || !m_session || state().conversationId != conversationId)
         co_return;
     // The older page goes before what the session shows; the messages
     // shown, an answer streaming among them, stay as they are.

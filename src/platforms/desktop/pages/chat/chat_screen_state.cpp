@@ -101,7 +101,8 @@ QCoro::Task<void> ChatScreenState::firstLoad(bool clearNavigation)
         co_return;
     const models::PageRequest firstPage{1, kPageSize};
     const QString workspace = workspaceId();
-    if (!co_await guarded(container()->get<HomeProvider>().getListConversation(workspace, firstPage)))
+    const bool loaded = co_await guarded(container()->get<HomeProvider>().getListConversation(workspace, firstPage));
+    if (!loaded)
         co_return;
     update([](ChatScreenUIModel &next) { next.entered = true; });
     if (clearNavigation)
@@ -178,7 +179,8 @@ QCoro::Task<void> ChatScreenState::runSearch(QString keyword)
     HomeProvider &home = container()->get<HomeProvider>();
     const models::PageRequest firstPage{1, kPageSize};
     const QString workspace = workspaceId();
-    if (!co_await guarded(m_search, home.getListConversation(workspace, firstPage, keyword)))
+    const bool found = co_await guarded(m_search, home.getListConversation(workspace, firstPage, keyword));
+    if (!found)
         co_return;
     update([](ChatScreenUIModel &next) { next.isSearching = false; });
 }
