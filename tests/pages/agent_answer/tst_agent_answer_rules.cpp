@@ -316,6 +316,49 @@ private Q_SLOTS:
         QCOMPARE(highlightForChip({}, u"1"_qs, QString()), CitationHighlight{});
     }
 
+    // The export note a result carries for the export card is never shown.
+    void shownResults_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("note after text")
+            << u"Saved the workbook.\n<!-- CODE_FILE_EXPORT_RESULT {\"id\":\"fx\",\"download_url\":\"u\"} -->"_qs
+            << u"Saved the workbook."_qs;
+        QTest::newRow("note over lines") << u"<!--\n CODE_FILE_EXPORT_RESULT\t{\"id\":\n\"f1\"}  \n-->"_qs << QString();
+        QTest::newRow("two notes") << u"a <!-- CODE_FILE_EXPORT_RESULT {} --> b <!-- CODE_FILE_EXPORT_RESULT {\"x\":1} -->"_qs
+                                   << u"a  b"_qs;
+        QTest::newRow("other comment stays") << u"x <!-- note -->"_qs << u"x <!-- note -->"_qs;
+        QTest::newRow("plain") << u"Fetched 3 pages"_qs << u"Fetched 3 pages"_qs;
+    }
+    void shownResults()
+    {
+        QFETCH(QString, result);
+        QTEST(shownResultText(result), "shown");
+    }
+
+    // The drawer's sources of an answer's citations, in their order.
+    void sourcesOfAnAnswer()
+    {
+        const QList<Json> citations{
+            json::parse(QByteArray(R"({"doc_id":"d1","title":"Plan","file_name":"plan.pdf","source_type":"document","snippet":"s"})")),
+            json::parse(QByteArray(R"("not an object")")),
+            json::parse(QByteArray(R"({"doc_id":"","url":"https://a.example/x","source_type":"web"})")),
+            json::parse(QByteArray(R"({"file_name":"notes.txt","url":"","source_type":"gdrive"})")),
+        };
+        const QList<models::EnrichedSource> sources = sourcesOfCitations(citations);
+        QCOMPARE(sources.size(), 3);
+        QCOMPARE(sources[0].docId, u"d1"_qs);
+        QCOMPARE(sources[0].fileName, u"Plan"_qs);
+        QCOMPARE(sources[0].snippet, u"s"_qs);
+        QCOMPARE(sources[1].docId, std::nullopt);
+        QCOMPARE(sources[1].fileName, u"Unknown"_qs);
+        QCOMPARE(sources[1].fileSrc, u"https://a.example/x"_qs);
+        QCOMPARE(sources[1].sourceType, models::SourceType::web);
+        QCOMPARE(sources[2].fileName, u"notes.txt"_qs);
+        QCOMPARE(sources[2].fileSrc, std::nullopt);
+        QCOMPARE(sources[2].sourceType, models::SourceType::googleDrive);
+    }
+
     void candidateTexts_data()
     {
         QTest::addColumn<qint64>("bytes");
