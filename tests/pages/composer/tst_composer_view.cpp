@@ -9,6 +9,7 @@
 #include "harness/test_registry.h"
 #include "pages/composer/composer_state.h"
 #include "pages/composer/knowledge_picker_state.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/apis/api_test_env.h"
 
 #include <QGuiApplication>
@@ -333,6 +334,28 @@ private Q_SLOTS:
         QCOMPARE(request.value(QStringLiteral("connectorType")).toString(), source);
         QVERIFY(request.contains(QStringLiteral("scopes")));
         QTRY_VERIFY(!scene.shows(QStringLiteral("plusConnector_gmail")));
+        // Until the connect flow is in place, the connector settings open.
+        const DesktopNavigationState &navigation = scene.env.container().get<DesktopNavigationProvider>().state();
+        QCOMPARE(navigation.currentDestination, DesktopNavigationDestinations::Settings);
+        QVERIFY(navigation.initialSettingsPage == SettingPageType::AiConnectors);
+    }
+
+    // "Create new agent" closes the agent menu and opens the agents
+    // destination with the create form asked for.
+    void createAgentFromAgentMenu()
+    {
+        ComposerScene scene;
+        QVERIFY(scene.load());
+        scene.state()->selectAgent(QStringLiteral("a1"), QStringLiteral("Research Agent"), true);
+        QTest::qWait(100);
+        QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("agent")));
+        QTRY_VERIFY(scene.shows(QStringLiteral("createAgent")));
+        QTest::qWait(100);
+        scene.click(scene.item(QStringLiteral("createAgent")));
+        QTRY_VERIFY(!scene.shows(QStringLiteral("createAgent")));
+        const DesktopNavigationState &navigation = scene.env.container().get<DesktopNavigationProvider>().state();
+        QCOMPARE(navigation.currentDestination, DesktopNavigationDestinations::Agents);
+        QVERIFY(navigation.shouldOpenCreateAgentForm);
     }
 
     void menusOpen_data()
