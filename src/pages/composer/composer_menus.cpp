@@ -144,8 +144,7 @@ QVariantList ComposerMenus::presetTemplates()
 {
     QVariantList presets;
     for (const FormTemplate kind : form_template::all()) {
-        presets.append(QVariantMap{{QStringLiteral("titleId"), QStringLiteral("form_template_") + form_template::value(kind)},
-                                   {QStringLiteral("icon"), form_template::getIcon(kind).asset.path}});
+        presets.append(QVariantMap{{QStringLiteral("icon"), form_template::getIcon(kind).asset.path}});
     }
     return presets;
 }

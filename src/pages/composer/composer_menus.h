@@ -43,8 +43,8 @@ public:
     Q_INVOKABLE static QVariantList toggledSelection(const QVariantList &selection, const QVariantMap &item,
                                                      bool multiple);
     Q_INVOKABLE static bool isSelected(const QVariantList &selection, const QString &id);
-    // The preset canvas templates in the composer's order: maps with
-    // "titleId" (the catalogue id of the title) and "icon".
+    // The icons of the preset canvas templates, in the composer's order
+    // (report, article, summary, script): maps with "icon".
     Q_INVOKABLE static QVariantList presetTemplates();
     // A message source's icon (its wire name: "web", "gmail", ...).
     Q_INVOKABLE static QString sourceIcon(const QString &source);

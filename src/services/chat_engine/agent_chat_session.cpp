@@ -104,7 +104,7 @@ void AgentChatSession::registerCanvasOf(const AgentMessageModel &message)
 
 bool AgentChatSession::send(QString agentId, api::AgentChatRequest request)
 {
-    if (isBusy())
+    if (isAnswering())
         return false;
     std::optional<QList<json::Json>> attachments;
     if (!request.attachments.isEmpty())

@@ -58,8 +58,8 @@ public:
     void prependHistory(const QList<AgentMessageModel> &older);
     // Sends a prompt to an agent. The request's conversation is the one
     // this session knows when the request names none. False (and nothing
-    // changes) while an answer runs. The user message shows the request's
-    // attachment maps.
+    // changes) while an answer runs or is being revealed. The user message
+    // shows the request's attachment maps.
     bool send(QString agentId, api::AgentChatRequest request);
     // Stops the answer being produced or revealed, if any.
     void cancel();

@@ -321,14 +321,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("note after text")
-            << u"Saved the workbook.\n<!-- CODE_FILE_EXPORT_RESULT {\"id\":\"fx\",\"download_url\":\"u\"} -->"_qs
-            << u"Saved the workbook."_qs;
-        QTest::newRow("note over lines") << u"<!--\n CODE_FILE_EXPORT_RESULT\t{\"id\":\n\"f1\"}  \n-->"_qs << QString();
-        QTest::newRow("two notes") << u"a <!-- CODE_FILE_EXPORT_RESULT {} --> b <!-- CODE_FILE_EXPORT_RESULT {\"x\":1} -->"_qs
-                                   << u"a  b"_qs;
-        QTest::newRow("other comment stays") << u"x <!-- note -->"_qs << u"x <!-- note -->"_qs;
-        QTest::newRow("plain") << u"Fetched 3 pages"_qs << u"Fetched 3 pages"_qs;
+        const QString note = QStringLiteral("<!-- CODE_FILE_EXPORT_RESULT ");
+        QTest::newRow("note after text") << QStringLiteral("Saved the workbook.\n") + note
+                                                 + QStringLiteral(R"({"id":"fx","download_url":"u"} -->)")
+                                          << QStringLiteral("Saved the workbook.");
+        QTest::newRow("note over lines") << QStringLiteral("<!--\n CODE_FILE_EXPORT_RESULT\t{\"id\":\n\"f1\"}  \n-->")
+                                         << QString();
+        QTest::newRow("two notes") << QStringLiteral("a ") + note + QStringLiteral(R"({} --> b )") + note
+                                          + QStringLiteral(R"({"x":1} -->)")
+                                   << QStringLiteral("a  b");
+        QTest::newRow("other comment stays") << QStringLiteral("x <!-- note -->") << QStringLiteral("x <!-- note -->");
+        QTest::newRow("plain") << QStringLiteral("Fetched 3 pages") << QStringLiteral("Fetched 3 pages");
     }
     void shownResults()
     {
@@ -341,8 +344,8 @@ private Q_SLOTS:
     {
         const QList<Json> citations{
             json::parse(QByteArray(R"({"doc_id":"d1","title":"Plan","file_name":"plan.pdf","source_type":"document","snippet":"s"})")),
-            json::parse(QByteArray(R"("not an object")")),
-            json::parse(QByteArray(R"({"doc_id":"","url":"https://a.example/x","source_type":"web"})")),
+            Json(42), // not an object
+            json::parse(QByteArray("{\"doc_id\":\"\",\"url\":\"https://a.example/x\",\"source_type\":\"web\"}")),
             json::parse(QByteArray(R"({"file_name":"notes.txt","url":"","source_type":"gdrive"})")),
         };
         const QList<models::EnrichedSource> sources = sourcesOfCitations(citations);

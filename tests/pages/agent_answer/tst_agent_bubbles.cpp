@@ -398,7 +398,7 @@ private Q_SLOTS:
     {
         FilenameCardState card;
         card.setResolution(models::FilenameResolution::fromJson(json::parse(QByteArray(
-            R"({"status":"ambiguous","query_text":"plan","candidates":[{"doc_id":"","file_name":"a.pdf"},)"
+            "{\"status\":\"ambiguous\",\"query_text\":\"plan\",\"candidates\":[{\"doc_id\":\"\",\"file_name\":\"a.pdf\"},"
             R"({"file_name":"b.pdf"},{"doc_id":"c","file_name":"c.pdf"}]})"))));
         const auto selectedRows = [&card] {
             int selected = 0;

@@ -77,10 +77,9 @@ private Q_SLOTS:
     {
         QStringList shown;
         for (const QVariant &entry : ComposerMenus::presetTemplates())
-            shown << entry.toMap().value(QStringLiteral("titleId")).toString() + u'|'
-                         + entry.toMap().value(QStringLiteral("icon")).toString().section(u'/', -1);
-        QCOMPARE(shown, (QStringList{u"form_template_report|report_new_icon.svg"_qs, u"form_template_article|article_icon.svg"_qs,
-                                     u"form_template_summary|summary_icon.svg"_qs, u"form_template_script|script_icon.svg"_qs}));
+            shown << entry.toMap().value(QStringLiteral("icon")).toString().section(u'/', -1);
+        QCOMPARE(shown, (QStringList{u"report_new_icon.svg"_qs, u"article_icon.svg"_qs, u"summary_icon.svg"_qs,
+                                     u"script_icon.svg"_qs}));
     }
 
     // The agent selector's icon and the send button's picture by state.

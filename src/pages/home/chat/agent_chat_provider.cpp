@@ -122,48 +122,48 @@ void AgentChatProvider::clearFileAttachments()
 
 namespace {
 
-QString nonEmpty(const std::optional<QString> &text)
+QString attachmentText(const std::optional<QString> &text)
 {
     return text.value_or(QString());
 }
 
 // Whether `held` stands for the same file as a source of `documentId` and
 // `storagePath`. An empty identifier matches nothing.
-bool sameFile(const FileUploadState &held, const QString &documentId, const QString &storagePath)
+bool holdsSameFile(const FileUploadState &held, const QString &documentId, const QString &storagePath)
 {
-    if (!documentId.isEmpty() && nonEmpty(held.documentId) == documentId)
+    if (!documentId.isEmpty() && attachmentText(held.documentId) == documentId)
         return true;
-    return !storagePath.isEmpty() && nonEmpty(held.storagePath) == storagePath;
+    return !storagePath.isEmpty() && attachmentText(held.storagePath) == storagePath;
 }
 
 } // namespace
 
 QCoro::Task<bool> AgentChatProvider::addSourceToChat(models::EnrichedSource source)
 {
-    QString storagePath = nonEmpty(source.storagePath);
+    QString storagePath = attachmentText(source.storagePath);
     if (storagePath.isEmpty())
-        storagePath = nonEmpty(source.fileSrc);
-    QString name = nonEmpty(source.fileName);
+        storagePath = attachmentText(source.fileSrc);
+    QString name = attachmentText(source.fileName);
     if (name.isEmpty())
-        name = nonEmpty(source.originalFilename);
+        name = attachmentText(source.originalFilename);
     if (name.isEmpty())
         name = QStringLiteral("Document");
     if (storagePath.isEmpty()) {
         qCWarning(lcState) << "Source has no storage path to add to chat:" << name;
         co_return false;
     }
-    const QString documentId = nonEmpty(source.docId);
+    const QString documentId = attachmentText(source.docId);
     const auto attached = [&] {
         const QList<FileUploadState> &held = state().fileAttachments;
         return std::any_of(held.cbegin(), held.cend(),
-                           [&](const FileUploadState &file) { return sameFile(file, documentId, storagePath); });
+                           [&](const FileUploadState &file) { return holdsSameFile(file, documentId, storagePath); });
     };
     if (attached()) {
         qCDebug(lcState) << "Source already added to chat:" << name;
         co_return false;
     }
-    QString address = nonEmpty(source.fileSrc);
-    if (address.isEmpty() && !nonEmpty(source.storagePath).isEmpty()) {
+    QString address = attachmentText(source.fileSrc);
+    if (address.isEmpty() && !attachmentText(source.storagePath).isEmpty()) {
         // The stored file is reached through a download address of its own.
         const auto signedAddress = co_await guarded(getPresignedDownloadUrl(storagePath));
         if (!signedAddress)

@@ -60,7 +60,7 @@ composer::ComposerAttachment composerAttachmentOf(const FileUploadState &file)
     return attachment;
 }
 
-QString firstNonEmpty(std::initializer_list<std::optional<QString>> texts)
+QString firstGivenText(std::initializer_list<std::optional<QString>> texts)
 {
     for (const std::optional<QString> &text : texts) {
         if (text && !text->isEmpty())
@@ -275,13 +275,13 @@ void ChatContentState::addSourceToChat(const QVariantMap &map)
     const models::EnrichedSource source = sources::sourceFromVariant(map);
     if (!isAgentMode()) {
         // A classic conversation's composer takes the source as it is.
-        const QString path = firstNonEmpty({source.storagePath, source.fileSrc});
+        const QString path = firstGivenText({source.storagePath, source.fileSrc});
         if (path.isEmpty())
             return;
         composer::ComposerAttachment attachment;
         attachment.path = path;
-        attachment.url = firstNonEmpty({source.fileSrc, path});
-        attachment.name = firstNonEmpty({source.fileName, source.originalFilename, QStringLiteral("Document")});
+        attachment.url = firstGivenText({source.fileSrc, path});
+        attachment.name = firstGivenText({source.fileName, source.originalFilename, QStringLiteral("Document")});
         attachment.sourceType = models::source_type::wireName(source.sourceType);
         attachment.documentId = source.docId.value_or(QString());
         m_composer->addAttachment(std::move(attachment));

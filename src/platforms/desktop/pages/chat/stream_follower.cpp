@@ -66,10 +66,23 @@ void StreamFollower::pin()
 
 void StreamFollower::onContentMoved()
 {
-    if (m_moving)
+    if (m_moving || m_checkQueued)
         return;
-    // Moved by someone else: follow on only from the end.
-    setFollowing(atEnd());
+    // Moved by someone else: follow on only from the end. Decided once the
+    // list has laid the move out: a list moves its content on its own while
+    // it places rows whose heights it had only estimated.
+    m_checkQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_checkQueued = false;
+            if (m_following && !atEnd())
+                setFollowing(false);
+            else if (!m_following && atEnd())
+                setFollowing(true);
+            pin();
+        },
+        Qt::QueuedConnection);
 }
 
 void StreamFollower::setFollowing(bool following)

@@ -52,6 +52,7 @@ private:
     QList<QMetaObject::Connection> m_links;
     bool m_following = false;
     bool m_moving = false; // a move of this object's own is under way
+    bool m_checkQueued = false;
 };
 
 } // namespace kestrum

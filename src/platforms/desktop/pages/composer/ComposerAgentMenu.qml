@@ -53,6 +53,7 @@ Popup {
     }
 
     Item {
+        anchors.fill: parent
         Flickable {
             anchors.fill: parent
             anchors.bottomMargin: 56

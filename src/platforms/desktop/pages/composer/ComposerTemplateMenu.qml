@@ -102,10 +102,12 @@ Popup {
                     delegate: ComposerMenuRow {
                         id: presetRow
                         required property var modelData
+                        required property int index
                         width: 220
                         verticalInset: 10
                         iconPath: presetRow.modelData.icon
-                        title: qsTrId(presetRow.modelData.titleId)
+                        title: [qsTrId("form_template_report"), qsTrId("form_template_article"),
+                            qsTrId("form_template_summary"), qsTrId("form_template_script")][presetRow.index]
                         selected: root.composer.templateLabel === presetRow.title
                         onTapped: { root.close(); root.composer.setTemplate(presetRow.title, false) }
                         AssetBuilder {

@@ -38,7 +38,8 @@ Popup {
         color: Theme.colors.barrierLight
     }
 
-    contentItem: Column {
+    Column {
+        width: root.availableWidth
         spacing: 16
 
         Item {

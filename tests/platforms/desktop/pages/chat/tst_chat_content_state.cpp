@@ -318,10 +318,11 @@ private Q_SLOTS:
         }
         QVERIFY(content.openAndSettle(QStringLiteral("aconv-1")));
         QVERIFY(content.state.isAgentMode());
+        const qsizetype shown = content.messages().size();
         QVERIFY(!content.state.conversation()->sendFollowUp(QStringLiteral("반차도 있나요?")));
         QTest::qWait(50);
         QCOMPARE(content.env.count("POST", kChatPath), 0);
-        QCOMPARE(content.messages().size(), 2);
+        QCOMPARE(content.messages().size(), shown);
     }
 
     // A source of an answer goes into the composer: through the agent chat

@@ -221,7 +221,7 @@ private Q_SLOTS:
 
         // The cited document's preview adds it to the next prompt.
         QQuickItem *firstCard = f.all(QStringLiteral("desktopSourceCard")).constFirst();
-        f.click(testing::itemsNamed(firstCard, QStringLiteral("sourceFileTap")).value(0));
+        f.click(testing::itemsNamed(firstCard, QStringLiteral("sourceFileBox")).value(0));
         QTRY_VERIFY(f.shows(QStringLiteral("sourcePreviewAddToChat")));
         QTest::qWait(200);
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-source-preview-") + lang).isEmpty());
@@ -263,9 +263,22 @@ private Q_SLOTS:
         f.click(classic);
         QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-104"));
         QTRY_VERIFY(f.content()->isClassic());
-        QTRY_VERIFY(f.shows(QStringLiteral("messageSources")));
+        // The sources button of an answer in sight, once the list has
+        // settled at its end.
+        QQuickItem *classicList = f.item(QStringLiteral("classicMessageList"));
+        const auto buttonInSight = [&]() -> QQuickItem * {
+            const QRectF shown = classicList->mapRectToScene(QRectF(0, 0, classicList->width(), classicList->height()));
+            for (QQuickItem *button : testing::itemsNamed(classicList, QStringLiteral("messageSources"))) {
+                const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+                if (button->isVisible() && shown.contains(centre))
+                    return button;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(buttonInSight());
         QTest::qWait(500);
-        f.click(f.item(QStringLiteral("messageSources")));
+        QVERIFY(buttonInSight());
+        f.click(buttonInSight());
         QTRY_VERIFY(f.shows(QStringLiteral("sourceDrawerPanel")));
         QTRY_COMPARE(f.all(QStringLiteral("desktopSourceCard")).size(), 1);
         f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));

@@ -5,6 +5,7 @@
 #include "harness/test_registry.h"
 #include "platforms/desktop/pages/chat/stream_follower.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
@@ -76,11 +77,13 @@ private Q_SLOTS:
         grow(800);
         m_follower.follow();
         m_list->setProperty("contentY", 100); // the person scrolls up
+        QCoreApplication::processEvents();
         QVERIFY(!m_follower.following());
         grow(300);
         QCOMPARE(contentY(), 100.0);
         // A small move near the end still counts as the end.
         m_list->setProperty("contentY", end() - StreamFollower::kEndSlack / 2);
+        QCoreApplication::processEvents();
         QVERIFY(m_follower.following());
         grow(120);
         QCOMPARE(contentY(), end());
