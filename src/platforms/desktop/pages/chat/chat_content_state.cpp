@@ -175,7 +175,6 @@ void ChatContentState::onReset()
 {
     m_open.take();
     attachSession(nullptr, QString());
-    m_draftKey.clear();
     if (container()) {
         update([&](ChatContentUIModel &next) {
             next.agentId = defaultAgentId();
@@ -321,8 +320,6 @@ void ChatContentState::attachSession(chat::AgentChatSession *session, const QStr
     // The conversation left goes with its answer: a running one stops.
     if (m_session && m_session != session && container())
         container()->get<AgentChatProvider>().closeSession(*m_session);
-    if (m_session != session)
-        m_draftKey.clear();
     agentview::AgentConversationModel *previous = m_conversation;
     m_session = session;
     m_conversation = nullptr;
@@ -342,8 +339,9 @@ void ChatContentState::attachSession(chat::AgentChatSession *session, const QStr
 
 chat::AgentChatSession &ChatContentState::newDraftSession()
 {
-    m_draftKey = QStringLiteral("draft:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return container()->get<AgentChatProvider>().session(m_draftKey);
+    // Known by a key of its own until the service names the conversation.
+    return container()->get<AgentChatProvider>().session(QStringLiteral("draft:")
+                                                         + QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
 void ChatContentState::onSessionChanged()

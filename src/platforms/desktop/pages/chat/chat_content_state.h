@@ -212,7 +212,6 @@ private:
     QPointer<composer::ComposerState> m_composer;
     QMetaObject::Connection m_composerAttachments;
     QPointer<chat::AgentChatSession> m_session;
-    QString m_draftKey;
     QList<QMetaObject::Connection> m_sessionLinks;
     agentview::AgentConversationModel *m_conversation = nullptr;
     ClassicMessageListModel *m_classic = nullptr;
