@@ -67,6 +67,11 @@ void citations(QByteArrayView input);
 // only from a GET line; an ID token is never empty.
 void signIn(QByteArrayView input);
 
+// The disk cache of network images: a program of writes, reads, removals,
+// reopenings and damage to its files and index keeps to an LRU cache with a
+// cap, and the folder holds no file the index does not know.
+void imageCache(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -85,6 +90,7 @@ inline constexpr Target kTargets[] = {
     {"answer_blocks", &answerBlocks},
     {"sign_in", &signIn},
     {"citations", &citations},
+    {"image_cache", &imageCache},
 };
 
 } // namespace kestrum::fuzz
