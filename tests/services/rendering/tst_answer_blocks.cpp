@@ -363,6 +363,7 @@ private Q_SLOTS:
         QTest::newRow("citation tokens and references")
             << u"One \u27E8CITE_1\u27E9.\n\n\u27E8CITE_2\u27E9 two.\n\n&#45; three\n\nFour [3].\n\nFive."_qs << true;
         QTest::newRow("trailing blanks before a cut") << "One.  \n\nTwo.\t\n\n\n\nThree." << true;
+        QTest::newRow("markdown escapes") << "Intro.\n\n\\# not a heading, \\*not emphasis\\*\n\n\\[2\\] and [3].\n\nEnd." << true;
     }
     void streamedMarkupRendersAsTheWhole()
     {
