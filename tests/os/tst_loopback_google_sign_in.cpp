@@ -204,7 +204,7 @@ private Q_SLOTS:
                                          << "";
         QTest::newRow("not http") << QByteArray("GET /callback SPDY/3\r\n\r\n") << false << "" << "";
         QTest::newRow("no line end") << QByteArray("GET /callback?code=x HTTP/1.1") << false << "" << "";
-        QTest::newRow("control byte") << QByteArray("GET /call\x01back HTTP/1.1\r\n\r\n") << false << "" << "";
+        QTest::newRow("control byte") << QByteArray("GET /call\x01" "back HTTP/1.1\r\n\r\n") << false << "" << "";
         QTest::newRow("escape of no hex digits") << QByteArray("GET /callback?code=%G1&state=s HTTP/1.1\r\n\r\n") << false
                                                  << "" << "";
         QTest::newRow("escape cut short") << QByteArray("GET /callback?code=ab%4 HTTP/1.1\r\n\r\n") << false << "" << "";
