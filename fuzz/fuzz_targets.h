@@ -67,6 +67,11 @@ void citations(QByteArrayView input);
 // only from a GET line; an ID token is never empty.
 void signIn(QByteArrayView input);
 
+// The drive screen's own answers (the first byte picks one: a folder
+// breadcrumb, the AI-processing progress): read in place and from a parsed
+// copy they fail alike or give the same record.
+void driveAnswers(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -85,6 +90,7 @@ inline constexpr Target kTargets[] = {
     {"answer_blocks", &answerBlocks},
     {"sign_in", &signIn},
     {"citations", &citations},
+    {"drive_answers", &driveAnswers},
 };
 
 } // namespace kestrum::fuzz
