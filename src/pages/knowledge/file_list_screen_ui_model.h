@@ -66,6 +66,15 @@ struct FileUploadItem {
     bool operator==(const FileUploadItem &) const = default;
 };
 
+// How one list of the state last changed, for the rows that follow it: a
+// revision that grows at every change, and the list's length before the
+// change when the change only appended items (-1 for any other change).
+struct ListChange {
+    int revision = 0;
+    int appendedFrom = -1;
+    bool operator==(const ListChange &) const = default;
+};
+
 struct FileListScreenUIModel {
     static inline const QString kDefaultSort = QStringLiteral("sourceCreatedAt");
     static inline const QString kDefaultOrder = QStringLiteral("desc");
@@ -131,6 +140,9 @@ struct FileListScreenUIModel {
     // None until the list's first page loaded.
     std::optional<int> pageSize;
     std::optional<int> pageSizeInFolder;
+    ListChange fileDataChange;
+    ListChange fileDataInFolderChange;
+    ListChange fileDataFilterChange;
 
     static FileListScreenUIModel getDefault() { return {}; }
     bool operator==(const FileListScreenUIModel &) const = default;

@@ -19,6 +19,7 @@ void KnowledgeItemRows::setSource(Source source)
     if (source == m_source)
         return;
     m_source = source;
+    m_revision = -1;
     follow();
 }
 
@@ -59,7 +60,7 @@ const QString &knowledgeIdOf(const models::KnowledgeDataResponse &item)
 
 void KnowledgeItemRows::resetState()
 {
-    m_applied.clear();
+    m_revision = -1;
     applyRows(QList<models::KnowledgeDataResponse>(), &knowledgeIdOf);
 }
 
@@ -71,11 +72,19 @@ void KnowledgeItemRows::follow()
     const QList<models::KnowledgeDataResponse> &list = m_source == Source::root     ? state.fileData
                                                        : m_source == Source::folder ? state.fileDataInFolder
                                                                                     : state.fileDataFilter;
+    const ListChange &change = m_source == Source::root     ? state.fileDataChange
+                               : m_source == Source::folder ? state.fileDataInFolderChange
+                                                            : state.fileDataFilterChange;
     // Most changes of the state leave this list alone (a flag, another list).
-    if (list.size() == m_applied.size() && list.constData() == m_applied.constData())
+    if (change.revision == m_revision)
         return;
-    m_applied = list;
-    applyRows(list, &knowledgeIdOf);
+    if (change.revision == m_revision + 1 && change.appendedFrom >= 0 && change.appendedFrom == rowCount()) {
+        // A page appended: its rows go in at the end, the others are untouched.
+        replaceRows(rowCount(), 0, list.mid(change.appendedFrom));
+    } else {
+        applyRows(list, &knowledgeIdOf);
+    }
+    m_revision = change.revision;
 }
 
 } // namespace kestrum

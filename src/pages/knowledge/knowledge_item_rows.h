@@ -52,8 +52,8 @@ private:
 
     QPointer<KnowledgeProvider> m_provider;
     Source m_source;
-    // The list last applied: an unchanged list (shared data) needs no diff.
-    QList<models::KnowledgeDataResponse> m_applied;
+    // The revision of the list last followed (ListChange); -1: none yet.
+    int m_revision = -1;
 };
 
 } // namespace kestrum

@@ -93,6 +93,14 @@ std::optional<QString> joinedFilterValues(const QStringList &values)
     return values.isEmpty() ? std::nullopt : std::optional(values.join(QStringLiteral(", ")));
 }
 
+// A list changed: `appendedFrom` is its length before, when items were only
+// appended.
+void touched(ListChange &change, qsizetype appendedFrom = -1)
+{
+    ++change.revision;
+    change.appendedFrom = int(appendedFrom);
+}
+
 std::optional<QString> searchKeywordOf(const std::optional<QString> &text)
 {
     if (!text || text->trimmed().isEmpty())
@@ -223,24 +231,29 @@ QCoro::Task<void> KnowledgeProvider::fetchKnowledgeList(KnowledgeListLoad load)
 void KnowledgeProvider::applyListAnswer(const KnowledgeListLoad &load, const QList<models::KnowledgeDataResponse> &items)
 {
     const ListKind kind = kindOf(load);
-    update([&](FileListScreenUIModel &next) {
+    // In place: a folder of many pages would be copied whole at every page.
+    edit([&](FileListScreenUIModel &next) {
         next.isLoading = false;
         next.isLoadingMore = false;
         if (kind == ListKind::filter) {
             next.fileDataFilter = items;
+            touched(next.fileDataFilterChange);
             return;
         }
         const bool inFolder = kind == ListKind::folder;
         QList<models::KnowledgeDataResponse> &list = inFolder ? next.fileDataInFolder : next.fileData;
+        ListChange &change = inFolder ? next.fileDataInFolderChange : next.fileDataChange;
         std::optional<int> &pageSize = inFolder ? next.pageSizeInFolder : next.pageSize;
         int &currentPage = inFolder ? next.currentPageInFolder : next.currentPage;
         bool &hasMore = inFolder ? next.hasMoreDataInFolder : next.hasMoreData;
         const bool reloadOfRange = load.page == 1 && load.coveredPages > 1;
         if (load.page == 1) {
             list = items;
+            touched(change);
         } else {
-            list.reserve(list.size() + items.size());
+            const qsizetype before = list.size();
             list.append(items);
+            touched(change, before);
         }
         hasMore = items.size() >= load.take;
         if (reloadOfRange) {
@@ -363,18 +376,27 @@ void KnowledgeProvider::setSelectedRagStatuses(const QStringList &statuses)
 
 void KnowledgeProvider::clearFileDataFilter()
 {
-    update([](FileListScreenUIModel &next) { next.fileDataFilter.clear(); });
+    edit([](FileListScreenUIModel &next) {
+        next.fileDataFilter.clear();
+        touched(next.fileDataFilterChange);
+    });
 }
 
 void KnowledgeProvider::clearFolderData()
 {
-    update([](FileListScreenUIModel &next) { next.fileDataInFolder.clear(); });
+    edit([](FileListScreenUIModel &next) {
+        next.fileDataInFolder.clear();
+        touched(next.fileDataInFolderChange);
+    });
 }
 
 template <class Change>
 void KnowledgeProvider::editList(bool inFolder, Change change)
 {
-    update([&](FileListScreenUIModel &next) { change(inFolder ? next.fileDataInFolder : next.fileData); });
+    edit([&](FileListScreenUIModel &next) {
+        change(inFolder ? next.fileDataInFolder : next.fileData);
+        touched(inFolder ? next.fileDataInFolderChange : next.fileDataChange);
+    });
 }
 
 void KnowledgeProvider::removeFileFromList(const QString &id, bool inFolder)
@@ -392,10 +414,12 @@ void KnowledgeProvider::removeFilesFromList(const QStringList &ids, bool inFolde
 
 void KnowledgeProvider::removeFileFromAllLists(const QString &id)
 {
-    update([&](FileListScreenUIModel &next) {
+    edit([&](FileListScreenUIModel &next) {
         const auto named = [&](const models::KnowledgeDataResponse &item) { return item.id == id; };
         next.fileData.removeIf(named);
         next.fileDataInFolder.removeIf(named);
+        touched(next.fileDataChange);
+        touched(next.fileDataInFolderChange);
     });
 }
 
