@@ -152,7 +152,7 @@ private:
     enum class ListKind { root, folder, filter };
     static ListKind kindOf(const KnowledgeListLoad &load);
     core::Lane &laneOf(ListKind kind);
-    // The lists' loads as the spec's filters give them.
+    // The lists' loads as the chosen filters give them.
     KnowledgeListLoad filteredLoad(std::optional<QString> parentId, int take) const;
     int pageSizeOf(bool inFolder) const;
     void logEvent(const QString &name, qint64 fileCount = -1);
