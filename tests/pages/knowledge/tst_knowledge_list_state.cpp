@@ -163,7 +163,7 @@ private Q_SLOTS:
 
         m_env->standin().faults().delay("GET", kList, 400);
         provider().setSelectedType(QStringLiteral("pdf"));
-        provider().applyFilters(std::nullopt);
+        QCoro::Task<void> old = provider().fetchKnowledgeList({.take = 50, .fileTypeGroup = QStringLiteral("pdf")});
         QTRY_COMPARE(listRequests().size(), 2);
         provider().setSelectedType(QStringLiteral("docx"));
         provider().applyFilters(std::nullopt);
@@ -172,7 +172,7 @@ private Q_SLOTS:
         const QStringList docx = idsOf(rows);
         for (const models::KnowledgeDataResponse &row : rows.rows())
             QVERIFY2(row.originalFilename.endsWith(u".docx"), qPrintable(row.originalFilename));
-        QTest::qWait(500); // the old filter's answer lands now
+        waitForTask(std::move(old)); // the old filter's answer has landed
         QCOMPARE(idsOf(rows), docx);
         QCOMPARE(provider().state().selectedType, std::optional(QStringLiteral("docx")));
         QCOMPARE(listRequests().at(1).queryValue(QStringLiteral("fileTypeGroup")), QStringLiteral("pdf"));
