@@ -76,6 +76,11 @@ void signIn(QByteArrayView input);
 // cap, and the folder holds no file the index does not know.
 void imageCache(QByteArrayView input);
 
+// The drive screen's own answers (the first byte picks one: a folder
+// breadcrumb, the AI-processing progress): read in place and from a parsed
+// copy they fail alike or give the same record.
+void driveAnswers(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -95,6 +100,7 @@ inline constexpr Target kTargets[] = {
     {"sign_in", &signIn},
     {"citations", &citations},
     {"image_cache", &imageCache},
+    {"drive_answers", &driveAnswers},
 };
 
 } // namespace kestrum::fuzz

@@ -87,6 +87,103 @@ public:
             Q_EMIT countChanged();
     }
 
+    // Turns the rows into `next` by differences only, never a reset: rows
+    // are matched by `keyOf(row)`; rows that went are removed, new rows are
+    // inserted where they stand, and matched rows whose value changed get
+    // dataChanged. A list that only grew or only shrank moves no other row.
+    template <class KeyOf>
+    void applyRows(QList<Row> next, KeyOf keyOf)
+    {
+        const qsizetype before = m_rows.size();
+        qsizetype prefix = 0;
+        while (prefix < m_rows.size() && prefix < next.size() && keyOf(m_rows.at(prefix)) == keyOf(next.at(prefix)))
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < m_rows.size() - prefix && suffix < next.size() - prefix
+               && keyOf(m_rows.at(m_rows.size() - 1 - suffix)) == keyOf(next.at(next.size() - 1 - suffix)))
+            ++suffix;
+        const qsizetype oldMiddle = m_rows.size() - prefix - suffix;
+        const qsizetype newMiddle = next.size() - prefix - suffix;
+        // Whether the keys of `inner` appear in `outer` in the same order.
+        const auto within = [&](const QList<Row> &inner, qsizetype innerCount, const QList<Row> &outer,
+                                qsizetype outerCount) {
+            qsizetype at = 0;
+            for (qsizetype i = 0; i < outerCount && at < innerCount; ++i) {
+                if (keyOf(outer.at(prefix + i)) == keyOf(inner.at(prefix + at)))
+                    ++at;
+            }
+            return at == innerCount;
+        };
+        if (oldMiddle > 0 && within(next, newMiddle, m_rows, oldMiddle)) {
+            // Only removals: take out the runs of rows that went, last first.
+            QList<bool> kept(oldMiddle, false);
+            for (qsizetype i = 0, at = 0; i < oldMiddle; ++i) {
+                if (at < newMiddle && keyOf(m_rows.at(prefix + i)) == keyOf(next.at(prefix + at))) {
+                    kept[i] = true;
+                    ++at;
+                }
+            }
+            for (qsizetype end = oldMiddle; end > 0;) {
+                if (kept[end - 1]) {
+                    --end;
+                    continue;
+                }
+                qsizetype start = end - 1;
+                while (start > 0 && !kept[start - 1])
+                    --start;
+                beginRemoveRows(QModelIndex(), int(prefix + start), int(prefix + end - 1));
+                m_rows.remove(prefix + start, end - start);
+                endRemoveRows();
+                end = start;
+            }
+        } else if (newMiddle > 0 && within(m_rows, oldMiddle, next, newMiddle)) {
+            // Only insertions: put in the runs of new rows where they stand.
+            for (qsizetype j = 0, at = 0; j < newMiddle;) {
+                if (at < oldMiddle && keyOf(next.at(prefix + j)) == keyOf(m_rows.at(prefix + j))) {
+                    ++j;
+                    ++at;
+                    continue;
+                }
+                qsizetype end = j + 1;
+                while (end < newMiddle && !(at < oldMiddle && keyOf(next.at(prefix + end)) == keyOf(m_rows.at(prefix + j))))
+                    ++end;
+                beginInsertRows(QModelIndex(), int(prefix + j), int(prefix + end - 1));
+                for (qsizetype k = j; k < end; ++k)
+                    m_rows.insert(prefix + k, next.at(prefix + k));
+                endInsertRows();
+                j = end;
+            }
+        } else if (oldMiddle > 0 || newMiddle > 0) {
+            if (oldMiddle > 0) {
+                beginRemoveRows(QModelIndex(), int(prefix), int(prefix + oldMiddle - 1));
+                m_rows.remove(prefix, oldMiddle);
+                endRemoveRows();
+            }
+            if (newMiddle > 0) {
+                beginInsertRows(QModelIndex(), int(prefix), int(prefix + newMiddle - 1));
+                for (qsizetype k = 0; k < newMiddle; ++k)
+                    m_rows.insert(prefix + k, next.at(prefix + k));
+                endInsertRows();
+            }
+        }
+        // The keys stand as in `next`: what changed in place.
+        for (qsizetype i = 0; i < m_rows.size();) {
+            if (m_rows.at(i) == next.at(i)) {
+                ++i;
+                continue;
+            }
+            qsizetype end = i;
+            while (end < m_rows.size() && !(m_rows.at(end) == next.at(end))) {
+                m_rows[end] = next.at(end);
+                ++end;
+            }
+            Q_EMIT dataChanged(index(int(i)), index(int(end - 1)));
+            i = end;
+        }
+        if (before != m_rows.size())
+            Q_EMIT countChanged();
+    }
+
 protected:
     virtual QVariant roleData(const Row &row, int role) const = 0;
     void resetState() override { setRows(QList<Row>()); }

@@ -91,6 +91,16 @@ public:
         setState(std::move(next));
     }
 
+    // Lets `change` edit the record where it is and tells the watchers. For
+    // records holding long lists that grow page by page: a copy would copy
+    // every item at every page.
+    template <class Change>
+    void edit(Change &&change)
+    {
+        std::forward<Change>(change)(m_state);
+        Q_EMIT stateChanged();
+    }
+
 protected:
     void resetState() override { setState(Model::getDefault()); }
 

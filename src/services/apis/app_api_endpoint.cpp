@@ -282,6 +282,16 @@ QString AppApiEndpoint::knowledgeDeleteForever() const
     return v1(u"/knowledge/forever");
 }
 
+QString AppApiEndpoint::knowledgeFolderBreadcrumb(const QString &folderId) const
+{
+    return v1(u"/knowledge/folder/"_s + segment(folderId) + u"/breadcrumb"_s);
+}
+
+QString AppApiEndpoint::knowledgeRagProgress() const
+{
+    return v1(u"/knowledge/rag-progress");
+}
+
 
 // Sharing and documents
 QString AppApiEndpoint::addMemberShareKnowledge() const

@@ -85,6 +85,9 @@ public:
     QString knowledgeTrash() const;
     QString knowledgeRestore() const;
     QString knowledgeDeleteForever() const;
+    // The drive screen's own: a folder's breadcrumb, the AI-processing progress
+    QString knowledgeFolderBreadcrumb(const QString &folderId) const;
+    QString knowledgeRagProgress() const;
 
     // Sharing and documents
     QString addMemberShareKnowledge() const;

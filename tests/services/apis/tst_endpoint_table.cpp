@@ -54,6 +54,9 @@ private slots:
         row("removeMember is V2", endpoint.removeMember(), "https://api.test/v2/organization/remove-member");
         row("listMembers is V1", endpoint.listMembers(), "https://api.test/v1/organization/list-member");
         row("listKnowledgeV3", endpoint.listKnowledgeV3(), "https://api.test/v3/knowledge/list");
+        row("knowledgeFolderBreadcrumb", endpoint.knowledgeFolderBreadcrumb(QStringLiteral("fo 1/2")),
+            "https://api.test/v1/knowledge/folder/fo%201%2F2/breadcrumb");
+        row("knowledgeRagProgress", endpoint.knowledgeRagProgress(), "https://api.test/v1/knowledge/rag-progress");
         row("sharePermissionsListUser", endpoint.sharePermissionsListUser(),
             "https://api.test/v3/documents/share/permissions");
         row("listAccessShareKnowledge V2", endpoint.listAccessShareKnowledge(),

@@ -1,5 +1,6 @@
 #include "routes/access.h"
 #include "account_data.h"
+#include "routes/drive_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 
@@ -33,9 +34,14 @@ static void registerDocumentRoutes(Server &server)
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         const std::string workspace = caller.workspace->value("id", "");
         for (const char *family : {"document", "knowledge"}) {
-            const Json &data = server.data()[QString::fromLatin1(family)];
-            for (const Json &document : data.value(std::string(family) == "document" ? "documents" : "items", Json::array())) {
-                if (document.value("id", "") != id || document.value("orgId", workspace) != workspace)
+            const bool stored = std::string(family) == "document";
+            Json &source = server.data()[QStringLiteral("document")];
+            if (stored && !source.contains("documents"))
+                continue;
+            const Json &documents = stored ? source["documents"] : drive::items(server);
+            for (const Json &document : documents) {
+                const bool named = document.value("id", "") == id || (!stored && document.value("documentId", "") == id);
+                if (!named || document.value("orgId", workspace) != workspace)
                     continue;
                 Json detail = document;
                 if (!detail.contains("fileUrl"))

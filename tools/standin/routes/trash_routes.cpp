@@ -1,6 +1,7 @@
 #include "routes/access.h"
 #include "account_data.h"
 #include "paging.h"
+#include "routes/drive_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 
@@ -19,8 +20,9 @@ Json &trashItems(Server &server)
 }
 
 // Takes the caller's entries named in the body (all of them with
-// "isDeleteAll": true) out of the trash; answers their counts.
-Json takeOut(Server &server, const account::Caller &caller, const Json &body)
+// "isDeleteAll": true) out of the trash; answers their counts. A restored
+// entry that was moved there from the drive goes back with what it held.
+Json takeOut(Server &server, const account::Caller &caller, const Json &body, bool restore)
 {
     std::set<std::string> ids;
     for (const Json &id : body.value("knowledgeIds", Json::array()))
@@ -33,6 +35,16 @@ Json takeOut(Server &server, const account::Caller &caller, const Json &body)
     for (auto it = items.begin(); it != items.end();) {
         if (it->value("orgId", "") == workspace && (all || ids.count(it->value("id", "")))) {
             ++(it->value("mimeType", "") == "folder" ? folders : documents);
+            Json &stash = drive::settings(server)["trashed"];
+            const std::string id = it->value("id", "");
+            if (stash.is_object() && stash.contains(id)) {
+                if (restore) {
+                    drive::items(server).push_back(stash[id]["item"]);
+                    for (const Json &inside : stash[id]["inside"])
+                        drive::items(server).push_back(inside);
+                }
+                stash.erase(id);
+            }
             it = items.erase(it);
         } else {
             ++it;
@@ -70,13 +82,13 @@ static void registerTrashRoutes(Server &server)
 
     serve(server, "POST", QStringLiteral("/v1/knowledge/restore"), Access::Member,
           [&server](const Request &request, const account::Caller &caller) {
-        const Json restored = takeOut(server, caller, request.json());
+        const Json restored = takeOut(server, caller, request.json(), true);
         return Response::json(Json{{"data", {{"success", true}, {"restored", restored}}}, {"status", true}}, 201);
     });
 
     serve(server, "DELETE", QStringLiteral("/v1/knowledge/forever"), Access::Member,
           [&server](const Request &request, const account::Caller &caller) {
-        const Json deleted = takeOut(server, caller, request.json());
+        const Json deleted = takeOut(server, caller, request.json(), false);
         return Response::json(Json{{"data", {{"success", true}, {"deleted", deleted}, {"failedAIServiceDeletes", Json::array()}}},
                                    {"status", true}});
     });

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "core/notifier.h"
+#include "pages/knowledge/file_list_screen_ui_model.h"
+#include "services/apis/knowledge/knowledge_api.h"
+
+#include <QObject>
+#include <qqmlintegration.h>
+
+#include <functional>
+#include <optional>
+
+namespace kestrum {
+
+// One load of a knowledge list page. Without `parentId` the top level, with
+// it that folder; `forFilter` puts the answer in the search or filter results
+// instead. `silent` loads without the loader.
+struct KnowledgeListLoad {
+    int page = 1;
+    int take = 30;
+    std::optional<QString> keyword;
+    std::optional<QString> type;
+    std::optional<QString> fileTypeGroup;
+    std::optional<QString> parentId;
+    std::optional<QString> tagsIds;
+    std::optional<QString> statuses;
+    std::optional<QString> startDate;
+    std::optional<QString> endDate;
+    std::optional<QString> sort;
+    std::optional<QString> order;
+    bool forFilter = false;
+    bool isLoadingMore = false;
+    bool silent = false;
+    // Set by the state: the load covers the first this many pages of the
+    // list at its page size, in one request (a silent reload).
+    int coveredPages = 1;
+};
+
+// The knowledge state of both layouts: the lists of the knowledge browser
+// with their filters, paging and sorting, the local edits after operations,
+// and the folder, delete, AI-processing and detail operations. Two
+// instances live for the run (fileList and folderDetail); both belong to the
+// workspace: a switch or a sign-out empties them, and an answer on its way
+// then changes nothing.
+//
+// Each list (top level, open folder, search results) keeps its own lane:
+// when loads of one list overlap, only the newest one's answer is applied.
+// A list keeps the page size of its first page for every further page and
+// refresh, and a silent reload of the first page while more pages are loaded
+// reloads all the loaded pages in one request, so the list neither shrinks
+// nor repeats items.
+class KnowledgeProvider : public core::Notifier<FileListScreenUIModel> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("held by the container")
+    Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
+    Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY stateChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY stateChanged)
+    Q_PROPERTY(bool hasActiveFilters READ hasActiveFilters NOTIFY stateChanged)
+public:
+    static constexpr int kHandheldPageSize = 30;
+    static constexpr int kDesktopPageSize = 50;
+    static inline const QString kFileList = QStringLiteral("fileList");
+    static inline const QString kFolderDetail = QStringLiteral("folderDetail");
+
+    KnowledgeProvider(core::Container &container, const QString &familyKey);
+
+    // The browser's state, and the second instance a workspace switch also
+    // resets.
+    static KnowledgeProvider &fileList(core::Container &container);
+    static KnowledgeProvider &folderDetail(core::Container &container);
+
+    bool isLoading() const { return state().isLoading; }
+    bool isLoadingMore() const { return state().isLoadingMore; }
+    QString errorText() const { return state().error.value_or(QString()); }
+    bool hasActiveFilters() const { return state().hasActiveFilters(); }
+
+    // Back to the default record; answers on their way are dropped.
+    Q_INVOKABLE void reset() { core::ScopedState::reset(); }
+
+    // --- Loading, paging and filters
+
+    // Loads one page. Never throws; a failure leaves the lists as they are
+    // and sets `error`.
+    QCoro::Task<void> fetchKnowledgeList(KnowledgeListLoad load);
+    // The next page of the top level (false) or of the open folder (true),
+    // with the current filters and sort; nothing while a page loads or when
+    // none is left.
+    QCoro::Task<void> loadMore(bool inFolder);
+    // Loads page 1 with the panel's filters (into the results when a search
+    // text is set), then calls `done` at once.
+    void applyFilters(std::optional<QString> folderId, std::function<void()> done = {});
+    // Empties every filter and loads page 1 again.
+    QCoro::Task<void> clearAllFilters(std::optional<QString> folderId = std::nullopt);
+    // Page 1 of the top level or of a folder with the current filters.
+    QCoro::Task<void> refreshCurrentView(std::optional<QString> parentId = std::nullopt, bool forceDefaultSort = false);
+    QCoro::Task<void> refresh() { return refreshCurrentView(); }
+    QCoro::Task<void> fetchWithDefaultSort(std::optional<QString> folderId = std::nullopt)
+    {
+        return refreshCurrentView(std::move(folderId), true);
+    }
+
+    void setSearchQuery(const std::optional<QString> &text);
+    void setSelectedSource(const std::optional<QString> &source);
+    void setSelectedType(const std::optional<QString> &type);
+    void setSelectedUpdated(const std::optional<QString> &period);
+    void setSelectedTags(const QStringList &tagIds);
+    void setSelectedRagStatuses(const QStringList &statuses);
+    void clearFileDataFilter();
+    void clearFolderData();
+
+    // --- Local edits after operations elsewhere (no request)
+
+    void removeFileFromList(const QString &id, bool inFolder);
+    void removeFilesFromList(const QStringList &ids, bool inFolder);
+    void removeFileFromAllLists(const QString &id);
+    void updateFileInList(const QString &id, bool inFolder, const std::optional<QString> &newName = std::nullopt,
+                          const std::optional<QList<models::Tag>> &newTags = std::nullopt,
+                          std::optional<bool> isShared = std::nullopt);
+    void updateFolderInList(const QString &id, const QString &newName);
+    void updateTagsForFiles(const QStringList &ids, const QList<models::Tag> &tags, bool inFolder);
+    // The items show "in_queue" at once after an AI build was asked for.
+    void updateFilesStatus(const QStringList &ids, bool inFolder);
+
+    // --- Operations (none throws)
+
+    QCoro::Task<std::optional<models::CreateFolderResponse>> createFolderKnowledge(
+        QString name, std::optional<QString> parentFolderId = std::nullopt, std::optional<bool> inheritParent = std::nullopt);
+    QCoro::Task<std::optional<models::CreateFolderResponse>> renameFolderKnowledge(QString id, QString newName);
+    QCoro::Task<std::optional<models::FolderBatchResponse>> createFolderBatch(QStringList paths, std::optional<bool> inheritParent,
+                                                                            std::optional<QString> parentFolderId,
+                                                                            QString rootFolderName);
+    // Moves to the trash. A full trash leaves `deleteFile` in error with the
+    // code "error.trash_full".
+    QCoro::Task<std::optional<models::DeleteFileResponse>> deleteFileKnowledge(QStringList documentIds,
+                                                                             QStringList folderIds);
+    QCoro::Task<bool> triggerRagBulk(QStringList knowledgeIds);
+    // Retries, then reloads the folder (or the top level) newest first, even
+    // when the retry failed.
+    QCoro::Task<void> retryChunking(QStringList documentIds, std::optional<QString> folderId);
+    QCoro::Task<void> retryChunkingSilent(QStringList documentIds);
+    // A failure keeps the previously loaded document.
+    QCoro::Task<void> fetchDocumentDetail(QString documentId);
+    QCoro::Task<void> trackActionKnowledge(QString documentId);
+    QCoro::Task<bool> addKnowledgeSample();
+
+    // Applies a list answer as if it came for `load` (the loads' own last
+    // step; the benchmark feeds pages through it).
+    void applyListAnswer(const KnowledgeListLoad &load, const QList<models::KnowledgeDataResponse> &items);
+
+private:
+    enum class ListKind { root, folder, filter };
+    static ListKind kindOf(const KnowledgeListLoad &load);
+    core::Lane &laneOf(ListKind kind);
+    // The lists' loads as the chosen filters give them.
+    KnowledgeListLoad filteredLoad(std::optional<QString> parentId, int take) const;
+    int pageSizeOf(bool inFolder) const;
+    void logEvent(const QString &name, qint64 fileCount = -1);
+    template <class Change>
+    void editList(bool inFolder, Change change);
+
+    core::Container &m_container;
+    api::KnowledgeApi m_api;
+    core::Lane m_rootLane;
+    core::Lane m_folderLane;
+    core::Lane m_filterLane;
+    core::Lane m_detailLane;
+};
+
+} // namespace kestrum
