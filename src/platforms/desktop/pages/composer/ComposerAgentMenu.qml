@@ -21,8 +21,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle {
         radius: 12
-        color: "white"
-        border.color: "#e9eaeb"
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
     }
 
     component AgentRow: ComposerMenuRow {
@@ -43,8 +43,8 @@ Popup {
         Text {
             visible: agentRow.chosen
             text: "✓"
-            font.pixelSize: 15
-            color: "#252b37"
+            font.pixelSize: Theme.fontSizes.px15
+            color: Theme.colors.gray800
         }
     }
 
@@ -63,8 +63,8 @@ Popup {
                     visible: root.agents.length === 0
                     padding: 16
                     text: qsTrId("agent_item_no_description")
-                    font.pixelSize: 13
-                    color: "#717680"
+                    font.pixelSize: Theme.fontSizes.px13
+                    color: Theme.colors.gray500
                 }
                 ComposerSectionLabel {
                     visible: root.sections.system.length > 0
@@ -79,7 +79,7 @@ Popup {
                     visible: root.sections.system.length > 0 && root.sections.custom.length > 0
                     width: parent.width
                     height: 1
-                    color: "#e9eaeb"
+                    color: Theme.colors.gray200
                 }
                 ComposerSectionLabel {
                     visible: root.agents.length > 0
@@ -91,8 +91,8 @@ Popup {
                     leftPadding: 16
                     bottomPadding: 8
                     text: qsTrId("agent_section_custom_empty")
-                    font.pixelSize: 13
-                    color: "#a4a7ae"
+                    font.pixelSize: Theme.fontSizes.px13
+                    color: Theme.colors.gray400
                 }
                 Repeater {
                     model: root.sections.custom
@@ -108,13 +108,13 @@ Popup {
             anchors.margins: 8
             height: 40
             radius: 8
-            border.color: "#d5d7da"
+            border.color: Theme.colors.gray300
             Text {
                 anchors.centerIn: parent
                 text: "+  " + qsTrId("agent_selector_create_new")
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizes.px14
                 font.weight: Font.Medium
-                color: "#252b37"
+                color: Theme.colors.gray800
             }
             MouseArea {
                 anchors.fill: parent

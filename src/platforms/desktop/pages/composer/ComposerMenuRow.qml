@@ -26,7 +26,7 @@ Rectangle {
 
     implicitWidth: 250
     implicitHeight: Math.max(column.implicitHeight, 22) + 2 * root.verticalInset
-    color: root.selected ? "#f3f4f6" : (hover.hovered ? "#fafafa" : "transparent")
+    color: root.selected ? Theme.colors.coolGray100 : (hover.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
     opacity: root.enabled ? 1 : 0.4
 
     HoverHandler {
@@ -40,8 +40,8 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: root.iconPath.length > 0 ? root.iconSize : 20
         text: root.iconPath.length > 0 ? "" : root.mark
-        font.pixelSize: 15
-        color: "#414651"
+        font.pixelSize: Theme.fontSizes.px15
+        color: Theme.colors.gray700
         horizontalAlignment: Text.AlignHCenter
     }
     AssetBuilder {
@@ -63,17 +63,17 @@ Rectangle {
             width: parent.width
             text: root.title
             elide: Text.ElideRight
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             font.weight: root.selected ? Font.DemiBold : Font.Medium
-            color: "#181d27"
+            color: Theme.colors.gray850
         }
         Text {
             visible: root.subtitle.length > 0
             width: parent.width
             text: root.subtitle
             elide: Text.ElideRight
-            font.pixelSize: 12
-            color: "#717680"
+            font.pixelSize: Theme.fontSizes.px12
+            color: Theme.colors.gray500
         }
     }
     Row {

@@ -25,7 +25,7 @@ Popup {
             width: 200
             height: providerColumn.implicitHeight + 8
             radius: 12
-            border.color: "#e9eaeb"
+            border.color: Theme.colors.gray200
             Column {
                 id: providerColumn
                 y: 4
@@ -42,7 +42,7 @@ Popup {
                         title: ({ "openai": "OpenAI", "google": "Google", "anthropic": "Anthropic" })[providerRow.modelData.provider]
                         selected: root.hoveredGroup === providerRow.index
                         onTapped: root.hoveredGroup = providerRow.index
-                        Text { text: "›"; font.pixelSize: 16; color: "#a4a7ae" }
+                        Text { text: "›"; font.pixelSize: Theme.fontSizes.px16; color: Theme.colors.gray400 }
                     }
                 }
             }
@@ -53,7 +53,7 @@ Popup {
             width: 240
             height: modelColumn.implicitHeight + 8
             radius: 12
-            border.color: "#e9eaeb"
+            border.color: Theme.colors.gray200
             Column {
                 id: modelColumn
                 y: 4
@@ -75,7 +75,7 @@ Popup {
                         Text {
                             visible: modelRow.selected
                             text: "✓"
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontSizes.px15
                         }
                     }
                 }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // The referenced conversation above the prompt: a chat mark and its title,
 // with a close mark when it can be closed.
@@ -20,16 +21,16 @@ Item {
         width: 180
         height: 44
         radius: 10
-        color: "#f5f5f5"
-        border.color: "#e9eaeb"
+        color: Theme.colors.gray100
+        border.color: Theme.colors.gray200
         Rectangle {
             x: 6
             anchors.verticalCenter: parent.verticalCenter
             width: 32
             height: 32
             radius: 6
-            color: "#a4a7ae"
-            Text { anchors.centerIn: parent; text: "✎"; color: "white" }
+            color: Theme.colors.gray400
+            Text { anchors.centerIn: parent; text: "✎"; color: Theme.colors.white }
         }
         Text {
             x: 46
@@ -37,7 +38,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             elide: Text.ElideRight
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizes.px13
         }
         Rectangle {
             visible: root.closable
@@ -46,8 +47,8 @@ Item {
             width: 16
             height: 16
             radius: 8
-            color: "#252b37"
-            Text { anchors.centerIn: parent; text: "×"; color: "white"; font.pixelSize: 11 }
+            color: Theme.colors.gray800
+            Text { anchors.centerIn: parent; text: "×"; color: Theme.colors.white; font.pixelSize: Theme.fontSizes.px11 }
             MouseArea { anchors.fill: parent; onClicked: root.closeRequested() }
         }
     }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // The small grey caption over a group of menu rows.
 Text {
@@ -7,6 +8,6 @@ Text {
     rightPadding: 16
     topPadding: 12
     bottomPadding: 4
-    font.pixelSize: 12
-    color: "#717680"
+    font.pixelSize: Theme.fontSizes.px12
+    color: Theme.colors.gray500
 }

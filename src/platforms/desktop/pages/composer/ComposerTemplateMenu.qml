@@ -26,7 +26,7 @@ Popup {
             width: 250
             height: mainColumn.implicitHeight + 8
             radius: 12
-            border.color: "#e9eaeb"
+            border.color: Theme.colors.gray200
             Column {
                 id: mainColumn
                 y: 4
@@ -39,7 +39,7 @@ Popup {
                     subtitle: qsTrId("text_auto_template_description")
                     selected: root.composer.isAutoTemplate
                     onTapped: { root.close(); root.composer.setTemplate("", true) }
-                    Text { visible: root.composer.isAutoTemplate; text: "✓"; font.pixelSize: 15 }
+                    Text { visible: root.composer.isAutoTemplate; text: "✓"; font.pixelSize: Theme.fontSizes.px15 }
                 }
                 ComposerMenuRow {
                     objectName: "templateRow"
@@ -50,7 +50,7 @@ Popup {
                     selected: root.submenuShown
                     onTapped: root.submenuShown = true
                     HoverHandler { onHoveredChanged: if (hovered) root.submenuShown = true }
-                    Text { text: "›"; font.pixelSize: 16; color: "#a4a7ae" }
+                    Text { text: "›"; font.pixelSize: Theme.fontSizes.px16; color: Theme.colors.gray400 }
                 }
             }
         }
@@ -61,7 +61,7 @@ Popup {
             width: 220
             height: subColumn.implicitHeight + 8
             radius: 12
-            border.color: "#e9eaeb"
+            border.color: Theme.colors.gray200
             Column {
                 id: subColumn
                 y: 4

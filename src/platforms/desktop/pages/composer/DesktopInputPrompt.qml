@@ -74,8 +74,8 @@ Item {
         width: parent.width
         height: column.implicitHeight
         radius: 20
-        color: "white"
-        border.color: "#e9eaeb"
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
 
         Column {
             id: column
@@ -130,7 +130,7 @@ Item {
                         rightPadding: 40
                         leftPadding: 0
                         wrapMode: TextEdit.Wrap
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizes.px14
                         placeholderText: qsTrId("hint_ask_ai").arg(root.composer.hintName.length > 0
                             ? root.composer.hintName
                             : (root.composer.isAgentMode ? qsTrId("label_agent") : "AI"))
@@ -166,12 +166,12 @@ Item {
                 width: 28
                 height: 28
                 radius: 6
-                color: root.composer.sendLook === "enabled" ? "#252b37" : (root.composer.sendLook === "thinking" ? "#414651" : "#e9eaeb")
+                color: root.composer.sendLook === "enabled" ? Theme.colors.gray800 : (root.composer.sendLook === "thinking" ? Theme.colors.gray700 : Theme.colors.gray200)
                 Text {
                     anchors.centerIn: parent
                     text: root.composer.sendLook === "thinking" ? "■" : "↑"
-                    color: root.composer.sendLook === "send" ? "#a4a7ae" : "white"
-                    font.pixelSize: 14
+                    color: root.composer.sendLook === "send" ? Theme.colors.gray400 : Theme.colors.white
+                    font.pixelSize: Theme.fontSizes.px14
                     font.bold: true
                 }
                 MouseArea {
@@ -194,7 +194,7 @@ Item {
                         height: 30
                         width: pillRow.implicitWidth + 4
                         radius: 6
-                        color: "#f5f5f5"
+                        color: Theme.colors.gray100
                         Row {
                             id: pillRow
                             x: 2
@@ -235,14 +235,14 @@ Item {
                             }
                         }
                     }
-                    Rectangle { width: 1; height: 24; color: "#e9eaeb"; anchors.verticalCenter: parent.verticalCenter }
+                    Rectangle { width: 1; height: 24; color: Theme.colors.gray200; anchors.verticalCenter: parent.verticalCenter }
                     Rectangle {
                         id: plusButton
                         objectName: "plusButton"
                         width: 30
                         height: 30
                         radius: 6
-                        border.color: "#e9eaeb"
+                        border.color: Theme.colors.gray200
                         AssetBuilder {
                             anchors.centerIn: parent
                             width: 16
@@ -275,7 +275,7 @@ Item {
                 visible: root.composer.showsBottomBar
                 width: parent.width
                 height: 48
-                color: "#f5f5f5"
+                color: Theme.colors.gray100
                 radius: 20
                 Row {
                     x: 12
@@ -290,7 +290,7 @@ Item {
                             height: 28
                             width: 16 + 14 + (chipHover.hovered ? 6 + 14 : 0)
                             radius: 6
-                            color: chipHover.hovered ? "#e9eaeb" : "white"
+                            color: chipHover.hovered ? Theme.colors.gray200 : Theme.colors.white
                             Behavior on color { ColorAnimation { duration: 120 } }
                             HoverHandler { id: chipHover }
                             ToolTip.visible: chipHover.hovered
@@ -311,7 +311,7 @@ Item {
                                 width: 14
                                 height: 14
                                 path: "assets/app/svg/close_icon.svg"
-                                color: "#717680"
+                                color: Theme.colors.gray500
                                 TapHandler { onTapped: root.composer.removeSource(sourceChip.modelData) }
                             }
                         }
@@ -330,8 +330,8 @@ Item {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("text_uploading")
-                            font.pixelSize: 13
-                            color: "#414651"
+                            font.pixelSize: Theme.fontSizes.px13
+                            color: Theme.colors.gray700
                         }
                     }
                     Rectangle {
@@ -340,7 +340,7 @@ Item {
                         height: 32
                         width: Math.min(templateText.implicitWidth, 220) + 10 + 14 + 6 + 6 + 14 + 10
                         radius: 8
-                        color: "#252b37"
+                        color: Theme.colors.gray800
                         AssetBuilder {
                             id: templateIcon
                             x: 10
@@ -348,7 +348,7 @@ Item {
                             width: 14
                             height: 14
                             path: root.composer.templateIcon
-                            color: "white"
+                            color: Theme.colors.white
                         }
                         Text {
                             id: templateText
@@ -358,8 +358,8 @@ Item {
                             width: Math.min(templateText.implicitWidth, 220)
                             elide: Text.ElideRight
                             text: root.composer.isAutoTemplate ? qsTrId("text_auto_template") : root.composer.templateLabel
-                            color: "white"
-                            font.pixelSize: 13
+                            color: Theme.colors.white
+                            font.pixelSize: Theme.fontSizes.px13
                         }
                         AssetBuilder {
                             objectName: "templateClear"
@@ -369,7 +369,7 @@ Item {
                             width: 14
                             height: 14
                             path: "assets/app/svg/close_icon.svg"
-                            color: "white"
+                            color: Theme.colors.white
                             TapHandler { onTapped: root.composer.clearTemplate() }
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
@@ -387,14 +387,14 @@ Item {
             width: 30
             height: 30
             radius: 6
-            border.color: root.composer.readyToSend ? "#2e90fa" : "#d5d7da"
+            border.color: root.composer.readyToSend ? Theme.colors.blue500 : Theme.colors.gray300
             AssetBuilder {
                 anchors.centerIn: parent
                 visible: !root.composer.isEnhancing
                 width: 16
                 height: 16
                 path: "assets/app/svg/wand_sparkles_icon.svg"
-                color: root.composer.readyToSend ? "#2e90fa" : "#a4a7ae"
+                color: root.composer.readyToSend ? Theme.colors.blue500 : Theme.colors.gray400
             }
             BusyIndicator {
                 anchors.centerIn: parent
