@@ -4,16 +4,16 @@
 
 #include "app/assets/file_type_knowledge.h"
 #include "generated/locale_controller.h"
-#include "harness/quick_items.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/composer/composer_state.h"
 #include "pages/composer/knowledge_picker_state.h"
-#include "services/apis/api_test_env.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -62,18 +62,11 @@ Rectangle {
 // The composer scene over a signed-in container.
 class ComposerScene {
 public:
-    ComposerScene()
-    {
-        testing::prepareScene(env.container(), engine, window);
-    }
-    ~ComposerScene() { delete root; }
-
     bool load()
     {
-        root = testing::createScene(engine, window, kScene, QStringLiteral("ComposerScene.qml"));
+        root = scene.load(kScene);
         if (!root)
             return false;
-        window.show();
         window.requestActivate();
         return QTest::qWaitForWindowActive(&window);
     }
@@ -98,6 +91,13 @@ public:
         QTest::mouseMove(&window, centre.toPoint() - QPoint(1, 0));
         QTest::mouseMove(&window, centre.toPoint());
     }
+    // Lets what is pending run and lays the window out: rows take their
+    // places before a menu is placed beside them or a click aims at them.
+    void layOut()
+    {
+        testing::drainEvents();
+        (void)window.grabWindow();
+    }
     void click(QQuickItem *target)
     {
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
@@ -105,8 +105,8 @@ public:
     }
 
     testing::ApiTestEnv env;
-    QQmlEngine engine;
-    QQuickWindow window;
+    testing::Scene scene{env, {.deviceType = std::nullopt}};
+    QQuickWindow &window = scene.window();
     QQuickItem *root = nullptr;
 };
 
@@ -212,16 +212,16 @@ private Q_SLOTS:
                          {QStringLiteral("documentId"), QStringLiteral("doc-8")}}},
             true);
         QCOMPARE(state->aiReadyFiles()->count(), 2);
-        QTest::qWait(100);
+        scene.layOut();
         QQuickItem *backdrop = scene.item(QStringLiteral("sceneBackdrop"));
         QVERIFY(backdrop);
         QTest::mouseClick(&scene.window, Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_COMPARE(backdrop->property("clicks").toInt(), 1);
         QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("plus")));
         QTRY_VERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
-        QTest::qWait(100);
-        QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
         QObject *menu = scene.view()->findChild<QObject *>(QStringLiteral("plusMenu"));
+        QTRY_VERIFY(testing::timersIdle(menu));
+        QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
         QVERIFY(menu);
         QSignalSpy picks(menu, SIGNAL(searchAiReady()));
 
@@ -247,7 +247,7 @@ private Q_SLOTS:
         // shows its remove mark.
         QQuickItem *first = testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0);
         scene.hover(first);
-        QTest::qWait(250);
+        QTRY_VERIFY(testing::timersIdle(menu)); // past the close delay
         QVERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
         QQuickItem *remove = testing::itemsNamed(first, QStringLiteral("aiReadyFileRemove")).value(0);
         QTRY_VERIFY(remove->isVisible());
@@ -258,7 +258,7 @@ private Q_SLOTS:
         scene.click(remove);
         QTRY_COMPARE(state->aiReadyFiles()->count(), 1);
         scene.hover(testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0));
-        QTest::qWait(200);
+        QTRY_VERIFY(testing::timersIdle(menu));
         QVERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
         QVERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
         QCOMPARE(testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).size(), qsizetype(1));
@@ -284,7 +284,7 @@ private Q_SLOTS:
 
         // Without files the row's tap closes the menu and opens the picker.
         scene.hover(row);
-        QTest::qWait(200);
+        QTRY_VERIFY(testing::timersIdle(menu));
         QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
         scene.click(row);
         QTRY_VERIFY(!scene.shows(QStringLiteral("plusSearchAiReady")));
@@ -316,7 +316,7 @@ private Q_SLOTS:
         ComposerScene scene;
         QVERIFY(scene.load());
         QSignalSpy flows(scene.view(), SIGNAL(connectFlowRequested(QVariant)));
-        QTest::qWait(100);
+        scene.layOut();
         QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("plus")));
         QTRY_VERIFY(scene.shows(QStringLiteral("plusConnector_gmail")));
         QQuickItem *gmail = scene.item(QStringLiteral("plusConnector_gmail"));
@@ -326,7 +326,8 @@ private Q_SLOTS:
         QQuickItem *row = scene.item(QStringLiteral("plusConnector_") + source);
         QQuickItem *connect = testing::itemsNamed(row, QStringLiteral("connectorConnect")).value(0);
         QVERIFY(connect && connect->isVisible());
-        QTest::qWait(100);
+        QTRY_VERIFY(scene.view()->findChild<QObject *>(QStringLiteral("plusMenu"))->property("opened").toBool());
+        scene.layOut();
         scene.click(connect);
         QTRY_COMPARE(flows.size(), 1);
         const QVariantMap request = flows.constFirst().constFirst().toMap();
@@ -367,7 +368,7 @@ private Q_SLOTS:
         if (menu == QLatin1String("agent"))
             state->selectAgent(QStringLiteral("a1"), QStringLiteral("Research Agent"), true);
         // Let the rows take their places before a menu is placed beside them.
-        QTest::qWait(100);
+        scene.layOut();
         if (menu.startsWith(QLatin1String("knowledge"))) {
             QMetaObject::invokeMethod(scene.view(), "openKnowledgePicker", Q_ARG(QVariant, QStringLiteral("Select files")),
                                       Q_ARG(QVariant, true), Q_ARG(QVariant, false));
@@ -385,7 +386,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(scene.view(), "openMenu",
                                       Q_ARG(QVariant, menu));
         }
-        QTest::qWait(300);
+        QVERIFY(testing::waitUntilStill(scene.window));
         testing::grabScreenshot(scene.window, QStringLiteral("composer_%1_%2").arg(menu, locale));
     }
 };

@@ -4,6 +4,7 @@
 // halfway. Screens are grabbed mid-stream and complete in both languages.
 
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -15,7 +16,6 @@
 #include "platforms/desktop/pages/chat/conversation_list_model.h"
 #include "services/chat_engine/agent_chat_session.h"
 
-#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -49,14 +49,7 @@ public:
     // `done` holds.
     bool settle(const std::function<bool()> &done, int timeoutMs = 15000)
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(10);
-            m_app.clock().advance(32);
-        }
-        return true;
+        return m_app.clock().advanceUntil(done, 32, timeoutMs);
     }
 
     // The bubble states of the assistant's answers, oldest first.
@@ -117,7 +110,8 @@ private Q_SLOTS:
         }
         QVERIFY(shown);
         QTRY_VERIFY(!f.root()->property("busy").toBool());
-        QTest::qWait(300);
+        testing::drainEvents();
+        (void)f.window().grabWindow(); // the shell is laid out where it will be clicked
         f.click(f.item(QStringLiteral("sidebarItem_chat")));
         const bool entered = QTest::qWaitFor([&] {
             QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
@@ -132,7 +126,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(QStringLiteral("conversationList"))->property("count").toInt() >= 4);
         QCOMPARE(f.item(QStringLiteral("conversationPanelTitle"))->property("text").toString(), panelTitle);
         QCOMPARE(f.item(QStringLiteral("conversationSearchField"))->property("placeholderText").toString(), searchHint);
-        QTest::qWait(450); // the entrance has ended
+        QVERIFY(testing::waitUntilStill(f.window())); // the entrance has ended
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-welcome-") + lang).isEmpty());
 
         // The first answer, paced so that it can be watched on its way.
@@ -159,7 +153,7 @@ private Q_SLOTS:
         const ConversationListModel *rows = screen->conversations();
         QTRY_COMPARE(rows->data(rows->index(0), ConversationListModel::TitleRole).toString(), QString::fromUtf8("연차 규정 요약"));
         QCOMPARE(rows->data(rows->index(0), ConversationListModel::IdRole).toString(), created);
-        QTest::qWait(300);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-complete-") + lang).isEmpty());
 
         // A second answer, stopped halfway: the service sees the connection
@@ -170,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { return f.answers().size() == 2 && !f.answers().constLast()->displayText().isEmpty(); }));
         // A prompt sent meanwhile is refused and stays in the composer.
         f.ask(QStringLiteral("One more"));
-        QTest::qWait(50);
+        testing::drainEvents();
         QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).size(), 2);
         QQuickItem *send = f.item(QStringLiteral("sendButton"));
         f.click(send);
@@ -182,7 +176,7 @@ private Q_SLOTS:
         const QString partial = second->displayText();
         QVERIFY(!partial.isEmpty());
         QVERIFY(!partial.contains(QString::fromUtf8("자세한 내용은")));
-        QTest::qWait(500);
+        testing::drainEvents();
         QCOMPARE(f.answers().constLast()->displayText(), partial);
         QCOMPARE(f.answers().size(), 2);
         // Only the stopped answer carries the marker, in the chosen language.
@@ -215,7 +209,7 @@ private Q_SLOTS:
         f.click(f.item(QStringLiteral("conversationCanvasDropdown")));
         QQuickItem *overlay = f.window().contentItem();
         QTRY_COMPARE(testing::itemsNamed(overlay, QStringLiteral("conversationCanvasRow")).size(), 2);
-        QTest::qWait(250); // the card has opened
+        QVERIFY(testing::waitUntilStill(f.window())); // the card has opened
         const QList<QQuickItem *> canvasRows = testing::itemsNamed(overlay, QStringLiteral("conversationCanvasRow"));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-canvas-dropdown-") + lang).isEmpty());
         const QString chosenTitle = canvasRows.constFirst()->property("canvasTitle").toString();
