@@ -247,7 +247,7 @@ Flow {
         QFETCH(QString, path);
         QFETCH(QColor, color);
         QFETCH(QString, view);
-        testing::Scene fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QVariantMap properties{{QStringLiteral("path"), path}};
         if (color.isValid())
             properties.insert(QStringLiteral("color"), color);
@@ -260,7 +260,7 @@ Flow {
 
     void emptyPathIsAWhiteBox()
     {
-        testing::Scene fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         fixture.window().setColor(Qt::black);
         QQuickItem *item = fixture.load("import QtQuick\nimport Kestrum\nAssetBuilder { width: 40; height: 40; path: \"\" }");
         QVERIFY2(item, qPrintable(fixture.errors()));
@@ -269,7 +269,7 @@ Flow {
 
     void colourTintsAVectorInItsOwnShape()
     {
-        testing::Scene fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *item = fixture.load(
             "import QtQuick\nimport Kestrum\n"
             "Row { AssetBuilder { objectName: \"plain\"; width: 96; height: 96; path: AppAssets.thunderIcon.path }\n"
@@ -324,7 +324,7 @@ Flow {
 
     void networkPictureAlwaysCovers()
     {
-        testing::Scene fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *item = fixture.load("import QtQuick\nimport Kestrum\n"
                                         "AssetBuilder { width: 40; height: 20; fit: AppAssets.Contain;"
                                         " path: \"https://example.test/a.png\" }");
@@ -350,7 +350,7 @@ Flow {
     {
         QFETCH(bool, repeat);
         QFETCH(int, loops);
-        testing::Scene fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *item = fixture.load("import QtQuick\nimport Kestrum\n"
                                         "AssetBuilder { width: 120; height: 40; path: AppAssets.thinkingLoading.path }",
                                         {{QStringLiteral("repeat"), repeat}});

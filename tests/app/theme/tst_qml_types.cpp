@@ -12,7 +12,7 @@ class TestQmlTypes : public QObject {
 private Q_SLOTS:
     void lowerLayerTypesAreReachableByName()
     {
-        testing::Scene fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *item = fixture.load(R"(
 import QtQuick
 import Kestrum

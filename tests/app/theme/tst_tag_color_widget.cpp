@@ -97,7 +97,7 @@ private Q_SLOTS:
 
     void withoutTagsItShowsNothing()
     {
-        testing::Scene fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *widget = fixture.load("import QtQuick\nimport Kestrum\nTagColorWidget { tags: [] }");
         QVERIFY2(widget, qPrintable(fixture.errors()));
         QCOMPARE(widget->implicitWidth(), 0.0);

@@ -165,7 +165,7 @@ private Q_SLOTS:
 
     void errorStateWithoutTextKeepsAnEmptyLine()
     {
-        testing::Scene fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *field = fixture.load("import QtQuick\nimport Kestrum\n"
                                          "AppTextFields { width: 300; fieldState: TextFieldState.Error }");
         QVERIFY2(field, qPrintable(fixture.errors()));
@@ -178,7 +178,7 @@ private Q_SLOTS:
 
     void disabledFieldCannotBeEdited()
     {
-        testing::Scene fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *field = fixture.load("import QtQuick\nimport Kestrum\n"
                                          "AppTextFields { width: 300; fieldHeight: 56; text: \"kept@example.com\";"
                                          " errorText: \"Locked\"; fieldState: TextFieldState.Disabled }");
