@@ -16,7 +16,8 @@ using namespace kestrum;
 
 namespace {
 
-const QByteArray kGallery = "import QtQuick\nimport Kestrum\nControlsGallery { width: 1366; height: 768 }";
+// The gallery's QML lives with the tests (gallery/, built into this test).
+const QByteArray kGallery = "import QtQuick\nimport Kestrum\nimport \"gallery\"\nControlsGallery { width: 1366; height: 768 }";
 // What the gallery keeps turning: a loading button, the load-more spinner
 // and a shimmering picture.
 const QStringList kSpinning{u"galleryPrimaryLoading"_qs, u"galleryLoadMore"_qs, u"galleryImageShimmer"_qs};

@@ -31,10 +31,11 @@ Rectangle {
             font.weight: root.active ? Font.DemiBold : Font.Medium
             color: Theme.colors.gray800
         }
-        Text {
+        AssetBuilder {
             anchors.verticalCenter: parent.verticalCenter
-            text: "▾"
-            font.pixelSize: Theme.fontSizes.px9
+            width: 6
+            height: 6
+            path: "assets/app/svg/arrow_down_icon.svg"
             color: Theme.colors.gray400
         }
     }
@@ -68,10 +69,12 @@ Rectangle {
                     color: option.modelData.selected ? Theme.colors.gray850 : Theme.colors.gray500
                     elide: Text.ElideRight
                 }
-                Text {
+                AssetBuilder {
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: option.modelData.selected === true
-                    text: "✓"
-                    font.pixelSize: Theme.fontSizes.px14
+                    width: 14
+                    height: 14
+                    path: "assets/app/svg/check_icon.svg"
                 }
             }
             onTriggered: {

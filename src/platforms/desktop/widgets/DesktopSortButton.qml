@@ -34,10 +34,11 @@ Rectangle {
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        Text {
+        AssetBuilder {
             anchors.verticalCenter: parent.verticalCenter
-            text: "☰"
-            font.pixelSize: Theme.fontSizes.px12
+            width: 14
+            height: 14
+            path: "assets/app/svg/sliders_horizontal.svg"
             color: Theme.colors.gray500
         }
         Text {
@@ -106,10 +107,16 @@ Rectangle {
                                 x: 8
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 10
-                                Text {
+                                Item {
                                     width: 18
-                                    text: option.modelData.selected ? "✓" : ""
-                                    font.pixelSize: Theme.fontSizes.px14
+                                    height: 18
+                                    AssetBuilder {
+                                        anchors.centerIn: parent
+                                        visible: option.modelData.selected
+                                        width: 14
+                                        height: 14
+                                        path: "assets/app/svg/check_icon.svg"
+                                    }
                                 }
                                 Text {
                                     width: option.width - 44

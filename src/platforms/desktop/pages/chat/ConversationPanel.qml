@@ -38,7 +38,7 @@ Rectangle {
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             objectName: "conversationPanelTitle"
-            text: qsTrId("chat_panel_title")
+            text: "Chat"
             font.pixelSize: Theme.fontSizes.px18
             font.weight: Font.DemiBold
             color: Theme.colors.gray850
@@ -61,7 +61,7 @@ Rectangle {
                 spacing: 4
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("chat_panel_new")
+                    text: "New"
                     font.pixelSize: Theme.fontSizes.px14
                     font.weight: Font.Medium
                     color: Theme.colors.gray700
@@ -107,7 +107,7 @@ Rectangle {
             anchors.left: searchIcon.right
             anchors.right: trailing.left
             anchors.verticalCenter: parent.verticalCenter
-            placeholderText: qsTrId("chat_panel_search_hint")
+            placeholderText: "Search chat"
             font.pixelSize: Theme.fontSizes.px14
             background: null
             onTextChanged: root.screenState.setSearchText(field.text)
@@ -170,10 +170,12 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6
         visible: !root.screenState.isLoading && list.count === 0
-        Text {
+        AssetBuilder {
+            objectName: "conversationEmptyIcon"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.screenState.searchQuery !== "" ? "⌕" : "💬"
-            font.pixelSize: Theme.fontSizes.px28
+            width: 28
+            height: 28
+            path: root.screenState.searchQuery !== "" ? "assets/app/svg/search_icon.svg" : "assets/app/svg/message_circle_icon.svg"
             color: Theme.colors.gray400
         }
         Text {

@@ -123,11 +123,12 @@ Item {
         x: root.isImage ? root.width - width - 4 : root.width - 12
         y: root.isImage ? 4 : -4
         color: root.isImage ? Theme.colors.gray800Alpha70 : Theme.colors.gray800
-        Text {
+        AssetBuilder {
             anchors.centerIn: parent
-            text: "×"
+            width: 10
+            height: 10
+            path: "assets/app/svg/close_icon.svg"
             color: Theme.colors.white
-            font.pixelSize: Theme.fontSizes.px11
         }
         MouseArea {
             anchors.fill: parent

@@ -7,7 +7,10 @@ import Kestrum
 Rectangle {
     id: root
 
+    // The icon's asset path, drawn `iconSize` square in `iconColor`.
     property string icon
+    property int iconSize: 14
+    property color iconColor: Theme.colors.gray600
     property string label
     property bool chevron: false
     property bool plain: false
@@ -27,17 +30,32 @@ Rectangle {
         x: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        Text { text: root.icon; font.pixelSize: Theme.fontSizes.px14; color: Theme.colors.gray600 }
-        Text {
+        AssetBuilder {
+            objectName: "pillIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.iconSize
+            height: root.iconSize
+            path: root.icon
+            color: root.iconColor
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
             visible: root.label.length > 0
             width: Math.min(implicitWidth, 100)
             text: root.label
             elide: Text.ElideRight
-            font.pixelSize: Theme.fontSizes.px13
-            font.weight: Font.Medium
+            textStyle: Theme.text14Medium
             color: Theme.colors.gray800
         }
-        Text { visible: root.chevron; text: "▾"; font.pixelSize: Theme.fontSizes.px10; color: Theme.colors.gray500; anchors.verticalCenter: parent.verticalCenter }
+        AssetBuilder {
+            objectName: "pillChevron"
+            visible: root.chevron
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            path: "assets/app/svg/arrow_down_knowledge_icon.svg"
+            color: Theme.colors.gray500
+        }
     }
     MouseArea {
         anchors.fill: parent

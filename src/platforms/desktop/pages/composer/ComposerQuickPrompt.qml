@@ -30,17 +30,25 @@ Item {
             height: 32
             radius: 6
             color: Theme.colors.gray400
-            Text { anchors.centerIn: parent; text: "✎"; color: Theme.colors.white }
+            AssetBuilder {
+                anchors.centerIn: parent
+                width: 16
+                height: 16
+                path: "assets/app/svg/ic_chat.svg"
+                color: Theme.colors.white
+            }
         }
-        Text {
+        AppText {
             x: 46
             width: 180 - 46 - 12
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             elide: Text.ElideRight
-            font.pixelSize: Theme.fontSizes.px13
+            textStyle: Theme.text12Medium
+            color: Theme.colors.gray900
         }
         Rectangle {
+            objectName: "quickPromptClose"
             visible: root.closable
             x: parent.width - 12
             y: -4
@@ -48,7 +56,13 @@ Item {
             height: 16
             radius: 8
             color: Theme.colors.gray800
-            Text { anchors.centerIn: parent; text: "×"; color: Theme.colors.white; font.pixelSize: Theme.fontSizes.px11 }
+            AssetBuilder {
+                anchors.centerIn: parent
+                width: 10
+                height: 10
+                path: "assets/app/svg/close_icon.svg"
+                color: Theme.colors.white
+            }
             MouseArea { anchors.fill: parent; onClicked: root.closeRequested() }
         }
     }

@@ -21,6 +21,8 @@ Item {
     // prompt; by default those of the workspace's connectors as last loaded.
     property var usableConnectors: AIConnectorsProvider.usableSources
 
+    // "Create new agent" of the agent menu; the agents destination opens
+    // with its create form asked for.
     signal createAgent()
     signal connectRequested(string source)
     // The connect flow a "Connect" of the plus menu asks for: a map with
@@ -166,13 +168,16 @@ Item {
                 width: 28
                 height: 28
                 radius: 6
-                color: root.composer.sendLook === "enabled" ? Theme.colors.gray800 : (root.composer.sendLook === "thinking" ? Theme.colors.gray700 : Theme.colors.gray200)
-                Text {
+                color: sendHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+                AssetBuilder {
+                    objectName: "sendIcon"
                     anchors.centerIn: parent
-                    text: root.composer.sendLook === "thinking" ? "■" : "↑"
-                    color: root.composer.sendLook === "send" ? Theme.colors.gray400 : Theme.colors.white
-                    font.pixelSize: Theme.fontSizes.px14
-                    font.bold: true
+                    width: 20
+                    height: 20
+                    path: root.composer.sendIcon
+                }
+                HoverHandler {
+                    id: sendHover
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -204,7 +209,7 @@ Item {
                                 id: modelButton
                                 objectName: "modelSelector"
                                 visible: !root.composer.isAgentMode
-                                icon: "✎"
+                                icon: "assets/app/svg/ic_chat.svg"
                                 label: root.composer.modelTitle.length > 0 ? root.composer.modelTitle : "AI"
                                 chevron: true
                                 onTapped: root.openMenu("model")
@@ -212,7 +217,8 @@ Item {
                             ComposerPillButton {
                                 objectName: "chatModeButton"
                                 visible: root.composer.isAgentMode && !root.composer.isModeLocked
-                                icon: "✎"
+                                icon: "assets/app/svg/ic_chat.svg"
+                                iconColor: Theme.colors.gray500
                                 plain: true
                                 onTapped: root.composer.switchToChat()
                             }
@@ -220,7 +226,10 @@ Item {
                                 id: agentButton
                                 objectName: "agentSelector"
                                 visible: root.composer.isAgentMode || !root.composer.isModeLocked
-                                icon: root.composer.agentIsSystem ? "▣" : "☺"
+                                icon: root.composer.agentIcon
+                                iconSize: root.composer.systemAgentIcon ? 16 : 18
+                                iconColor: root.composer.systemAgentIcon ? Theme.colors.blue600
+                                    : (root.composer.isAgentMode ? Theme.colors.gray800 : Theme.colors.gray500)
                                 plain: !root.composer.isAgentMode
                                 label: root.composer.isAgentMode
                                     ? (root.composer.agentName.length > 0 ? root.composer.agentName : qsTrId("label_agent")) : ""
@@ -263,7 +272,8 @@ Item {
                     ComposerPillButton {
                         id: templateButton
                         objectName: "templateButton"
-                        icon: "▦"
+                        icon: "assets/app/svg/template_icon.svg"
+                        iconSize: 15
                         bordered: true
                         onTapped: root.openMenu("template")
                     }
@@ -428,6 +438,10 @@ Item {
         onConnectRequested: (source) => {
             root.connectRequested(source)
             root.connectFlowRequested(AIConnectorsProvider.connectRequest(source))
+            // The connect flow comes with the connector screens; until then
+            // the workspace's connector settings are where a connector is
+            // connected.
+            DesktopNavigationProvider.openConnectors()
         }
     }
     ComposerAgentMenu {
@@ -437,7 +451,10 @@ Item {
         onOpened: root.placeBelowOrAbove(agentMenu, agentButton, 368)
         composer: root.composer
         agents: root.agents
-        onCreateAgent: root.createAgent()
+        onCreateAgent: {
+            root.createAgent()
+            DesktopNavigationProvider.openCreateAgent()
+        }
     }
     ComposerModelMenu {
         id: modelMenu

@@ -56,10 +56,12 @@ Item {
         topPadding: 60
         bottomPadding: 60
         spacing: 0
-        Text {
+        AssetBuilder {
+            objectName: "recommendationsEmptyIcon"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "▭"
-            font.pixelSize: Theme.fontSizes.px48
+            width: 48
+            height: 48
+            path: "assets/app/svg/folder_audit_log_icon.svg"
             color: Theme.colors.gray400
         }
         Item { width: 1; height: 16 }
