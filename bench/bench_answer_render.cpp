@@ -5,8 +5,8 @@
 //
 //   ./build/dev/bin/bench_answer_render
 
+#include "harness/scene.h"
 #include "offscreen_app.h"
-#include "widget_window.h"
 #include "services/rendering/answer_block_model.h"
 #include "services/rendering/answer_renderer.h"
 #include "widgets/answer/answer_view_state.h"
@@ -52,7 +52,7 @@ Flickable {
 
 // One frame as the application makes it: posted work (the answer's layout
 // settling) done, then the window laid out and drawn.
-void frame(testing::WidgetWindow &window)
+void frame(testing::Scene &window)
 {
     QCoreApplication::processEvents();
     (void)window.window().grabWindow();
@@ -90,7 +90,7 @@ BENCHMARK(BM_FirstRenderBlocks100KB)->Unit(benchmark::kMillisecond);
 // The view: the text set, then the window laid out and drawn (software).
 void BM_StreamingTickView20KB(benchmark::State &state)
 {
-    testing::WidgetWindow window(QSize(1366, 768));
+    testing::Scene window({.size = QSize(1366, 768)});
     QQuickItem *root = window.load(kView);
     auto *view = root->property("answer").value<QQuickItem *>();
     auto *answer = view->property("viewState").value<AnswerViewState *>();
@@ -116,7 +116,7 @@ BENCHMARK(BM_StreamingTickView20KB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecon
 // A frame with nothing changed: what drawing the window costs by itself.
 void BM_UnchangedFrame(benchmark::State &state)
 {
-    testing::WidgetWindow window(QSize(1366, 768));
+    testing::Scene window({.size = QSize(1366, 768)});
     QQuickItem *root = window.load(kView);
     auto *view = root->property("answer").value<QQuickItem *>();
     view->property("viewState").value<AnswerViewState *>()->setText(answerOf(20 * 1024));
@@ -128,7 +128,7 @@ BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
 
 void BM_FirstRenderView100KB(benchmark::State &state)
 {
-    testing::WidgetWindow window(QSize(1366, 768));
+    testing::Scene window({.size = QSize(1366, 768)});
     QQuickItem *root = window.load(kView);
     auto *view = root->property("answer").value<QQuickItem *>();
     const QString text = answerOf(100 * 1024);

@@ -10,7 +10,7 @@
 // need a member of a workspace: the program signs in as the tests do.
 
 #include "core/container.h"
-#include "services/apis/api_test_env.h"
+#include "harness/api_test_env.h"
 #include "standin/server.h"
 #include "upload/desktop_multipart_upload_runner.h"
 #include "upload/upload_api.h"

@@ -2,6 +2,7 @@
 #include "core/list_model.h"
 #include "core/notifier.h"
 #include "core/shown_failure.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 
 #include <QAbstractItemModelTester>
@@ -23,7 +24,7 @@ class Gate : public QObject {
 public:
     void open() { Q_EMIT opened(); }
     // Lets every coroutine woken by an opened gate run to its end.
-    static void settle() { QTest::qWait(20); }
+    static void settle() { kestrum::testing::drainEvents(); }
 Q_SIGNALS:
     void opened();
 };

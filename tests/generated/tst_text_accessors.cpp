@@ -4,12 +4,11 @@
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "generated/message_catalogues.h"
+#include "harness/scene.h"
 #include "harness/test_registry.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -234,16 +233,11 @@ private Q_SLOTS:
     // A text bound in QML changes in place when the language changes.
     void qmlTextsFollowTheLanguage()
     {
-        core::Container container;
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        container.attach(&engine);
-        auto &controller = container.get<LocaleController>();
-        controller.attachEngine(&engine);
+        testing::Scene scene;
+        auto &controller = scene.container().get<LocaleController>();
         QSignalSpy changes(&controller, &LocaleController::localeChanged);
 
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        QQuickItem *probe = scene.load(R"(
             import QtQuick
             import Kestrum
             Item {
@@ -252,11 +246,9 @@ private Q_SLOTS:
                 property string untouched: Tr.format(qsTrId("statsUsageRemaining"), ["%2", 100])
                 property string locale: LocaleController.localeName
             }
-        )",
-                          QUrl(QStringLiteral("qrc:/test/Probe.qml")));
-        std::unique_ptr<QObject> probe(component.create());
-        QVERIFY2(probe, qPrintable(component.errorString()));
-        auto read = [&probe](const char *name) { return probe->property(name).toString(); };
+        )");
+        QVERIFY2(probe, qPrintable(scene.errors()));
+        auto read = [probe](const char *name) { return probe->property(name).toString(); };
 
         QCOMPARE(read("plain"), QStringLiteral("Cancel"));
         QCOMPARE(read("pages"), QStringLiteral("3 of 10"));

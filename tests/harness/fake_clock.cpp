@@ -1,6 +1,7 @@
 #include "harness/fake_clock.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 #include <algorithm>
 #include <limits>
@@ -62,6 +63,18 @@ std::unique_ptr<core::ClockTimer> FakeClock::createTimer()
     auto timer = std::make_unique<FakeClockTimer>(*this);
     m_timers.emplace_back(timer.get());
     return timer;
+}
+
+bool FakeClock::advanceUntil(const std::function<bool()> &done, int stepMs, int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (done())
+                return true;
+            advance(stepMs);
+            return false;
+        },
+        timeoutMs);
 }
 
 int FakeClock::activeTimers() const

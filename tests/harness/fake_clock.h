@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 namespace kestrum::testing {
@@ -28,6 +29,11 @@ public:
 
     // How many timers are running.
     int activeTimers() const;
+
+    // Moves time by `stepMs` at every look at `done` while the event loop
+    // runs, until `done` holds or `timeoutMs` of real time pass: answers
+    // arrive, and the debounces, reveal ticks and delays they start fall due.
+    bool advanceUntil(const std::function<bool()> &done, int stepMs = 32, int timeoutMs = 8000);
 
 private:
     friend class FakeClockTimer;

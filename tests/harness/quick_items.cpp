@@ -1,13 +1,11 @@
 #include "quick_items.h"
 
-#include "app/theme/app_fonts.h"
-#include "core/container.h"
-#include "generated/locale_controller.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <algorithm>
 
@@ -36,28 +34,78 @@ void scrollIntoView(QQuickItem *page, QQuickItem *item)
     page->setProperty("contentY", std::clamp(top - page->height() / 3, 0.0, last));
 }
 
-void prepareScene(core::Container &container, QQmlEngine &engine, QQuickWindow &window)
+void typeText(QQuickWindow &window, const QString &text)
 {
-    AppFonts::registerAll();
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    container.attach(&engine);
-    container.get<LocaleController>().attachEngine(&engine);
-    window.resize(1366, 768);
-    window.setColor(Qt::white);
+    for (const QChar c : text)
+        QTest::keyClick(&window, c.toLatin1());
 }
 
-QQuickItem *createScene(QQmlEngine &engine, QQuickWindow &window, const QByteArray &qml, const QString &fileName,
-                        const QVariantMap &initial)
+QColor pixelAt(QQuickWindow &window, QPointF point)
 {
-    QQmlComponent component(&engine);
-    component.setData(qml, QUrl(QStringLiteral("qrc:/tests/") + fileName));
-    auto *root = qobject_cast<QQuickItem *>(component.createWithInitialProperties(initial));
-    if (!root) {
-        qWarning() << component.errorString();
-        return nullptr;
+    const QImage image = window.grabWindow();
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixelColor((point * ratio).toPoint());
+}
+
+bool hasDrawn(QQuickItem *item)
+{
+    if (!item || !item->window())
+        return false;
+    QQuickWindow *window = item->window();
+    const QImage image = window->grabWindow();
+    const qreal ratio = image.devicePixelRatio();
+    const QRect area = QRectF(item->mapToScene(QPointF(0, 0)) * ratio, item->size() * ratio).toRect() & image.rect();
+    if (area.isEmpty())
+        return false;
+    const QRgb background = image.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixel(x, y) != background)
+                return true;
+        }
     }
-    root->setParentItem(window.contentItem());
-    return root;
+    return false;
+}
+
+bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring, int timeoutMs)
+{
+    const auto grab = [&window, &ignoring] {
+        QImage image = window.grabWindow();
+        QPainter painter(&image);
+        for (const QString &name : ignoring) {
+            for (QQuickItem *item : itemsNamed(window.contentItem(), name)) {
+                if (item->isVisible())
+                    painter.fillRect(item->mapRectToScene(item->boundingRect()), Qt::black);
+            }
+        }
+        return image;
+    };
+    // Still: the same picture in three grabs in a row over at least a tenth
+    // of a second (an animation that eases in shows nothing new at first).
+    QImage last;
+    int same = 0;
+    QElapsedTimer unchanged;
+    return QTest::qWaitFor(
+        [&] {
+            const QImage now = grab();
+            if (now.isNull() || now != last) {
+                same = 0;
+                unchanged.start();
+            } else {
+                ++same;
+            }
+            last = now;
+            return same >= 2 && unchanged.elapsed() >= 100;
+        },
+        timeoutMs);
+}
+
+bool timersIdle(const QObject *root)
+{
+    const QList<QObject *> all = root ? root->findChildren<QObject *>() : QList<QObject *>();
+    return std::none_of(all.begin(), all.end(), [](const QObject *object) {
+        return object->inherits("QQmlTimer") && object->property("running").toBool();
+    });
 }
 
 } // namespace kestrum::testing

@@ -1,17 +1,14 @@
 #pragma once
 
-#include <QByteArray>
+#include <QColor>
 #include <QList>
+#include <QPointF>
 #include <QString>
-#include <QVariantMap>
+#include <QStringList>
 
-class QQmlEngine;
+class QObject;
 class QQuickItem;
 class QQuickWindow;
-
-namespace kestrum::core {
-class Container;
-}
 
 namespace kestrum::testing {
 
@@ -23,15 +20,24 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName);
 // a third of the way down, as a person scrolls to what they are about to click.
 void scrollIntoView(QQuickItem *page, QQuickItem *item);
 
-// Readies `engine` for the app's QML module over `container` (fonts, the
-// module, the container's objects, the interface language) and `window` at
-// the size screens are looked at, on white.
-void prepareScene(core::Container &container, QQmlEngine &engine, QQuickWindow &window);
+// Types `text` (Latin-1) into the window's focused item, key by key.
+void typeText(QQuickWindow &window, const QString &text);
 
-// Makes the scene written in `qml` (named `fileName` under qrc:/tests/) with
-// its initial properties and puts it into `window`'s content; nothing, with
-// the component's errors printed, when it does not load.
-QQuickItem *createScene(QQmlEngine &engine, QQuickWindow &window, const QByteArray &qml, const QString &fileName,
-                        const QVariantMap &initial = {});
+// The colour of the window's pixel at `point` (logical coordinates).
+QColor pixelAt(QQuickWindow &window, QPointF point);
+
+// Whether the window shows more than one colour where `item` lies: a
+// picture or an animation has drawn its first frame over its backdrop.
+bool hasDrawn(QQuickItem *item);
+
+// Waits until the window's picture stops changing (the same in three
+// grabs in a row, over a tenth of a second at least): transitions, fades and
+// pictures that load have ended. What the items named in `ignoring` show is left out (a clip or an
+// animation that loops for ever).
+bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring = {}, int timeoutMs = 5000);
+
+// Whether every QML Timer below `root` has run out (a view's delays: a
+// hover grace, a close delay), so a test waits for the delay itself.
+bool timersIdle(const QObject *root);
 
 } // namespace kestrum::testing

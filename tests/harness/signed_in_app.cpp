@@ -2,6 +2,7 @@
 
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
+#include "generated/locale_controller.h"
 #include "harness/memory_secret_store.h"
 #include "harness/sign_in_fixtures.h"
 
@@ -10,14 +11,17 @@
 
 namespace kestrum::testing {
 
-SignedInApp::SignedInApp()
+SignedInApp::SignedInApp(Options options)
     : m_scope(m_standin, m_app.container())
 {
     m_app.platform().add(std::make_unique<MemorySecretStore>());
+    m_app.window().resize(options.size);
     m_app.start();
+    if (!options.locale.isEmpty())
+        m_app.container().get<LocaleController>().setLocale(options.locale);
     CacheAuth &auth = m_app.container().get<CacheAuth>();
     auth.saveAuth(signInRecord(QStringLiteral("standin-access-minji"), QStringLiteral("minji.kim@kestrum-labs.example")));
-    auth.saveOriginalWorkspace(workspaceRecord(QStringLiteral("org_01HX40A1KL"), QStringLiteral("Kestrum Labs")), false);
+    auth.saveOriginalWorkspace(workspaceRecord(options.workspace, options.workspaceName), false);
     m_app.container().get<AppRoute>().navigateWithFade(AppRoute::kHome);
 }
 

@@ -4,17 +4,29 @@
 #include "harness/test_app.h"
 
 #include <QPoint>
+#include <QSize>
+#include <QString>
 
 class QQuickItem;
 
 namespace kestrum::testing {
 
 // The whole app against the stand-in, signed in as Minji in her own
-// workspace ("Kestrum Labs") and on its way to the home destination: the
-// start of the tests that drive the shell through its root view.
+// workspace ("Kestrum Labs") unless told another, and on its way to the home
+// destination: the start of the tests that drive the shell through its root
+// view.
 class SignedInApp {
 public:
-    SignedInApp();
+    struct Options {
+        QSize size = QSize(1366, 768);
+        QString workspace = QStringLiteral("org_01HX40A1KL");
+        QString workspaceName = QStringLiteral("Kestrum Labs");
+        // The interface language from the start (none: the app's own).
+        QString locale;
+    };
+
+    SignedInApp() : SignedInApp(Options{}) {}
+    explicit SignedInApp(Options options);
     SignedInApp(const SignedInApp &) = delete;
     SignedInApp &operator=(const SignedInApp &) = delete;
 

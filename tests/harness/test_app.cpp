@@ -42,4 +42,10 @@ void TestApp::start()
         qWarning("the test window was not exposed");
 }
 
+bool TestApp::navigatorSettled() const
+{
+    auto *navigator = find(QStringLiteral("appNavigator"));
+    return navigator && !navigator->property("busy").toBool();
+}
+
 } // namespace kestrum::testing

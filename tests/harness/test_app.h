@@ -32,6 +32,10 @@ public:
     // Runs start-up to the root view and shows the window.
     void start();
 
+    // Whether the navigator has ended its transitions (a push, a pop, a
+    // fade between routes).
+    bool navigatorSettled() const;
+
     // The first item below the root view with this objectName.
     template <class T = QQuickItem>
     T *find(const QString &objectName) const

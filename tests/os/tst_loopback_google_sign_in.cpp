@@ -1,3 +1,4 @@
+#include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/fetching_browser.h"
 #include "harness/standin_fixture.h"
@@ -148,7 +149,7 @@ private Q_SLOTS:
         const QUrl redirect(queryOf(browser.opened.first(), QStringLiteral("redirect_uri")));
         QVERIFY(listening(redirect));
         clock.advance(119'000);
-        QTest::qWait(20);
+        testing::drainEvents();
         QVERIFY(!result->has_value());
         clock.advance(1'000);
         QTRY_VERIFY(result->has_value());

@@ -70,13 +70,11 @@ private Q_SLOTS:
 
         // As a person would: go to the folder, select the file, accept.
         dialog->setProperty("currentFolder", QUrl::fromLocalFile(dir.path()));
-        QTest::qWait(200);
-        // Qt's own dialog drawn in the window: the file a person clicked.
-        QObject *shown = nullptr;
-        for (QObject *child : m_window->findChildren<QObject *>()) {
-            if (child->inherits("QQuickFileDialogImpl"))
-                shown = child;
-        }
+        // Qt's own dialog drawn in the window, in that folder: the file a
+        // person clicked.
+        QTRY_VERIFY(drawnFileDialog()
+                    && drawnFileDialog()->property("currentFolder").toUrl() == QUrl::fromLocalFile(dir.path()));
+        QObject *shown = drawnFileDialog();
         QVERIFY(shown);
         QVERIFY(shown->setProperty("selectedFile", QUrl::fromLocalFile(path)));
         QMetaObject::invokeMethod(dialog, "accept");
@@ -204,13 +202,23 @@ private Q_SLOTS:
         picker.dialog().setWindowProvider([this] { return m_window.get(); });
         Running<QList<QUrl>> pick;
         auto task = run(picker.openFiles({{QStringLiteral("pdf"), QStringLiteral("md")}, true, {}}), pick);
-        QTest::qWait(300); // the dialog's opening transition
+        QTRY_VERIFY(drawnFileDialog() && drawnFileDialog()->property("opened").toBool()); // its opening transition
         QVERIFY(!testing::grabScreenshot(*m_window, QStringLiteral("file_dialog")).isEmpty());
         QMetaObject::invokeMethod(picker.dialog().currentDialog(), "reject");
         QTRY_VERIFY(pick.done);
     }
 
 private:
+    // The file dialog Qt draws in the window (the last one made).
+    QObject *drawnFileDialog() const
+    {
+        QObject *shown = nullptr;
+        for (QObject *child : m_window->findChildren<QObject *>()) {
+            if (child->inherits("QQuickFileDialogImpl"))
+                shown = child;
+        }
+        return shown;
+    }
     int drawnDialogs() const
     {
         int count = 0;

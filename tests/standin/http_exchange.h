@@ -5,7 +5,6 @@
 
 #include <QCoroNetworkReply>
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -74,14 +73,12 @@ inline HttpResult send(QNetworkAccessManager &manager, QNetworkRequest request, 
 inline QByteArray readFromSocket(QTcpSocket &socket, const std::function<bool(const QByteArray &)> &done)
 {
     QByteArray bytes;
-    QElapsedTimer timer;
-    timer.start();
-    while (!done(bytes) && timer.elapsed() < 5000) {
-        bytes += socket.readAll();
-        if (done(bytes) || socket.state() == QAbstractSocket::UnconnectedState)
-            break;
-        QTest::qWait(2);
-    }
+    (void)QTest::qWaitFor(
+        [&] {
+            bytes += socket.readAll();
+            return done(bytes) || socket.state() == QAbstractSocket::UnconnectedState;
+        },
+        5000);
     return bytes + socket.readAll();
 }
 

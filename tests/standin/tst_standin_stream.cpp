@@ -1,4 +1,5 @@
 #include "core/utf8_line_reader.h"
+#include "harness/event_loop.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
 #include "http_exchange.h"
@@ -227,7 +228,7 @@ private slots:
         QCOMPARE(record.state, StreamRecord::State::ClientGone);
         QVERIFY2(record.piecesWritten < 50, QByteArray::number(record.piecesWritten));
         const int written = record.piecesWritten;
-        QTest::qWait(100);
+        drainEvents();
         QCOMPARE(standin->streams().first().piecesWritten, written);
 
         // The same manager serves the next request.

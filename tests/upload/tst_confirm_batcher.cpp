@@ -78,7 +78,7 @@ private slots:
         }
         QCOMPARE(batcher.pendingCount(), 3);
         fixture.fakeClock->advance(99);
-        QTest::qWait(20);
+        drainEvents();
         QVERIFY(script.calls.isEmpty());
         fixture.fakeClock->advance(1);
         QTRY_COMPARE(outcomes.size(), 3);
@@ -109,7 +109,7 @@ private slots:
             waiting.push_back(confirm(batcher, id, &outcomes));
 
         QTRY_COMPARE(int(script.calls.size()), int(atOnce.size()));
-        QTest::qWait(20);
+        drainEvents();
         fixture.fakeClock->advance(300);
         QTRY_COMPARE(outcomes.size(), burst);
         QList<int> sizes;
@@ -176,11 +176,11 @@ private slots:
         fixture.standin->faults().delay("POST", kConfirmPath, 300);
         fixture.fakeClock->advance(300);
         QTRY_COMPARE(fixture.standin->requests().size() > 0, true);
-        QTest::qWait(50);
+        drainEvents();
         batcher.cancelConfirms({QStringLiteral("b")});
         QTRY_COMPARE(outcomes.value("b"), QStringLiteral("Bad state: confirm cancelled"));
         QTRY_COMPARE(script.calls.size(), 1);
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(script.calls.constFirst(), QStringList{"b"});
         QCOMPARE(outcomes.value("b"), QStringLiteral("Bad state: confirm cancelled"));
     }

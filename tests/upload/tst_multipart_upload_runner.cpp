@@ -160,9 +160,9 @@ private slots:
         // The two parts reach their wait before the second try one after the
         // other: the clock moves on until both have sent again.
         for (int step = 0; step < 50 && !running.isReady(); ++step) {
+            QTRY_VERIFY(running.isReady() || fixture.fakeClock->activeTimers() > 0);
             if (fixture.fakeClock->activeTimers() > 0)
                 fixture.fakeClock->advance(1000);
-            QTest::qWait(20);
         }
         QCOMPARE(waitForTask(std::move(running)), QString());
         QCOMPARE(fixture.requestCount("PUT", kStoragePath), 4);
@@ -197,7 +197,7 @@ private slots:
             QTRY_VERIFY(fixture.fakeClock->activeTimers() > 0);
             const int before = attemptsOfPart1();
             fixture.fakeClock->advance(wait - 1);
-            QTest::qWait(30);
+            drainEvents();
             QCOMPARE(attemptsOfPart1(), before);
             fixture.fakeClock->advance(1);
             QTRY_COMPARE(attemptsOfPart1(), before + 1);
@@ -289,7 +289,7 @@ private slots:
         QTRY_COMPARE(fixture.requestCount("PUT", kStoragePath), 4);
         token.cancel(QStringLiteral("test"));
         QCOMPARE(waitForTask(std::move(running)), QStringLiteral("cancelled"));
-        QTest::qWait(200);
+        drainEvents();
         QCOMPARE(fixture.requestCount("PUT", kStoragePath), 4);
         QCOMPARE(fixture.storage->running(), 0);
         QCOMPARE(fixture.requestCount("POST", kCompletePath), 0);

@@ -264,7 +264,7 @@ private slots:
             QVERIFY(!result.success);
             QCOMPARE(result.error, std::optional<QString>(QStringLiteral("The request was cancelled.")));
         }
-        QTest::qWait(200);
+        drainEvents();
         QCOMPARE(fixture.requestCount("PUT", kStoragePath), sentBeforeCancel);
         QCOMPARE(fixture.storage->running(), 0);
         QCOMPARE(fixture.requestCount("POST", kCompletePath), 0);
@@ -282,17 +282,18 @@ private slots:
 
     void cancelWithdrawsWaitingConfirmations()
     {
-        UploadFixture fixture;
+        UploadFixture fixture(UploadFixture::ClockKind::Fake);
         const QString file = fixture.makeFile(QStringLiteral("a.txt"), 100);
         auto service = fixture.service();
         Run run;
         auto running = runGroups(*service, {UploadGroup{std::nullopt, {file}, {"text/plain"}}}, &run);
         QTRY_COMPARE(fixture.requestCount("PUT", kStoragePath), 1);
-        QTest::qWait(50); // stored, waiting for the batch
+        QTRY_VERIFY(fixture.fakeClock->activeTimers() > 0); // stored, waiting for the batch
         waitForTask(service->cancelAll({QStringLiteral("doc_1")}));
         QTRY_VERIFY(run.ended);
         QCOMPARE(run.reported.constFirst().error, std::optional<QString>(QStringLiteral("Bad state: confirm cancelled")));
-        QTest::qWait(400);
+        fixture.fakeClock->advance(400); // past the batch's wait
+        drainEvents();
         QCOMPARE(fixture.requestCount("POST", kConfirmPath), 0);
         QTRY_COMPARE(fixture.uploadData()["documents"]["doc_1"]["state"].get<std::string>(), std::string("aborted"));
     }
@@ -382,7 +383,7 @@ private slots:
         Run run;
         auto running = runGroups(*service, {group}, &run);
         QTRY_COMPARE(fixture.requestCount("POST", kInitPath), 4);
-        QTest::qWait(300); // the first answers are still on their way
+        drainEvents(); // the first answers are still on their way
         QCOMPARE(fixture.requestCount("POST", kInitPath), 4);
         QTRY_VERIFY_WITH_TIMEOUT(run.ended, 10000);
         QCOMPARE(fixture.requestCount("POST", kInitPath), 5);
@@ -417,7 +418,7 @@ private slots:
         QCOMPARE(run.reported.size(), 1);
         QVERIFY2(run.reported.constFirst().success, qPrintable(run.reported.constFirst().error.value_or(QString())));
         QCOMPARE(run.reported.constFirst().docId, std::optional<QString>(QStringLiteral("doc_1")));
-        QTest::qWait(100);
+        drainEvents();
         QCOMPARE(fixture.requestCount("POST", kAbortPath) + fixture.requestCount("POST", kAbortBatchPath), 0);
         QCOMPARE(fixture.uploadData()["documents"]["doc_1"]["state"].get<std::string>(), std::string("confirmed"));
     }

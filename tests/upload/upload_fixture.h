@@ -5,15 +5,16 @@
 // generated files in a temporary folder, and the pieces of an upload
 // service built over them.
 
-#include "harness/wait_for_task.h"
-#include "services/apis/api_test_env.h"
 #include "core/clock.h"
 #include "core/container.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/fake_clock.h"
+#include "harness/wait_for_task.h"
 #include "upload/desktop_multipart_upload_runner.h"
-#include "upload/upload_storage_client.h"
 #include "upload/upload_api.h"
 #include "upload/upload_service.h"
+#include "upload/upload_storage_client.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -30,13 +31,12 @@ public:
     enum class ClockKind { System, Fake };
 
     explicit UploadFixture(ClockKind clockKind = ClockKind::System)
-        : standin(&env.standin())
+        : env(ApiTestEnv::Options{.fakeClock = clockKind == ClockKind::Fake, .now = QDateTime::currentDateTimeUtc()})
+        , standin(&env.standin())
         , container(env.container())
+        , fakeClock(env.fakeClock())
     {
-        if (clockKind == ClockKind::Fake) {
-            auto clock = std::make_unique<FakeClock>(QDateTime::currentDateTimeUtc());
-            fakeClock = clock.get();
-            container.setClock(std::move(clock));
+        if (fakeClock) {
             // The storage judges expiry on the same clock as the client.
             standin->storage().setNow([clock = fakeClock] { return clock->now().toSecsSinceEpoch(); });
         }
@@ -109,8 +109,8 @@ public:
     ApiTestEnv env;
     standin::Server *standin;
     core::Container &container;
-    QTemporaryDir folder;
     FakeClock *fakeClock = nullptr;
+    QTemporaryDir folder;
     std::shared_ptr<upload::UploadApi> api;
     std::shared_ptr<upload::UploadStorageClient> storage;
     std::shared_ptr<upload::MultipartUploadRunner> runner;

@@ -4,9 +4,9 @@
 
 #include "generated/locale_controller.h"
 #include "harness/quick_items.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
-#include "widget_window.h"
 #include "widgets/answer/answer_block_layout.h"
 #include "widgets/answer/answer_view_state.h"
 
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTest>
@@ -67,7 +68,7 @@ Rectangle {
 
 // The answer view in a scrolling 1366 x 768 window.
 struct AnswerScene {
-    testing::WidgetWindow window{QSize(1366, 768)};
+    testing::Scene window{{.size = QSize(1366, 768)}};
     QQuickItem *root = nullptr;
     QQuickItem *answer = nullptr;
     AnswerViewState *state = nullptr;
@@ -343,14 +344,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!named(answer, u"diagramLoading"_qs)->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(named(root, u"mermaidWebView"_qs), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 20000);
-        QTest::qWait(3000);
+        // The engine has drawn the diagram.
+        (void)QTest::qWaitFor([&] { return testing::hasDrawn(named(root, u"mermaidWebView"_qs)); }, 20000);
+        (void)testing::waitUntilStill(window.window(), {}, 10000);
         qInfo("web engine: %d helper processes before, %d after; %lld MB resident before, %lld MB after",
               processesBefore, webEngineProcesses(), memoryBefore, residentMegabytes());
         testing::grabScreenshot(window.window(), u"answer_view_diagram"_qs);
 
         // A finished diagram that does not parse shows the renderer's message.
+        const QImage drawn = window.window().grabWindow();
         state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  A[Plan] --> --> B[\n```"_qs);
-        QTest::qWait(3000);
+        (void)QTest::qWaitFor([&] { return window.window().grabWindow() != drawn; }, 20000);
+        (void)testing::waitUntilStill(window.window(), {}, 10000);
         testing::grabScreenshot(window.window(), u"answer_view_diagram_error"_qs);
     }
 

@@ -2,17 +2,17 @@
 // avatars and role tags, toasts.
 
 #include "app/theme/app_colors.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
-#include "widget_window.h"
+#include "os/platform_services.h"
+#include "os/url_opener.h"
 #include "widgets/commons/app_buttons.h"
 #include "widgets/commons/avatars.h"
 #include "widgets/commons/badges.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/commons/toggle_switches.h"
 #include "widgets/commons/url_launcher_utils.h"
-#include "os/platform_services.h"
-#include "os/url_opener.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -80,7 +80,7 @@ private Q_SLOTS:
 
     void loadingButtonIgnoresPresses()
     {
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum
@@ -112,7 +112,7 @@ Item {
 
     void switchReportsWithoutChangingItself()
     {
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum
@@ -218,7 +218,7 @@ Item {
 
     void roleTagColours()
     {
-        testing::WidgetWindow window; // English texts
+        testing::Scene window({.size = QSize(480, 320)}); // English texts
         const RoleTagLook owner = Avatars::roleTag(Avatars::Owner);
         QCOMPARE(owner.background, QColor::fromRgb(0xEBE9FE));
         QCOMPARE(owner.text, QColor::fromRgb(0x5925DC));
@@ -262,7 +262,7 @@ Item {
 
     void toastsStackAndExpireOnTheirOwn()
     {
-        testing::WidgetWindow window(QSize(800, 600));
+        testing::Scene window({.size = QSize(800, 600)});
         QQuickItem *root = window.load("import QtQuick\nimport Kestrum\nToastOverlay { width: 800; height: 600 }");
         QVERIFY2(root, qPrintable(window.errors()));
         ToastHelper &toasts = window.container().get<ToastHelper>();
@@ -297,7 +297,7 @@ Item {
 
     void errorToastsHaveNoIcon()
     {
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         ToastHelper &toasts = window.container().get<ToastHelper>();
         toasts.showSuccess(u"Copied"_qs, u"assets/app/svg/check_icon.svg"_qs);
         toasts.showError(u"Failed"_qs);

@@ -2,10 +2,11 @@
 // buttons and the date range picker.
 
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
 #include "harness/quick_items.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
-#include "widget_window.h"
 
 #include <QTest>
 
@@ -89,11 +90,11 @@ private Q_SLOTS:
     void looksRight()
     {
         QFETCH(QString, locale);
-        testing::WidgetWindow window(QSize(640, 480));
+        testing::Scene window({.size = QSize(640, 480)});
         window.container().get<LocaleController>().setLocale(locale);
         QQuickItem *root = window.load(kListControlsQml);
         QVERIFY2(root, qPrintable(window.errors()));
-        QTest::qWait(100);
+        QVERIFY(testing::waitUntilStill(window.window()));
         QVERIFY(!testing::grabScreenshot(window.window(), QStringLiteral("desktop-list-controls-") + locale.left(2))
                      .isEmpty());
         window.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
@@ -103,7 +104,7 @@ private Q_SLOTS:
     // current page and the ellipses do nothing.
     void pageBar()
     {
-        testing::WidgetWindow window(QSize(640, 480));
+        testing::Scene window({.size = QSize(640, 480)});
         QQuickItem *root = window.load(kListControlsQml);
         QVERIFY2(root, qPrintable(window.errors()));
         QQuickItem *bar = controlNamed(root, QStringLiteral("pageBar"));
@@ -111,11 +112,12 @@ private Q_SLOTS:
         QCOMPARE(testing::itemsNamed(bar, QStringLiteral("pageEllipsis")).size(), 2);
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(bar, QStringLiteral("page5"))));
         QTRY_COMPARE(bar->property("currentPage").toInt(), 5);
-        QTest::qWait(50); // the entries of page 4 are gone
+        testing::drainEvents();
+        (void)window.window().grabWindow(); // the entries of page 4 are gone, the new ones placed
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(bar, QStringLiteral("page5"))));
         QCOMPARE(bar->property("currentPage").toInt(), 5);
         QTRY_VERIFY(controlNamed(bar, QStringLiteral("page6")));
-        QTest::qWait(50);
+        (void)window.window().grabWindow(); // placed where it will be clicked
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(controlNamed(bar, QStringLiteral("page10"))));
         QTRY_COMPARE(bar->property("currentPage").toInt(), 10);
         QTRY_VERIFY(!controlNamed(bar, QStringLiteral("nextPage"))->isEnabled());
@@ -125,7 +127,7 @@ private Q_SLOTS:
     // Choosing a sort option runs its action and closes the panel.
     void sortPanel()
     {
-        testing::WidgetWindow window(QSize(640, 480));
+        testing::Scene window({.size = QSize(640, 480)});
         QQuickItem *root = window.load(kListControlsQml);
         QVERIFY2(root, qPrintable(window.errors()));
         QQuickItem *button = controlNamed(root, QStringLiteral("sortButton"));
@@ -133,7 +135,7 @@ private Q_SLOTS:
         QTRY_VERIFY(button->property("open").toBool());
         QList<QQuickItem *> options;
         QTRY_VERIFY((options = testing::itemsNamed(window.window().contentItem(), QStringLiteral("sortOption"))).size() == 2);
-        QTest::qWait(50);
+        QVERIFY(testing::waitUntilStill(window.window())); // the panel has opened
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, controlCentre(options.at(1)));
         QTRY_COMPARE(root->property("sorted").toInt(), 2);
         QTRY_VERIFY(!button->property("open").toBool());
@@ -142,7 +144,7 @@ private Q_SLOTS:
     // A tapped past day goes to the owner, which makes it the new start.
     void pickerTaps()
     {
-        testing::WidgetWindow window(QSize(640, 480));
+        testing::Scene window({.size = QSize(640, 480)});
         QQuickItem *root = window.load(kListControlsQml);
         QVERIFY2(root, qPrintable(window.errors()));
         QQuickItem *picker = controlNamed(root, QStringLiteral("picker"));

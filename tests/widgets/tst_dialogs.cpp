@@ -5,13 +5,13 @@
 #include "app/utils/app_version.h"
 #include "generated/locale_controller.h"
 #include "harness/recording_url_opener.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
-#include "widget_window.h"
-#include "widgets/commons/dialog_host.h"
 #include "os/platform_services.h"
 #include "os/url_opener.h"
+#include "widgets/commons/dialog_host.h"
 
 #include <QCoro/QCoroTask>
 #include <QQmlProperty>
@@ -59,7 +59,7 @@ private Q_SLOTS:
     void confirmationResults()
     {
         QFETCH(QString, press);
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         DialogHost &host = window.container().get<DialogHost>();
         int confirmed = 0;
         auto task = host.showConfirmation(u"Leave?"_qs, u"You will lose access."_qs, u"Leave"_qs, u"Stay"_qs,
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void generalDialogStaysOpenUntilACallbackClosesIt()
     {
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         DialogHost &host = window.container().get<DialogHost>();
         int primaries = 0;
         const int two = host.showAppDialog(u"T"_qs, u"M"_qs, u"Go"_qs, std::nullopt, true, [&](int) { ++primaries; });
@@ -103,7 +103,7 @@ private Q_SLOTS:
 
     void errorDialogCompletesWhenClosed()
     {
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         DialogHost &host = window.container().get<DialogHost>();
         auto task = host.showError(u"Something failed"_qs, u"Error"_qs);
         const int id = host.topId();
@@ -116,7 +116,7 @@ private Q_SLOTS:
 
     void confirmDialogDefaults()
     {
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         DialogHost &host = window.container().get<DialogHost>();
         const int id = host.showConfirmDialog(u"Done"_qs, u"Title"_qs);
         const DialogRequest request = *host.request(id);
@@ -139,7 +139,7 @@ private Q_SLOTS:
 
     void deleteConfirmation()
     {
-        testing::WidgetWindow window(QSize(800, 600));
+        testing::Scene window({.size = QSize(800, 600)});
         QQuickItem *layer = window.load(kLayer);
         QVERIFY2(layer, qPrintable(window.errors()));
         DialogHost &host = window.container().get<DialogHost>();
@@ -164,7 +164,7 @@ private Q_SLOTS:
 
     void deleteConfirmationWithAMessageView()
     {
-        testing::WidgetWindow window(QSize(800, 600));
+        testing::Scene window({.size = QSize(800, 600)});
         QQuickItem *layer = window.load(kLayer);
         QVERIFY2(layer, qPrintable(window.errors()));
         QQmlComponent view(&window.engine());
@@ -179,7 +179,7 @@ private Q_SLOTS:
 
     void versionCheckOpensTheUpdateDialogOnce()
     {
-        testing::WidgetWindow window(QSize(800, 600));
+        testing::Scene window({.size = QSize(800, 600)});
         QQuickItem *layer = window.load(kLayer);
         QVERIFY2(layer, qPrintable(window.errors()));
         platform::PlatformServices services;
@@ -203,7 +203,7 @@ private Q_SLOTS:
 
     void layerTakesKeyboardAndClicks()
     {
-        testing::WidgetWindow window(QSize(800, 600));
+        testing::Scene window({.size = QSize(800, 600)});
         QQuickItem *layer = window.load(kLayer);
         QVERIFY2(layer, qPrintable(window.errors()));
         DialogHost &host = window.container().get<DialogHost>();
@@ -229,7 +229,7 @@ private Q_SLOTS:
 
     void forceUpdateCannotBeDismissed()
     {
-        testing::WidgetWindow window(QSize(800, 600));
+        testing::Scene window({.size = QSize(800, 600)});
         QQuickItem *layer = window.load(kLayer);
         QVERIFY2(layer, qPrintable(window.errors()));
         DialogHost &host = window.container().get<DialogHost>();
@@ -256,7 +256,7 @@ private Q_SLOTS:
 
     void legacyHelperPutsTheDarkBarrierBehindItsDialog()
     {
-        testing::WidgetWindow window(QSize(400, 300));
+        testing::Scene window({.size = QSize(400, 300)});
         QQuickItem *root = window.load(R"(
 import QtQuick
 import QtQuick.Controls

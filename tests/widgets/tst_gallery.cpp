@@ -2,10 +2,10 @@
 // minimum size; and every interactive one reachable with the keyboard.
 
 #include "generated/locale_controller.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
-#include "widget_window.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/images/network_images.h"
@@ -18,6 +18,9 @@ namespace {
 
 // The gallery's QML lives with the tests (gallery/, built into this test).
 const QByteArray kGallery = "import QtQuick\nimport Kestrum\nimport \"gallery\"\nControlsGallery { width: 1366; height: 768 }";
+// What the gallery keeps turning: a loading button, the load-more spinner
+// and a shimmering picture.
+const QStringList kSpinning{u"galleryPrimaryLoading"_qs, u"galleryLoadMore"_qs, u"galleryImageShimmer"_qs};
 
 bool picturesSettled(QQuickItem *root)
 {
@@ -48,7 +51,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         testing::StandinFixture standin;
-        testing::WidgetWindow window(QSize(1366, 768));
+        testing::Scene window({.size = QSize(1366, 768)});
         window.container().get<LocaleController>().setLocale(locale);
         QQuickItem *root = window.load(kGallery, {{u"imageBase"_qs, standin.url(u"/images/"_qs).toString()}});
         QVERIFY2(root, qPrintable(window.errors()));
@@ -61,7 +64,7 @@ private Q_SLOTS:
         QTest::mouseClick(&window.window(), Qt::LeftButton, {},
                           tooltip->mapToScene(QPointF(tooltip->width() / 2, tooltip->height() / 2)).toPoint());
         QTRY_VERIFY(tooltip->property("tooltipState").value<QObject *>()->property("open").toBool());
-        QTest::qWait(200);
+        QVERIFY(testing::waitUntilStill(window.window(), kSpinning));
         QVERIFY(!testing::grabScreenshot(window.window(), u"controls-gallery-"_qs + language).isEmpty());
         QTest::keyClick(&window.window(), Qt::Key_Escape);
         QTRY_VERIFY(!tooltip->property("tooltipState").value<QObject *>()->property("open").toBool());
@@ -73,14 +76,14 @@ private Q_SLOTS:
         window.container().get<DialogHost>().showDeleteConfirmation(qtTrId("dialog_update_required_title"),
                                                                     qtTrId("dialog_update_required_message"),
                                                                     qtTrId("btn_update"), {}, {});
-        QTest::qWait(300);
+        QVERIFY(testing::waitUntilStill(window.window(), kSpinning)); // the toasts and the card have come in
         QVERIFY(!testing::grabScreenshot(window.window(), u"controls-gallery-dialog-"_qs + language).isEmpty());
         window.container().get<LocaleController>().setLocale(u"en_US"_qs);
     }
 
     void everyInteractiveControlTakesTheKeyboard()
     {
-        testing::WidgetWindow window(QSize(1366, 768));
+        testing::Scene window({.size = QSize(1366, 768)});
         QQuickItem *root = window.load(kGallery, {{u"imageBase"_qs, u"http://127.0.0.1:9/"_qs}});
         QVERIFY2(root, qPrintable(window.errors()));
         QSet<QString> reached;

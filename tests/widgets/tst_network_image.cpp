@@ -1,10 +1,10 @@
 // Remote pictures: the disk cache and its SQLite index, decoding, the loader
 // against the stand-in, and what BaseCachedNetworkImage shows.
 
+#include "harness/scene.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
 #include "services/image/network_image_disk_cache.h"
-#include "widget_window.h"
 #include "widgets/images/network_image_loader.h"
 #include "widgets/images/network_images.h"
 
@@ -271,7 +271,7 @@ private Q_SLOTS:
     void loaderFetchesOnceThenServesFromDisk()
     {
         testing::StandinFixture standin;
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = standin.url(u"/images/member-1.png"_qs).toString();
 
@@ -290,7 +290,7 @@ private Q_SLOTS:
     void loaderAsksOnceForManyItems()
     {
         testing::StandinFixture standin;
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = standin.url(u"/images/shared.png"_qs).toString();
         QList<NetworkImageResponse *> responses;
@@ -325,7 +325,7 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(bool, reachesTheNetwork);
         testing::StandinFixture standin;
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
         const QString url = address.startsWith(u'/') ? standin.url(address).toString() : address;
         const Requested result = load(loader, url);
@@ -367,7 +367,7 @@ private Q_SLOTS:
     void emptyAddressShowsTheErrorViewWithoutARequest()
     {
         testing::StandinFixture standin;
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum
@@ -390,7 +390,7 @@ BaseCachedNetworkImage {
     void pictureReplacesThePlaceholderOnceLoaded()
     {
         testing::StandinFixture standin;
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum
@@ -409,7 +409,7 @@ BaseCachedNetworkImage {
     void blurHashPlaceholderWhileLoading()
     {
         testing::StandinFixture standin;
-        testing::WidgetWindow window;
+        testing::Scene window({.size = QSize(480, 320)});
         QQuickItem *root = window.load(R"(
 import QtQuick
 import Kestrum

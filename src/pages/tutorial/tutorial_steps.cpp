@@ -35,8 +35,7 @@ QList<TutorialStepData> build(std::initializer_list<StepSource> sources, bool de
 
 bool TutorialSteps::isDesktop()
 {
-    static const bool desktop = DeviceTypeDetector::instance().isDesktop();
-    return desktop;
+    return DeviceTypeDetector::instance().isDesktop();
 }
 
 QList<TutorialStepData> TutorialSteps::of(TutorialKind kind, bool desktop)

@@ -28,7 +28,8 @@ public:
 // handheld illustrations.
 class TutorialSteps {
 public:
-    // Decided at the first use from the device type, never again.
+    // Whether the run uses the desktop layout: the device type, which the
+    // detector decides once at start-up.
     static bool isDesktop();
 
     static QList<TutorialStepData> chatWithAi();

@@ -17,8 +17,8 @@ Rectangle {
 
     implicitHeight: 72
     radius: 12
-    color: "white"
-    border.color: "#E5E7EB"
+    color: Theme.colors.white
+    border.color: Theme.colors.coolGray200
     border.width: 1
 
     Rectangle {
@@ -28,7 +28,7 @@ Rectangle {
         width: 40
         height: 40
         radius: 8
-        color: "#EEF2FF"
+        color: Theme.colors.indigo50
 
         Image {
             anchors.centerIn: parent
@@ -51,9 +51,9 @@ Rectangle {
             text: root.canvasTitle
             elide: Text.ElideRight
             font.family: "Pretendard"
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizes.px16
             font.weight: Font.DemiBold
-            color: "#111827"
+            color: Theme.colors.coolGray900
         }
         Text {
             objectName: "canvasMetadata"
@@ -62,8 +62,8 @@ Rectangle {
             text: root.canvasMetadata
             elide: Text.ElideRight
             font.family: "Pretendard"
-            font.pixelSize: 13
-            color: "#6B7280"
+            font.pixelSize: Theme.fontSizes.px13
+            color: Theme.colors.coolGray500
         }
         GeneratingText {
             visible: root.canvasStreaming
@@ -81,16 +81,16 @@ Rectangle {
         width: openLabel.implicitWidth + 24
         height: 32
         radius: 8
-        color: "#111827"
+        color: Theme.colors.coolGray900
 
         Text {
             id: openLabel
             anchors.centerIn: parent
             text: qsTrId("button_open")
             font.family: "Pretendard"
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizes.px13
             font.weight: Font.DemiBold
-            color: "white"
+            color: Theme.colors.white
         }
     }
 

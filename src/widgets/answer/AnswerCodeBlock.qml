@@ -21,8 +21,8 @@ Rectangle {
 
     implicitHeight: header.height + body.height
     radius: 12
-    color: "white"
-    border.color: "#E5E7EB"
+    color: Theme.colors.white
+    border.color: Theme.colors.coolGray200
     border.width: 1
     clip: true
 
@@ -31,7 +31,7 @@ Rectangle {
         width: root.width
         height: 40
         radius: 12
-        color: "#F9FAFB"
+        color: Theme.colors.coolGray50
 
         Text {
             objectName: "codeLanguage"
@@ -39,9 +39,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.language
             font.family: "Pretendard"
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizes.px12
             font.weight: Font.Medium
-            color: "#6B7280"
+            color: Theme.colors.coolGray500
         }
         Text {
             objectName: "codeLineCount"
@@ -49,8 +49,8 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.lineCountLabel
             font.family: "Pretendard"
-            font.pixelSize: 11
-            color: "#9CA3AF"
+            font.pixelSize: Theme.fontSizes.px11
+            color: Theme.colors.coolGray400
         }
         CopyButton {
             anchors.right: parent.right
@@ -62,7 +62,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#E5E7EB"
+            color: Theme.colors.coolGray200
         }
     }
 
@@ -90,15 +90,15 @@ Rectangle {
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignRight
                 font.family: "Courier"
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizes.px14
                 lineHeightMode: Text.FixedHeight
                 lineHeight: 21
-                color: "#9CA3AF"
+                color: Theme.colors.coolGray400
             }
             Rectangle {
                 width: 1
                 height: numbers.height
-                color: "#E5E7EB"
+                color: Theme.colors.coolGray200
             }
             TextEdit {
                 objectName: "codeText"
@@ -107,8 +107,8 @@ Rectangle {
                 textFormat: TextEdit.RichText
                 text: root.highlighted
                 font.family: "Courier"
-                font.pixelSize: 14
-                color: "#24292E"
+                font.pixelSize: Theme.fontSizes.px14
+                color: Theme.colors.codeText
             }
         }
     }

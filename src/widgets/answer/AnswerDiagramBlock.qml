@@ -17,8 +17,8 @@ Rectangle {
 
     implicitHeight: header.height + 300
     radius: 12
-    color: "white"
-    border.color: "#E5E7EB"
+    color: Theme.colors.white
+    border.color: Theme.colors.coolGray200
     border.width: 1
     clip: true
 
@@ -27,16 +27,16 @@ Rectangle {
         width: root.width
         height: 40
         radius: 12
-        color: "#F9FAFB"
+        color: Theme.colors.coolGray50
 
         Text {
             x: 16
             anchors.verticalCenter: parent.verticalCenter
             text: "mermaid"
             font.family: "Pretendard"
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizes.px12
             font.weight: Font.Medium
-            color: "#6B7280"
+            color: Theme.colors.coolGray500
         }
         CopyButton {
             anchors.right: parent.right
@@ -48,7 +48,7 @@ Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: 1
-            color: "#E5E7EB"
+            color: Theme.colors.coolGray200
         }
     }
 
@@ -67,8 +67,8 @@ Rectangle {
         Text {
             text: "Generating diagram..."
             font.family: "Pretendard"
-            font.pixelSize: 12
-            color: "#9CA3AF"
+            font.pixelSize: Theme.fontSizes.px12
+            color: Theme.colors.coolGray400
         }
     }
 

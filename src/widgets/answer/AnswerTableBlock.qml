@@ -27,8 +27,8 @@ Flickable {
         width: grid.width
         height: grid.height
         z: 1
-        color: "transparent"
-        border.color: "#E5E7EB"
+        color: Theme.colors.transparent
+        border.color: Theme.colors.coolGray200
         border.width: 1
     }
 
@@ -64,8 +64,8 @@ Flickable {
                                                                       root.viewState.sheet)
                         width: root.widths[cell.index] ?? 120
                         height: Math.max(words.implicitHeight + 24, tableRow.implicitHeight)
-                        color: tableRow.head ? "#F9FAFB" : "white"
-                        border.color: "#E5E7EB"
+                        color: tableRow.head ? Theme.colors.coolGray50 : Theme.colors.white
+                        border.color: Theme.colors.coolGray200
                         border.width: 0.5
 
                         // Read-only text with a document, so the sentence

@@ -24,7 +24,7 @@ TextEdit {
     textFormat: TextEdit.RichText
     font: root.textStyle.font
     color: root.textStyle.color
-    selectionColor: "#BFDBFE"
+    selectionColor: Theme.colors.coolBlue200
     selectedTextColor: root.textStyle.color
     text: AnswerLooks.styledHtml(root.html, root.kind, root.level, root.viewState.sheet, root.viewState.userMessage)
 
@@ -46,7 +46,7 @@ TextEdit {
         objectName: "citedParagraphTint"
         anchors.fill: parent
         z: -1
-        color: "#1A2E90FA"
+        color: Theme.colors.blue500Alpha10
         visible: root.viewState.isCitationLink(root.hoveredLink)
     }
 

@@ -203,7 +203,7 @@ Item {
                     required property int row
                     width: root.width
                     height: 1
-                    color: "#E5E7EB"
+                    color: Theme.colors.coolGray200
                     Component.onCompleted: root.layout.track(ruleBlock, ruleBlock.row)
                 }
             }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // "Copy" with a copy icon; "Copied" with a check for two seconds after a click.
 Item {
@@ -29,8 +30,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.copied ? "Copied" : "Copy"
             font.family: "Pretendard"
-            font.pixelSize: 12
-            color: root.copied ? "#111827" : "#6B7280"
+            font.pixelSize: Theme.fontSizes.px12
+            color: root.copied ? Theme.colors.coolGray900 : Theme.colors.coolGray500
         }
     }
 

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // "Generating" followed by zero to three dots, one more every 500 ms, after a
 // pulsing dot.
@@ -16,7 +17,7 @@ Row {
         width: 6
         height: 6
         radius: 3
-        color: "#6366F1"
+        color: Theme.colors.indigo500
 
         SequentialAnimation on scale {
             running: root.running
@@ -30,8 +31,8 @@ Row {
         objectName: "generatingText"
         text: qsTrId("label_generating") + ".".repeat(root.dots)
         font.family: "Pretendard"
-        font.pixelSize: 13
-        color: "#6B7280"
+        font.pixelSize: Theme.fontSizes.px13
+        color: Theme.colors.coolGray500
     }
 
     Timer {

@@ -53,7 +53,7 @@ Popup {
             anchors.rightMargin: -2
             anchors.bottomMargin: -6
             radius: 14
-            color: "#14000000"
+            color: Theme.colors.blackAlpha8
         }
         Rectangle {
             anchors.fill: parent

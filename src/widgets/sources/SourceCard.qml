@@ -33,7 +33,7 @@ Rectangle {
     objectName: "sourceCard"
     implicitHeight: column.implicitHeight + 24
     radius: root.highlighted || root.rounded ? 12 : 0
-    color: root.highlighted ? "#FFEFF6FF" : root.bigSize || root.rounded ? Theme.colors.white : Theme.colors.gray50
+    color: root.highlighted ? Theme.colors.coolBlue50 : root.bigSize || root.rounded ? Theme.colors.white : Theme.colors.gray50
 
     Column {
         id: column

@@ -21,8 +21,8 @@ Rectangle {
     objectName: "sourceCardWeb"
     implicitHeight: column.implicitHeight + 24
     radius: 12
-    color: root.highlighted ? "#FFEFF6FF" : root.hasPreview && !root.isCompact ? Theme.colors.white : Theme.colors.gray50
-    border.color: root.highlighted && !root.hasPreview ? Theme.colors.blue500 : "transparent"
+    color: root.highlighted ? Theme.colors.coolBlue50 : root.hasPreview && !root.isCompact ? Theme.colors.white : Theme.colors.gray50
+    border.color: root.highlighted && !root.hasPreview ? Theme.colors.blue500 : Theme.colors.transparent
     border.width: root.highlighted && !root.hasPreview ? 2 : 0
 
     WebSourceCardState {

@@ -2,6 +2,7 @@
 #include "app/routes/app_route.h"
 #include "app/routes/web_view_data_model.h"
 #include "core/coro.h"
+#include "harness/scene.h"
 #include "harness/test_registry.h"
 #include "pages/webview/webview_state.h"
 
@@ -12,16 +13,6 @@
 using namespace kestrum;
 
 namespace {
-
-void useLayout(DeviceType type)
-{
-    auto &detector = DeviceTypeDetector::instance();
-    detector.resetForTesting();
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"),
-                       type == DeviceType::Mobile ? QStringLiteral("mobile") : QStringLiteral("desktop"));
-    detector.init(environment);
-}
 
 QString fileOf(const RoutePage &page)
 {
@@ -56,7 +47,7 @@ void run(AppRoute &route, const QString &step)
 class TestAppRoute : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { useLayout(DeviceType::Desktop); }
+    void init() { testing::useDeviceType(DeviceType::Desktop); }
     void cleanupTestCase() { DeviceTypeDetector::instance().resetForTesting(); }
 
     void currentRouteFollowsEveryNavigation_data()
@@ -130,7 +121,7 @@ private Q_SLOTS:
     {
         QFETCH(DeviceType, layout);
         QFETCH(QString, route);
-        useLayout(layout);
+        testing::useDeviceType(layout);
         QTEST(fileOf(AppRoute::getScreen(route, QVariant())), "file");
     }
 
@@ -151,7 +142,7 @@ private Q_SLOTS:
     {
         QFETCH(DeviceType, layout);
         QFETCH(QString, route);
-        useLayout(layout);
+        testing::useDeviceType(layout);
         core::Container container;
         AppRoute &routes = container.get<AppRoute>();
         QTEST(fileOf(routes.generateRoute(RouteSettings{route, QVariant()})), "file");

@@ -52,7 +52,7 @@ private Q_SLOTS:
         routes.pushNamed(AppRoute::kSignInOtp, QVariantMap{{"email", "mina@example.com"}});
         QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("signInOTPDesktopScreen"));
         QCOMPARE(shownPage(app)->property("email").toString(), QStringLiteral("mina@example.com"));
-        QTest::qWait(600);
+        QTRY_VERIFY(app.navigatorSettled());
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("route-placeholder-otp")).isEmpty());
 
         QVERIFY(routes.pop());
@@ -94,7 +94,7 @@ private Q_SLOTS:
                  QStringLiteral("Terms of service"));
         QVERIFY(!app.find(QStringLiteral("webviewBrowser"))); // no browser engine started
         QCOMPARE(app.find(QStringLiteral("webviewLoading"))->property("loading").toBool(), false);
-        QTest::qWait(600);
+        QTRY_VERIFY(app.navigatorSettled());
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("webview-refused")).isEmpty());
 
         click(app, app.find(QStringLiteral("webviewBackButton")));
@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!overlay->property("loading").toBool(), 30000);
         // The back button works again.
         QTRY_COMPARE(shownPage(app)->objectName(), QStringLiteral("webviewPage"));
-        QTest::qWait(600); // the page's transitions end
+        QTRY_VERIFY(app.navigatorSettled()); // the page's transitions end
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("webview-load-failed")).isEmpty());
         click(app, app.find(QStringLiteral("webviewBackButton")));
         QTRY_COMPARE(routes.currentRoute(), AppRoute::kHome);

@@ -3,6 +3,7 @@
 #include "app/device_type_detector.h"
 #include "app/routes/app_route.h"
 #include "app/routes/route_registry.h"
+#include "harness/scene.h"
 #include "harness/test_registry.h"
 
 #include <QTest>
@@ -10,16 +11,6 @@
 using namespace kestrum;
 
 namespace {
-
-void useLayoutOf(DeviceType type)
-{
-    auto &detector = DeviceTypeDetector::instance();
-    detector.resetForTesting();
-    QProcessEnvironment environment;
-    environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"),
-                       type == DeviceType::Mobile ? QStringLiteral("mobile") : QStringLiteral("desktop"));
-    detector.init(environment);
-}
 
 QVariantMap echoProperties(const QVariant &arguments)
 {
@@ -74,7 +65,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         static const bool added = RouteRegistry::add("late", &lateRoutes);
         QVERIFY(added);
-        useLayoutOf(layout);
+        testing::useDeviceType(layout);
         const RoutePage page = AppRoute::getScreen(QStringLiteral("/late-feature"), QStringLiteral("argument"));
         QCOMPARE(page.source.fileName(), file);
         QCOMPARE(page.properties.value(QStringLiteral("echo")).toString(), QStringLiteral("argument"));
@@ -84,7 +75,7 @@ private Q_SLOTS:
     // second is reported and left out.
     void secondClaimIsLeftOut()
     {
-        useLayoutOf(DeviceType::Mobile);
+        testing::useDeviceType(DeviceType::Mobile);
         QTest::ignoreMessage(QtCriticalMsg, "Routes of feature auth are added twice; the second is left out");
         QVERIFY(!RouteRegistry::add("auth", &claimingRoutes));
         QVERIFY(RouteRegistry::add("zz_claim", &claimingRoutes));

@@ -5,8 +5,10 @@
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/standin_fixture.h"
@@ -141,7 +143,7 @@ private Q_SLOTS:
             QCOMPARE(auth.userInfo().language, std::optional<QString>(QStringLiteral("ko")));
             QTRY_VERIFY(!app.container().get<SplashProvider>().state().isLoading);
         } else {
-            QTest::qWait(50);
+            testing::drainEvents();
         }
         // Nothing else is asked, but for the lists the join-workspace screen
         // loads itself; what the home screen loads is its own tests' business.
@@ -283,7 +285,7 @@ private Q_SLOTS:
         time.advance(1000);
         delete state;
         time.advance(5000);
-        QTest::qWait(50);
+        testing::drainEvents();
         QCOMPARE(routed.size(), 0);
         QCOMPARE(container.get<AppRoute>().depth(), 0);
         QCOMPARE(standin->requests().size(), 0);
@@ -321,7 +323,7 @@ private Q_SLOTS:
                  S::current().keyring_locked_message());
         AppRoute &routes = app.container().get<AppRoute>();
         app.clock().advance(5000);
-        QTest::qWait(50);
+        testing::drainEvents();
         QCOMPARE(routes.routeNames(), QStringList{AppRoute::kSplashScreen}); // no silent sign-out
         QCOMPARE(standin->requests().size(), 0);
         if (route == AppRoute::kHome) {
@@ -359,11 +361,11 @@ private Q_SLOTS:
         app.platform().add(std::make_unique<testing::MemorySecretStore>());
         app.start();
         QVERIFY(app.find(QStringLiteral("splashLogo")));
-        QTest::qWait(1000); // half of the logo animation
+        QTRY_VERIFY(testing::hasDrawn(app.find(QStringLiteral("splashLogo")))); // the logo animation is under way
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("splash-screen")).isEmpty());
         app.clock().advance(2400);
         QTRY_VERIFY(app.find(QStringLiteral("signInDesktopScreen")));
-        QTest::qWait(700); // the fade
+        QTRY_VERIFY(!app.find(QStringLiteral("splashScreen"))); // after the fade
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("splash-to-sign-in")).isEmpty());
     }
 };

@@ -1,6 +1,6 @@
 #include "app/state/organization_provider.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
-#include "services/apis/api_test_env.h"
 
 #include <QTest>
 

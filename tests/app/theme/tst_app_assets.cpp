@@ -1,8 +1,8 @@
 #include "app/assets/app_assets.h"
-#include "models/domain/chat_model_helper.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
-#include "qml_fixture.h"
+#include "models/domain/chat_model_helper.h"
 
 #include <QFile>
 #include <QImage>
@@ -111,7 +111,7 @@ private Q_SLOTS:
             if (path.endsWith(QLatin1String(".svg")) || path.endsWith(QLatin1String(".png")))
                 pictures << path;
         }
-        testing::QmlFixture fixture(QSize(1000, 560));
+        testing::Scene fixture({.size = QSize(1000, 560)});
         QQuickItem *grid = fixture.load(R"(
 import QtQuick
 import Kestrum
@@ -247,7 +247,7 @@ Flow {
         QFETCH(QString, path);
         QFETCH(QColor, color);
         QFETCH(QString, view);
-        testing::QmlFixture fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QVariantMap properties{{QStringLiteral("path"), path}};
         if (color.isValid())
             properties.insert(QStringLiteral("color"), color);
@@ -260,7 +260,7 @@ Flow {
 
     void emptyPathIsAWhiteBox()
     {
-        testing::QmlFixture fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         fixture.window().setColor(Qt::black);
         QQuickItem *item = fixture.load("import QtQuick\nimport Kestrum\nAssetBuilder { width: 40; height: 40; path: \"\" }");
         QVERIFY2(item, qPrintable(fixture.errors()));
@@ -269,7 +269,7 @@ Flow {
 
     void colourTintsAVectorInItsOwnShape()
     {
-        testing::QmlFixture fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *item = fixture.load(
             "import QtQuick\nimport Kestrum\n"
             "Row { AssetBuilder { objectName: \"plain\"; width: 96; height: 96; path: AppAssets.thunderIcon.path }\n"
@@ -311,7 +311,7 @@ Flow {
         });
         const QString address = QStringLiteral("http://127.0.0.1:%1/logo.svg").arg(server.serverPort());
 
-        testing::QmlFixture fixture(QSize(60, 60));
+        testing::Scene fixture({.size = QSize(60, 60)});
         QQuickItem *item = fixture.load("import QtQuick\nimport Kestrum\nAssetBuilder { width: 40; height: 40 }",
                                         {{QStringLiteral("path"), address}, {QStringLiteral("color"), QColor(Qt::green)}});
         QVERIFY2(item, qPrintable(fixture.errors()));
@@ -324,7 +324,7 @@ Flow {
 
     void networkPictureAlwaysCovers()
     {
-        testing::QmlFixture fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *item = fixture.load("import QtQuick\nimport Kestrum\n"
                                         "AssetBuilder { width: 40; height: 20; fit: AppAssets.Contain;"
                                         " path: \"https://example.test/a.png\" }");
@@ -350,7 +350,7 @@ Flow {
     {
         QFETCH(bool, repeat);
         QFETCH(int, loops);
-        testing::QmlFixture fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *item = fixture.load("import QtQuick\nimport Kestrum\n"
                                         "AssetBuilder { width: 120; height: 40; path: AppAssets.thinkingLoading.path }",
                                         {{QStringLiteral("repeat"), repeat}});
@@ -363,18 +363,17 @@ Flow {
 
     void animationsDraw()
     {
-        testing::QmlFixture fixture(QSize(360, 120));
+        testing::Scene fixture({.size = QSize(360, 120)});
         QQuickItem *row = fixture.load("import QtQuick\nimport Kestrum\n"
                                        "Row { x: 10; y: 10; spacing: 20\n"
                                        "  AssetBuilder { width: 240; height: 80; repeat: true; path: AppAssets.appLoadingNew.path }\n"
                                        "  AssetBuilder { width: 60; height: 60; repeat: true; path: AppAssets.appSignIn.path } }");
         QVERIFY2(row, qPrintable(fixture.errors()));
-        QTest::qWait(300);
-        QVERIFY(!testing::grabScreenshot(fixture.window(), QStringLiteral("app-assets-animations")).isEmpty());
         // Stretched to their boxes: the middle dot at the centre of the wider
         // box, the disc at the centre of its box, white beyond the frame.
-        QVERIFY(testing::pixelAt(fixture.window(), QPointF(10 + 120, 10 + 40)) != QColor(Qt::white));
-        QVERIFY(testing::pixelAt(fixture.window(), QPointF(270 + 30, 10 + 30)) != QColor(Qt::white));
+        QTRY_VERIFY(testing::pixelAt(fixture.window(), QPointF(10 + 120, 10 + 40)) != QColor(Qt::white));
+        QTRY_VERIFY(testing::pixelAt(fixture.window(), QPointF(270 + 30, 10 + 30)) != QColor(Qt::white));
+        QVERIFY(!testing::grabScreenshot(fixture.window(), QStringLiteral("app-assets-animations")).isEmpty());
         QCOMPARE(AppAssets::animationSizeOf(AppAssets::init().appLoadingNew().path), QSizeF(120, 40));
         QCOMPARE(AppAssets::animationSizeOf(QString()), QSizeF());
     }

@@ -7,9 +7,9 @@
 #include "app/theme/responsive_utils.h"
 #include "app/theme/size_extension.h"
 #include "app/theme/theme.h"
+#include "harness/scene.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
-#include "qml_fixture.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -345,8 +345,7 @@ private Q_SLOTS:
     void qmlReadsTheTheme()
     {
         DesignSize restore;
-        testing::useDeviceType(DeviceType::Desktop);
-        testing::QmlFixture fixture(QSize(390, 844));
+        testing::Scene fixture({.size = QSize(390, 844)});
         SizeExtension::instance().track(&fixture.window());
         QQuickItem *item = fixture.load(
             "import QtQuick\nimport Kestrum\n"

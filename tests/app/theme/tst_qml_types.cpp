@@ -1,5 +1,5 @@
+#include "harness/scene.h"
 #include "harness/test_registry.h"
-#include "qml_fixture.h"
 
 #include <QTest>
 
@@ -12,7 +12,7 @@ class TestQmlTypes : public QObject {
 private Q_SLOTS:
     void lowerLayerTypesAreReachableByName()
     {
-        testing::QmlFixture fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *item = fixture.load(R"(
 import QtQuick
 import Kestrum

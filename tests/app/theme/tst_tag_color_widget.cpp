@@ -2,9 +2,10 @@
 #include "app/theme/adding_item.h"
 #include "app/theme/size_extension.h"
 #include "app/theme/tag_color_widget_state.h"
+#include "harness/event_loop.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
-#include "qml_fixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -42,7 +43,7 @@ Item {
 
 class Indicator {
 public:
-    explicit Indicator(testing::QmlFixture &fixture)
+    explicit Indicator(testing::Scene &fixture)
         : fixture(fixture)
     {
         root = fixture.load(kRow);
@@ -55,7 +56,7 @@ public:
     bool isOpen() const { return tooltip->property("visible").toBool(); }
     QQuickItem *box() const { return tooltip->property("contentItem").value<QQuickItem *>(); }
 
-    testing::QmlFixture &fixture;
+    testing::Scene &fixture;
     QQuickItem *root = nullptr;
     QQuickItem *icon = nullptr;
     QObject *tooltip = nullptr;
@@ -96,8 +97,7 @@ private Q_SLOTS:
 
     void withoutTagsItShowsNothing()
     {
-        testing::useDeviceType(DeviceType::Desktop);
-        testing::QmlFixture fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *widget = fixture.load("import QtQuick\nimport Kestrum\nTagColorWidget { tags: [] }");
         QVERIFY2(widget, qPrintable(fixture.errors()));
         QCOMPARE(widget->implicitWidth(), 0.0);
@@ -113,8 +113,7 @@ private Q_SLOTS:
 
     void desktopOpensWhileThePointerIsOnTheIcon()
     {
-        testing::useDeviceType(DeviceType::Desktop);
-        testing::QmlFixture fixture(QSize(420, 260));
+        testing::Scene fixture({.size = QSize(420, 260)});
         Indicator indicator(fixture);
         QVERIFY2(indicator.root, qPrintable(fixture.errors()));
         QCOMPARE(indicator.icon->size(), QSizeF(14, 14));
@@ -150,9 +149,8 @@ private Q_SLOTS:
 
     void handheldTapToggles()
     {
-        testing::useDeviceType(DeviceType::Mobile);
         SizeExtension::instance().setWindowSize(QSizeF(780, 1688));
-        testing::QmlFixture fixture(QSize(420, 260));
+        testing::Scene fixture({.size = QSize(420, 260), .deviceType = DeviceType::Mobile});
         Indicator indicator(fixture);
         QVERIFY2(indicator.root, qPrintable(fixture.errors()));
         // 14 width units by 14 height units.
@@ -167,7 +165,7 @@ private Q_SLOTS:
 
         // A tap inside the box keeps it open.
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, box->mapToScene(QPointF(100, 12)).toPoint());
-        QTest::qWait(20);
+        testing::drainEvents();
         QVERIFY(indicator.isOpen());
         // A second tap on the icon closes it.
         QTest::mouseClick(&fixture.window(), Qt::LeftButton, {}, indicator.iconCentre());

@@ -1,8 +1,8 @@
 #include "app/device_type_detector.h"
 #include "app/theme/text_field_look.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
-#include "qml_fixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -85,7 +85,7 @@ private Q_SLOTS:
 
     void typeSubmitAndClear()
     {
-        testing::QmlFixture fixture(QSize(360, 200));
+        testing::Scene fixture({.size = QSize(360, 200)});
         QQuickItem *root = fixture.load(kField);
         QVERIFY2(root, qPrintable(fixture.errors()));
         auto *field = fixture.find(QStringLiteral("emailField"));
@@ -135,7 +135,7 @@ private Q_SLOTS:
 
     void validationMessage()
     {
-        testing::QmlFixture fixture(QSize(360, 200));
+        testing::Scene fixture({.size = QSize(360, 200)});
         QQuickItem *root = fixture.load(kField);
         QVERIFY2(root, qPrintable(fixture.errors()));
         auto *field = fixture.find(QStringLiteral("emailField"));
@@ -165,7 +165,7 @@ private Q_SLOTS:
 
     void errorStateWithoutTextKeepsAnEmptyLine()
     {
-        testing::QmlFixture fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *field = fixture.load("import QtQuick\nimport Kestrum\n"
                                          "AppTextFields { width: 300; fieldState: TextFieldState.Error }");
         QVERIFY2(field, qPrintable(fixture.errors()));
@@ -178,7 +178,7 @@ private Q_SLOTS:
 
     void disabledFieldCannotBeEdited()
     {
-        testing::QmlFixture fixture;
+        testing::Scene fixture({.size = QSize(480, 320)});
         QQuickItem *field = fixture.load("import QtQuick\nimport Kestrum\n"
                                          "AppTextFields { width: 300; fieldHeight: 56; text: \"kept@example.com\";"
                                          " errorText: \"Locked\"; fieldState: TextFieldState.Disabled }");
@@ -207,7 +207,7 @@ private Q_SLOTS:
 
     void allStatesSideBySide()
     {
-        testing::QmlFixture fixture(QSize(380, 420));
+        testing::Scene fixture({.size = QSize(380, 420)});
         QQuickItem *root = fixture.load(R"(
 import QtQuick
 import Kestrum

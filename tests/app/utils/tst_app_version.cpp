@@ -1,6 +1,7 @@
 #include "app/utils/app_version.h"
 #include "core/container.h"
 #include "harness/recording_url_opener.h"
+#include "harness/scene.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "os/device_info.h"
@@ -8,8 +9,6 @@
 #include "os/url_opener.h"
 
 #include <QCoro/QCoroTask>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -119,24 +118,17 @@ private Q_SLOTS:
 
     void viewsReadTheCheckAndFileIcons()
     {
-        core::Container container;
-        platform::PlatformServices services;
-        container.setPlatform(&services);
-        QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        container.attach(&engine);
-        QQmlComponent component(&engine);
-        component.setData(R"(
-            import QtQml
+        testing::Scene scene;
+        core::Container &container = scene.container();
+        QQuickItem *view = scene.load(R"(
+            import QtQuick
             import Kestrum
-            QtObject {
+            Item {
                 property bool blocked: AppVersion.updateRequired
                 property string icon: FileTypeIcons.ofFileName("Plan.PDF").path
                 property real iconWidth: FileTypeIcons.ofFileName("Plan.PDF").width
-            })",
-                          QUrl());
-        std::unique_ptr<QObject> view(component.create());
-        QVERIFY2(view, qPrintable(component.errorString()));
+            })");
+        QVERIFY2(view, qPrintable(scene.errors()));
         QCOMPARE(view->property("blocked").toBool(), false);
         QCOMPARE(view->property("icon").toString(), QStringLiteral("assets/app/svg/pdf_icon.svg"));
         QVERIFY(view->property("iconWidth").toReal() > 0);

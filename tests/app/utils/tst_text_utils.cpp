@@ -5,13 +5,11 @@
 #include "app/utils/validation_constants.h"
 #include "generated/l10n.h"
 #include "harness/metatypes.h"
+#include "harness/scene.h"
 #include "harness/test_registry.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <set>
@@ -159,9 +157,8 @@ private Q_SLOTS:
 
     void unfocusKeyboardTakesFocusFromAnInput()
     {
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        testing::Scene scene({.size = QSize(200, 100)});
+        QQuickItem *root = scene.load(R"(
             import QtQuick
             Item {
                 width: 200; height: 100
@@ -170,15 +167,10 @@ private Q_SLOTS:
                     TextInput { objectName: "input"; width: 100; height: 20 }
                 }
                 TextInput { objectName: "plain"; y: 50; width: 100; height: 20 }
-            })",
-                          QUrl());
-        std::unique_ptr<QObject> root(component.create());
-        QVERIFY2(root, qPrintable(component.errorString()));
-        QQuickWindow window;
-        qobject_cast<QQuickItem *>(root.get())->setParentItem(window.contentItem());
-        window.show();
-        window.requestActivate();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+            })");
+        QVERIFY2(root, qPrintable(scene.errors()));
+        scene.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window()));
 
         auto *input = root->findChild<QQuickItem *>(QStringLiteral("input"));
         input->forceActiveFocus();

@@ -3,11 +3,12 @@
 // name, its expired pre-signed address refreshed and never logged, and the
 // candidate details of filename questions learned once per workspace.
 
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
 #include "pages/agent_answer/candidate_details_store.h"
 #include "pages/agent_answer/export_downloader.h"
-#include "services/apis/api_test_env.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -66,8 +67,7 @@ class TestAgentAnswerServices : public QObject {
         QNetworkAccessManager manager;
         const QUrl put = m_env->standin().url(standin::ObjectStorage::signedPath(key, secondsFromNow(3600)));
         QNetworkReply *reply = manager.put(QNetworkRequest(put), bytes);
-        for (int waited = 0; !reply->isFinished() && waited < 5000; waited += 10)
-            QTest::qWait(10);
+        (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000);
         reply->deleteLater();
         return m_env->standin().url(standin::ObjectStorage::signedPath(key, secondsFromNow(seconds))).toString();
     }
@@ -212,7 +212,7 @@ private Q_SLOTS:
         CandidateDetailsStore &store = m_env->container().get<CandidateDetailsStore>();
         store.enrich({candidate(u"doc-late"_qs)});
         m_env->auth().logout();
-        QTest::qWait(600);
+        drainEvents();
         QVERIFY(store.detailFor(candidate(u"doc-late"_qs)).ownerName.isEmpty());
         QVERIFY(store.state().folderName.isEmpty());
     }

@@ -6,18 +6,17 @@
 
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
-#include "harness/fake_clock.h"
-#include "harness/quick_items.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/agent_answer/agent_conversation_model.h"
-#include "services/apis/api_test_env.h"
 #include "services/chat_engine/agent_chat_session.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -51,12 +50,8 @@ class BubbleScene {
 public:
     BubbleScene()
     {
-        auto clock = std::make_unique<FakeClock>();
-        this->clock = clock.get();
-        env.container().setClock(std::move(clock));
         session = std::make_unique<AgentChatSession>(env.container());
         conversation = std::make_unique<AgentConversationModel>(env.container(), *session, QStringLiteral("agent-hr"));
-        prepareScene(env.container(), engine, window);
     }
     ~BubbleScene()
     {
@@ -66,12 +61,8 @@ public:
 
     bool load()
     {
-        root = testing::createScene(engine, window, kScene, QStringLiteral("AgentBubbleScene.qml"),
-                                    {{QStringLiteral("conversation"), QVariant::fromValue(conversation.get())}});
-        if (!root)
-            return false;
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
+        root = scene.load(kScene, {{QStringLiteral("conversation"), QVariant::fromValue(conversation.get())}});
+        return root;
     }
 
     // Sends a prompt and waits until its answer's stream has ended; the
@@ -138,7 +129,8 @@ public:
         // The bubbles grow as their blocks are laid out: scroll again until
         // the item stays where it was put.
         for (int attempt = 0; attempt < 5; ++attempt) {
-            QTest::qWait(50);
+            drainEvents();
+            window.grabWindow(); // lays out what is pending
             const QPointF at = item->mapToItem(view->property("contentItem").value<QQuickItem *>(), QPointF(0, 0));
             if (qAbs(view->property("contentY").toReal() - (at.y() - 24)) < 1)
                 return;
@@ -146,12 +138,12 @@ public:
         }
     }
 
-    ApiTestEnv env;
-    FakeClock *clock = nullptr;
+    ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
+    FakeClock *clock = env.fakeClock();
     std::unique_ptr<AgentChatSession> session;
     std::unique_ptr<AgentConversationModel> conversation;
-    QQmlEngine engine;
-    QQuickWindow window;
+    testing::Scene scene{env, {.deviceType = std::nullopt}};
+    QQuickWindow &window = scene.window();
     QQuickItem *root = nullptr;
 };
 
@@ -297,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(textOf(scene.named(1, QStringLiteral("reasoningTitle"))), S::current().agent_reasoning_steps(7));
         QVERIFY(textOf(scene.named(1, QStringLiteral("reasoningTitle"))) != u"Reasoned through 7 steps"_qs);
         scene.list()->setProperty("contentY", -24);
-        QTest::qWait(50);
+        drainEvents();
         QVERIFY(!grabScreenshot(scene.window, QStringLiteral("agent_blocks_timeline_ko")).isEmpty());
         scene.scrollTo(scene.named(1, QStringLiteral("agentAnswerText")));
         QVERIFY(!grabScreenshot(scene.window, QStringLiteral("agent_blocks_answer_ko")).isEmpty());

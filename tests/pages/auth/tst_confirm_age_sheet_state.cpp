@@ -1,9 +1,9 @@
 #include "app/routes/app_route.h"
 #include "app/state/app_root_state.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "pages/auth/sign_in/confirm_age_sheet_state.h"
 #include "pages/setting/providers/general_setting_provider.h"
-#include "services/apis/api_test_env.h"
 
 #include <QSignalSpy>
 #include <QTest>

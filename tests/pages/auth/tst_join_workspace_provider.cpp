@@ -1,12 +1,12 @@
 #include "app/state/app_root_state.h"
 #include "app/state/workspace_epoch_provider.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/join_workspace_provider.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
-#include "pages/setting/members/members_provider.h"
 #include "pages/profile/providers/profile_provider.h"
+#include "pages/setting/members/members_provider.h"
 #include "pages/setting/providers/general_setting_provider.h"
-#include "services/apis/api_test_env.h"
 
 #include <QSignalSpy>
 #include <QTest>

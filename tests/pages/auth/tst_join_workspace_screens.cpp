@@ -1,6 +1,8 @@
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -10,7 +12,6 @@
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/join_workspace_provider.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
-#include "services/apis/api_test_env.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
@@ -107,7 +108,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         JoinScreen screen(desktop, locale);
         QTRY_VERIFY(screen.shown());
-        QTest::qWait(900); // the fade and the rows' entrance
+        QVERIFY(testing::waitUntilStill(screen.app.window())); // the fade and the rows' entrance
         const auto labels = itemsNamed(screen.app.find(screen.screenName), QStringLiteral("invitedSectionLabel"));
         QCOMPARE(labels.size(), 3);
         QCOMPARE(std::count_if(labels.begin(), labels.end(), [](QQuickItem *label) { return label->isVisible(); }), 1);
@@ -130,7 +131,7 @@ private Q_SLOTS:
         screen.standin->faults().delay("GET", QStringLiteral("/v1/organization/list"), 1500, 2);
         screen.standin->faults().delay("GET", QStringLiteral("/v1/organization/list-invited"), 1500, 2);
         screen.lists().load(); // the newest load of each list is the one shown
-        QTest::qWait(700);
+        QTRY_VERIFY(screen.app.navigatorSettled()); // the fade; the rows keep shimmering
         QVERIFY(screen.lists().isLoading());
         QCOMPARE(itemsNamed(screen.app.find(screen.screenName), QStringLiteral("workspaceRowSkeleton")).size(), 3);
         QVERIFY(!testing::grabScreenshot(screen.app.window(), QStringLiteral("join-workspace-desktop-loading")).isEmpty());
@@ -163,7 +164,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         JoinScreen screen(desktop, QStringLiteral("en_US"));
         QTRY_VERIFY(screen.shown());
-        QTest::qWait(600);
+        QVERIFY(testing::waitUntilStill(screen.app.window()));
         screen.click(screen.rowNamed(rowName, workspace));
         QTRY_COMPARE(screen.routes().currentRoute(), AppRoute::kHome);
         auto &auth = screen.app.container().get<CacheAuth>();
@@ -186,7 +187,7 @@ private Q_SLOTS:
         screen.routes().navigateWithFade(AppRoute::kJoinWorkspace);
         QTRY_COMPARE(screen.lists().ownedCount(), 5);
         QTRY_VERIFY(!screen.lists().isLoading());
-        QTest::qWait(900);
+        QVERIFY(testing::waitUntilStill(screen.app.window()));
         QQuickItem *button = screen.app.find(QStringLiteral("desktopCreateWorkspaceButton"));
         QVERIFY(button);
         QCOMPARE(button->opacity(), 0.1);
@@ -194,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(screen.app.window(), QStringLiteral("join-workspace-desktop-limit")).isEmpty());
         const auto creates = screen.standin->requests("POST", QStringLiteral("/v1/organization")).size();
         screen.click(button);
-        QTest::qWait(200);
+        testing::drainEvents();
         QCOMPARE(screen.standin->requests("POST", QStringLiteral("/v1/organization")).size(), creates);
         QCOMPARE(screen.routes().currentRoute(), AppRoute::kJoinWorkspace);
     }

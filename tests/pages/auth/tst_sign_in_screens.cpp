@@ -2,8 +2,10 @@
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
 #include "harness/fetching_browser.h"
 #include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_app.h"
@@ -17,6 +19,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kestrum;
@@ -40,6 +43,10 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     }
     return root->findChild<QQuickItem *>(name);
 }
+
+// What loops for ever on the sign-in screens: the logo's animation and the
+// desktop clip.
+const QStringList kLooping{QStringLiteral("signInAnimation"), QStringLiteral("signInVideoBox")};
 
 // Types `text` into the window's focused item, key by key.
 void typeText(QWindow *window, const QString &text)
@@ -98,11 +105,20 @@ struct SignInRun {
         routes().pushNamed(AppRoute::kSignInOtp, QVariantMap{{QStringLiteral("email"), email}});
         return QTest::qWaitFor([&] { return shown() && shown()->objectName() == codeName(); }, 5000) && settle();
     }
-    // Lets the entrance and the page transition end.
+    // Lets the page transition and the entrance end, then whatever else
+    // moves (the logo's animation and the clip loop for ever).
     bool settle()
     {
-        QTest::qWait(1400);
-        return true;
+        const bool entered = QTest::qWaitFor(
+            [&] {
+                if (!app.navigatorSettled() || !shown())
+                    return false;
+                const QList<QObject *> entrances = shown()->findChildren<QObject *>(QStringLiteral("signInEntrance"));
+                return std::all_of(entrances.begin(), entrances.end(),
+                                   [](QObject *entrance) { return entrance->property("finished").toBool(); });
+            },
+            5000);
+        return entered && testing::waitUntilStill(app.window(), kLooping);
     }
 
     void click(QQuickItem *item)
@@ -216,7 +232,7 @@ private Q_SLOTS:
             QTRY_COMPARE(run.digits().join(QString()), QStringLiteral("246810"));
         }
         // The paste never verifies by itself.
-        QTest::qWait(50);
+        testing::drainEvents();
         QVERIFY(run.standin->requests("POST", QStringLiteral("/v1/otp/verify")).isEmpty());
 
         run.click(run.inShown(QStringLiteral("otpContinueButton")));
@@ -340,7 +356,7 @@ private Q_SLOTS:
         QQuickItem *error = run.inShown(QStringLiteral("confirmAgeError"));
         QVERIFY(error->isVisible());
         run.click(run.inShown(QStringLiteral("confirmAgeButton"))); // unticked: nothing
-        QTest::qWait(100);
+        testing::drainEvents();
         QCOMPARE(run.routes().currentRoute(), AppRoute::kSignInOtp);
         run.click(run.inShown(QStringLiteral("confirmAgeRow")));
         QTRY_VERIFY(!error->isVisible());
@@ -372,7 +388,7 @@ private Q_SLOTS:
         run.click(run.inShown(QStringLiteral("googleSignInButton")));
         if (declined) {
             QTRY_VERIFY(static_cast<testing::FetchingBrowser *>(run.browser)->finished);
-            QTest::qWait(200);
+            testing::drainEvents();
             QCOMPARE(run.routes().currentRoute(), AppRoute::kSignIn);
             QCOMPARE(run.inShown(QStringLiteral("emailField"))->property("errorText").toString(), QString());
             QVERIFY(run.standin->requests("POST", QStringLiteral("/v1/auth/:provider/token")).isEmpty());
@@ -515,7 +531,7 @@ private Q_SLOTS:
         QVERIFY(layer);
         QTRY_VERIFY(findItem(layer, QStringLiteral("dialogCard")));
         const int pagesBefore = browser->opened.size();
-        QTest::qWait(400); // the card has grown in
+        QVERIFY(run.settle()); // the card has grown in
         if (close.isEmpty())
             QTest::mouseClick(&run.app.window(), Qt::LeftButton, {}, QPoint(20, 20));
         else
@@ -527,7 +543,7 @@ private Q_SLOTS:
                  S::current().auth_error_account_not_enabled());
         // Editing the field does not bring the dialog back.
         run.typeAddress(QStringLiteral("a"));
-        QTest::qWait(200);
+        testing::drainEvents();
         QVERIFY(!findItem(layer, QStringLiteral("dialogCard")));
         run.checkNothingStored();
     }
@@ -552,17 +568,17 @@ private Q_SLOTS:
         QVERIFY(run.openSignIn());
         QCOMPARE(run.app.window().size(), QSize(1366, 768));
         run.typeAddress(QStringLiteral("minji.kim@"));
-        QTest::qWait(100);
+        QVERIFY(run.settle());
         QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("email")).isEmpty());
 
         QVERIFY(run.openCodeScreen(kDemoEmail));
         run.typeCode(QStringLiteral("111111"));
         run.click(run.inShown(QStringLiteral("otpContinueButton")));
         QTRY_VERIFY(!run.errorLine().isEmpty());
-        QTest::qWait(400);
+        QVERIFY(run.settle());
         QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("code-rejected")).isEmpty());
         run.typeCode(QStringLiteral("1234"));
-        QTest::qWait(100);
+        QVERIFY(run.settle());
         QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("code")).isEmpty());
 
         QVERIFY(run.routes().pop());

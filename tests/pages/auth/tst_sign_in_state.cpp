@@ -1,5 +1,7 @@
 #include "app/routes/app_route.h"
 #include "generated/l10n.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/fetching_browser.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
@@ -7,7 +9,6 @@
 #include "os/url_opener.h"
 #include "pages/auth/sign_in/providers/sign_in_otp_screen_provider.h"
 #include "pages/auth/sign_in/providers/sign_in_screen_provider.h"
-#include "services/apis/api_test_env.h"
 #include "standin/fault_switches.h"
 #include "widgets/commons/dialog_host.h"
 
@@ -126,7 +127,7 @@ private Q_SLOTS:
         // Sign in refuses what the button refuses: no request goes out.
         if (!ready) {
             state.signInWithEmail(text);
-            QTest::qWait(50);
+            drainEvents();
             QVERIFY(env.standin().requests("POST", kSend).isEmpty());
         }
     }

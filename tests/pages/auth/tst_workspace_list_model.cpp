@@ -2,10 +2,10 @@
 #include "app/state/app_root_state.h"
 #include "generated/locale_controller.h"
 #include "generated/message_catalogues.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/workspace_item_data.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
-#include "services/apis/api_test_env.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

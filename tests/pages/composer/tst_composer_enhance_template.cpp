@@ -3,9 +3,10 @@
 // template upload's late answer never brings back a template that was
 // cleared or replaced meanwhile.
 
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "pages/composer/composer_state.h"
-#include "services/apis/api_test_env.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -115,7 +116,7 @@ private Q_SLOTS:
         composer.setText(text);
         composer.enhancePrompt();
         QVERIFY(!composer.isEnhancing());
-        QTest::qWait(50);
+        testing::drainEvents();
         QCOMPARE(env.standin().requests("POST", kEnhance).size(), 0);
         QCOMPARE(composer.text(), text);
     }
@@ -182,7 +183,7 @@ private Q_SLOTS:
         QVERIFY(!composer.isTemplateUploading());
         QTRY_COMPARE_WITH_TIMEOUT(env.standin().requests("PUT", QStringLiteral("/storage/*key")).size(), qsizetype(1),
                                   10000);
-        QTest::qWait(100);
+        testing::drainEvents();
         QCOMPARE(composer.templateLabel(), replace ? QStringLiteral("Report") : QString());
         QCOMPARE(composer.templatePath(), QString());
         QVERIFY(!composer.isTemplateUploading());

@@ -4,10 +4,11 @@
 
 #include "core/blurhash.h"
 #include "core/container.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "pages/composer/blurhash_encoder.h"
 #include "pages/composer/composer_state.h"
-#include "services/apis/api_test_env.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!composer.hasUploading(), 10000);
         // The delayed upload of the removed file ends, and changes nothing.
         QTRY_COMPARE_WITH_TIMEOUT(env.standin().requests("PUT", kStorage).size(), qsizetype(3), 10000);
-        QTest::qWait(50);
+        testing::drainEvents();
         QVERIFY(!byName(composer, QStringLiteral("notes.txt")));
         QCOMPARE(composer.attachmentCount(), 2);
 
@@ -147,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(composer.attachmentCount(), 0);
         QCOMPARE(composer.strip()->count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(env.standin().requests("PUT", kStorage).size(), qsizetype(1), 10000);
-        QTest::qWait(50);
+        testing::drainEvents();
         QCOMPARE(composer.attachmentCount(), 0);
     }
 

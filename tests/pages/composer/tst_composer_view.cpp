@@ -5,17 +5,17 @@
 #include "app/assets/file_type_knowledge.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
-#include "harness/quick_items.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/composer/composer_state.h"
 #include "pages/composer/knowledge_picker_state.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "services/apis/api_test_env.h"
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -64,18 +64,11 @@ Rectangle {
 // The composer scene over a signed-in container.
 class ComposerScene {
 public:
-    ComposerScene()
-    {
-        testing::prepareScene(env.container(), engine, window);
-    }
-    ~ComposerScene() { delete root; }
-
     bool load()
     {
-        root = testing::createScene(engine, window, kScene, QStringLiteral("ComposerScene.qml"));
+        root = scene.load(kScene);
         if (!root)
             return false;
-        window.show();
         window.requestActivate();
         return QTest::qWaitForWindowActive(&window);
     }
@@ -100,6 +93,13 @@ public:
         QTest::mouseMove(&window, centre.toPoint() - QPoint(1, 0));
         QTest::mouseMove(&window, centre.toPoint());
     }
+    // Lets what is pending run and lays the window out: rows take their
+    // places before a menu is placed beside them or a click aims at them.
+    void layOut()
+    {
+        testing::drainEvents();
+        (void)window.grabWindow();
+    }
     void click(QQuickItem *target)
     {
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
@@ -107,8 +107,8 @@ public:
     }
 
     testing::ApiTestEnv env;
-    QQmlEngine engine;
-    QQuickWindow window;
+    testing::Scene scene{env, {.deviceType = std::nullopt}};
+    QQuickWindow &window = scene.window();
     QQuickItem *root = nullptr;
 };
 
@@ -214,16 +214,16 @@ private Q_SLOTS:
                          {QStringLiteral("documentId"), QStringLiteral("doc-8")}}},
             true);
         QCOMPARE(state->aiReadyFiles()->count(), 2);
-        QTest::qWait(100);
+        scene.layOut();
         QQuickItem *backdrop = scene.item(QStringLiteral("sceneBackdrop"));
         QVERIFY(backdrop);
         QTest::mouseClick(&scene.window, Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_COMPARE(backdrop->property("clicks").toInt(), 1);
         QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("plus")));
         QTRY_VERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
-        QTest::qWait(100);
-        QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
         QObject *menu = scene.view()->findChild<QObject *>(QStringLiteral("plusMenu"));
+        QTRY_VERIFY(testing::timersIdle(menu));
+        QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
         QVERIFY(menu);
         QSignalSpy picks(menu, SIGNAL(searchAiReady()));
 
@@ -249,7 +249,7 @@ private Q_SLOTS:
         // shows its remove mark.
         QQuickItem *first = testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0);
         scene.hover(first);
-        QTest::qWait(250);
+        QTRY_VERIFY(testing::timersIdle(menu)); // past the close delay
         QVERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
         QQuickItem *remove = testing::itemsNamed(first, QStringLiteral("aiReadyFileRemove")).value(0);
         QTRY_VERIFY(remove->isVisible());
@@ -260,7 +260,7 @@ private Q_SLOTS:
         scene.click(remove);
         QTRY_COMPARE(state->aiReadyFiles()->count(), 1);
         scene.hover(testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).value(0));
-        QTest::qWait(200);
+        QTRY_VERIFY(testing::timersIdle(menu));
         QVERIFY(scene.shows(QStringLiteral("plusSearchAiReady")));
         QVERIFY(scene.shows(QStringLiteral("aiReadyFlyout")));
         QCOMPARE(testing::itemsNamed(flyout, QStringLiteral("aiReadyFile")).size(), qsizetype(1));
@@ -286,7 +286,7 @@ private Q_SLOTS:
 
         // Without files the row's tap closes the menu and opens the picker.
         scene.hover(row);
-        QTest::qWait(200);
+        QTRY_VERIFY(testing::timersIdle(menu));
         QVERIFY(!scene.shows(QStringLiteral("aiReadyFlyout")));
         scene.click(row);
         QTRY_VERIFY(!scene.shows(QStringLiteral("plusSearchAiReady")));
@@ -318,7 +318,7 @@ private Q_SLOTS:
         ComposerScene scene;
         QVERIFY(scene.load());
         QSignalSpy flows(scene.view(), SIGNAL(connectFlowRequested(QVariant)));
-        QTest::qWait(100);
+        scene.layOut();
         QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("plus")));
         QTRY_VERIFY(scene.shows(QStringLiteral("plusConnector_gmail")));
         QQuickItem *gmail = scene.item(QStringLiteral("plusConnector_gmail"));
@@ -328,7 +328,8 @@ private Q_SLOTS:
         QQuickItem *row = scene.item(QStringLiteral("plusConnector_") + source);
         QQuickItem *connect = testing::itemsNamed(row, QStringLiteral("connectorConnect")).value(0);
         QVERIFY(connect && connect->isVisible());
-        QTest::qWait(100);
+        QTRY_VERIFY(scene.view()->findChild<QObject *>(QStringLiteral("plusMenu"))->property("opened").toBool());
+        scene.layOut();
         scene.click(connect);
         QTRY_COMPARE(flows.size(), 1);
         const QVariantMap request = flows.constFirst().constFirst().toMap();
@@ -356,12 +357,12 @@ private Q_SLOTS:
         ComposerScene scene;
         scene.env.container().get<LocaleController>().setLocale(locale);
         QVERIFY(scene.load());
-        QTest::qWait(100);
+        scene.layOut();
         QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("model")));
         QTRY_VERIFY(scene.shows(QStringLiteral("modelProvider_openai")));
         QCOMPARE(scene.item(QStringLiteral("modelMenuCaption"))->property("text").toString(), S::current().model_selector_ai_models());
         QVERIFY(!scene.shows(QStringLiteral("modelListPanel")));
-        QTest::qWait(200);
+        QVERIFY(testing::waitUntilStill(scene.window)); // the menu has opened
         scene.hover(scene.item(QStringLiteral("modelProvider_openai")));
         QTRY_VERIFY(scene.shows(QStringLiteral("modelListPanel")));
         QQuickItem *newest = scene.item(QStringLiteral("modelRow_gpt-4.1"));
@@ -370,7 +371,7 @@ private Q_SLOTS:
         QTRY_VERIFY(newest->y() < older->y()); // once the column has placed them
         QCOMPARE(scene.item(QStringLiteral("modelListPanel"))->width(), 260.0);
         QCOMPARE(scene.item(QStringLiteral("modelProviderPanel"))->width(), 240.0);
-        QTest::qWait(200);
+        QVERIFY(testing::waitUntilStill(scene.window));
         testing::grabScreenshot(scene.window, QStringLiteral("composer_model_openai_%1").arg(locale));
         scene.click(newest);
         QTRY_COMPARE(scene.state()->modelName(), QStringLiteral("gpt-4.1"));
@@ -384,10 +385,10 @@ private Q_SLOTS:
         ComposerScene scene;
         QVERIFY(scene.load());
         scene.state()->selectAgent(QStringLiteral("a1"), QStringLiteral("Research Agent"), true);
-        QTest::qWait(100);
+        scene.layOut();
         QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("agent")));
         QTRY_VERIFY(scene.shows(QStringLiteral("createAgent")));
-        QTest::qWait(100);
+        QVERIFY(testing::waitUntilStill(scene.window)); // the menu has opened
         scene.click(scene.item(QStringLiteral("createAgent")));
         QTRY_VERIFY(!scene.shows(QStringLiteral("createAgent")));
         const DesktopNavigationState &navigation = scene.env.container().get<DesktopNavigationProvider>().state();
@@ -427,7 +428,7 @@ private Q_SLOTS:
         if (menu == QLatin1String("agent"))
             state->selectAgent(QStringLiteral("a1"), QStringLiteral("Research Agent"), true);
         // Let the rows take their places before a menu is placed beside them.
-        QTest::qWait(100);
+        scene.layOut();
         if (menu.startsWith(QLatin1String("knowledge"))) {
             QMetaObject::invokeMethod(scene.view(), "openKnowledgePicker", Q_ARG(QVariant, QStringLiteral("Select files")),
                                       Q_ARG(QVariant, true), Q_ARG(QVariant, false));
@@ -445,7 +446,7 @@ private Q_SLOTS:
             QMetaObject::invokeMethod(scene.view(), "openMenu",
                                       Q_ARG(QVariant, menu));
         }
-        QTest::qWait(300);
+        QVERIFY(testing::waitUntilStill(scene.window));
         testing::grabScreenshot(scene.window, QStringLiteral("composer_%1_%2").arg(menu, locale));
     }
 };

@@ -1,11 +1,12 @@
 // The composer's knowledge picker over real HTTP against the stand-in: the
 // two tabs, folders, paging, the delayed search and the picking rules.
 
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/test_registry.h"
 #include "pages/composer/knowledge_picker_state.h"
 #include "pages/home/chat/knowledge_bottom_sheet_notifier.h"
-#include "services/apis/api_test_env.h"
 
 #include <QAbstractItemModelTester>
 #include <QLocale>
@@ -67,10 +68,8 @@ private Q_SLOTS:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
     void init()
     {
-        m_env = std::make_unique<ApiTestEnv>();
-        auto clock = std::make_unique<FakeClock>();
-        m_clock = clock.get();
-        m_env->container().setClock(std::move(clock));
+        m_env = std::make_unique<ApiTestEnv>(ApiTestEnv::Options{.fakeClock = true});
+        m_clock = m_env->fakeClock();
         m_picker = std::make_unique<KnowledgePickerState>(m_env->container());
     }
     void cleanup()
@@ -107,7 +106,7 @@ private Q_SLOTS:
         QCOMPARE(idsOf(rows()).mid(0, 30), firstPage);
         QCOMPARE(lastQuery(kKnowledgeList, QStringLiteral("page")), QStringLiteral("2"));
         picker().reachedEnd();
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(sent(kKnowledgeList), 2);
     }
 
@@ -153,7 +152,7 @@ private Q_SLOTS:
         m_clock->advance(600);
         picker().setSearchText(QStringLiteral(" q3 "));
         m_clock->advance(999);
-        QTest::qWait(30);
+        drainEvents();
         QCOMPARE(sent(kSuggestions), before);
         m_clock->advance(1);
         settle();
@@ -191,7 +190,7 @@ private Q_SLOTS:
         QTRY_COMPARE(sent(kKnowledgeList), qsizetype(1));
         const qsizetype lists = sent(kKnowledgeList);
         m_clock->advance(1500);
-        QTest::qWait(100);
+        drainEvents();
         QCOMPARE(sent(kKnowledgeList), lists);
         QVERIFY(lastQuery(kKnowledgeList, QStringLiteral("keyword")).isEmpty());
     }
@@ -275,7 +274,7 @@ private Q_SLOTS:
         m_env->container().resetScope(core::Scope::Workspace);
         QCOMPARE(picker().selectionCount(), 0);
         QCOMPARE(picker().tab(), 0);
-        QTest::qWait(400);
+        drainEvents();
         QCOMPARE(rows().count(), 0);
     }
 };

@@ -6,7 +6,7 @@
 #include "harness/metatypes.h"
 #include "harness/test_registry.h"
 #include "pages/home/chat/agent_chat_provider.h"
-#include "services/apis/api_test_env.h"
+#include "harness/api_test_env.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // The canvas drop-down and the knowledge picker of the chat, over real HTTP
 // against the stand-in: paging of the knowledge tree at the root and in
 // folders, what a failure keeps, and answers that arrive too late.
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "pages/home/chat/conversation_canvas_notifier.h"
 #include "pages/home/chat/knowledge_bottom_sheet_notifier.h"
-#include "services/apis/api_test_env.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // a long conversation page by page, sends while pages load, failures, late
 // answers after a reset, and the model choice.
 #include "app/storage/cache_auth.h"
+#include "harness/api_test_env.h"
 #include "harness/metatypes.h"
 #include "harness/test_registry.h"
 #include "pages/home/chat/chat_provider.h"
-#include "services/apis/api_test_env.h"
 #include "services/classic_chat/custom_ai_provider.h"
 
 #include <QSettings>

@@ -1,9 +1,9 @@
 #include "app/state/app_root_state.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "pages/home/providers/drawer_provider.h"
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/home/providers/pending_chat_provider.h"
-#include "services/apis/api_test_env.h"
 
 #include <QSignalSpy>
 #include <QTest>

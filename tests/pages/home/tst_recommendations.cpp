@@ -1,9 +1,9 @@
 #include "app/state/app_root_state.h"
+#include "harness/api_test_env.h"
 #include "harness/fake_clock.h"
 #include "harness/test_registry.h"
 #include "pages/home/recommendations/home_file_item.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
-#include "services/apis/api_test_env.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -40,9 +40,7 @@ QStringList titlesOf(const RecommendationsNotifier &notifier)
 class Fixture {
 public:
     Fixture()
-        : clock(new FakeClock(kNow))
     {
-        env.container().setClock(std::unique_ptr<core::Clock>(clock));
         env.container().get<AppRootState>().initState();
         notifier = std::make_unique<RecommendationsNotifier>(env.container());
     }
@@ -63,8 +61,8 @@ public:
         waitForTask(std::move(task));
     }
 
-    ApiTestEnv env;
-    FakeClock *clock;
+    ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true, .now = kNow}};
+    FakeClock *clock = env.fakeClock();
     std::unique_ptr<RecommendationsNotifier> notifier;
 };
 

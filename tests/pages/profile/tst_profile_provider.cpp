@@ -1,9 +1,9 @@
 #include "app/state/app_root_state.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "os/fake_analytics_sink.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "services/analytics/analytics_service.h"
-#include "services/apis/api_test_env.h"
 #include "standin/fault_switches.h"
 
 #include <QSignalSpy>

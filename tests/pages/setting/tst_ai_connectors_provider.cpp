@@ -2,9 +2,10 @@
 // connectors can feed a prompt, what a failed load leaves, what a connect
 // flow is opened with, and that nothing of one workspace reaches the next.
 
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
-#include "services/apis/api_test_env.h"
 
 #include <QTest>
 
@@ -215,7 +216,7 @@ private Q_SLOTS:
     void reloadsOnlyAfterAConnection()
     {
         connectors().connectFlowFinished(false);
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(m_env->standin().requests("GET", kConnectorList).size(), 0);
         connectors().connectFlowFinished(true);
         QTRY_VERIFY(!connectors().isLoading());

@@ -1,7 +1,7 @@
 #include "app/state/app_root_state.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "pages/setting/providers/general_setting_provider.h"
-#include "services/apis/api_test_env.h"
 
 #include <QSignalSpy>
 #include <QTest>

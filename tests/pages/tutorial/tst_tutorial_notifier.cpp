@@ -1,7 +1,7 @@
 #include "generated/l10n.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "pages/tutorial/tutorial_notifier.h"
-#include "services/apis/api_test_env.h"
 #include "services/apis/home/home_api.h"
 
 #include <QSignalSpy>

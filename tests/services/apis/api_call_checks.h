@@ -4,7 +4,7 @@
 // each family lists its methods' rows, these run them against the stand-in
 // and read what went out.
 
-#include "api_test_env.h"
+#include "harness/api_test_env.h"
 
 #include "models/remote/usage_response/usage_filter_params.h"
 

@@ -1,4 +1,4 @@
-#include "api_test_env.h"
+#include "harness/api_test_env.h"
 #include "harness/metatypes.h"
 #include "harness/test_registry.h"
 #include "services/apis/app_api_endpoint.h"

@@ -1,8 +1,8 @@
 // The agent API over real HTTP against the stand-in: the agent chat's body,
 // its byte stream cut every way, errors, cancellation, and the plain calls.
 
-#include "services/apis/api_test_env.h"
 #include "core/utf8_line_reader.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "services/apis/agent/agent_api.h"
 #include "services/apis/common_error_response.h"

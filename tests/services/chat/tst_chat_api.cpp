@@ -1,7 +1,7 @@
 // The classic chat API over real HTTP against the stand-in: the streamed
 // completion cut every way, its failures, cancellation, and the plain calls.
 
-#include "services/apis/api_test_env.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "services/apis/chat/chat_api.h"
 #include "services/apis/common_error_response.h"

@@ -1,7 +1,8 @@
 // An agent conversation over real HTTP against the stand-in: a whole answer,
 // the ways an answer ends early, cancel, and one answer at a time.
 
-#include "services/apis/api_test_env.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/test_registry.h"
 #include "services/chat_engine/agent_chat_session.h"
@@ -57,10 +58,8 @@ class TestAgentChatSession : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_env = std::make_unique<ApiTestEnv>();
-        auto clock = std::make_unique<FakeClock>();
-        m_clock = clock.get();
-        m_env->container().setClock(std::move(clock));
+        m_env = std::make_unique<ApiTestEnv>(ApiTestEnv::Options{.fakeClock = true});
+        m_clock = m_env->fakeClock();
         m_session = std::make_unique<AgentChatSession>(m_env->container());
     }
 
@@ -198,10 +197,11 @@ private Q_SLOTS:
         QCOMPARE(last().text, QStringLiteral("첫 조각 "));
         QCOMPARE(m_session->displayText(last().id), last().text);
         QVERIFY(!m_session->isAnswering());
-        QTest::qWait(400); // nothing more arrives
+        // Nothing more arrives: the stand-in sees the connection go.
+        QTRY_COMPARE(m_env->standin().streams().last().state, standin::StreamRecord::State::ClientGone);
+        drainEvents();
         QCOMPARE(last().text, QStringLiteral("첫 조각 "));
         QCOMPARE(ended.size(), 1);
-        QTRY_COMPARE(m_env->standin().streams().last().state, standin::StreamRecord::State::ClientGone);
     }
 
     void cancelBeforeTheAnswer()
@@ -211,7 +211,7 @@ private Q_SLOTS:
         m_session->cancel();
         QCOMPARE(last().status, MessageStatus::complete);
         QCOMPARE(last().text, QString());
-        QTest::qWait(500);
+        drainEvents();
         QCOMPARE(last().status, MessageStatus::complete);
         QVERIFY(!m_session->controller().state().isLoading);
     }

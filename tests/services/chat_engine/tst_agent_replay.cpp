@@ -3,7 +3,7 @@
 // KESTRUM_RECORD_REPLAY=1 writes the expectations from the whole-stream
 // reading instead (check them by eye before committing).
 
-#include "services/apis/api_test_env.h"
+#include "harness/api_test_env.h"
 #include "harness/fake_clock.h"
 #include "harness/metatypes.h"
 #include "harness/test_registry.h"
@@ -83,8 +83,7 @@ private Q_SLOTS:
         const QByteArray bytes = readFile(fixtures() + u'/' + name + QStringLiteral(".sse"));
         QVERIFY(!bytes.isEmpty());
 
-        ApiTestEnv env;
-        env.container().setClock(std::make_unique<FakeClock>(QDateTime(QDate(2026, 1, 15), QTime(9, 0), Qt::LocalTime)));
+        ApiTestEnv env({.fakeClock = true, .now = QDateTime(QDate(2026, 1, 15), QTime(9, 0), Qt::LocalTime)});
         env.standin().route("POST", QStringLiteral("/v1/agent/:id/chat"), [bytes, options](const standin::Request &) {
             return standin::recordedAnswer(bytes, options).withHeader("x-conversation-id", "aconv-replay");
         });

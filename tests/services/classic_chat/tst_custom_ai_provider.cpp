@@ -1,8 +1,8 @@
 // The classic chat consumer over real HTTP against the stand-in: what the
 // events of an answer fold into, failures, a second request, cancelling.
 
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
-#include "services/apis/api_test_env.h"
 #include "services/apis/common_error_response.h"
 #include "services/classic_chat/custom_ai_provider.h"
 

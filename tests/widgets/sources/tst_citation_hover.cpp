@@ -3,9 +3,10 @@
 // a short pause; a citation whose document nobody knows shows its own title
 // and no made-up web page; leaving the badge drops what is still on its way.
 
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/test_registry.h"
-#include "services/apis/api_test_env.h"
 #include "widgets/sources/citation_hover_state.h"
 
 #include <QTest>
@@ -20,15 +21,12 @@ namespace {
 const QString kHoverListById = QStringLiteral("/v1/documents/list-by-id");
 
 struct HoverFixture {
-    ApiTestEnv env;
-    FakeClock *clock = nullptr;
+    ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
+    FakeClock *clock = env.fakeClock();
     std::unique_ptr<CitationHoverState> hover;
 
     HoverFixture()
     {
-        auto fake = std::make_unique<FakeClock>();
-        clock = fake.get();
-        env.container().setClock(std::move(fake));
         hover = std::make_unique<CitationHoverState>(env.container());
         hover->setSources({
             QVariantMap{{"doc_id", "doc_01HX7D0001"}, {"file_name", "plan.pdf"}, {"source_type", "upload"}},
@@ -117,7 +115,7 @@ private Q_SLOTS:
         f.hover->hoverEnd();
         QVERIFY(!f.hover->state().isHovering);
         f.clock->advance(CitationHoverState::kPauseMs);
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(f.requests(), 0);
 
         f.env.standin().faults().failWith("GET", kHoverListById, 500, R"({"message":"boom","statusCode":500})");

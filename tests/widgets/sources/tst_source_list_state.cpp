@@ -4,8 +4,9 @@
 // changed, the marked source, previews through the knowledge opener and
 // "Add to Chat" handing on the right source or none.
 
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
-#include "services/apis/api_test_env.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/sources/knowledge_preview_opener.h"
 #include "widgets/sources/source_list_rules.h"
@@ -135,7 +136,7 @@ private Q_SLOTS:
         state.open(given);
         QVERIFY(!state.state().isLoading);
         QCOMPARE(state.cards()->count(), given.size());
-        QTest::qWait(50);
+        drainEvents();
         QVERIFY(env.standin().requests("GET", kListById).isEmpty());
     }
 
@@ -185,7 +186,7 @@ private Q_SLOTS:
         else
             state.close();
         QTRY_COMPARE(env.standin().requests("GET", kListById).size(), 1);
-        QTest::qWait(500);
+        drainEvents();
         QVERIFY(!state.state().isLoading);
         QVERIFY(state.state().errorMessage.isEmpty());
         if (switchWorkspace) {
@@ -220,7 +221,7 @@ private Q_SLOTS:
         state.previewDocument(3); // restricted
         QCOMPARE(dialogs.count(), 1);
         state.previewDocument(1); // a web page has no document
-        QTest::qWait(20);
+        drainEvents();
         QCOMPARE(opener.requests.size(), 1);
 
         opener.outcome = sources::PreviewOutcome::OpenedElsewhere;

@@ -2,17 +2,17 @@
 // over a citation badge, on screen against the stand-in, in English and in
 // Korean at 1366 x 768.
 
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
-#include "source_window.h"
 #include "widgets/answer/answer_view_state.h"
 #include "widgets/sources/citation_hover_state.h"
 #include "widgets/sources/source_list_state.h"
 #include "widgets/sources/web_source_card_state.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
-#include <QStyleHints>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -98,10 +98,10 @@ sources::SourceListState *listStateOf(QObject *list)
     return list->property("listState").value<sources::SourceListState *>();
 }
 
-bool webCardsSettled(SourceWindow &window)
+bool webCardsSettled(Scene &window)
 {
     for (const QString &name : {QStringLiteral("desktopSourceCardWeb"), QStringLiteral("sourceCardWeb")}) {
-        for (QQuickItem *card : window.findAll(name)) {
+        for (QQuickItem *card : window.findAllShown(name)) {
             auto *state = card->property("cardState").value<QObject *>();
             if (state && state->property("state").value<sources::WebSourceCardUIModel>().isLoading)
                 return false;
@@ -130,7 +130,8 @@ private Q_SLOTS:
     void showsTheDrawer()
     {
         QFETCH(QString, locale);
-        SourceWindow window(DeviceType::Desktop);
+        ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
+        Scene window(env, {.deviceType = DeviceType::Desktop});
         window.setLocale(locale);
         QQuickItem *root = window.load(kDrawerQml);
         QVERIFY2(root, qPrintable(window.errors()));
@@ -140,25 +141,25 @@ private Q_SLOTS:
         auto *state = listStateOf(drawer);
         QVERIFY(state);
         QTRY_VERIFY(!state->state().isLoading);
-        QTRY_VERIFY(window.find(QStringLiteral("sourceDrawerPanel")));
-        QTRY_COMPARE(window.findAll(QStringLiteral("desktopSourceCard")).size()
-                         + window.findAll(QStringLiteral("desktopSourceCardWeb")).size(),
+        QTRY_VERIFY(window.findShown(QStringLiteral("sourceDrawerPanel")));
+        QTRY_COMPARE(window.findAllShown(QStringLiteral("desktopSourceCard")).size()
+                         + window.findAllShown(QStringLiteral("desktopSourceCardWeb")).size(),
                      7);
         QTRY_VERIFY(webCardsSettled(window));
-        QCOMPARE(window.standin().requests("GET", kListByIdPath).size(), 1);
-        QVERIFY(window.findAll(QStringLiteral("desktopSourceCard")).at(1)->property("highlighted").toBool());
+        QCOMPARE(env.standin().requests("GET", kListByIdPath).size(), 1);
+        QVERIFY(window.findAllShown(QStringLiteral("desktopSourceCard")).at(1)->property("highlighted").toBool());
         // The tagged page's words show as they are, not as mark-up.
         bool literal = false;
-        for (QQuickItem *text : window.findAll(QStringLiteral("webSourceDescription"))) {
+        for (QQuickItem *text : window.findAllShown(QStringLiteral("webSourceDescription"))) {
             if (text->property("text").toString().contains(u"<tag>")) {
                 literal = text->property("textFormat").toInt() == Qt::PlainText;
             }
         }
         QVERIFY(literal);
-        QTest::qWait(300); // the slide-in
+        QVERIFY(waitUntilStill(window.window())); // the slide-in
         QVERIFY(!grabScreenshot(window.window(), QStringLiteral("source_drawer_") + locale.left(2)).isEmpty());
 
-        QQuickItem *close = window.find(QStringLiteral("sourceDrawerClose"));
+        QQuickItem *close = window.findShown(QStringLiteral("sourceDrawerClose"));
         QVERIFY(close);
         QTest::mouseClick(&window.window(), Qt::LeftButton, {},
                           close->mapToScene(QPointF(close->width() / 2, close->height() / 2)).toPoint());
@@ -170,12 +171,14 @@ private Q_SLOTS:
                                           Q_ARG(QVariant, QString())));
         QTRY_VERIFY(drawer->property("visible").toBool());
         QTRY_VERIFY(!state->state().isLoading);
-        QCOMPARE(window.standin().requests("GET", kListByIdPath).size(), 2);
-        QTest::qWait(300);
-        QQuickItem *panel = window.find(QStringLiteral("sourceDrawerPanel"));
+        QCOMPARE(env.standin().requests("GET", kListByIdPath).size(), 2);
+        QVERIFY(waitUntilStill(window.window()));
+        QQuickItem *panel = window.findShown(QStringLiteral("sourceDrawerPanel"));
         QTest::mouseClick(&window.window(), Qt::LeftButton, {},
                           panel->mapToScene(QPointF(panel->width() / 2, 20)).toPoint());
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100); // two clicks, not a double click
+        // Two clicks, not a double click: Qt Test stamps its clicks further
+        // apart than the double-click interval.
+        drainEvents();
         QVERIFY(drawer->property("visible").toBool());
         QTest::mouseClick(&window.window(), Qt::LeftButton, {}, QPoint(200, 400));
         QTRY_VERIFY(!drawer->property("visible").toBool());
@@ -184,17 +187,18 @@ private Q_SLOTS:
     // A failed completion leaves every card on show under the notice.
     void drawerKeepsTheCardsWhenCompletionFails()
     {
-        SourceWindow window(DeviceType::Desktop);
-        window.standin().faults().failWith("GET", kListByIdPath, 500, R"({"message":"boom","statusCode":500})");
+        ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
+        Scene window(env, {.deviceType = DeviceType::Desktop});
+        env.standin().faults().failWith("GET", kListByIdPath, 500, R"({"message":"boom","statusCode":500})");
         QQuickItem *root = window.load(kDrawerQml);
         QVERIFY2(root, qPrintable(window.errors()));
         QObject *drawer = child(root, "drawer");
         QVERIFY(QMetaObject::invokeMethod(drawer, "show", Q_ARG(QVariant, screenSources()), Q_ARG(QVariant, QString()),
                                           Q_ARG(QVariant, QString())));
-        QTRY_VERIFY(window.find(QStringLiteral("sourceDrawerError")));
-        QCOMPARE(window.findAll(QStringLiteral("desktopSourceCard")).size(), 4);
+        QTRY_VERIFY(window.findShown(QStringLiteral("sourceDrawerError")));
+        QCOMPARE(window.findAllShown(QStringLiteral("desktopSourceCard")).size(), 4);
         QTRY_VERIFY(webCardsSettled(window));
-        QTest::qWait(300);
+        QVERIFY(waitUntilStill(window.window()));
         QVERIFY(!grabScreenshot(window.window(), QStringLiteral("source_drawer_failed")).isEmpty());
     }
 
@@ -216,7 +220,8 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(QString, number);
         QFETCH(bool, big);
-        SourceWindow window(DeviceType::Mobile);
+        ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
+        Scene window(env, {.deviceType = DeviceType::Mobile});
         window.setLocale(locale);
         QQuickItem *root = window.load(kSheetQml);
         QVERIFY2(root, qPrintable(window.errors()));
@@ -226,9 +231,9 @@ private Q_SLOTS:
         auto *state = listStateOf(sheet);
         QTRY_VERIFY(!state->state().isLoading);
         QCOMPARE(sheet->property("isExpanded").toBool(), big);
-        QTRY_VERIFY(window.find(big ? QStringLiteral("sourceSheetBig") : QStringLiteral("sourceSheetSmall")));
+        QTRY_VERIFY(window.findShown(big ? QStringLiteral("sourceSheetBig") : QStringLiteral("sourceSheetSmall")));
         QTRY_VERIFY(webCardsSettled(window));
-        QTest::qWait(500);
+        QVERIFY(waitUntilStill(window.window()));
         QVERIFY(!grabScreenshot(window.window(),
                                 QStringLiteral("source_sheet_%1_%2").arg(big ? "big" : "small", locale.left(2)))
                      .isEmpty());
@@ -251,7 +256,8 @@ private Q_SLOTS:
     void showsTheCardOverACitation()
     {
         QFETCH(QString, locale);
-        SourceWindow window(DeviceType::Desktop);
+        ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
+        Scene window(env, {.deviceType = DeviceType::Desktop});
         window.setLocale(locale);
         QQuickItem *root = window.load(kAnswerQml);
         QVERIFY2(root, qPrintable(window.errors()));
@@ -264,8 +270,8 @@ private Q_SLOTS:
                              "New people get their accounts in the first week [2](citation://doc_01HX7D0002?title=guide).");
         answer->setProperty("text", text);
         auto *viewState = answer->property("viewState").value<AnswerViewState *>();
-        QTRY_VERIFY(window.find(QStringLiteral("answerText")));
-        QQuickItem *paragraph = window.find(QStringLiteral("answerText"));
+        QTRY_VERIFY(window.findShown(QStringLiteral("answerText")));
+        QQuickItem *paragraph = window.findShown(QStringLiteral("answerText"));
 
         // Find the first badge by walking the paragraph.
         QString link;
@@ -292,13 +298,13 @@ private Q_SLOTS:
         QVERIFY(card);
         auto *hover = card->property("hoverState").value<sources::CitationHoverState *>();
         QVERIFY(hover->state().isLoading);
-        QTRY_VERIFY(window.find(QStringLiteral("citationHoverLoading")));
+        QTRY_VERIFY(window.findShown(QStringLiteral("citationHoverLoading")));
         window.clock().advance(sources::CitationHoverState::kPauseMs);
         QTRY_VERIFY(!hover->state().isLoading);
-        QCOMPARE(window.standin().requests("GET", kListByIdPath).size(), 1);
-        QTRY_VERIFY(window.find(QStringLiteral("sourceCard")));
+        QCOMPARE(env.standin().requests("GET", kListByIdPath).size(), 1);
+        QTRY_VERIFY(window.findShown(QStringLiteral("sourceCard")));
         QVERIFY(!card->property("alignRight").toBool()); // the badge is in the left half
-        QTest::qWait(100);
+        QVERIFY(waitUntilStill(window.window()));
         QVERIFY(!grabScreenshot(window.window(), QStringLiteral("citation_hover_") + locale.left(2)).isEmpty());
 
         viewState->hoverLink(QString(), at);

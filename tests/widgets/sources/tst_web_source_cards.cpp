@@ -3,8 +3,9 @@
 // an answer that arrives after its card moved on to another page dropped,
 // and the page's description kept as the text it is.
 
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
-#include "services/apis/api_test_env.h"
 #include "widgets/sources/link_preview_cache.h"
 #include "widgets/sources/web_source_card_state.h"
 
@@ -101,7 +102,7 @@ private Q_SLOTS:
         QTRY_VERIFY(card->state().hasPreview);
         QCOMPARE(card->state().title, QStringLiteral("Example Domain"));
         // The old page's answer arrives now.
-        QTest::qWait(600);
+        drainEvents();
         QCOMPARE(card->state().title, QStringLiteral("Example Domain"));
         QVERIFY(!card->state().isLoading);
         auto &cache = env.container().get<LinkPreviewCache>();
@@ -133,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(!card->state().isLoading);
         QVERIFY(!card->state().hasPreview);
         QVERIFY(!card->openPage());
-        QTest::qWait(20);
+        drainEvents();
         QVERIFY(env.standin().requests("GET", kLinkPreview).isEmpty());
     }
 };

@@ -18,7 +18,7 @@ Rectangle {
 
     implicitHeight: 34 + 2 * 14
     radius: 10
-    color: root.rowHovered ? "#FFFAFAFA" : Theme.colors.white
+    color: root.rowHovered ? Theme.colors.gray50 : Theme.colors.white
     border.color: Theme.colors.gray200
     border.width: 1
     opacity: Math.min(1, root.entrance)

@@ -22,7 +22,7 @@ Item {
     // Takes every click beside the panel.
     Rectangle {
         anchors.fill: parent
-        color: "#66000000"
+        color: Theme.colors.blackAlpha40
 
         MouseArea {
             objectName: "confirmAgeBarrier"

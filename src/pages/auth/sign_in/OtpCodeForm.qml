@@ -34,6 +34,7 @@ Column {
 
     SignInEntrance {
         id: entrance
+        objectName: "signInEntrance"
     }
 
     // Comes in from the left by 30 % of its width and grows in.

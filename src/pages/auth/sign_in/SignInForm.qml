@@ -36,6 +36,7 @@ Column {
 
     SignInEntrance {
         id: entrance
+        objectName: "signInEntrance"
     }
 
     // The logo section comes in from the left by 30 % of its width.

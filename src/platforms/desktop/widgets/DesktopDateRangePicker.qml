@@ -37,9 +37,9 @@ Column {
             objectName: "monthTitle"
             anchors.centerIn: parent
             text: DesktopListControls.monthTitle(root.displayMonth)
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             font.weight: Font.DemiBold
-            color: "#181d27"
+            color: Theme.colors.gray850
         }
         DesktopPaginationButton {
             objectName: "nextMonth"
@@ -59,9 +59,9 @@ Column {
                 width: root.width / 7
                 horizontalAlignment: Text.AlignHCenter
                 text: modelData
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSizes.px12
                 font.weight: Font.Medium
-                color: "#a4a7ae"
+                color: Theme.colors.gray400
             }
         }
     }
@@ -79,15 +79,15 @@ Column {
                 width: root.width / 7
                 height: 34
                 radius: 8
-                color: cell.modelData.isEdge ? "#252b37" : (cell.modelData.isInside ? "#14252b37" : "transparent")
+                color: cell.modelData.isEdge ? Theme.colors.gray800 : (cell.modelData.isInside ? Theme.colors.gray800Alpha8 : Theme.colors.transparent)
                 Text {
                     visible: cell.modelData.day > 0
                     anchors.centerIn: parent
                     text: cell.modelData.day
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizes.px14
                     font.weight: cell.modelData.isEdge ? Font.DemiBold : Font.Normal
-                    color: cell.modelData.isEdge ? "white"
-                        : (cell.modelData.isFuture ? "#d5d7da" : (cell.modelData.isInside ? "#181d27" : "#414651"))
+                    color: cell.modelData.isEdge ? Theme.colors.white
+                        : (cell.modelData.isFuture ? Theme.colors.gray300 : (cell.modelData.isInside ? Theme.colors.gray850 : Theme.colors.gray700))
                 }
                 TapHandler {
                     enabled: cell.modelData.day > 0 && !cell.modelData.isFuture

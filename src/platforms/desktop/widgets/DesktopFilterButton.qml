@@ -17,8 +17,8 @@ Rectangle {
     implicitWidth: row.implicitWidth + 24
     implicitHeight: 28
     radius: 6
-    color: root.active ? "#0d181d27" : "white"
-    border.color: root.active ? "#414651" : "#e9eaeb"
+    color: root.active ? Theme.colors.gray850Alpha5 : Theme.colors.white
+    border.color: root.active ? Theme.colors.gray700 : Theme.colors.gray200
 
     Row {
         id: row
@@ -27,9 +27,9 @@ Rectangle {
         spacing: 30
         Text {
             text: root.label
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             font.weight: root.active ? Font.DemiBold : Font.Medium
-            color: "#252b37"
+            color: Theme.colors.gray800
         }
         AssetBuilder {
             anchors.verticalCenter: parent.verticalCenter
@@ -48,8 +48,8 @@ Rectangle {
         background: Rectangle {
             implicitWidth: Math.max(root.width, 160)
             radius: 8
-            color: "white"
-            border.color: "#e9eaeb"
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
         }
     }
     Instantiator {
@@ -64,9 +64,9 @@ Rectangle {
                 Text {
                     width: option.width - 60
                     text: option.modelData.label
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizes.px14
                     font.weight: option.modelData.selected ? Font.DemiBold : Font.Normal
-                    color: option.modelData.selected ? "#181d27" : "#717680"
+                    color: option.modelData.selected ? Theme.colors.gray850 : Theme.colors.gray500
                     elide: Text.ElideRight
                 }
                 AssetBuilder {

@@ -20,7 +20,7 @@ Item {
     Rectangle {
         width: parent.width
         height: 1
-        color: "#f0f0f0"
+        color: Theme.colors.gray150
     }
 
     Row {
@@ -51,8 +51,8 @@ Item {
                         visible: entry.modelData === 0
                         anchors.centerIn: parent
                         text: "..."
-                        font.pixelSize: 13
-                        color: "#a4a7ae"
+                        font.pixelSize: Theme.fontSizes.px13
+                        color: Theme.colors.gray400
                     }
                     Rectangle {
                         visible: entry.modelData !== 0
@@ -60,14 +60,14 @@ Item {
                         width: 32
                         height: 32
                         radius: 6
-                        color: entry.current ? "#252b37" : "white"
-                        border.color: entry.current ? "#252b37" : "#e9eaeb"
+                        color: entry.current ? Theme.colors.gray800 : Theme.colors.white
+                        border.color: entry.current ? Theme.colors.gray800 : Theme.colors.gray200
                         Text {
                             anchors.centerIn: parent
                             text: entry.modelData
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontSizes.px14
                             font.weight: entry.current ? Font.DemiBold : Font.Normal
-                            color: entry.current ? "white" : "#414651"
+                            color: entry.current ? Theme.colors.white : Theme.colors.gray700
                         }
                         HoverHandler {
                             enabled: !entry.current

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // A 32-point outlined square with a chevron; a disabled one ignores taps.
 // Also the month arrows of the date range picker (`size` 28).
@@ -14,14 +15,14 @@ Rectangle {
     width: root.size
     height: root.size
     radius: 6
-    color: "white"
-    border.color: "#e9eaeb"
+    color: Theme.colors.white
+    border.color: Theme.colors.gray200
 
     Text {
         anchors.centerIn: parent
         text: root.glyph
-        font.pixelSize: 18
-        color: root.enabled ? "#414651" : "#d5d7da"
+        font.pixelSize: Theme.fontSizes.px18
+        color: root.enabled ? Theme.colors.gray700 : Theme.colors.gray300
     }
     HoverHandler {
         enabled: root.enabled

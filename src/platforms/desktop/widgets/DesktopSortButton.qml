@@ -19,8 +19,8 @@ Rectangle {
     implicitWidth: row.implicitWidth + 20
     implicitHeight: 28
     radius: 6
-    border.color: "#e9eaeb"
-    color: panel.visible || root.active ? "#0d181d27" : (hover.hovered ? "#fafafa" : "white")
+    border.color: Theme.colors.gray200
+    color: panel.visible || root.active ? Theme.colors.gray850Alpha5 : (hover.hovered ? Theme.colors.gray50 : Theme.colors.white)
 
     function toggle() {
         if (panel.visible)
@@ -43,9 +43,9 @@ Rectangle {
         }
         Text {
             text: root.label
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             font.weight: root.active ? Font.DemiBold : Font.Medium
-            color: "#252b37"
+            color: Theme.colors.gray800
         }
     }
     HoverHandler {
@@ -66,8 +66,8 @@ Rectangle {
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
         background: Rectangle {
             radius: 12
-            color: "white"
-            border.color: "#e9eaeb"
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
         }
         Column {
             Repeater {
@@ -81,16 +81,16 @@ Rectangle {
                         visible: section.index > 0
                         width: parent.width
                         height: 5
-                        Rectangle { x: 6; y: 2; width: parent.width - 12; height: 1; color: "#e9eaeb" }
+                        Rectangle { x: 6; y: 2; width: parent.width - 12; height: 1; color: Theme.colors.gray200 }
                     }
                     Text {
                         height: 26
                         leftPadding: 8
                         verticalAlignment: Text.AlignVCenter
                         text: section.modelData.title
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSizes.px12
                         font.weight: Font.Medium
-                        color: "#a4a7ae"
+                        color: Theme.colors.gray400
                     }
                     Item { width: 1; height: 2 }
                     Repeater {
@@ -102,7 +102,7 @@ Rectangle {
                             width: section.width
                             height: 30
                             radius: 8
-                            color: option.modelData.selected ? "#f5f5f5" : (optionHover.hovered ? "#fafafa" : "transparent")
+                            color: option.modelData.selected ? Theme.colors.gray100 : (optionHover.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
                             Row {
                                 x: 8
                                 anchors.verticalCenter: parent.verticalCenter
@@ -122,9 +122,9 @@ Rectangle {
                                     width: option.width - 44
                                     elide: Text.ElideRight
                                     text: option.modelData.label
-                                    font.pixelSize: 14
+                                    font.pixelSize: Theme.fontSizes.px14
                                     font.weight: Font.Medium
-                                    color: "#252b37"
+                                    color: Theme.colors.gray800
                                 }
                             }
                             HoverHandler {

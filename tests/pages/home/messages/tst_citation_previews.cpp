@@ -3,10 +3,11 @@
 // late answer for a badge the pointer has left, failures, the workspace the
 // cache belongs to, and the only links that open.
 
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "pages/home/chat/messages/citation_preview_cache.h"
 #include "pages/home/chat/messages/desktop_message_state.h"
-#include "services/apis/api_test_env.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -142,7 +143,7 @@ private Q_SLOTS:
         m_state->hoverCitation(u"3"_qs, QString(), u"Trap"_qs);
         QCOMPARE(m_state->preview().kind, u"link"_qs);
         QCOMPARE(m_state->preview().address, u"javascript:alert(1)"_qs);
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(asked(kPreviewPath), 0);
     }
 
@@ -210,8 +211,8 @@ private Q_SLOTS:
         m_env->container().resetScope(core::Scope(scope));
         QVERIFY(!cache().linkPreview(kExample));
         QVERIFY(!cache().isLoadingLink(kSlow));
-        QTest::qWait(500);
-        QCOMPARE(asked(kPreviewPath), 2);
+        QTRY_COMPARE(asked(kPreviewPath), 2);
+        drainEvents();
         QVERIFY(!cache().linkPreview(kSlow));
     }
 

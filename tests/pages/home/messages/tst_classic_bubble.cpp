@@ -3,12 +3,12 @@
 // or without text), what copy puts on the clipboard and what goes into the
 // host's canvas.
 
+#include "harness/api_test_env.h"
 #include "harness/fake_clock.h"
 #include "harness/test_registry.h"
 #include "models/local/text_stream.h"
 #include "pages/home/chat/messages/classic_bubble_state.h"
 #include "pages/home/chat/messages/desktop_message_state.h"
-#include "services/apis/api_test_env.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -44,10 +44,8 @@ class TestClassicBubble : public QObject {
 private Q_SLOTS:
     void init()
     {
-        m_env = std::make_unique<ApiTestEnv>();
-        auto clock = std::make_unique<FakeClock>();
-        m_clock = clock.get();
-        m_env->container().setClock(std::move(clock));
+        m_env = std::make_unique<ApiTestEnv>(ApiTestEnv::Options{.fakeClock = true});
+        m_clock = m_env->fakeClock();
     }
     void cleanup() { m_env.reset(); }
 

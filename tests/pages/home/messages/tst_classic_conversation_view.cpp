@@ -4,12 +4,12 @@
 // Korean at 1366 x 768. Its actions are clicked as a person would.
 
 #include "generated/locale_controller.h"
-#include "harness/quick_items.h"
+#include "harness/api_test_env.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/home/chat/messages/classic_bubble_state.h"
 #include "pages/home/chat/messages/desktop_message_state.h"
-#include "services/apis/api_test_env.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QBuffer>
@@ -17,7 +17,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -142,25 +141,16 @@ QVariantList everyBlockKind(bool korean)
     };
 }
 
-class Scene {
+class ConversationScene {
 public:
-    Scene()
-    {
-        prepareScene(env.container(), engine, window);
-    }
-    ~Scene() { delete root; }
 
     bool load(bool korean) { return load(korean, conversation(korean)); }
     bool load(bool korean, const QVariantList &bubbles)
     {
         if (korean)
             env.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
-        root = testing::createScene(engine, window, kScene, QStringLiteral("ClassicConversation.qml"),
-                                    {{QStringLiteral("bubbles"), bubbles}});
-        if (!root)
-            return false;
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
+        root = scene.load(kScene, {{QStringLiteral("bubbles"), bubbles}});
+        return root;
     }
     QQuickItem *bubble(const QString &name) const
     {
@@ -178,8 +168,8 @@ public:
     }
 
     ApiTestEnv env;
-    QQmlEngine engine;
-    QQuickWindow window;
+    testing::Scene scene{env, {.deviceType = std::nullopt}};
+    QQuickWindow &window = scene.window();
     QQuickItem *root = nullptr;
 };
 
@@ -197,7 +187,7 @@ private Q_SLOTS:
     void conversationInBothLanguages()
     {
         QFETCH(bool, korean);
-        Scene scene;
+        ConversationScene scene;
         QVERIFY(scene.load(korean));
         QQuickItem *answer = scene.bubble(u"Answer"_qs);
         QVERIFY(answer);
@@ -259,7 +249,7 @@ private Q_SLOTS:
     void everyBlockKindInBothLanguages()
     {
         QFETCH(bool, korean);
-        Scene scene;
+        ConversationScene scene;
         QVERIFY(scene.load(korean, everyBlockKind(korean)));
         QQuickItem *answer = scene.bubble(u"Answer"_qs);
         QTRY_VERIFY(answer->height() > 600);
@@ -290,7 +280,7 @@ private Q_SLOTS:
     // badge stays selected until the sources close.
     void sourcesAskedFromTheView()
     {
-        Scene scene;
+        ConversationScene scene;
         QVERIFY(scene.load(false));
         QQuickItem *answer = scene.bubble(u"Answer"_qs);
         QSignalSpy requested(answer, SIGNAL(sourcesRequested(QVariant,QString,int)));
@@ -317,7 +307,7 @@ private Q_SLOTS:
     void insertAndCopyActions()
     {
         QFETCH(bool, inserts);
-        Scene scene;
+        ConversationScene scene;
         QVERIFY(scene.load(false));
         QQuickItem *answer = scene.bubble(u"Answer"_qs);
         QQuickItem *prompt = scene.bubble(u"Prompt"_qs);

@@ -1,12 +1,9 @@
 #include "app/routes/app_route.h"
-#include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
-#include "harness/memory_secret_store.h"
+#include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
-#include "harness/sign_in_fixtures.h"
-#include "harness/standin_fixture.h"
-#include "harness/test_app.h"
+#include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
@@ -46,22 +43,13 @@ QPoint centreOf(QQuickItem *item)
 class HomeFixture {
 public:
     explicit HomeFixture(QSize size = QSize(1366, 768))
-        : m_scope(m_standin, m_app.container())
+        : m_app({.size = size})
     {
-        m_app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        m_app.window().resize(size);
-        m_app.start();
-        CacheAuth &auth = m_app.container().get<CacheAuth>();
-        auth.saveAuth(testing::signInRecord(QStringLiteral("standin-access-minji"),
-                                            QStringLiteral("minji.kim@kestrum-labs.example")));
-        auth.saveOriginalWorkspace(
-            testing::workspaceRecord(QStringLiteral("org_01HX40A1KL"), QStringLiteral("Kestrum Labs")), false);
-        m_app.container().get<AppRoute>().navigateWithFade(AppRoute::kHome);
     }
 
     core::Container &container() { return m_app.container(); }
     QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_standin.server(); }
+    standin::Server &standin() { return m_app.standin(); }
     QQuickItem *screen() { return findItem(m_app.window().contentItem(), QStringLiteral("desktopHomeScreen")); }
     QQuickItem *find(const QString &name) { return findItem(screen(), name); }
     RecommendationsNotifier *recommendations()
@@ -79,13 +67,11 @@ public:
             return false;
         if (!QTest::qWaitFor([this] { return m_app.clock().activeTimers() > 0 && requests() > 0; }, 5000))
             return false;
-        QTest::qWait(50);
         m_app.clock().advance(RecommendationsNotifier::kMinimumLoadMs);
         if (!QTest::qWaitFor([this] { return !recommendations()->state().isLoading; }, 5000))
             return false;
         // The entrance animation ends and the cards are laid out.
-        QTest::qWait(900);
-        return true;
+        return testing::waitUntilStill(window());
     }
 
     // The page scrolls: an item below its fold is scrolled to first.
@@ -96,9 +82,7 @@ public:
     }
 
 private:
-    testing::StandinFixture m_standin;
-    testing::TestApp m_app;
-    testing::StandinEnvScope m_scope;
+    testing::SignedInApp m_app;
 };
 
 } // namespace
@@ -126,7 +110,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.screen());
         QVERIFY(f.settle());
         QTRY_COMPARE(testing::itemsNamed(f.screen(), QStringLiteral("recommendationCard")).size(), 10);
-        QTest::qWait(900);
+        QVERIFY(testing::waitUntilStill(f.window()));
         const QString name = QStringLiteral("desktop-home-%1-%2").arg(locale.left(2)).arg(size.width());
         QVERIFY(!testing::grabScreenshot(f.window(), name).isEmpty());
 
@@ -158,7 +142,7 @@ private Q_SLOTS:
         QTRY_COMPARE(testing::itemsNamed(f.screen(), QStringLiteral("recommendationCard")).size(), 3);
         const qsizetype sent = f.requests();
         f.click(f.find(QStringLiteral("homeTabCanvas")));
-        QTest::qWait(100);
+        testing::drainEvents();
         QCOMPARE(f.requests(), sent);
     }
 
@@ -175,7 +159,7 @@ private Q_SLOTS:
         auto *field = f.find(QStringLiteral("composerField"));
         QVERIFY(field);
         QTRY_COMPARE(field->property("text").toString(), QStringLiteral("Group the friction points by theme"));
-        QTest::qWait(500);
+        QVERIFY(testing::waitUntilStill(f.window())); // the page has scrolled to the prompt
         f.click(f.find(QStringLiteral("sendButton")));
         auto &navigation = f.container().get<DesktopNavigationProvider>();
         QTRY_COMPARE(navigation.state().currentDestination, DesktopNavigationDestinations::Chat);

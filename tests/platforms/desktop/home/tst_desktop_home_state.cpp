@@ -1,13 +1,13 @@
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "models/domain/tool_selected.h"
 #include "models/remote/agent_response/agent_response.h"
 #include "pages/composer/composer_state.h"
-#include "pages/home/chat/form_template.h"
 #include "pages/home/chat/chat_provider.h"
+#include "pages/home/chat/form_template.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/home/desktop_home_state.h"
-#include "services/apis/api_test_env.h"
 
 #include <QSignalSpy>
 #include <QTest>

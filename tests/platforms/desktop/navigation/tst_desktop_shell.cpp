@@ -3,6 +3,8 @@
 #include "app/state/in_app_provider.h"
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
@@ -69,6 +71,13 @@ public:
         return findItem(shell(), name);
     }
     QQuickItem *popup() { return inShell(QStringLiteral("desktopWorkspacePopup")); }
+    // Whether the content area has ended its fade from one destination to
+    // the next.
+    bool contentSettled()
+    {
+        QQuickItem *stack = inShell(QStringLiteral("desktopShellContent"));
+        return stack && !stack->property("busy").toBool();
+    }
     // The view the content area shows.
     QQuickItem *content()
     {
@@ -145,11 +154,11 @@ private Q_SLOTS:
         QCOMPARE(f.inShell(QStringLiteral("popupEmail"))->property("text").toString(), kMinjiMail);
 
         QTest::mouseMove(&f.window(), QPoint(900, 600)); // out of the header, not into the popup
-        QTest::qWait(100);
+        testing::drainEvents();
         QVERIFY(f.popup());
 
         f.hover(f.inShell(QStringLiteral("popupMembersLabel")));
-        QTest::qWait(50);
+        testing::drainEvents();
         QTest::mouseMove(&f.window(), QPoint(900, 600));
         QTRY_VERIFY(!f.popup());
 
@@ -184,7 +193,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.shell());
         QVERIFY(f.openPopupByHover());
         QTRY_COMPARE(f.popupRows(), 3);
-        QTest::qWait(400);
+        QVERIFY(testing::waitUntilStill(f.window()));
         const QString name = QStringLiteral("desktop-shell-popup-") + locale.left(2);
         QVERIFY(!testing::grabScreenshot(f.window(), name).isEmpty());
         f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
@@ -212,9 +221,10 @@ private Q_SLOTS:
         auto &navigation = f.container().get<DesktopNavigationProvider>();
         QSignalSpy heard(&navigation, &core::NotifierBase::stateChanged);
         f.click(f.inShell(QStringLiteral("sidebarItem_home")));
-        QTest::qWait(300);
+        testing::drainEvents();
         QCOMPARE(heard.size(), 1);
         QCOMPARE(f.content(), shown);
+        QTRY_VERIFY(f.contentSettled());
 
         f.click(f.inShell(QStringLiteral("sidebarNewChat")));
         QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopChatScreen"));
@@ -371,7 +381,7 @@ private Q_SLOTS:
         QTRY_COMPARE(dialogs.count(), 1);
         dialogs.secondaryPressed(dialogs.topId());
         QTRY_COMPARE(dialogs.count(), 0);
-        QTest::qWait(100);
+        testing::drainEvents();
         QCOMPARE(f.routes().currentRoute(), AppRoute::kHome);
         QVERIFY(f.container().get<CacheAuth>().isLogged());
     }

@@ -2,12 +2,13 @@
 #include "app/state/app_root_state.h"
 #include "app/state/in_app_provider.h"
 #include "app/state/workspace_epoch_provider.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/join_workspace_provider.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "platforms/desktop/navigation/desktop_workspace_popup_state.h"
-#include "services/apis/api_test_env.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QSignalSpy>
@@ -215,7 +216,7 @@ private Q_SLOTS:
         p.popup.createWorkspace();
         QCOMPARE(p.lastToast(), QStringLiteral("You have reached the maximum number of workspaces."));
         QCOMPARE(p.c.get<ToastHelper>().kindAt(p.c.get<ToastHelper>().count() - 1), int(ToastHelper::Success));
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(p.env.standin().requests("POST", kCreate).size(), creates);
         QCOMPARE(p.closed.size(), 1);
     }

@@ -26,7 +26,7 @@ Rectangle {
 
     height: 30
     radius: 6
-    color: root.isSelected || root.isHovered ? "#f5f5f5" : "white"
+    color: root.isSelected || root.isHovered ? Theme.colors.gray100 : Theme.colors.white
     Behavior on color { ColorAnimation { duration: 150 } }
 
     MouseArea {
@@ -61,9 +61,9 @@ Rectangle {
         textFormat: root.screenState.searchQuery === "" ? Text.PlainText : Text.RichText
         text: root.screenState.searchQuery === ""
               ? root.title : root.screenState.highlightedTitle(root.title, root.screenState.searchQuery)
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontSizes.px14
         font.weight: root.isSelected ? Font.DemiBold : Font.Medium
-        color: "#414651"
+        color: Theme.colors.gray700
     }
     // The title fades out at the right end instead of an ellipsis.
     Rectangle {
@@ -90,7 +90,7 @@ Rectangle {
         height: 24
         radius: 6
         visible: root.showsMore
-        color: moreArea.containsMouse ? "#e9eaeb" : "transparent"
+        color: moreArea.containsMouse ? Theme.colors.gray200 : Theme.colors.transparent
         AssetBuilder {
             anchors.centerIn: parent
             width: 16
@@ -124,8 +124,8 @@ Rectangle {
             height: 40
             text: "Delete"
             icon.source: "qrc:/assets/app/svg/trash_icon.svg"
-            icon.color: "#d92d20"
-            palette.windowText: "#d92d20"
+            icon.color: Theme.colors.red600
+            palette.windowText: Theme.colors.red600
             onTriggered: root.deleteRequested(root.conversationId)
         }
     }

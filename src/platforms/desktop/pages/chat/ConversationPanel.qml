@@ -18,7 +18,7 @@ Rectangle {
         scrollUp.restart();
     }
 
-    color: "white"
+    color: Theme.colors.white
 
     NumberAnimation {
         id: scrollUp
@@ -39,9 +39,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             objectName: "conversationPanelTitle"
             text: "Chat"
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizes.px18
             font.weight: Font.DemiBold
-            color: "#181d27"
+            color: Theme.colors.gray850
         }
         Rectangle {
             id: newButton
@@ -52,8 +52,8 @@ Rectangle {
             width: newRow.implicitWidth + 20
             height: 32
             radius: 8
-            border.color: "#d5d7da"
-            color: newArea.containsMouse ? "#80f5f5f5" : "white"
+            border.color: Theme.colors.gray300
+            color: newArea.containsMouse ? Theme.colors.gray100Alpha50 : Theme.colors.white
             Behavior on color { ColorAnimation { duration: 150 } }
             Row {
                 id: newRow
@@ -62,9 +62,9 @@ Rectangle {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: "New"
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizes.px14
                     font.weight: Font.Medium
-                    color: "#414651"
+                    color: Theme.colors.gray700
                 }
                 AssetBuilder {
                     anchors.verticalCenter: parent.verticalCenter
@@ -92,7 +92,7 @@ Rectangle {
         anchors.topMargin: 0
         height: 36
         radius: 8
-        border.color: field.activeFocus ? "#a4a7ae" : "#e9eaeb"
+        border.color: field.activeFocus ? Theme.colors.gray400 : Theme.colors.gray200
         AssetBuilder {
             id: searchIcon
             x: 10
@@ -108,7 +108,7 @@ Rectangle {
             anchors.right: trailing.left
             anchors.verticalCenter: parent.verticalCenter
             placeholderText: "Search chat"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             background: null
             onTextChanged: root.screenState.setSearchText(field.text)
         }
@@ -182,15 +182,15 @@ Rectangle {
             objectName: "conversationEmptyTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.screenState.searchQuery !== "" ? "No conversations found" : "No conversations yet"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             font.weight: Font.DemiBold
-            color: "#414651"
+            color: Theme.colors.gray700
         }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.screenState.searchQuery !== "" ? "Try a different search term" : "Start a new chat to begin"
-            font.pixelSize: 12
-            color: "#717680"
+            font.pixelSize: Theme.fontSizes.px12
+            color: Theme.colors.gray500
         }
     }
 

@@ -23,7 +23,7 @@ Rectangle {
     signal streamingCompleted(string id)
     signal openCanvas(string canvasId, string title, string conversationId)
 
-    color: "white"
+    color: Theme.colors.white
 
     ChatContentState {
         id: contentState
@@ -220,17 +220,17 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("text_welcome_user").arg(contentState.greetingName)
-            font.pixelSize: 36
+            font.pixelSize: Theme.fontSizes.px36
             font.weight: Font.DemiBold
-            color: "#181d27"
+            color: Theme.colors.gray850
         }
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             visible: contentState.showsAiNotice
             text: "Only allow access via invitation to use the AI service."
-            font.pixelSize: 14
-            color: "#b42318"
+            font.pixelSize: Theme.fontSizes.px14
+            color: Theme.colors.red700
         }
         Item { width: 1; height: 32 }
     }
@@ -264,7 +264,7 @@ Rectangle {
                     width: 28
                     height: 28
                     radius: 6
-                    color: moreArea.containsMouse ? "#f5f5f5" : "transparent"
+                    color: moreArea.containsMouse ? Theme.colors.gray100 : Theme.colors.transparent
                     AssetBuilder {
                         anchors.centerIn: parent
                         width: 16
@@ -288,8 +288,8 @@ Rectangle {
                             height: 40
                             text: "Delete conversation"
                             icon.source: "qrc:/assets/app/svg/trash_icon.svg"
-                            icon.color: "#d92d20"
-                            palette.windowText: "#d92d20"
+                            icon.color: Theme.colors.red600
+                            palette.windowText: Theme.colors.red600
                             onTriggered: deleteDialog.open()
                         }
                     }
@@ -359,7 +359,7 @@ Rectangle {
                         spacing: 8
                         visible: contentState.isLoadingOlder
                         BusyIndicator { width: 16; height: 16; running: parent.visible }
-                        Text { text: "Loading more messages..."; color: "#717680"; font.pixelSize: 13 }
+                        Text { text: "Loading more messages..."; color: Theme.colors.gray500; font.pixelSize: Theme.fontSizes.px13 }
                     }
                 }
                 delegate: Item {

@@ -17,7 +17,7 @@ Rectangle {
     // The canvas panel's animation, 0 closed to 1 open.
     property real canvasProgress: screenState.isCanvasOpen ? 1 : 0
 
-    color: "white"
+    color: Theme.colors.white
     opacity: screenState.entered ? 1 : 0
     scale: screenState.entered ? 1 : 0.98
     Behavior on opacity { NumberAnimation { duration: 400; easing.type: Easing.OutCubic } }
@@ -56,7 +56,7 @@ Rectangle {
             x: 240
             width: 1
             height: parent.height
-            color: "#e9eaeb"
+            color: Theme.colors.gray200
         }
     }
 
@@ -78,7 +78,7 @@ Rectangle {
             width: Math.max(0, area.canvasWidth - 24)
             height: parent.height - 48
             radius: 12
-            border.color: "#e9eaeb"
+            border.color: Theme.colors.gray200
             clip: true
             Text {
                 anchors.centerIn: parent
@@ -86,9 +86,9 @@ Rectangle {
                 horizontalAlignment: Text.AlignHCenter
                 elide: Text.ElideRight
                 text: screenState.canvasTitle
-                font.pixelSize: 16
+                font.pixelSize: Theme.fontSizes.px16
                 font.weight: Font.DemiBold
-                color: "#181d27"
+                color: Theme.colors.gray850
             }
         }
 

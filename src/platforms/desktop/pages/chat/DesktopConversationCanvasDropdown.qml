@@ -18,7 +18,7 @@ Rectangle {
     width: 28
     height: 28
     radius: 6
-    color: area.containsMouse ? "#f5f5f5" : "transparent"
+    color: area.containsMouse ? Theme.colors.gray100 : Theme.colors.transparent
 
     AssetBuilder {
         anchors.centerIn: parent
@@ -49,7 +49,7 @@ Rectangle {
         width: 240
         padding: 0
         closePolicy: Popup.CloseOnPressOutsideParent | Popup.CloseOnEscape
-        background: Rectangle { radius: 8; color: "white"; border.color: "#e9eaeb" }
+        background: Rectangle { radius: 8; color: Theme.colors.white; border.color: Theme.colors.gray200 }
         readonly property var canvasState: ConversationCanvasNotifier.state
         Item {
             implicitWidth: 240
@@ -69,8 +69,8 @@ Rectangle {
                 anchors.centerIn: parent
                 visible: !card.canvasState.isLoading && (card.canvasState.errorMessage !== "" || card.canvasState.canvasList.length === 0)
                 text: card.canvasState.errorMessage !== "" ? "Failed to load canvas list" : "No canvas in this conversation"
-                font.pixelSize: 13
-                color: "#717680"
+                font.pixelSize: Theme.fontSizes.px13
+                color: Theme.colors.gray500
             }
             ListView {
                 id: body
@@ -88,7 +88,7 @@ Rectangle {
                     readonly property string canvasTitle: canvasRow.modelData.title !== "" ? canvasRow.modelData.title : "Untitled"
                     width: body.width
                     height: 32
-                    color: rowArea.containsMouse ? "#fafafa" : "white"
+                    color: rowArea.containsMouse ? Theme.colors.gray50 : Theme.colors.white
                     Row {
                         x: 12
                         anchors.verticalCenter: parent.verticalCenter
@@ -98,17 +98,17 @@ Rectangle {
                             width: Math.min(implicitWidth, 170)
                             elide: Text.ElideRight
                             text: canvasRow.modelData.title !== "" ? canvasRow.modelData.title : "Untitled"
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontSizes.px13
                             font.weight: Font.Medium
-                            color: "#414651"
+                            color: Theme.colors.gray700
                         }
                         Rectangle {
                             visible: canvasRow.modelData.status === "draft"
                             width: draftText.implicitWidth + 8
                             height: 16
                             radius: 4
-                            color: "#f5f5f5"
-                            Text { id: draftText; anchors.centerIn: parent; text: "Draft"; font.pixelSize: 10; color: "#717680" }
+                            color: Theme.colors.gray100
+                            Text { id: draftText; anchors.centerIn: parent; text: "Draft"; font.pixelSize: Theme.fontSizes.px10; color: Theme.colors.gray500 }
                         }
                     }
                     MouseArea {

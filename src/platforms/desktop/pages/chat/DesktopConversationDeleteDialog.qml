@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrum
 
 // Asks before a conversation is deleted. A tap beside the card closes it
 // without deleting.
@@ -19,12 +20,12 @@ Popup {
     modal: true
     padding: 24
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    Overlay.modal: Rectangle { color: "#4d000000" }
+    Overlay.modal: Rectangle { color: Theme.colors.blackAlpha30 }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
-    background: Rectangle { radius: 12; color: "white" }
+    background: Rectangle { radius: 12; color: Theme.colors.white }
 
     Column {
         width: root.availableWidth
@@ -33,16 +34,16 @@ Popup {
             width: root.availableWidth
             wrapMode: Text.Wrap
             text: root.title
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizes.px18
             font.weight: Font.DemiBold
-            color: "#181d27"
+            color: Theme.colors.gray850
         }
         Text {
             width: root.availableWidth
             wrapMode: Text.Wrap
             text: root.message
-            font.pixelSize: 14
-            color: "#535862"
+            font.pixelSize: Theme.fontSizes.px14
+            color: Theme.colors.gray600
         }
         Item { width: 1; height: 16 }
         Row {
@@ -62,8 +63,8 @@ Popup {
                 width: (parent.width - 12) / 2
                 label: "Delete"
                 isPrimary: true
-                backgroundColor: "#d92d20"
-                hoverColor: "#b42318"
+                backgroundColor: Theme.colors.red600
+                hoverColor: Theme.colors.red700
                 onTapped: {
                     root.close();
                     root.confirmed();

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrum
 
 // A button of the conversation dialogs: filled (primary) or outlined, with
 // a spinner in place of its label while loading.
@@ -10,9 +11,9 @@ Rectangle {
     property bool enabled: true
     property bool isPrimary: false
     property bool isLoading: false
-    property color backgroundColor: "#252b37"
-    property color hoverColor: "#414651"
-    property color textColor: "#414651"
+    property color backgroundColor: Theme.colors.gray800
+    property color hoverColor: Theme.colors.gray700
+    property color textColor: Theme.colors.gray700
     readonly property bool active: root.enabled && !root.isLoading
 
     signal tapped()
@@ -20,18 +21,18 @@ Rectangle {
     implicitHeight: 36
     radius: 8
     border.width: root.isPrimary ? 0 : 1
-    border.color: "#d5d7da"
-    color: root.isPrimary ? (!root.active && !root.isLoading ? "#e9eaeb" : (area.containsMouse && root.active ? root.hoverColor : root.backgroundColor))
-                          : (area.containsMouse && root.active ? "#f5f5f5" : "white")
+    border.color: Theme.colors.gray300
+    color: root.isPrimary ? (!root.active && !root.isLoading ? Theme.colors.gray200 : (area.containsMouse && root.active ? root.hoverColor : root.backgroundColor))
+                          : (area.containsMouse && root.active ? Theme.colors.gray100 : Theme.colors.white)
     Behavior on color { ColorAnimation { duration: 150 } }
 
     Text {
         anchors.centerIn: parent
         visible: !root.isLoading
         text: root.label
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontSizes.px14
         font.weight: Font.DemiBold
-        color: root.isPrimary ? "white" : (root.active ? root.textColor : "#a4a7ae")
+        color: root.isPrimary ? Theme.colors.white : (root.active ? root.textColor : Theme.colors.gray400)
     }
     BusyIndicator {
         anchors.centerIn: parent

@@ -43,12 +43,12 @@ Popup {
     modal: true
     padding: 24
     closePolicy: Popup.CloseOnEscape
-    Overlay.modal: Rectangle { color: "#4d000000" }
+    Overlay.modal: Rectangle { color: Theme.colors.blackAlpha30 }
     enter: Transition {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
-    background: Rectangle { radius: 12; color: "white" }
+    background: Rectangle { radius: 12; color: Theme.colors.white }
     onOpened: nameField.forceActiveFocus()
 
     Column {
@@ -56,9 +56,9 @@ Popup {
         spacing: 8
         Text {
             text: "Change name"
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizes.px18
             font.weight: Font.DemiBold
-            color: "#181d27"
+            color: Theme.colors.gray850
         }
         TextField {
             id: nameField
@@ -67,11 +67,11 @@ Popup {
             text: root.currentTitle
             enabled: !root.isSaving
             placeholderText: "Enter conversation name"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             background: Rectangle {
                 radius: 8
                 border.width: root.errorText !== "" ? 2 : 1
-                border.color: root.errorText !== "" ? "#d92d20" : "#d5d7da"
+                border.color: root.errorText !== "" ? Theme.colors.red600 : Theme.colors.gray300
             }
             onActiveFocusChanged: {
                 if (nameField.activeFocus)
@@ -87,8 +87,8 @@ Popup {
             objectName: "renameError"
             visible: root.errorText !== ""
             text: root.errorText
-            font.pixelSize: 12
-            color: "#d92d20"
+            font.pixelSize: Theme.fontSizes.px12
+            color: Theme.colors.red600
         }
         Item { width: 1; height: 12 }
         Row {

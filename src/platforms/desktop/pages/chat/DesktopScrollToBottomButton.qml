@@ -13,8 +13,8 @@ Rectangle {
     width: 28
     height: 28
     radius: 14
-    color: Qt.rgba(0, 0, 0, 40 / 255)
-    border.color: Qt.rgba(1, 1, 1, 30 / 255)
+    color: Theme.colors.blackAlpha16
+    border.color: Theme.colors.whiteAlpha12
     opacity: root.shown ? 1 : 0
     scale: root.shown ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
@@ -24,7 +24,7 @@ Rectangle {
         anchors.centerIn: parent
         width: 18
         height: 18
-        color: "white"
+        color: Theme.colors.white
         path: "assets/app/svg/arrow_down_sort_icon.svg"
     }
     MouseArea {

@@ -12,14 +12,14 @@ Rectangle {
     implicitHeight: 18
     implicitWidth: Math.max(18, label.implicitWidth + (root.count >= 10 ? 10 : 0))
     radius: 9
-    color: "#2e90fa"
+    color: Theme.colors.blue500
 
     Text {
         id: label
         anchors.centerIn: parent
         text: ComposerMenus.badgeText(root.count)
-        color: "white"
-        font.pixelSize: 11
+        color: Theme.colors.white
+        font.pixelSize: Theme.fontSizes.px11
         font.bold: true
     }
 }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // A button of the composer's dialogs, 36 high: secondary (dark on white,
 // thin border) or primary (white on dark; grey while it cannot act).
@@ -15,19 +16,19 @@ Rectangle {
     implicitHeight: 36
     radius: 8
     border.width: root.primary ? 0 : 1
-    border.color: "#d5d7da"
+    border.color: Theme.colors.gray300
     color: root.primary
-        ? (root.enabled ? (hover.hovered ? "#414651" : "#252b37") : "#e9eaeb")
-        : (hover.hovered ? "#f5f5f5" : "white")
+        ? (root.enabled ? (hover.hovered ? Theme.colors.gray700 : Theme.colors.gray800) : Theme.colors.gray200)
+        : (hover.hovered ? Theme.colors.gray100 : Theme.colors.white)
     Behavior on color { ColorAnimation { duration: 150 } }
 
     Text {
         id: caption
         anchors.centerIn: parent
         text: root.label
-        font.pixelSize: 14
+        font.pixelSize: Theme.fontSizes.px14
         font.weight: Font.DemiBold
-        color: root.primary ? (root.enabled ? "white" : "#a4a7ae") : "#414651"
+        color: root.primary ? (root.enabled ? Theme.colors.white : Theme.colors.gray400) : Theme.colors.gray700
     }
     HoverHandler {
         id: hover

@@ -27,9 +27,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: root.uploadFailed ? "#fef3f2" : "#f5f5f5"
+        color: root.uploadFailed ? Theme.colors.red50 : Theme.colors.gray100
         border.width: 1
-        border.color: root.uploadFailed ? "#f04438" : "#e9eaeb"
+        border.color: root.uploadFailed ? Theme.colors.red500 : Theme.colors.gray200
         clip: true
 
         // Until the picture is ready (or when it fails): its BlurHash, else
@@ -40,7 +40,7 @@ Item {
             width: 24
             height: 24
             path: "assets/app/svg/image_type_icon.svg"
-            color: "#a4a7ae"
+            color: Theme.colors.gray400
         }
         Image {
             objectName: "chipBlurHash"
@@ -62,7 +62,7 @@ Item {
         Rectangle {
             visible: root.isImage && root.isUploading
             anchors.fill: parent
-            color: "#4d000000"
+            color: Theme.colors.blackAlpha30
         }
 
         Row {
@@ -83,13 +83,13 @@ Item {
                     visible: root.uploadFailed
                     anchors.fill: parent
                     radius: 6
-                    color: "#f04438"
+                    color: Theme.colors.red500
                     Text {
                         anchors.centerIn: parent
                         text: "!"
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontSizes.px13
                         font.bold: true
-                        color: "white"
+                        color: Theme.colors.white
                     }
                 }
             }
@@ -98,8 +98,8 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.displayName
                 elide: Text.ElideRight
-                font.pixelSize: 13
-                color: root.uploadFailed ? "#b42318" : "#252b37"
+                font.pixelSize: Theme.fontSizes.px13
+                color: root.uploadFailed ? Theme.colors.red700 : Theme.colors.gray800
             }
         }
     }
@@ -122,7 +122,7 @@ Item {
         radius: width / 2
         x: root.isImage ? root.width - width - 4 : root.width - 12
         y: root.isImage ? 4 : -4
-        color: root.isImage ? "#b3252b37" : "#252b37"
+        color: root.isImage ? Theme.colors.gray800Alpha70 : Theme.colors.gray800
         AssetBuilder {
             anchors.centerIn: parent
             width: 10

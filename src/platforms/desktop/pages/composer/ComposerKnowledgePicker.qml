@@ -24,10 +24,10 @@ Popup {
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onOpened: root.pickerState.open(root.allowMultiple)
-    Overlay.modal: Rectangle { color: "#4d252b37" }
+    Overlay.modal: Rectangle { color: Theme.colors.gray800Alpha30 }
     background: Rectangle {
         radius: 12
-        color: "white"
+        color: Theme.colors.white
     }
 
     Column {
@@ -40,9 +40,9 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
                 elide: Text.ElideRight
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontSizes.px18
                 font.weight: Font.DemiBold
-                color: "#181d27"
+                color: Theme.colors.gray850
             }
             Rectangle {
                 anchors.right: parent.right
@@ -51,14 +51,14 @@ Popup {
                 width: 200
                 height: 36
                 radius: 8
-                border.color: "#d5d7da"
+                border.color: Theme.colors.gray300
                 AssetBuilder {
                     x: 10
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
                     height: 16
                     path: "assets/app/svg/search_icon.svg"
-                    color: "#a4a7ae"
+                    color: Theme.colors.gray400
                 }
                 TextInput {
                     id: search
@@ -67,7 +67,7 @@ Popup {
                     anchors.leftMargin: 32
                     anchors.rightMargin: 28
                     verticalAlignment: TextInput.AlignVCenter
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontSizes.px13
                     clip: true
                     onTextEdited: root.pickerState.setSearchText(search.text)
                     Connections {
@@ -83,8 +83,8 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: search.text.length === 0
                     text: "Search files"
-                    font.pixelSize: 13
-                    color: "#a4a7ae"
+                    font.pixelSize: Theme.fontSizes.px13
+                    color: Theme.colors.gray400
                 }
                 AssetBuilder {
                     objectName: "knowledgeSearchClear"
@@ -95,7 +95,7 @@ Popup {
                     width: 14
                     height: 14
                     path: "assets/app/svg/close_icon.svg"
-                    color: "#717680"
+                    color: Theme.colors.gray500
                     TapHandler { onTapped: root.pickerState.clearSearch() }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
                 }
@@ -118,14 +118,14 @@ Popup {
                         spacing: 6
                         Text {
                             text: tabItem.modelData
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontSizes.px14
                             font.weight: Font.Medium
-                            color: root.pickerState.tab === tabItem.index ? "#181d27" : "#a4a7ae"
+                            color: root.pickerState.tab === tabItem.index ? Theme.colors.gray850 : Theme.colors.gray400
                         }
                         Rectangle {
                             width: parent.width
                             height: 2
-                            color: root.pickerState.tab === tabItem.index ? "#181d27" : "transparent"
+                            color: root.pickerState.tab === tabItem.index ? Theme.colors.gray850 : Theme.colors.transparent
                         }
                         TapHandler { onTapped: root.pickerState.selectTab(tabItem.index) }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -149,13 +149,13 @@ Popup {
                     width: root.width - 80
                     text: root.pickerState.folderName
                     elide: Text.ElideRight
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizes.px14
                     font.weight: Font.Medium
-                    color: "#181d27"
+                    color: Theme.colors.gray850
                 }
             }
         }
-        Rectangle { width: root.width; height: 1; color: "#e9eaeb" }
+        Rectangle { width: root.width; height: 1; color: Theme.colors.gray200 }
         Item {
             width: root.width
             height: root.height - 64 - 30 - 1 - 64
@@ -166,9 +166,9 @@ Popup {
                     delegate: Item {
                         width: root.width
                         height: 56
-                        Rectangle { x: 20; y: 14; width: 28; height: 28; radius: 6; color: "#f2f4f7" }
-                        Rectangle { x: 60; y: 12; width: 200; height: 14; radius: 4; color: "#f2f4f7" }
-                        Rectangle { x: 60; y: 32; width: 150; height: 10; radius: 4; color: "#f2f4f7" }
+                        Rectangle { x: 20; y: 14; width: 28; height: 28; radius: 6; color: Theme.colors.skeleton }
+                        Rectangle { x: 60; y: 12; width: 200; height: 14; radius: 4; color: Theme.colors.skeleton }
+                        Rectangle { x: 60; y: 32; width: 150; height: 10; radius: 4; color: Theme.colors.skeleton }
                     }
                 }
             }
@@ -176,8 +176,8 @@ Popup {
                 anchors.centerIn: parent
                 visible: !root.pickerState.isLoading && list.count === 0
                 text: "Nothing available"
-                color: "#717680"
-                font.pixelSize: 14
+                color: Theme.colors.gray500
+                font.pixelSize: Theme.fontSizes.px14
             }
             ListView {
                 id: list
@@ -200,7 +200,7 @@ Popup {
                     objectName: "knowledgeRow"
                     width: list.width
                     height: 57
-                    color: itemRow.selected ? "#f5f5f5" : (rowHover.hovered ? "#fafafa" : "transparent")
+                    color: itemRow.selected ? Theme.colors.gray100 : (rowHover.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
                     HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
                     TapHandler { onTapped: root.pickerState.tapRow(itemRow.index) }
                     AssetBuilder {
@@ -219,9 +219,9 @@ Popup {
                             width: parent.width
                             text: itemRow.name
                             elide: Text.ElideRight
-                            font.pixelSize: 14
+                            font.pixelSize: Theme.fontSizes.px14
                             font.weight: Font.Medium
-                            color: "#181d27"
+                            color: Theme.colors.gray850
                         }
                         Row {
                             spacing: 4
@@ -230,14 +230,14 @@ Popup {
                                 width: 12
                                 height: 12
                                 path: "assets/app/svg/user_icon.svg"
-                                color: "#a4a7ae"
+                                color: Theme.colors.gray400
                             }
                             Text {
                                 width: itemRow.width - 56 - 48 - 16
                                 text: itemRow.detail
                                 elide: Text.ElideRight
-                                font.pixelSize: 12
-                                color: "#717680"
+                                font.pixelSize: Theme.fontSizes.px12
+                                color: Theme.colors.gray500
                             }
                         }
                     }
@@ -249,18 +249,18 @@ Popup {
                         width: 18
                         height: 18
                         path: itemRow.isFolder ? "assets/app/svg/chevron_right_icon.svg" : "assets/app/svg/check_icon.svg"
-                        color: itemRow.isFolder ? "#a4a7ae" : "#1570ef"
+                        color: itemRow.isFolder ? Theme.colors.gray400 : Theme.colors.blue600
                     }
                     Rectangle {
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 1
-                        color: "#f2f4f7"
+                        color: Theme.colors.skeleton
                     }
                 }
             }
         }
-        Rectangle { width: root.width; height: 1; color: "#e9eaeb" }
+        Rectangle { width: root.width; height: 1; color: Theme.colors.gray200 }
         Item {
             width: root.width
             height: 63

@@ -46,8 +46,8 @@ Popup {
     onClosed: root.removeFlyout()
     background: Rectangle {
         radius: 12
-        color: "white"
-        border.color: "#e9eaeb"
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
     }
 
     Flickable {
@@ -78,7 +78,7 @@ Popup {
                 onTapped: { root.close(); root.selectFromKnowledge() }
                 ComposerCountBadge { count: root.composer.knowledgeFileCount }
             }
-            Rectangle { width: parent.width; height: 1; color: "#e9eaeb" }
+            Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
             ComposerSectionLabel { text: qsTrId("section_smart_search") }
             ComposerMenuRow {
                 id: aiReadyRow
@@ -106,10 +106,10 @@ Popup {
                     width: 18
                     height: 18
                     path: "assets/app/svg/chevron_right_icon.svg"
-                    color: "#a4a7ae"
+                    color: Theme.colors.gray400
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: "#e9eaeb" }
+            Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
             ComposerSectionLabel { text: qsTrId("section_web_search") }
             ComposerMenuRow {
                 objectName: "plusWeb"
@@ -117,7 +117,7 @@ Popup {
                 verticalInset: 10
                 iconPath: "assets/app/svg/globe.svg"
                 iconSize: 20
-                iconColor: "#414651"
+                iconColor: Theme.colors.gray700
                 title: qsTrId("menu_web")
                 onTapped: root.composer.toggleSource("web")
                 AssetBuilder {
@@ -125,10 +125,10 @@ Popup {
                     width: 18
                     height: 18
                     path: "assets/app/svg/check_icon.svg"
-                    color: "#1570ef"
+                    color: Theme.colors.blue600
                 }
             }
-            Rectangle { width: parent.width; height: 1; color: "#e9eaeb" }
+            Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
             ComposerSectionLabel { text: qsTrId("section_connectors") }
             Repeater {
                 model: [
@@ -160,15 +160,15 @@ Popup {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("btn_connect")
-                            font.pixelSize: 13
-                            color: "#717680"
+                            font.pixelSize: Theme.fontSizes.px13
+                            color: Theme.colors.gray500
                         }
                         AssetBuilder {
                             anchors.verticalCenter: parent.verticalCenter
                             width: 16
                             height: 16
                             path: "assets/app/svg/external_link_icon.svg"
-                            color: "#717680"
+                            color: Theme.colors.gray500
                         }
                         TapHandler { onTapped: { root.close(); root.connectRequested(connectorRow.modelData.source) } }
                         HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -213,8 +213,8 @@ Popup {
                 width: parent.width - 4
                 height: parent.height
                 radius: 12
-                color: "white"
-                border.color: "#e9eaeb"
+                color: Theme.colors.white
+                border.color: Theme.colors.gray200
             }
         }
 
@@ -243,7 +243,7 @@ Popup {
                         objectName: "aiReadyFile"
                         width: flyoutColumn.width
                         height: 18 + 2 * 10
-                        color: "transparent"
+                        color: Theme.colors.transparent
                         HoverHandler { id: fileHover }
                         // Inset, so that the first row's fill stays inside
                         // the panel's rounded corners.
@@ -252,7 +252,7 @@ Popup {
                             anchors.leftMargin: 4
                             anchors.rightMargin: 4
                             radius: 8
-                            color: fileHover.hovered ? "#f5f5f5" : "transparent"
+                            color: fileHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
                         }
                         AssetBuilder {
                             id: fileIcon
@@ -261,7 +261,7 @@ Popup {
                             width: 18
                             height: 18
                             path: "assets/app/svg/file_text_icon.svg"
-                            color: "#717680"
+                            color: Theme.colors.gray500
                         }
                         Text {
                             objectName: "aiReadyFileName"
@@ -273,8 +273,8 @@ Popup {
                             text: fileRow.name
                             elide: Text.ElideRight
                             maximumLineCount: 1
-                            font.pixelSize: 14
-                            color: "#181d27"
+                            font.pixelSize: Theme.fontSizes.px14
+                            color: Theme.colors.gray850
                         }
                         Item {
                             id: removeMark
@@ -290,19 +290,19 @@ Popup {
                                 width: 14
                                 height: 14
                                 path: "assets/app/svg/close_icon.svg"
-                                color: "#717680"
+                                color: Theme.colors.gray500
                             }
                             TapHandler { onTapped: root.composer.removeAttachment(fileRow.key) }
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
                     }
                 }
-                Rectangle { width: parent.width; height: 1; color: "#e9eaeb" }
+                Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
                 ComposerMenuRow {
                     objectName: "aiReadyAddMore"
                     width: parent.width
                     iconPath: "assets/app/svg/plus_icon.svg"
-                    iconColor: "#414651"
+                    iconColor: Theme.colors.gray700
                     title: qsTrId("menu_add_ai_ready_files")
                     onTapped: {
                         root.removeFlyout()

@@ -8,6 +8,6 @@ Text {
     rightPadding: 16
     topPadding: 12
     bottomPadding: 4
-    font.pixelSize: 12
+    font.pixelSize: Theme.fontSizes.px12
     color: Theme.colors.gray500
 }

@@ -132,7 +132,7 @@ Item {
                         rightPadding: 40
                         leftPadding: 0
                         wrapMode: TextEdit.Wrap
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizes.px14
                         placeholderText: qsTrId("hint_ask_ai").arg(root.composer.hintName.length > 0
                             ? root.composer.hintName
                             : (root.composer.isAgentMode ? qsTrId("label_agent") : "AI"))
@@ -340,8 +340,8 @@ Item {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: qsTrId("text_uploading")
-                            font.pixelSize: 13
-                            color: "#414651"
+                            font.pixelSize: Theme.fontSizes.px13
+                            color: Theme.colors.gray700
                         }
                     }
                     Rectangle {
@@ -369,7 +369,7 @@ Item {
                             elide: Text.ElideRight
                             text: root.composer.isAutoTemplate ? qsTrId("text_auto_template") : root.composer.templateLabel
                             color: Theme.colors.white
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontSizes.px13
                         }
                         AssetBuilder {
                             objectName: "templateClear"

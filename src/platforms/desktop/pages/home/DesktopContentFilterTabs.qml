@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // The content tabs of the desktop home: All, Chat, Canvas and Drive (fixed
 // English labels) over a full-width divider. A tap reports the tab's label,
@@ -18,7 +19,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: 1
-        color: "#e9eaeb"
+        color: Theme.colors.gray200
     }
 
     Row {
@@ -37,9 +38,9 @@ Item {
                     id: label
                     anchors.centerIn: parent
                     text: tab.modelData
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizes.px14
                     font.weight: Font.DemiBold
-                    color: tab.selected ? "#181d27" : (hover.hovered ? "#535862" : "#a4a7ae")
+                    color: tab.selected ? Theme.colors.gray850 : (hover.hovered ? Theme.colors.gray600 : Theme.colors.gray400)
                     Behavior on color { ColorAnimation { duration: 150 } }
                 }
                 Rectangle {
@@ -47,7 +48,7 @@ Item {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 2
-                    color: "#181d27"
+                    color: Theme.colors.gray850
                 }
                 MouseArea {
                     id: hover

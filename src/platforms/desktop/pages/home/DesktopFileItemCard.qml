@@ -18,8 +18,8 @@ Rectangle {
 
     implicitHeight: content.implicitHeight + 32
     radius: 14
-    color: "white"
-    border.color: root.hovered ? "#d5d7da" : "#e9eaeb"
+    color: Theme.colors.white
+    border.color: root.hovered ? Theme.colors.gray300 : Theme.colors.gray200
     Behavior on border.color { ColorAnimation { duration: 150 } }
 
     HoverHandler { id: cardHover }
@@ -61,15 +61,15 @@ Rectangle {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                     text: root.item.title
-                    font.pixelSize: 14
+                    font.pixelSize: Theme.fontSizes.px14
                     font.weight: Font.DemiBold
-                    color: "#181d27"
+                    color: Theme.colors.gray850
                 }
                 Item { width: 2; height: 1 }
                 Text {
                     text: root.item.timestamp
-                    font.pixelSize: 12
-                    color: "#a4a7ae"
+                    font.pixelSize: Theme.fontSizes.px12
+                    color: Theme.colors.gray400
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -113,14 +113,14 @@ Rectangle {
                 width: badgeText.implicitWidth + 12
                 height: badgeText.implicitHeight + 4
                 radius: 4
-                color: "#eff8ff"
+                color: Theme.colors.blue50
                 Text {
                     id: badgeText
                     anchors.centerIn: parent
                     text: "NEW"
-                    font.pixelSize: 10
+                    font.pixelSize: Theme.fontSizes.px10
                     font.weight: Font.DemiBold
-                    color: "#1570ef"
+                    color: Theme.colors.blue600
                 }
             }
         }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // A small outlined label that reacts to the pointer: the quick prompts and
 // the open button of a recommendation card.
@@ -13,16 +14,16 @@ Rectangle {
     implicitWidth: text.implicitWidth + 20
     implicitHeight: text.implicitHeight + 8
     radius: 6
-    border.color: "#e9eaeb"
-    color: hover.hovered ? "#f5f5f5" : "white"
+    border.color: Theme.colors.gray200
+    color: hover.hovered ? Theme.colors.gray100 : Theme.colors.white
     Behavior on color { ColorAnimation { duration: 150 } }
 
     Text {
         id: text
         anchors.centerIn: parent
         text: root.label
-        font.pixelSize: 12
-        color: "#414651"
+        font.pixelSize: Theme.fontSizes.px12
+        color: Theme.colors.gray700
     }
     MouseArea {
         id: hover

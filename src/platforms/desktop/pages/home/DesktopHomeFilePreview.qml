@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Kestrum
 
 // The preview of a recommended file: its name, with the choice to add it
 // to the prompt. Opened only for a file with a signed web address.
@@ -24,8 +25,8 @@ Popup {
     padding: 24
     background: Rectangle {
         radius: 12
-        color: "white"
-        border.color: "#e9eaeb"
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
     }
 
     contentItem: Column {
@@ -34,9 +35,9 @@ Popup {
             width: parent.width
             text: root.item ? root.item.title : ""
             elide: Text.ElideMiddle
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizes.px16
             font.weight: Font.DemiBold
-            color: "#181d27"
+            color: Theme.colors.gray850
         }
         Row {
             spacing: 8

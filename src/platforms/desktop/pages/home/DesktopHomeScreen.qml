@@ -12,7 +12,7 @@ Rectangle {
     id: root
     objectName: "desktopHomeScreen"
 
-    color: "white"
+    color: Theme.colors.white
 
     readonly property DesktopHomeState homeState: homeState
     readonly property RecommendationsNotifier recommendations: recommendations
@@ -127,9 +127,9 @@ Rectangle {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("text_welcome_user").arg(homeState.greetingName)
-                font.pixelSize: 36
+                font.pixelSize: Theme.fontSizes.px36
                 font.weight: Font.DemiBold
-                color: "#181d27"
+                color: Theme.colors.gray850
                 opacity: root.shareOf(0, 0.5)
                 transform: Translate { y: root.riseOf(0, 0.5, 0.1, 44) }
                 layer.enabled: root.entrance < 1
@@ -153,8 +153,8 @@ Rectangle {
                     objectName: "aiAccessNotice"
                     visible: homeState.showsAiNotice
                     text: "Only allow access via invitation to use the AI service."
-                    font.pixelSize: 14
-                    color: "#d92d20"
+                    font.pixelSize: Theme.fontSizes.px14
+                    color: Theme.colors.red600
                 }
             }
             Item { width: 1; height: 40 }
@@ -210,7 +210,7 @@ Rectangle {
         visible: homeState.showStickyTabs && !recommendations.state.isEmpty
         width: parent.width
         height: 8 + stickyTabs.height + 8
-        color: "white"
+        color: Theme.colors.white
         DesktopContentFilterTabs {
             id: stickyTabs
             y: 8
@@ -224,8 +224,8 @@ Rectangle {
             width: parent.width
             height: 8
             gradient: Gradient {
-                GradientStop { position: 0; color: "#14000000" }
-                GradientStop { position: 1; color: "#00000000" }
+                GradientStop { position: 0; color: Theme.colors.blackAlpha8 }
+                GradientStop { position: 1; color: Theme.colors.transparent }
             }
         }
     }

@@ -68,16 +68,16 @@ Item {
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.emptyMessage
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizes.px16
             font.weight: Font.Medium
-            color: "#717680"
+            color: Theme.colors.gray500
         }
         Item { width: 1; height: 8 }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.emptyCtaLabel
-            font.pixelSize: 14
-            color: "#a4a7ae"
+            font.pixelSize: Theme.fontSizes.px14
+            color: Theme.colors.gray400
         }
     }
 
@@ -110,14 +110,14 @@ Item {
                         spacing: 8
                         Text {
                             text: section.modelData.title
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontSizes.px16
                             font.weight: Font.DemiBold
-                            color: "#181d27"
+                            color: Theme.colors.gray850
                         }
                         Text {
                             text: section.modelData.count
-                            font.pixelSize: 16
-                            color: "#a4a7ae"
+                            font.pixelSize: Theme.fontSizes.px16
+                            color: Theme.colors.gray400
                         }
                     }
                     Repeater {
@@ -143,8 +143,8 @@ Item {
             width: 44
             height: 44
             radius: 8
-            color: "white"
-            border.color: "#f0f0f0"
+            color: Theme.colors.white
+            border.color: Theme.colors.gray150
             BusyIndicator {
                 anchors.centerIn: parent
                 width: 20

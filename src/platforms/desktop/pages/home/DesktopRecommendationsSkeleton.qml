@@ -44,7 +44,7 @@ Column {
                     width: placeholderSection.width
                     height: 96
                     radius: 14
-                    border.color: "#e9eaeb"
+                    border.color: Theme.colors.gray200
                     opacity: 0
                     transform: Translate { id: rise; y: 10 }
                     Component.onCompleted: riseIn.start()

@@ -1,11 +1,12 @@
 import QtQuick
+import Kestrum
 
 // The circle of an open task: dashes of 3 with gaps of 2.6 around a circle
 // inside the box, the first starting at the top, going clockwise.
 Canvas {
     id: root
 
-    readonly property color strokeColor: "#A4A7AE"
+    readonly property color strokeColor: Theme.colors.gray400
     readonly property real strokeWidth: 1.8
     readonly property real dash: 3
     readonly property real gap: 2.6

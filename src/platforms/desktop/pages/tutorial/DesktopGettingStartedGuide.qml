@@ -78,7 +78,7 @@ Rectangle {
                 height: 26
                 width: skipRow.implicitWidth + 16
                 radius: 6
-                color: skipHover.containsMouse ? Theme.colors.gray200 : "transparent"
+                color: skipHover.containsMouse ? Theme.colors.gray200 : Theme.colors.transparent
 
                 Behavior on color {
                     ColorAnimation {

@@ -61,7 +61,7 @@ Item {
                     width: parent.width
                     height: 66
                     radius: 14
-                    color: Qt.rgba(1, 1, 1, 0.6)
+                    color: Theme.colors.whiteAlpha60
 
                     Rectangle {
                         x: 16

@@ -29,7 +29,7 @@ Item {
         onClosed: root.closed()
 
         Overlay.modal: Rectangle {
-            color: Qt.rgba(0, 0, 0, 0.5)
+            color: Theme.colors.barrierLight
         }
 
         background: Rectangle {
@@ -99,7 +99,7 @@ Item {
                     objectName: "popupSkip"
                     width: parent.width
                     text: "Skip this step"
-                    baseColor: "transparent"
+                    baseColor: Theme.colors.transparent
                     hoverColor: Theme.colors.gray50
                     textColor: Theme.colors.gray500
                     onClicked: {

@@ -10,7 +10,7 @@ Rectangle {
     required property color baseColor
     required property color hoverColor
     required property color textColor
-    property color borderColor: "transparent"
+    property color borderColor: Theme.colors.transparent
 
     signal clicked()
 

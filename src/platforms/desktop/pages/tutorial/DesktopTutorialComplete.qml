@@ -18,7 +18,7 @@ Rectangle {
     objectName: "desktopTutorialComplete"
     implicitHeight: column.implicitHeight + 40
     radius: 20
-    color: "#EFF8FF"
+    color: Theme.colors.blue50
 
     Column {
         id: column

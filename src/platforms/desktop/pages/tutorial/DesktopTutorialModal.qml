@@ -34,7 +34,7 @@ Item {
 
         Overlay.modal: Rectangle {
             objectName: "tutorialModalBackdrop"
-            color: Qt.rgba(0, 0, 0, 0.5)
+            color: Theme.colors.barrierLight
         }
 
         background: Item {
@@ -46,7 +46,7 @@ Item {
                 anchors.leftMargin: -2
                 anchors.rightMargin: -2
                 radius: 20
-                color: Qt.rgba(0.06, 0.09, 0.16, 0.08)
+                color: Theme.colors.cardShadow
             }
             Rectangle {
                 anchors.fill: parent
@@ -92,7 +92,7 @@ Item {
                     width: 32
                     height: 32
                     radius: 6
-                    color: closeHover.containsMouse ? Theme.colors.gray100 : "transparent"
+                    color: closeHover.containsMouse ? Theme.colors.gray100 : Theme.colors.transparent
 
                     AssetBuilder {
                         anchors.centerIn: parent

@@ -23,7 +23,7 @@ Rectangle {
 
     objectName: "desktopSourceCard"
     implicitHeight: content.implicitHeight + 24
-    color: root.highlighted ? "#FFF0F9FF" : "transparent"
+    color: root.highlighted ? Theme.colors.sky50 : Theme.colors.transparent
 
     Row {
         id: content
@@ -79,7 +79,7 @@ Rectangle {
                 width: parent.width
                 height: 40
                 radius: 8
-                color: fileHover.hovered ? "#FFFAFAFA" : Theme.colors.white
+                color: fileHover.hovered ? Theme.colors.gray50 : Theme.colors.white
                 border.color: Theme.colors.gray200
                 border.width: 1
 

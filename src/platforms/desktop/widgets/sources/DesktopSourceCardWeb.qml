@@ -23,7 +23,7 @@ Rectangle {
     objectName: "desktopSourceCardWeb"
     implicitHeight: (cardState.state.hasPreview ? preview.implicitHeight
                      : cardState.state.isLoading ? skeleton.implicitHeight : fallback.implicitHeight) + 24
-    color: root.highlighted ? "#FFF0F9FF" : "transparent"
+    color: root.highlighted ? Theme.colors.sky50 : Theme.colors.transparent
 
     WebSourceCardState {
         id: cardState

@@ -11,7 +11,7 @@ Rectangle {
     width: 24
     height: 24
     radius: 6
-    color: hover.hovered ? "#FFF5F5F5" : "transparent"
+    color: hover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
 
     Behavior on color {
         ColorAnimation {

@@ -1,5 +1,6 @@
-#include "chat_test_env.h"
+#include "harness/api_test_env.h"
 
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "models/local/pending_message_model.h"
 #include "models/remote/agent_response/agent_response.h"
@@ -24,7 +25,7 @@ const QString kChatPath = QStringLiteral("/v1/agent/:id/chat");
 const QString kLeavePrompt = QStringLiteral("Summarize the leave policy");
 
 struct Content {
-    ChatTestEnv env;
+    ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
     composer::ComposerState composer{env.container()};
     ChatContentState state{env.container()};
 
@@ -144,7 +145,7 @@ private Q_SLOTS:
         // The screen selects what the content created: nothing reloads.
         content.env.standin().clearRequests();
         content.state.open(id);
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(content.env.standin().requests().size(), 0);
         QCOMPARE(content.messages().size(), 2);
 
@@ -201,7 +202,7 @@ private Q_SLOTS:
         }
         content.composer.setText(text);
         QVERIFY(!content.state.send());
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(content.env.count("POST", kChatPath), 0);
         QCOMPARE(content.composer.attachmentCount(), uploading || failed ? 1 : 0);
         QCOMPARE(content.composer.text(), text);
@@ -320,7 +321,7 @@ private Q_SLOTS:
         QVERIFY(content.state.isAgentMode());
         const qsizetype shown = content.messages().size();
         QVERIFY(!content.state.conversation()->sendFollowUp(QStringLiteral("반차도 있나요?")));
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(content.env.count("POST", kChatPath), 0);
         QCOMPARE(content.messages().size(), shown);
     }
@@ -351,7 +352,7 @@ private Q_SLOTS:
         content.state.addSourceToChat(source);
         QTRY_COMPARE(content.composer.attachmentCount(), 1);
         content.state.addSourceToChat(source);
-        QTest::qWait(100);
+        drainEvents();
         QCOMPARE(content.composer.attachmentCount(), afterTwoAdds);
         const composer::ComposerAttachment &file = content.composer.attachments().constFirst();
         QCOMPARE(file.name, QStringLiteral("leave-policy-2025.pdf"));
@@ -362,7 +363,7 @@ private Q_SLOTS:
             QCOMPARE(file.url, address);
         // Nothing to reach: nothing attached.
         content.state.addSourceToChat({{QStringLiteral("doc_id"), QStringLiteral("doc-99")}});
-        QTest::qWait(100);
+        drainEvents();
         QCOMPARE(content.composer.attachmentCount(), afterTwoAdds);
         // Removed from the composer, the agent chat forgets it too: it can
         // be added again.
@@ -376,7 +377,7 @@ private Q_SLOTS:
     // content showed, as a new conversation with the agent chosen at home.
     void handedOverPromptGoesOnce()
     {
-        ChatTestEnv env;
+        ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
         PendingMessageModel pending;
         pending.message = QStringLiteral("  Summarize the leave policy ");
         pending.documentIds = {QStringLiteral("doc-12")};
@@ -392,7 +393,7 @@ private Q_SLOTS:
         content.setComposer(&composer);
         QVERIFY(!content.showsWelcome());
         env.clock().advance(499);
-        QTest::qWait(20);
+        drainEvents();
         QCOMPARE(env.count("POST", kChatPath), 0);
         QVERIFY(env.settle([&] { return content.session() && !content.isBusy() && !content.conversationId().isEmpty(); }));
         QVERIFY(!env.container().get<ChatProvider>().state().hasPendingMessage());
@@ -407,7 +408,7 @@ private Q_SLOTS:
         // A content made later finds nothing to send again.
         ChatContentState later(env.container());
         env.clock().advance(1000);
-        QTest::qWait(50);
+        drainEvents();
         QVERIFY(!later.session());
         QCOMPARE(env.count("POST", kChatPath), 1);
     }

@@ -2,10 +2,10 @@
 // over from another screen shows in the composer once, with the prompt
 // field focused.
 
-#include "chat_test_env.h"
-
 #include "generated/locale_controller.h"
-#include "harness/quick_items.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "models/local/pending_file_model.h"
@@ -14,7 +14,6 @@
 #include "platforms/desktop/pages/chat/chat_content_state.h"
 #include "services/chat_engine/agent_chat_session.h"
 
-#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -41,33 +40,22 @@ Rectangle {
 
 class ContentScene {
 public:
-    ContentScene()
-    {
-        prepareScene(env.container(), engine, window);
-    }
-    ~ContentScene()
-    {
-        delete root;
-        env.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
-    }
+    ~ContentScene() { env.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     bool load(const QString &conversationId = QString())
     {
-        root = testing::createScene(engine, window, kScene, QStringLiteral("ChatContentScene.qml"),
-                                    {{QStringLiteral("conversationId"), conversationId}});
-        if (!root)
-            return false;
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
+        root = view.load(kScene, {{QStringLiteral("conversationId"), conversationId}});
+        return root;
     }
 
     ChatContentState *state() const
     {
         return root->findChild<ChatContentState *>(QStringLiteral("chatContentState"));
     }
-    ChatTestEnv env;
-    QQmlEngine engine;
-    QQuickWindow window;
+    QQuickWindow &window() { return view.window(); }
+
+    ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
+    Scene view{env, {.deviceType = std::nullopt}};
     QQuickItem *root = nullptr;
 };
 
@@ -106,11 +94,11 @@ private Q_SLOTS:
         QVERIFY(composer);
 
         scene.env.clock().advance(ChatContentState::kHandOverDelayMs - 1);
-        QTest::qWait(20);
+        drainEvents();
         QCOMPARE(composer->attachmentCount(), 0);
         scene.env.clock().advance(1);
         if (url.isEmpty()) {
-            QTest::qWait(50);
+            drainEvents();
             QCOMPARE(composer->attachmentCount(), 0);
             QVERIFY(chat.getPendingFileToAdd() == file);
             return;
@@ -133,9 +121,9 @@ private Q_SLOTS:
         // Taken once: a second look finds nothing.
         QVERIFY(!state->takePendingFile());
         scene.env.clock().advance(1000);
-        QTest::qWait(20);
+        drainEvents();
         QCOMPARE(composer->attachmentCount(), 1);
-        QVERIFY(!grabScreenshot(scene.window, QStringLiteral("chat_content_handed_over_file_") + locale).isEmpty());
+        QVERIFY(!grabScreenshot(scene.window(), QStringLiteral("chat_content_handed_over_file_") + locale).isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 // halfway. Screens are grabbed mid-stream and complete in both languages.
 
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -16,7 +17,6 @@
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/chat_engine/agent_chat_session.h"
 
-#include <QDeadlineTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -50,14 +50,7 @@ public:
     // `done` holds.
     bool settle(const std::function<bool()> &done, int timeoutMs = 15000)
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(10);
-            m_app.clock().advance(32);
-        }
-        return true;
+        return m_app.clock().advanceUntil(done, 32, timeoutMs);
     }
 
     // The bubble states of the assistant's answers, oldest first.
@@ -110,7 +103,8 @@ private Q_SLOTS:
         }
         QVERIFY(shown);
         QTRY_VERIFY(!f.root()->property("busy").toBool());
-        QTest::qWait(300);
+        testing::drainEvents();
+        (void)f.window().grabWindow(); // the shell is laid out where it will be clicked
         f.click(f.item(QStringLiteral("sidebarItem_chat")));
         const bool entered = QTest::qWaitFor([&] {
             QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
@@ -127,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(f.item(QStringLiteral("conversationPanelTitle"))->property("text").toString(), QStringLiteral("Chat"));
         QCOMPARE(f.item(QStringLiteral("conversationSearchField"))->property("placeholderText").toString(),
                  QStringLiteral("Search chat"));
-        QTest::qWait(450); // the entrance has ended
+        QVERIFY(testing::waitUntilStill(f.window())); // the entrance has ended
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-welcome-") + lang).isEmpty());
 
         // The first answer, paced so that it can be watched on its way.
@@ -154,7 +148,7 @@ private Q_SLOTS:
         const ConversationListModel *rows = screen->conversations();
         QTRY_COMPARE(rows->data(rows->index(0), ConversationListModel::TitleRole).toString(), QString::fromUtf8("연차 규정 요약"));
         QCOMPARE(rows->data(rows->index(0), ConversationListModel::IdRole).toString(), created);
-        QTest::qWait(300);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-complete-") + lang).isEmpty());
 
         // A second answer, stopped halfway: the service sees the connection
@@ -165,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { return f.answers().size() == 2 && !f.answers().constLast()->displayText().isEmpty(); }));
         // A prompt sent meanwhile is refused and stays in the composer.
         f.ask(QStringLiteral("One more"));
-        QTest::qWait(50);
+        testing::drainEvents();
         QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).size(), 2);
         QQuickItem *send = f.item(QStringLiteral("sendButton"));
         f.click(send);
@@ -177,7 +171,7 @@ private Q_SLOTS:
         const QString partial = second->displayText();
         QVERIFY(!partial.isEmpty());
         QVERIFY(!partial.contains(QString::fromUtf8("자세한 내용은")));
-        QTest::qWait(500);
+        testing::drainEvents();
         QCOMPARE(f.answers().constLast()->displayText(), partial);
         QCOMPARE(f.answers().size(), 2);
         // A stopped answer is not marked as cut short.
@@ -203,7 +197,7 @@ private Q_SLOTS:
         f.click(f.item(QStringLiteral("conversationCanvasDropdown")));
         QQuickItem *overlay = f.window().contentItem();
         QTRY_COMPARE(testing::itemsNamed(overlay, QStringLiteral("conversationCanvasRow")).size(), 2);
-        QTest::qWait(250); // the card has opened
+        QVERIFY(testing::waitUntilStill(f.window())); // the card has opened
         const QList<QQuickItem *> canvasRows = testing::itemsNamed(overlay, QStringLiteral("conversationCanvasRow"));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-canvas-dropdown-") + lang).isEmpty());
         const QString chosenTitle = canvasRows.constFirst()->property("canvasTitle").toString();
@@ -221,7 +215,8 @@ private Q_SLOTS:
         ChatFixture f;
         QVERIFY(QTest::qWaitFor([&] { return f.item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000));
         QTRY_VERIFY(!f.root()->property("busy").toBool());
-        QTest::qWait(300);
+        testing::drainEvents();
+        (void)f.window().grabWindow(); // the shell is laid out where it will be clicked
         f.click(f.item(QStringLiteral("sidebarItem_chat")));
         QVERIFY(QTest::qWaitFor([&] {
             QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
@@ -230,7 +225,7 @@ private Q_SLOTS:
         f.ask(QStringLiteral("Write a canvas draft"));
         QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
         QTRY_VERIFY(f.item(QStringLiteral("canvasOpen")) && f.item(QStringLiteral("canvasOpen"))->isVisible());
-        QTest::qWait(200);
+        QVERIFY(testing::waitUntilStill(f.window())); // the card has grown in
         f.click(f.item(QStringLiteral("canvasOpen")));
         const DesktopNavigationState &navigation = f.container().get<DesktopNavigationProvider>().state();
         QTRY_COMPARE(navigation.currentDestination, DesktopNavigationDestinations::Canvas);

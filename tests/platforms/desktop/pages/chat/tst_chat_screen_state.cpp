@@ -1,5 +1,6 @@
-#include "chat_test_env.h"
+#include "harness/api_test_env.h"
 
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "pages/home/home_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
@@ -39,7 +40,7 @@ QStringList keywordsAsked(standin::Server &server)
 }
 
 struct Screen {
-    ChatTestEnv env;
+    ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
     ChatScreenState state{env.container()};
     QAbstractItemModelTester tester{state.conversations(), QAbstractItemModelTester::FailureReportingMode::QtTest};
 
@@ -94,7 +95,7 @@ private Q_SLOTS:
         QVERIFY(screen.state.isSearching());
         QCOMPARE(screen.state.searchQuery(), QStringLiteral("onboard"));
         screen.env.clock().advance(499);
-        QTest::qWait(20);
+        drainEvents();
         QCOMPARE(screen.env.count("GET", kListPath), 0);
         QVERIFY(screen.env.settle([&] { return !screen.state.isSearching(); }));
         QCOMPARE(keywordsAsked(screen.env.standin()), QStringList{QStringLiteral("Onboard")});
@@ -127,7 +128,7 @@ private Q_SLOTS:
         screen.state.clearSearch();
         QVERIFY(!screen.state.isSearching());
         QVERIFY(screen.env.settle([&] { return screen.env.count("GET", kListPath) == 3 && !screen.home().state().isLoading; }));
-        QTest::qWait(400);
+        drainEvents();
         QVERIFY(!screen.state.isSearching());
         QVERIFY(screen.state.conversations()->rowCount() >= 4);
     }
@@ -157,7 +158,7 @@ private Q_SLOTS:
         QVERIFY(screen.state.conversations()->rowCount() > 100);
         QVERIFY(!screen.home().state().hasMoreConversations);
         screen.state.listScrolled(5000, 5000);
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(screen.env.count("GET", kListPath), 2);
     }
 
@@ -306,7 +307,7 @@ private Q_SLOTS:
         QVERIFY(screen.state.selectedConversationId().isEmpty());
         QCOMPARE(screen.state.conversations()->rowCount(), 0);
         screen.env.clock().advance(600);
-        QTest::qWait(50);
+        drainEvents();
         QCOMPARE(screen.state.conversations()->rowCount(), 0);
     }
 };

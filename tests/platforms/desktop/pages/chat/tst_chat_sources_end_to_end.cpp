@@ -7,6 +7,7 @@
 // Korean.
 
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -17,7 +18,7 @@
 #include "pages/composer/composer_state.h"
 #include "platforms/desktop/pages/chat/chat_content_state.h"
 
-#include <QDeadlineTimer>
+#include <algorithm>
 #include <QQuickItem>
 #include <QTest>
 
@@ -26,6 +27,9 @@ using namespace kestrum;
 namespace {
 
 const QString kLeavePolicyPath = QStringLiteral("org_01HX40A1KL/docs/leave-policy-2025.pdf");
+// What loops for ever on the sign-in screens: the logo's animation and the
+// desktop clip.
+const QStringList kLooping{QStringLiteral("signInAnimation"), QStringLiteral("signInVideoBox")};
 
 class Run {
 public:
@@ -66,14 +70,22 @@ public:
     // `done` holds.
     bool settle(const std::function<bool()> &done, int timeoutMs = 20000)
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QTest::qWait(10);
-            m_app.clock().advance(32);
-        }
-        return true;
+        return m_app.clock().advanceUntil(done, 32, timeoutMs);
+    }
+    // Lets the page transition and the sign-in entrance end, then whatever
+    // else moves (the logo's animation and the clip loop for ever).
+    bool entered()
+    {
+        const bool ended = QTest::qWaitFor(
+            [&] {
+                if (!m_app.navigatorSettled())
+                    return false;
+                const QList<QObject *> entrances = window().contentItem()->findChildren<QObject *>(QStringLiteral("signInEntrance"));
+                return std::all_of(entrances.begin(), entrances.end(),
+                                   [](QObject *entrance) { return entrance->property("finished").toBool(); });
+            },
+            5000);
+        return ended && testing::waitUntilStill(window(), kLooping);
     }
     ChatContentState *content()
     {
@@ -157,14 +169,14 @@ private Q_SLOTS:
         // Signing in: the address, the mailed code, the workspace.
         f.advance(2400); // the splash
         QTRY_VERIFY_WITH_TIMEOUT(f.shows(QStringLiteral("signInDesktopScreen")), 10000);
-        QTest::qWait(1400); // the entrance
+        QVERIFY(f.entered());
         QQuickItem *email = f.item(QStringLiteral("emailField"));
         QVERIFY(email);
         f.click(email->findChild<QQuickItem *>(QStringLiteral("textFieldInput")));
         f.type(QStringLiteral("minji.kim@kestrum-labs.example"));
         QTest::keyClick(&f.window(), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(f.shows(QStringLiteral("signInOTPDesktopScreen")), 10000);
-        QTest::qWait(1400);
+        QVERIFY(f.entered());
         f.click(f.item(QStringLiteral("otpDigit0")));
         f.type(QStringLiteral("246810"));
         f.click(f.item(QStringLiteral("otpContinueButton")));
@@ -177,7 +189,7 @@ private Q_SLOTS:
             }
             return labs != nullptr;
         }());
-        QTest::qWait(1400);
+        QVERIFY(f.entered()); // the fade and the rows' entrance
         QQuickItem *row = labs;
         while (row && row->objectName() != QLatin1String("desktopWorkspaceRowTap"))
             row = row->parentItem();
@@ -185,7 +197,9 @@ private Q_SLOTS:
 
         // The chat, from the sidebar.
         QTRY_VERIFY_WITH_TIMEOUT(f.shows(QStringLiteral("sidebarItem_chat")), 10000);
-        QTest::qWait(600);
+        QTRY_VERIFY(!f.root()->property("busy").toBool());
+        testing::drainEvents();
+        (void)f.window().grabWindow(); // the shell is laid out where it will be clicked
         f.click(f.item(QStringLiteral("sidebarItem_chat")));
         QVERIFY(QTest::qWaitFor([&] {
             QQuickItem *screen = f.item(QStringLiteral("desktopChatScreen"));
@@ -201,7 +215,7 @@ private Q_SLOTS:
         QVERIFY(follower);
         QVERIFY(f.settle([&] { return f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
         QVERIFY(follower->property("following").toBool());
-        QTest::qWait(600); // the follow-ups fade in
+        QVERIFY(testing::waitUntilStill(f.window())); // the follow-ups fade in
         bool atEnd = false;
         QMetaObject::invokeMethod(follower, "atEnd", Q_RETURN_ARG(bool, atEnd));
         QVERIFY(atEnd);
@@ -216,21 +230,21 @@ private Q_SLOTS:
         QTRY_VERIFY(f.shows(QStringLiteral("sourceDrawerPanel")));
         QTRY_VERIFY(!f.all(QStringLiteral("desktopSourceCard")).isEmpty());
         QTRY_VERIFY(f.all(QStringLiteral("desktopSourceCard")).constFirst()->property("highlighted").toBool());
-        QTest::qWait(400); // the slide-in
+        QVERIFY(testing::waitUntilStill(f.window())); // the slide-in
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-sources-") + lang).isEmpty());
 
         // The cited document's preview adds it to the next prompt.
         QQuickItem *firstCard = f.all(QStringLiteral("desktopSourceCard")).constFirst();
         f.click(testing::itemsNamed(firstCard, QStringLiteral("sourceFileBox")).value(0));
         QTRY_VERIFY(f.shows(QStringLiteral("sourcePreviewAddToChat")));
-        QTest::qWait(200);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-source-preview-") + lang).isEmpty());
         f.click(f.item(QStringLiteral("sourcePreviewAddToChat")));
         QTRY_COMPARE(f.composer()->attachmentCount(), 1);
         QTRY_VERIFY(!f.shows(QStringLiteral("sourceDrawerPanel")));
         QCOMPARE(f.composer()->attachments().constFirst().path, kLeavePolicyPath);
         QTRY_VERIFY(f.shows(QStringLiteral("attachmentStrip")));
-        QTest::qWait(300);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-source-attached-") + lang).isEmpty());
 
         // The answer's "Sources" line lists them too, none marked.
@@ -239,7 +253,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.all(QStringLiteral("desktopSourceCard")).isEmpty());
         for (QQuickItem *card : f.all(QStringLiteral("desktopSourceCard")))
             QVERIFY(!card->property("highlighted").toBool());
-        QTest::qWait(300);
+        QVERIFY(testing::waitUntilStill(f.window())); // the slide-in
         f.click(f.item(QStringLiteral("sourceDrawerClose")));
         QTRY_VERIFY(!f.shows(QStringLiteral("sourceDrawerPanel")));
 
@@ -276,7 +290,7 @@ private Q_SLOTS:
             return nullptr;
         };
         QTRY_VERIFY(buttonInSight());
-        QTest::qWait(500);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(buttonInSight());
         f.click(buttonInSight());
         QTRY_VERIFY(f.shows(QStringLiteral("sourceDrawerPanel")));

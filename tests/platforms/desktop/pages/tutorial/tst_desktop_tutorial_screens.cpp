@@ -1,13 +1,8 @@
-#include "app/routes/app_route.h"
-#include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
-#include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
-#include "harness/sign_in_fixtures.h"
-#include "harness/standin_fixture.h"
-#include "harness/test_app.h"
+#include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/tutorial/tutorial_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
@@ -20,8 +15,6 @@ using namespace kestrum;
 
 namespace {
 
-const QString kMinji = QStringLiteral("standin-access-minji");
-const QString kMinjiMail = QStringLiteral("minji.kim@kestrum-labs.example");
 const QString kLabs = QStringLiteral("org_01HX40A1KL");
 const QString kStudio = QStringLiteral("org_01HX40B7MN");
 
@@ -31,21 +24,14 @@ class TutorialScreenFixture {
 public:
     explicit TutorialScreenFixture(const QString &workspace = kLabs,
                                    const QString &locale = QStringLiteral("en_US"))
-        : m_scope(m_standin, m_app.container())
+        : m_app({.workspace = workspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
-        m_app.platform().add(std::make_unique<testing::MemorySecretStore>());
-        m_app.start();
-        container().get<LocaleController>().setLocale(locale);
-        CacheAuth &auth = container().get<CacheAuth>();
-        auth.saveAuth(testing::signInRecord(kMinji, kMinjiMail));
-        auth.saveOriginalWorkspace(testing::workspaceRecord(workspace, QStringLiteral("Workspace")), false);
-        container().get<AppRoute>().navigateWithFade(AppRoute::kHome);
     }
     ~TutorialScreenFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     core::Container &container() { return m_app.container(); }
     QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_standin.server(); }
+    standin::Server &standin() { return m_app.standin(); }
     TutorialNotifier &tutorials() { return container().get<TutorialNotifier>(); }
 
     // The first visible item called `name` anywhere in the window (the
@@ -107,8 +93,7 @@ public:
                        tutorials().state().totalTasks() == rows && task(QStringLiteral("add-tags"));
             },
             8000);
-        QTest::qWait(500);
-        return ready;
+        return ready && testing::waitUntilStill(window());
     }
     bool isDone(const QString &key)
     {
@@ -121,7 +106,8 @@ public:
     bool openAndPageThrough(const QString &key, int steps)
     {
         // The section eases to its new height after a task is done.
-        QTest::qWait(500);
+        if (!testing::waitUntilStill(window()))
+            return false;
         if (!clickIn(key, QStringLiteral("taskViewMore")) && !clickIn(key, QStringLiteral("taskViewAgain")))
             return false;
         if (!QTest::qWaitFor([this] { return modal() != nullptr; }, 3000))
@@ -142,9 +128,7 @@ public:
     int destination() { return container().get<DesktopNavigationProvider>().state().destinationValue(); }
 
 private:
-    testing::StandinFixture m_standin;
-    testing::TestApp m_app;
-    testing::StandinEnvScope m_scope;
+    testing::SignedInApp m_app;
 };
 
 } // namespace
@@ -227,7 +211,7 @@ private Q_SLOTS:
         const QString suffix = QLatin1Char('-') + locale.left(2);
         TutorialScreenFixture f(kStudio, locale);
         QVERIFY(f.guideReady(7));
-        QTest::qWait(500);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-guide") + suffix).isEmpty());
 
         const QList<QPair<QString, int>> modals{{QStringLiteral("chat-with-ai"), 3},
@@ -240,12 +224,12 @@ private Q_SLOTS:
             QVERIFY2(f.clickIn(key, QStringLiteral("taskViewMore")) || f.clickIn(key, QStringLiteral("taskViewAgain")),
                      qPrintable(key));
             QTRY_VERIFY(f.modal());
-            QTest::qWait(300);
+            QVERIFY(testing::waitUntilStill(f.window()));
             QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-modal-") + key + suffix).isEmpty());
             if (steps == 2) {
                 QVERIFY(f.click(f.find(QStringLiteral("tutorialDot_1"))));
                 QTRY_COMPARE(f.modalPage(), 1);
-                QTest::qWait(400);
+                QVERIFY(testing::waitUntilStill(f.window()));
                 QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-modal-") + key + "-last" + suffix)
                              .isEmpty());
             }
@@ -257,10 +241,10 @@ private Q_SLOTS:
         QTRY_VERIFY(f.modal());
         QVERIFY(f.click(f.find(QStringLiteral("tutorialDot_1"))));
         QTRY_VERIFY(f.find(QStringLiteral("tutorialCta")));
-        QTest::qWait(400);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(f.click(f.find(QStringLiteral("tutorialCta"))));
         QTRY_VERIFY(f.find(QStringLiteral("noContentToSharePopup")));
-        QTest::qWait(300);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-no-content") + suffix).isEmpty());
         QVERIFY(f.click(f.find(QStringLiteral("popupSkip"))));
         QTRY_VERIFY(!f.find(QStringLiteral("noContentToSharePopup")));
@@ -269,11 +253,11 @@ private Q_SLOTS:
         // Completion card, then the collapsed bar.
         f.tutorials().skipAll();
         QTRY_VERIFY(f.find(QStringLiteral("desktopTutorialComplete")));
-        QTest::qWait(500);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-complete") + suffix).isEmpty());
         f.tutorials().closeTutorialComplete();
         QTRY_VERIFY(f.find(QStringLiteral("desktopTutorialCollapsed")));
-        QTest::qWait(500);
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-collapsed") + suffix).isEmpty());
     }
 };

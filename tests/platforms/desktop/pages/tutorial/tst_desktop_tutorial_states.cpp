@@ -1,5 +1,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
 #include "pages/tutorial/tutorial_notifier.h"
@@ -7,7 +9,6 @@
 #include "platforms/desktop/pages/tutorial/desktop_guide_rows.h"
 #include "platforms/desktop/pages/tutorial/desktop_tutorial_launcher.h"
 #include "platforms/desktop/pages/tutorial/desktop_tutorial_modal_state.h"
-#include "services/apis/api_test_env.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -241,7 +242,7 @@ private Q_SLOTS:
         launcher.taskTapped(2, QStringLiteral("collaborate-team"));
         launcher.modalAction(int(TutorialKinds::CollaborateTeam));
         env.container().resetScope(core::Scope::Workspace);
-        QTest::qWait(400);
+        drainEvents();
         QVERIFY(!launcher.state().popupOpen);
     }
 

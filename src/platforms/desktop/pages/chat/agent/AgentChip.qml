@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrum
 
 // A pill with a short label: a page or a file that a search found.
 Rectangle {
@@ -13,8 +14,8 @@ Rectangle {
     implicitWidth: Math.min(chipText.implicitWidth + 20, 320)
     implicitHeight: chipText.implicitHeight + 8
     radius: height / 2
-    color: "#F5F5F5"
-    border.color: "#E9EAEB"
+    color: Theme.colors.gray100
+    border.color: Theme.colors.gray200
 
     Text {
         id: chipText
@@ -24,9 +25,9 @@ Rectangle {
         text: root.label
         elide: Text.ElideRight
         font.family: "Pretendard"
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSizes.px12
         font.weight: Font.Medium
-        color: "#414651"
+        color: Theme.colors.gray700
     }
 
     MouseArea {

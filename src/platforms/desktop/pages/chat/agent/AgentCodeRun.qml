@@ -30,9 +30,9 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: root.run.title
             font.family: "Pretendard"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             font.weight: Font.Medium
-            color: root.run.failed ? "#D92D20" : "#414651"
+            color: root.run.failed ? Theme.colors.red600 : Theme.colors.gray700
         }
         AgentPulse { target: headerTitle; active: root.run.titlePulses }
         AgentIcon {
@@ -70,9 +70,9 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.run.toggleText
                     font.family: "Pretendard"
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizes.px12
                     font.weight: Font.Medium
-                    color: "#717680"
+                    color: Theme.colors.gray500
                 }
                 AgentStatusBadge { run: root.run }
             }
@@ -92,8 +92,8 @@ Column {
             width: body.width
             height: 33 + codeArea.height + 2
             radius: 8
-            color: "white"
-            border.color: "#E9EAEB"
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
 
             Item {
                 id: bar
@@ -105,9 +105,9 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.run.language
                     font.family: "Pretendard"
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizes.px12
                     font.weight: Font.Medium
-                    color: "#414651"
+                    color: Theme.colors.gray700
                 }
                 AgentStatusBadge {
                     anchors.right: parent.right
@@ -115,7 +115,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     run: root.run
                 }
-                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: "#E9EAEB" }
+                Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.colors.gray200 }
             }
 
             Flickable {
@@ -139,8 +139,8 @@ Column {
                     wrapMode: TextEdit.NoWrap
                     text: root.highlighted
                     font.family: "JetBrainsMono"
-                    font.pixelSize: 11
-                    color: "#383A42"
+                    font.pixelSize: Theme.fontSizes.px11
+                    color: Theme.colors.codeTextSoft
                 }
             }
         }
@@ -166,8 +166,8 @@ Column {
                     width: body.width
                     height: visible ? outputColumn.implicitHeight + 24 : 0
                     radius: 8
-                    color: section.modelData.error ? "#FEF3F2" : "white"
-                    border.color: section.modelData.error ? "#FECDCA" : "#E9EAEB"
+                    color: section.modelData.error ? Theme.colors.red50 : Theme.colors.white
+                    border.color: section.modelData.error ? Theme.colors.red200 : Theme.colors.gray200
                     Column {
                         id: outputColumn
                         x: 12; y: 12
@@ -176,9 +176,9 @@ Column {
                         Text {
                             text: section.modelData.label
                             font.family: "Pretendard"
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSizes.px12
                             font.weight: Font.Medium
-                            color: section.modelData.error ? "#F04438" : "#414651"
+                            color: section.modelData.error ? Theme.colors.red500 : Theme.colors.gray700
                         }
                         Text {
                             width: parent.width
@@ -186,9 +186,9 @@ Column {
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font.family: "JetBrainsMono"
-                            font.pixelSize: 11
+                            font.pixelSize: Theme.fontSizes.px11
                             lineHeight: 1.5
-                            color: section.modelData.error ? "#F04438" : "#414651"
+                            color: section.modelData.error ? Theme.colors.red500 : Theme.colors.gray700
                         }
                     }
                 }

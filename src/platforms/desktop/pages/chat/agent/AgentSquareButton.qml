@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Kestrum
 
 // A 32 px square icon button with an optional tooltip.
 Rectangle {
@@ -12,7 +13,7 @@ Rectangle {
 
     width: 32; height: 32
     radius: 8
-    color: area.containsMouse && root.enabled ? "#F5F5F5" : "transparent"
+    color: area.containsMouse && root.enabled ? Theme.colors.gray100 : Theme.colors.transparent
     opacity: root.enabled ? 1 : 0.4
 
     AgentIcon { anchors.centerIn: parent; width: 16; height: 16; path: root.icon }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kestrum
 
 // The status pill of a code run.
 Rectangle {
@@ -17,7 +18,7 @@ Rectangle {
         anchors.centerIn: parent
         text: root.run.badgeText
         font.family: "Pretendard"
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSizes.px12
         font.weight: Font.Medium
         color: root.run.badgeColor
     }

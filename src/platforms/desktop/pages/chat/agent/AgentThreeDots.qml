@@ -1,12 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // Three dots that pulse one after another while the agent works.
 Row {
     id: root
 
     property real dotSize: 4
-    property color dotColor: "#A4A7AE"
+    property color dotColor: Theme.colors.gray400
     property int cycleMs: 1200
 
     spacing: 5

@@ -20,13 +20,13 @@ Item {
         y: 18
         width: 1
         height: root.height - 18
-        color: "#E9EAEB"
+        color: Theme.colors.gray200
     }
 
     Rectangle {
         width: 26; height: 26
         radius: 13
-        color: "#F5F5F5"
+        color: Theme.colors.gray100
         AgentIcon { anchors.centerIn: parent; width: 14; height: 14; path: root.row.icon }
     }
 
@@ -44,9 +44,9 @@ Item {
             text: root.row.title
             elide: Text.ElideRight
             font.family: "Pretendard"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             font.weight: Font.Medium
-            color: "#181D27"
+            color: Theme.colors.gray850
         }
 
         Column {
@@ -63,8 +63,8 @@ Item {
                 maximumLineCount: root.row.narrative ? 3 : 1
                 elide: Text.ElideRight
                 font.family: "Pretendard"
-                font.pixelSize: 12
-                color: "#717680"
+                font.pixelSize: Theme.fontSizes.px12
+                color: Theme.colors.gray500
             }
             Flow {
                 width: parent.width
@@ -86,7 +86,7 @@ Item {
             visible: root.row.content === "code" && root.row.showLoader === true
             width: content.width
             height: visible ? 11 : 0
-            AgentThreeDots { y: 6; dotSize: 5; spacing: 4; dotColor: "#D5D7DA" }
+            AgentThreeDots { y: 6; dotSize: 5; spacing: 4; dotColor: Theme.colors.gray300 }
         }
 
         // The code run of a code tool call, made only when there is one.
@@ -112,9 +112,9 @@ Item {
             maximumLineCount: 10
             elide: Text.ElideRight
             font.family: "Pretendard"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             lineHeight: 1.5
-            color: "#414651"
+            color: Theme.colors.gray700
         }
 
         Text {
@@ -123,9 +123,9 @@ Item {
             bottomPadding: 4
             text: root.row.resultLabel ?? ""
             font.family: "Pretendard"
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontSizes.px11
             font.weight: Font.Medium
-            color: "#717680"
+            color: Theme.colors.gray500
         }
 
         Item {
@@ -139,8 +139,8 @@ Item {
                 width: parent.width
                 height: resultText.implicitHeight + 16
                 radius: 6
-                color: root.row.content === "box" ? "#FAFAFA" : "transparent"
-                border.color: "#E9EAEB"
+                color: root.row.content === "box" ? Theme.colors.gray50 : Theme.colors.transparent
+                border.color: Theme.colors.gray200
                 Text {
                     id: resultText
                     x: 8; y: 8
@@ -151,8 +151,8 @@ Item {
                     maximumLineCount: 10
                     elide: Text.ElideRight
                     font.family: "Pretendard"
-                    font.pixelSize: 12
-                    color: "#414651"
+                    font.pixelSize: Theme.fontSizes.px12
+                    color: Theme.colors.gray700
                 }
             }
         }

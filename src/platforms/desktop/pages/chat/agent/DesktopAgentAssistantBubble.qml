@@ -36,8 +36,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("label_agent_thinking")
             font.family: "Pretendard"
-            font.pixelSize: 14
-            color: "#717680"
+            font.pixelSize: Theme.fontSizes.px14
+            color: Theme.colors.gray500
         }
         AgentThreeDots { anchors.verticalCenter: parent.verticalCenter; dotSize: 4; spacing: 5 }
     }
@@ -67,9 +67,9 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("label_answer_incomplete")
             font.family: "Pretendard"
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizes.px12
             font.italic: true
-            color: "#717680"
+            color: Theme.colors.gray500
         }
     }
 
@@ -106,8 +106,8 @@ Column {
         width: Math.min(root.width, resolvedRow.implicitWidth + 20)
         height: 28
         radius: 14
-        color: "#ECFDF3"
-        border.color: "#ABEFC6"
+        color: Theme.colors.green50
+        border.color: Theme.colors.green200
         Row {
             id: resolvedRow
             x: 10
@@ -119,8 +119,8 @@ Column {
                 text: root.bubble.resolvedSourceText
                 elide: Text.ElideRight
                 font.family: "Pretendard"
-                font.pixelSize: 12
-                color: "#067647"
+                font.pixelSize: Theme.fontSizes.px12
+                color: Theme.colors.green700
             }
         }
     }
@@ -146,14 +146,14 @@ Column {
             width: sourcesLabel.implicitWidth + 20
             height: 24
             radius: 12
-            color: "#F5F5F5"
+            color: Theme.colors.gray100
             Text {
                 id: sourcesLabel
                 anchors.centerIn: parent
                 text: root.bubble.sourcesText
                 font.family: "Pretendard"
-                font.pixelSize: 12
-                color: "#414651"
+                font.pixelSize: Theme.fontSizes.px12
+                color: Theme.colors.gray700
             }
             MouseArea {
                 anchors.fill: parent
@@ -181,9 +181,9 @@ Column {
             Text {
                 text: qsTrId("label_suggested_follow_ups")
                 font.family: "Pretendard"
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizes.px13
                 font.weight: Font.Medium
-                color: "#535862"
+                color: Theme.colors.gray600
             }
         }
         Repeater {
@@ -195,8 +195,8 @@ Column {
                 width: followUps.width
                 height: Math.max(44, questionText.implicitHeight + 20)
                 radius: 12
-                color: "white"
-                border.color: "#E9EAEB"
+                color: Theme.colors.white
+                border.color: Theme.colors.gray200
                 AgentIcon {
                     id: questionIcon
                     x: 12
@@ -214,8 +214,8 @@ Column {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     font.family: "Pretendard"
-                    font.pixelSize: 14
-                    color: "#414651"
+                    font.pixelSize: Theme.fontSizes.px14
+                    color: Theme.colors.gray700
                 }
                 MouseArea {
                     anchors.fill: parent

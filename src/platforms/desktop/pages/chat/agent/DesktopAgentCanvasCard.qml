@@ -13,8 +13,8 @@ Rectangle {
     objectName: "agentCanvasCard"
     implicitHeight: 72
     radius: 12
-    color: "white"
-    border.color: "#E9EAEB"
+    color: Theme.colors.white
+    border.color: Theme.colors.gray200
 
     AgentIcon {
         id: icon
@@ -34,16 +34,16 @@ Rectangle {
             text: root.canvas.title ?? ""
             elide: Text.ElideRight
             font.family: "Pretendard"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             font.weight: Font.DemiBold
-            color: "#181D27"
+            color: Theme.colors.gray850
         }
         Text {
             objectName: "canvasSubtitle"
             text: root.canvas.subtitle ?? ""
             font.family: "Pretendard"
-            font.pixelSize: 12
-            color: "#717680"
+            font.pixelSize: Theme.fontSizes.px12
+            color: Theme.colors.gray500
         }
     }
     Rectangle {
@@ -56,14 +56,14 @@ Rectangle {
         width: openLabel.implicitWidth + 24
         height: 32
         radius: 8
-        border.color: "#D5D7DA"
+        border.color: Theme.colors.gray300
         Text {
             id: openLabel
             anchors.centerIn: parent
             text: root.canvas.openText ?? ""
             font.family: "Pretendard"
-            font.pixelSize: 12
-            color: "#414651"
+            font.pixelSize: Theme.fontSizes.px12
+            color: Theme.colors.gray700
         }
         MouseArea {
             anchors.fill: parent

@@ -27,8 +27,8 @@ Item {
         width: root.width
         height: 64
         radius: 12
-        color: "white"
-        border.color: "#E9EAEB"
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
 
         MouseArea {
             anchors.fill: parent
@@ -55,16 +55,16 @@ Item {
                 text: root.card.title
                 elide: Text.ElideRight
                 font.family: "Pretendard"
-                font.pixelSize: 14
+                font.pixelSize: Theme.fontSizes.px14
                 font.weight: Font.DemiBold
-                color: "#181D27"
+                color: Theme.colors.gray850
             }
             Text {
                 objectName: "fileExportType"
                 text: root.card.typeLabel
                 font.family: "Pretendard"
-                font.pixelSize: 12
-                color: "#717680"
+                font.pixelSize: Theme.fontSizes.px12
+                color: Theme.colors.gray500
             }
         }
         Row {
@@ -103,8 +103,8 @@ Item {
         width: root.width
         height: visible ? slideColumn.implicitHeight + 24 : 0
         radius: 12
-        color: "white"
-        border.color: "#E9EAEB"
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
 
         Column {
             id: slideColumn
@@ -125,16 +125,16 @@ Item {
                         text: root.card.title
                         elide: Text.ElideRight
                         font.family: "Pretendard"
-                        font.pixelSize: 14
+                        font.pixelSize: Theme.fontSizes.px14
                         font.weight: Font.DemiBold
-                        color: "#181D27"
+                        color: Theme.colors.gray850
                     }
                     Text {
                         objectName: "slideCount"
                         text: root.card.slideCount ?? ""
                         font.family: "Pretendard"
-                        font.pixelSize: 12
-                        color: "#717680"
+                        font.pixelSize: Theme.fontSizes.px12
+                        color: Theme.colors.gray500
                     }
                 }
             }
@@ -142,7 +142,7 @@ Item {
                 width: slideColumn.width
                 height: width / 1.7777777777777777
                 radius: 8
-                color: "#F5F5F5"
+                color: Theme.colors.gray100
                 clip: true
                 Image {
                     id: slideImage
@@ -174,8 +174,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.card.pagination ?? ""
                         font.family: "Pretendard"
-                        font.pixelSize: 12
-                        color: "#414651"
+                        font.pixelSize: Theme.fontSizes.px12
+                        color: Theme.colors.gray700
                     }
                     AgentSquareButton {
                         objectName: "slideNext"

@@ -24,7 +24,7 @@ Column {
             id: iconCircle
             width: 26; height: 26
             radius: 13
-            color: root.bubble.timelineActive ? "#F5F5F5" : "transparent"
+            color: root.bubble.timelineActive ? Theme.colors.gray100 : Theme.colors.transparent
             AgentIcon { anchors.centerIn: parent; width: 18; height: 18; path: "assets/app/svg/brain.svg" }
         }
         AgentPulse { target: iconCircle; active: root.bubble.timelineActive }
@@ -35,9 +35,9 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             text: root.bubble.timelineLabel
             font.family: "Pretendard"
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontSizes.px14
             font.weight: Font.Medium
-            color: "#414651"
+            color: Theme.colors.gray700
         }
         AgentPulse { target: headerText; active: root.bubble.timelineActive }
         AgentIcon {
@@ -85,8 +85,8 @@ Column {
                 width: parent.width - 28
                 height: reasoningText.implicitHeight + 16
                 radius: 6
-                color: "#FAFAFA"
-                border.color: "#E9EAEB"
+                color: Theme.colors.gray50
+                border.color: Theme.colors.gray200
                 TextEdit {
                     id: reasoningText
                     x: 8; y: 8
@@ -97,8 +97,8 @@ Column {
                     wrapMode: TextEdit.Wrap
                     text: root.bubble.reasoningText
                     font.family: "JetBrainsMono"
-                    font.pixelSize: 12
-                    color: "#535862"
+                    font.pixelSize: Theme.fontSizes.px12
+                    color: Theme.colors.gray600
                 }
             }
         }
@@ -117,12 +117,12 @@ Column {
                     x: 12; y: 26
                     width: 1
                     height: codeItem.height - 26
-                    color: "#E9EAEB"
+                    color: Theme.colors.gray200
                 }
                 Rectangle {
                     width: 26; height: 26
                     radius: 13
-                    color: "#F5F5F5"
+                    color: Theme.colors.gray100
                     AgentIcon { anchors.centerIn: parent; width: 14; height: 14; path: "assets/app/svg/square_terminal_icon.svg" }
                 }
                 AgentCodeRun {
@@ -145,8 +145,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTrId("agent_reasoning_done")
                 font.family: "Pretendard"
-                font.pixelSize: 14
-                color: "#414651"
+                font.pixelSize: Theme.fontSizes.px14
+                color: Theme.colors.gray700
             }
         }
     }

@@ -28,8 +28,8 @@ Column {
                 width: tile.modelData.isImage ? 160 : 200
                 height: tile.modelData.isImage ? 160 : 52
                 radius: 12
-                color: "white"
-                border.color: tile.modelData.isImage ? "transparent" : "#E9EAEB"
+                color: Theme.colors.white
+                border.color: tile.modelData.isImage ? Theme.colors.transparent : Theme.colors.gray200
                 clip: true
                 Image {
                     anchors.fill: parent
@@ -49,8 +49,8 @@ Column {
                         text: tile.modelData.name
                         elide: Text.ElideRight
                         font.family: "Pretendard"
-                        font.pixelSize: 13
-                        color: "#414651"
+                        font.pixelSize: Theme.fontSizes.px13
+                        color: Theme.colors.gray700
                     }
                 }
             }
@@ -64,7 +64,7 @@ Column {
         width: Math.min(root.width, promptText.implicitWidth + 28)
         height: promptText.implicitHeight + 20
         radius: 16
-        color: "#F5F5F5"
+        color: Theme.colors.gray100
         TextEdit {
             id: promptText
             x: 14; y: 10
@@ -75,8 +75,8 @@ Column {
             wrapMode: TextEdit.Wrap
             text: root.bubble.displayText
             font.family: "Pretendard"
-            font.pixelSize: 15
-            color: "#181D27"
+            font.pixelSize: Theme.fontSizes.px15
+            color: Theme.colors.gray850
         }
     }
 }

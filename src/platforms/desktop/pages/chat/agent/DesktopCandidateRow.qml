@@ -13,7 +13,7 @@ Rectangle {
 
     objectName: "candidateRow"
     implicitHeight: column.implicitHeight + 32 + 12
-    color: "transparent"
+    color: Theme.colors.transparent
 
     Rectangle {
         id: frame
@@ -21,8 +21,8 @@ Rectangle {
         height: column.implicitHeight + 32
         radius: 12
         opacity: root.row.dimmed ? 0.4 : 1
-        color: root.row.selected ? "#EFF8FF" : "white"
-        border.color: root.row.selected ? "#1570EF" : "#E9EAEB"
+        color: root.row.selected ? Theme.colors.blue50 : Theme.colors.white
+        border.color: root.row.selected ? Theme.colors.blue600 : Theme.colors.gray200
         border.width: root.row.selected ? 1.5 : 1
         Behavior on color { ColorAnimation { duration: 120 } }
 
@@ -47,8 +47,8 @@ Rectangle {
                     width: Math.min(pillRow.implicitWidth + 20, column.width - 100)
                     height: pillRow.implicitHeight + 16
                     radius: 8
-                    color: "white"
-                    border.color: "#E9EAEB"
+                    color: Theme.colors.white
+                    border.color: Theme.colors.gray200
                     Row {
                         id: pillRow
                         x: 10; y: 8
@@ -61,9 +61,9 @@ Rectangle {
                             text: root.row.fileName
                             elide: Text.ElideRight
                             font.family: "Pretendard"
-                            font.pixelSize: 16
+                            font.pixelSize: Theme.fontSizes.px16
                             font.weight: Font.DemiBold
-                            color: "#181D27"
+                            color: Theme.colors.gray850
                         }
                     }
                     MouseArea {
@@ -97,8 +97,8 @@ Rectangle {
                         text: root.row.folderPath
                         elide: Text.ElideRight
                         font.family: "JetBrainsMono"
-                        font.pixelSize: 13
-                        color: "#717680"
+                        font.pixelSize: Theme.fontSizes.px13
+                        color: Theme.colors.gray500
                     }
                 }
                 MouseArea {
@@ -116,14 +116,14 @@ Rectangle {
                     visible: root.row.ownerName !== ""
                     width: 20; height: 20
                     radius: 10
-                    color: "#E9EAEB"
+                    color: Theme.colors.gray200
                     clip: true
                     Text {
                         anchors.centerIn: parent
                         text: root.row.avatarLetter
                         font.family: "Pretendard"
-                        font.pixelSize: 10
-                        color: "#717680"
+                        font.pixelSize: Theme.fontSizes.px10
+                        color: Theme.colors.gray500
                     }
                     Image {
                         anchors.fill: parent
@@ -138,8 +138,8 @@ Rectangle {
                     text: root.row.infoLine
                     elide: Text.ElideRight
                     font.family: "Pretendard"
-                    font.pixelSize: 14
-                    color: "#717680"
+                    font.pixelSize: Theme.fontSizes.px14
+                    color: Theme.colors.gray500
                 }
             }
 
@@ -154,8 +154,8 @@ Rectangle {
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 font.family: "Pretendard"
-                font.pixelSize: 12
-                color: "#717680"
+                font.pixelSize: Theme.fontSizes.px12
+                color: Theme.colors.gray500
             }
         }
     }

@@ -23,8 +23,8 @@ Column {
         Text {
             text: root.card.notFoundText
             font.family: "Pretendard"
-            font.pixelSize: 12
-            color: "#717680"
+            font.pixelSize: Theme.fontSizes.px12
+            color: Theme.colors.gray500
         }
     }
 
@@ -34,8 +34,8 @@ Column {
         width: root.width
         height: bannerText.implicitHeight + 28
         radius: 12
-        color: "#FFFAEB"
-        border.color: "#FEDF89"
+        color: Theme.colors.amber50
+        border.color: Theme.colors.amber200
         AgentIcon { x: 16; y: 14; width: 18; height: 18; path: "assets/app/svg/warning_icon.svg" }
         Text {
             id: bannerText
@@ -44,8 +44,8 @@ Column {
             text: root.card.bannerText
             wrapMode: Text.Wrap
             font.family: "Pretendard"
-            font.pixelSize: 14
-            color: "#93370D"
+            font.pixelSize: Theme.fontSizes.px14
+            color: Theme.colors.amber800
         }
     }
 
@@ -55,8 +55,8 @@ Column {
         width: root.width
         height: boxColumn.implicitHeight + 40
         radius: 16
-        color: "#FAFAFA"
-        border.color: "#E9EAEB"
+        color: Theme.colors.gray50
+        border.color: Theme.colors.gray200
 
         Column {
             id: boxColumn
@@ -67,9 +67,9 @@ Column {
             Text {
                 text: root.card.title
                 font.family: "Pretendard"
-                font.pixelSize: 18
+                font.pixelSize: Theme.fontSizes.px18
                 font.bold: true
-                color: "#181D27"
+                color: Theme.colors.gray850
             }
             Item { width: 1; height: 4 }
             Row {
@@ -84,8 +84,8 @@ Column {
                     objectName: "filenameSubtitle"
                     text: root.card.subtitle
                     font.family: "Pretendard"
-                    font.pixelSize: root.card.locked ? 12 : 14
-                    color: root.card.locked ? "#079455" : "#717680"
+                    font.pixelSize: root.card.locked ? Theme.fontSizes.px12 : Theme.fontSizes.px14
+                    color: root.card.locked ? Theme.colors.green600 : Theme.colors.gray500
                 }
             }
             Item { width: 1; height: 16 }

@@ -15,8 +15,8 @@ Rectangle {
     width: 180
     height: 52
     radius: 10
-    color: area.containsMouse ? "#FAFAFA" : "white"
-    border.color: "#E9EAEB"
+    color: area.containsMouse ? Theme.colors.gray50 : Theme.colors.white
+    border.color: Theme.colors.gray200
     border.width: 1
 
     Row {
@@ -34,9 +34,9 @@ Rectangle {
             width: 180 - 20 - 32 - 8
             text: root.name
             font.family: "Pretendard"
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontSizes.px13
             font.weight: Font.Medium
-            color: "#181D27"
+            color: Theme.colors.gray850
             elide: Text.ElideRight
             maximumLineCount: 1
         }

@@ -95,7 +95,7 @@ Item {
             width: root.isUser ? Math.min(widest, measure.implicitWidth + 40) : widest
             height: markdown.implicitHeight + (root.isUser ? 24 : 0)
             radius: root.isUser ? 12 : 0
-            color: root.isUser ? "#F5F5F5" : "white"
+            color: root.isUser ? Theme.colors.gray100 : Theme.colors.white
 
             // The prompt's longest line decides the width of a user bubble.
             Text {

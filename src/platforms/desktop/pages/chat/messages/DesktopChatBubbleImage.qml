@@ -23,7 +23,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 12
-        color: "#F5F5F5"
+        color: Theme.colors.gray100
     }
 
     BubbleLocalImage {
@@ -56,15 +56,15 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "\u26A0"
-                    font.pixelSize: 24
-                    color: "#A4A7AE"
+                    font.pixelSize: Theme.fontSizes.px24
+                    color: Theme.colors.gray400
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: "Image failed to load"
                     font.family: "Pretendard"
-                    font.pixelSize: 12
-                    color: "#717680"
+                    font.pixelSize: Theme.fontSizes.px12
+                    color: Theme.colors.gray500
                 }
             }
         }

@@ -27,12 +27,12 @@ Popup {
             width: parent.width
             height: parent.height
             radius: 8
-            color: "#1F000000"
+            color: Theme.colors.blackAlpha12
         }
         Rectangle {
             anchors.fill: parent
             radius: 8
-            color: "white"
+            color: Theme.colors.white
         }
     }
 
@@ -45,8 +45,8 @@ Popup {
             objectName: "previewLoading"
             visible: root.preview.kind === "loading"
             spacing: 6
-            Rectangle { width: 200; height: 14; radius: 4; color: "#E9EAEB" }
-            Rectangle { width: 300; height: 12; radius: 4; color: "#E9EAEB" }
+            Rectangle { width: 200; height: 14; radius: 4; color: Theme.colors.gray200 }
+            Rectangle { width: 300; height: 12; radius: 4; color: Theme.colors.gray200 }
         }
 
         // A web page.
@@ -63,9 +63,9 @@ Popup {
                 width: Math.min(implicitWidth, 376 - 20)
                 text: root.preview.title
                 font.family: "Pretendard"
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontSizes.px13
                 font.weight: Font.Medium
-                color: "#181D27"
+                color: Theme.colors.gray850
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
@@ -87,16 +87,16 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.preview.label
                 font.family: "Pretendard"
-                font.pixelSize: root.preview.kind === "connector" ? 14 : 12
-                color: root.preview.kind === "connector" ? "#181D27" : "#717680"
+                font.pixelSize: root.preview.kind === "connector" ? Theme.fontSizes.px14 : Theme.fontSizes.px12
+                color: root.preview.kind === "connector" ? Theme.colors.gray850 : Theme.colors.gray500
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.preview.dateText.length > 0
                 text: "·  " + root.preview.dateText
                 font.family: "Pretendard"
-                font.pixelSize: 12
-                color: "#717680"
+                font.pixelSize: Theme.fontSizes.px12
+                color: Theme.colors.gray500
             }
         }
 
@@ -112,7 +112,7 @@ Popup {
             width: chip.implicitWidth + 16
             height: chip.implicitHeight + 10
             radius: 6
-            border.color: "#E9EAEB"
+            border.color: Theme.colors.gray200
             border.width: 1
             Row {
                 id: chip
@@ -129,9 +129,9 @@ Popup {
                     width: Math.min(implicitWidth, 200)
                     text: root.preview.name
                     font.family: "Pretendard"
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSizes.px12
                     font.weight: Font.Medium
-                    color: "#181D27"
+                    color: Theme.colors.gray850
                     elide: Text.ElideRight
                 }
             }
@@ -143,8 +143,8 @@ Popup {
             width: Math.min(implicitWidth, 376)
             text: root.preview.name
             font.family: "Pretendard"
-            font.pixelSize: 14
-            color: "#181D27"
+            font.pixelSize: Theme.fontSizes.px14
+            color: Theme.colors.gray850
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -156,8 +156,8 @@ Popup {
             width: Math.min(implicitWidth, 376)
             text: root.preview.description
             font.family: "Pretendard"
-            font.pixelSize: root.preview.kind === "connector" ? 14 : 12
-            color: "#717680"
+            font.pixelSize: root.preview.kind === "connector" ? Theme.fontSizes.px14 : Theme.fontSizes.px12
+            color: Theme.colors.gray500
             wrapMode: Text.Wrap
             maximumLineCount: root.preview.kind === "document" ? 3 : 2
             elide: Text.ElideRight
@@ -169,9 +169,9 @@ Popup {
             width: Math.min(implicitWidth, 376)
             text: root.preview.address
             font.family: "Pretendard"
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSizes.px12
             font.underline: true
-            color: "#A4A7AE"
+            color: Theme.colors.gray400
             elide: Text.ElideRight
 
             MouseArea {

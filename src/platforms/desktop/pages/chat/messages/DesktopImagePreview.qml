@@ -29,7 +29,7 @@ Popup {
     modal: true
     padding: 0
     background: null
-    Overlay.modal: Rectangle { color: "#CC000000" }
+    Overlay.modal: Rectangle { color: Theme.colors.blackAlpha80 }
 
     Item {
         id: stage
@@ -64,8 +64,8 @@ Popup {
             visible: local.failed || remote.status === Image.Error
             text: "Failed to load image"
             font.family: "Pretendard"
-            font.pixelSize: 14
-            color: "white"
+            font.pixelSize: Theme.fontSizes.px14
+            color: Theme.colors.white
         }
 
         MouseArea {
@@ -82,13 +82,13 @@ Popup {
             width: 40
             height: 40
             radius: 20
-            color: "#66000000"
+            color: Theme.colors.blackAlpha40
             AssetBuilder {
                 anchors.centerIn: parent
                 width: 20
                 height: 20
                 path: "assets/app/svg/close_icon.svg"
-                color: "white"
+                color: Theme.colors.white
             }
             MouseArea {
                 anchors.fill: parent
@@ -102,15 +102,15 @@ Popup {
             width: parent.width
             height: 72
             gradient: Gradient {
-                GradientStop { position: 0; color: "transparent" }
-                GradientStop { position: 1; color: "#B3000000" }
+                GradientStop { position: 0; color: Theme.colors.transparent }
+                GradientStop { position: 1; color: Theme.colors.barrierDark }
             }
             Text {
                 anchors.centerIn: parent
                 text: root.fileName
                 font.family: "Pretendard"
-                font.pixelSize: 14
-                color: "white"
+                font.pixelSize: Theme.fontSizes.px14
+                color: Theme.colors.white
             }
         }
     }

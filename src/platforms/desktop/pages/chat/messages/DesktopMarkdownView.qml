@@ -93,7 +93,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             visible: messageState.showsInsert
             icon: "assets/app/svg/arrow_up_left_icon.svg"
-            iconColor: "#535862"
+            iconColor: Theme.colors.gray600
             onClicked: messageState.insertToCanvas()
         }
 

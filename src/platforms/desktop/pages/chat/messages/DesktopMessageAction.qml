@@ -15,7 +15,7 @@ Rectangle {
     implicitWidth: 28
     implicitHeight: 26
     radius: 6
-    color: area.pressed ? "#F0F0F0" : (area.containsMouse ? "#FAFAFA" : "transparent")
+    color: area.pressed ? Theme.colors.gray150 : (area.containsMouse ? Theme.colors.gray50 : Theme.colors.transparent)
 
     AssetBuilder {
         anchors.centerIn: parent

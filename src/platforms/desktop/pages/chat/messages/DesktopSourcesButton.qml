@@ -29,8 +29,8 @@ Item {
                 width: 26
                 height: 26
                 radius: 13
-                color: "white"
-                border.color: "#D5D7DA"
+                color: Theme.colors.white
+                border.color: Theme.colors.gray300
                 border.width: 1
 
                 AssetBuilder {
@@ -49,9 +49,9 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         text: "Sources"
         font.family: "Pretendard"
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSizes.px12
         font.weight: Font.Medium
-        color: "#252B37"
+        color: Theme.colors.gray800
     }
 
     MouseArea {

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // The line of an answer that has not begun: its label (or "Thinking")
 // under a sweeping shimmer, then three pulsing dots.
@@ -17,8 +18,8 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: root.label
         font.family: "Pretendard"
-        font.pixelSize: 12
-        color: "#717680"
+        font.pixelSize: Theme.fontSizes.px12
+        color: Theme.colors.gray500
 
         SequentialAnimation on opacity {
             running: root.visible
@@ -37,7 +38,7 @@ Row {
             width: 6
             height: 6
             radius: 3
-            color: "#A4A7AE"
+            color: Theme.colors.gray400
 
             SequentialAnimation on opacity {
                 running: root.visible

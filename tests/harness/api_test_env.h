@@ -1,24 +1,25 @@
 #pragma once
 
-#include "harness/wait_for_task.h"
-
 #include "app/routes/app_route.h"
 #include "app/state/auth_session.h"
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
+#include "harness/fake_clock.h"
 #include "harness/memory_secret_store.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/standin_fixture.h"
+#include "harness/wait_for_task.h"
 #include "os/platform_services.h"
 #include "services/apis/app_api_endpoint.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
 #include <QTest>
 
 #include <exception>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 
 namespace kestrum::testing {
 
@@ -32,48 +33,56 @@ inline const QString kSoraId = QStringLiteral("usr_01HX3KB0ZC");
 inline const QString kLabsWorkspace = QStringLiteral("org_01HX40A1KL");
 inline const QString kStudioWorkspace = QStringLiteral("org_01HX40B7MN");
 
-// The stand-in, and a container with its profile pointed at it and the app
-// shell's session over the sign-in store over the in-memory secret store.
-// Signed in as Minji in her own workspace unless told otherwise.
+// The one environment of the tests that talk to the service: the stand-in,
+// and a container with its profile pointed at it and the app shell's
+// session over the sign-in store over the in-memory secret store. Signed in
+// as Minji in her own workspace unless told otherwise. Its clock is the
+// system's, or a fake one the test moves (timers, debounces, reveal ticks).
+// A QML scene over it is a `Scene` (harness/scene.h).
 class ApiTestEnv {
 public:
-    explicit ApiTestEnv(bool signedIn = true)
-    {
-        m_platform.add(std::make_unique<MemorySecretStore>());
-        m_container = std::make_unique<core::Container>();
-        m_container->setPlatform(&m_platform);
-        m_container->setEnv(m_standin.env(m_container->env()));
-        AuthSession::bindTo(*m_container);
-        if (signedIn)
-            signIn(kMinjiToken, kLabsWorkspace);
-    }
+    struct Options {
+        bool signedIn = true;
+        bool fakeClock = false;
+        // Where the fake clock starts (invalid: its default morning).
+        QDateTime now;
+    };
+
+    explicit ApiTestEnv(bool signedIn = true);
+    explicit ApiTestEnv(Options options);
+    ~ApiTestEnv();
+    ApiTestEnv(const ApiTestEnv &) = delete;
+    ApiTestEnv &operator=(const ApiTestEnv &) = delete;
 
     core::Container &container() { return *m_container; }
     // Register doubles of platform services here.
     platform::PlatformServices &platform() { return m_platform; }
     standin::Server &standin() { return m_standin.server(); }
-    CacheAuth &auth() { return m_container->get<CacheAuth>(); }
+    CacheAuth &auth();
     // The addresses of the container's profile (the stand-in's).
     api::AppApiEndpoint endpoint() const { return api::AppApiEndpoint(*m_container); }
-    AppRoute &route() { return m_container->get<AppRoute>(); }
+    AppRoute &route();
+    // The fake clock (only with `fakeClock`); null on the system clock.
+    FakeClock &clock();
+    FakeClock *fakeClock() const { return m_clock; }
 
-    void signIn(const QString &token, const QString &workspace)
-    {
-        auth().saveAuth(signInRecord(token));
-        auth().saveOriginalWorkspace(workspaceRecord(workspace), false);
-    }
+    void signIn(const QString &token, const QString &workspace,
+                const QString &workspaceName = QStringLiteral("Orbit Labs"));
 
     // The last request the stand-in received.
-    standin::Request last()
-    {
-        const auto &all = m_standin.server().requests();
-        return all.isEmpty() ? standin::Request() : all.constLast();
-    }
+    standin::Request last();
+    // How many requests of one kind the stand-in received.
+    int count(const char *method, const QString &pattern);
+
+    // The fake clock's advanceUntil: answers arrive, then the debounces,
+    // reveal ticks and hand-over delays they start fall due.
+    bool settle(const std::function<bool()> &done, int stepMs = 32, int timeoutMs = 8000);
 
 private:
     StandinFixture m_standin;
     platform::PlatformServices m_platform;
     std::unique_ptr<core::Container> m_container;
+    FakeClock *m_clock = nullptr;
 };
 
 namespace detail {

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/device_type.h"
+#include "harness/fake_clock.h"
+#include "harness/quick_items.h"
+#include "os/platform_services.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+#include <QTemporaryDir>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class QQmlEngine;
+
+namespace kestrum::core {
+class Container;
+}
+
+namespace kestrum::testing {
+
+class ApiTestEnv;
+
+// How a scene is made.
+struct SceneOptions {
+    QSize size = QSize(1366, 768);
+    // The layout the scene runs: set as start-up would and undone at the
+    // end. None leaves the device type as it is.
+    std::optional<DeviceType> deviceType = DeviceType::Desktop;
+};
+
+// The one QML scene of the screen and control tests: a window at the size
+// screens are looked at (1366 x 768 unless told), on white, and an engine
+// ready for the app's QML module over a root container (fonts, the module,
+// the container's objects, the interface language following the
+// container's). The container is the scene's own (a fake clock, the
+// network-image cache in a temporary folder, the platform services the test
+// adds) or the one of an API environment (signed in to the stand-in).
+// The whole app through its root view is a `TestApp` instead.
+class Scene {
+public:
+    using Options = SceneOptions;
+
+    Scene() : Scene(Options{}) {}
+    explicit Scene(Options options);
+    explicit Scene(ApiTestEnv &env, Options options = {});
+    ~Scene();
+    Scene(const Scene &) = delete;
+    Scene &operator=(const Scene &) = delete;
+
+    // Creates `qml` (a document importing what it needs) with `properties`
+    // set before completion, puts it into the window and shows the window.
+    // Returns the item, or nullptr with the errors in `errors()`.
+    QQuickItem *load(const QByteArray &qml, const QVariantMap &properties = {});
+    QString errors() const { return m_errors; }
+    QQuickItem *root() const { return m_item; }
+
+    // The first object below the loaded item with this objectName.
+    template <class T = QQuickItem>
+    T *find(const QString &objectName) const
+    {
+        return m_item ? m_item->findChild<T *>(objectName) : nullptr;
+    }
+    // The visible items of the window with this objectName, popups and the
+    // rows of views included; the first of them.
+    QList<QQuickItem *> findAllShown(const QString &objectName) const;
+    QQuickItem *findShown(const QString &objectName) const;
+
+    QQuickWindow &window() { return m_window; }
+    QQmlEngine &engine() { return *m_engine; }
+    core::Container &container() { return *m_container; }
+    // The platform services of the container (register doubles here).
+    platform::PlatformServices &platform();
+    // The fake clock of the scene's own container, or the environment's.
+    FakeClock &clock();
+    QString cacheFolder() const { return m_dir.filePath(QStringLiteral("images")); }
+    void setLocale(const QString &locale);
+
+private:
+    void prepare(const Options &options);
+
+    QTemporaryDir m_dir;
+    platform::PlatformServices m_platform;
+    std::unique_ptr<core::Container> m_ownContainer;
+    core::Container *m_container = nullptr;
+    FakeClock *m_clock = nullptr;
+    QQuickWindow m_window;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QQuickItem> m_item;
+    QString m_errors;
+    bool m_setDeviceType = false;
+};
+
+// Decides the device type anew, as start-up would with KESTRUM_DEVICE_TYPE,
+// and gives `container`, when there is one, the same.
+void useDeviceType(DeviceType type, core::Container *container = nullptr);
+
+} // namespace kestrum::testing
