@@ -55,6 +55,12 @@ public:
     void updateMessage(const QString &id, MessageChange change);
     // Appends `piece` to the message's text; notifies when it is held.
     void appendMessageContent(const QString &id, QStringView piece);
+    // Changes the message's metadata where it is, without copying it (a
+    // message without metadata starts from an empty object; one left empty
+    // has none), sets `status` when given and notifies, when the message is
+    // held. `edit(json::Json &metadata)` must not throw.
+    template <typename Edit>
+    void editMetadata(const QString &id, Edit &&edit, std::optional<MessageStatus> status = std::nullopt);
     // Drops the message; notifies when it was held.
     void removeMessage(const QString &id);
 
@@ -84,5 +90,20 @@ private:
     std::vector<std::pair<int, Listener>> m_listeners;
     int m_nextListener = 1;
 };
+
+template <typename Edit>
+void AgentChatController::editMetadata(const QString &id, Edit &&edit, std::optional<MessageStatus> status)
+{
+    const qsizetype at = indexOf(id);
+    if (at < 0)
+        return;
+    AgentMessageModel &message = m_messages[at];
+    json::Json metadata = message.metadata ? std::move(*message.metadata) : json::Json::object();
+    edit(metadata);
+    if (status)
+        message.status = *status;
+    message.setMetadata(std::move(metadata));
+    notify();
+}
 
 } // namespace kestrum::chat
