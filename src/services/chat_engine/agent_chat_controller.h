@@ -30,6 +30,11 @@ struct MessageChange {
 class AgentChatController {
 public:
     using Listener = std::function<void()>;
+    // Told which message a change concerns: the id of the one message it
+    // changed (updateMessage, appendMessageContent, editMetadata), or an
+    // empty id when it may concern any (messages added, removed or
+    // replaced, the state).
+    using ChangeListener = std::function<void(const QString &messageId)>;
 
     AgentChatController() = default;
     AgentChatController(const AgentChatController &) = delete;
@@ -38,6 +43,7 @@ public:
     // Listeners run synchronously inside each change that notifies, in the
     // order they were added. The handle removes one again.
     int addListener(Listener listener);
+    int addChangeListener(ChangeListener listener);
     void removeListener(int handle);
 
     // The messages, oldest first.
@@ -81,13 +87,15 @@ public:
 
 private:
     qsizetype indexOf(const QString &id) const;
-    void notify();
+    // Runs the listeners; `messageId` is the one message changed, if only
+    // one (a copy: a listener may drop the message it names).
+    void notify(QString messageId = QString());
 
     QList<AgentMessageModel> m_messages;
     QHash<QString, QString> m_canvasOwners;
     QHash<QString, QString> m_canvasTargets;
     AgentChatState m_state;
-    std::vector<std::pair<int, Listener>> m_listeners;
+    std::vector<std::pair<int, ChangeListener>> m_listeners;
     int m_nextListener = 1;
 };
 
@@ -103,7 +111,7 @@ void AgentChatController::editMetadata(const QString &id, Edit &&edit, std::opti
     if (status)
         message.status = *status;
     message.setMetadata(std::move(metadata));
-    notify();
+    notify(id);
 }
 
 } // namespace kestrum::chat

@@ -43,7 +43,10 @@ AgentChatSession::AgentChatSession(core::Container &container, QObject *parent)
                 },
                 [&container] { return container.clock().now(); })
 {
-    m_controller.addListener([this] { Q_EMIT changed(); });
+    m_controller.addChangeListener([this](const QString &messageId) {
+        Q_EMIT changed();
+        Q_EMIT messageChanged(messageId);
+    });
 }
 
 AgentChatSession::~AgentChatSession()
