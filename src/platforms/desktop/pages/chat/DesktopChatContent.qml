@@ -87,6 +87,14 @@ Rectangle {
         // Rows the list has not laid out yet would be left out of the end.
         root.messageList.forceLayout();
         root.messageList.positionViewAtEnd();
+        follower.follow();
+    }
+    // The list stays at its end while an answer grows, until the person
+    // scrolls away from it; back at the end, it follows again.
+    StreamFollower {
+        id: follower
+        objectName: "streamFollower"
+        target: root.messageList
     }
     function followConversation() {
         root.anchorItem = null;
@@ -176,6 +184,26 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: root.forceActiveFocus()
+    }
+
+    // The sources of one answer, beside the chat; a source taken from it
+    // becomes an attachment of the next prompt. The classic bubble that
+    // asked keeps its badge marked until the drawer closes.
+    property DesktopChatBubble sourcesAskedBy: null
+    function showSources(bubble: DesktopChatBubble, sources: var, docId: string, number: int) {
+        root.sourcesAskedBy = bubble;
+        sourceDrawer.show(sources, docId, number);
+    }
+    DesktopSourceListDrawer {
+        id: sourceDrawer
+        isCanvasMode: root.isCanvasOpen
+        addsToChat: true
+        onAddToChat: source => contentState.addSourceToChat(source)
+        onClosed: {
+            if (root.sourcesAskedBy)
+                root.sourcesAskedBy.sourcesClosed();
+            root.sourcesAskedBy = null;
+        }
     }
 
     // The welcome layout.
@@ -301,6 +329,8 @@ Rectangle {
                 bottomMargin: 16
                 onContentYChanged: root.listMoved(agentList)
                 onCountChanged: root.olderArrived(agentList)
+                onSourcesRequested: (sources, docId, number) => root.showSources(null, sources, docId, number)
+                onCanvasOpened: canvasId => DesktopNavigationProvider.openCanvas(canvasId)
             }
 
             ListView {
@@ -338,6 +368,7 @@ Rectangle {
                     required property bool isUser
                     required property bool isThinking
                     required property var fileAttachments
+                    required property var dataDocs
                     width: classicList.width
                     height: bubble.implicitHeight + 16
                     DesktopChatBubble {
@@ -348,6 +379,9 @@ Rectangle {
                         isUser: row.isUser
                         isThinking: row.isThinking
                         fileAttachments: row.fileAttachments
+                        dataDocs: row.dataDocs
+                        canvasMode: root.isCanvasOpen
+                        onSourcesRequested: (sources, docId, number) => root.showSources(bubble, sources, docId, number)
                     }
                 }
             }

@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QVariantList>
+#include <QVariantMap>
 #include <qqmlintegration.h>
 
 namespace kestrum {
@@ -22,6 +23,8 @@ struct ClassicMessageRow {
     bool isUser = false;
     bool isThinking = false;
     QVariantList fileAttachments;
+    // The answer's source data (its citations and documents).
+    QVariantMap dataDocs;
     bool operator==(const ClassicMessageRow &) const = default;
 };
 
@@ -30,7 +33,7 @@ class ClassicMessageListModel : public core::ListModel<ClassicMessageRow> {
     QML_ELEMENT
     QML_UNCREATABLE("made by the chat content")
 public:
-    enum Role { IdRole = Qt::UserRole + 1, ContentRole, IsUserRole, IsThinkingRole, FileAttachmentsRole };
+    enum Role { IdRole = Qt::UserRole + 1, ContentRole, IsUserRole, IsThinkingRole, FileAttachmentsRole, DataDocsRole };
 
     explicit ClassicMessageListModel(ChatProvider &chat, QObject *parent = nullptr);
 
