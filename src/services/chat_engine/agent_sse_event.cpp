@@ -4,7 +4,6 @@
 #include "core/utf8_line_reader.h"
 
 #include <array>
-#include <cstring>
 #include <string_view>
 
 namespace kestrum::chat {
@@ -43,32 +42,6 @@ QString typeText(std::string_view type)
     return json::toQString(type);
 }
 
-// The JSON of a payload: it ends at a NUL byte between its tokens (what
-// follows is not read), as these events have always been read. A NUL inside
-// a text stays, and the text is malformed.
-QByteArrayView jsonOf(QByteArrayView payload)
-{
-    if (!std::memchr(payload.data(), 0, size_t(payload.size())))
-        return payload;
-    bool inText = false;
-    for (qsizetype i = 0; i < payload.size(); ++i) {
-        const char c = payload[i];
-        if (inText) {
-            if (c == 0)
-                return payload;
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inText = false;
-        } else if (c == '"') {
-            inText = true;
-        } else if (c == 0) {
-            return payload.first(i);
-        }
-    }
-    return payload;
-}
-
 } // namespace
 
 std::optional<AgentSseEvent> AgentSseEvent::parse(QByteArrayView line)
@@ -84,7 +57,7 @@ std::optional<AgentSseEvent> AgentSseEvent::parse(QByteArrayView line)
         return std::nullopt;
     std::optional<json::Document> document;
     try {
-        document = json::Document::parse(jsonOf(payload));
+        document = json::Document::parse(payload);
     } catch (const json::DecodeError &) {
         return std::nullopt;
     }
