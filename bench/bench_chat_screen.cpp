@@ -216,7 +216,7 @@ void BM_FrameWhileStreaming(benchmark::State &state)
     std::vector<double> cpu;
     int turns = 0;
     for (auto _ : state) {
-        if (!session.isBusy() && !session.runningMessageId()) {
+        if (!session.isAnswering()) {
             api::AgentChatRequest request;
             request.message = QStringLiteral("Summarize the leave policy");
             session.send(scene->container.env().defaultAgentId, request);
