@@ -10,9 +10,8 @@ Rectangle {
     id: root
     objectName: "desktopChatScreen"
 
-    // The conversation to open; empty for none. The one the navigation
-    // selected.
-    property string selectedConversationId: DesktopNavigationProvider.state.selectedConversationId
+    // The conversation to open; empty for none.
+    property string selectedConversationId
     readonly property ChatScreenState screenState: screenState
     readonly property DesktopChatContent chatContent: content
     // The canvas panel's animation, 0 closed to 1 open.
