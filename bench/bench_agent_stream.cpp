@@ -3,6 +3,11 @@
 // reasoning, tool calls, citations, code runs and a canvas among them), fed
 // in network chunks; and the cost of one reveal tick on a 20 KB answer.
 //
+// Beside it, in the same run, the yardstick: the same bytes read by a plain
+// JavaScript reader under Node (bench/agent_stream_reader.js), once only
+// parsing the events and once with a comparable handler. Its figures show
+// as items_per_second like ours; it is skipped when node is not installed.
+//
 //   ./build/dev/bin/bench_agent_stream
 
 #include "core/clock.h"
@@ -14,7 +19,11 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 
 using namespace kestrum;
 using json::Json;
@@ -75,9 +84,15 @@ RecordedAnswer recordedAnswer(int textEvents)
     return answer;
 }
 
+const RecordedAnswer &answer()
+{
+    static const RecordedAnswer recorded = recordedAnswer(100000);
+    return recorded;
+}
+
 void readerAndHandler(benchmark::State &state)
 {
-    static const RecordedAnswer answer = recordedAnswer(100000);
+    const RecordedAnswer &answer = ::answer();
     const qsizetype chunk = state.range(0);
     qint64 events = 0;
     for (auto _ : state) {
@@ -101,6 +116,48 @@ void readerAndHandler(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * answer.bytes.size());
 }
 BENCHMARK(readerAndHandler)->Arg(512)->Arg(4096)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+// The recording read by the JavaScript reader under Node, `chunk` bytes per
+// read; argument 1 selects the handler. Node measures its own passes (after
+// warming up) and reports the median; that is the iteration time here.
+void javascriptReader(benchmark::State &state)
+{
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty()) {
+        state.SkipWithError("node is not installed");
+        return;
+    }
+    QTemporaryFile recording;
+    if (!recording.open() || recording.write(answer().bytes) != answer().bytes.size() || !recording.flush()) {
+        state.SkipWithError("the recording could not be written");
+        return;
+    }
+    const QString script = QStringLiteral(KESTRUM_BENCH_SOURCE_DIR "/agent_stream_reader.js");
+    const QString mode = state.range(1) ? QStringLiteral("handler") : QStringLiteral("plain");
+    qint64 events = 0;
+    for (auto _ : state) {
+        QProcess run;
+        run.start(node, {script, recording.fileName(), QString::number(state.range(0)), mode});
+        run.waitForFinished(120000);
+        const QString output = QString::fromUtf8(run.readAllStandardOutput());
+        const QRegularExpressionMatch match =
+            QRegularExpression(QStringLiteral(R"(events=(\d+) seconds_per_pass=([0-9.e-]+))")).match(output);
+        if (!match.hasMatch()) {
+            state.SkipWithError("node gave no figure");
+            return;
+        }
+        events += match.captured(1).toLongLong();
+        state.SetIterationTime(match.captured(2).toDouble());
+    }
+    state.SetItemsProcessed(events);
+    state.SetBytesProcessed(state.iterations() * answer().bytes.size());
+}
+BENCHMARK(javascriptReader)
+    ->ArgsProduct({{512, 4096, 65536}, {0, 1}})
+    ->ArgNames({"chunk", "handler"})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // A clock whose timers the benchmark fires by hand.
 class ManualTimer final : public core::ClockTimer {

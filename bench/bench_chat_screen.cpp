@@ -3,9 +3,12 @@
 //   - BM_OpenLongConversation: a conversation of 500 messages (markdown
 //     answers with lists, tables and code) from making its list to the
 //     first frame drawn at its end; the iteration time is that span.
-//   - BM_FrameWhileStreaming: the cost of one frame while an answer streams
-//     (from the stand-in, revealed every 32 ms) into a conversation of 200
-//     messages; the iteration time is one frame's work.
+//   - BM_FrameWhileStreaming/above:N: the cost of one frame while an answer
+//     streams (from the stand-in, revealed every 32 ms) below N messages;
+//     the iteration time is one frame's work. Besides the wall time of the
+//     frames (p50_ms, p95_ms) it reports the main thread's processor time
+//     (cpu_p50_ms, cpu_p95_ms), which other programs on a busy machine
+//     disturb less.
 //
 //   ./build/dev/bin/bench_chat_screen
 
@@ -34,6 +37,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -123,15 +127,28 @@ struct Scene {
         return list;
     }
 
+    struct Frame {
+        double ms = 0; // wall time
+        double cpuMs = 0; // processor time of the main thread
+    };
+
     // Renders one frame; the milliseconds it took.
-    double renderFrame()
+    Frame renderFrame()
     {
         QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
         QElapsedTimer timer;
+        const double cpuBefore = threadCpuMs();
         timer.start();
         window.requestUpdate();
         swapped.wait(5000);
-        return timer.nsecsElapsed() / 1e6;
+        return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuBefore};
+    }
+
+    static double threadCpuMs()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
     }
 };
 
@@ -146,14 +163,15 @@ int bubblesMade(QQuickItem *root)
     return made;
 }
 
-void report(benchmark::State &state, std::vector<double> &frames)
+void report(benchmark::State &state, std::vector<double> &frames, const char *prefix = "")
 {
     std::sort(frames.begin(), frames.end());
     if (frames.empty())
         return;
-    state.counters["p50_ms"] = frames[frames.size() / 2];
-    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
-    state.counters["max_ms"] = frames.back();
+    const std::string name(prefix);
+    state.counters[name + "p50_ms"] = frames[frames.size() / 2];
+    state.counters[name + "p95_ms"] = frames[frames.size() * 95 / 100];
+    state.counters[name + "max_ms"] = frames.back();
 }
 
 void BM_OpenLongConversation(benchmark::State &state)
@@ -187,7 +205,7 @@ void BM_FrameWhileStreaming(benchmark::State &state)
 {
     scene->standin.server().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 25}};
     chat::AgentChatSession session(scene->container);
-    session.seed(QStringLiteral("aconv-1"), conversationOf(200, QDateTime::currentDateTimeUtc()));
+    session.seed(QStringLiteral("aconv-1"), conversationOf(int(state.range(0)), QDateTime::currentDateTimeUtc()));
     agentview::AgentConversationModel model(scene->container, session, QStringLiteral("kestrumdefaultassistant01"));
     std::unique_ptr<QQuickItem> list(scene->makeList(model));
     if (!list) {
@@ -195,23 +213,32 @@ void BM_FrameWhileStreaming(benchmark::State &state)
         return;
     }
     std::vector<double> frames;
+    std::vector<double> cpu;
     int turns = 0;
     for (auto _ : state) {
-        if (!session.isBusy() && !session.runningMessageId()) {
+        if (!session.isAnswering()) {
             api::AgentChatRequest request;
             request.message = QStringLiteral("Summarize the leave policy");
             session.send(scene->container.env().defaultAgentId, request);
             QMetaObject::invokeMethod(list.get(), "positionViewAtEnd");
             ++turns;
         }
-        const double ms = scene->renderFrame();
-        frames.push_back(ms);
-        state.SetIterationTime(ms / 1000);
+        const Scene::Frame frame = scene->renderFrame();
+        frames.push_back(frame.ms);
+        cpu.push_back(frame.cpuMs);
+        state.SetIterationTime(frame.ms / 1000);
     }
     report(state, frames);
+    report(state, cpu, "cpu_");
     state.counters["answers"] = turns;
 }
-BENCHMARK(BM_FrameWhileStreaming)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_FrameWhileStreaming)
+    ->Arg(100)
+    ->Arg(200)
+    ->ArgName("above")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 } // namespace
 

@@ -18,7 +18,8 @@ int main(int argc, char **argv)
                                        "Text { anchors.centerIn: parent; text: \"Minimal\" } }")));
     view.show();
     QTimer::singleShot(3000, &application, [] {
-        std::printf("minimal_window_rss_kb=%ld\n", kestrum::bench::residentKb());
+        std::printf("minimal_window_rss_kb=%ld minimal_window_pss_kb=%ld\n", kestrum::bench::residentKb(),
+                    kestrum::bench::proportionalKb());
         if (qEnvironmentVariableIsSet("KESTRUM_MEMORY_DETAILS"))
             kestrum::bench::printLargestMappings(15);
         QGuiApplication::quit();

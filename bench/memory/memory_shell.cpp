@@ -45,7 +45,8 @@ int main(int argc, char **argv)
 
     QTimer::singleShot(4000, &application, [&container] {
         const QString route = container.get<kestrum::AppRoute>().currentRoute();
-        std::printf("shell_rss_kb=%ld route=%s\n", kestrum::bench::residentKb(), qPrintable(route));
+        std::printf("shell_rss_kb=%ld shell_pss_kb=%ld route=%s\n", kestrum::bench::residentKb(),
+                    kestrum::bench::proportionalKb(), qPrintable(route));
         if (qEnvironmentVariableIsSet("KESTRUM_MEMORY_DETAILS"))
             kestrum::bench::printLargestMappings(15);
         QGuiApplication::quit();

@@ -27,6 +27,21 @@ inline long residentKb()
     return 0;
 }
 
+// Pss of /proc/self/smaps_rollup in kB (shared pages counted in part); 0
+// when it cannot be read.
+inline long proportionalKb()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = rollup.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("Pss:"))
+            return line.mid(4).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
 // Prints the `count` mappings (files, or [heap] and anonymous memory) that
 // hold the most resident memory, to stderr.
 inline void printLargestMappings(int count)

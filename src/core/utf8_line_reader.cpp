@@ -1,125 +1,112 @@
 #include "core/utf8_line_reader.h"
 
+#include <QChar>
+
+#include <cstring>
+
 namespace kestrum::core {
 
 namespace {
+
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
 bool isContinuation(char byte)
 {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
 }
 
-// The length of the sequence a lead byte opens (1 for ASCII and for bytes
-// that open none).
-int sequenceLength(char byte)
+// UTF-16 units of UTF-8 text, a character counted at its lead byte.
+qsizetype utf16Units(QByteArrayView text)
 {
-    const auto b = static_cast<unsigned char>(byte);
-    if ((b & 0xE0) == 0xC0)
-        return 2;
-    if ((b & 0xF0) == 0xE0)
-        return 3;
-    if ((b & 0xF8) == 0xF0)
-        return 4;
-    return 1;
+    qsizetype units = 0;
+    for (const char byte : text) {
+        const auto b = static_cast<unsigned char>(byte);
+        units += (b & 0xC0) != 0x80 ? 1 : 0; // one per character...
+        units += b >= 0xF0 ? 1 : 0; // ...two above U+FFFF
+    }
+    return units;
 }
+
+// The units counted for the character left unfinished at the end of the
+// text `held` + `rest`: its lead byte is among the last three.
+qsizetype unfinishedUnits(QByteArrayView held, QByteArrayView rest)
+{
+    for (qsizetype back = 1; back <= 3; ++back) {
+        const qsizetype at = rest.size() - back;
+        if (at < 0 && held.size() + at < 0)
+            break;
+        const auto b = static_cast<unsigned char>(at >= 0 ? rest[at] : held[held.size() + at]);
+        if (b >= 0xC0)
+            return b >= 0xF0 ? 2 : 1;
+    }
+    return 0;
+}
+
+// The first line end (LF or CR) in `text`, or -1.
+qsizetype lineEnd(QByteArrayView text)
+{
+    const char *begin = text.data();
+    const auto size = std::size_t(text.size());
+    const void *lf = std::memchr(begin, '\n', size);
+    const std::size_t before = lf ? std::size_t(static_cast<const char *>(lf) - begin) : size;
+    const void *cr = std::memchr(begin, '\r', before);
+    if (cr)
+        return static_cast<const char *>(cr) - begin;
+    return lf ? qsizetype(before) : -1;
+}
+
+// The character that begins at `at` when it is white space for QChar, and
+// its length in bytes; 0 when it is none.
+int spaceAt(const unsigned char *at, const unsigned char *end)
+{
+    const unsigned b = *at;
+    if (b < 0x80)
+        return b == ' ' || (b >= '\t' && b <= '\r') ? 1 : 0;
+    char32_t code = 0;
+    int length = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        code = b & 0x1F;
+        length = 2;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        code = b & 0x0F;
+        length = 3;
+    } else {
+        return 0; // four-byte characters are no white space
+    }
+    if (end - at < length)
+        return 0;
+    for (int i = 1; i < length; ++i) {
+        if (!isContinuation(char(at[i])))
+            return 0;
+        code = (code << 6) | (at[i] & 0x3F);
+    }
+    return QChar::isSpace(code) ? length : 0;
+}
+
 } // namespace
-
-void Utf8LineReader::trackUnfinishedSequence(QByteArrayView bytes)
-{
-    qsizetype from = 0;
-    if (m_sequenceMissing > 0) {
-        while (from < bytes.size() && m_sequenceMissing > 0 && isContinuation(bytes[from])) {
-            ++from;
-            --m_sequenceMissing;
-        }
-        if (from == bytes.size())
-            return;
-        m_sequenceMissing = 0;
-    }
-    // Look for a lead byte among the last (up to) four bytes.
-    for (qsizetype at = bytes.size() - 1; at >= from && at >= bytes.size() - 4; --at) {
-        if (isContinuation(bytes[at]))
-            continue;
-        const qsizetype present = bytes.size() - at;
-        const int length = sequenceLength(bytes[at]);
-        m_sequenceMissing = length > present ? int(length - present) : 0;
-        return;
-    }
-}
-
-QStringList Utf8LineReader::feed(QByteArrayView bytes)
-{
-    QStringList lines;
-    if (bytes.isEmpty() || m_tooLong)
-        return lines;
-    trackUnfinishedSequence(bytes);
-    const QString text = m_decoder.decode(bytes);
-
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    if (m_skipLf && size > 0) {
-        m_skipLf = false;
-        if (text.at(0) == QLatin1Char('\n'))
-            start = 1;
-    }
-    for (qsizetype i = start; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-            continue;
-        if (m_partial.size() + (i - start) > m_maxLineLength) {
-            m_tooLong = true;
-            m_partial.clear();
-            return lines;
-        }
-        m_partial.append(QStringView(text).sliced(start, i - start));
-        lines.append(std::exchange(m_partial, QString()));
-        if (c == QLatin1Char('\r')) {
-            if (i + 1 < size) {
-                if (text.at(i + 1) == QLatin1Char('\n'))
-                    ++i;
-            } else {
-                m_skipLf = true;
-            }
-        }
-        start = i + 1;
-    }
-    if (m_partial.size() + (size - start) > m_maxLineLength) {
-        m_tooLong = true;
-        m_partial.clear();
-        return lines;
-    }
-    m_partial.append(QStringView(text).sliced(start));
-    return lines;
-}
-
-std::optional<QString> Utf8LineReader::finish()
-{
-    // The decoder holds the bytes of a character that never finished.
-    if (m_sequenceMissing > 0)
-        m_partial.append(QChar(QChar::ReplacementCharacter));
-    std::optional<QString> last;
-    if (!m_partial.isEmpty())
-        last = m_partial;
-    reset();
-    return last;
-}
-
-void Utf8LineReader::reset()
-{
-    m_decoder.resetState();
-    m_partial.clear();
-    m_skipLf = false;
-    m_tooLong = false;
-    m_sequenceMissing = 0;
-}
 
 qsizetype Utf8Validator::check(QByteArrayView bytes)
 {
     if (m_failed)
         return 0;
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype size = bytes.size();
     // Where the character being read began; before 0 when in an earlier piece.
     qsizetype sequenceStart = m_missing > 0 ? -1 : 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
+    for (qsizetype i = 0; i < size; ++i) {
+        if (m_missing == 0) {
+            // Runs of ASCII, eight bytes a step.
+            while (i + 8 <= size) {
+                std::uint64_t word;
+                std::memcpy(&word, data + i, sizeof word);
+                if (word & 0x8080'8080'8080'8080ull)
+                    break;
+                i += 8;
+            }
+            if (i == size)
+                break;
+        }
+        const unsigned char b = data[i];
         if (m_missing > 0) {
             if (b < m_low || b > m_high) {
                 m_failed = true;
@@ -152,7 +139,131 @@ qsizetype Utf8Validator::check(QByteArrayView bytes)
             return i;
         }
     }
-    return bytes.size();
+    return size;
+}
+
+bool Utf8LineReader::fits(QByteArrayView held, QByteArrayView rest, bool unfinished) const
+{
+    // A UTF-16 unit takes at least one byte: only long lines are counted.
+    if (held.size() + rest.size() <= m_maxLineLength)
+        return true;
+    const qsizetype units = utf16Units(held) + utf16Units(rest) - (unfinished ? unfinishedUnits(held, rest) : 0);
+    return units <= m_maxLineLength;
+}
+
+void Utf8LineReader::fail(bool tooLong)
+{
+    m_failed = true;
+    m_tooLong = tooLong;
+    m_partial.clear();
+}
+
+bool Utf8LineReader::addLine(QByteArrayView rest)
+{
+    if (!fits(m_partial, rest, false)) {
+        fail(true);
+        return false;
+    }
+    if (m_partial.isEmpty()) {
+        m_lines.append(rest);
+        return true;
+    }
+    // The line began in an earlier piece: joined in a buffer of its own, so
+    // that the next unfinished line can be held meanwhile.
+    m_joined.swap(m_partial);
+    m_joined.append(rest);
+    m_partial.truncate(0);
+    m_lines.append(m_joined);
+    return true;
+}
+
+const QList<QByteArrayView> &Utf8LineReader::feed(QByteArrayView bytes)
+{
+    m_lines.clear();
+    if (isOver() || bytes.isEmpty())
+        return m_lines;
+    const qsizetype good = m_utf8.check(bytes);
+    QByteArrayView text = bytes.first(good);
+    if (m_atStart && !text.isEmpty()) {
+        // The bytes of a byte-order mark are held until it is whole, then dropped.
+        while (!text.isEmpty() && m_partial.size() < 3 && text.front() == kByteOrderMark[m_partial.size()]) {
+            m_partial.append(text.front());
+            text = text.sliced(1);
+        }
+        if (m_partial.size() == 3) {
+            m_partial.truncate(0);
+            m_atStart = false;
+        } else if (!text.isEmpty()) {
+            m_atStart = false; // not a mark: its bytes are text of the first line
+        }
+    }
+    if (m_skipLf && !text.isEmpty()) {
+        m_skipLf = false;
+        if (text.front() == '\n')
+            text = text.sliced(1);
+    }
+    for (qsizetype end = lineEnd(text); end >= 0; end = lineEnd(text)) {
+        if (!addLine(text.first(end)))
+            return m_lines;
+        if (text[end] == '\r') {
+            if (end + 1 < text.size()) {
+                if (text[end + 1] == '\n')
+                    ++end;
+            } else {
+                m_skipLf = true;
+            }
+        }
+        text = text.sliced(end + 1);
+    }
+    if (!fits(m_partial, text, m_utf8.insideCharacter())) {
+        fail(true);
+        return m_lines;
+    }
+    m_partial.append(text);
+    if (m_utf8.failed())
+        fail(false);
+    return m_lines;
+}
+
+const QList<QByteArrayView> &Utf8LineReader::finish()
+{
+    m_lines.clear();
+    if (isOver())
+        return m_lines;
+    m_finished = true;
+    if (m_utf8.insideCharacter()) {
+        fail(false);
+        return m_lines;
+    }
+    if (!m_partial.isEmpty()) {
+        m_joined.swap(m_partial);
+        m_partial.truncate(0);
+        m_lines.append(m_joined);
+    }
+    return m_lines;
+}
+
+QByteArrayView trimmedUtf8(QByteArrayView text)
+{
+    const auto *begin = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = begin + text.size();
+    while (begin < end) {
+        const int length = spaceAt(begin, end);
+        if (!length)
+            break;
+        begin += length;
+    }
+    while (begin < end) {
+        // Back to the lead byte of the last character.
+        const unsigned char *last = end - 1;
+        while (last > begin && end - last < 4 && isContinuation(char(*last)))
+            --last;
+        const int length = spaceAt(last, end);
+        if (!length || last + length != end)
+            break;
+        end = last;
+    }
+    return QByteArrayView(reinterpret_cast<const char *>(begin), end - begin);
 }
 
 std::optional<QString> dataLinePayload(QStringView line)

@@ -1,3 +1,4 @@
+#include "core/json.h"
 #include "core/utf8_line_reader.h"
 #include "harness/test_registry.h"
 
@@ -6,6 +7,20 @@
 using kestrum::core::Utf8LineReader;
 
 namespace {
+
+// The text of UTF-8 bytes; a byte-order mark at its start stays.
+QString text(QByteArrayView bytes)
+{
+    return kestrum::json::toQString(std::string_view(bytes.data(), size_t(bytes.size())));
+}
+
+QStringList texts(const QList<QByteArrayView> &lines)
+{
+    QStringList out;
+    for (const QByteArrayView line : lines)
+        out << text(line);
+    return out;
+}
 
 struct Outcome {
     QStringList lines;
@@ -18,11 +33,13 @@ Outcome readInPieces(const QByteArray &bytes, const QList<qsizetype> &cuts)
     Outcome outcome;
     qsizetype from = 0;
     for (qsizetype cut : cuts) {
-        outcome.lines += reader.feed(QByteArrayView(bytes).sliced(from, cut - from));
+        outcome.lines += texts(reader.feed(QByteArrayView(bytes).sliced(from, cut - from)));
         from = cut;
     }
-    outcome.lines += reader.feed(QByteArrayView(bytes).sliced(from));
-    outcome.last = reader.finish();
+    outcome.lines += texts(reader.feed(QByteArrayView(bytes).sliced(from)));
+    const QStringList last = texts(reader.finish());
+    if (!last.isEmpty())
+        outcome.last = last.first();
     return outcome;
 }
 
@@ -67,6 +84,11 @@ private slots:
         QTest::newRow("CR last") << QByteArray("line\r") << QStringList{QStringLiteral("line")} << QString();
         QTest::newRow("empty lines only") << QByteArray("\n\r\n\r") << QStringList{QString(), QString(), QString()}
                                           << QString();
+        // Only a byte-order mark at the very start is skipped.
+        QTest::newRow("byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "a\n\xEF\xBB\xBF")
+                                          << QStringList{QString(QChar(0xFEFF)) + u'a'} << QString(QChar(0xFEFF));
+        QTest::newRow("a character like a byte-order mark") << QByteArray("\xEF\xBB\x80\n")
+                                                            << QStringList{QString(QChar(0xFEC0))} << QString();
     }
 
     // Every way of cutting the bytes into one, two or three pieces gives the
@@ -100,39 +122,54 @@ private slots:
     void linesComeAsSoonAsTheyEnd()
     {
         Utf8LineReader reader;
-        QCOMPARE(reader.feed("data: a\r"), QStringList{QStringLiteral("data: a")});
+        QCOMPARE(texts(reader.feed("data: a\r")), QStringList{QStringLiteral("data: a")});
         QVERIFY(!reader.hasPartialLine());
         // The LF completes the CRLF: no empty line.
-        QCOMPARE(reader.feed("\ndata: b"), QStringList{});
+        QCOMPARE(texts(reader.feed("\ndata: b")), QStringList{});
         QVERIFY(reader.hasPartialLine());
-        QCOMPARE(reader.feed("\n"), QStringList{QStringLiteral("data: b")});
+        QCOMPARE(texts(reader.feed("\n")), QStringList{QStringLiteral("data: b")});
     }
 
-    void unfinishedCharacterAtTheEndIsReplaced()
+    // Bytes that are not UTF-8 end the stream, however they are cut: the
+    // lines before them come, the unfinished one and everything after do not.
+    void malformedBytesFailTheStream_data()
     {
-        Utf8LineReader reader;
-        const QByteArray korean = QStringLiteral("한").toUtf8();
-        QCOMPARE(reader.feed("ab" + korean.left(2)), QStringList{});
-        QCOMPARE(reader.finish(), std::optional(QStringLiteral("ab") + QChar(0xFFFD)));
-        // The reader starts over: nothing of the old stream is left.
-        const QStringList lines = reader.feed(korean.mid(2) + "x\n");
-        QCOMPARE(lines.size(), 1);
-        QVERIFY(lines.first().endsWith(QLatin1Char('x')));
-        QVERIFY(!lines.first().contains(QStringLiteral("한")));
-        QCOMPARE(reader.finish(), std::nullopt);
-
-        // The last of four bytes is missing.
-        reader.feed(QStringLiteral("끝😀").toUtf8().chopped(1));
-        QCOMPARE(reader.finish(), std::optional(QStringLiteral("끝") + QChar(0xFFFD)));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("invalid byte") << QByteArray("a\nb\xFF\nc\n") << QStringList{"a"};
+        QTest::newRow("stream ends inside a character") << QByteArray("a\nb\xED\x95") << QStringList{"a"};
+        QTest::newRow("last of four bytes missing") << QStringLiteral("끝\n😀").toUtf8().chopped(1)
+                                                    << QStringList{QStringLiteral("끝")};
     }
 
-    void resetForgetsHeldBytes()
+    void malformedBytesFailTheStream()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+            const Outcome outcome = readInPieces(bytes, {cut});
+            QCOMPARE(outcome.lines, lines);
+            QCOMPARE(outcome.last, std::nullopt);
+        }
+        Utf8LineReader reader;
+        reader.feed(bytes);
+        reader.finish();
+        QVERIFY(reader.hasFailed());
+        QVERIFY(reader.isOver());
+    }
+
+    // The reader of the lines ends the stream: nothing after that line is
+    // read, and bad bytes after it do not fail the stream.
+    void stopEndsTheStream()
     {
         Utf8LineReader reader;
-        reader.feed("half a line\r");
-        reader.feed(QStringLiteral("😀").toUtf8().left(3));
-        reader.reset();
-        QCOMPARE(reader.feed("\nnew\n"), (QStringList{QString(), QStringLiteral("new")}));
+        const QList<QByteArrayView> &lines = reader.feed("a\nend\nafter\n\xFF");
+        QCOMPARE(texts(lines), (QStringList{"a", "end", "after"}));
+        reader.stop();
+        QVERIFY(reader.isStopped());
+        QVERIFY(!reader.hasFailed());
+        QVERIFY(reader.feed("more\n").isEmpty());
+        QVERIFY(reader.finish().isEmpty());
     }
 
     // A line longer than the limit ends the stream wherever the pieces are
@@ -159,13 +196,11 @@ private slots:
         QFETCH(bool, tooLong);
         for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
             Utf8LineReader reader(8);
-            QStringList got = reader.feed(bytes.first(cut));
-            got += reader.feed(bytes.sliced(cut));
+            QStringList got = texts(reader.feed(bytes.first(cut)));
+            got += texts(reader.feed(bytes.sliced(cut)));
             QCOMPARE(reader.lineTooLong(), tooLong);
-            if (!tooLong) {
-                if (const std::optional<QString> last = reader.finish())
-                    got << *last;
-            }
+            QCOMPARE(reader.hasFailed(), tooLong);
+            got += texts(reader.finish());
             QCOMPARE(got, lines);
         }
     }
@@ -206,6 +241,27 @@ private slots:
             else
                 QCOMPARE(passed, expected);
         }
+    }
+
+    // Lines are trimmed as their text would be.
+    void trimmedLikeText_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("none") << QStringLiteral("data: x");
+        QTest::newRow("ASCII blanks") << QStringLiteral(" \t\v\f\r\ndata: x \t");
+        QTest::newRow("Unicode spaces") << QStringLiteral("\u00A0\u3000\u2028data: x\u0085\u2029\u205F\u1680");
+        QTest::newRow("only spaces") << QStringLiteral(" \u3000 ");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("byte-order mark is no space") << QStringLiteral("\uFEFF x \uFEFF");
+        QTest::newRow("zero-width space is no space") << QStringLiteral("\u200B x\u200B");
+        QTest::newRow("characters after a space") << QStringLiteral(" 한 😀 ");
+    }
+
+    void trimmedLikeText()
+    {
+        QFETCH(QString, line);
+        const QByteArray bytes = line.toUtf8();
+        QCOMPARE(text(kestrum::core::trimmedUtf8(bytes)), line.trimmed());
     }
 
     void dataLinePayload_data()

@@ -32,12 +32,16 @@ QCoro::Task<StreamRead> readEvents(QNetworkReply *reply, int stopAfter = -1)
 {
     StreamRead read;
     core::Utf8LineReader lines;
-    const auto take = [&] {
-        ++read.reads;
-        for (const QString &line : lines.feed(reply->readAll())) {
-            if (auto payload = core::dataLinePayload(line))
+    const auto collect = [&read](const QList<QByteArrayView> &completed) {
+        for (const QByteArrayView line : completed) {
+            if (auto payload = core::dataLinePayload(QString::fromUtf8(line)))
                 read.events << *payload;
         }
+    };
+    const auto take = [&] {
+        ++read.reads;
+        const QByteArray bytes = reply->readAll();
+        collect(lines.feed(bytes));
     };
     while (true) {
         if (reply->bytesAvailable() > 0) {
@@ -58,10 +62,8 @@ QCoro::Task<StreamRead> readEvents(QNetworkReply *reply, int stopAfter = -1)
     }
     read.error = reply->error();
     // An unfinished last line counts only when the answer ended properly.
-    if (auto last = lines.finish(); last && read.error == QNetworkReply::NoError) {
-        if (auto payload = core::dataLinePayload(*last))
-            read.events << *payload;
-    }
+    if (read.error == QNetworkReply::NoError)
+        collect(lines.finish());
     co_return read;
 }
 

@@ -98,8 +98,13 @@ void AgentBubbleState::setConversation(AgentConversationModel *conversation)
     disconnect(m_sessionChanged);
     disconnect(m_textRevealed);
     m_conversation = conversation;
+    m_decoded = false;
     if (conversation && conversation->session()) {
-        m_sessionChanged = connect(conversation->session(), &chat::AgentChatSession::changed, this, &AgentBubbleState::refresh);
+        m_sessionChanged = connect(conversation->session(), &chat::AgentChatSession::messageChanged, this,
+                                   [this](const QString &id) {
+            if (id.isEmpty() || id == m_messageId)
+                refresh();
+        });
         m_textRevealed = connect(conversation->session(), &chat::AgentChatSession::textRevealed, this,
                                  [this](const QString &id) {
             if (id == m_messageId)
@@ -117,6 +122,7 @@ void AgentBubbleState::setMessageId(const QString &id)
     if (m_messageId == id)
         return;
     m_messageId = id;
+    m_decoded = false;
     Q_EMIT messageIdChanged();
     refresh();
 }
@@ -126,19 +132,53 @@ QString AgentBubbleState::statusWord() const
     return chat::messageStatusWord(m_status);
 }
 
+bool AgentBubbleState::sameBlocks(const AgentMessageModel &message) const
+{
+    return m_decoded && message.isUser() == m_isUser && message.status == m_status && message.citations == m_citations
+        && message.metadata == m_decodedMetadata && message.fileAttachments == m_decodedAttachments;
+}
+
+void AgentBubbleState::setDisplayText(const QString &text)
+{
+    if (text == m_displayText)
+        return;
+    m_displayText = text;
+    Q_EMIT displayTextChanged();
+}
+
 void AgentBubbleState::refresh()
 {
     chat::AgentChatSession *session = m_conversation ? m_conversation->session() : nullptr;
     const AgentMessageModel *message = session ? session->controller().message(m_messageId) : nullptr;
     if (!message)
         return;
+    const QString shown = session->displayText(m_messageId);
+    std::optional<markup::CitationParseResult> split;
+    if (!message->isUser())
+        split = markup::CitationParser::parse(shown);
+    const QString &text = split ? split->displayText : shown;
+    // A streamed piece changes only the text: the other blocks stay as they
+    // are while the text stays empty or not empty.
+    if (sameBlocks(*message) && text.isEmpty() == m_displayText.isEmpty()) {
+        // The sources section at the answer's end names the chips' labels.
+        const bool labelsChanged = split && split->sources != m_sourceLabels;
+        if (labelsChanged)
+            m_sourceLabels = split->sources;
+        setDisplayText(text);
+        if (labelsChanged)
+            Q_EMIT changed();
+        return;
+    }
+    const bool textChanged = text != m_displayText;
+    m_displayText = text;
+    m_decoded = true;
+    m_decodedMetadata = message->metadata;
+    m_decodedAttachments = message->fileAttachments;
     m_isUser = message->isUser();
     m_status = message->status;
     m_citations = message->citations;
-    const QString shown = session->displayText(m_messageId);
     m_attachments.clear();
     if (m_isUser) {
-        m_displayText = shown;
         for (const json::Json &attachment : message->fileAttachments.value_or(QList<json::Json>())) {
             if (attachment.is_object())
                 m_attachments << attachmentTile(attachment);
@@ -146,11 +186,11 @@ void AgentBubbleState::refresh()
         m_parts = {};
         m_visible = {};
         Q_EMIT changed();
+        if (textChanged)
+            Q_EMIT displayTextChanged();
         return;
     }
-    const markup::CitationParseResult split = markup::CitationParser::parse(shown);
-    m_displayText = split.displayText;
-    m_sourceLabels = split.sources;
+    m_sourceLabels = split->sources;
     m_parts = AgentAnswerParts::decode(*message);
     m_visible = visibilityFor(m_status, m_displayText.isEmpty(), m_parts.hasTimelineContent());
     // A live answer opens its timeline; one loaded from history starts closed.
@@ -169,6 +209,8 @@ void AgentBubbleState::refresh()
     if (showFilenameCard())
         enrichCandidates();
     Q_EMIT changed();
+    if (textChanged)
+        Q_EMIT displayTextChanged();
 }
 
 void AgentBubbleState::followRun(const QString &key, const CodeExecutionBlock &run)

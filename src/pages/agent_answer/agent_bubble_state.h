@@ -1,7 +1,7 @@
 #pragma once
 
 // The state of one bubble of a desktop agent conversation: the message it
-// shows, decoded on every change of the conversation into what each block
+// shows, decoded on every change of that message into what each block
 // draws (the timeline of reasoning, tool calls and code runs, the filename
 // question, the answer text, the canvas card, the exported files, the
 // resolved source, the actions and the follow-ups), and what the person
@@ -35,7 +35,8 @@ class AgentBubbleState : public QObject, public core::ScopedState {
 
     Q_PROPERTY(bool isUser READ isUser NOTIFY changed)
     Q_PROPERTY(QString statusWord READ statusWord NOTIFY changed)
-    Q_PROPERTY(QString displayText READ displayText NOTIFY changed)
+    // A streamed piece changes only the text: it has a signal of its own.
+    Q_PROPERTY(QString displayText READ displayText NOTIFY displayTextChanged)
     Q_PROPERTY(QVariantList attachments READ attachments NOTIFY changed)
 
     Q_PROPERTY(bool showTimeline READ showTimeline NOTIFY changed)
@@ -146,6 +147,7 @@ Q_SIGNALS:
     void conversationChanged();
     void messageIdChanged();
     void changed();
+    void displayTextChanged();
     void copied(const QString &text);
     // The canvas card asks for the canvas panel: the canvas's id (empty when
     // it has none), title, content and the conversation.
@@ -171,6 +173,9 @@ protected:
 
 private:
     void refresh();
+    // Whether the blocks other than the text would decode as they did.
+    bool sameBlocks(const chat::AgentMessageModel &message) const;
+    void setDisplayText(const QString &text);
     void enrichCandidates();
     void showCandidateFolder(const QString &docId);
     QCoro::Task<void> previewCandidate(QString docId);
@@ -192,6 +197,10 @@ private:
     QVariantList m_attachments;
     QList<json::Json> m_citations;
     QMap<QString, QString> m_sourceLabels;
+    // What the blocks were decoded from (besides the status and citations).
+    bool m_decoded = false;
+    std::optional<json::Json> m_decodedMetadata;
+    std::optional<QList<json::Json>> m_decodedAttachments;
     AgentAnswerParts m_parts;
     BubbleVisibility m_visible;
 

@@ -6,6 +6,14 @@ namespace kestrum::chat {
 
 int AgentChatController::addListener(Listener listener)
 {
+    return addChangeListener([listener = std::move(listener)](const QString &) {
+        if (listener)
+            listener();
+    });
+}
+
+int AgentChatController::addChangeListener(ChangeListener listener)
+{
     const int handle = m_nextListener++;
     m_listeners.emplace_back(handle, std::move(listener));
     return handle;
@@ -16,15 +24,15 @@ void AgentChatController::removeListener(int handle)
     std::erase_if(m_listeners, [handle](const auto &entry) { return entry.first == handle; });
 }
 
-void AgentChatController::notify()
+void AgentChatController::notify(QString messageId)
 {
     // A listener may add or remove listeners: walk by index over the ones
     // present when the change happened.
     const size_t count = m_listeners.size();
     for (size_t i = 0; i < count && i < m_listeners.size(); ++i) {
-        const Listener listener = m_listeners[i].second;
+        const ChangeListener listener = m_listeners[i].second;
         if (listener)
-            listener();
+            listener(messageId);
     }
 }
 
@@ -87,7 +95,7 @@ void AgentChatController::updateMessage(const QString &id, MessageChange change)
         message.setMetadata(std::move(*change.metadata));
     if (change.citations)
         message.citations = std::move(*change.citations);
-    notify();
+    notify(id);
 }
 
 void AgentChatController::appendMessageContent(const QString &id, QStringView piece)
@@ -96,7 +104,7 @@ void AgentChatController::appendMessageContent(const QString &id, QStringView pi
     if (at < 0)
         return;
     m_messages[at].text.append(piece);
-    notify();
+    notify(id);
 }
 
 void AgentChatController::removeMessage(const QString &id)

@@ -31,6 +31,11 @@ struct MessageChange {
 class AgentChatController {
 public:
     using Listener = std::function<void()>;
+    // Told which message a change concerns: the id of the one message it
+    // changed (updateMessage, appendMessageContent, editMetadata), or an
+    // empty id when it may concern any (messages added, removed or
+    // replaced, the state).
+    using ChangeListener = std::function<void(const QString &messageId)>;
 
     AgentChatController() = default;
     AgentChatController(const AgentChatController &) = delete;
@@ -39,6 +44,7 @@ public:
     // Listeners run synchronously inside each change that notifies, in the
     // order they were added. The handle removes one again.
     int addListener(Listener listener);
+    int addChangeListener(ChangeListener listener);
     void removeListener(int handle);
 
     // The messages, oldest first.
@@ -56,6 +62,12 @@ public:
     void updateMessage(const QString &id, MessageChange change);
     // Appends `piece` to the message's text; notifies when it is held.
     void appendMessageContent(const QString &id, QStringView piece);
+    // Changes the message's metadata where it is, without copying it (a
+    // message without metadata starts from an empty object; one left empty
+    // has none), sets `status` when given and notifies, when the message is
+    // held. `edit(json::Json &metadata)` must not throw.
+    template <typename Edit>
+    void editMetadata(const QString &id, Edit &&edit, std::optional<MessageStatus> status = std::nullopt);
     // Drops the message; notifies when it was held.
     void removeMessage(const QString &id);
 
@@ -81,15 +93,32 @@ public:
 
 private:
     qsizetype indexOf(const QString &id) const;
-    void notify();
+    // Runs the listeners; `messageId` is the one message changed, if only
+    // one (a copy: a listener may drop the message it names).
+    void notify(QString messageId = QString());
 
     QList<AgentMessageModel> m_messages;
     QHash<QString, QString> m_canvasOwners;
     QHash<QString, QString> m_canvasTargets;
     QSet<QString> m_endedByError;
     AgentChatState m_state;
-    std::vector<std::pair<int, Listener>> m_listeners;
+    std::vector<std::pair<int, ChangeListener>> m_listeners;
     int m_nextListener = 1;
 };
+
+template <typename Edit>
+void AgentChatController::editMetadata(const QString &id, Edit &&edit, std::optional<MessageStatus> status)
+{
+    const qsizetype at = indexOf(id);
+    if (at < 0)
+        return;
+    AgentMessageModel &message = m_messages[at];
+    json::Json metadata = message.metadata ? std::move(*message.metadata) : json::Json::object();
+    edit(metadata);
+    if (status)
+        message.status = *status;
+    message.setMetadata(std::move(metadata));
+    notify(id);
+}
 
 } // namespace kestrum::chat

@@ -45,7 +45,10 @@ AgentChatSession::AgentChatSession(core::Container &container, QObject *parent)
                 },
                 [&container] { return container.clock().now(); })
 {
-    m_controller.addListener([this] { Q_EMIT changed(); });
+    m_controller.addChangeListener([this](const QString &messageId) {
+        Q_EMIT changed();
+        Q_EMIT messageChanged(messageId);
+    });
 }
 
 AgentChatSession::~AgentChatSession()
@@ -278,6 +281,7 @@ void AgentChatSession::finishWhenRevealed(const QString &messageId, MessageStatu
         m_controller.clearActiveCanvasTarget(messageId);
         // Told also when the status was final already (an error).
         Q_EMIT changed();
+        Q_EMIT messageChanged(messageId);
     };
     const auto buffer = m_buffers.constFind(messageId);
     if (buffer == m_buffers.cend())

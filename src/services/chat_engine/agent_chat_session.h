@@ -78,6 +78,9 @@ public:
 Q_SIGNALS:
     // The messages or the state changed.
     void changed();
+    // Right after changed(): the one message that changed, or an empty id
+    // when the change may concern any message.
+    void messageChanged(const QString &messageId);
     // More of a streaming answer's text is shown.
     void textRevealed(const QString &messageId);
     // The service named the conversation.

@@ -1,39 +1,94 @@
 #include "services/chat_engine/agent_sse_event.h"
 
+#include "core/json_value.h"
+#include "core/utf8_line_reader.h"
+
+#include <array>
+#include <string_view>
+
 namespace kestrum::chat {
 
-std::optional<AgentSseEvent> AgentSseEvent::parse(QStringView line)
+namespace {
+
+// The event types the handler knows, made into texts once: most events of
+// an answer are of a few types.
+QString typeText(std::string_view type)
 {
-    static constexpr QLatin1String kField("data:");
-    const QStringView trimmed = line.trimmed();
-    if (trimmed.isEmpty() || !trimmed.startsWith(kField))
+    static const std::array<std::pair<std::string_view, QString>, 19> known{{
+        {"text", QStringLiteral("text")},
+        {"status", QStringLiteral("status")},
+        {"reasoning", QStringLiteral("reasoning")},
+        {"tool_calls", QStringLiteral("tool_calls")},
+        {"citation_results", QStringLiteral("citation_results")},
+        {"conversation_title", QStringLiteral("conversation_title")},
+        {"filename_resolution", QStringLiteral("filename_resolution")},
+        {"canvas_start", QStringLiteral("canvas_start")},
+        {"canvas_delta", QStringLiteral("canvas_delta")},
+        {"canvas_finish", QStringLiteral("canvas_finish")},
+        {"follow_up_questions", QStringLiteral("follow_up_questions")},
+        {"file_export_document", QStringLiteral("file_export_document")},
+        {"code_execution", QStringLiteral("code_execution")},
+        {"sandbox_execution", QStringLiteral("sandbox_execution")},
+        {"file_export_start", QStringLiteral("file_export_start")},
+        {"file_export_ready", QStringLiteral("file_export_ready")},
+        {"error", QStringLiteral("error")},
+        {"__done__", AgentSseEvent::kDone},
+        {"unknown", AgentSseEvent::kUnknown},
+    }};
+    for (const auto &[bytes, text] : known) {
+        if (bytes == type)
+            return text;
+    }
+    return json::toQString(type);
+}
+
+} // namespace
+
+std::optional<AgentSseEvent> AgentSseEvent::parse(QByteArrayView line)
+{
+    const QByteArrayView trimmed = core::trimmedUtf8(line);
+    if (!trimmed.startsWith("data:"))
         return std::nullopt;
-    const QStringView payload = trimmed.sliced(kField.size()).trimmed();
-    if (payload == QLatin1String("[DONE]"))
+    const QByteArrayView payload = core::trimmedUtf8(trimmed.sliced(5));
+    if (payload == "[DONE]")
         return AgentSseEvent{kDone, std::nullopt};
     // Cheap refusal of what cannot be an object before the parser runs.
-    if (!payload.startsWith(QLatin1Char('{')))
+    if (!payload.startsWith('{'))
         return std::nullopt;
-    json::Json object;
+    std::optional<json::Document> document;
     try {
-        object = json::parse(payload.toString());
+        document = json::Document::parse(payload);
     } catch (const json::DecodeError &) {
         return std::nullopt;
     }
+    const json::Value object = document->root();
     if (!object.is_object())
         return std::nullopt;
+    // As a tree of the object holds it: the last of a repeated key counts.
+    std::optional<json::Value> type;
+    std::optional<json::Value> content;
+    for (const json::Member member : object.members()) {
+        if (member.key == "type")
+            type = member.value;
+        else if (member.key == "content")
+            content = member.value;
+    }
     AgentSseEvent event;
-    const auto type = object.find("type");
-    if (type == object.end() || type->is_null())
+    if (!type || type->is_null())
         event.type = kUnknown;
     else if (type->is_string())
-        event.type = json::toQString(type->get_ref<const std::string &>());
+        event.type = typeText(type->text());
     else
         return std::nullopt;
-    const auto content = object.find("content");
-    if (content != object.end())
-        event.content = std::move(*content);
+    if (content)
+        event.content = content->toJson();
     return event;
+}
+
+std::optional<AgentSseEvent> AgentSseEvent::parse(QStringView line)
+{
+    const QByteArray bytes = line.toUtf8();
+    return parse(QByteArrayView(bytes));
 }
 
 } // namespace kestrum::chat

@@ -4,6 +4,7 @@
 
 #include "core/json.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -18,11 +19,13 @@ struct AgentSseEvent {
     QString type;
     std::optional<json::Json> content;
 
-    // The event of one line, or none when the line is not an event. The line
-    // is trimmed; it must begin with "data:" (exact case); the payload after
-    // it, trimmed, is "[DONE]" (the end event, type "__done__") or a JSON
-    // object whose "type" is a text (absent or null: "unknown"). Comments
-    // (":..."), empty lines and everything else give none.
+    // The event of one line of UTF-8 text, or none when the line is not an
+    // event. The line is trimmed; it must begin with "data:" (exact case);
+    // the payload after it, trimmed, is "[DONE]" (the end event, type
+    // "__done__") or a JSON object whose "type" is a text (absent or null:
+    // "unknown"). Comments (":..."), empty lines and everything else give
+    // none. A key given twice counts with its last value.
+    static std::optional<AgentSseEvent> parse(QByteArrayView line);
     static std::optional<AgentSseEvent> parse(QStringView line);
 
     bool isDone() const { return type == kDone; }

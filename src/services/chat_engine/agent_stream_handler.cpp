@@ -56,38 +56,63 @@ const Json *objectContent(const Json *content)
     return content;
 }
 
-Json metadataOf(const AgentMessageModel &message)
+// The canvas object of the metadata, made an empty one when missing or no object.
+Json &canvasIn(Json &metadata)
 {
-    return message.metadata ? *message.metadata : Json::object();
+    Json &canvas = metadata[std::string(Key::canvas)];
+    if (!canvas.is_object())
+        canvas = Json::object();
+    return canvas;
 }
 
-// A copy of the list under `key` (a new list when missing or not a list).
-Json listOf(const Json &metadata, std::string_view key)
+// The canvas's "id" when it is a text.
+QString canvasIdOf(const Json &canvas)
 {
-    const auto it = metadata.find(key);
-    return it != metadata.end() && it->is_array() ? *it : Json::array();
+    const Json *id = member(canvas, "id");
+    return id && id->is_string() ? json::toQString(id->get_ref<const std::string &>()) : QString();
 }
 
-Json *findById(Json &list, const Json &id)
+// The list under `key`, made an empty list when missing or not a list.
+Json &listIn(Json &metadata, std::string_view key)
 {
-    for (Json &entry : list) {
+    Json &list = metadata[std::string(key)];
+    if (!list.is_array())
+        list = Json::array();
+    return list;
+}
+
+// The list under `key` of the message's metadata as listIn() would make it.
+const Json &listOf(const AgentMessageModel &message, std::string_view key)
+{
+    static const Json kNone = Json::array();
+    const Json *list = message.metadataValue(key);
+    return list && list->is_array() ? *list : kNone;
+}
+
+// Where in `list` the first object with this "id" is; -1 when none is.
+qsizetype indexById(const Json &list, const Json &id)
+{
+    for (qsizetype i = 0; i < qsizetype(list.size()); ++i) {
+        const Json &entry = list[size_t(i)];
         if (entry.is_object()) {
             const auto it = entry.find("id");
             if (it != entry.end() && *it == id)
-                return &entry;
+                return i;
         }
     }
-    return nullptr;
+    return -1;
 }
 
-// Marks the export named by `ready` as ready in metadata["fileExports"].
-void applyFileExportReady(Json &metadata, const Json &ready)
+// The message's metadata["fileExports"] with the export named by `ready`
+// marked as ready.
+Json readyExports(const AgentMessageModel &message, const Json &ready)
 {
-    Json exports = listOf(metadata, Key::fileExports);
+    Json exports = listOf(message, Key::fileExports);
     const std::optional<QString> id = textMember(ready, "id");
-    if (Json *entry = findById(exports, Json(json::toStd(id.value_or(QString())))))
-        *entry = FileExportInfo::fromJson(*entry).withReadyData(ready).toJson();
-    metadata[Key::fileExports] = std::move(exports);
+    const qsizetype at = indexById(exports, Json(json::toStd(id.value_or(QString()))));
+    if (at >= 0)
+        exports[size_t(at)] = FileExportInfo::fromJson(exports[size_t(at)]).withReadyData(ready).toJson();
+    return exports;
 }
 
 // The export result that a completed code_file_export call carries in a
@@ -175,26 +200,16 @@ const AgentMessageModel *AgentStreamHandler::writable(const QString &id) const
     return message && message->status != MessageStatus::error ? message : nullptr;
 }
 
-void AgentStreamHandler::setMetadata(const QString &id, const AgentMessageModel &message, std::string_view key,
-                                     Json value)
+void AgentStreamHandler::setMetadata(const QString &id, std::string_view key, Json value)
 {
-    Json metadata = metadataOf(message);
-    metadata[std::string(key)] = std::move(value);
-    writeMetadata(id, std::move(metadata));
+    m_controller.editMetadata(id, [&](Json &metadata) { metadata[std::string(key)] = std::move(value); });
     updated(id);
 }
 
-void AgentStreamHandler::appendMetadata(const QString &id, const AgentMessageModel &message, std::string_view key,
-                                        Json item)
+void AgentStreamHandler::appendMetadata(const QString &id, std::string_view key, Json item)
 {
-    Json list = listOf(metadataOf(message), key);
-    list.push_back(std::move(item));
-    setMetadata(id, message, key, std::move(list));
-}
-
-void AgentStreamHandler::writeMetadata(const QString &id, Json metadata, std::optional<MessageStatus> status)
-{
-    m_controller.updateMessage(id, MessageChange{std::nullopt, status, std::move(metadata), std::nullopt});
+    m_controller.editMetadata(id, [&](Json &metadata) { listIn(metadata, key).push_back(std::move(item)); });
+    updated(id);
 }
 
 void AgentStreamHandler::updated(const QString &id)
@@ -301,15 +316,9 @@ void AgentStreamHandler::onText(const Json *content, const QString &id)
 
 void AgentStreamHandler::onReasoning(const Json *content, const QString &id)
 {
-    const AgentMessageModel *message = writable(id);
-    if (!message)
+    if (!writable(id))
         return;
-    Json metadata = metadataOf(*message);
-    Json reasoning = listOf(metadata, Key::reasoning);
-    reasoning.push_back(json::toStd(asText(content)));
-    metadata[Key::reasoning] = std::move(reasoning);
-    writeMetadata(id, std::move(metadata));
-    updated(id);
+    appendMetadata(id, Key::reasoning, json::toStd(asText(content)));
 }
 
 void AgentStreamHandler::onToolCalls(const Json *content, const QString &id)
@@ -318,31 +327,39 @@ void AgentStreamHandler::onToolCalls(const Json *content, const QString &id)
     const AgentMessageModel *message = writable(id);
     if (!message || !call)
         return;
-    Json metadata = metadataOf(*message);
-    Json calls = listOf(metadata, Key::toolCalls);
-    const Json *callId = member(*call, "id");
-    if (callId && callId->is_string()) {
-        if (Json *entry = findById(calls, *callId)) {
-            for (auto it = call->begin(); it != call->end(); ++it)
-                (*entry)[it.key()] = it.value();
-            (*entry)["updatedAt"] = json::toStd(stamp());
-        } else {
-            Json added = *call;
-            added["createdAt"] = json::toStd(stamp());
-            calls.push_back(std::move(added));
-        }
-    }
-    metadata[Key::toolCalls] = std::move(calls);
-
+    // A completed file export marks its file as ready; read first, as it may
+    // drop the event.
+    std::optional<Json> exports;
     const Json *name = member(*call, "name");
     const Json *status = member(*call, "status");
     if (name && *name == "code_file_export" && status && *status == "completed") {
         const Json *result = member(*call, "result");
         const QString resultText = result && result->is_string() ? json::toQString(result->get_ref<const std::string &>()) : QString();
         if (const std::optional<Json> ready = exportMarker(resultText))
-            applyFileExportReady(metadata, *ready);
+            exports = readyExports(*message, *ready);
     }
-    writeMetadata(id, std::move(metadata), MessageStatus::searching);
+    const Json *callId = member(*call, "id");
+    const bool known = callId && callId->is_string();
+    const qsizetype at = known ? indexById(listOf(*message, Key::toolCalls), *callId) : -1;
+    const std::string now = known ? json::toStd(stamp()) : std::string();
+    m_controller.editMetadata(
+        id,
+        [&](Json &metadata) {
+            Json &calls = listIn(metadata, Key::toolCalls);
+            if (at >= 0) {
+                Json &entry = calls[size_t(at)];
+                for (auto it = call->begin(); it != call->end(); ++it)
+                    entry[it.key()] = it.value();
+                entry["updatedAt"] = now;
+            } else if (known) {
+                Json added = *call;
+                added["createdAt"] = now;
+                calls.push_back(std::move(added));
+            }
+            if (exports)
+                metadata[Key::fileExports] = std::move(*exports);
+        },
+        MessageStatus::searching);
     updated(id);
 }
 
@@ -374,7 +391,7 @@ void AgentStreamHandler::onFilenameResolution(const Json *content, const QString
     const AgentMessageModel *message = writable(id);
     if (!message)
         return;
-    setMetadata(id, *message, Key::filenameResolution, *resolution);
+    setMetadata(id, Key::filenameResolution, *resolution);
 }
 
 void AgentStreamHandler::onFollowUps(const Json *content, const QString &id)
@@ -386,16 +403,15 @@ void AgentStreamHandler::onFollowUps(const Json *content, const QString &id)
     const Json *questions = member(*followUps, "questions");
     if (!questions || !questions->is_array())
         return;
-    setMetadata(id, *message, Key::followUpQuestions, *questions);
+    setMetadata(id, Key::followUpQuestions, *questions);
 }
 
 void AgentStreamHandler::onFileExportDocument(const Json *content, const QString &id)
 {
     const Json *document = objectContent(content);
-    const AgentMessageModel *message = writable(id);
-    if (!message || !document)
+    if (!writable(id) || !document)
         return;
-    appendMetadata(id, *message, Key::fileExportDocuments, *document);
+    appendMetadata(id, Key::fileExportDocuments, *document);
 }
 
 void AgentStreamHandler::onCodeExecution(const Json *content, const QString &id)
@@ -412,28 +428,32 @@ void AgentStreamHandler::onCodeExecution(const Json *content, const QString &id)
     const AgentMessageModel *message = writable(id);
     if (!message)
         return;
-    Json metadata = metadataOf(*message);
-    Json runs = listOf(metadata, Key::codeExecutions);
-    if (Json *entry = findById(runs, Json(json::toStd(runId)))) {
-        CodeExecutionBlock block = CodeExecutionBlock::fromJson(*entry);
+    const Json &runs = listOf(*message, Key::codeExecutions);
+    const qsizetype at = indexById(runs, Json(json::toStd(runId)));
+    CodeExecutionBlock block;
+    if (at >= 0) {
+        block = CodeExecutionBlock::fromJson(runs[size_t(at)]);
         block.status = codeStatus(word);
         if (word == QLatin1String("pending") && !code.isEmpty())
             block.code = code;
         else
             block.code += code;
         output.applyTo(block);
-        *entry = block.toJson();
     } else {
-        CodeExecutionBlock block;
         block.id = runId;
         block.status = codeStatus(word);
         block.sandboxStatus = SandboxStatus::idle;
         block.code = code;
         block.language = language.value_or(QStringLiteral("python"));
-        runs.push_back(block.toJson());
     }
-    metadata[Key::codeExecutions] = std::move(runs);
-    writeMetadata(id, std::move(metadata));
+    Json run = block.toJson();
+    m_controller.editMetadata(id, [&](Json &metadata) {
+        Json &list = listIn(metadata, Key::codeExecutions);
+        if (at >= 0)
+            list[size_t(at)] = std::move(run);
+        else
+            list.push_back(std::move(run));
+    });
     updated(id);
 }
 
@@ -449,20 +469,24 @@ void AgentStreamHandler::onSandboxExecution(const Json *content, const QString &
     const AgentMessageModel *message = writable(id);
     if (!message)
         return;
-    Json metadata = metadataOf(*message);
-    Json runs = listOf(metadata, Key::codeExecutions);
-    if (Json *entry = findById(runs, Json(json::toStd(runId)))) {
-        CodeExecutionBlock block = CodeExecutionBlock::fromJson(*entry);
+    const Json &runs = listOf(*message, Key::codeExecutions);
+    const qsizetype at = indexById(runs, Json(json::toStd(runId)));
+    std::optional<Json> run;
+    if (at >= 0) {
+        CodeExecutionBlock block = CodeExecutionBlock::fromJson(runs[size_t(at)]);
         block.sandboxStatus = sandboxStatus(word);
         if (block.sandboxStatus == SandboxStatus::done)
             block.status = CodeExecutionStatus::done;
         else if (block.sandboxStatus == SandboxStatus::error)
             block.status = CodeExecutionStatus::error;
         output.applyTo(block);
-        *entry = block.toJson();
+        run = block.toJson();
     }
-    metadata[Key::codeExecutions] = std::move(runs);
-    writeMetadata(id, std::move(metadata));
+    m_controller.editMetadata(id, [&](Json &metadata) {
+        Json &list = listIn(metadata, Key::codeExecutions);
+        if (run)
+            list[size_t(at)] = std::move(*run);
+    });
     updated(id);
 }
 
@@ -470,11 +494,10 @@ void AgentStreamHandler::onFileExportStart(const Json *content, const QString &i
 {
     static const Json kEmpty = Json::object();
     const Json &start = content ? *objectContent(content) : kEmpty;
-    const AgentMessageModel *message = writable(id);
-    if (!message)
+    if (!writable(id))
         return;
     const FileExportInfo info = FileExportInfo::fromFileExportStart(start);
-    appendMetadata(id, *message, Key::fileExports, info.toJson());
+    appendMetadata(id, Key::fileExports, info.toJson());
 }
 
 void AgentStreamHandler::onFileExportReady(const Json *content, const QString &id)
@@ -484,10 +507,7 @@ void AgentStreamHandler::onFileExportReady(const Json *content, const QString &i
     const AgentMessageModel *message = writable(id);
     if (!message)
         return;
-    Json metadata = metadataOf(*message);
-    applyFileExportReady(metadata, ready);
-    writeMetadata(id, std::move(metadata));
-    updated(id);
+    setMetadata(id, Key::fileExports, readyExports(*message, ready));
 }
 
 void AgentStreamHandler::onCanvasStart(const Json *content, const QString &id)
@@ -510,15 +530,13 @@ void AgentStreamHandler::onCanvasStart(const Json *content, const QString &id)
     const AgentMessageModel *target = m_controller.message(owner);
     if (!target)
         return;
-    Json metadata = metadataOf(*target);
-    metadata[Key::canvas] = {{"id", json::toStd(canvasId)},
-                             {"title", json::toStd(title)},
-                             {"kind", json::toStd(kind)},
-                             {"delta", ""},
-                             {"finished", false},
-                             {"update", update}};
-    writeMetadata(owner, std::move(metadata));
-    updated(owner);
+    setMetadata(owner, Key::canvas,
+                Json{{"id", json::toStd(canvasId)},
+                     {"title", json::toStd(title)},
+                     {"kind", json::toStd(kind)},
+                     {"delta", ""},
+                     {"finished", false},
+                     {"update", update}});
     m_controller.registerCanvasLocation(canvasId, owner);
     m_controller.setActiveCanvasTarget(id, owner);
     if (m_canvas)
@@ -534,16 +552,15 @@ void AgentStreamHandler::onCanvasDelta(const Json *content, const QString &id)
     if (!message)
         return;
     const QString piece = asText(content);
-    Json metadata = metadataOf(*message);
-    Json canvas = metadata.contains(Key::canvas) && metadata[Key::canvas].is_object() ? metadata[Key::canvas] : Json::object();
-    const Json *delta = member(canvas, "delta");
-    std::string text = delta && delta->is_string() ? delta->get<std::string>() : std::string();
-    text += json::toStd(piece);
-    canvas["delta"] = std::move(text);
-    const Json *canvasId = member(canvas, "id");
-    metadata[Key::canvas] = std::move(canvas);
-    const QString sinkId = canvasId && canvasId->is_string() ? json::toQString(canvasId->get<std::string>()) : QString();
-    writeMetadata(*target, std::move(metadata));
+    QString sinkId;
+    m_controller.editMetadata(*target, [&](Json &metadata) {
+        Json &canvas = canvasIn(metadata);
+        Json &delta = canvas["delta"];
+        if (!delta.is_string())
+            delta = std::string();
+        delta.get_ref<std::string &>() += json::toStd(piece);
+        sinkId = canvasIdOf(canvas);
+    });
     updated(*target);
     if (m_canvas)
         m_canvas->canvasDelta(sinkId, piece);
@@ -557,13 +574,12 @@ void AgentStreamHandler::onCanvasFinish(const QString &id)
     const AgentMessageModel *message = m_controller.message(*target);
     if (!message)
         return;
-    Json metadata = metadataOf(*message);
-    Json canvas = metadata.contains(Key::canvas) && metadata[Key::canvas].is_object() ? metadata[Key::canvas] : Json::object();
-    canvas["finished"] = true;
-    const Json *canvasId = member(canvas, "id");
-    const QString sinkId = canvasId && canvasId->is_string() ? json::toQString(canvasId->get<std::string>()) : QString();
-    metadata[Key::canvas] = std::move(canvas);
-    writeMetadata(*target, std::move(metadata));
+    QString sinkId;
+    m_controller.editMetadata(*target, [&](Json &metadata) {
+        Json &canvas = canvasIn(metadata);
+        canvas["finished"] = true;
+        sinkId = canvasIdOf(canvas);
+    });
     updated(*target);
     m_controller.clearActiveCanvasTarget(id);
     if (m_canvas)

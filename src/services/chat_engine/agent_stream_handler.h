@@ -67,11 +67,10 @@ private:
 
     // The message when it is held and its answer is not over with an error.
     const AgentMessageModel *writable(const QString &id) const;
-    void writeMetadata(const QString &id, json::Json metadata, std::optional<MessageStatus> status = std::nullopt);
     // Sets one key of the message's metadata, or appends to the list under it,
     // and reports the message as updated.
-    void setMetadata(const QString &id, const AgentMessageModel &message, std::string_view key, json::Json value);
-    void appendMetadata(const QString &id, const AgentMessageModel &message, std::string_view key, json::Json item);
+    void setMetadata(const QString &id, std::string_view key, json::Json value);
+    void appendMetadata(const QString &id, std::string_view key, json::Json item);
     void updated(const QString &id);
     QString stamp() const;
 

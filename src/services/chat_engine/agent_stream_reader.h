@@ -3,13 +3,13 @@
 // Turns the bytes of an agent answer into its events, piece by piece as the
 // network delivers them.
 //
-// The bytes are read as strict UTF-8: a character split between two pieces
-// is joined, and a malformed sequence fails the stream (the events of the
-// lines completed before it still come). Lines end at LF, CRLF or a lone CR,
-// also when the line end is split between two pieces; a last line without
-// a line end counts when the body ends. Each line goes through
-// AgentSseEvent::parse. The end line "[DONE]" is handed out as its event and
-// ends the reading: nothing after it is read.
+// The bytes are read as strict UTF-8 by core::Utf8LineReader: a character
+// split between two pieces is joined, and a malformed sequence fails the
+// stream (the events of the lines completed before it still come). Lines
+// end at LF, CRLF or a lone CR, also when the line end is split between two
+// pieces; a last line without a line end counts when the body ends. Each
+// line goes through AgentSseEvent::parse. The end line "[DONE]" is handed
+// out as its event and ends the reading: nothing after it is read.
 
 #include "core/utf8_line_reader.h"
 #include "services/chat_engine/agent_sse_event.h"
@@ -37,16 +37,13 @@ public:
     // The body ended: reads its last line.
     Step finish();
 
-    bool isDone() const { return m_done; }
-    bool hasFailed() const { return m_failed; }
+    bool isDone() const { return m_lines.isStopped(); }
+    bool hasFailed() const { return m_lines.hasFailed(); }
 
 private:
-    void read(const QStringList &lines, Step &step);
+    Step read(const QList<QByteArrayView> &lines);
 
-    core::Utf8Validator m_utf8;
     core::Utf8LineReader m_lines;
-    bool m_done = false;
-    bool m_failed = false;
 };
 
 } // namespace kestrum::chat

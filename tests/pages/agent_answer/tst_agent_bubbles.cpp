@@ -384,6 +384,35 @@ private Q_SLOTS:
         QVERIFY(!card.canConfirm());
     }
 
+    // An answer streaming below others changes only its own bubble: the
+    // bubbles above hear nothing of its pieces and reveal ticks (only that
+    // a send runs, for their follow-ups), and each bubble made only the
+    // blocks of its own kind.
+    void streamingTouchesOnlyItsBubble()
+    {
+        BubbleScene scene;
+        QVERIFY(scene.load());
+        QVERIFY(scene.ask(QStringLiteral("Show me every block")));
+        scene.revealAll();
+        QVERIFY(scene.allNamed(0, QStringLiteral("agentAnswerText")).isEmpty());
+        QVERIFY(scene.allNamed(1, QStringLiteral("userText")).isEmpty());
+        QSignalSpy sending(scene.conversation.get(), &AgentConversationModel::sendingChanged);
+        std::vector<std::unique_ptr<QSignalSpy>> changed;
+        std::vector<std::unique_ptr<QSignalSpy>> texts;
+        for (int row : {0, 1}) {
+            changed.push_back(std::make_unique<QSignalSpy>(scene.bubble(row), &AgentBubbleState::changed));
+            texts.push_back(std::make_unique<QSignalSpy>(scene.bubble(row), &AgentBubbleState::displayTextChanged));
+        }
+
+        QVERIFY(scene.ask(QStringLiteral("Show me every block")));
+        scene.revealAll();
+        QVERIFY(scene.bubble(3) && !scene.bubble(3)->displayText().isEmpty());
+        for (size_t i = 0; i < changed.size(); ++i) {
+            QCOMPARE(changed[i]->size(), sending.size());
+            QCOMPARE(texts[i]->size(), 0);
+        }
+    }
+
     // A candidate without a document can be neither picked nor confirmed: a
     // tap on it marks no row, least of all every other row without one.
     void candidatesWithoutDocumentStayUnpicked()

@@ -54,14 +54,15 @@ QCoro::Task<Read> readAll(api::ByteChunkStream stream, std::function<void(api::B
 QStringList payloads(const QByteArray &bytes)
 {
     core::Utf8LineReader reader;
-    QStringList lines = reader.feed(bytes);
-    if (auto last = reader.finish())
-        lines << *last;
     QStringList out;
-    for (const QString &line : lines) {
-        if (auto payload = core::dataLinePayload(line))
-            out << *payload;
-    }
+    const auto take = [&out](const QList<QByteArrayView> &lines) {
+        for (const QByteArrayView line : lines) {
+            if (auto payload = core::dataLinePayload(QString::fromUtf8(line)))
+                out << *payload;
+        }
+    };
+    take(reader.feed(bytes));
+    take(reader.finish());
     return out;
 }
 

@@ -126,6 +126,11 @@ private Q_SLOTS:
             << QStringLiteral(R"({"fileExports":[{"id":"f1","fileName":"","mimeType":"","documentId":"","slides":[],"isReady":false}],)"
                               R"("toolCalls":[{"id":"t9","name":"code_file_export","status":"completed","result":"<!-- CODE_FILE_EXPORT_RESULT {nope} -->",)"
                               R"("createdAt":"2026-03-01T09:00:00.005"}]})");
+        // The call is dropped whole: its marker names no export.
+        QTest::newRow("export marker with an id that is no text")
+            << QStringList{R"({"type":"file_export_start","content":{"id":"f1"}})",
+                           "{\"type\":\"tool_calls\",\"content\":{\"id\":\"t9\",\"name\":\"code_file_export\",\"status\":\"completed\",\"result\":\"<!-- CODE_FILE_EXPORT_RESULT {\\\"id\\\":5} -->\"}}"}
+            << QStringLiteral(R"({"fileExports":[{"id":"f1","fileName":"","mimeType":"","documentId":"","slides":[],"isReady":false}]})");
         QTest::newRow("unknown type") << QStringList{R"({"type":"mystery","content":{}})", R"({"content":"x"})"} << QStringLiteral("none");
     }
 

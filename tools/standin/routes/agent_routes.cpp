@@ -1,6 +1,7 @@
 #include "routes/access.h"
 #include "routes/agent_scripts.h"
 #include "routes/answer_stream.h"
+#include "routes/paging.h"
 #include "routes/route_helpers.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -16,24 +17,13 @@ using helpers::nowIso;
 using helpers::textOf;
 
 
-// The agent list's paging block: page, take, total, pageCount, prev, next.
-Json agentPage(const Json &items, int page, int take)
+// The agent list's paging block: page, take, total, prev, next and the
+// page count.
+Json agentPage(const Json &items, qint64 page, qint64 take)
 {
-    Json data = Json::array();
-    const int total = int(items.size());
-    const int from = (page - 1) * take;
-    for (int i = std::max(from, 0); i < total && i < from + take; ++i)
-        data.push_back(items[size_t(i)]);
-    const int pageCount = std::max(1, (total + take - 1) / std::max(take, 1));
-    return {{"data", data},
-            {"meta",
-             {{"page", page},
-              {"take", take},
-              {"total", total},
-              {"pageCount", pageCount},
-              {"prev", page > 1 ? Json(page - 1) : Json(nullptr)},
-              {"next", page < pageCount ? Json(page + 1) : Json(nullptr)}}},
-            {"status", true}};
+    Json meta = paging::meta(page, take, qint64(items.size()));
+    meta["pageCount"] = std::max<qint64>(1, (qint64(items.size()) + take - 1) / std::max<qint64>(take, 1));
+    return {{"data", paging::slice(items, page, take)}, {"meta", meta}, {"status", true}};
 }
 
 Response agentNotFound()
@@ -136,8 +126,8 @@ static void registerAgentRoutes(Server &server)
                 continue;
             matching.push_back(item);
         }
-        return Response::json(agentPage(matching, queryInt(request, QStringLiteral("page"), 1),
-                                        queryInt(request, QStringLiteral("take"), 100)));
+        return Response::json(agentPage(matching, paging::number(request, QStringLiteral("page"), 1),
+                                        paging::number(request, QStringLiteral("take"), 100)));
     });
 
     serve(server, "POST", QStringLiteral("/v1/agent"), Access::Member,
@@ -203,8 +193,8 @@ static void registerAgentRoutes(Server &server)
         if (!findById(agent["agents"], id))
             return agentNotFound();
         const Json members = agent["members"].contains(id) ? agent["members"][id] : Json::array();
-        Json page = agentPage(members, queryInt(request, QStringLiteral("page"), 1),
-                              queryInt(request, QStringLiteral("take"), 20));
+        Json page = agentPage(members, paging::number(request, QStringLiteral("page"), 1),
+                              paging::number(request, QStringLiteral("take"), 20));
         page.erase("status");
         return Response::json(page);
     });
@@ -300,15 +290,10 @@ static void registerAgentRoutes(Server &server)
         if (!conversations.contains(id))
             return Response::error(404, QStringLiteral("Conversation not found"));
         Json detail = conversations[id];
-        const int page = queryInt(request, QStringLiteral("page"), 1);
-        const int take = queryInt(request, QStringLiteral("take"), 0);
-        if (take > 0) {
-            Json messages = Json::array();
-            const Json &all = detail["messages"];
-            for (int i = (page - 1) * take; i >= 0 && i < int(all.size()) && i < page * take; ++i)
-                messages.push_back(all[size_t(i)]);
-            detail["messages"] = messages;
-        }
+        const qint64 page = paging::number(request, QStringLiteral("page"), 1);
+        const qint64 take = paging::number(request, QStringLiteral("take"), 0);
+        if (take > 0)
+            detail["messages"] = paging::slice(detail["messages"], page, take);
         return Response::json({{"data", detail}, {"status", true}});
     });
 

@@ -54,11 +54,4 @@ Response answerStream(const QList<Json> &events, const Json &options)
     return Response::streamed(pieces, {intOption(options, "delayMs", 0), intOption(options, "dropAfter", -1)});
 }
 
-int queryInt(const Request &request, const QString &key, int fallback)
-{
-    bool ok = false;
-    const int value = request.queryValue(key).toInt(&ok);
-    return ok ? value : fallback;
-}
-
 } // namespace kestrum::standin

@@ -18,7 +18,4 @@ namespace kestrum::standin {
 //   "withoutDone": true    end the body without the "[DONE]" line
 Response answerStream(const QList<Json> &events, const Json &options);
 
-// The integer under `key` of a request's query, or `fallback`.
-int queryInt(const Request &request, const QString &key, int fallback);
-
 } // namespace kestrum::standin

@@ -1,5 +1,6 @@
 #include "routes/access.h"
 #include "routes/answer_stream.h"
+#include "routes/paging.h"
 #include "routes/route_helpers.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -14,21 +15,10 @@ using helpers::findById;
 using helpers::nowIso;
 using helpers::textOf;
 
-Json pageOf(const Json &items, int page, int take)
+// One page of `items` with its "meta" object.
+Json pageOf(const Json &items, qint64 page, qint64 take)
 {
-    Json data = Json::array();
-    const int total = int(items.size());
-    const int from = (page - 1) * take;
-    for (int i = std::max(from, 0); i < total && i < from + take; ++i)
-        data.push_back(items[size_t(i)]);
-    const bool hasNext = from + take < total;
-    return {{"data", data},
-            {"meta",
-             {{"page", page},
-              {"take", take},
-              {"total", total},
-              {"prev", page > 1 ? Json(page - 1) : Json(nullptr)},
-              {"next", hasNext ? Json(page + 1) : Json(nullptr)}}}};
+    return {{"data", paging::slice(items, page, take)}, {"meta", paging::meta(page, take, qint64(items.size()))}};
 }
 
 // Keeps a sent prompt and its answer with the conversation's messages, the
@@ -131,8 +121,8 @@ static void registerChatRoutes(Server &server)
             if (keyword.isEmpty() || title.contains(keyword, Qt::CaseInsensitive))
                 matching.push_back(conversation);
         }
-        return Response::json(pageOf(matching, queryInt(request, QStringLiteral("page"), 1),
-                                     queryInt(request, QStringLiteral("take"), 10)));
+        return Response::json(pageOf(matching, paging::number(request, QStringLiteral("page"), 1),
+                                     paging::number(request, QStringLiteral("take"), 10)));
     });
 
     serve(server, "GET", QStringLiteral("/v1/conversation/list-message"), Access::Member,
@@ -141,8 +131,8 @@ static void registerChatRoutes(Server &server)
         const std::string id = request.queryValue(QStringLiteral("conversationId")).toStdString();
         if (!messages.contains(id))
             return Response::error(404, QStringLiteral("Conversation not found"));
-        return Response::json(pageOf(messages[id], queryInt(request, QStringLiteral("page"), 1),
-                                     queryInt(request, QStringLiteral("take"), 20)));
+        return Response::json(pageOf(messages[id], paging::number(request, QStringLiteral("page"), 1),
+                                     paging::number(request, QStringLiteral("take"), 20)));
     });
 
     serve(server, "PUT", QStringLiteral("/v1/conversation/:id"), Access::Member,

@@ -1,6 +1,8 @@
 // The destination views and the popup are components that StackView and
 // Loader create; they are not bound (Qt 6.4 refuses bound components made
-// elsewhere), so they reach the shell's ids through the context.
+// elsewhere), so they reach the shell's ids through the context. The views
+// other than the home are named by their files, so that their types load
+// only when they first show.
 // qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
@@ -18,7 +20,11 @@ Rectangle {
     color: Theme.colors.white
 
     // The views of the destinations, in DesktopNavigationDestination order.
-    readonly property list<Component> views: [homeView, chatView, canvasView, driveView, agentsView, settingsView]
+    readonly property var views: [homeView, Qt.resolvedUrl("../pages/chat/DesktopChatScreen.qml"),
+        Qt.resolvedUrl("../pages/canvas/DesktopCanvasContent.qml"),
+        Qt.resolvedUrl("../pages/knowledge/DesktopKnowledgeContent.qml"),
+        Qt.resolvedUrl("../pages/agent/DesktopAgentScreen.qml"),
+        Qt.resolvedUrl("../pages/setting/DesktopSettingsContent.qml")]
 
     DesktopSidebarState {
         id: shellState
@@ -68,28 +74,6 @@ Rectangle {
     Component {
         id: homeView
         DesktopHomeContent {}
-    }
-    Component {
-        id: chatView
-        DesktopChatScreen {
-            selectedConversationId: DesktopNavigationProvider.state.selectedConversationId
-        }
-    }
-    Component {
-        id: canvasView
-        DesktopCanvasContent {}
-    }
-    Component {
-        id: driveView
-        DesktopKnowledgeContent {}
-    }
-    Component {
-        id: agentsView
-        DesktopAgentScreen {}
-    }
-    Component {
-        id: settingsView
-        DesktopSettingsContent {}
     }
 
     // The window-filling layer: a tap anywhere outside the popup closes it.

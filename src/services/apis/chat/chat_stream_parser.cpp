@@ -4,18 +4,17 @@ namespace kestrum::api {
 
 using models::StreamingResponse;
 
-std::optional<StreamingResponse> ChatStreamParser::parseLine(QStringView line, bool &done)
+std::optional<StreamingResponse> ChatStreamParser::parseLine(QByteArrayView line, bool &done)
 {
-    static constexpr QLatin1String kMarker("data: ");
-    if (!line.startsWith(kMarker))
+    if (!line.startsWith("data: "))
         return std::nullopt;
-    const QString text = line.sliced(kMarker.size()).trimmed().toString();
-    if (text == QLatin1String("[DONE]")) {
+    const QByteArrayView text = core::trimmedUtf8(line.sliced(6));
+    if (text == "[DONE]") {
         done = true;
         return std::nullopt;
     }
     try {
-        const json::Document event = json::Document::parse(text.toUtf8());
+        const json::Document event = json::Document::parse(text);
         if (!event.root().is_object())
             return std::nullopt;
         return StreamingResponse::fromJson(event.root());
@@ -24,13 +23,20 @@ std::optional<StreamingResponse> ChatStreamParser::parseLine(QStringView line, b
     }
 }
 
-void ChatStreamParser::read(const QStringList &lines, Step &step)
+std::optional<StreamingResponse> ChatStreamParser::parseLine(QStringView line, bool &done)
 {
-    for (const QString &line : lines) {
-        if (auto event = parseLine(line, m_done))
+    const QByteArray bytes = line.toUtf8();
+    return parseLine(QByteArrayView(bytes), done);
+}
+
+void ChatStreamParser::read(const QList<QByteArrayView> &lines, Step &step)
+{
+    bool done = false;
+    for (const QByteArrayView line : lines) {
+        if (auto event = parseLine(line, done))
             step.events.append(std::move(*event));
-        if (m_done) {
-            step.done = true;
+        if (done) {
+            m_lines.stop();
             return;
         }
     }
@@ -39,34 +45,22 @@ void ChatStreamParser::read(const QStringList &lines, Step &step)
 ChatStreamParser::Step ChatStreamParser::feed(QByteArrayView bytes)
 {
     Step step;
-    if (m_done || m_failed) {
-        step.done = m_done;
-        step.malformed = m_failed;
-        return step;
-    }
     // Only the bytes before a malformed sequence are read: the events they
     // complete arrive however the network cut the stream.
-    const qsizetype good = m_utf8.check(bytes);
-    read(m_lines.feed(bytes.first(good)), step);
-    if (!step.done && (m_utf8.failed() || m_lines.lineTooLong()))
-        m_failed = step.malformed = true;
+    if (!m_lines.isOver())
+        read(m_lines.feed(bytes), step);
+    step.done = m_lines.isStopped();
+    step.malformed = m_lines.hasFailed();
     return step;
 }
 
 ChatStreamParser::Step ChatStreamParser::finish()
 {
     Step step;
-    if (m_done || m_failed) {
-        step.done = m_done;
-        step.malformed = m_failed;
-        return step;
-    }
-    if (m_utf8.insideCharacter()) {
-        m_failed = step.malformed = true;
-        return step;
-    }
-    if (const std::optional<QString> last = m_lines.finish())
-        read({*last}, step);
+    if (!m_lines.isOver())
+        read(m_lines.finish(), step);
+    step.done = m_lines.isStopped();
+    step.malformed = m_lines.hasFailed();
     return step;
 }
 

@@ -10,8 +10,9 @@ Rectangle {
     id: root
     objectName: "desktopChatScreen"
 
-    // The conversation to open; empty for none.
-    property string selectedConversationId
+    // The conversation to open; empty for none. The one the navigation
+    // selected.
+    property string selectedConversationId: DesktopNavigationProvider.state.selectedConversationId
     readonly property ChatScreenState screenState: screenState
     readonly property DesktopChatContent chatContent: content
     // The canvas panel's animation, 0 closed to 1 open.

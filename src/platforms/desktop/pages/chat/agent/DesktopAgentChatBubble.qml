@@ -1,4 +1,7 @@
-pragma ComponentBehavior: Bound
+// The two bubbles are components that a Loader creates; they are not bound
+// (Qt 6.4 refuses bound components made elsewhere), so they reach the
+// bubble's state through the context.
+// qmllint disable unqualified
 import QtQuick
 import Kestrum
 
@@ -28,18 +31,24 @@ Item {
         onCanvasOpened: (canvasId, title) => root.canvasOpened(canvasId, title)
     }
 
-    DesktopAgentUserBubble {
+    // Only the bubble of the message's kind is made: a hidden one would
+    // still lay out every change of the text.
+    Loader {
         id: userBubble
-        visible: bubbleState.isUser
+        active: bubbleState.isUser
         anchors.right: parent.right
         width: Math.min(640, root.width)
-        bubble: bubbleState
+        sourceComponent: DesktopAgentUserBubble {
+            bubble: bubbleState
+        }
     }
 
-    DesktopAgentAssistantBubble {
+    Loader {
         id: assistantBubble
-        visible: !bubbleState.isUser
+        active: !bubbleState.isUser
         width: Math.min(760, root.width)
-        bubble: bubbleState
+        sourceComponent: DesktopAgentAssistantBubble {
+            bubble: bubbleState
+        }
     }
 }
