@@ -5,7 +5,8 @@
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
-#include "services/apis/api_test_env.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "services/apis/knowledge/desktop_knowledge_api.h"
 
 #include <QAbstractItemModelTester>
@@ -198,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(rows.count(), 0);
         waitForTask(std::move(late));
         QCOMPARE(provider().state(), FileListScreenUIModel::getDefault());
-        QTest::qWait(50);
+        testing::drainEvents();
         QCOMPARE(rows.count(), 0);
     }
 

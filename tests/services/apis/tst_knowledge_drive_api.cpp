@@ -3,7 +3,7 @@
 // moves with their refusals, the trash, the breadcrumb and the processing
 // progress, tags, member groups, sharing, downloads and the small calls.
 
-#include "api_test_env.h"
+#include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "services/apis/knowledge/desktop_knowledge_api.h"
 #include "services/apis/knowledge/knowledge_api.h"
