@@ -370,6 +370,10 @@ Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: contentState.showsWelcome ? 0 : prompt.height + 24
+            // Toasts stand above the composer docked here.
+            onHeightChanged: ToastHelper.bottomInset = inputArea.height
+            Component.onCompleted: ToastHelper.bottomInset = inputArea.height
+            Component.onDestruction: ToastHelper.bottomInset = 0
         }
     }
 
