@@ -342,6 +342,7 @@ Rectangle {
                     required property bool isUser
                     required property bool isThinking
                     required property var fileAttachments
+                    required property list<string> sourceAddresses
                     width: classicList.width
                     height: bubble.implicitHeight + 16
                     DesktopChatBubble {
@@ -352,6 +353,7 @@ Rectangle {
                         isUser: row.isUser
                         isThinking: row.isThinking
                         fileAttachments: row.fileAttachments
+                        sourceAddresses: row.sourceAddresses
                     }
                 }
             }

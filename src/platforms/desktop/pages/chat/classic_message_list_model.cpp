@@ -18,7 +18,8 @@ QHash<int, QByteArray> ClassicMessageListModel::roleNames() const
             {ContentRole, "content"},
             {IsUserRole, "isUser"},
             {IsThinkingRole, "isThinking"},
-            {FileAttachmentsRole, "fileAttachments"}};
+            {FileAttachmentsRole, "fileAttachments"},
+            {SourceAddressesRole, "sourceAddresses"}};
 }
 
 QVariant ClassicMessageListModel::roleData(const ClassicMessageRow &row, int role) const
@@ -34,6 +35,8 @@ QVariant ClassicMessageListModel::roleData(const ClassicMessageRow &row, int rol
         return row.isThinking;
     case FileAttachmentsRole:
         return row.fileAttachments;
+    case SourceAddressesRole:
+        return row.sourceAddresses;
     default:
         return {};
     }
@@ -51,7 +54,7 @@ void ClassicMessageListModel::follow()
         for (const QVariantMap &file : message.fileAttachments().value_or(QList<QVariantMap>()))
             files.append(file);
         next.append({message.id().value_or(QString()), message.content(), message.isUser(), message.isThinking(),
-                     std::move(files)});
+                     std::move(files), message.sources().value_or(QStringList())});
     }
     const QList<ClassicMessageRow> &held = rows();
     if (next == held)

@@ -9,6 +9,7 @@
 #include "core/list_model.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QVariantList>
 #include <qqmlintegration.h>
 
@@ -22,6 +23,8 @@ struct ClassicMessageRow {
     bool isUser = false;
     bool isThinking = false;
     QVariantList fileAttachments;
+    // The web addresses the stored answer lists as its sources.
+    QStringList sourceAddresses;
     bool operator==(const ClassicMessageRow &) const = default;
 };
 
@@ -30,7 +33,7 @@ class ClassicMessageListModel : public core::ListModel<ClassicMessageRow> {
     QML_ELEMENT
     QML_UNCREATABLE("made by the chat content")
 public:
-    enum Role { IdRole = Qt::UserRole + 1, ContentRole, IsUserRole, IsThinkingRole, FileAttachmentsRole };
+    enum Role { IdRole = Qt::UserRole + 1, ContentRole, IsUserRole, IsThinkingRole, FileAttachmentsRole, SourceAddressesRole };
 
     explicit ClassicMessageListModel(ChatProvider &chat, QObject *parent = nullptr);
 
