@@ -102,7 +102,8 @@ struct Scene {
         container.attach(&engine);
         window.resize(1366, 768);
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning() << "the window was not shown";
     }
 
     // A list over `model`, in the window; null when the view did not load.

@@ -94,7 +94,8 @@ struct Scene {
         window.resize(1366, 768);
         list->setParentItem(window.contentItem());
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window))
+            qWarning() << "the window was not shown";
     }
 
     // Scrolls by `step` pixels (wrapping at the end) and renders one frame;

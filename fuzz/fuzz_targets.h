@@ -30,10 +30,12 @@ inline void check(bool holds, const std::string &rule)
 // events, the same end and the same failure.
 void streamParser(QByteArrayView input);
 // The agent answer reader and event handler: the same bytes cut anywhere
-// leave the same message, the same hooks and the same end.
+// leave the same message, the same hooks and the same end, and the first
+// error event shows its message whatever came before.
 void agentStream(QByteArrayView input);
-// Service records (the first byte picks one): what decodes is written,
-// decoded again and gives the same record and the same text.
+// Service records (the first byte picks one): both JSON readers accept the
+// same texts and find the same values; what decodes is written, decoded
+// again and gives the same record and the same text.
 void records(QByteArrayView input);
 // ISO 8601 date-times: every date read is written and read back the same.
 void dates(QByteArrayView input);
@@ -51,7 +53,8 @@ void blurHash(QByteArrayView input);
 
 // The answer mark-up conversion (both variants) and the readers of an
 // answer's own sources: any text converts, trimmed, without runs of blank
-// lines and with every citation link of the engine's result tokenized.
+// lines and with every citation link of the engine's result tokenized; the
+// renderer's keeps the backslashes of a text without tags.
 void markup(QByteArrayView input);
 // The answer renderer: links and pictures keep to http, https and mailto,
 // rendering repeats, and the rows of a streamed answer end as the finished
@@ -63,9 +66,15 @@ void answerBlocks(QByteArrayView input);
 void citations(QByteArrayView input);
 
 // The sign-in readers (the first byte picks one): a code found in a copied
-// text is 4, 6 or 8 ASCII digits of that text; a redirect request is read
-// only from a GET line; an ID token is never empty.
+// text is 4, 6 or 8 ASCII digits of that text, whatever kind its spaces are;
+// a redirect request is read only from a GET line whose escapes are well
+// formed, keeping every character; an ID token is never empty.
 void signIn(QByteArrayView input);
+
+// The disk cache of network images: a program of writes, reads, removals,
+// reopenings and damage to its files and index keeps to an LRU cache with a
+// cap, and the folder holds no file the index does not know.
+void imageCache(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -85,6 +94,7 @@ inline constexpr Target kTargets[] = {
     {"answer_blocks", &answerBlocks},
     {"sign_in", &signIn},
     {"citations", &citations},
+    {"image_cache", &imageCache},
 };
 
 } // namespace kestrum::fuzz

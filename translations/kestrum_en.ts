@@ -3348,18 +3348,6 @@ override agent instructions</translation>
         <source>Underline</source>
         <translation>Underline</translation>
     </message>
-    <message id="chat_panel_new">
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message id="chat_panel_search_hint">
-        <source>Search chat</source>
-        <translation>Search chat</translation>
-    </message>
-    <message id="chat_panel_title">
-        <source>Chat</source>
-        <translation>Chat</translation>
-    </message>
     <message id="code_exec_badge_done">
         <source>Done</source>
         <translation>Done</translation>
@@ -9444,18 +9432,6 @@ entered keyword</translation>
     <message id="workspace_change_image_title">
         <source>Change Workspace image</source>
         <translation>Change Workspace image</translation>
-    </message>
-    <message id="workspace_item_member_plural">
-        <source>%1 members</source>
-        <extracomment>%1: number of members of the workspace (0, or 2 or more)</extracomment>
-        <translation>%1 members</translation>
-        <extra-kestrum-args>int</extra-kestrum-args>
-    </message>
-    <message id="workspace_item_member_singular">
-        <source>%1 member</source>
-        <extracomment>%1: number of members of the workspace (1)</extracomment>
-        <translation>%1 member</translation>
-        <extra-kestrum-args>int</extra-kestrum-args>
     </message>
     <message id="workspace_storage_clean_button">
         <source>Clean up</source>

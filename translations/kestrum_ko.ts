@@ -3337,18 +3337,6 @@ override agent instructions</source>
         <source>Underline</source>
         <translation>밑줄</translation>
     </message>
-    <message id="chat_panel_new">
-        <source>New</source>
-        <translation>새로 만들기</translation>
-    </message>
-    <message id="chat_panel_search_hint">
-        <source>Search chat</source>
-        <translation>채팅 검색</translation>
-    </message>
-    <message id="chat_panel_title">
-        <source>Chat</source>
-        <translation>채팅</translation>
-    </message>
     <message id="code_exec_badge_done">
         <source>Done</source>
         <translation>완료</translation>
@@ -9422,18 +9410,6 @@ entered keyword</source>
     <message id="workspace_change_image_title">
         <source>Change Workspace image</source>
         <translation>워크스페이스 이미지 변경</translation>
-    </message>
-    <message id="workspace_item_member_plural">
-        <source>%1 members</source>
-        <extracomment>%1: number of members of the workspace (0, or 2 or more)</extracomment>
-        <translation>멤버 %1명</translation>
-        <extra-kestrum-args>int</extra-kestrum-args>
-    </message>
-    <message id="workspace_item_member_singular">
-        <source>%1 member</source>
-        <extracomment>%1: number of members of the workspace (1)</extracomment>
-        <translation>멤버 %1명</translation>
-        <extra-kestrum-args>int</extra-kestrum-args>
     </message>
     <message id="workspace_storage_clean_button">
         <source>Clean up</source>

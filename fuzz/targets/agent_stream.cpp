@@ -47,9 +47,24 @@ AnswerOutcome answerInPieces(QByteArrayView bytes, const QList<qsizetype> &cuts)
     controller.addMessage(answer);
 
     chat::AgentStreamReader reader;
+    bool errorSeen = false;
     const auto take = [&](const chat::AgentStreamReader::Step &step) {
-        for (const chat::AgentSseEvent &event : step.events)
+        for (const chat::AgentSseEvent &event : step.events) {
             handler.handleEvent(event, answer.id);
+            if (event.type != QLatin1String("error") || errorSeen)
+                continue;
+            // The first error shows its message and ends the answer, whatever came before.
+            errorSeen = true;
+            const chat::AgentMessageModel &now = *controller.message(answer.id);
+            check(now.status == chat::MessageStatus::error, "an error event left the answer unfailed");
+            const json::Json *content = event.content && !event.content->is_null() ? &*event.content : nullptr;
+            if (!content || (content->is_string() && content->get_ref<const std::string &>().empty()))
+                check(now.text == chat::AgentStreamHandler::kDefaultError,
+                      "an error without a message shows another text");
+            else if (content->is_string())
+                check(now.text == json::toQString(content->get_ref<const std::string &>()),
+                      "an error's message does not show");
+        }
         outcome.done = outcome.done || step.done;
         outcome.malformed = outcome.malformed || step.malformed;
     };

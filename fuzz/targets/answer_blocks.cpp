@@ -1,5 +1,6 @@
 #include "fuzz_targets.h"
 
+#include "services/markup/styled_citations.h"
 #include "services/rendering/answer_block_model.h"
 #include "services/rendering/answer_block_builder.h"
 #include "services/rendering/answer_renderer.h"
@@ -112,6 +113,16 @@ void answerBlocks(QByteArrayView input)
     checkTableRows(model);
 
     checkClipboardHtml(rendering::markdownToHtml(text));
+
+    // An agent answer: citations as labelled chips, emphasis repaired by
+    // zero-width spaces only.
+    rendering::RenderOptions agent;
+    agent.labelledCitations = true;
+    agent.citationLabels = {{u"1"_qs, text.left(24)}, {u"2"_qs, u"plan.pdf"_qs}};
+    const QString repaired = markup::fixCjkEmphasis(text);
+    check(QString(repaired).remove(QChar(0x200B)) == QString(text).remove(QChar(0x200B)),
+          "the emphasis repair changed more than zero-width spaces");
+    checkBlocks(rendering::renderAnswer(markup::transformCitations(repaired, agent.citationLabels), agent));
 }
 
 } // namespace kestrum::fuzz

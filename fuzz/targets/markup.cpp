@@ -29,7 +29,12 @@ void markup(QByteArrayView input)
     const QString engine = markup::transformToMarkdown(text);
     checkMarkdown(engine, "engine");
     check(markup::CitationTokenizer::tokenize(engine).text == engine, "engine: a citation link left untokenized");
-    checkMarkdown(markup::toPureMarkdown(text), "renderer");
+    const QString renderer = markup::toPureMarkdown(text);
+    checkMarkdown(renderer, "renderer");
+    // Without tags, fences or references nothing can take a backslash away:
+    // the renderer keeps markdown escapes for the markdown view.
+    if (!text.contains(u'<') && !text.contains(u'`') && !text.contains(u'&'))
+        check(renderer.count(u'\\') == text.count(u'\\'), "renderer: a backslash was lost");
 
     const markup::CitationParseResult parsed = markup::CitationParser::parse(text);
     for (auto it = parsed.sources.cbegin(); it != parsed.sources.cend(); ++it) {

@@ -47,6 +47,44 @@ void roundTrip(const QByteArray &body)
     check(json::dump(second.toJson()) == written, "a record is written two ways");
 }
 
+// The two readers of an answer follow one rule: they accept the same texts,
+// and what they read is the same value, looked up in place or in the tree.
+void sameValue(const json::Value &value, const json::Json &tree)
+{
+    check(value.toJson() == tree, "the readers read different values");
+    if (tree.is_object()) {
+        check(value.size() == tree.size(), "the readers see different members");
+        for (auto it = tree.begin(); it != tree.end(); ++it) {
+            const std::optional<json::Value> found = value.find(it.key());
+            check(found.has_value(), "a member the tree holds is not found in place");
+            sameValue(*found, it.value());
+        }
+    } else if (tree.is_array()) {
+        auto element = value.begin();
+        for (const json::Json &item : tree) {
+            sameValue(*element, item);
+            ++element;
+        }
+    }
+}
+
+void sameReading(const QByteArray &body)
+{
+    std::optional<json::Json> tree;
+    try {
+        tree = json::parse(body);
+    } catch (const json::DecodeError &) {
+    }
+    std::optional<json::Document> document;
+    try {
+        document.emplace(json::Document::parse(body));
+    } catch (const json::DecodeError &) {
+    }
+    check(tree.has_value() == document.has_value(), "one reader accepts what the other refuses");
+    if (tree)
+        sameValue(document->root(), *tree);
+}
+
 using RoundTrip = void (*)(const QByteArray &);
 
 constexpr RoundTrip kRecords[] = {
@@ -79,7 +117,9 @@ void records(QByteArrayView input)
     if (input.isEmpty())
         return;
     const size_t which = quint8(input[0]) % std::size(kRecords);
-    kRecords[which](input.sliced(1).toByteArray());
+    const QByteArray body = input.sliced(1).toByteArray();
+    sameReading(body);
+    kRecords[which](body);
 }
 
 } // namespace kestrum::fuzz

@@ -5,6 +5,40 @@
 
 namespace kestrum::fuzz {
 
+namespace {
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Percent-escapes read by the letter of the rule; a malformed one fails the
+// check, since a request holding one must not be read at all.
+QByteArray strictlyDecoded(QByteArrayView bytes, bool plusIsSpace = false)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '%') {
+            const int high = i + 1 < bytes.size() ? hexValue(bytes[i + 1]) : -1;
+            const int low = i + 2 < bytes.size() ? hexValue(bytes[i + 2]) : -1;
+            check(high >= 0 && low >= 0, "a malformed escape was read");
+            out += char(high * 16 + low);
+            i += 2;
+        } else {
+            out += plusIsSpace && bytes[i] == '+' ? ' ' : bytes[i];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 void signIn(QByteArrayView input)
 {
     if (input.isEmpty())
@@ -14,6 +48,13 @@ void signIn(QByteArrayView input)
     case 0: {
         const QString text = QString::fromUtf8(rest);
         const QString code = OtpCodeFinder::extract(text);
+        // Any space is a space: the text with every blank made another finds the same.
+        QString respaced = text;
+        for (QChar &c : respaced) {
+            if (c.isSpace())
+                c = c == u' ' ? QChar(0x00A0) : QChar(u' ');
+        }
+        check(OtpCodeFinder::extract(respaced) == code, "another kind of space changed the code found");
         if (code.isEmpty())
             return;
         check(code.size() == 4 || code.size() == 6 || code.size() == 8, "a code of another length");
@@ -28,6 +69,31 @@ void signIn(QByteArrayView input)
             return;
         check(rest.startsWith("GET /"), "a redirect read from something else than a GET line");
         check(request->path.startsWith(u'/'), "a redirect path that does not start with /");
+        // Every escape was two hex digits, and decoding kept every byte.
+        const QByteArrayView line = rest.first(rest.indexOf('\n'));
+        const QByteArrayView target = line.sliced(4, line.indexOf(' ', 4) - 4);
+        const qsizetype mark = target.indexOf('?');
+        check(strictlyDecoded(mark < 0 ? target : target.first(mark)) == request->path.toUtf8(),
+              "the path lost or changed a character");
+        if (mark < 0)
+            return;
+        QByteArrayView query = target.sliced(mark + 1);
+        if (const qsizetype fragment = query.indexOf('#'); fragment >= 0)
+            query = query.first(fragment);
+        qsizetype item = 0;
+        for (const QByteArray &entry : query.toByteArray().split('&')) {
+            const QByteArrayView pair(entry);
+            if (pair.isEmpty())
+                continue;
+            check(item < request->items.size(), "a query item went missing");
+            const qsizetype equals = pair.indexOf('=');
+            const auto &[key, value] = request->items[item++];
+            check(strictlyDecoded(equals < 0 ? pair : pair.first(equals), true) == key.toUtf8(),
+                  "a key lost or changed a character");
+            check(strictlyDecoded(equals < 0 ? QByteArrayView() : pair.sliced(equals + 1), true) == value.toUtf8(),
+                  "a value lost or changed a character");
+        }
+        check(item == request->items.size(), "a query item too many");
         return;
     }
     default: {

@@ -40,6 +40,7 @@ Env Env::prod()
     env.slackClientId = QString::fromUtf8(config::kSlackClientId);
     env.storageBaseUrl = QString::fromUtf8(config::kProdStorageBase);
     env.defaultAgentId = QString::fromUtf8(config::kDefaultAgentId);
+    env.faviconBaseUrl = withoutTrailingSlash(QString::fromUtf8(config::kFaviconBase));
     return env;
 }
 
@@ -58,6 +59,7 @@ Env Env::dev()
     env.slackClientId = QString::fromUtf8(config::kSlackClientId);
     env.storageBaseUrl = QString::fromUtf8(config::kDevStorageBase);
     env.defaultAgentId = QString::fromUtf8(config::kDefaultAgentId);
+    env.faviconBaseUrl = withoutTrailingSlash(QString::fromUtf8(config::kFaviconBase));
     return env;
 }
 
@@ -82,6 +84,9 @@ Env Env::withOverrides(const QProcessEnvironment &environment) const
         env.googleAuthorizeUrl = authorize;
     if (!token.isEmpty())
         env.googleTokenUrl = token;
+    const QString favicons = environment.value(QStringLiteral("KESTRUM_FAVICON_BASE")).trimmed();
+    if (!favicons.isEmpty())
+        env.faviconBaseUrl = withoutTrailingSlash(favicons);
     return env;
 }
 

@@ -23,14 +23,16 @@ struct Env {
     QString redirectUri;
     QString storageBaseUrl;
     QString defaultAgentId;
+    // The public favicon service ("/s2/favicons" is asked of it).
+    QString faviconBaseUrl;
 
     static Env prod();
     static Env dev();
 
     // Replaces the service addresses by those given in the environment:
     // KESTRUM_API_BASE (scheme and host; "/v1", "/v2" and "/v3" are appended),
-    // KESTRUM_WEB_BASE, KESTRUM_STORAGE_BASE, KESTRUM_GOOGLE_AUTHORIZE_URL and
-    // KESTRUM_GOOGLE_TOKEN_URL. Unset or empty variables
+    // KESTRUM_WEB_BASE, KESTRUM_STORAGE_BASE, KESTRUM_GOOGLE_AUTHORIZE_URL,
+    // KESTRUM_GOOGLE_TOKEN_URL and KESTRUM_FAVICON_BASE. Unset or empty variables
     // leave the profile's value. The Slack redirect address follows the
     // host it is derived from.
     Env withOverrides(const QProcessEnvironment &environment) const;

@@ -56,6 +56,10 @@ void checkNesting(QByteArrayView body)
 
 Json parse(const QByteArray &body)
 {
+    // nlohmann stops reading at a NUL byte as if the text ended there; JSON
+    // has no place for one, so a text holding one is refused whole.
+    if (body.contains('\0'))
+        throw DecodeError("malformed JSON: a NUL byte in the text");
     checkNesting(body);
     try {
         return Json::parse(body.constBegin(), body.constEnd());

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -401,6 +402,157 @@ simdjson::dom::parser &deepParser()
     return parser;
 }
 
+// Whether an object of the parsed tape names one key twice. Tape words hold
+// their kind in the top byte; an object's opening word holds the position
+// after its closing word and its member count; a key is a text word (its
+// length, then its bytes, in the document's text buffer), its value follows.
+//
+// Keys go into a small hash table by a signature of their bytes; the table's
+// slots carry the round (object) that filled them, so nothing is cleared
+// between objects. Reading a whole word of a short key is safe: the text
+// buffer is padded, and the bytes past the key are masked off.
+std::uint64_t keySignature(const std::uint8_t *text, std::uint32_t length)
+{
+    std::uint64_t head;
+    std::uint64_t tail = 0;
+    if (length >= 8) {
+        head = word64(text);
+        tail = word64(text + length - 8);
+    } else {
+        head = word64(text) & ((std::uint64_t(1) << (8 * length)) - 1);
+    }
+    // The multiplication carries every bit into the top ones, which pick the slot.
+    return (head + ((tail << 29) | (tail >> 35)) + length) * 0x9E37'79B9'7F4A'7C15ull;
+}
+
+bool sameKey(const std::uint8_t *a, const std::uint8_t *b)
+{
+    const std::uint32_t length = word32(a);
+    return length == word32(b) && std::memcmp(a + 4, b + 4, length) == 0;
+}
+
+class KeyTable {
+public:
+    // Objects with more keys than this are checked by sorting.
+    static constexpr std::size_t kMaxKeys = 64;
+
+    void startObject(const std::uint8_t *strings)
+    {
+        m_strings = strings;
+        if (++m_round == 0) {
+            m_slots.fill(Slot());
+            m_round = 1;
+        }
+    }
+    // False when the key (its length word in the document's text buffer) was
+    // in the object already.
+    bool add(std::uint64_t signature, const std::uint8_t *text)
+    {
+        for (std::size_t at = signature >> 57;; at = (at + 1) & (m_slots.size() - 1)) {
+            Slot &slot = m_slots[at];
+            if (slot.round != m_round) {
+                slot = {signature, m_round, std::uint32_t(text - m_strings)};
+                return true;
+            }
+            if (slot.signature == signature && sameKey(m_strings + slot.offset, text))
+                return false;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t signature = 0;
+        std::uint32_t round = 0;
+        std::uint32_t offset = 0;
+    };
+    std::array<Slot, 2 * kMaxKeys> m_slots{};
+    const std::uint8_t *m_strings = nullptr;
+    std::uint32_t m_round = 0;
+};
+
+class KeyCheck {
+public:
+    explicit KeyCheck(const simdjson::dom::document &document)
+        : m_tape(document.tape.get())
+        , m_strings(document.string_buf.get())
+    {
+    }
+
+    // Whether the value at `at`, or one inside it, is an object naming a key twice.
+    bool repeats(std::size_t at)
+    {
+        const char tag = char(m_tape[at] >> 56);
+        if (tag != '[' && tag != '{')
+            return false;
+        const std::size_t close = std::size_t(payload(at) & 0xFFFF'FFFFu) - 1;
+        if (tag == '[') {
+            for (std::size_t element = at + 1; element < close; element = after(element)) {
+                if (repeats(element))
+                    return true;
+            }
+            return false;
+        }
+        const std::size_t count = std::size_t((payload(at) >> 32) & 0xFF'FFFF);
+        if (count > 1 && (count <= KeyTable::kMaxKeys ? repeatsInTable(at, close) : repeatsSorted(at, close)))
+            return true;
+        for (std::size_t member = at + 1; member < close; member = after(member + 1)) {
+            if (repeats(member + 1))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::uint64_t payload(std::size_t at) const { return m_tape[at] & 0x00FF'FFFF'FFFF'FFFFull; }
+    // Without a branch on the kind: the kinds of neighbouring values vary.
+    std::size_t after(std::size_t at) const
+    {
+        const std::uint64_t word = m_tape[at];
+        const char tag = char(word >> 56);
+        const bool number = tag == 'l' || tag == 'u' || tag == 'd';
+        return tag == '[' || tag == '{' ? std::size_t(word & 0xFFFF'FFFFu) : at + 1 + std::size_t(number);
+    }
+    const std::uint8_t *key(std::size_t at) const { return m_strings + payload(at); }
+
+    bool repeatsInTable(std::size_t at, std::size_t close)
+    {
+        m_table.startObject(m_strings);
+        for (std::size_t member = at + 1; member < close; member = after(member + 1)) {
+            const std::uint8_t *text = key(member);
+            if (!m_table.add(keySignature(text + 4, word32(text)), text))
+                return true;
+        }
+        return false;
+    }
+
+    bool repeatsSorted(std::size_t at, std::size_t close)
+    {
+        std::vector<std::pair<std::uint64_t, const std::uint8_t *>> keys;
+        for (std::size_t member = at + 1; member < close; member = after(member + 1)) {
+            const std::uint8_t *text = key(member);
+            keys.emplace_back(keySignature(text + 4, word32(text)), text);
+        }
+        std::sort(keys.begin(), keys.end());
+        for (std::size_t i = 1; i < keys.size(); ++i) {
+            for (std::size_t j = i; j > 0 && keys[j - 1].first == keys[i].first; --j) {
+                if (sameKey(keys[j - 1].second, keys[i].second))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    static KeyTable &threadTable()
+    {
+        thread_local KeyTable table;
+        return table;
+    }
+
+    const std::uint64_t *m_tape;
+    const std::uint8_t *m_strings;
+    KeyTable &m_table = threadTable();
+};
+
 } // namespace
 
 // The tape of the last answer of this thread, kept for the next one: a large
@@ -463,6 +615,15 @@ Document Document::parse(QByteArrayView bytes)
     }
     if (error != simdjson::SUCCESS)
         failParse(simdjson::error_message(error));
+    // nlohmann keeps one member per key, in the first place with the last
+    // value; the tape keeps every member, so a lookup could find either. A
+    // text that repeats a key is read through nlohmann's rewriting of it.
+    if (KeyCheck(*out.m_document).repeats(1)) {
+        const std::string rewritten = json::parse(QByteArray::fromRawData(bytes.data(), bytes.size())).dump();
+        error = parseWith(deepParser(), rewritten.data(), rewritten.size());
+        if (error != simdjson::SUCCESS)
+            failParse(simdjson::error_message(error));
+    }
     return out;
 }
 

@@ -87,8 +87,8 @@ public:
     // for (const Member member : value.members()).
     Members members() const;
 
-    // The value under `key` of an object (the first, should the key repeat),
-    // or none (also when this is no object).
+    // The value under `key` of an object (each key names one member), or none
+    // (also when this is no object).
     std::optional<Value> find(std::string_view key) const;
 
     // The value as nlohmann holds it: kept exactly (key order, integer or real).
@@ -263,10 +263,11 @@ private:
     std::unique_ptr<Json> m_copy;
 };
 
-// A parsed answer. Parsing follows the JSON grammar strictly, as nlohmann
+// A parsed answer. Parsing follows the JSON grammar strictly, as json::parse
 // does: a byte-order mark before the value is skipped, nothing but white space
-// may follow it, texts must be valid UTF-8, and an integer too large for 64
-// bits is read as a real number. Arrays and objects nested deeper than
+// may follow it (a NUL byte neither), texts must be valid UTF-8, an integer
+// too large for 64 bits is read as a real number, and a key an object repeats
+// has one member, in the first place with the last value. Arrays and objects nested deeper than
 // kMaxNestingDepth fail as they do for json::parse. Every failure throws
 // DecodeError("malformed JSON: ...").
 class Document {

@@ -39,6 +39,18 @@ using Guarded = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
 // Turns a failure's text into state (an error field of the UI model).
 using FailureHandler = std::function<void(const QString &message)>;
 
+// What run() hands the result of a task to.
+template <class T>
+struct ApplyResultOf {
+    using Type = std::function<void(T)>;
+};
+template <>
+struct ApplyResultOf<void> {
+    using Type = std::function<void()>;
+};
+template <class T>
+using ApplyResult = typename ApplyResultOf<T>::Type;
+
 // What every piece of state with a lifetime shares, screen state and list
 // models alike: its scope, a generation that grows at every reset, and the
 // awaiting of asynchronous work on its behalf.
@@ -90,15 +102,20 @@ public:
     // Starts `task` and returns at once; `apply` gets its result (nothing
     // for a task without one) while it is still wanted. For actions that
     // views start.
+    // (`apply` becomes an ApplyResult before the coroutine starts: a frame
+    // holding the caller's lambda type would be a class of no linkage in a
+    // header, which GCC warns about in unity units.)
     template <class T, class Apply>
     void run(QCoro::Task<T> task, Apply apply, FailureHandler onFailure = {})
     {
-        detach(applyWhenWanted(this, nullptr, std::move(task), std::move(apply), std::move(onFailure)));
+        ApplyResult<T> applyResult(std::move(apply));
+        detach(applyWhenWanted<T>(this, nullptr, std::move(task), std::move(applyResult), std::move(onFailure)));
     }
     template <class T, class Apply>
     void run(Lane &lane, QCoro::Task<T> task, Apply apply, FailureHandler onFailure = {})
     {
-        detach(applyWhenWanted(this, &lane, std::move(task), std::move(apply), std::move(onFailure)));
+        ApplyResult<T> applyResult(std::move(apply));
+        detach(applyWhenWanted<T>(this, &lane, std::move(task), std::move(applyResult), std::move(onFailure)));
     }
 
 protected:
@@ -161,9 +178,9 @@ private:
         }
     }
 
-    template <class T, class Apply>
-    static QCoro::Task<void> applyWhenWanted(ScopedState *self, Lane *lane, QCoro::Task<T> task, Apply apply,
-                                             FailureHandler onFailure)
+    template <class T>
+    static QCoro::Task<void> applyWhenWanted(ScopedState *self, Lane *lane, QCoro::Task<T> task,
+                                             ApplyResult<T> apply, FailureHandler onFailure)
     {
         auto result = co_await awaitFor(self, lane, std::move(task), std::move(onFailure));
         if (!result)

@@ -811,9 +811,6 @@ enum Index : int {
     k_canvas_toolbar_strikethrough,
     k_canvas_toolbar_todo_list,
     k_canvas_toolbar_underline,
-    k_chat_panel_new,
-    k_chat_panel_search_hint,
-    k_chat_panel_title,
     k_code_exec_badge_done,
     k_code_exec_badge_error,
     k_code_exec_badge_generating,
@@ -2268,8 +2265,6 @@ enum Index : int {
     k_workspace_bottom_sheet_member_plural,
     k_workspace_bottom_sheet_member_singular,
     k_workspace_change_image_title,
-    k_workspace_item_member_plural,
-    k_workspace_item_member_singular,
     k_workspace_storage_clean_button,
     k_workspace_storage_full_title,
     k_workspace_storage_title,
@@ -3083,9 +3078,6 @@ constexpr S::Message kMessages[] = {
     {"canvas_toolbar_strikethrough", u"Strikethrough", ""},
     {"canvas_toolbar_todo_list", u"To-do list", ""},
     {"canvas_toolbar_underline", u"Underline", ""},
-    {"chat_panel_new", u"New", ""},
-    {"chat_panel_search_hint", u"Search chat", ""},
-    {"chat_panel_title", u"Chat", ""},
     {"code_exec_badge_done", u"Done", ""},
     {"code_exec_badge_error", u"Error", ""},
     {"code_exec_badge_generating", u"Generating\u2026", ""},
@@ -4540,8 +4532,6 @@ constexpr S::Message kMessages[] = {
     {"workspace_bottom_sheet_member_plural", u"members", ""},
     {"workspace_bottom_sheet_member_singular", u"member", ""},
     {"workspace_change_image_title", u"Change Workspace image", ""},
-    {"workspace_item_member_plural", u"%1 members", "int"},
-    {"workspace_item_member_singular", u"%1 member", "int"},
     {"workspace_storage_clean_button", u"Clean up", ""},
     {"workspace_storage_full_title", u"Storage full (100% used)", ""},
     {"workspace_storage_title", u"Storage (%1 used)", "text"},
@@ -6165,12 +6155,6 @@ QString S::canvas_toolbar_todo_list() const
 { return lookup(k_canvas_toolbar_todo_list); }
 QString S::canvas_toolbar_underline() const
 { return lookup(k_canvas_toolbar_underline); }
-QString S::chat_panel_new() const
-{ return lookup(k_chat_panel_new); }
-QString S::chat_panel_search_hint() const
-{ return lookup(k_chat_panel_search_hint); }
-QString S::chat_panel_title() const
-{ return lookup(k_chat_panel_title); }
 QString S::code_exec_badge_done() const
 { return lookup(k_code_exec_badge_done); }
 QString S::code_exec_badge_error() const
@@ -9079,10 +9063,6 @@ QString S::workspace_bottom_sheet_member_singular() const
 { return lookup(k_workspace_bottom_sheet_member_singular); }
 QString S::workspace_change_image_title() const
 { return lookup(k_workspace_change_image_title); }
-QString S::workspace_item_member_plural(qint64 arg1) const
-{ return lookup(k_workspace_item_member_plural, QString::number(arg1)); }
-QString S::workspace_item_member_singular(qint64 arg1) const
-{ return lookup(k_workspace_item_member_singular, QString::number(arg1)); }
 QString S::workspace_storage_clean_button() const
 { return lookup(k_workspace_storage_clean_button); }
 QString S::workspace_storage_full_title() const

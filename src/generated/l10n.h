@@ -849,9 +849,6 @@ public:
     QString canvas_toolbar_strikethrough() const;
     QString canvas_toolbar_todo_list() const;
     QString canvas_toolbar_underline() const;
-    QString chat_panel_new() const;
-    QString chat_panel_search_hint() const;
-    QString chat_panel_title() const;
     QString code_exec_badge_done() const;
     QString code_exec_badge_error() const;
     QString code_exec_badge_generating() const;
@@ -2306,8 +2303,6 @@ public:
     QString workspace_bottom_sheet_member_plural() const;
     QString workspace_bottom_sheet_member_singular() const;
     QString workspace_change_image_title() const;
-    QString workspace_item_member_plural(qint64 arg1) const;
-    QString workspace_item_member_singular(qint64 arg1) const;
     QString workspace_storage_clean_button() const;
     QString workspace_storage_full_title() const;
     QString workspace_storage_title(const QString &arg1) const;

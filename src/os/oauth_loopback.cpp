@@ -4,14 +4,57 @@
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>
-#include <QUrl>
+#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace kestrum::platform::oauth {
 
 namespace {
+
 constexpr auto kBase64Url = QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals;
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// A percent-encoded piece of the request target, decoded strictly: every "%"
+// starts two hex digits, and the bytes are UTF-8. Every character stays, a
+// leading byte-order mark too. Nothing for anything else.
+std::optional<QString> decodeComponent(QByteArrayView piece, bool plusIsSpace)
+{
+    QByteArray bytes;
+    bytes.reserve(piece.size());
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const char c = piece[i];
+        if (c == '%') {
+            if (i + 2 >= piece.size())
+                return std::nullopt;
+            const int high = hexDigit(piece[i + 1]);
+            const int low = hexDigit(piece[i + 2]);
+            if (high < 0 || low < 0)
+                return std::nullopt;
+            bytes += char(high * 16 + low);
+            i += 2;
+        } else {
+            bytes += plusIsSpace && c == '+' ? ' ' : c;
+        }
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
 } // namespace
 
 QByteArray randomUrlSafe(int bytes)
@@ -73,10 +116,14 @@ std::optional<RedirectRequest> parseRedirectRequest(QByteArrayView head)
         if (uchar(c) <= 0x20 || uchar(c) >= 0x7f)
             return std::nullopt;
     }
+    // A malformed escape anywhere refuses the whole request: it is no
+    // redirect of the provider's.
     RedirectRequest request;
     const qsizetype mark = target.indexOf('?');
-    const QByteArray path = mark < 0 ? target : target.left(mark);
-    request.path = QUrl::fromPercentEncoding(path);
+    std::optional<QString> path = decodeComponent(mark < 0 ? target : target.left(mark), false);
+    if (!path)
+        return std::nullopt;
+    request.path = std::move(*path);
     if (mark >= 0) {
         // Values are decoded once, here: "+" is a space in a query.
         QByteArray query = target.mid(mark + 1);
@@ -87,11 +134,12 @@ std::optional<RedirectRequest> parseRedirectRequest(QByteArrayView head)
             if (pair.isEmpty())
                 continue;
             const qsizetype equals = pair.indexOf('=');
-            QByteArray key = equals < 0 ? pair : pair.left(equals);
-            QByteArray value = equals < 0 ? QByteArray() : pair.mid(equals + 1);
-            key.replace('+', ' ');
-            value.replace('+', ' ');
-            request.items.append({QUrl::fromPercentEncoding(key), QUrl::fromPercentEncoding(value)});
+            const QByteArrayView whole(pair);
+            std::optional<QString> key = decodeComponent(equals < 0 ? whole : whole.first(equals), true);
+            std::optional<QString> value = decodeComponent(equals < 0 ? QByteArrayView() : whole.sliced(equals + 1), true);
+            if (!key || !value)
+                return std::nullopt;
+            request.items.append({std::move(*key), std::move(*value)});
         }
     }
     return request;

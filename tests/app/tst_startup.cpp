@@ -231,6 +231,18 @@ private Q_SLOTS:
         QTEST(env.redirectUri, "redirect");
         QCOMPARE(env.apiBaseUrlV2, QString(env.apiBaseUrlV1).replace(QStringLiteral("/v1"), QStringLiteral("/v2")));
         QCOMPARE(env.defaultAgentId, Env::prod().defaultAgentId);
+        // The favicon service is a setting of its own: moving the service
+        // or its web application leaves it where it is.
+        QCOMPARE(env.faviconBaseUrl, QStringLiteral("https://www.google.com"));
+    }
+
+    void faviconServiceOverride()
+    {
+        const Env env = Env::prod().withOverrides(
+            environmentWith({{QStringLiteral("KESTRUM_FAVICON_BASE"), QStringLiteral("http://127.0.0.1:9/")}}));
+        QCOMPARE(env.faviconBaseUrl, QStringLiteral("http://127.0.0.1:9"));
+        QCOMPARE(env.webBaseUrl, Env::prod().webBaseUrl);
+        QCOMPARE(Env::dev().faviconBaseUrl, QStringLiteral("https://www.google.com"));
     }
 
     void developmentProfileDerivesFromOneHost()

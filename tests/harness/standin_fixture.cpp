@@ -30,6 +30,7 @@ Env StandinFixture::env(const Env &from) const
     environment.insert(QStringLiteral("KESTRUM_STORAGE_BASE"), base + QStringLiteral("/storage"));
     environment.insert(QStringLiteral("KESTRUM_GOOGLE_AUTHORIZE_URL"), base + QStringLiteral("/oauth/google/authorize"));
     environment.insert(QStringLiteral("KESTRUM_GOOGLE_TOKEN_URL"), base + QStringLiteral("/oauth/google/token"));
+    environment.insert(QStringLiteral("KESTRUM_FAVICON_BASE"), base);
     return from.withOverrides(environment);
 }
 

@@ -80,6 +80,7 @@ private Q_SLOTS:
         QTest::newRow("byte-order mark inside a text") << QByteArray("[\"\xEF\xBB\xBFx\"]");
         QTest::newRow("white space around") << QByteArray(" \t\r\n{} \n");
         QTest::newRow("repeated key") << QByteArray(R"({"a":1,"b":2,"a":3})");
+        QTest::newRow("repeated key, deeper") << QByteArray(R"([{"x":{"k":"first","k":"last"},"x":{"k":1,"j":2}}])");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("only white space") << QByteArray("  ");
         QTest::newRow("trailing value") << QByteArray("{} {}");
@@ -90,6 +91,13 @@ private Q_SLOTS:
         QTest::newRow("control character in a text") << QByteArray("[\"a\x01\"]");
         QTest::newRow("unclosed") << QByteArray(R"({"a":)");
         QTest::newRow("single quotes") << QByteArray("{'a':1}");
+        QByteArray wide = "{";
+        for (int i = 0; i < 70; ++i)
+            wide += "\"key " + QByteArray::number(i) + "\":" + QByteArray::number(i) + ',';
+        QTest::newRow("many keys") << wide + "\"last\":0}";
+        QTest::newRow("many keys, one repeated") << wide + "\"key 7\":\"again\"}";
+        QTest::newRow("NUL after the value") << QByteArray("{\"a\":1}\0{", 9);
+        QTest::newRow("NUL before the end") << QByteArray("[1\0]", 4);
     }
 
     void parsesAsNlohmannDoes()
@@ -97,8 +105,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, text);
         std::optional<Json> expected;
         try {
-            expected = Json::parse(text.constBegin(), text.constEnd());
-        } catch (const nlohmann::json::exception &) {
+            expected = parse(text);
+        } catch (const DecodeError &) {
         }
         const QString failure = parseFailure(text);
         if (!expected) {
@@ -119,6 +127,28 @@ private Q_SLOTS:
             }
         };
         sameKinds(converted, *expected);
+        // Looked up by key, in place: the value the tree holds.
+        std::function<void(const Value &, const Json &)> sameLookups = [&](const Value &value, const Json &json) {
+            if (json.is_object()) {
+                QCOMPARE(value.size(), json.size());
+                ObjectCursor backwards(value);
+                for (auto it = json.rbegin(); it != json.rend(); ++it) {
+                    const std::optional<Value> found = value.find(it.key());
+                    QVERIFY(found);
+                    QCOMPARE(found->toJson(), it.value());
+                    QCOMPARE(backwards.find(it.key())->toJson(), it.value());
+                    sameLookups(*found, it.value());
+                }
+            } else if (json.is_array()) {
+                auto element = value.begin();
+                for (const Json &item : json) {
+                    sameLookups(*element, item);
+                    ++element;
+                }
+            }
+        };
+        const Document document = Document::parse(text);
+        sameLookups(document.root(), *expected);
     }
 
     // The limit of json::parse, with its message: empty arrays and objects
@@ -173,6 +203,7 @@ private Q_SLOTS:
         QTest::newRow("bad date") << QByteArray(R"({"data":[{"id":"a","at":"2024-02-30T00:00:00Z"}]})");
         QTest::newRow("empty object") << QByteArray("{}");
         QTest::newRow("note as object") << QByteArray(R"({"note":{"b":[1,2],"a":"x"}})");
+        QTest::newRow("repeated key") << QByteArray(R"({"note":"first","data":[{"id":"a","id":"b"}],"note":"last"})");
     }
 
     void recordsReadTheSameFromEitherForm()

@@ -202,7 +202,7 @@ private Q_SLOTS:
         row("text of byte-order marks only", "Text", "\"\xEF\xBB\xBF\xEF\xBB\xBF\"",
             "\"\xEF\xBB\xBF\xEF\xBB\xBF\"");
         row("escaped byte-order mark", "Text", R"("\ufeff/home/mina/a.pdf")", "\"\xEF\xBB\xBF/home/mina/a.pdf\"");
-        row("text form keeps a byte-order mark", "OptionalTextForm", "\"\xEF\xBB\xBF1\"", "\"\xEF\xBB\xBF1\"");
+        row("text form keeps a byte-order mark", "OptionalTextForm", "\"\xEF\xBB\xBF" "1\"", "\"\xEF\xBB\xBF" "1\"");
         row("optional text absent", "OptionalText", "", "null");
         row("optional text null", "OptionalText", "null", "null");
         row("optional empty text stays empty", "OptionalText", R"("")", R"("")");

@@ -221,7 +221,17 @@ private Q_SLOTS:
                                          << "";
         QTest::newRow("not http") << QByteArray("GET /callback SPDY/3\r\n\r\n") << false << "" << "";
         QTest::newRow("no line end") << QByteArray("GET /callback?code=x HTTP/1.1") << false << "" << "";
-        QTest::newRow("control byte") << QByteArray("GET /call\x01back HTTP/1.1\r\n\r\n") << false << "" << "";
+        QTest::newRow("control byte") << QByteArray("GET /call\x01" "back HTTP/1.1\r\n\r\n") << false << "" << "";
+        QTest::newRow("escape of no hex digits") << QByteArray("GET /callback?code=%G1&state=s HTTP/1.1\r\n\r\n") << false
+                                                 << "" << "";
+        QTest::newRow("escape cut short") << QByteArray("GET /callback?code=ab%4 HTTP/1.1\r\n\r\n") << false << "" << "";
+        QTest::newRow("escape in the path") << QByteArray("GET /call%ZZback HTTP/1.1\r\n\r\n") << false << "" << "";
+        QTest::newRow("escapes that are no UTF-8") << QByteArray("GET /callback?code=%C3%28 HTTP/1.1\r\n\r\n") << false
+                                                   << "" << "";
+        QTest::newRow("leading byte-order mark kept") << QByteArray("GET /callback?code=%EF%BB%BFx HTTP/1.1\r\n\r\n") << true
+                                                      << "/callback" << QStringLiteral("\uFEFFx");
+        QTest::newRow("escapes of UTF-8") << QByteArray("GET /callback?code=%E2%82%AC+%ea%b0%80 HTTP/1.1\r\n\r\n") << true
+                                          << "/callback" << QString::fromUtf8("\u20AC \uAC00");
     }
     void readsTheRedirectRequest()
     {

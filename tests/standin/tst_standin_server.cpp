@@ -4,6 +4,7 @@
 
 #include "core/container.h"
 #include "models/remote/source_type.h"
+#include "routes/agent_scripts.h"
 
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -351,6 +352,31 @@ private slots:
         QCOMPARE(server.data()[QStringLiteral("items")], listed);
 
         QVERIFY(!standin->data().loadDirectory(dir.filePath(QStringLiteral("missing")), &errors));
+    }
+
+    // Scripted answers name this server's own address, whatever port it
+    // listens on, and their file candidates carry the service's keys.
+    void scriptedAnswersNameThisServer()
+    {
+        StandinFixture standin;
+        const std::string origin = standin.baseUrl().toString().toStdString();
+        const std::string exported = standin::agentAnswerFor(standin.server(), QStringLiteral("export it")).dump();
+        QVERIFY(exported.find(origin + "/storage/exports/") != std::string::npos);
+        QVERIFY(exported.find(origin + "/images/") != std::string::npos);
+        QVERIFY(exported.find("{{origin}}") == std::string::npos);
+        QVERIFY(exported.find(":8787") == std::string::npos || standin.baseUrl().port() == 8787);
+
+        int candidates = 0;
+        for (const Json &event : standin::agentAnswerFor(standin.server(), QStringLiteral("which file?"))) {
+            if (event.value("type", "") != "filename_resolution")
+                continue;
+            for (const Json &candidate : event["content"]["candidates"]) {
+                QVERIFY(!candidate.value("doc_id", "").empty());
+                QVERIFY(!candidate.value("file_name", "").empty());
+                ++candidates;
+            }
+        }
+        QCOMPARE(candidates, 3);
     }
 
     // The scripted answers cite their sources with types the client knows:

@@ -16,7 +16,8 @@ using namespace kestrum;
 
 namespace {
 
-const QByteArray kGallery = "import QtQuick\nimport Kestrum\nControlsGallery { width: 1366; height: 768 }";
+// The gallery's QML lives with the tests (gallery/, built into this test).
+const QByteArray kGallery = "import QtQuick\nimport Kestrum\nimport \"gallery\"\nControlsGallery { width: 1366; height: 768 }";
 
 bool picturesSettled(QQuickItem *root)
 {

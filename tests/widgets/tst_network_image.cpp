@@ -54,6 +54,8 @@ Requested load(NetworkImageLoader &loader, const QString &url, QSize size = QSiz
     return result;
 }
 
+enum Damage { IndexLost, IndexEmptied, IndexGarbage, IndexCutInHeader, IndexDamagedInside, IndexOfAnotherShape, StrayFile };
+
 } // namespace
 
 class TestNetworkImage : public QObject {
@@ -122,6 +124,88 @@ private Q_SLOTS:
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(u"peek"_qs);
+    }
+
+    // A bad or lost index gives way to a fresh one, and the folder keeps no
+    // file the index does not know.
+    void diskCacheRecoversItsIndex_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("index lost") << int(IndexLost) << 0;
+        QTest::newRow("index emptied") << int(IndexEmptied) << 0;
+        QTest::newRow("index of garbage") << int(IndexGarbage) << 0;
+        QTest::newRow("index cut in its header") << int(IndexCutInHeader) << 0;
+        QTest::newRow("index damaged inside") << int(IndexDamagedInside) << 0;
+        QTest::newRow("index of another shape") << int(IndexOfAnotherShape) << 0;
+        QTest::newRow("a file the index does not know") << int(StrayFile) << 3;
+    }
+    void diskCacheRecoversItsIndex()
+    {
+        QFETCH(int, damage);
+        QFETCH(int, kept);
+        QTemporaryDir dir;
+        const QString index = QDir(dir.path()).filePath(u"index.sqlite"_qs);
+        {
+            NetworkImageDiskCache cache(dir.path(), 1000);
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(cache.write(u"https://a/"_qs + QString::number(i), QByteArray(300, char('a' + i))));
+        }
+        QFile file(index);
+        switch (Damage(damage)) {
+        case IndexLost:
+            QVERIFY(QFile::remove(index));
+            break;
+        case IndexEmptied:
+            QVERIFY(file.resize(0));
+            break;
+        case IndexGarbage:
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(QByteArray(5000, '\x7f'));
+            break;
+        case IndexCutInHeader:
+            QVERIFY(file.resize(50));
+            break;
+        case IndexDamagedInside:
+            QVERIFY(file.size() > 4096);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.seek(4096);
+            file.write(QByteArray(int(file.size() - 4096), '\xA5'));
+            break;
+        case IndexOfAnotherShape: {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_qs, u"reshape"_qs);
+            db.setDatabaseName(index);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(u"DROP TABLE entries"_qs));
+            QVERIFY(query.exec(u"CREATE TABLE entries (name TEXT)"_qs));
+            query.finish();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(u"reshape"_qs);
+            break;
+        }
+        case StrayFile: {
+            QFile stray(QDir(dir.path()).filePath(QString(64, u'e') + u".img"_qs));
+            QVERIFY(stray.open(QIODevice::WriteOnly));
+            stray.write("left by a crash");
+            break;
+        }
+        }
+        file.close();
+
+        NetworkImageDiskCache again(dir.path(), 1000);
+        QVERIFY(again.isOpen());
+        QCOMPARE(again.count(), kept);
+        QCOMPARE(QDir(dir.path()).entryList({u"*.img"_qs}, QDir::Files).size(), kept);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(again.read(u"https://a/"_qs + QString::number(i)).has_value(), i < kept);
+        // The fresh index caches again, within the cap.
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(again.write(u"https://b/"_qs + QString::number(i), QByteArray(300, 'b')));
+        QCOMPARE(again.count(), 3);
+        QCOMPARE(again.read(u"https://b/3"_qs), QByteArray(300, 'b'));
+        QCOMPARE(QDir(dir.path()).entryList({u"*.img"_qs}, QDir::Files).size(), 3);
     }
 
     void unusableFolderCachesNothing()

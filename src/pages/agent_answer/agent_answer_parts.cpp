@@ -233,4 +233,30 @@ CitationHighlight highlightForChip(const QList<json::Json> &citations, const QSt
     return {{}, n};
 }
 
+QList<models::EnrichedSource> sourcesOfCitations(const QList<json::Json> &citations)
+{
+    const auto orNone = [](const QString &text) { return text.isEmpty() ? std::nullopt : std::optional<QString>(text); };
+    QList<models::EnrichedSource> sources;
+    for (const json::Json &entry : citations) {
+        if (!entry.is_object())
+            continue;
+        try {
+            const auto citation = models::AgentCitationModel::fromJson(entry);
+            models::EnrichedSource source;
+            source.docId = orNone(citation.docId);
+            source.fileName = !citation.title.isEmpty() ? citation.title
+                              : !citation.fileName.isEmpty() ? citation.fileName
+                                                             : QStringLiteral("Unknown");
+            source.fileSrc = orNone(citation.url);
+            source.sourceType = models::source_type::fromString(citation.sourceType);
+            source.snippet = citation.snippet;
+            source.content = citation.content;
+            sources.append(std::move(source));
+        } catch (const std::exception &error) {
+            qCCritical(lcState) << "Failed to parse citation:" << error.what();
+        }
+    }
+    return sources;
+}
+
 } // namespace kestrum::agentview

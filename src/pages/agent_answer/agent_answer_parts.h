@@ -10,6 +10,7 @@
 #include "models/remote/agent_response/file_export_info.h"
 #include "models/remote/agent_response/filename_resolution.h"
 #include "models/remote/agent_response/message_tool_call.h"
+#include "models/remote/enriched_source.h"
 #include "services/chat_engine/agent_message_model.h"
 
 #include <QList>
@@ -85,5 +86,12 @@ struct CitationHighlight {
 };
 // `label` is the source label of the chip's number (empty when none).
 CitationHighlight highlightForChip(const QList<json::Json> &citations, const QString &number, const QString &label);
+
+// The sources an answer's citations name, in their order, as the source
+// drawer lists them: the document (none when empty), the title (else the
+// file name, else "Unknown"), the address (none when empty), the kind, the
+// snippet and the content. Entries that are not objects or do not decode
+// are left out.
+QList<models::EnrichedSource> sourcesOfCitations(const QList<json::Json> &citations);
 
 } // namespace kestrum::agentview

@@ -11,6 +11,7 @@
 #include "services/markup/citation_parser.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/commons/url_launcher_utils.h"
+#include "widgets/sources/source_list_rules.h"
 
 #include <QClipboard>
 #include <QColor>
@@ -254,14 +255,18 @@ QVariantList AgentBubbleState::toolRows() const
             }
         } else if (kind == ToolKind::skillReader && hasResult) {
             row[u"content"_qs] = u"text"_qs;
-            row[u"resultText"_qs] = toolResultText(call);
+            row[u"resultText"_qs] = shownResultText(toolResultText(call));
         } else if (kind == ToolKind::dataAnalysis && hasResult) {
             row[u"content"_qs] = u"labelledBox"_qs;
             row[u"resultLabel"_qs] = s.label_data_analysis_result();
-            row[u"resultText"_qs] = toolResultText(call);
+            row[u"resultText"_qs] = shownResultText(toolResultText(call));
         } else if (kind == ToolKind::other && hasResult) {
-            row[u"content"_qs] = u"box"_qs;
-            row[u"resultText"_qs] = toolResultText(call);
+            // An export's result may be nothing but the note its card reads.
+            const QString shown = shownResultText(toolResultText(call));
+            if (!shown.isEmpty() || toolResultText(call).isEmpty()) {
+                row[u"content"_qs] = u"box"_qs;
+                row[u"resultText"_qs] = shown;
+            }
         }
         rows << row;
     }
@@ -440,16 +445,32 @@ void AgentBubbleState::openCanvas()
 
 void AgentBubbleState::activateCitation(const QString &number, const QString &label)
 {
-    if (m_citations.isEmpty())
+    if (sourcesOfCitations(m_citations).isEmpty())
         return;
     const QString known = label.isEmpty() ? m_sourceLabels.value(number) : label;
     const CitationHighlight highlight = highlightForChip(m_citations, number, known);
     Q_EMIT sourcesRequested(highlight.documentId, highlight.number);
 }
 
+QVariantList AgentBubbleState::sources() const
+{
+    QVariantList maps;
+    for (const models::EnrichedSource &source : sourcesOfCitations(m_citations))
+        maps.append(kestrum::sources::sourceToVariant(source));
+    return maps;
+}
+
+QVariantMap AgentBubbleState::sourceLabels() const
+{
+    QVariantMap labels;
+    for (auto it = m_sourceLabels.cbegin(); it != m_sourceLabels.cend(); ++it)
+        labels.insert(it.key(), it.value());
+    return labels;
+}
+
 void AgentBubbleState::openSources()
 {
-    if (!m_citations.isEmpty())
+    if (!sourcesOfCitations(m_citations).isEmpty())
         Q_EMIT sourcesRequested({}, 0);
 }
 

@@ -49,6 +49,11 @@ class AgentBubbleState : public QObject {
     Q_PROPERTY(bool showCopy READ showCopy NOTIFY changed)
     Q_PROPERTY(int citationCount READ citationCount NOTIFY changed)
     Q_PROPERTY(QString sourcesText READ sourcesText NOTIFY changed)
+    // The sources the citations name (maps with the source record's keys),
+    // for the source drawer.
+    Q_PROPERTY(QVariantList sources READ sources NOTIFY changed)
+    // The labels of the answer's sources section by citation number.
+    Q_PROPERTY(QVariantMap sourceLabels READ sourceLabels NOTIFY changed)
 
     Q_PROPERTY(kestrum::agentview::FilenameCardState *filenameCard READ filenameCard CONSTANT)
     Q_PROPERTY(bool showFilenameCard READ showFilenameCard NOTIFY changed)
@@ -91,6 +96,8 @@ public:
     bool showCopy() const { return m_visible.copyButton; }
     int citationCount() const { return int(m_citations.size()); }
     QString sourcesText() const;
+    QVariantList sources() const;
+    QVariantMap sourceLabels() const;
 
     FilenameCardState *filenameCard() { return &m_filenameCard; }
     bool showFilenameCard() const { return m_visible.finalBlocks && m_filenameCard.shown(); }

@@ -134,12 +134,15 @@ bool AgentConversationModel::sendPrompt(const QString &text, const QStringList &
 
 bool AgentConversationModel::sendFollowUp(const QString &question)
 {
+    if (m_agentDeleted)
+        return false;
     return sendPrompt(question, {}, {}, {});
 }
 
 bool AgentConversationModel::confirmFile(const QString &messageId, const models::FilenameCandidate &candidate)
 {
-    if (!m_session)
+    // A candidate without a document names no file.
+    if (!m_session || candidate.docId.isEmpty())
         return false;
     const AgentMessageModel *message = m_session->controller().message(messageId);
     const json::Json *resolution = message ? message->metadataValue(Key::filenameResolution) : nullptr;
@@ -150,11 +153,9 @@ bool AgentConversationModel::confirmFile(const QString &messageId, const models:
     for (const json::Json &entry : (*resolution)["candidates"]) {
         if (!entry.is_object())
             continue;
-        for (const char *key : {"doc_id", "docId"}) {
-            const auto found = entry.find(key);
-            if (found != entry.end() && found->is_string() && json::toQString(found->get_ref<const std::string &>()) == candidate.docId)
-                listed = true;
-        }
+        const auto found = entry.find("doc_id");
+        if (found != entry.end() && found->is_string() && json::toQString(found->get_ref<const std::string &>()) == candidate.docId)
+            listed = true;
     }
     if (!listed)
         return false;

@@ -52,8 +52,11 @@ public:
     // Null once the session is gone.
     chat::AgentChatSession *session() const;
 
-    // Sends a suggested follow-up question as a new prompt.
+    // Sends a suggested follow-up question as a new prompt; nothing for an
+    // empty question or an agent that has been deleted.
     Q_INVOKABLE bool sendFollowUp(const QString &question);
+    // The agent has been deleted: it takes no new turns from follow-ups.
+    void setAgentDeleted(bool deleted) { m_agentDeleted = deleted; }
     // Records the file the person confirmed on the answer's filename
     // question and asks again with that file. Nothing happens when the
     // message, its question or that candidate is not there.
@@ -76,6 +79,7 @@ private:
     QStringList m_ids;
     QList<bool> m_user;
     bool m_sending = false;
+    bool m_agentDeleted = false;
 };
 
 } // namespace kestrum::agentview

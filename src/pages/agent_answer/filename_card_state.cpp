@@ -103,8 +103,10 @@ QVariantList FilenameCardState::rows() const
         CandidateDetail detail;
         if (m_lookup)
             detail = m_lookup(candidate);
-        const bool selected = isLocked ? candidate.docId == confirmedId : m_selected == candidate.docId;
-        const bool dimmed = isLocked ? candidate.docId != confirmedId : candidate.inaccessible && !selected;
+        // A candidate without a document is never the chosen one.
+        const bool named = !candidate.docId.isEmpty();
+        const bool selected = named && (isLocked ? candidate.docId == confirmedId : m_selected == candidate.docId);
+        const bool dimmed = isLocked ? !selected : candidate.inaccessible && !selected;
         QStringList info;
         if (!detail.ownerName.isEmpty())
             info << detail.ownerName;
@@ -138,7 +140,8 @@ QVariantList FilenameCardState::rows() const
 
 const models::FilenameCandidate *FilenameCardState::candidate(const QString &docId) const
 {
-    if (!m_resolution)
+    // An empty id names no candidate, not every candidate without one.
+    if (!m_resolution || docId.isEmpty())
         return nullptr;
     for (const models::FilenameCandidate &each : m_resolution->candidates) {
         if (each.docId == docId)

@@ -100,6 +100,15 @@ QString toolResultText(const models::MessageToolCall &call)
     return call.response.value_or(QString());
 }
 
+QString shownResultText(const QString &result)
+{
+    static const QRegularExpression note(QStringLiteral(R"(<!--\s*CODE_FILE_EXPORT_RESULT\s+(\{.*?\})\s*-->)"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QString shown = result;
+    shown.remove(note);
+    return shown.trimmed();
+}
+
 QStringList knowledgeBaseFileNames(const QString &result)
 {
     static const QRegularExpression entry(QStringLiteral(R"(\[Source\s+\d+:\s*([^|\]]+))"),

@@ -33,6 +33,10 @@ QString toolTitle(const models::MessageToolCall &call, const std::optional<model
 bool hasToolResult(const models::MessageToolCall &call);
 // Result, else output, else response.
 QString toolResultText(const models::MessageToolCall &call);
+// The result as a person reads it: without the machine-readable export
+// notes ("<!-- CODE_FILE_EXPORT_RESULT {...} -->") that the export card
+// reads, trimmed.
+QString shownResultText(const QString &result);
 
 // The knowledge-base file names of a search result ("[Source 1: name | ...]"),
 // in order with repeats; empty when there are none.

@@ -1,5 +1,7 @@
 #include "pages/composer/composer_menus.h"
 
+#include "models/domain/chat_model_helper.h"
+#include "pages/home/chat/form_template.h"
 #include "models/remote/source_type.h"
 
 #include <QCoreApplication>
@@ -52,15 +54,25 @@ QVariantList ComposerMenus::modelGroups(const QVariantList &models)
         if (at >= 0)
             groups[at].append(model);
     }
+    static const QStringList titles{QStringLiteral("Open AI"), QStringLiteral("Google"), QStringLiteral("Anthropic")};
+    static const QStringList logos{QStringLiteral("assets/app/svg/chatGPT_logo.svg"),
+                                   QStringLiteral("assets/app/svg/gemini_logo.svg"),
+                                   QStringLiteral("assets/app/svg/claude_logo.svg")};
     QVariantList out;
     for (qsizetype i = 0; i < order.size(); ++i) {
         if (groups[i].isEmpty())
             continue;
         std::stable_sort(groups[i].begin(), groups[i].end(), &ComposerMenus::versionBefore);
         QVariantList list;
-        for (const auto &model : groups[i])
+        for (QVariantMap model : groups[i]) {
+            const QString name = model.value(QStringLiteral("name")).toString();
+            model[QStringLiteral("logo")] = ChatModelHelper::getModelImage(name).path;
             list.append(model);
-        out.append(QVariantMap{{QStringLiteral("provider"), order[i]}, {QStringLiteral("models"), list}});
+        }
+        out.append(QVariantMap{{QStringLiteral("provider"), order[i]},
+                               {QStringLiteral("title"), titles[i]},
+                               {QStringLiteral("logo"), logos[i]},
+                               {QStringLiteral("models"), list}});
     }
     return out;
 }
@@ -68,9 +80,16 @@ QVariantList ComposerMenus::modelGroups(const QVariantList &models)
 QVariantMap ComposerMenus::agentSections(const QVariantList &agents)
 {
     QVariantList system, custom;
-    for (const QVariant &agent : agents)
-        (agent.toMap().value(QStringLiteral("scope")).toString() == QLatin1String("system") ? system : custom)
-            .append(agent);
+    for (const QVariant &entry : agents) {
+        QVariantMap agent = entry.toMap();
+        const bool isSystem = agent.value(QStringLiteral("scope")).toString() == QLatin1String("system");
+        const QString avatar = agent.value(QStringLiteral("avatar")).toString();
+        agent[QStringLiteral("isSystem")] = isSystem;
+        agent[QStringLiteral("avatarKind")] = avatar.isEmpty() ? QStringLiteral("none")
+                                              : avatar.toLower().endsWith(QLatin1String(".svg")) ? QStringLiteral("svg")
+                                                                                                  : QStringLiteral("image");
+        (isSystem ? system : custom).append(agent);
+    }
     return {{QStringLiteral("system"), system}, {QStringLiteral("custom"), custom}};
 }
 
@@ -119,6 +138,15 @@ qreal ComposerMenus::popupTop(qreal triggerY, qreal triggerHeight, qreal windowH
     const qreal below = windowHeight - (triggerY + triggerHeight);
     const qreal top = below >= needed ? triggerY + triggerHeight + 8 : triggerY - panelHeight - 8;
     return std::clamp(top, 8.0, std::max(8.0, windowHeight - panelHeight - 8));
+}
+
+QVariantList ComposerMenus::presetTemplates()
+{
+    QVariantList presets;
+    for (const FormTemplate kind : form_template::all()) {
+        presets.append(QVariantMap{{QStringLiteral("icon"), form_template::getIcon(kind).asset.path}});
+    }
+    return presets;
 }
 
 QString ComposerMenus::sourceIcon(const QString &source)

@@ -18,13 +18,15 @@ public:
     // Chat models (maps with "name", "title", "provider", "providerDisplay")
     // grouped by provider: openai, google, anthropic, in that order, only
     // those with models; other providers are not offered. Each group is
-    // {"provider", "models"}, newest version first.
+    // {"provider", "title" ("Open AI", "Google", "Anthropic"), "logo",
+    // "models"}, newest version first; each model gains its "logo".
     Q_INVOKABLE static QVariantList modelGroups(const QVariantList &models);
     // True when `a` comes before `b`: every run of digits of the title (or
     // name) compared as numbers, higher first; equal ones by title.
     static bool versionBefore(const QVariantMap &a, const QVariantMap &b);
     // Agents (maps with "scope") split into {"system": [...], "custom": [...]},
-    // list order kept.
+    // list order kept. Each agent gains what its avatar shows: "isSystem",
+    // and "avatarKind": "none", "svg" (a vector picture) or "image".
     Q_INVOKABLE static QVariantMap agentSections(const QVariantList &agents);
     // The text of a count badge: "" for 0 or less, "99+" from 100.
     Q_INVOKABLE static QString badgeText(int count);
@@ -41,6 +43,9 @@ public:
     Q_INVOKABLE static QVariantList toggledSelection(const QVariantList &selection, const QVariantMap &item,
                                                      bool multiple);
     Q_INVOKABLE static bool isSelected(const QVariantList &selection, const QString &id);
+    // The icons of the preset canvas templates, in the composer's order
+    // (report, article, summary, script): maps with "icon".
+    Q_INVOKABLE static QVariantList presetTemplates();
     // A message source's icon (its wire name: "web", "gmail", ...).
     Q_INVOKABLE static QString sourceIcon(const QString &source);
     // A source chip's tooltip: "Web Search", "Gmail Connector", ...

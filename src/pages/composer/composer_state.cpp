@@ -134,6 +134,21 @@ bool ComposerState::showsBottomBar() const
     return !state().templateLabel.isEmpty() || state().isAutoTemplate || !state().selectedSources.isEmpty();
 }
 
+QString ComposerState::sendIcon() const
+{
+    const QString look = sendLook();
+    if (look == QLatin1String("thinking"))
+        return QStringLiteral("assets/app/svg/thinking_icon.svg");
+    if (look == QLatin1String("enabled"))
+        return QStringLiteral("assets/app/svg/enable_send_icon.svg");
+    return QStringLiteral("assets/app/svg/send_icon.svg");
+}
+
+QString ComposerState::agentIcon() const
+{
+    return systemAgentIcon() ? QStringLiteral("assets/app/svg/monitor_icon.svg") : QStringLiteral("assets/app/svg/bot.svg");
+}
+
 QString ComposerState::templateIcon() const
 {
     if (state().isAutoTemplate)

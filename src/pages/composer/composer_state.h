@@ -57,6 +57,11 @@ class ComposerState : public core::Notifier<ComposerUIModel> {
     Q_PROPERTY(bool hasUploading READ hasUploading NOTIFY stateChanged)
     // "thinking", "send" or "enabled": the send button's picture.
     Q_PROPERTY(QString sendLook READ sendLook NOTIFY stateChanged)
+    Q_PROPERTY(QString sendIcon READ sendIcon NOTIFY stateChanged)
+    // The agent selector's icon: the monitor of a service agent in agent
+    // mode (systemAgentIcon), else the bot.
+    Q_PROPERTY(QString agentIcon READ agentIcon NOTIFY stateChanged)
+    Q_PROPERTY(bool systemAgentIcon READ systemAgentIcon NOTIFY stateChanged)
     Q_PROPERTY(bool isEnhancing READ isEnhancing NOTIFY stateChanged)
     Q_PROPERTY(QStringList selectedSources READ selectedSources NOTIFY stateChanged)
     Q_PROPERTY(int attachmentCount READ attachmentCount NOTIFY stateChanged)
@@ -103,6 +108,9 @@ public:
     bool hasFailedUpload() const;
     bool hasUploading() const;
     QString sendLook() const;
+    QString sendIcon() const;
+    QString agentIcon() const;
+    bool systemAgentIcon() const { return state().isAgentMode && state().agentIsSystem; }
     bool isEnhancing() const { return state().isEnhancing; }
     QStringList selectedSources() const { return state().selectedSources; }
     int attachmentCount() const { return int(state().attachments.size()); }

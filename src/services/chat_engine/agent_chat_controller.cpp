@@ -106,6 +106,7 @@ void AgentChatController::removeMessage(const QString &id)
         return;
     m_messages.removeAt(at);
     m_canvasTargets.remove(id);
+    m_endedByError.remove(id);
     notify();
 }
 
@@ -154,11 +155,18 @@ void AgentChatController::clearActiveCanvasTarget(const QString &streamingMessag
     m_canvasTargets.remove(streamingMessageId);
 }
 
+void AgentChatController::markEndedByError(const QString &messageId)
+{
+    if (indexOf(messageId) >= 0)
+        m_endedByError.insert(messageId);
+}
+
 void AgentChatController::clear()
 {
     m_messages.clear();
     m_canvasOwners.clear();
     m_canvasTargets.clear();
+    m_endedByError.clear();
     m_state = AgentChatState();
     notify();
 }

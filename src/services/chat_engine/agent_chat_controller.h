@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -70,6 +71,11 @@ public:
     std::optional<QString> getActiveCanvasTarget(const QString &streamingMessageId) const;
     void clearActiveCanvasTarget(const QString &streamingMessageId);
 
+    // Answers that an "error" event ended (no notification). A "status"
+    // event saying "error" does not end an answer; the error event after it does.
+    void markEndedByError(const QString &messageId);
+    bool endedByError(const QString &messageId) const { return m_endedByError.contains(messageId); }
+
     // Empties the messages and the canvas tables and resets the state.
     void clear();
 
@@ -80,6 +86,7 @@ private:
     QList<AgentMessageModel> m_messages;
     QHash<QString, QString> m_canvasOwners;
     QHash<QString, QString> m_canvasTargets;
+    QSet<QString> m_endedByError;
     AgentChatState m_state;
     std::vector<std::pair<int, Listener>> m_listeners;
     int m_nextListener = 1;

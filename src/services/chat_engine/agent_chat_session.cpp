@@ -9,6 +9,8 @@
 #include "services/apis/request_cancelled.h"
 #include "services/chat_engine/agent_stream_reader.h"
 
+#include <utility>
+
 namespace kestrum::chat {
 
 namespace {
@@ -73,7 +75,6 @@ bool AgentChatSession::seed(std::optional<QString> conversationId, const QList<A
     for (const auto &buffer : std::as_const(m_buffers))
         releaseLater(buffer);
     m_buffers.clear();
-    m_lastPrompt.reset();
     m_controller.clear();
     m_controller.setConversationId(std::move(conversationId));
     for (const AgentMessageModel &message : history) {
@@ -103,7 +104,7 @@ void AgentChatSession::registerCanvasOf(const AgentMessageModel &message)
 
 bool AgentChatSession::send(QString agentId, api::AgentChatRequest request)
 {
-    if (isBusy())
+    if (isAnswering())
         return false;
     std::optional<QList<json::Json>> attachments;
     if (!request.attachments.isEmpty())
@@ -112,32 +113,14 @@ bool AgentChatSession::send(QString agentId, api::AgentChatRequest request)
     AgentMessageModel user = AgentMessageModel::user(request.message, std::move(attachments), now);
     AgentMessageModel answer = AgentMessageModel::assistantStub(now);
     const QString answerId = answer.id;
-    m_lastPrompt = Prompt{std::move(agentId), std::move(request)};
     m_controller.addMessage(std::move(user));
     m_controller.addMessage(std::move(answer));
-    start(answerId);
+    start(answerId, Prompt{std::move(agentId), std::move(request)});
     return true;
 }
 
-bool AgentChatSession::retry()
+void AgentChatSession::start(const QString &messageId, Prompt prompt)
 {
-    if (isBusy() || !m_lastPrompt || m_controller.messages().isEmpty())
-        return false;
-    const AgentMessageModel &last = m_controller.messages().constLast();
-    if (last.isUser() || (last.status != MessageStatus::error && last.status != MessageStatus::incomplete))
-        return false;
-    dropBuffer(last.id);
-    m_controller.removeMessage(last.id);
-    AgentMessageModel answer = AgentMessageModel::assistantStub(m_container.clock().now());
-    const QString answerId = answer.id;
-    m_controller.addMessage(std::move(answer));
-    start(answerId);
-    return true;
-}
-
-void AgentChatSession::start(const QString &messageId)
-{
-    Prompt prompt = *m_lastPrompt;
     const std::optional<QString> known = m_controller.state().agentConversationId;
     if ((!prompt.request.conversationId || prompt.request.conversationId->isEmpty()) && known)
         prompt.request.conversationId = known;
@@ -150,24 +133,36 @@ void AgentChatSession::start(const QString &messageId)
 
 void AgentChatSession::cancel()
 {
-    if (!isBusy())
+    if (!isAnswering())
         return;
-    const QString messageId = *m_running;
-    ++m_serial; // what the running request still delivers goes nowhere
-    m_token->cancel(QStringLiteral("User cancelled"));
-    dropBuffer(messageId);
-    const AgentMessageModel *message = m_controller.message(messageId);
-    if (message && !isFinal(message->status)) {
-        // What arrived stays, marked as cut short; an answer that had not
-        // begun is simply over.
-        const MessageStatus status = message->text.isEmpty() ? MessageStatus::complete : MessageStatus::incomplete;
-        m_controller.updateMessage(messageId, MessageChange{std::nullopt, status, std::nullopt, std::nullopt});
+    const std::optional<QString> running = std::exchange(m_running, std::nullopt);
+    if (running) {
+        ++m_serial; // what the running request still delivers goes nowhere
+        if (m_token)
+            m_token->cancel(QStringLiteral("User cancelled"));
     }
-    m_controller.clearActiveCanvasTarget(messageId);
+    // The last answer stops where it is: all the text that arrived stays,
+    // shown at once, and the answer is over.
+    std::optional<QString> stopped = running;
+    const QList<AgentMessageModel> &messages = m_controller.messages();
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+        if (!it->isUser()) {
+            stopped = it->id;
+            break;
+        }
+    }
+    const auto buffers = std::exchange(m_buffers, {});
+    for (const auto &buffer : buffers)
+        releaseLater(buffer);
+    if (stopped) {
+        const AgentMessageModel *message = m_controller.message(*stopped);
+        if (message && !isFinal(message->status))
+            m_controller.updateMessage(*stopped, MessageChange{std::nullopt, MessageStatus::complete, std::nullopt, std::nullopt});
+        m_controller.clearActiveCanvasTarget(*stopped);
+    }
     m_controller.setStreaming(false);
     m_controller.setLoading(false);
-    m_running.reset();
-    Q_EMIT streamEnded(messageId);
+    Q_EMIT streamEnded(stopped.value_or(QString()));
 }
 
 void AgentChatSession::endRun(const QString &messageId)
@@ -275,11 +270,14 @@ void AgentChatSession::onDone(const QString &messageId)
 void AgentChatSession::finishWhenRevealed(const QString &messageId, MessageStatus status)
 {
     const auto finish = [this, messageId, status] {
+        // The reveal is over before the answer says so.
+        dropBuffer(messageId);
         const AgentMessageModel *message = m_controller.message(messageId);
         if (message && message->status != MessageStatus::error)
             m_controller.updateMessage(messageId, MessageChange{std::nullopt, status, std::nullopt, std::nullopt});
         m_controller.clearActiveCanvasTarget(messageId);
-        dropBuffer(messageId);
+        // Told also when the status was final already (an error).
+        Q_EMIT changed();
     };
     const auto buffer = m_buffers.constFind(messageId);
     if (buffer == m_buffers.cend())

@@ -5,10 +5,11 @@
 //
 //   send    adds the prompt and an empty answer, posts the prompt and reads
 //           the answer's events into the answer as they arrive
-//   cancel  stops the request quietly; the answer keeps the text it had
-//   retry   asks again for an answer that failed or broke off
+//   cancel  stops the request quietly, and the reveal of the answer's
+//           text; the answer keeps all the text that had arrived
 //
-// One answer runs at a time: a send while one runs is refused. How an
+// One answer runs at a time, from its send until its text is all on
+// screen: a send meanwhile is refused. No answer is asked for again. How an
 // answer ends:
 //   - the end line: complete once the reveal has caught up;
 //   - an "error" event: error with the event's text; reading stops there;
@@ -16,8 +17,7 @@
 //     service's message; a failed connection: error with its text;
 //   - the stream closes without the end line, breaks off, or carries bytes
 //     that are not UTF-8: incomplete, with the text that arrived;
-//   - cancel: incomplete, with the text that arrived (complete when no
-//     text had arrived).
+//   - cancel: complete, with the text that had arrived.
 
 #include "services/apis/agent/agent_api.h"
 #include "services/chat_engine/agent_chat_controller.h"
@@ -58,18 +58,17 @@ public:
     void prependHistory(const QList<AgentMessageModel> &older);
     // Sends a prompt to an agent. The request's conversation is the one
     // this session knows when the request names none. False (and nothing
-    // changes) while an answer runs. The user message shows the request's
-    // attachment maps.
+    // changes) while an answer runs or is being revealed. The user message
+    // shows the request's attachment maps.
     bool send(QString agentId, api::AgentChatRequest request);
-    // Stops the running answer, if any.
+    // Stops the answer being produced or revealed, if any.
     void cancel();
-    // Asks again for the last answer when it ended with an error or broke
-    // off: that answer is replaced by a new one. False when there is none
-    // to retry or an answer runs.
-    bool retry();
 
     // Whether a request or an answer stream is running.
     bool isBusy() const { return m_running.has_value(); }
+    // Whether an answer is being produced or its text is still being
+    // revealed.
+    bool isAnswering() const { return isBusy() || !m_buffers.isEmpty(); }
     // The id of the answer being produced, if any.
     std::optional<QString> runningMessageId() const { return m_running; }
     // The text to show for a message: the revealed part while its answer
@@ -92,7 +91,7 @@ private:
         api::AgentChatRequest request;
     };
 
-    void start(const QString &messageId);
+    void start(const QString &messageId, Prompt prompt);
     void registerCanvasOf(const AgentMessageModel &message);
     QCoro::Task<void> run(Prompt prompt, QString messageId, quint64 serial, api::CancelToken token);
     bool isCurrent(quint64 serial) const { return serial == m_serial; }
@@ -113,7 +112,6 @@ private:
     AgentStreamHandler m_handler;
     int m_tickMs = StreamRevealBuffer::kDesktopTickMs;
     QHash<QString, std::shared_ptr<StreamRevealBuffer>> m_buffers;
-    std::optional<Prompt> m_lastPrompt;
     std::optional<QString> m_running;
     std::optional<api::CancelToken> m_token;
     quint64 m_serial = 0;

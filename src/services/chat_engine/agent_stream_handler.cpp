@@ -572,15 +572,17 @@ void AgentStreamHandler::onCanvasFinish(const QString &id)
 
 void AgentStreamHandler::onError(const Json *content, const QString &id)
 {
-    const AgentMessageModel *message = m_controller.message(id);
-    if (message && message->status == MessageStatus::error)
-        return; // the answer ended already
+    // Only an earlier error event ends the answer: a "status" event saying
+    // "error" leaves the message to the error event that follows it.
+    if (m_controller.endedByError(id))
+        return;
     if (m_hooks.onError)
         m_hooks.onError(id);
     QString text = asText(content);
     if (text.isEmpty())
         text = kDefaultError;
     m_controller.updateMessage(id, MessageChange{std::move(text), MessageStatus::error, std::nullopt, std::nullopt});
+    m_controller.markEndedByError(id);
     m_controller.setStreaming(false);
     m_controller.clearActiveCanvasTarget(id);
     updated(id);

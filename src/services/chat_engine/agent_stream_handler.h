@@ -7,8 +7,8 @@
 // and targets) lives in the controller.
 //
 // An event whose content is not of the kind its type needs is dropped. An
-// "error" event is final: the message keeps its error and later events of
-// that answer leave it alone.
+// "error" event is final, whatever status came before it: the message shows
+// its error, and later events of that answer leave it alone.
 
 #include "services/chat_engine/agent_chat_controller.h"
 #include "services/chat_engine/agent_sse_event.h"

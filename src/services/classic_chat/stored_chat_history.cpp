@@ -138,7 +138,12 @@ ParsedSseContent parseAssistantSseContent(QStringView text)
         if (type == u"error") {
             // The answer failed: it shows the service's message, never an
             // empty answer.
-            const QString message = hasContent && content->is_object() ? memberText(*content, "error") : QString();
+            // {"error": text}, or the text itself.
+            QString message;
+            if (hasContent && content->is_object())
+                message = memberText(*content, "error");
+            else if (hasContent && content->is_string())
+                message = json::toQString(content->get<std::string>()).trimmed();
             result.error = message.isEmpty() ? api::ChatApi::kUnknownError : message;
         } else if (type == u"citation_results" || type == u"doc_results" || type == u"web_search_results") {
             if (hasContent && content->is_object() && !result.docs)

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -28,6 +29,19 @@ NetworkImageDiskCache::~NetworkImageDiskCache()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
+namespace {
+
+const QString kIndexName = QStringLiteral("index.sqlite");
+
+// SQLite's answers for a file that is no database or a damaged one.
+bool damagedIndex(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("11") || code == QLatin1String("26"); // SQLITE_CORRUPT, SQLITE_NOTADB
+}
+
+} // namespace
+
 void NetworkImageDiskCache::open()
 {
     if (!QDir().mkpath(m_folder)) {
@@ -36,21 +50,71 @@ void NetworkImageDiskCache::open()
     }
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
-    m_db.setDatabaseName(QDir(m_folder).filePath(QStringLiteral("index.sqlite")));
-    if (!m_db.open()) {
+    m_db.setDatabaseName(QDir(m_folder).filePath(kIndexName));
+    Index index = openIndex();
+    if (index == Index::Bad) {
+        // The files it listed are unknown to the fresh index and go below.
+        qCWarning(lcApp) << "the image cache index is damaged or not of our shape; starting a new one";
+        m_db.close();
+        const QDir folder(m_folder);
+        const QStringList indexFiles{kIndexName, kIndexName + QStringLiteral("-*")}; // with its journal
+        for (const QString &name : folder.entryList(indexFiles, QDir::Files | QDir::Hidden))
+            QFile::remove(folder.filePath(name));
+        index = openIndex();
+    }
+    if (index != Index::Usable) {
         qCWarning(lcApp) << "the image cache index cannot be opened:" << m_db.lastError().text();
+        m_db.close();
         return;
     }
+    m_open = true;
+    removeUnknownFiles();
+}
+
+NetworkImageDiskCache::Index NetworkImageDiskCache::openIndex()
+{
+    if (!m_db.open())
+        return damagedIndex(m_db.lastError()) ? Index::Bad : Index::Unavailable;
     QSqlQuery query(m_db);
+    // Our own statements fail as SQL (SQLITE_ERROR) only on tables of another
+    // shape: not ours, or of another version. That is no index either.
+    const auto failed = [&query] {
+        const QSqlError error = query.lastError();
+        return damagedIndex(error) || error.nativeErrorCode() == QLatin1String("1") ? Index::Bad : Index::Unavailable;
+    };
+    // A sound file answers one row, "ok"; a damaged one the damage it finds.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+        return failed();
+    if (query.value(0).toString() != QLatin1String("ok"))
+        return Index::Bad;
+    query.finish();
     if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries (url TEXT PRIMARY KEY, file TEXT NOT NULL, "
                                    "bytes INTEGER NOT NULL, last_used INTEGER NOT NULL)"))
-        || !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_by_use ON entries (last_used)"))) {
-        qCWarning(lcApp) << "the image cache index cannot be made:" << query.lastError().text();
+        || !query.exec(QStringLiteral("SELECT url, file, bytes, last_used FROM entries LIMIT 1"))
+        || !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_by_use ON entries (last_used)")))
+        return failed();
+    m_lastUse = query.exec(QStringLiteral("SELECT MAX(last_used) FROM entries")) && query.next()
+        ? query.value(0).toLongLong()
+        : 0;
+    return Index::Usable;
+}
+
+void NetworkImageDiskCache::removeUnknownFiles()
+{
+    QSet<QString> known;
+    QSqlQuery query(m_db);
+    if (!query.exec(QStringLiteral("SELECT file FROM entries")))
         return;
+    while (query.next())
+        known.insert(query.value(0).toString());
+    query.finish();
+    // Entry files, and what a write cut short may have left of one.
+    const QDir folder(m_folder);
+    const QStringList entryFiles{QStringLiteral("*.img"), QStringLiteral("*.img.*")};
+    for (const QString &name : folder.entryList(entryFiles, QDir::Files | QDir::Hidden)) {
+        if (!known.contains(name))
+            QFile::remove(folder.filePath(name));
     }
-    if (query.exec(QStringLiteral("SELECT MAX(last_used) FROM entries")) && query.next())
-        m_lastUse = query.value(0).toLongLong();
-    m_open = true;
 }
 
 QString NetworkImageDiskCache::fileFor(const QString &url) const

@@ -11,8 +11,10 @@ namespace kestrum {
 // The disk cache of network images: one file per address in a per-user
 // folder, indexed in SQLite (address, file, size, last use). Reading an
 // entry marks it used; writing one evicts the least recently used entries
-// until the total fits the cap. An index or file that went missing or bad
-// is treated as a miss and repaired, never as an error. Use one instance
+// until the total fits the cap. An entry whose file went missing or bad is
+// a miss and is dropped, never an error. An index that is missing, damaged
+// or of another shape gives way to a fresh one when the cache opens, and
+// opening removes the entry files the index does not know. Use one instance
 // from one thread (the SQLite connection belongs to it).
 class NetworkImageDiskCache {
 public:
@@ -41,7 +43,11 @@ public:
     QString folder() const { return m_folder; }
 
 private:
+    enum class Index { Usable, Bad, Unavailable };
+
     void open();
+    Index openIndex();
+    void removeUnknownFiles();
     void evictToFit();
     QString fileFor(const QString &url) const;
     qint64 nextUse();

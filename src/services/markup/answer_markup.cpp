@@ -32,7 +32,8 @@ QString convertAnswerMarkup(QStringView text, const MarkupVariant &variant)
     t = fixAccidentalCodeBlocks(t);
     t = cleanUpStrayCodeBlockMarkers(t);
     t = decodeHtmlEntities(t);
-    t = unescapeMarkdown(t);
+    if (variant.unescapeMarkdown)
+        t = unescapeMarkdown(t);
     t = collapseBlankLines(t);
     if (variant.tokenizeCitations)
         t = CitationTokenizer::tokenize(t).text;

@@ -13,8 +13,10 @@
 //   table of the text converts, keeps each citation's document and title in
 //   its link, and finally turns the citation links into tokens;
 // - the answer renderer (toPureMarkdown) converts table by table, also turns
-//   a bare "[N]" into a citation link, and returns links, not tokens; its
-//   citations keep their document and title as well.
+//   a bare "[N]" into a citation link, keeps a backslash written before "#",
+//   "*", "_", "[" or "]" (its markdown view shows the character itself), and
+//   returns links, not tokens; its citations keep their document and title
+//   as well.
 //
 // Raw HTML is never interpreted: tags other than the mark-up's are left as
 // text for a renderer that shows raw HTML as text, an image becomes a
@@ -34,9 +36,11 @@ struct MarkupVariant {
     bool linkBareCitationNumbers = false;
     // The citation links become tokens at the end.
     bool tokenizeCitations = true;
+    // "\#", "\*", "\_", "\[" and "\]" lose their backslash.
+    bool unescapeMarkdown = true;
 
-    static MarkupVariant chatEngine() { return {true, false, true}; }
-    static MarkupVariant renderer() { return {false, true, false}; }
+    static MarkupVariant chatEngine() { return {true, false, true, true}; }
+    static MarkupVariant renderer() { return {false, true, false, false}; }
 };
 
 QString convertAnswerMarkup(QStringView text, const MarkupVariant &variant);

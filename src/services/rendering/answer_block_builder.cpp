@@ -1,5 +1,6 @@
 #include "services/rendering/answer_block_builder.h"
 
+#include "services/markup/styled_citations.h"
 #include "services/rendering/math_text.h"
 #include "services/rendering/tip_data.h"
 
@@ -7,9 +8,21 @@
 
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace kestrum::rendering {
+
+int citationChipWidth(const QString &label)
+{
+    // About 6.5 px a Latin letter and 11 px a Korean, Chinese or Japanese
+    // one at 11 px; the chip cuts what does not fit.
+    qreal width = 16;
+    for (const QChar c : label)
+        width += c.unicode() >= 0x1100 ? 11 : 6.5;
+    return std::min(140, int(std::ceil(width)));
+}
 
 bool isOpenableLink(QStringView url)
 {
@@ -234,7 +247,8 @@ public:
             // A bare "www." address is a web address.
             if (href.startsWith(u"www.", Qt::CaseInsensitive))
                 href.prepend(QStringLiteral("http://"));
-            if (href.startsWith(u"citation://", Qt::CaseInsensitive)) {
+            if (href.startsWith(u"citation://", Qt::CaseInsensitive)
+                || href.startsWith(QStringView(markup::kChipTargetPrefix))) {
                 record = {OpenSpan::Citation, QString(), href};
                 m_citationNumber.clear();
                 m_inCitation = true;
@@ -597,11 +611,12 @@ private:
             *m_plain += m_citationNumber;
             return;
         }
-        // citation://<document>?title=<title>
+        // citation://<document>?title=<title>, or a chip's "#cite-<n>"
         CitationRef citation;
         citation.number = number;
         citation.key = number + u'_' + QString::number(m_badges++);
-        const QStringView target = QStringView(href).mid(11);
+        const QStringView target =
+            href.startsWith(QStringView(markup::kChipTargetPrefix)) ? QStringView() : QStringView(href).mid(11);
         const qsizetype question = target.indexOf(u'?');
         citation.docId = QUrl::fromPercentEncoding(target.left(question).toUtf8());
         if (question >= 0) {
@@ -610,18 +625,36 @@ private:
                     citation.title = QUrl::fromPercentEncoding(item.mid(6).toUtf8());
             }
         }
-        const int height = m_options.badgeHeight;
-        const int width = height + (int(number.size()) - 1) * (height * 5 / 9);
+        const auto label = m_options.citationLabels.constFind(number);
         QString &html = *m_html;
         html += u"<a href=\"citation:";
         html += citation.key;
-        html += u"\"><img src=\"image://badge/";
-        html += number;
-        html += u"\" width=\"";
-        html += QString::number(width + 4);
-        html += u"\" height=\"";
-        html += QString::number(height);
-        html += u"\" style=\"vertical-align: middle\"/></a>";
+        if (label != m_options.citationLabels.cend()) {
+            // A chip with the source's label: "@<width>@<label>".
+            const int width = citationChipWidth(*label);
+            const int height = m_options.badgeHeight + 4;
+            html += u"\"><img src=\"image://badge/@";
+            html += QString::number(width);
+            html += u'@';
+            html += QString::fromLatin1(QUrl::toPercentEncoding(*label));
+            html += u"\" width=\"";
+            html += QString::number(width + 4);
+            html += u"\" height=\"";
+            html += QString::number(height);
+            html += u"\" style=\"vertical-align: middle\"/></a>";
+            if (citation.title.isEmpty())
+                citation.title = *label;
+        } else {
+            const int height = m_options.badgeHeight;
+            const int width = height + (int(number.size()) - 1) * (height * 5 / 9);
+            html += u"\"><img src=\"image://badge/";
+            html += number;
+            html += u"\" width=\"";
+            html += QString::number(width + 4);
+            html += u"\" height=\"";
+            html += QString::number(height);
+            html += u"\" style=\"vertical-align: middle\"/></a>";
+        }
         *m_plain += u'[' + number + u']';
         m_block.citations.append(citation);
     }

@@ -18,6 +18,7 @@
 #include "services/rendering/answer_block.h"
 
 #include <QList>
+#include <QMap>
 #include <QStringView>
 
 namespace kestrum::rendering {
@@ -28,7 +29,15 @@ struct BuildOptions {
     bool keepLineBreaks = false;
     // Height of a citation badge in logical pixels (about 0.9 of the text).
     int badgeHeight = 15;
+    // Labels of the answer's sources by citation number: a citation of a
+    // number with a label shows as a chip with that label instead of a
+    // numbered badge ("[n](#cite-n)" links are such citations).
+    QMap<QString, QString> citationLabels;
 };
+
+// The width of the chip that shows `label`: its 11 px text and 8 px of
+// room on each side, at most 140.
+int citationChipWidth(const QString &label);
 
 class AnswerBlockBuilder {
 public:

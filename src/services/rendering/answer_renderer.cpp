@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <functional>
+
 namespace kestrum::rendering {
 
 QString withoutPartialCitation(const QString &text)
@@ -62,6 +64,10 @@ QString withOpenFenceClosed(const QString &text)
 }
 
 namespace {
+
+// The mark-up conversion of one piece of text.
+using Convert = std::function<QString(QStringView)>;
+
 
 // Tags the mark-up conversion turns into something else, by the start of
 // their name ("p" also stands for "pre"): an element of these still open
@@ -331,11 +337,11 @@ void outline(const QByteArray &utf8, qint64 shift, Outline &out)
 // (a cut that a construct reaches across, such as a code fence the cutting
 // missed, shows as a block more, less or reaching elsewhere). The parts'
 // markdown is left in `head` and `tail`.
-bool cutHolds(QStringView window, qsizetype at, QString &head, QString &tail)
+bool cutHolds(QStringView window, qsizetype at, QString &head, QString &tail, const Convert &convert)
 {
-    head = markup::toPureMarkdown(window.left(at));
-    tail = markup::toPureMarkdown(window.mid(at));
-    const QString whole = markup::toPureMarkdown(window);
+    head = convert(window.left(at));
+    tail = convert(window.mid(at));
+    const QString whole = convert(window);
     if (head.isEmpty() || tail.isEmpty() || whole.size() != head.size() + 2 + tail.size()
         || !whole.startsWith(head) || !whole.endsWith(tail) || QStringView(whole).mid(head.size(), 2) != u"\n\n")
         return false;
@@ -362,7 +368,8 @@ void addPiece(RenderCache::Piece piece, AnswerBlockBuilder &builder, QList<Rende
 // and parsed alone. The pieces of the last rendering that the text still
 // begins with are taken as they were; only the rest is converted, cut and
 // parsed again, so a tick of a growing answer costs what its end costs.
-void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache &cache, QList<AnswerBlock> &out)
+void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache &cache, QList<AnswerBlock> &out,
+                 const Convert &convert)
 {
     QList<RenderCache::Piece> pieces;
     qsizetype at = 0;
@@ -389,7 +396,7 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
             const qsizetype next = i + 1 < starts.size() ? starts.at(i + 1) : source.size();
             RenderCache::Piece head;
             QString tail;
-            if (!cutHolds(QStringView(source).mid(from, next - from), starts.at(i) - from, head.markdown, tail))
+            if (!cutHolds(QStringView(source).mid(from, next - from), starts.at(i) - from, head.markdown, tail, convert))
                 continue;
             head.source = source.mid(from, starts.at(i) - from);
             addPiece(std::move(head), builder, pieces, out);
@@ -397,7 +404,7 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
         }
         RenderCache::Piece rest;
         rest.source = source.mid(from);
-        rest.markdown = markup::toPureMarkdown(rest.source);
+        rest.markdown = convert(rest.source);
         addPiece(std::move(rest), builder, pieces, out);
     }
     cache.pieces = std::move(pieces);
@@ -408,18 +415,26 @@ void buildPieces(const QString &source, AnswerBlockBuilder &builder, RenderCache
 QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &options, RenderCache *cache)
 {
     const QString shown = options.streaming ? withOpenFenceClosed(withoutPartialCitation(text)) : text;
-    AnswerBlockBuilder builder({options.keepLineBreaks, options.badgeHeight});
+    AnswerBlockBuilder builder({options.keepLineBreaks, options.badgeHeight, options.citationLabels});
     QList<AnswerBlock> blocks;
-    const auto addText = [&](const QString &part) { builder.build(markup::toPureMarkdown(part), blocks); };
+    // Agent answers cite only through their chips: a bare "[N]" stays text.
+    const Convert convert = [labelled = options.labelledCitations](QStringView part) {
+        return labelled ? markup::convertAnswerMarkup(part, {false, false, false}) : markup::toPureMarkdown(part);
+    };
+    const auto addText = [&](const QString &part) { builder.build(convert(part), blocks); };
 
-    if (cache && (cache->keepLineBreaks != options.keepLineBreaks || cache->badgeHeight != options.badgeHeight)) {
+    if (cache && (cache->keepLineBreaks != options.keepLineBreaks || cache->badgeHeight != options.badgeHeight
+                  || cache->labelledCitations != options.labelledCitations
+                  || cache->citationLabels != options.citationLabels)) {
         cache->pieces.clear();
         cache->keepLineBreaks = options.keepLineBreaks;
         cache->badgeHeight = options.badgeHeight;
+        cache->labelledCitations = options.labelledCitations;
+        cache->citationLabels = options.citationLabels;
     }
     if (!CanvasExtractor::hasCanvas(shown)) {
         if (cache)
-            buildPieces(shown, builder, *cache, blocks);
+            buildPieces(shown, builder, *cache, blocks, convert);
         else
             addText(shown);
     } else {

@@ -8,6 +8,7 @@
 #include "services/rendering/answer_block.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace kestrum::rendering {
@@ -19,6 +20,11 @@ struct RenderOptions {
     int badgeHeight = 15;
     // The title of a canvas without one (the localized "Untitled").
     QString untitled = QStringLiteral("Untitled");
+    // An agent answer's citations: a bare "[N]" stays text, and a citation
+    // of a number in `citationLabels` (a "[N](#cite-N)" link, or a citation
+    // link) shows as a chip with its label.
+    bool labelledCitations = false;
+    QMap<QString, QString> citationLabels;
 };
 
 // The blocks of the last rendering of one streaming message, by piece of
@@ -39,6 +45,8 @@ struct RenderCache {
     QList<Piece> pieces;
     bool keepLineBreaks = false;
     int badgeHeight = 0;
+    bool labelledCitations = false;
+    QMap<QString, QString> citationLabels;
 };
 
 // Where `text` may be cut into pieces that convert and parse alone: the

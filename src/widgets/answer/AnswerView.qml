@@ -16,6 +16,10 @@ Item {
     property alias userMessage: viewState.userMessage
     // AnswerLooks.Agent or AnswerLooks.Classic.
     property alias sheet: viewState.sheet
+    // An agent answer: only numbers with a label (number -> label, from the
+    // answer's sources section) cite, as chips showing the label.
+    property alias labelledCitations: viewState.labelledCitations
+    property alias citationLabels: viewState.citationLabels
     readonly property AnswerViewState viewState: viewState
     // The message's sources (maps with the source record's keys): the
     // card over a resting badge shows the cited one.

@@ -1,5 +1,7 @@
 #include "widgets/answer/answer_view_state.h"
 
+#include "services/markup/styled_citations.h"
+
 #include "core/container.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
@@ -68,17 +70,42 @@ void AnswerViewState::setSheet(int sheet)
     Q_EMIT sheetChanged();
 }
 
+void AnswerViewState::setLabelledCitations(bool labelled)
+{
+    if (labelled == m_labelledCitations)
+        return;
+    m_labelledCitations = labelled;
+    render();
+    Q_EMIT citationLabelsChanged();
+}
+
+void AnswerViewState::setCitationLabels(const QVariantMap &labels)
+{
+    if (labels == m_citationLabels)
+        return;
+    m_citationLabels = labels;
+    render();
+    Q_EMIT citationLabelsChanged();
+}
+
 void AnswerViewState::render()
 {
     rendering::RenderOptions options;
     options.streaming = m_streaming;
     options.keepLineBreaks = m_userMessage;
     options.untitled = S::current().label_untitled();
+    QString text = m_text;
+    if (m_labelledCitations) {
+        options.labelledCitations = true;
+        for (auto it = m_citationLabels.cbegin(); it != m_citationLabels.cend(); ++it)
+            options.citationLabels.insert(it.key(), it.value().toString());
+        text = markup::transformCitations(markup::fixCjkEmphasis(text), options.citationLabels);
+    }
     // A finished answer is rendered whole: what it shows does not rest on
     // how it was cut while it streamed.
     if (!m_streaming)
         m_cache = {};
-    m_blocks.setBlocks(rendering::renderAnswer(m_text, options, m_streaming ? &m_cache : nullptr));
+    m_blocks.setBlocks(rendering::renderAnswer(text, options, m_streaming ? &m_cache : nullptr));
     Q_EMIT actionsChanged();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariantMap>
 #include <QPointF>
 #include <QPointer>
 #include <QUrl>
@@ -35,6 +36,12 @@ class AnswerViewState : public QObject {
     Q_PROPERTY(bool userMessage READ userMessage WRITE setUserMessage NOTIFY userMessageChanged)
     // The style sheet the blocks draw with (AnswerLooks::Sheet).
     Q_PROPERTY(int sheet READ sheet WRITE setSheet NOTIFY sheetChanged)
+    // An agent answer's citations: only a bracketed number that names one
+    // of `citationLabels` (number -> label, from the answer's sources
+    // section) is a citation, shown as a chip with that label; emphasis
+    // right after punctuation is repaired.
+    Q_PROPERTY(bool labelledCitations READ labelledCitations WRITE setLabelledCitations NOTIFY citationLabelsChanged)
+    Q_PROPERTY(QVariantMap citationLabels READ citationLabels WRITE setCitationLabels NOTIFY citationLabelsChanged)
     Q_PROPERTY(kestrum::rendering::AnswerBlockModel *blocks READ blocks CONSTANT)
     // The blocks near what is on screen, placed one under the other.
     Q_PROPERTY(kestrum::AnswerBlockLayout *layout READ layout CONSTANT)
@@ -56,6 +63,10 @@ public:
     void setUserMessage(bool userMessage);
     int sheet() const { return m_sheet; }
     void setSheet(int sheet);
+    bool labelledCitations() const { return m_labelledCitations; }
+    void setLabelledCitations(bool labelled);
+    QVariantMap citationLabels() const { return m_citationLabels; }
+    void setCitationLabels(const QVariantMap &labels);
     rendering::AnswerBlockModel *blocks() { return &m_blocks; }
     AnswerBlockLayout *layout() const { return m_layout; }
     AnswerSelection *selection() const { return m_selection; }
@@ -96,6 +107,7 @@ Q_SIGNALS:
     void streamingChanged();
     void userMessageChanged();
     void sheetChanged();
+    void citationLabelsChanged();
     void selectedCitationChanged();
     void actionsChanged();
     // A badge was selected: its number, document and title.
@@ -114,6 +126,8 @@ private:
     bool m_streaming = false;
     bool m_userMessage = false;
     int m_sheet = 0;
+    bool m_labelledCitations = false;
+    QVariantMap m_citationLabels;
     QString m_selectedKey;
     QString m_hoveredKey;
     rendering::AnswerBlockModel m_blocks;

@@ -84,11 +84,11 @@ CitedFileKind getFileType(const QString &fileName, const QString &sourceTypeText
     return CitedFileKind::document;
 }
 
-QString faviconServiceOf(const QString &webBaseUrl)
+QString faviconServiceOf(const QString &faviconBaseUrl)
 {
-    if (webBaseUrl.isEmpty())
+    if (faviconBaseUrl.isEmpty())
         return QString();
-    QString base = webBaseUrl;
+    QString base = faviconBaseUrl;
     while (base.endsWith(u'/'))
         base.chop(1);
     return base + QStringLiteral("/s2/favicons");
@@ -110,7 +110,7 @@ QString AgentCitationLine::faviconService() const
     if (!m_faviconService.isEmpty())
         return m_faviconService;
     if (auto *container = core::Container::of(qmlEngine(this)))
-        return faviconServiceOf(container->env().webBaseUrl);
+        return faviconServiceOf(container->env().faviconBaseUrl);
     return QString();
 }
 

@@ -28,8 +28,9 @@ QString resolveFaviconUrl(const QJsonValue &citation, const QString &faviconServ
 // By the text after the last "." (the whole name without one), any case.
 CitedFileKind getFileType(const QString &fileName, const QString &sourceTypeText);
 
-// The favicon service of a profile: the service's web application.
-QString faviconServiceOf(const QString &webBaseUrl);
+// The favicon address of a favicon service (the profile's
+// faviconBaseUrl): its "/s2/favicons".
+QString faviconServiceOf(const QString &faviconBaseUrl);
 
 // What the line draws for a message's citations.
 class AgentCitationLine : public QObject {

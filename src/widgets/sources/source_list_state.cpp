@@ -45,6 +45,14 @@ void SourceListState::setAddsToChat(bool adds)
     Q_EMIT stateChanged();
 }
 
+void SourceListState::setOwnPreview(bool own)
+{
+    if (own == m_ownPreview)
+        return;
+    m_ownPreview = own;
+    Q_EMIT stateChanged();
+}
+
 bool SourceListState::autoExpand() const
 {
     return shouldAutoExpand(m_given, m_highlightDocId, m_highlightNumber);
@@ -185,6 +193,10 @@ QCoro::Task<void> SourceListState::preview(int row)
     }
     if (!source.docId || source.docId->isEmpty() || !container())
         co_return;
+    if (m_ownPreview && source.sourceType != models::SourceType::canvas) {
+        Q_EMIT filePreviewRequested(SourceCardsModel::shownName(source), *source.docId);
+        co_return;
+    }
 
     PreviewRequest request;
     request.docId = *source.docId;

@@ -56,6 +56,9 @@ class SourceListState : public core::Notifier<SourceListUIModel> {
     Q_PROPERTY(bool englishTexts READ englishTexts WRITE setEnglishTexts NOTIFY stateChanged)
     // Whoever opened the list can take a source into the chat.
     Q_PROPERTY(bool addsToChat READ addsToChat WRITE setAddsToChat NOTIFY stateChanged)
+    // The list shows a document file in a preview of its own
+    // (filePreviewRequested) rather than through the knowledge screens.
+    Q_PROPERTY(bool ownPreview READ ownPreview WRITE setOwnPreview NOTIFY stateChanged)
     Q_PROPERTY(int sourceCount READ sourceCount NOTIFY stateChanged)
     // The handheld sheet opens big: the marked source is not among the first three.
     Q_PROPERTY(bool autoExpand READ autoExpand NOTIFY stateChanged)
@@ -70,6 +73,8 @@ public:
     void setEnglishTexts(bool english);
     bool addsToChat() const { return m_addsToChat; }
     void setAddsToChat(bool adds);
+    bool ownPreview() const { return m_ownPreview; }
+    void setOwnPreview(bool own);
     int sourceCount() const { return int(m_shown.size()); }
     bool autoExpand() const;
 
@@ -107,6 +112,9 @@ Q_SIGNALS:
     void addToChatRequested(const QVariantMap &source);
     // The list has its final content: bring the marked source into view.
     void scrollToHighlightRequested(int index);
+    // A document file to preview in the list's own preview: its name and
+    // document (for addPreviewedToChat).
+    void filePreviewRequested(const QString &title, const QString &docId);
 
 protected:
     void started() override;
@@ -125,6 +133,7 @@ private:
     QString m_highlightNumber;
     bool m_englishTexts = false;
     bool m_addsToChat = false;
+    bool m_ownPreview = false;
     bool m_opened = false;
     bool m_enrichStarted = false;
     SourceCardsModel m_cards;

@@ -316,6 +316,52 @@ private Q_SLOTS:
         QCOMPARE(highlightForChip({}, u"1"_qs, QString()), CitationHighlight{});
     }
 
+    // The export note a result carries for the export card is never shown.
+    void shownResults_data()
+    {
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("shown");
+        const QString note = QStringLiteral("<!-- CODE_FILE_EXPORT_RESULT ");
+        QTest::newRow("note after text") << QStringLiteral("Saved the workbook.\n") + note
+                                                 + QStringLiteral(R"({"id":"fx","download_url":"u"} -->)")
+                                          << QStringLiteral("Saved the workbook.");
+        QTest::newRow("note over lines") << QStringLiteral("<!--\n CODE_FILE_EXPORT_RESULT\t{\"id\":\n\"f1\"}  \n-->")
+                                         << QString();
+        QTest::newRow("two notes") << QStringLiteral("a ") + note + QStringLiteral(R"({} --> b )") + note
+                                          + QStringLiteral(R"({"x":1} -->)")
+                                   << QStringLiteral("a  b");
+        QTest::newRow("other comment stays") << QStringLiteral("x <!-- note -->") << QStringLiteral("x <!-- note -->");
+        QTest::newRow("plain") << QStringLiteral("Fetched 3 pages") << QStringLiteral("Fetched 3 pages");
+    }
+    void shownResults()
+    {
+        QFETCH(QString, result);
+        QTEST(shownResultText(result), "shown");
+    }
+
+    // The drawer's sources of an answer's citations, in their order.
+    void sourcesOfAnAnswer()
+    {
+        const QList<Json> citations{
+            json::parse(QByteArray(R"({"doc_id":"d1","title":"Plan","file_name":"plan.pdf","source_type":"document","snippet":"s"})")),
+            Json(42), // not an object
+            json::parse(QByteArray("{\"doc_id\":\"\",\"url\":\"https://a.example/x\",\"source_type\":\"web\"}")),
+            json::parse(QByteArray(R"({"file_name":"notes.txt","url":"","source_type":"gdrive"})")),
+        };
+        const QList<models::EnrichedSource> sources = sourcesOfCitations(citations);
+        QCOMPARE(sources.size(), 3);
+        QCOMPARE(sources[0].docId, u"d1"_qs);
+        QCOMPARE(sources[0].fileName, u"Plan"_qs);
+        QCOMPARE(sources[0].snippet, u"s"_qs);
+        QCOMPARE(sources[1].docId, std::nullopt);
+        QCOMPARE(sources[1].fileName, u"Unknown"_qs);
+        QCOMPARE(sources[1].fileSrc, u"https://a.example/x"_qs);
+        QCOMPARE(sources[1].sourceType, models::SourceType::web);
+        QCOMPARE(sources[2].fileName, u"notes.txt"_qs);
+        QCOMPARE(sources[2].fileSrc, std::nullopt);
+        QCOMPARE(sources[2].sourceType, models::SourceType::googleDrive);
+    }
+
     void candidateTexts_data()
     {
         QTest::addColumn<qint64>("bytes");

@@ -392,6 +392,31 @@ private Q_SLOTS:
         QVERIFY(!card.canConfirm());
     }
 
+    // A candidate without a document can be neither picked nor confirmed: a
+    // tap on it marks no row, least of all every other row without one.
+    void candidatesWithoutDocumentStayUnpicked()
+    {
+        FilenameCardState card;
+        card.setResolution(models::FilenameResolution::fromJson(json::parse(QByteArray(
+            "{\"status\":\"ambiguous\",\"query_text\":\"plan\",\"candidates\":[{\"doc_id\":\"\",\"file_name\":\"a.pdf\"},"
+            R"({"file_name":"b.pdf"},{"doc_id":"c","file_name":"c.pdf"}]})"))));
+        const auto selectedRows = [&card] {
+            int selected = 0;
+            for (const QVariant &row : card.rows())
+                selected += row.toMap().value(u"selected"_qs).toBool() ? 1 : 0;
+            return selected;
+        };
+        card.tapRow(QString());
+        QCOMPARE(selectedRows(), 0);
+        QVERIFY(!card.canConfirm());
+        card.tapRow(u"c"_qs);
+        QCOMPARE(selectedRows(), 1);
+        QSignalSpy confirmed(&card, &FilenameCardState::confirmed);
+        card.confirm();
+        QCOMPARE(confirmed.size(), 1);
+        QCOMPARE(confirmed.first().first().toString(), u"c"_qs);
+    }
+
     // A completed answer loaded from history: a closed timeline with a still
     // header; follow-ups hide while a send runs and go for good once one was
     // tapped; copying leaves out the sources section.

@@ -28,6 +28,12 @@ private Q_SLOTS:
         QTest::newRow("empty") << "" << "";
         QTest::newRow("arabic-indic digits") << QString::fromUtf8("٢٤٦٨١٠") << "";
         QTest::newRow("two runs of five") << "12345 67890" << "";
+        QTest::newRow("no-break space after code") << QString::fromUtf8("Order 1234567, code:\u00A0246810, 2 left")
+                                                   << "246810";
+        QTest::newRow("ideographic space after code") << QString::fromUtf8("Order 1234567 인증 code\u3000246810 (2)")
+                                                      << "246810";
+        QTest::newRow("thin spaces after otp") << QString::fromUtf8("Order 7654321 OTP:\u2009\u202F135790 ref 12") << "135790";
+        QTest::newRow("no-break spaces around") << QString::fromUtf8("\u00A0246810\u2007") << "246810";
     }
     void findsTheCodeOfACopiedText()
     {

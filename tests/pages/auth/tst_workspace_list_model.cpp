@@ -274,25 +274,22 @@ private Q_SLOTS:
                                     kLabsWorkspace}));
     }
 
-    // A row's member count is a text of the interface language, one or
-    // several members; a switch of the language redraws the rows' counts.
-    void memberCountInTheInterfaceLanguage_data()
+    // A row's member count is the same English text in every interface
+    // language, one or several members.
+    void memberCountInEveryLanguage_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<QStringList>("counts");
-        QTest::newRow("English") << "en_US" << QStringList{"3 members", "2 members", "1 member"};
-        QTest::newRow("Korean") << "ko_KR" << QStringList{"멤버 3명", "멤버 2명", "멤버 1명"};
+        QTest::newRow("English") << "en_US";
+        QTest::newRow("Korean") << "ko_KR";
     }
-    void memberCountInTheInterfaceLanguage()
+    void memberCountInEveryLanguage()
     {
         QFETCH(QString, locale);
-        QFETCH(QStringList, counts);
         ApiTestEnv env;
         auto &languages = env.container().get<LocaleController>();
         auto &model = env.container().get<WorkspaceListModel>();
         waitForTask(loadBoth(model));
         QCOMPARE(model.rowCount(), 3);
-        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
 
         languages.setLocale(locale);
         QStringList shown;
@@ -302,13 +299,7 @@ private Q_SLOTS:
             QCOMPARE(index.data(WorkspaceListModel::ItemRole).value<WorkspaceItemData>().memberCount, shown.last());
         }
         languages.setLocale(QStringLiteral("en_US"));
-        QCOMPARE(shown, counts);
-        if (locale != u"en_US") {
-            QVERIFY(!changed.isEmpty());
-            const auto roles = changed.first().at(2).value<QList<int>>();
-            QVERIFY(roles.contains(WorkspaceListModel::MemberCountRole));
-            QCOMPARE(changed.first().at(1).toModelIndex().row(), model.rowCount() - 1);
-        }
+        QCOMPARE(shown, (QStringList{"3 members", "2 members", "1 member"}));
     }
 };
 

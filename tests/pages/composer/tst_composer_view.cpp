@@ -3,12 +3,14 @@
 // open, in English and Korean.
 
 #include "app/assets/file_type_knowledge.h"
+#include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "pages/composer/composer_state.h"
 #include "pages/composer/knowledge_picker_state.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/apis/api_test_env.h"
 
 #include <QGuiApplication>
@@ -333,6 +335,64 @@ private Q_SLOTS:
         QCOMPARE(request.value(QStringLiteral("connectorType")).toString(), source);
         QVERIFY(request.contains(QStringLiteral("scopes")));
         QTRY_VERIFY(!scene.shows(QStringLiteral("plusConnector_gmail")));
+        // Until the connect flow is in place, the connector settings open.
+        const DesktopNavigationState &navigation = scene.env.container().get<DesktopNavigationProvider>().state();
+        QCOMPARE(navigation.currentDestination, DesktopNavigationDestinations::Settings);
+        QVERIFY(navigation.initialSettingsPage == SettingPageType::AiConnectors);
+    }
+
+    // The model menu opens on providers alone; the provider under the
+    // pointer shows its models, newest first, each with its logo; a pick
+    // becomes the composer's model.
+    void modelsByHoveredProvider_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void modelsByHoveredProvider()
+    {
+        QFETCH(QString, locale);
+        ComposerScene scene;
+        scene.env.container().get<LocaleController>().setLocale(locale);
+        QVERIFY(scene.load());
+        QTest::qWait(100);
+        QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("model")));
+        QTRY_VERIFY(scene.shows(QStringLiteral("modelProvider_openai")));
+        QCOMPARE(scene.item(QStringLiteral("modelMenuCaption"))->property("text").toString(), S::current().model_selector_ai_models());
+        QVERIFY(!scene.shows(QStringLiteral("modelListPanel")));
+        QTest::qWait(200);
+        scene.hover(scene.item(QStringLiteral("modelProvider_openai")));
+        QTRY_VERIFY(scene.shows(QStringLiteral("modelListPanel")));
+        QQuickItem *newest = scene.item(QStringLiteral("modelRow_gpt-4.1"));
+        QQuickItem *older = scene.item(QStringLiteral("modelRow_gpt-4o"));
+        QVERIFY(newest && older);
+        QTRY_VERIFY(newest->y() < older->y()); // once the column has placed them
+        QCOMPARE(scene.item(QStringLiteral("modelListPanel"))->width(), 260.0);
+        QCOMPARE(scene.item(QStringLiteral("modelProviderPanel"))->width(), 240.0);
+        QTest::qWait(200);
+        testing::grabScreenshot(scene.window, QStringLiteral("composer_model_openai_%1").arg(locale));
+        scene.click(newest);
+        QTRY_COMPARE(scene.state()->modelName(), QStringLiteral("gpt-4.1"));
+        QCOMPARE(scene.state()->modelTitle(), QStringLiteral("GPT-4.1"));
+    }
+
+    // "Create new agent" closes the agent menu and opens the agents
+    // destination with the create form asked for.
+    void createAgentFromAgentMenu()
+    {
+        ComposerScene scene;
+        QVERIFY(scene.load());
+        scene.state()->selectAgent(QStringLiteral("a1"), QStringLiteral("Research Agent"), true);
+        QTest::qWait(100);
+        QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("agent")));
+        QTRY_VERIFY(scene.shows(QStringLiteral("createAgent")));
+        QTest::qWait(100);
+        scene.click(scene.item(QStringLiteral("createAgent")));
+        QTRY_VERIFY(!scene.shows(QStringLiteral("createAgent")));
+        const DesktopNavigationState &navigation = scene.env.container().get<DesktopNavigationProvider>().state();
+        QCOMPARE(navigation.currentDestination, DesktopNavigationDestinations::Agents);
+        QVERIFY(navigation.shouldOpenCreateAgentForm);
     }
 
     void menusOpen_data()

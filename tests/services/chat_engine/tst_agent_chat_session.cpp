@@ -1,5 +1,5 @@
 // An agent conversation over real HTTP against the stand-in: a whole answer,
-// the ways an answer ends early, cancel, retry, and one answer at a time.
+// the ways an answer ends early, cancel, and one answer at a time.
 
 #include "services/apis/api_test_env.h"
 #include "harness/fake_clock.h"
@@ -194,9 +194,10 @@ private Q_SLOTS:
         QVERIFY(revealed.wait(10000));
         m_session->cancel();
         QCOMPARE(ended.size(), 1);
-        QCOMPARE(last().status, MessageStatus::incomplete);
+        QCOMPARE(last().status, MessageStatus::complete);
         QCOMPARE(last().text, QStringLiteral("첫 조각 "));
-        QVERIFY(!m_session->isBusy());
+        QCOMPARE(m_session->displayText(last().id), last().text);
+        QVERIFY(!m_session->isAnswering());
         QTest::qWait(400); // nothing more arrives
         QCOMPARE(last().text, QStringLiteral("첫 조각 "));
         QCOMPARE(ended.size(), 1);
@@ -215,6 +216,28 @@ private Q_SLOTS:
         QVERIFY(!m_session->controller().state().isLoading);
     }
 
+    // The stream has ended but its text is still being revealed: the answer
+    // is still being given, and a stop shows all of it at once, complete.
+    void cancelWhileRevealing()
+    {
+        agentData()["answer"] = Json::array({textEvent("0123456789012345678901234567890123456789")});
+        QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
+        QVERIFY(m_session->send(kAgent, prompt()));
+        QVERIFY(ended.wait(10000));
+        QVERIFY(!m_session->isBusy());
+        QVERIFY(m_session->isAnswering());
+        QVERIFY(!m_session->send(kAgent, prompt(QStringLiteral("또 질문"))));
+        QCOMPARE(m_session->displayText(last().id), QStringLiteral("01"));
+        m_session->cancel();
+        QCOMPARE(ended.size(), 2);
+        QVERIFY(!m_session->isAnswering());
+        QCOMPARE(last().status, MessageStatus::complete);
+        QCOMPARE(m_session->displayText(last().id), QStringLiteral("0123456789012345678901234567890123456789"));
+        m_clock->advance(StreamRevealBuffer::kDesktopTickMs * 30); // no late reveal step
+        QCOMPARE(last().status, MessageStatus::complete);
+        QCOMPARE(m_session->controller().messages().size(), 2);
+    }
+
     // A second prompt while an answer runs is refused; the first finishes.
     void oneAnswerAtATime()
     {
@@ -222,31 +245,11 @@ private Q_SLOTS:
         QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
         QVERIFY(m_session->send(kAgent, prompt()));
         QVERIFY(!m_session->send(kAgent, prompt(QStringLiteral("또 질문"))));
-        QVERIFY(!m_session->retry());
         QCOMPARE(m_session->controller().messages().size(), 2);
         QVERIFY(ended.wait(10000));
         m_clock->advance(60000);
         QCOMPARE(last().status, MessageStatus::complete);
         QCOMPARE(m_env->standin().requests("POST", kChat).size(), 1);
-    }
-
-    void retryReplacesTheFailedAnswer()
-    {
-        QVERIFY(!m_session->retry()); // nothing to retry
-        m_env->standin().faults().failWith("POST", kChat, 500, R"({"statusCode":500,"message":"busy"})");
-        answer();
-        const QString failed = last().id;
-        QCOMPARE(last().status, MessageStatus::error);
-
-        QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
-        QVERIFY(m_session->retry());
-        QVERIFY(ended.wait(10000));
-        m_clock->advance(60000);
-        const QList<AgentMessageModel> &messages = m_session->controller().messages();
-        QCOMPARE(messages.size(), 2);
-        QVERIFY(last().id != failed);
-        QCOMPARE(last().status, MessageStatus::complete);
-        QVERIFY(!m_session->retry()); // a complete answer is not asked again
     }
 
     void seedFromHistory()

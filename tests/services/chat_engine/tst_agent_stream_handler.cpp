@@ -214,11 +214,33 @@ private Q_SLOTS:
         QVERIFY(chat.hooks.isEmpty());
     }
 
+    // The error's message shows and ends the answer, whatever came before.
+    void errorWithText_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("its message") << QStringList{R"({"type":"error","content":"요금 한도를 넘었습니다"})"}
+                                     << QStringLiteral("요금 한도를 넘었습니다");
+        QTest::newRow("after an error status") << QStringList{R"({"type":"status","content":"error"})", R"({"type":"error"})"}
+                                               << AgentStreamHandler::kDefaultError;
+        QTest::newRow("after text and an error status")
+            << QStringList{R"({"type":"text","content":"part"})", R"({"type":"status","content":"error"})",
+                           R"({"type":"error","content":"e"})"}
+            << QStringLiteral("e");
+        QTest::newRow("after a completion") << QStringList{R"({"type":"status","content":"done"})", R"({"type":"error","content":"e"})"}
+                                            << QStringLiteral("e");
+    }
     void errorWithText()
     {
+        QFETCH(QStringList, events);
+        QFETCH(QString, text);
         Chat chat;
-        chat.apply({R"({"type":"error","content":"요금 한도를 넘었습니다"})"});
-        QCOMPARE(chat.message().text, QStringLiteral("요금 한도를 넘었습니다"));
+        chat.controller.setStreaming(true);
+        chat.apply(events);
+        QCOMPARE(chat.message().text, text);
+        QCOMPARE(chat.message().status, MessageStatus::error);
+        QVERIFY(!chat.controller.state().isStreaming);
+        QCOMPARE(chat.hooks.mid(chat.hooks.size() - 3), (QStringList{QStringLiteral("error:a"), QStringLiteral("update:a"), QStringLiteral("end")}));
     }
 
     // Events for a message the controller does not hold.

@@ -56,6 +56,11 @@ private Q_SLOTS:
             << "credits.insufficient" << true;
         QTest::newRow("an error without a message") << events({R"({"type":"error","content":{}})"})
                                                     << "Unknown error" << false;
+        QTest::newRow("an error as plain text")
+            << events({R"({"type":"content_chunk","content":"partial"})",
+                       R"({"type":"error","content":"The model is overloaded, try again later."})"})
+            << "The model is overloaded, try again later." << false;
+        QTest::newRow("an error of blanks") << events({R"({"type":"error","content":"  "})"}) << "Unknown error" << false;
         QTest::newRow("malformed lines skipped") << events({"{oops", "[1,2]", R"({"type":"content_chunk","content":"k"})"})
                                                  << "k" << false;
     }

@@ -310,6 +310,8 @@ private Q_SLOTS:
         QTest::newRow("canvas element left in place") << "<varnCanvas title=\"T\">body</varnCanvas>"
                                                       << "<varnCanvas title=\"T\">body</varnCanvas>"
                                                       << "<varnCanvas title=\"T\">body</varnCanvas>";
+        QTest::newRow("markdown escapes: the renderer keeps them")
+            << "\\# x and \\*x\\* \\_y\\_ \\[1\\]" << "# x and *x* _y_ [1]" << "\\# x and \\*x\\* \\_y\\_ \\[1\\]";
         QTest::newRow("unpaired fence while arriving") << "text\n```python\nprint(1)" << "text\nprint(1)"
                                                        << "text\nprint(1)";
     }

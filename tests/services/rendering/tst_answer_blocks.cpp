@@ -157,6 +157,30 @@ private Q_SLOTS:
         QCOMPARE(block.plain, u"Sales rose [1]. Costs fell [1] and [12]. See x."_qs);
     }
 
+    // An agent answer: a number with a label is a chip with the label;
+    // a bare number without one is text; a citation link without a label
+    // keeps its numbered badge.
+    void labelledCitationChips()
+    {
+        RenderOptions options;
+        options.labelledCitations = true;
+        options.citationLabels = {{u"1"_qs, u"leave-policy.pdf"_qs}, {u"2"_qs, u"보고서.docx"_qs}};
+        const auto blocks = renderAnswer(
+            u"Leave is 15 days [1](#cite-1). Also [3] and [2](citation://d2?title=t) and [4](citation://d4)."_qs, options);
+        QCOMPARE(blocks.size(), 1);
+        const AnswerBlock &block = blocks.first();
+        QStringList numbers;
+        for (const auto &citation : block.citations)
+            numbers << citation.number + u':' + citation.title;
+        QCOMPARE(numbers, (QStringList{u"1:leave-policy.pdf"_qs, u"2:t"_qs, u"4:"_qs}));
+        QVERIFY(block.html.contains(u"image://badge/@"_qs + QString::number(citationChipWidth(u"leave-policy.pdf"_qs))
+                                    + u"@leave-policy.pdf"_qs));
+        QVERIFY(block.html.contains(u"@%EB%B3%B4%EA%B3%A0%EC%84%9C.docx"_qs));
+        QVERIFY(block.html.contains(u"image://badge/4\""_qs));
+        QCOMPARE(block.plain, u"Leave is 15 days [1]. Also [3] and [2] and [4]."_qs);
+        QCOMPARE(citationChipWidth(QString(200, u'x')), 140);
+    }
+
     void citationRecord()
     {
         const auto blocks = markdown(u"Fact [3](citation://doc%2042?title=Annual%20report)"_qs);
@@ -339,6 +363,7 @@ private Q_SLOTS:
         QTest::newRow("citation tokens and references")
             << u"One \u27E8CITE_1\u27E9.\n\n\u27E8CITE_2\u27E9 two.\n\n&#45; three\n\nFour [3].\n\nFive."_qs << true;
         QTest::newRow("trailing blanks before a cut") << "One.  \n\nTwo.\t\n\n\n\nThree." << true;
+        QTest::newRow("markdown escapes") << "Intro.\n\n\\# not a heading, \\*not emphasis\\*\n\n\\[2\\] and [3].\n\nEnd." << true;
     }
     void streamedMarkupRendersAsTheWhole()
     {

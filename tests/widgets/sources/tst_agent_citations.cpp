@@ -2,6 +2,7 @@
 // its favicon from the profile's favicon service, the file kind of a cited
 // file, and the width of the stack of icons.
 
+#include "core/env.h"
 #include "harness/test_registry.h"
 #include "widgets/sources/agent_citations.h"
 
@@ -103,12 +104,13 @@ private Q_SLOTS:
                      kService + QStringLiteral("?domain=s0.example&sz=32"));
     }
 
-    // The favicon service is the profile's web application, not a third party.
+    // The favicon service is the profile's own setting for it.
     void takesTheFaviconServiceFromTheProfile()
     {
-        QCOMPARE(faviconServiceOf(QStringLiteral("https://app.kestrum.example/")),
-                 QStringLiteral("https://app.kestrum.example/s2/favicons"));
+        QCOMPARE(faviconServiceOf(QStringLiteral("https://www.google.com/")),
+                 QStringLiteral("https://www.google.com/s2/favicons"));
         QVERIFY(faviconServiceOf(QString()).isEmpty());
+        QCOMPARE(Env::prod().faviconBaseUrl, QStringLiteral("https://www.google.com"));
     }
 };
 

@@ -228,6 +228,30 @@ private Q_SLOTS:
         QTRY_COMPARE(closed.size(), 1);
     }
 
+    // The desktop drawer shows a document's file in its own preview, and
+    // still hands a canvas to the knowledge opener.
+    void previewsFilesItselfWhenAsked()
+    {
+        ApiTestEnv env;
+        RecordingOpener &opener = recordPreviews(env.container());
+        SourceListState state(env.container());
+        state.setOwnPreview(true);
+        QSignalSpy previews(&state, &SourceListState::filePreviewRequested);
+        QVariantList given = answerSources();
+        given.append(source(QStringLiteral("canvas"), QStringLiteral("cv-7"), QStringLiteral("Plan")));
+        state.open(given);
+        QTRY_VERIFY(!state.state().isLoading);
+
+        state.previewDocument(0);
+        QTRY_COMPARE(previews.size(), 1);
+        QCOMPARE(previews.first().at(0).toString(), cell(state, 0, SourceCardsModel::FileNameRole).toString());
+        QCOMPARE(previews.first().at(1).toString(), QStringLiteral("doc_01HX7D0001"));
+        state.previewDocument(5);
+        QTRY_COMPARE(opener.requests.size(), 1);
+        QCOMPARE(opener.requests.first().docId, QStringLiteral("cv-7"));
+        QCOMPARE(previews.size(), 1);
+    }
+
     // "Add to Chat" of a preview hands on the previewed document's source;
     // a document that is not in the list adds nothing (the list's first
     // source used to be added in its place). The card's own button hands

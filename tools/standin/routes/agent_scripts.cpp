@@ -4,7 +4,27 @@
 
 namespace kestrum::standin {
 
-const Json &agentAnswerFor(Server &server, const QString &message)
+namespace {
+
+const std::string kOrigin = "{{origin}}";
+
+// Every text of `value` with "{{origin}}" replaced by `origin`.
+Json withOrigin(Json value, const std::string &origin)
+{
+    if (value.is_string()) {
+        std::string text = value.get<std::string>();
+        for (std::size_t at = text.find(kOrigin); at != std::string::npos; at = text.find(kOrigin, at + origin.size()))
+            text.replace(at, kOrigin.size(), origin);
+        return text;
+    }
+    if (value.is_structured()) {
+        for (Json &child : value)
+            child = withOrigin(std::move(child), origin);
+    }
+    return value;
+}
+
+const Json &scriptedEvents(Server &server, const QString &message)
 {
     const Json &scripts = server.data()[QStringLiteral("agent_scripts")]["scripts"];
     if (scripts.is_array()) {
@@ -21,6 +41,13 @@ const Json &agentAnswerFor(Server &server, const QString &message)
         }
     }
     return server.data()[QStringLiteral("agent")]["answer"];
+}
+
+} // namespace
+
+Json agentAnswerFor(Server &server, const QString &message)
+{
+    return withOrigin(scriptedEvents(server, message), server.baseUrl().toString().toStdString());
 }
 
 Response recordedAnswer(const QByteArray &bytes, const Json &options)

@@ -15,8 +15,10 @@ class Server;
 
 // The events that answer `message`: the first script of the document
 // agent_scripts whose triggers occur in the message (any letter case), else
-// the document agent.answer.
-const Json &agentAnswerFor(Server &server, const QString &message);
+// the document agent.answer. "{{origin}}" in their texts becomes the
+// server's own address, so the addresses they name reach this server on
+// whatever port it listens.
+Json agentAnswerFor(Server &server, const QString &message);
 
 // A recorded answer body sent as it is, cut and paced by `options` as in
 // answerStream ("splitEvery", "splitAt", "delayMs", "dropAfter").

@@ -1,6 +1,5 @@
 #include "models/remote/auth_response/org_invite_response.h"
 
-#include "generated/l10n.h"
 
 namespace kestrum::models {
 
@@ -34,9 +33,8 @@ QString OrgInviteResponse::memberCount() const
 {
     if (!totalMember)
         return QString();
-    const S &texts = S::current();
-    return *totalMember == 1 ? texts.workspace_item_member_singular(*totalMember)
-                             : texts.workspace_item_member_plural(*totalMember);
+    // The same English label in every interface language.
+    return *totalMember == 1 ? QStringLiteral("1 member") : QStringLiteral("%1 members").arg(*totalMember);
 }
 
 QString OrgInviteResponse::avatarText() const

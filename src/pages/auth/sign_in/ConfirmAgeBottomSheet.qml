@@ -117,11 +117,12 @@ Item {
                             }
                         }
 
-                        AppText {
+                        AssetBuilder {
                             anchors.centerIn: parent
                             visible: root.confirmed
-                            text: "✓"
-                            textStyle: Theme.text14Bold
+                            width: 14
+                            height: 14
+                            path: "assets/app/svg/check_icon.svg"
                             color: Theme.colors.white
                         }
                     }

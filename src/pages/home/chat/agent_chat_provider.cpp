@@ -1,10 +1,13 @@
 #include "pages/home/chat/agent_chat_provider.h"
 
+#include "app/storage/cache_auth.h"
 #include "core/coro.h"
 #include "core/logging.h"
+#include "services/apis/chat/chat_api.h"
 
 #include <QCoro/QCoroTask>
 
+#include <algorithm>
 #include <utility>
 
 namespace kestrum {
@@ -16,6 +19,7 @@ AgentChatProvider::AgentChatProvider(core::Container &container)
     : core::Notifier<AgentChatUIModel>(core::Scope::Workspace)
     , m_container(container)
     , m_api(container)
+    , m_chatApi(std::make_unique<api::ChatApi>(container))
 {
 }
 
@@ -106,6 +110,101 @@ void AgentChatProvider::clearMessages()
     });
 }
 
+void AgentChatProvider::setFileAttachments(QList<FileUploadState> attachments)
+{
+    update([&](AgentChatUIModel &next) { next.fileAttachments = std::move(attachments); });
+}
+
+void AgentChatProvider::clearFileAttachments()
+{
+    setFileAttachments({});
+}
+
+namespace {
+
+QString attachmentText(const std::optional<QString> &text)
+{
+    return text.value_or(QString());
+}
+
+// Whether `held` stands for the same file as a source of `documentId` and
+// `storagePath`. An empty identifier matches nothing.
+bool holdsSameFile(const FileUploadState &held, const QString &documentId, const QString &storagePath)
+{
+    if (!documentId.isEmpty() && attachmentText(held.documentId) == documentId)
+        return true;
+    return !storagePath.isEmpty() && attachmentText(held.storagePath) == storagePath;
+}
+
+} // namespace
+
+QCoro::Task<bool> AgentChatProvider::addSourceToChat(models::EnrichedSource source)
+{
+    QString storagePath = attachmentText(source.storagePath);
+    if (storagePath.isEmpty())
+        storagePath = attachmentText(source.fileSrc);
+    QString name = attachmentText(source.fileName);
+    if (name.isEmpty())
+        name = attachmentText(source.originalFilename);
+    if (name.isEmpty())
+        name = QStringLiteral("Document");
+    if (storagePath.isEmpty()) {
+        qCWarning(lcState) << "Source has no storage path to add to chat:" << name;
+        co_return false;
+    }
+    const QString documentId = attachmentText(source.docId);
+    const auto attached = [&] {
+        const QList<FileUploadState> &held = state().fileAttachments;
+        return std::any_of(held.cbegin(), held.cend(),
+                           [&](const FileUploadState &file) { return holdsSameFile(file, documentId, storagePath); });
+    };
+    if (attached()) {
+        qCDebug(lcState) << "Source already added to chat:" << name;
+        co_return false;
+    }
+    QString address = attachmentText(source.fileSrc);
+    if (address.isEmpty() && !attachmentText(source.storagePath).isEmpty()) {
+        // The stored file is reached through a download address of its own.
+        const auto signedAddress = co_await guarded(getPresignedDownloadUrl(storagePath));
+        if (!signedAddress)
+            co_return false; // signed out, switched or superseded meanwhile
+        address = signedAddress->value_or(storagePath);
+    }
+    // Added while the address was on its way.
+    if (attached()) {
+        qCDebug(lcState) << "Source already added to chat:" << name;
+        co_return false;
+    }
+    FileUploadState file;
+    file.enrichedSource = source;
+    file.uploadType = FileUploadState::isImageFile(name) ? FileUploadType::image : FileUploadType::file;
+    file.isUploading = false;
+    file.storagePath = storagePath;
+    file.url = address;
+    file.sourceType = models::source_type::wireName(source.sourceType);
+    file.documentId = source.docId;
+    file.name = name;
+    update([&](AgentChatUIModel &next) { next.fileAttachments.append(std::move(file)); });
+    qCDebug(lcState) << "Added source to chat:" << name;
+    co_return true;
+}
+
+QCoro::Task<std::optional<QString>> AgentChatProvider::getPresignedDownloadUrl(QString path)
+{
+    const QString workspaceId = m_container.get<CacheAuth>().xOrgId();
+    if (workspaceId.isEmpty() || path.isEmpty())
+        co_return std::nullopt;
+    try {
+        const models::PreSignedDownloadResponse answer = co_await m_chatApi->getPreSignedDownloadUrl(workspaceId, path);
+        if (!answer.data || !answer.data->preSignedUrl || answer.data->preSignedUrl->isEmpty())
+            co_return std::nullopt;
+        co_return answer.data->preSignedUrl;
+    } catch (const std::exception &error) {
+        qCCritical(lcState) << "Error getting presigned download url:" << error.what();
+    }
+    co_return std::nullopt;
+}
+
 AgentChatSession &AgentChatProvider::session(const QString &key)
 {
     if (const auto found = m_sessions.constFind(key); found != m_sessions.cend())
@@ -152,6 +251,18 @@ void AgentChatProvider::closeSession(const QString &key)
 {
     if (const std::shared_ptr<AgentChatSession> session = m_sessions.take(key))
         session->cancel();
+}
+
+void AgentChatProvider::closeSession(AgentChatSession &session)
+{
+    for (auto it = m_sessions.begin(); it != m_sessions.end(); ++it) {
+        if (it->get() == &session) {
+            const std::shared_ptr<AgentChatSession> held = *it;
+            m_sessions.erase(it);
+            held->cancel();
+            return;
+        }
+    }
 }
 
 } // namespace kestrum

@@ -1,10 +1,11 @@
 #pragma once
 
 // The app-wide state of agent chat: the stored history of the open
-// conversation, loaded in pages of 20, and one chat session (messages and
-// the answer being streamed) per conversation. Workspace state: a sign-out
-// or a workspace switch empties the history, stops and forgets every
-// session, and drops answers to requests made before.
+// conversation, loaded in pages of 20, one chat session (messages and the
+// answer being streamed) per conversation, and the attachments of the next
+// prompt taken from answers' sources. Workspace state: a sign-out or a
+// workspace switch empties the history and the attachments, stops and
+// forgets every session, and drops answers to requests made before.
 
 #include "core/container.h"
 #include "core/notifier.h"
@@ -15,7 +16,12 @@
 #include <QHash>
 
 #include <memory>
+#include <optional>
 #include <qqmlintegration.h>
+
+namespace kestrum::api {
+class ChatApi;
+}
 
 namespace kestrum {
 
@@ -41,6 +47,19 @@ public:
     // Empties the messages (the conversation id stays).
     Q_INVOKABLE void clearMessages();
 
+    // The attachments of the next prompt.
+    void setFileAttachments(QList<FileUploadState> attachments);
+    Q_INVOKABLE void clearFileAttachments();
+    // Attaches a source cited in an answer to the next prompt: true when it
+    // was added. A source without storage path and file address is not
+    // attached, nor one already attached (the same document, or the same
+    // storage path). A source without file address gets a download address
+    // of its stored file.
+    QCoro::Task<bool> addSourceToChat(models::EnrichedSource source);
+    // A download address for a stored file of the current workspace; none
+    // without workspace or path, or when the service gives none.
+    QCoro::Task<std::optional<QString>> getPresignedDownloadUrl(QString path);
+
     // The session of a conversation, made on first use. `key` is the
     // conversation id, or any key of the caller's for a chat that has none
     // yet; a session found by the conversation id it learned also answers.
@@ -50,6 +69,7 @@ public:
     QCoro::Task<chat::AgentChatSession *> openConversation(QString conversationId);
     // Cancels and forgets a session.
     void closeSession(const QString &key);
+    void closeSession(chat::AgentChatSession &session);
     bool hasSession(const QString &key) const;
 
 protected:
@@ -60,6 +80,7 @@ private:
 
     core::Container &m_container;
     api::AgentApi m_api;
+    std::unique_ptr<api::ChatApi> m_chatApi;
     QHash<QString, std::shared_ptr<chat::AgentChatSession>> m_sessions;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/local/file_upload_state.h"
 #include "services/chat_engine/agent_message_model.h"
 
 #include <QList>
@@ -11,7 +12,8 @@
 
 namespace kestrum {
 
-// The stored history of the open agent conversation, page by page.
+// The stored history of the open agent conversation, page by page, and
+// the attachments of the next prompt.
 struct AgentChatUIModel {
     Q_GADGET
     QML_VALUE_TYPE(agentChatUIModel)
@@ -33,6 +35,8 @@ public:
     std::optional<QString> conversationId;
     // Text of the last failed load.
     std::optional<QString> errorMessage;
+    // Attachments of the next prompt (sources taken from answers).
+    QList<FileUploadState> fileAttachments;
 
     QString errorText() const { return errorMessage.value_or(QString()); }
 

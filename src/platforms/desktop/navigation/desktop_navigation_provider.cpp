@@ -65,9 +65,10 @@ void DesktopNavigationProvider::publish(DesktopNavigationState next)
 
 void DesktopNavigationProvider::resetState()
 {
-    DesktopNavigationState next = DesktopNavigationState::getDefault();
-    next.newConversationTrigger = state().newConversationTrigger;
-    next.pendingDriveFolderTrigger = state().pendingDriveFolderTrigger;
+    DesktopNavigationState next = state();
+    next.selectedConversationId.reset();
+    next.selectedCanvasId.reset();
+    next.pendingDriveFolderId.reset();
     publish(std::move(next));
 }
 

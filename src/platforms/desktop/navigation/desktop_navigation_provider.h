@@ -16,9 +16,10 @@ namespace kestrum {
 // replaces the state exactly once; the receiving screen calls the matching
 // clear operation once it has acted. The two counters only grow.
 //
-// Workspace state: a sign-out or a workspace switch brings the frame back
-// to home with no request left over (the counters keep their values), so no conversation, canvas or folder of
-// the previous workspace or person is opened in the next one.
+// Workspace state: a sign-out or a workspace switch keeps the destination
+// shown and the requests, but forgets the conversation, canvas and folder
+// asked for, so none of the previous workspace or person is opened in the
+// next one.
 class DesktopNavigationProvider : public core::Notifier<DesktopNavigationState> {
     Q_OBJECT
     QML_ELEMENT
@@ -50,14 +51,17 @@ public:
     Q_INVOKABLE void openChat(const QString &conversationId);
     Q_INVOKABLE void openCanvas(const QString &canvasId);
     Q_INVOKABLE void openDriveFolder(const QString &folderId);
+    // The settings destination at the workspace's connectors.
+    Q_INVOKABLE void openConnectors() { navigateToSettings(SettingPageType::AiConnectors); }
 
 Q_SIGNALS:
     // The shown destination changed (not sent when a request keeps it).
     void destinationChanged(int previous, int current);
 
 protected:
-    // Back to home with no request; the counters keep growing from where they
-    // are, so a receiver that outlives the reset never sees an old value again.
+    // Only the conversation, canvas and folder asked for go; the counters
+    // keep growing from where they are, so a receiver that outlives the
+    // reset never sees an old value again.
     void resetState() override;
 
 private:

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Kestrum
 
 // A drop-down filter: the button shows its label (bold while a filter other
 // than the default is active); the menu lists the options with a check at
@@ -30,11 +31,12 @@ Rectangle {
             font.weight: root.active ? Font.DemiBold : Font.Medium
             color: "#252b37"
         }
-        Text {
+        AssetBuilder {
             anchors.verticalCenter: parent.verticalCenter
-            text: "▾"
-            font.pixelSize: 9
-            color: "#a4a7ae"
+            width: 6
+            height: 6
+            path: "assets/app/svg/arrow_down_icon.svg"
+            color: Theme.colors.gray400
         }
     }
     HoverHandler { cursorShape: Qt.PointingHandCursor }
@@ -67,10 +69,12 @@ Rectangle {
                     color: option.modelData.selected ? "#181d27" : "#717680"
                     elide: Text.ElideRight
                 }
-                Text {
+                AssetBuilder {
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: option.modelData.selected === true
-                    text: "✓"
-                    font.pixelSize: 14
+                    width: 14
+                    height: 14
+                    path: "assets/app/svg/check_icon.svg"
                 }
             }
             onTriggered: {

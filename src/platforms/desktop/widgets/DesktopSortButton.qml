@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import Kestrum
 
 // The sort control of a desktop list: a button with the sliders icon that
 // opens a panel of titled sort sections under its right edge. Choosing an
@@ -33,11 +34,12 @@ Rectangle {
         x: 10
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        Text {
+        AssetBuilder {
             anchors.verticalCenter: parent.verticalCenter
-            text: "☰"
-            font.pixelSize: 12
-            color: "#717680"
+            width: 14
+            height: 14
+            path: "assets/app/svg/sliders_horizontal.svg"
+            color: Theme.colors.gray500
         }
         Text {
             text: root.label
@@ -105,10 +107,16 @@ Rectangle {
                                 x: 8
                                 anchors.verticalCenter: parent.verticalCenter
                                 spacing: 10
-                                Text {
+                                Item {
                                     width: 18
-                                    text: option.modelData.selected ? "✓" : ""
-                                    font.pixelSize: 14
+                                    height: 18
+                                    AssetBuilder {
+                                        anchors.centerIn: parent
+                                        visible: option.modelData.selected
+                                        width: 14
+                                        height: 14
+                                        path: "assets/app/svg/check_icon.svg"
+                                    }
                                 }
                                 Text {
                                     width: option.width - 44

@@ -135,8 +135,9 @@ private Q_SLOTS:
         QCOMPARE(Dest::label(Dest::Settings), QStringLiteral("Setting"));
     }
 
-    // A sign-out or a switch brings the frame home with no request of the
-    // person or workspace of before; the counters keep growing.
+    // A sign-out or a switch keeps the destination shown, and forgets the
+    // conversation, canvas and folder of the person or workspace of before;
+    // the counters keep growing.
     void requestsDoNotOutliveASignOutOrASwitch_data()
     {
         QTest::addColumn<bool>("signOut");
@@ -161,8 +162,9 @@ private Q_SLOTS:
             env.auth().logout();
         else
             env.auth().saveOriginalWorkspace(workspaceRecord(kStudioWorkspace, QStringLiteral("Studio")));
-        QCOMPARE(describe(navigation.state()), QStringLiteral("home c:- v:- s:- n:1 a:n f:-/1"));
-        QCOMPARE(moved.size(), 1);
+        const QString settingsPage = QString::number(int(SettingPageType::Members));
+        QCOMPARE(describe(navigation.state()), QStringLiteral("chat c:- v:- s:%1 n:1 a:y f:-/1").arg(settingsPage));
+        QCOMPARE(moved.size(), 0);
         navigation.navigateToDriveFolder(QStringLiteral("f1"));
         QCOMPARE(navigation.state().pendingDriveFolderTrigger, 2);
     }

@@ -313,9 +313,9 @@ private Q_SLOTS:
                  std::optional<SettingPageType>(SettingPageType::Members));
     }
 
-    // Choosing another workspace in the popup reopens the shell on home in
-    // it: the conversation list, the requests and the popup's mark all
-    // belong to the new workspace.
+    // Choosing another workspace in the popup reopens the shell in it at the
+    // destination shown before: the conversation list, the requests and the
+    // popup's mark all belong to the new workspace.
     void aSwitchChangesEveryList()
     {
         ShellFixture f;
@@ -335,9 +335,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!before && f.shell()); // a new shell replaced the old one
         QCOMPARE(f.routes().currentRoute(), AppRoute::kHome);
         QVERIFY(home.state().conversations.isEmpty());
-        QCOMPARE(navigation.state().currentDestination, DesktopNavigationDestinations::Home);
+        QCOMPARE(navigation.state().currentDestination, DesktopNavigationDestinations::Drive);
         QVERIFY(!navigation.state().pendingDriveFolderId);
-        QCOMPARE(f.content()->objectName(), QStringLiteral("desktopHomeContent"));
+        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopKnowledgeContent"));
 
         QCoro::waitFor(home.getListConversation(f.container().get<CacheAuth>().xOrgId(), {1, 20}));
         QCOMPARE(home.state().conversations.size(), 2);
@@ -379,7 +379,6 @@ private Q_SLOTS:
         QVERIFY(c.get<HomeProvider>().state().conversations.isEmpty());
         QVERIFY(c.get<AgentChatProvider>().state().messages.isEmpty());
         const DesktopNavigationState &navigation = c.get<DesktopNavigationProvider>().state();
-        QCOMPARE(navigation.currentDestination, DesktopNavigationDestinations::Home);
         QVERIFY(!navigation.selectedConversationId);
         QCOMPARE(c.get<PageIndexProvider>().state().currentPageIndex, 0);
         QVERIFY(!c.get<PendingChatProvider>().state().hasMessage());

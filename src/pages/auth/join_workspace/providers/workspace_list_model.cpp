@@ -1,7 +1,6 @@
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
 
 #include "app/storage/cache_auth.h"
-#include "generated/message_catalogues.h"
 #include "pages/auth/join_workspace/providers/workspace_item_data.h"
 
 #include <QCoro/QCoroTask>
@@ -28,11 +27,6 @@ WorkspaceListModel::WorkspaceListModel(core::Container &container)
     , m_container(container)
     , m_api(container)
 {
-    // The member-count texts are in the interface language.
-    connect(&MessageCatalogues::instance(), &MessageCatalogues::localeChanged, this, [this] {
-        if (rowCount() > 0)
-            Q_EMIT dataChanged(index(0), index(rowCount() - 1), {MemberCountRole, ItemRole});
-    });
 }
 
 QHash<int, QByteArray> WorkspaceListModel::roleNames() const

@@ -23,8 +23,15 @@ QString OtpCodeFinder::extract(const QString &text)
             QRegularExpression(QStringLiteral("^[^0-9]*([0-9]{6})"), options),
         };
     }();
+    // Any space is a space: a no-break or ideographic space between "code:"
+    // and the digits is as good as a blank (the patterns' \s is ASCII only).
+    QString blanked = text;
+    for (QChar &c : blanked) {
+        if (c.isSpace())
+            c = u' ';
+    }
     // "$" must mean the end of the text, not before a final line break.
-    const QString trimmed = text.trimmed();
+    const QString trimmed = blanked.trimmed();
     for (const QRegularExpression &pattern : patterns) {
         const QRegularExpressionMatch match = pattern.match(trimmed);
         if (!match.hasMatch())

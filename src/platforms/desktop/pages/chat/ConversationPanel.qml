@@ -42,7 +42,7 @@ Rectangle {
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             objectName: "conversationPanelTitle"
-            text: qsTrId("chat_panel_title")
+            text: "Chat"
             font.pixelSize: 18
             font.weight: Font.DemiBold
             color: "#181d27"
@@ -65,7 +65,7 @@ Rectangle {
                 spacing: 4
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId("chat_panel_new")
+                    text: "New"
                     font.pixelSize: 14
                     font.weight: Font.Medium
                     color: "#414651"
@@ -111,7 +111,7 @@ Rectangle {
             anchors.left: searchIcon.right
             anchors.right: trailing.left
             anchors.verticalCenter: parent.verticalCenter
-            placeholderText: qsTrId("chat_panel_search_hint")
+            placeholderText: "Search chat"
             font.pixelSize: 14
             background: null
             onTextChanged: root.screenState.setSearchText(field.text)
@@ -174,11 +174,13 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6
         visible: !root.screenState.isLoading && list.count === 0
-        Text {
+        AssetBuilder {
+            objectName: "conversationEmptyIcon"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.screenState.searchQuery !== "" ? "⌕" : "💬"
-            font.pixelSize: 28
-            color: "#a4a7ae"
+            width: 28
+            height: 28
+            path: root.screenState.searchQuery !== "" ? "assets/app/svg/search_icon.svg" : "assets/app/svg/message_circle_icon.svg"
+            color: Theme.colors.gray400
         }
         Text {
             objectName: "conversationEmptyTitle"

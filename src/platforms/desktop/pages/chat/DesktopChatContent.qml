@@ -91,6 +91,14 @@ Rectangle {
         // Rows the list has not laid out yet would be left out of the end.
         root.messageList.forceLayout();
         root.messageList.positionViewAtEnd();
+        follower.follow();
+    }
+    // The list stays at its end while an answer grows, until the person
+    // scrolls away from it; back at the end, it follows again.
+    StreamFollower {
+        id: follower
+        objectName: "streamFollower"
+        target: root.messageList
     }
     function followConversation() {
         root.anchorItem = null;
@@ -180,6 +188,26 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: root.forceActiveFocus()
+    }
+
+    // The sources of one answer, beside the chat; a source taken from it
+    // becomes an attachment of the next prompt. The classic bubble that
+    // asked keeps its badge marked until the drawer closes.
+    property DesktopChatBubble sourcesAskedBy: null
+    function showSources(bubble: DesktopChatBubble, sources: var, docId: string, number: int) {
+        root.sourcesAskedBy = bubble;
+        sourceDrawer.show(sources, docId, number);
+    }
+    DesktopSourceListDrawer {
+        id: sourceDrawer
+        isCanvasMode: root.isCanvasOpen
+        addsToChat: true
+        onAddToChat: source => contentState.addSourceToChat(source)
+        onClosed: {
+            if (root.sourcesAskedBy)
+                root.sourcesAskedBy.sourcesClosed();
+            root.sourcesAskedBy = null;
+        }
     }
 
     // The welcome layout.
@@ -305,6 +333,8 @@ Rectangle {
                 bottomMargin: 16
                 onContentYChanged: root.listMoved(agentList)
                 onCountChanged: root.olderArrived(agentList)
+                onSourcesRequested: (sources, docId, number) => root.showSources(null, sources, docId, number)
+                onCanvasOpened: canvasId => DesktopNavigationProvider.openCanvas(canvasId)
             }
 
             ListView {
@@ -342,6 +372,7 @@ Rectangle {
                     required property bool isUser
                     required property bool isThinking
                     required property var fileAttachments
+                    required property var dataDocs
                     required property list<string> sourceAddresses
                     width: classicList.width
                     height: bubble.implicitHeight + 16
@@ -353,6 +384,9 @@ Rectangle {
                         isUser: row.isUser
                         isThinking: row.isThinking
                         fileAttachments: row.fileAttachments
+                        dataDocs: row.dataDocs
+                        canvasMode: root.isCanvasOpen
+                        onSourcesRequested: (sources, docId, number) => root.showSources(bubble, sources, docId, number)
                         sourceAddresses: row.sourceAddresses
                     }
                 }

@@ -15,9 +15,12 @@
 #include "pages/home/home_provider.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "platforms/desktop/pages/home/desktop_home_state.h"
+#include "widgets/sources/source_list_rules.h"
 
 #include <QCoro/QCoroTask>
 #include <QSet>
+
+#include <algorithm>
 #include <QUuid>
 
 namespace kestrum {
@@ -44,6 +47,28 @@ json::Json attachmentMap(const composer::ComposerAttachment &file)
     return map;
 }
 
+// A prompt attachment of the agent chat as the composer shows and sends it.
+composer::ComposerAttachment composerAttachmentOf(const FileUploadState &file)
+{
+    composer::ComposerAttachment attachment;
+    attachment.name = file.name.value_or(QString());
+    attachment.path = file.storagePath.value_or(QString());
+    attachment.url = file.url.value_or(QString());
+    attachment.isImage = file.uploadType == FileUploadType::image;
+    attachment.sourceType = file.sourceType.value_or(QString());
+    attachment.documentId = file.documentId.value_or(QString());
+    return attachment;
+}
+
+QString firstGivenText(std::initializer_list<std::optional<QString>> texts)
+{
+    for (const std::optional<QString> &text : texts) {
+        if (text && !text->isEmpty())
+            return *text;
+    }
+    return {};
+}
+
 } // namespace
 
 ChatContentState::ChatContentState(QObject *parent)
@@ -63,6 +88,9 @@ ChatContentState::~ChatContentState()
 {
     for (const QMetaObject::Connection &link : std::as_const(m_sessionLinks))
         disconnect(link);
+    // The content goes away with its conversation's answer.
+    if (m_session && container())
+        container()->get<AgentChatProvider>().closeSession(*m_session);
 }
 
 void ChatContentState::started()
@@ -147,7 +175,6 @@ void ChatContentState::onReset()
 {
     m_open.take();
     attachSession(nullptr, QString());
-    m_draftKey.clear();
     if (container()) {
         update([&](ChatContentUIModel &next) {
             next.agentId = defaultAgentId();
@@ -173,7 +200,7 @@ bool ChatContentState::isAgentMode() const
 
 bool ChatContentState::isBusy() const
 {
-    return state().isLoading || (m_session && m_session->isBusy());
+    return state().isLoading || (m_session && m_session->isAnswering());
 }
 
 bool ChatContentState::showsWelcome() const
@@ -213,9 +240,63 @@ void ChatContentState::setComposer(composer::ComposerState *composer)
 {
     if (m_composer == composer)
         return;
+    disconnect(m_composerAttachments);
     m_composer = composer;
+    if (composer) {
+        m_composerAttachments = connect(composer, &composer::ComposerState::attachmentsChanged, this,
+                                        &ChatContentState::followComposerAttachments);
+    }
     applyComposerFlags();
     Q_EMIT composerChanged();
+}
+
+void ChatContentState::followComposerAttachments()
+{
+    if (!m_composer || !container())
+        return;
+    AgentChatProvider &agents = container()->get<AgentChatProvider>();
+    const QList<FileUploadState> &held = agents.state().fileAttachments;
+    QList<FileUploadState> kept;
+    for (const FileUploadState &file : held) {
+        const QString path = file.storagePath.value_or(QString());
+        const QList<composer::ComposerAttachment> &shown = m_composer->attachments();
+        if (std::any_of(shown.cbegin(), shown.cend(), [&](const auto &attachment) { return attachment.path == path; }))
+            kept.append(file);
+    }
+    if (kept.size() != held.size())
+        agents.setFileAttachments(std::move(kept));
+}
+
+void ChatContentState::addSourceToChat(const QVariantMap &map)
+{
+    if (!m_composer || !container())
+        return;
+    const models::EnrichedSource source = sources::sourceFromVariant(map);
+    if (!isAgentMode()) {
+        // A classic conversation's composer takes the source as it is.
+        const QString path = firstGivenText({source.storagePath, source.fileSrc});
+        if (path.isEmpty())
+            return;
+        composer::ComposerAttachment attachment;
+        attachment.path = path;
+        attachment.url = firstGivenText({source.fileSrc, path});
+        attachment.name = firstGivenText({source.fileName, source.originalFilename, QStringLiteral("Document")});
+        attachment.sourceType = models::source_type::wireName(source.sourceType);
+        attachment.documentId = source.docId.value_or(QString());
+        m_composer->addAttachment(std::move(attachment));
+        return;
+    }
+    AgentChatProvider &agents = container()->get<AgentChatProvider>();
+    run(agents.addSourceToChat(source), [this, source](bool added) {
+        if (!added || !m_composer || !container())
+            return;
+        for (const FileUploadState &file : container()->get<AgentChatProvider>().state().fileAttachments) {
+            if (file.enrichedSource == source) {
+                m_composer->addAttachment(composerAttachmentOf(file));
+                return;
+            }
+        }
+    });
 }
 
 void ChatContentState::applyComposerFlags()
@@ -236,13 +317,9 @@ void ChatContentState::attachSession(chat::AgentChatSession *session, const QStr
     for (const QMetaObject::Connection &link : std::as_const(m_sessionLinks))
         disconnect(link);
     m_sessionLinks.clear();
-    // A draft nothing was sent in is of no further use.
-    if (m_session && m_session != session && !m_draftKey.isEmpty() && container()
-        && !m_session->controller().state().agentConversationId && !m_session->isBusy()
-        && m_session->controller().messages().isEmpty()) {
-        container()->get<AgentChatProvider>().closeSession(m_draftKey);
-        m_draftKey.clear();
-    }
+    // The conversation left goes with its answer: a running one stops.
+    if (m_session && m_session != session && container())
+        container()->get<AgentChatProvider>().closeSession(*m_session);
     agentview::AgentConversationModel *previous = m_conversation;
     m_session = session;
     m_conversation = nullptr;
@@ -251,6 +328,7 @@ void ChatContentState::attachSession(chat::AgentChatSession *session, const QStr
         m_sessionLinks << connect(session, &chat::AgentChatSession::streamEnded, this, &ChatContentState::onStreamEnded);
         m_sessionLinks << connect(session, &chat::AgentChatSession::titleReceived, this, &ChatContentState::onTitle);
         m_conversation = new agentview::AgentConversationModel(*container(), *session, agentId, this);
+        m_conversation->setAgentDeleted(state().agentDeleted);
     }
     Q_EMIT conversationChanged();
     if (previous)
@@ -261,8 +339,9 @@ void ChatContentState::attachSession(chat::AgentChatSession *session, const QStr
 
 chat::AgentChatSession &ChatContentState::newDraftSession()
 {
-    m_draftKey = QStringLiteral("draft:") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return container()->get<AgentChatProvider>().session(m_draftKey);
+    // Known by a key of its own until the service names the conversation.
+    return container()->get<AgentChatProvider>().session(QStringLiteral("draft:")
+                                                         + QUuid::createUuid().toString(QUuid::WithoutBraces));
 }
 
 void ChatContentState::onSessionChanged()
@@ -286,6 +365,11 @@ void ChatContentState::onSessionChanged()
         if (busy)
             next.isLoading = true;
     });
+    // The end of an answer's reveal changes no field of the state.
+    if (isBusy() != m_wasBusy) {
+        m_wasBusy = isBusy();
+        Q_EMIT stateChanged();
+    }
 }
 
 void ChatContentState::onStreamEnded()
@@ -323,6 +407,7 @@ void ChatContentState::open(const QString &conversationId)
         next.mode = ContentMode::Resolving;
         next.agentId.clear();
         next.agentName.clear();
+        next.agentDeleted = false;
         next.welcomeAllowed = false;
         next.justCreated = false;
         next.isLoading = false;
@@ -348,6 +433,7 @@ void ChatContentState::startNewConversation()
         next.mode = ContentMode::New;
         next.agentId = defaultAgentId();
         next.agentName = kAssistantName;
+        next.agentDeleted = false;
         next.welcomeAllowed = false;
         next.justCreated = false;
         next.isLoading = false;
@@ -403,14 +489,17 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
     if (!stillWanted())
         co_return;
     QString agentName = kAssistantName;
+    bool agentDeleted = false;
     bool resolved = agentId && !agentId->isEmpty();
     if (resolved && *agentId != defaultAgentId()) {
         const std::optional<models::AgentResponse> agent = co_await fetchAgent(*agentId);
         if (!stillWanted())
             co_return;
         resolved = agent.has_value();
-        if (agent)
+        if (agent) {
             agentName = agent->name;
+            agentDeleted = agent->deletedAt.has_value();
+        }
     }
     if (!resolved) {
         // Classic (or of an agent that is gone): the stored history, read-only.
@@ -427,6 +516,7 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
         next.mode = ContentMode::Agent;
         next.agentId = *agentId;
         next.agentName = agentName;
+        next.agentDeleted = agentDeleted;
         next.isLoadingHistory = true;
     });
     chat::AgentChatSession *session = co_await container()->get<AgentChatProvider>().openConversation(conversationId);
@@ -476,6 +566,7 @@ bool ChatContentState::send()
     if (!dispatch(std::move(request), agentId, agentName, startNew))
         return false;
     m_composer->clearAfterSend();
+    container()->get<AgentChatProvider>().clearFileAttachments();
     return true;
 }
 
@@ -494,6 +585,7 @@ bool ChatContentState::dispatch(api::AgentChatRequest request, const QString &ag
             next.mode = ContentMode::New;
             next.agentId = agentId;
             next.agentName = agentName;
+            next.agentDeleted = false;
             next.justCreated = false;
         });
         attachSession(&newDraftSession(), agentId);

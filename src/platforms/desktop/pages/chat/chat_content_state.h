@@ -6,18 +6,18 @@
 //   - A new conversation, and every conversation that belongs to an agent
 //     (the default assistant or a custom agent), runs on an agent chat
 //     session of AgentChatProvider: its history is seeded into the session,
-//     prompts are sent through it and answers stream into it. The session
-//     of a conversation outlives this state, so an answer keeps streaming
-//     while another conversation is shown.
+//     prompts are sent through it and answers stream into it.
 //   - A conversation of no agent is classic: its stored history is shown
 //     read-only and the composer offers no send.
 //
 // Whether a conversation belongs to an agent is read from the conversation
 // list when it holds the conversation, else asked of the service by the
 // conversation's identifier (the list holds only the pages loaded so far).
+// Leaving a conversation (for another, a new one, or another destination)
+// stops its answer; coming back shows what the service has stored.
 //
-// One turn at a time: a send while an answer is requested or streams is
-// refused, and so is a send while an attachment is still uploading (the
+// One turn at a time: a send while an answer is requested, streams or is
+// still being revealed is refused, and so is a send while an attachment is still uploading (the
 // attachment would be lost otherwise). A prompt handed over from the home
 // screen is taken from the chat state once and starts a new conversation; a
 // stored file handed over is taken once into the composer's attachments.
@@ -33,6 +33,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 #include <qqmlintegration.h>
 
 #include <optional>
@@ -53,6 +54,8 @@ struct ChatContentUIModel {
     // the agent chosen in the composer).
     QString agentId;
     QString agentName;
+    // The conversation's agent has been deleted: it takes no follow-ups.
+    bool agentDeleted = false;
     // The centred welcome layout may show (a new conversation nothing was
     // sent in yet).
     bool welcomeAllowed = true;
@@ -146,6 +149,12 @@ public:
     Q_INVOKABLE bool takePendingFile();
     // Deletes the conversation shown; the outcome arrives as `notice`.
     Q_INVOKABLE void deleteConversation();
+    // A source of an answer (a map with the source record's keys) becomes
+    // an attachment of the next prompt. An agent conversation takes it
+    // through the agent chat (once per file, with a download address); a
+    // classic one straight into the composer. A source without storage path
+    // and file address is not attached.
+    Q_INVOKABLE void addSourceToChat(const QVariantMap &source);
 
 Q_SIGNALS:
     void conversationChanged();
@@ -169,6 +178,9 @@ private:
     QString workspaceId() const;
     QString defaultAgentId() const;
     void applyComposerFlags();
+    // The agent chat's attachments follow the composer's: one removed from
+    // the composer is forgotten there too.
+    void followComposerAttachments();
 
     // Shows `session` with `agentId`; null shows none.
     void attachSession(chat::AgentChatSession *session, const QString &agentId);
@@ -198,14 +210,15 @@ private:
     bool dispatch(api::AgentChatRequest request, const QString &agentId, const QString &agentName, bool startNew);
 
     QPointer<composer::ComposerState> m_composer;
+    QMetaObject::Connection m_composerAttachments;
     QPointer<chat::AgentChatSession> m_session;
-    QString m_draftKey;
     QList<QMetaObject::Connection> m_sessionLinks;
     agentview::AgentConversationModel *m_conversation = nullptr;
     ClassicMessageListModel *m_classic = nullptr;
     std::optional<api::AgentApi> m_api;
     core::Lane m_open;
     bool m_attached = false;
+    bool m_wasBusy = false;
 };
 
 } // namespace kestrum

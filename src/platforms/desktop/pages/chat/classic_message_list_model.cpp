@@ -19,6 +19,7 @@ QHash<int, QByteArray> ClassicMessageListModel::roleNames() const
             {IsUserRole, "isUser"},
             {IsThinkingRole, "isThinking"},
             {FileAttachmentsRole, "fileAttachments"},
+            {DataDocsRole, "dataDocs"},
             {SourceAddressesRole, "sourceAddresses"}};
 }
 
@@ -35,6 +36,8 @@ QVariant ClassicMessageListModel::roleData(const ClassicMessageRow &row, int rol
         return row.isThinking;
     case FileAttachmentsRole:
         return row.fileAttachments;
+    case DataDocsRole:
+        return row.dataDocs;
     case SourceAddressesRole:
         return row.sourceAddresses;
     default:
@@ -54,7 +57,8 @@ void ClassicMessageListModel::follow()
         for (const QVariantMap &file : message.fileAttachments().value_or(QList<QVariantMap>()))
             files.append(file);
         next.append({message.id().value_or(QString()), message.content(), message.isUser(), message.isThinking(),
-                     std::move(files), message.sources().value_or(QStringList())});
+                     std::move(files), message.dataDocs().value_or(QVariantMap()),
+                     message.sources().value_or(QStringList())});
     }
     const QList<ClassicMessageRow> &held = rows();
     if (next == held)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+#include <QVariantMap>
 #include <qqmlintegration.h>
 
 namespace kestrum {
@@ -23,6 +24,8 @@ struct ClassicMessageRow {
     bool isUser = false;
     bool isThinking = false;
     QVariantList fileAttachments;
+    // The answer's source data (its citations and documents).
+    QVariantMap dataDocs;
     // The web addresses the stored answer lists as its sources.
     QStringList sourceAddresses;
     bool operator==(const ClassicMessageRow &) const = default;
@@ -33,7 +36,15 @@ class ClassicMessageListModel : public core::ListModel<ClassicMessageRow> {
     QML_ELEMENT
     QML_UNCREATABLE("made by the chat content")
 public:
-    enum Role { IdRole = Qt::UserRole + 1, ContentRole, IsUserRole, IsThinkingRole, FileAttachmentsRole, SourceAddressesRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        ContentRole,
+        IsUserRole,
+        IsThinkingRole,
+        FileAttachmentsRole,
+        DataDocsRole,
+        SourceAddressesRole
+    };
 
     explicit ClassicMessageListModel(ChatProvider &chat, QObject *parent = nullptr);
 

@@ -9,7 +9,7 @@ Popup {
     id: root
 
     required property ComposerState composer
-    // Agents as maps with "id", "name", "description", "scope".
+    // Agents as maps with "id", "name", "description", "scope", "avatar".
     property var agents: []
     readonly property var sections: ComposerMenus.agentSections(root.agents)
 
@@ -21,8 +21,8 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Rectangle {
         radius: 12
-        color: "white"
-        border.color: "#e9eaeb"
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
     }
 
     component AgentRow: ComposerMenuRow {
@@ -31,24 +31,29 @@ Popup {
         readonly property bool chosen: root.composer.agentId === agentRow.modelData.id
         width: 300
         verticalInset: 8
-        mark: agentRow.modelData.scope === "system" ? "▣" : "☺"
+        showsAgentAvatar: true
+        agentIsSystem: agentRow.modelData.isSystem
+        agentAvatar: agentRow.modelData.avatar ?? ""
+        agentAvatarKind: agentRow.modelData.avatarKind
         title: agentRow.modelData.name
         subtitle: agentRow.modelData.description ? agentRow.modelData.description : qsTrId("agent_item_no_description")
         selected: agentRow.chosen
         enabled: !root.composer.isModeLocked || agentRow.chosen
         onTapped: {
             root.close()
-            root.composer.selectAgent(agentRow.modelData.id, agentRow.modelData.name, agentRow.modelData.scope === "system")
+            root.composer.selectAgent(agentRow.modelData.id, agentRow.modelData.name, agentRow.modelData.isSystem)
         }
-        Text {
+        AssetBuilder {
+            objectName: "agentCheck"
             visible: agentRow.chosen
-            text: "✓"
-            font.pixelSize: 15
-            color: "#252b37"
+            width: 16
+            height: 16
+            path: "assets/app/svg/check_icon.svg"
         }
     }
 
     Item {
+        anchors.fill: parent
         Flickable {
             anchors.fill: parent
             anchors.bottomMargin: 56
@@ -59,12 +64,12 @@ Popup {
                 width: 300
                 topPadding: 4
 
-                Text {
+                AppText {
                     visible: root.agents.length === 0
                     padding: 16
                     text: qsTrId("agent_item_no_description")
-                    font.pixelSize: 13
-                    color: "#717680"
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray500
                 }
                 ComposerSectionLabel {
                     visible: root.sections.system.length > 0
@@ -79,20 +84,20 @@ Popup {
                     visible: root.sections.system.length > 0 && root.sections.custom.length > 0
                     width: parent.width
                     height: 1
-                    color: "#e9eaeb"
+                    color: Theme.colors.gray200
                 }
                 ComposerSectionLabel {
                     visible: root.agents.length > 0
                     text: qsTrId("agent_section_custom")
                     font.weight: Font.DemiBold
                 }
-                Text {
+                AppText {
                     visible: root.agents.length > 0 && root.sections.custom.length === 0
                     leftPadding: 16
                     bottomPadding: 8
                     text: qsTrId("agent_section_custom_empty")
-                    font.pixelSize: 13
-                    color: "#a4a7ae"
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray400
                 }
                 Repeater {
                     model: root.sections.custom
@@ -108,13 +113,23 @@ Popup {
             anchors.margins: 8
             height: 40
             radius: 8
-            border.color: "#d5d7da"
-            Text {
+            border.color: Theme.colors.gray300
+            Row {
                 anchors.centerIn: parent
-                text: "+  " + qsTrId("agent_selector_create_new")
-                font.pixelSize: 14
-                font.weight: Font.Medium
-                color: "#252b37"
+                spacing: 6
+                AssetBuilder {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    path: "assets/app/svg/plus_icon.svg"
+                    color: Theme.colors.gray800
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("agent_selector_create_new")
+                    textStyle: Theme.text14Medium
+                    color: Theme.colors.gray800
+                }
             }
             MouseArea {
                 anchors.fill: parent

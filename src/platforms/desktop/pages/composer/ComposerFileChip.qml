@@ -123,11 +123,12 @@ Item {
         x: root.isImage ? root.width - width - 4 : root.width - 12
         y: root.isImage ? 4 : -4
         color: root.isImage ? "#b3252b37" : "#252b37"
-        Text {
+        AssetBuilder {
             anchors.centerIn: parent
-            text: "×"
-            color: "white"
-            font.pixelSize: 11
+            width: 10
+            height: 10
+            path: "assets/app/svg/close_icon.svg"
+            color: Theme.colors.white
         }
         MouseArea {
             anchors.fill: parent

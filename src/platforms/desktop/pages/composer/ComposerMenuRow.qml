@@ -2,17 +2,22 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// One row of the composer's menus: a mark, a title (and subtitle), and
-// whatever trailing control is put in `trailing`. Light grey under the
-// pointer; `selected` rows grey.
+// One row of the composer's menus: an icon (or an agent's picture), a
+// title (and subtitle), and whatever trailing control is put in
+// `trailing`. Light grey under the pointer; `selected` rows grey.
 Rectangle {
     id: root
 
-    property string mark
-    // An icon in place of the mark, drawn `iconSize` square.
+    // The icon's asset path, drawn `iconSize` square (in `iconColor` when
+    // one is given).
     property string iconPath
     property int iconSize: 18
     property color iconColor
+    // An agent's 28 px picture in place of the icon (ComposerAgentAvatar).
+    property bool showsAgentAvatar: false
+    property bool agentIsSystem: false
+    property string agentAvatar
+    property string agentAvatarKind: "none"
     property string title
     property string subtitle
     property bool selected: false
@@ -25,8 +30,8 @@ Rectangle {
     signal tapped()
 
     implicitWidth: 250
-    implicitHeight: Math.max(column.implicitHeight, 22) + 2 * root.verticalInset
-    color: root.selected ? "#f3f4f6" : (hover.hovered ? "#fafafa" : "transparent")
+    implicitHeight: Math.max(column.implicitHeight, 22, lead.height) + 2 * root.verticalInset
+    color: root.selected ? Theme.colors.gray100 : (hover.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
     opacity: root.enabled ? 1 : 0.4
 
     HoverHandler {
@@ -34,46 +39,48 @@ Rectangle {
         enabled: root.enabled
     }
 
-    Text {
-        id: markText
+    Item {
+        id: lead
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: root.iconPath.length > 0 ? root.iconSize : 20
-        text: root.iconPath.length > 0 ? "" : root.mark
-        font.pixelSize: 15
-        color: "#414651"
-        horizontalAlignment: Text.AlignHCenter
-    }
-    AssetBuilder {
-        visible: root.iconPath.length > 0
-        anchors.centerIn: markText
-        width: root.iconSize
-        height: root.iconSize
-        path: root.iconPath
-        color: root.iconColor
+        width: root.showsAgentAvatar ? 28 : root.iconSize
+        height: width
+        AssetBuilder {
+            objectName: "menuRowIcon"
+            visible: !root.showsAgentAvatar && root.iconPath.length > 0
+            anchors.fill: parent
+            path: root.iconPath
+            color: root.iconColor
+        }
+        ComposerAgentAvatar {
+            visible: root.showsAgentAvatar
+            anchors.fill: parent
+            isSystem: root.agentIsSystem
+            avatar: root.agentAvatar
+            avatarKind: root.showsAgentAvatar ? root.agentAvatarKind : "none"
+        }
     }
     Column {
         id: column
-        anchors.left: markText.right
+        anchors.left: lead.right
         anchors.leftMargin: 10
         anchors.right: trailingRow.left
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        Text {
+        AppText {
             width: parent.width
             text: root.title
             elide: Text.ElideRight
-            font.pixelSize: 14
-            font.weight: root.selected ? Font.DemiBold : Font.Medium
-            color: "#181d27"
+            textStyle: root.selected ? Theme.text14SemiBold : Theme.text14Medium
+            color: Theme.colors.gray900
         }
-        Text {
+        AppText {
             visible: root.subtitle.length > 0
             width: parent.width
             text: root.subtitle
             elide: Text.ElideRight
-            font.pixelSize: 12
-            color: "#717680"
+            textStyle: Theme.text12Regular
+            color: Theme.colors.gray500
         }
     }
     Row {

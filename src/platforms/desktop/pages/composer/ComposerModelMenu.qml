@@ -3,8 +3,10 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// The chat models by provider: a provider panel, and beside it the models
-// of the provider under the pointer.
+// The chat models by provider: the "AI Models" panel of providers, and
+// beside it, once the pointer has rested on a provider, that provider's
+// models. Each opening starts with no provider chosen; the last provider
+// under the pointer stays shown.
 Popup {
     id: root
 
@@ -12,70 +14,107 @@ Popup {
     // Models as maps with "name", "title", "provider", "providerDisplay".
     property var models: []
     readonly property var groups: ComposerMenus.modelGroups(root.models)
-    property int hoveredGroup: 0
+    property int hoveredGroup: -1
+    readonly property var shownModels: root.hoveredGroup >= 0 && root.hoveredGroup < root.groups.length
+        ? root.groups[root.hoveredGroup].models : []
 
-    width: 200 + 8 + 240
-    height: Math.max(providerColumn.implicitHeight, modelColumn.implicitHeight) + 16
+    width: 240 + 8 + 260
+    height: Math.max(providerPanel.height, modelPanel.visible ? modelPanel.height : 0)
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     background: Item {}
+    onClosed: root.hoveredGroup = -1
 
     Item {
         Rectangle {
-            width: 200
+            id: providerPanel
+            objectName: "modelProviderPanel"
+            width: 240
             height: providerColumn.implicitHeight + 8
             radius: 12
-            border.color: "#e9eaeb"
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
             Column {
                 id: providerColumn
                 y: 4
                 width: parent.width
+                ComposerSectionLabel {
+                    objectName: "modelMenuCaption"
+                    text: qsTrId("model_selector_ai_models")
+                    font.weight: Font.DemiBold
+                    color: Theme.colors.gray400
+                }
                 Repeater {
                     model: root.groups
                     delegate: ComposerMenuRow {
                         id: providerRow
                         required property var modelData
                         required property int index
-                        width: 200
+                        objectName: "modelProvider_" + providerRow.modelData.provider
+                        width: 240
                         verticalInset: 10
-                        mark: "◆"
-                        title: ({ "openai": "OpenAI", "google": "Google", "anthropic": "Anthropic" })[providerRow.modelData.provider]
+                        iconPath: providerRow.modelData.logo
+                        iconSize: 20
+                        title: providerRow.modelData.title
                         selected: root.hoveredGroup === providerRow.index
-                        onTapped: root.hoveredGroup = providerRow.index
-                        Text { text: "›"; font.pixelSize: 16; color: "#a4a7ae" }
+                        tappable: false
+                        onHoveredChanged: {
+                            if (providerRow.hovered)
+                                root.hoveredGroup = providerRow.index
+                        }
+                        AssetBuilder {
+                            width: 16
+                            height: 16
+                            path: "assets/app/svg/chevron_right_icon.svg"
+                            color: Theme.colors.gray400
+                        }
                     }
                 }
             }
         }
         Rectangle {
-            visible: root.groups.length > 0
-            x: 208
-            width: 240
-            height: modelColumn.implicitHeight + 8
+            id: modelPanel
+            objectName: "modelListPanel"
+            visible: root.shownModels.length > 0
+            x: 248
+            width: 260
+            height: Math.min(300, modelColumn.implicitHeight + 8)
             radius: 12
-            border.color: "#e9eaeb"
-            Column {
-                id: modelColumn
-                y: 4
-                width: parent.width
-                Repeater {
-                    model: root.groups.length > 0 ? root.groups[Math.min(root.hoveredGroup, root.groups.length - 1)].models : []
-                    delegate: ComposerMenuRow {
-                        id: modelRow
-                        required property var modelData
-                        width: 240
-                        verticalInset: 10
-                        mark: "◇"
-                        title: modelRow.modelData.title ? modelRow.modelData.title : modelRow.modelData.name
-                        selected: root.composer.modelName === modelRow.modelData.name
-                        onTapped: {
-                            root.close()
-                            root.composer.selectModel(modelRow.modelData.name, modelRow.title)
-                        }
-                        Text {
-                            visible: modelRow.selected
-                            text: "✓"
-                            font.pixelSize: 15
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
+            clip: true
+            Flickable {
+                anchors.fill: parent
+                anchors.topMargin: 4
+                anchors.bottomMargin: 4
+                contentHeight: modelColumn.implicitHeight
+                boundsBehavior: Flickable.StopAtBounds
+                Column {
+                    id: modelColumn
+                    width: 260
+                    Repeater {
+                        model: root.shownModels
+                        delegate: ComposerMenuRow {
+                            id: modelRow
+                            required property var modelData
+                            objectName: "modelRow_" + modelRow.modelData.name
+                            width: 260
+                            verticalInset: 10
+                            iconPath: modelRow.modelData.logo
+                            iconSize: 20
+                            title: modelRow.modelData.title ? modelRow.modelData.title : modelRow.modelData.name
+                            selected: root.composer.modelName === modelRow.modelData.name
+                            onTapped: {
+                                root.close()
+                                root.composer.selectModel(modelRow.modelData.name, modelRow.modelData.title ?? "")
+                            }
+                            AssetBuilder {
+                                objectName: "modelCheck"
+                                visible: modelRow.selected
+                                width: 16
+                                height: 16
+                                path: "assets/app/svg/check_icon.svg"
+                            }
                         }
                     }
                 }

@@ -1,12 +1,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // A 30-high button of the composer's control row: an icon, an optional
 // label (one line, at most 100 wide) and chevron.
 Rectangle {
     id: root
 
+    // The icon's asset path, drawn `iconSize` square in `iconColor`.
     property string icon
+    property int iconSize: 14
+    property color iconColor: Theme.colors.gray600
     property string label
     property bool chevron: false
     property bool plain: false
@@ -17,26 +21,41 @@ Rectangle {
     height: 30
     width: content.implicitWidth + 16
     radius: 6
-    color: root.plain ? "transparent" : "white"
+    color: root.plain ? Theme.colors.transparent : Theme.colors.white
     border.width: root.plain && !root.bordered ? 0 : 1
-    border.color: "#e9eaeb"
+    border.color: Theme.colors.gray200
 
     Row {
         id: content
         x: 8
         anchors.verticalCenter: parent.verticalCenter
         spacing: 6
-        Text { text: root.icon; font.pixelSize: 14; color: "#535862" }
-        Text {
+        AssetBuilder {
+            objectName: "pillIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.iconSize
+            height: root.iconSize
+            path: root.icon
+            color: root.iconColor
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
             visible: root.label.length > 0
             width: Math.min(implicitWidth, 100)
             text: root.label
             elide: Text.ElideRight
-            font.pixelSize: 13
-            font.weight: Font.Medium
-            color: "#252b37"
+            textStyle: Theme.text14Medium
+            color: Theme.colors.gray800
         }
-        Text { visible: root.chevron; text: "▾"; font.pixelSize: 10; color: "#717680"; anchors.verticalCenter: parent.verticalCenter }
+        AssetBuilder {
+            objectName: "pillChevron"
+            visible: root.chevron
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            path: "assets/app/svg/arrow_down_knowledge_icon.svg"
+            color: Theme.colors.gray500
+        }
     }
     MouseArea {
         anchors.fill: parent

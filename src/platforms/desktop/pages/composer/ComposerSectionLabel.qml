@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Kestrum
 
 // The small grey caption over a group of menu rows.
 Text {
@@ -8,5 +9,5 @@ Text {
     topPadding: 12
     bottomPadding: 4
     font.pixelSize: 12
-    color: "#717680"
+    color: Theme.colors.gray500
 }

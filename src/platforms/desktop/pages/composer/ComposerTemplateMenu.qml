@@ -26,31 +26,45 @@ Popup {
             width: 250
             height: mainColumn.implicitHeight + 8
             radius: 12
-            border.color: "#e9eaeb"
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
             Column {
                 id: mainColumn
                 y: 4
                 width: 250
                 ComposerSectionLabel { text: qsTrId("label_create_canvas") }
                 ComposerMenuRow {
+                    objectName: "autoTemplateRow"
                     width: 250
-                    mark: "✧"
+                    iconPath: "assets/app/svg/sparkles.svg"
+                    iconSize: 20
                     title: qsTrId("text_auto_template")
                     subtitle: qsTrId("text_auto_template_description")
                     selected: root.composer.isAutoTemplate
                     onTapped: { root.close(); root.composer.setTemplate("", true) }
-                    Text { visible: root.composer.isAutoTemplate; text: "✓"; font.pixelSize: 15 }
+                    AssetBuilder {
+                        visible: root.composer.isAutoTemplate
+                        width: 16
+                        height: 16
+                        path: "assets/app/svg/check_icon.svg"
+                    }
                 }
                 ComposerMenuRow {
                     objectName: "templateRow"
                     width: 250
-                    mark: "▦"
+                    iconPath: "assets/app/svg/template_icon.svg"
+                    iconSize: 20
                     title: qsTrId("label_template")
                     subtitle: qsTrId("text_template_canvas_description")
                     selected: root.submenuShown
                     onTapped: root.submenuShown = true
                     HoverHandler { onHoveredChanged: if (hovered) root.submenuShown = true }
-                    Text { text: "›"; font.pixelSize: 16; color: "#a4a7ae" }
+                    AssetBuilder {
+                        width: 16
+                        height: 16
+                        path: "assets/app/svg/chevron_right_icon.svg"
+                        color: Theme.colors.gray400
+                    }
                 }
             }
         }
@@ -61,7 +75,8 @@ Popup {
             width: 220
             height: subColumn.implicitHeight + 8
             radius: 12
-            border.color: "#e9eaeb"
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
             Column {
                 id: subColumn
                 y: 4
@@ -70,30 +85,37 @@ Popup {
                 ComposerMenuRow {
                     width: 220
                     verticalInset: 10
-                    mark: "⇪"
+                    iconPath: "assets/app/svg/upload_icon.svg"
                     title: qsTrId("btn_upload_your_own")
                     onTapped: { root.close(); root.uploadOwn() }
                 }
                 ComposerMenuRow {
                     width: 220
                     verticalInset: 10
-                    mark: "▭"
+                    iconPath: "assets/app/svg/folder_outline_icon.svg"
                     title: qsTrId("btn_select_from_drive")
                     onTapped: { root.close(); root.fromDrive() }
                 }
                 ComposerSectionLabel { text: qsTrId("label_preset_templates") }
                 Repeater {
-                    model: [qsTrId("form_template_report"), qsTrId("form_template_article"),
-                        qsTrId("form_template_summary"), qsTrId("form_template_script")]
+                    model: ComposerMenus.presetTemplates()
                     delegate: ComposerMenuRow {
                         id: presetRow
-                        required property string modelData
+                        required property var modelData
+                        required property int index
                         width: 220
                         verticalInset: 10
-                        mark: "▤"
-                        title: presetRow.modelData
-                        selected: root.composer.templateLabel === presetRow.modelData
-                        onTapped: { root.close(); root.composer.setTemplate(presetRow.modelData, false) }
+                        iconPath: presetRow.modelData.icon
+                        title: [qsTrId("form_template_report"), qsTrId("form_template_article"),
+                            qsTrId("form_template_summary"), qsTrId("form_template_script")][presetRow.index]
+                        selected: root.composer.templateLabel === presetRow.title
+                        onTapped: { root.close(); root.composer.setTemplate(presetRow.title, false) }
+                        AssetBuilder {
+                            visible: presetRow.selected
+                            width: 16
+                            height: 16
+                            path: "assets/app/svg/check_icon.svg"
+                        }
                     }
                 }
             }

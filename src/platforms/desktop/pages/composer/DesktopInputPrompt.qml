@@ -21,6 +21,8 @@ Item {
     // prompt; by default those of the workspace's connectors as last loaded.
     property var usableConnectors: AIConnectorsProvider.usableSources
 
+    // "Create new agent" of the agent menu; the agents destination opens
+    // with its create form asked for.
     signal createAgent()
     signal connectRequested(string source)
     // The connect flow a "Connect" of the plus menu asks for: a map with
@@ -74,8 +76,8 @@ Item {
         width: parent.width
         height: column.implicitHeight
         radius: 20
-        color: "white"
-        border.color: "#e9eaeb"
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
 
         Column {
             id: column
@@ -166,13 +168,16 @@ Item {
                 width: 28
                 height: 28
                 radius: 6
-                color: root.composer.sendLook === "enabled" ? "#252b37" : (root.composer.sendLook === "thinking" ? "#414651" : "#e9eaeb")
-                Text {
+                color: sendHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+                AssetBuilder {
+                    objectName: "sendIcon"
                     anchors.centerIn: parent
-                    text: root.composer.sendLook === "thinking" ? "■" : "↑"
-                    color: root.composer.sendLook === "send" ? "#a4a7ae" : "white"
-                    font.pixelSize: 14
-                    font.bold: true
+                    width: 20
+                    height: 20
+                    path: root.composer.sendIcon
+                }
+                HoverHandler {
+                    id: sendHover
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -194,7 +199,7 @@ Item {
                         height: 30
                         width: pillRow.implicitWidth + 4
                         radius: 6
-                        color: "#f5f5f5"
+                        color: Theme.colors.gray100
                         Row {
                             id: pillRow
                             x: 2
@@ -204,7 +209,7 @@ Item {
                                 id: modelButton
                                 objectName: "modelSelector"
                                 visible: !root.composer.isAgentMode
-                                icon: "✎"
+                                icon: "assets/app/svg/ic_chat.svg"
                                 label: root.composer.modelTitle.length > 0 ? root.composer.modelTitle : "AI"
                                 chevron: true
                                 onTapped: root.openMenu("model")
@@ -212,7 +217,8 @@ Item {
                             ComposerPillButton {
                                 objectName: "chatModeButton"
                                 visible: root.composer.isAgentMode && !root.composer.isModeLocked
-                                icon: "✎"
+                                icon: "assets/app/svg/ic_chat.svg"
+                                iconColor: Theme.colors.gray500
                                 plain: true
                                 onTapped: root.composer.switchToChat()
                             }
@@ -220,7 +226,10 @@ Item {
                                 id: agentButton
                                 objectName: "agentSelector"
                                 visible: root.composer.isAgentMode || !root.composer.isModeLocked
-                                icon: root.composer.agentIsSystem ? "▣" : "☺"
+                                icon: root.composer.agentIcon
+                                iconSize: root.composer.systemAgentIcon ? 16 : 18
+                                iconColor: root.composer.systemAgentIcon ? Theme.colors.blue600
+                                    : (root.composer.isAgentMode ? Theme.colors.gray800 : Theme.colors.gray500)
                                 plain: !root.composer.isAgentMode
                                 label: root.composer.isAgentMode
                                     ? (root.composer.agentName.length > 0 ? root.composer.agentName : qsTrId("label_agent")) : ""
@@ -235,14 +244,14 @@ Item {
                             }
                         }
                     }
-                    Rectangle { width: 1; height: 24; color: "#e9eaeb"; anchors.verticalCenter: parent.verticalCenter }
+                    Rectangle { width: 1; height: 24; color: Theme.colors.gray200; anchors.verticalCenter: parent.verticalCenter }
                     Rectangle {
                         id: plusButton
                         objectName: "plusButton"
                         width: 30
                         height: 30
                         radius: 6
-                        border.color: "#e9eaeb"
+                        border.color: Theme.colors.gray200
                         AssetBuilder {
                             anchors.centerIn: parent
                             width: 16
@@ -263,7 +272,8 @@ Item {
                     ComposerPillButton {
                         id: templateButton
                         objectName: "templateButton"
-                        icon: "▦"
+                        icon: "assets/app/svg/template_icon.svg"
+                        iconSize: 15
                         bordered: true
                         onTapped: root.openMenu("template")
                     }
@@ -275,7 +285,7 @@ Item {
                 visible: root.composer.showsBottomBar
                 width: parent.width
                 height: 48
-                color: "#f5f5f5"
+                color: Theme.colors.gray100
                 radius: 20
                 Row {
                     x: 12
@@ -290,7 +300,7 @@ Item {
                             height: 28
                             width: 16 + 14 + (chipHover.hovered ? 6 + 14 : 0)
                             radius: 6
-                            color: chipHover.hovered ? "#e9eaeb" : "white"
+                            color: chipHover.hovered ? Theme.colors.gray200 : Theme.colors.white
                             Behavior on color { ColorAnimation { duration: 120 } }
                             HoverHandler { id: chipHover }
                             ToolTip.visible: chipHover.hovered
@@ -311,7 +321,7 @@ Item {
                                 width: 14
                                 height: 14
                                 path: "assets/app/svg/close_icon.svg"
-                                color: "#717680"
+                                color: Theme.colors.gray500
                                 TapHandler { onTapped: root.composer.removeSource(sourceChip.modelData) }
                             }
                         }
@@ -340,7 +350,7 @@ Item {
                         height: 32
                         width: Math.min(templateText.implicitWidth, 220) + 10 + 14 + 6 + 6 + 14 + 10
                         radius: 8
-                        color: "#252b37"
+                        color: Theme.colors.gray800
                         AssetBuilder {
                             id: templateIcon
                             x: 10
@@ -348,7 +358,7 @@ Item {
                             width: 14
                             height: 14
                             path: root.composer.templateIcon
-                            color: "white"
+                            color: Theme.colors.white
                         }
                         Text {
                             id: templateText
@@ -358,7 +368,7 @@ Item {
                             width: Math.min(templateText.implicitWidth, 220)
                             elide: Text.ElideRight
                             text: root.composer.isAutoTemplate ? qsTrId("text_auto_template") : root.composer.templateLabel
-                            color: "white"
+                            color: Theme.colors.white
                             font.pixelSize: 13
                         }
                         AssetBuilder {
@@ -369,7 +379,7 @@ Item {
                             width: 14
                             height: 14
                             path: "assets/app/svg/close_icon.svg"
-                            color: "white"
+                            color: Theme.colors.white
                             TapHandler { onTapped: root.composer.clearTemplate() }
                             HoverHandler { cursorShape: Qt.PointingHandCursor }
                         }
@@ -387,14 +397,14 @@ Item {
             width: 30
             height: 30
             radius: 6
-            border.color: root.composer.readyToSend ? "#2e90fa" : "#d5d7da"
+            border.color: root.composer.readyToSend ? Theme.colors.blue500 : Theme.colors.gray300
             AssetBuilder {
                 anchors.centerIn: parent
                 visible: !root.composer.isEnhancing
                 width: 16
                 height: 16
                 path: "assets/app/svg/wand_sparkles_icon.svg"
-                color: root.composer.readyToSend ? "#2e90fa" : "#a4a7ae"
+                color: root.composer.readyToSend ? Theme.colors.blue500 : Theme.colors.gray400
             }
             BusyIndicator {
                 anchors.centerIn: parent
@@ -428,6 +438,10 @@ Item {
         onConnectRequested: (source) => {
             root.connectRequested(source)
             root.connectFlowRequested(AIConnectorsProvider.connectRequest(source))
+            // The connect flow comes with the connector screens; until then
+            // the workspace's connector settings are where a connector is
+            // connected.
+            DesktopNavigationProvider.openConnectors()
         }
     }
     ComposerAgentMenu {
@@ -437,7 +451,10 @@ Item {
         onOpened: root.placeBelowOrAbove(agentMenu, agentButton, 368)
         composer: root.composer
         agents: root.agents
-        onCreateAgent: root.createAgent()
+        onCreateAgent: {
+            root.createAgent()
+            DesktopNavigationProvider.openCreateAgent()
+        }
     }
     ComposerModelMenu {
         id: modelMenu

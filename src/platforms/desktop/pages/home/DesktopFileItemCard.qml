@@ -35,16 +35,10 @@ Rectangle {
             width: 18
             height: 18
             AssetBuilder {
-                visible: root.kind === "chat" || root.kind !== "canvas"
                 anchors.fill: parent
-                path: root.kind === "chat" ? AppAssets.chatIcon.path : AppAssets.folderIcon.path
-            }
-            Text {
-                visible: root.kind === "canvas"
-                anchors.centerIn: parent
-                font.pixelSize: 15
-                color: "#414651"
-                text: "▤"
+                path: root.kind === "chat" ? AppAssets.chatIcon.path
+                    : (root.kind === "canvas" ? "assets/app/svg/file_icon.svg" : AppAssets.folderIcon.path)
+                color: Theme.colors.gray800
             }
         }
 

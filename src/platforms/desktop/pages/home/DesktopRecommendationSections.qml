@@ -56,11 +56,13 @@ Item {
         topPadding: 60
         bottomPadding: 60
         spacing: 0
-        Text {
+        AssetBuilder {
+            objectName: "recommendationsEmptyIcon"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "▭"
-            font.pixelSize: 48
-            color: "#a4a7ae"
+            width: 48
+            height: 48
+            path: "assets/app/svg/folder_audit_log_icon.svg"
+            color: Theme.colors.gray400
         }
         Item { width: 1; height: 16 }
         Text {

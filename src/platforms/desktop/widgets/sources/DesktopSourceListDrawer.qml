@@ -7,7 +7,8 @@ import Kestrum
 // The panel that slides in from the right edge of the window with the
 // sources of one answer, each a numbered card. A bubble places one and
 // calls show() with the message's sources and the clicked citation; a
-// click outside, the close button or Escape closes it. The texts are fixed
+// click outside, the close button or Escape closes it. A document opens in
+// a preview that can add it to the next prompt. The texts are fixed
 // English texts.
 Popup {
     id: root
@@ -62,9 +63,17 @@ Popup {
     SourceListState {
         id: listState
         englishTexts: true
+        ownPreview: true
         onCloseRequested: root.close()
         onAddToChatRequested: source => root.addToChat(source)
         onScrollToHighlightRequested: index => list.scrollTo(index)
+        onFilePreviewRequested: (title, docId) => preview.show(title, docId)
+    }
+
+    DesktopSourcePreview {
+        id: preview
+        addsToChat: root.addsToChat
+        onAddToChat: docId => listState.addPreviewedToChat(docId)
     }
 
     Item {

@@ -11,6 +11,7 @@
 #include "platforms/desktop/pages/chat/chat_content_state.h"
 #include "services/chat_engine/agent_chat_session.h"
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -230,7 +231,7 @@ private Q_SLOTS:
     }
 
     // A cancel stops the stream: the service sees the connection go, the
-    // partial answer stays, and the next prompt may go.
+    // partial answer stays, complete, and the next prompt may go.
     void cancelKeepsThePartialAnswer()
     {
         Content content;
@@ -244,7 +245,7 @@ private Q_SLOTS:
         QVERIFY(!content.state.isBusy());
         QVERIFY(!content.composer.isLoading());
         const chat::AgentMessageModel answer = content.messages().constLast();
-        QCOMPARE(answer.status, chat::MessageStatus::incomplete);
+        QCOMPARE(answer.status, chat::MessageStatus::complete);
         QVERIFY(!answer.text.isEmpty());
         QVERIFY(!answer.text.contains(QLatin1String("자세한 내용은")));
         QTRY_VERIFY(!content.env.standin().streams().isEmpty()
@@ -253,6 +254,122 @@ private Q_SLOTS:
         QVERIFY(content.sendAndFinish(QStringLiteral("Thanks")));
         QCOMPARE(content.messages().size(), 4);
         QCOMPARE(content.messages().at(1).text, answer.text);
+    }
+
+    // The answer has all arrived but is still being revealed: the stop
+    // control stays, a send waits, and a stop shows the whole answer.
+    void stopWhileRevealing()
+    {
+        Content content;
+        content.composer.setText(kLeavePrompt);
+        QVERIFY(content.state.send());
+        QVERIFY(QTest::qWaitFor([&] { return content.session() && !content.session()->isBusy()
+                                             && content.messages().size() == 2; }, 8000));
+        QVERIFY(content.session()->isAnswering());
+        QVERIFY(content.state.isBusy());
+        QVERIFY(content.composer.isLoading());
+        QCOMPARE(content.composer.sendLook(), QStringLiteral("thinking"));
+        content.composer.setText(QStringLiteral("Next"));
+        QVERIFY(!content.state.send());
+        const chat::AgentMessageModel &answer = content.messages().constLast();
+        QVERIFY(content.session()->displayText(answer.id).size() < answer.text.size());
+        QSignalSpy stop(&content.composer, &composer::ComposerState::stopRequested);
+        content.composer.tapSend(); // the stop control, which the view wires to cancel
+        QCOMPARE(stop.size(), 1);
+        content.state.cancel();
+        QVERIFY(!content.state.isBusy());
+        QVERIFY(!content.composer.isLoading());
+        QCOMPARE(content.messages().constLast().status, chat::MessageStatus::complete);
+        QCOMPARE(content.session()->displayText(answer.id), content.messages().constLast().text);
+    }
+
+    // Leaving a conversation while its answer streams stops the answer;
+    // coming back shows what the service keeps.
+    void leavingStopsTheAnswer()
+    {
+        Content content;
+        content.loadListFirst();
+        content.env.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 60}};
+        content.composer.setText(kLeavePrompt);
+        QVERIFY(content.state.send());
+        QVERIFY(content.env.settle([&] { return content.state.isStreaming() && !content.state.conversationId().isEmpty(); }));
+        const QString left = content.state.conversationId();
+        QPointer<chat::AgentChatSession> running = content.session();
+        QVERIFY(content.openAndSettle(QStringLiteral("conv-104")));
+        QVERIFY(!running);
+        QTRY_VERIFY(content.env.standin().streams().last().state == standin::StreamRecord::State::ClientGone);
+        QVERIFY(!content.state.isBusy());
+        content.env.standin().data()[QStringLiteral("agent")]["streamOptions"] = standin::Json::object();
+        QVERIFY(content.openAndSettle(left));
+        QVERIFY(content.env.settle([&] { return content.messages().size() == 2; }));
+        QCOMPARE(content.messages().constLast().status, chat::MessageStatus::complete);
+        QVERIFY(content.messages().constLast().text.contains(QString::fromUtf8("자세한 내용은")));
+    }
+
+    // The agent of the conversation has been deleted: its suggested
+    // follow-ups send nothing.
+    void deletedAgentTakesNoFollowUps()
+    {
+        Content content;
+        standin::Json &agent = content.env.standin().data()[QStringLiteral("agent")];
+        for (standin::Json &entry : agent["agents"]) {
+            if (entry.value("id", "") == "agent-hr")
+                entry["deletedAt"] = "2025-10-01T00:00:00.000Z";
+        }
+        QVERIFY(content.openAndSettle(QStringLiteral("aconv-1")));
+        QVERIFY(content.state.isAgentMode());
+        const qsizetype shown = content.messages().size();
+        QVERIFY(!content.state.conversation()->sendFollowUp(QStringLiteral("반차도 있나요?")));
+        QTest::qWait(50);
+        QCOMPARE(content.env.count("POST", kChatPath), 0);
+        QCOMPARE(content.messages().size(), shown);
+    }
+
+    // A source of an answer goes into the composer: through the agent chat
+    // in an agent conversation (once, with a download address for a stored
+    // file), straight in a classic one (as often as asked).
+    void sourceGoesToTheComposer_data()
+    {
+        QTest::addColumn<QString>("conversation");
+        QTest::addColumn<int>("afterTwoAdds");
+        QTest::addColumn<QString>("address"); // "signed" for a download address
+        QTest::newRow("agent") << "aconv-1" << 1 << "signed";
+        QTest::newRow("classic") << "conv-104" << 2 << "org_01HX40A1KL/docs/leave-policy-2025.pdf";
+    }
+    void sourceGoesToTheComposer()
+    {
+        QFETCH(QString, conversation);
+        QFETCH(int, afterTwoAdds);
+        QFETCH(QString, address);
+        Content content;
+        content.loadListFirst();
+        QVERIFY(content.openAndSettle(conversation));
+        const QVariantMap source{{QStringLiteral("doc_id"), QStringLiteral("doc-12")},
+                                 {QStringLiteral("file_name"), QStringLiteral("leave-policy-2025.pdf")},
+                                 {QStringLiteral("source_type"), QStringLiteral("document")},
+                                 {QStringLiteral("storage_path"), QStringLiteral("org_01HX40A1KL/docs/leave-policy-2025.pdf")}};
+        content.state.addSourceToChat(source);
+        QTRY_COMPARE(content.composer.attachmentCount(), 1);
+        content.state.addSourceToChat(source);
+        QTest::qWait(100);
+        QCOMPARE(content.composer.attachmentCount(), afterTwoAdds);
+        const composer::ComposerAttachment &file = content.composer.attachments().constFirst();
+        QCOMPARE(file.name, QStringLiteral("leave-policy-2025.pdf"));
+        QCOMPARE(file.path, QStringLiteral("org_01HX40A1KL/docs/leave-policy-2025.pdf"));
+        if (address == QLatin1String("signed"))
+            QVERIFY(file.url.startsWith(content.env.standin().baseUrl().toString() + QStringLiteral("/storage/")));
+        else
+            QCOMPARE(file.url, address);
+        // Nothing to reach: nothing attached.
+        content.state.addSourceToChat({{QStringLiteral("doc_id"), QStringLiteral("doc-99")}});
+        QTest::qWait(100);
+        QCOMPARE(content.composer.attachmentCount(), afterTwoAdds);
+        // Removed from the composer, the agent chat forgets it too: it can
+        // be added again.
+        content.composer.removeAttachment(QString::number(file.key));
+        QVERIFY(content.env.container().get<AgentChatProvider>().state().fileAttachments.isEmpty());
+        content.state.addSourceToChat(source);
+        QTRY_COMPARE(content.composer.attachmentCount(), afterTwoAdds);
     }
 
     // The prompt handed over from home goes out once, 500 ms after the

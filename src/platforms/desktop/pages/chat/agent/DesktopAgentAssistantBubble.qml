@@ -49,6 +49,8 @@ Column {
         text: root.bubble.displayText
         streaming: root.bubble.answerStreaming
         copyAction: false
+        labelledCitations: true
+        citationLabels: root.bubble.sourceLabels
         onCitationActivated: (number, docId, title) => root.bubble.activateCitation(number, "")
     }
 

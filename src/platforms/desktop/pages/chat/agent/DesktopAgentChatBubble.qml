@@ -11,6 +11,12 @@ Item {
     required property string messageId
     readonly property AgentBubbleState bubble: bubbleState
 
+    // The answer's sources to list in the source drawer, with the document
+    // or 1-based number to mark.
+    signal sourcesRequested(var sources, string highlightDocId, int highlightNumber)
+    // The answer's canvas card asks for its canvas.
+    signal canvasOpened(string canvasId, string title)
+
     objectName: "agentChatBubble"
     implicitHeight: (bubbleState.isUser ? userBubble.implicitHeight : assistantBubble.implicitHeight) + 32
 
@@ -18,6 +24,8 @@ Item {
         id: bubbleState
         conversation: root.conversation
         messageId: root.messageId
+        onSourcesRequested: (docId, number) => root.sourcesRequested(bubbleState.sources, docId, number)
+        onCanvasOpened: (canvasId, title) => root.canvasOpened(canvasId, title)
     }
 
     DesktopAgentUserBubble {

@@ -9,6 +9,12 @@ ListView {
 
     required property AgentConversationModel conversation
 
+    // An answer's sources for the source drawer, with the document or
+    // 1-based number to mark.
+    signal sourcesRequested(var sources, string highlightDocId, int highlightNumber)
+    // An answer's canvas card asks for its canvas.
+    signal canvasOpened(string canvasId, string title)
+
     objectName: "agentMessageList"
     model: root.conversation
     spacing: 0
@@ -19,5 +25,7 @@ ListView {
     delegate: DesktopAgentChatBubble {
         width: root.width
         conversation: root.conversation
+        onSourcesRequested: (sources, docId, number) => root.sourcesRequested(sources, docId, number)
+        onCanvasOpened: (canvasId, title) => root.canvasOpened(canvasId, title)
     }
 }

@@ -5,7 +5,7 @@ import QtQuick
 import Kestrum
 
 // Every shared control on one page, for looking at them in both languages.
-// Tests open it; no route leads here.
+// A page of the tests; the product does not hold it.
 Rectangle {
     id: root
     objectName: "controlsGallery"

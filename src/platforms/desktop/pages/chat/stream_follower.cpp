@@ -1,0 +1,96 @@
+#include "platforms/desktop/pages/chat/stream_follower.h"
+
+#include <QMetaMethod>
+#include <QVariant>
+
+#include <algorithm>
+
+namespace kestrum {
+
+StreamFollower::StreamFollower(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void StreamFollower::setTarget(QObject *target)
+{
+    if (m_target == target)
+        return;
+    for (const QMetaObject::Connection &link : std::as_const(m_links))
+        disconnect(link);
+    m_links.clear();
+    m_target = target;
+    if (target) {
+        // The list's size and content: stay at the end while following.
+        for (const char *grows : {SIGNAL(contentHeightChanged()), SIGNAL(heightChanged()), SIGNAL(originYChanged())})
+            m_links << connect(target, grows, this, SLOT(pin()));
+        m_links << connect(target, SIGNAL(contentYChanged()), this, SLOT(onContentMoved()));
+    }
+    Q_EMIT targetChanged();
+}
+
+qreal StreamFollower::number(const char *name) const
+{
+    return m_target ? m_target->property(name).toReal() : 0;
+}
+
+qreal StreamFollower::endY() const
+{
+    const qreal top = number("originY") - number("topMargin");
+    const qreal end = number("originY") + number("contentHeight") + number("bottomMargin") - number("height");
+    return std::max(top, end);
+}
+
+bool StreamFollower::atEnd() const
+{
+    return m_target && number("contentY") >= endY() - kEndSlack;
+}
+
+void StreamFollower::follow()
+{
+    setFollowing(true);
+    pin();
+}
+
+void StreamFollower::pin()
+{
+    if (!m_following || !m_target)
+        return;
+    const qreal end = endY();
+    if (qFuzzyCompare(number("contentY") + 1, end + 1))
+        return;
+    m_moving = true;
+    m_target->setProperty("contentY", end);
+    m_moving = false;
+}
+
+void StreamFollower::onContentMoved()
+{
+    if (m_moving || m_checkQueued)
+        return;
+    // Moved by someone else: follow on only from the end. Decided once the
+    // list has laid the move out: a list moves its content on its own while
+    // it places rows whose heights it had only estimated.
+    m_checkQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_checkQueued = false;
+            if (m_following && !atEnd())
+                setFollowing(false);
+            else if (!m_following && atEnd())
+                setFollowing(true);
+            pin();
+        },
+        Qt::QueuedConnection);
+}
+
+void StreamFollower::setFollowing(bool following)
+{
+    if (m_following == following)
+        return;
+    m_following = following;
+    Q_EMIT followingChanged();
+}
+
+} // namespace kestrum

@@ -1,0 +1,58 @@
+#pragma once
+
+// Keeps a message list at its end while an answer grows in it, as long as
+// the person has not scrolled away from the end. follow() asks for it (a
+// prompt was sent, a conversation shown): the list goes to its end and
+// stays there as its content or its own height changes. A move of the
+// list that this object did not make (a drag, the wheel, the scroll bar,
+// the keys, a jump elsewhere) decides anew: the list keeps following only
+// when that move left it at its end.
+
+#include <QObject>
+#include <QPointer>
+#include <qqmlintegration.h>
+
+namespace kestrum {
+
+class StreamFollower : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    // The list (a Flickable or a ListView) to keep at its end.
+    Q_PROPERTY(QObject *target READ target WRITE setTarget NOTIFY targetChanged)
+    Q_PROPERTY(bool following READ following NOTIFY followingChanged)
+public:
+    // How close to the end still counts as at the end.
+    static constexpr qreal kEndSlack = 48;
+
+    explicit StreamFollower(QObject *parent = nullptr);
+
+    QObject *target() const { return m_target; }
+    void setTarget(QObject *target);
+    bool following() const { return m_following; }
+
+    // Goes to the end and follows from there.
+    Q_INVOKABLE void follow();
+    // Whether the list shows its end.
+    Q_INVOKABLE bool atEnd() const;
+
+Q_SIGNALS:
+    void targetChanged();
+    void followingChanged();
+
+private Q_SLOTS:
+    void pin();
+    void onContentMoved();
+
+private:
+    qreal number(const char *name) const;
+    qreal endY() const;
+    void setFollowing(bool following);
+
+    QPointer<QObject> m_target;
+    QList<QMetaObject::Connection> m_links;
+    bool m_following = false;
+    bool m_moving = false; // a move of this object's own is under way
+    bool m_checkQueued = false;
+};
+
+} // namespace kestrum
