@@ -94,7 +94,8 @@ private Q_SLOTS:
                  QStringLiteral("Terms of service"));
         QVERIFY(!app.find(QStringLiteral("webviewBrowser"))); // no browser engine started
         QCOMPARE(app.find(QStringLiteral("webviewLoading"))->property("loading").toBool(), false);
-        QTest::qWait(600);
+        // The push has ended: the navigator takes the back button's press.
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("appNavigator"))->property("busy").toBool(), 10000);
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("webview-refused")).isEmpty());
 
         click(app, app.find(QStringLiteral("webviewBackButton")));

@@ -387,7 +387,8 @@ private Q_SLOTS:
 
     // A frame on its way out builds no view of its own: signing out from the
     // chat asks the service for nothing (no request would carry a sign-in),
-    // and switching the workspace from the chat asks for each thing once.
+    // and switching the workspace from the chat (which the new frame shows
+    // again) asks for each thing once.
     void aFrameOnItsWayOutLoadsNothing_data()
     {
         QTest::addColumn<bool>("signOut");
@@ -412,8 +413,10 @@ private Q_SLOTS:
         } else {
             f.click(f.inShell(QStringLiteral("popupWorkspaceRow_1")));
             QTRY_VERIFY(f.shell() && f.shell() != leaving);
-            QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v1/home/recommendations")).isEmpty()
-                        && f.standin().requests("GET", QStringLiteral("/v1/home/recommendations")).constLast().header("X-Org-Id")
+            // The new frame shows the chat again, with the new workspace's list.
+            QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopChatScreen"));
+            QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v1/conversation")).isEmpty()
+                        && f.standin().requests("GET", QStringLiteral("/v1/conversation")).constLast().header("X-Org-Id")
                                == kStudio.toUtf8());
         }
         QTRY_VERIFY(!leaving);
@@ -428,7 +431,7 @@ private Q_SLOTS:
             QStringList once = asked;
             once.removeDuplicates();
             QCOMPARE(asked, once);
-            QVERIFY(asked.contains(QStringLiteral("GET /v1/home/tutorial")));
+            QVERIFY(asked.contains(QStringLiteral("GET /v1/conversation")));
         }
     }
 
