@@ -3,6 +3,7 @@
 #include "os/json_lines_analytics_sink.h"
 #include "os/audio_session.h"
 #include "os/browser_authorization.h"
+#include "os/desktop_url_opener.h"
 #include "os/device_info.h"
 #include "os/drag_and_drop.h"
 #include "os/file_manager_reveal.h"
@@ -40,7 +41,7 @@ void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedC
     // Audio and video playback are one service (QtMultimedia).
     services.add(std::make_unique<MediaPlayback>());
     // Opening files with their application and addresses in the browser.
-    services.add(std::make_unique<UrlOpener>());
+    services.add<UrlOpener>(std::make_unique<DesktopUrlOpener>());
     services.add(std::make_unique<StandardDirs>());
     services.add(std::make_unique<PreferenceStore>());
     services.add(std::make_unique<SpeechRecognizer>());

@@ -36,7 +36,8 @@ struct GoogleSignInResult {
         SignedIn, // idToken holds the account's ID token
         Cancelled, // the person declined or the provider sent an error back
         TimedOut, // no answer within the time limit (a closed browser ends so)
-        Failed, // no browser, a refused state, a failed token exchange
+        NoBrowser, // the browser could not be opened: nothing to wait for
+        Failed, // a refused state, a failed token exchange
     };
     Outcome outcome = Outcome::Failed;
     std::optional<QString> idToken;

@@ -111,7 +111,7 @@ QCoro::Task<SecretStatus> KeychainSecretStore::writeEntry(QString key, QString s
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setKey(key);
     job->setTextData(secret);
-    co_return finish(co_await runJob(job, m_timeout), "writing");
+    co_return finish(co_await runJob(job, m_promptTimeout), "writing");
 }
 
 QCoro::Task<SecretStatus> KeychainSecretStore::removeEntry(QString key)

@@ -113,9 +113,10 @@ QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSetting
         }
     });
 
-    if (!browser.openExternalLink(authorize)) {
+    const bool opened = co_await browser.openInBrowser(authorize);
+    if (!opened) {
         qCWarning(lcApp) << "Google sign-in: the browser could not be opened";
-        co_return endedAs(Outcome::Failed);
+        co_return endedAs(Outcome::NoBrowser);
     }
     limit->start(int(std::chrono::milliseconds(kTimeLimit).count()));
 

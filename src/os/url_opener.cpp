@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 
+#include <QCoro/QCoroTask>
 #include <QDesktopServices>
 #include <QFileInfo>
 
@@ -24,6 +25,11 @@ bool UrlOpener::openExternalLink(const QUrl &url)
         return false;
     }
     return open(url);
+}
+
+QCoro::Task<bool> UrlOpener::openInBrowser(QUrl url)
+{
+    co_return openExternalLink(url);
 }
 
 bool UrlOpener::openLocalFile(const QString &path)

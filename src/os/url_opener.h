@@ -4,6 +4,11 @@
 
 #include <QUrl>
 
+namespace QCoro {
+template <typename T>
+class Task;
+}
+
 namespace kestrum::platform {
 
 // Opens addresses in the system browser and files with their default
@@ -18,6 +23,10 @@ public:
     // false is returned.
     bool openExternalLink(const QUrl &url);
     static bool isAllowedExternalLink(const QUrl &url);
+    // Opens a page the person has to act on in the browser (same schemes),
+    // and tells whether that failed: false as soon as it is known that no
+    // browser will show it.
+    virtual QCoro::Task<bool> openInBrowser(QUrl url);
 
     // Opens a local file with the application the desktop associates with it.
     bool openLocalFile(const QString &path);

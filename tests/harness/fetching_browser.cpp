@@ -8,6 +8,8 @@ namespace kestrum::testing {
 bool FetchingBrowser::open(const QUrl &url)
 {
     opened.append(url);
+    if (missing)
+        return false;
     if (!answers)
         return true;
     QNetworkRequest request(url);

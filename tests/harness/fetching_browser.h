@@ -19,6 +19,8 @@ class FetchingBrowser : public platform::UrlOpener {
 public:
     // Whether to fetch at all: false plays a browser the person closed.
     bool answers = true;
+    // No browser on this machine: opening fails.
+    bool missing = false;
     // Changes an address before it is fetched (a forged redirect, ...).
     std::function<QUrl(const QUrl &)> rewrite;
 

@@ -2,6 +2,7 @@
 // `-class Name` (repeatable) runs only the named classes; every other
 // argument goes to QTest (a test function name, -v2, -o file,format ...).
 
+#include "harness/qml_warnings.h"
 #include "harness/test_registry.h"
 
 #include "app/app_entry.h"
@@ -42,6 +43,7 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationName(QStringLiteral("Kestrum"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrum"));
     QGuiApplication::setOrganizationName(QStringLiteral("KestrumTests"));
+    kestrum::testing::failOnQmlWarnings();
 
     QStringList only;
     QStringList passOn{QString::fromLocal8Bit(argv[0])};

@@ -157,6 +157,23 @@ private Q_SLOTS:
         QVERIFY(!listening(redirect));
     }
 
+    // Without a browser nothing can come back: the attempt ends at once and
+    // the listener is gone.
+    void aBrowserThatCannotOpenEndsAtOnce()
+    {
+        testing::StandinFixture standin;
+        testing::FakeClock clock;
+        testing::FetchingBrowser browser;
+        browser.missing = true;
+        platform::LoopbackGoogleSignIn flow;
+        Result result = std::make_shared<std::optional<GoogleSignInResult>>();
+        auto running = signIn(flow, settingsFor(standin), browser, clock, result);
+        QTRY_VERIFY(result->has_value());
+        QCOMPARE(int((*result)->outcome), int(Outcome::NoBrowser));
+        QCOMPARE(browser.opened.size(), 1);
+        QVERIFY(!listening(QUrl(queryOf(browser.opened.first(), QStringLiteral("redirect_uri")))));
+    }
+
     void onlyWebAddressesReachTheBrowser_data()
     {
         QTest::addColumn<QString>("authorize");

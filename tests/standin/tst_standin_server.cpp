@@ -3,6 +3,7 @@
 #include "http_exchange.h"
 
 #include "core/container.h"
+#include "models/remote/source_type.h"
 #include "routes/agent_scripts.h"
 
 #include <QTcpSocket>
@@ -376,6 +377,30 @@ private slots:
             }
         }
         QCOMPARE(candidates, 3);
+    }
+
+    // The scripted answers cite their sources with types the client knows:
+    // an unknown one shows as "Unknown" on the citation card.
+    void scriptedSourcesHaveKnownTypes()
+    {
+        StandinFixture standin;
+        QStringList unknown;
+        const std::function<void(const Json &)> walk = [&](const Json &value) {
+            if (value.is_object()) {
+                for (auto it = value.begin(); it != value.end(); ++it) {
+                    if (it.key() == "source_type" && it->is_string()
+                        && models::source_type::fromString(text(*it)) == models::SourceType::unknown)
+                        unknown << text(*it);
+                    walk(*it);
+                }
+            } else if (value.is_array()) {
+                for (const Json &item : value)
+                    walk(item);
+            }
+        };
+        for (const QString &name : standin->data().names())
+            walk(standin->data()[name]);
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(u", ")));
     }
 
     void envScopePointsTheProfileAtTheStandin()

@@ -9,12 +9,14 @@
 #include "harness/test_registry.h"
 #include "widgets/answer/answer_block_layout.h"
 #include "widgets/answer/answer_view_state.h"
+#include "widgets/answer/code_highlighter.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <QTest>
@@ -525,4 +527,41 @@ private Q_SLOTS:
 };
 
 KESTRUM_REGISTER_TEST(TestAnswerView)
+namespace {
+
+QStringList g_passedOn;
+
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    g_passedOn << message;
+}
+
+} // namespace
+
+// The highlighter's bundled script declares some names after the functions
+// that use them; the engine's compiler notes each on loading. Those notes of
+// the highlighter's own engine are dropped, the same note from elsewhere
+// still reaches the log.
+class TestCodeHighlighterLog : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void compilerNotesOfTheHighlighterAreQuiet()
+    {
+        g_passedOn.clear();
+        const QtMessageHandler before = qInstallMessageHandler(keepMessage);
+        {
+            CodeHighlighter highlighter;
+            QSignalSpy ready(&highlighter, &CodeHighlighter::revisionChanged);
+            highlighter.highlighted(u"def f():\n    return [x for x in range(3)]\n"_qs, u"python"_qs);
+            QVERIFY(ready.wait(15000));
+            QVERIFY(highlighter.scriptAvailable());
+            QLoggingCategory compiler("qt.qml.compiler");
+            qCWarning(compiler) << "Variable \"x\" is used before its declaration at 1:1.";
+        }
+        qInstallMessageHandler(before);
+        QCOMPARE(g_passedOn.filter(u"is used before its declaration"_qs).size(), 1);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestCodeHighlighterLog)
 #include "tst_answer_view.moc"

@@ -162,6 +162,24 @@ private Q_SLOTS:
         QCOMPARE(host.count(), 0);
     }
 
+    // A confirmation without a message (the log-out question) has no empty
+    // line between its title and its actions.
+    void confirmationWithoutMessageHasNoGap()
+    {
+        testing::WidgetWindow window(QSize(800, 600));
+        QQuickItem *layer = window.load(kLayer);
+        QVERIFY2(layer, qPrintable(window.errors()));
+        DialogHost &host = window.container().get<DialogHost>();
+        auto task = host.showConfirmation(u"Are you sure you want to log out?"_qs, QString(), u"Log out"_qs,
+                                          u"Cancel"_qs, [&host](int id) { host.close(id, true); });
+        QTRY_VERIFY(findNamed(layer, u"dialogTitle"_qs));
+        QVERIFY(!findNamed(layer, u"dialogMessage"_qs));
+        QQuickItem *title = findNamed(layer, u"dialogTitle"_qs);
+        QQuickItem *primary = findNamed(layer, u"dialogPrimary"_qs);
+        QTRY_COMPARE(primary->y() - (title->y() + title->height()), host.request(host.topId())->actionsGap);
+        host.barrierPressed(host.topId());
+    }
+
     void deleteConfirmationWithAMessageView()
     {
         testing::Scene window({.size = QSize(800, 600)});

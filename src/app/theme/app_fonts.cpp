@@ -30,6 +30,11 @@ QStringList AppFonts::resourcePaths()
             QStringLiteral(":/fonts/Pretendard-SemiBold.otf"), QStringLiteral(":/fonts/Pretendard-Bold.otf")};
 }
 
+QStringList AppFonts::withEmoji(const QString &family)
+{
+    return {family, QStringLiteral("Noto Color Emoji")};
+}
+
 QStringList AppFonts::registerAll()
 {
     static const QStringList families = [] {

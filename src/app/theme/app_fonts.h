@@ -14,6 +14,10 @@ public:
     // (logged).
     static QStringList registerAll();
     static QStringList resourcePaths();
+    // `family` followed by the colour emoji font of the system (Debian's
+    // fonts-noto-color-emoji): emoji in greetings and answers are drawn in
+    // colour rather than as empty boxes.
+    static QStringList withEmoji(const QString &family);
 };
 
 } // namespace kestrum

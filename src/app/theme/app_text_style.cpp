@@ -1,12 +1,15 @@
 #include "app/theme/app_text_style.h"
 
+#include "app/theme/app_fonts.h"
+
 #include <QFontMetricsF>
 
 namespace kestrum {
 
 QFont AppTextStyle::font() const
 {
-    QFont result(fontFamily);
+    QFont result;
+    result.setFamilies(AppFonts::withEmoji(fontFamily));
     result.setPixelSize(qMax(1, qRound(fontSize)));
     result.setWeight(static_cast<QFont::Weight>(fontWeight));
     result.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);

@@ -70,7 +70,7 @@ void AppTheme::install(QQuickWindow &window) const
 {
     AppFonts::registerAll();
     QFont font = QGuiApplication::font();
-    font.setFamilies({assets->fontFamily()});
+    font.setFamilies(AppFonts::withEmoji(assets->fontFamily()));
     QGuiApplication::setFont(font);
     window.setColor(assets->pageBackground());
     SizeExtension::instance().track(&window);

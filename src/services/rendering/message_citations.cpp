@@ -157,6 +157,25 @@ CitationTitle splitCitationTitle(const QString &title)
     return {title.left(colon), rest.isEmpty() ? title : rest};
 }
 
+std::optional<models::EnrichedSource> sourceByNumber(const QList<models::EnrichedSource> &sources,
+                                                     const QStringList &addresses, const QString &number)
+{
+    bool isNumber = false;
+    const qsizetype index = number.toLongLong(&isNumber) - 1;
+    if (!isNumber || index < 0)
+        return std::nullopt;
+    if (!sources.isEmpty())
+        return index < sources.size() ? std::optional(sources.at(index)) : std::nullopt;
+    if (index >= addresses.size())
+        return std::nullopt;
+    models::EnrichedSource page;
+    page.sourceType = models::SourceType::web;
+    page.mimeType = QStringLiteral("web");
+    page.fileName = addresses.at(index);
+    page.fileSrc = addresses.at(index);
+    return page;
+}
+
 models::EnrichedSource previewSource(const std::optional<models::EnrichedSource> &matched,
                                      const QString &addressHint)
 {

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 #include <optional>
@@ -42,6 +43,16 @@ QList<models::EnrichedSource> sourcesFromDataDocs(const QVariantMap &dataDocs);
 // original file name is the title.
 std::optional<models::EnrichedSource> findMatchingSource(const QList<models::EnrichedSource> &sources,
                                                          const QString &docId, const QString &title);
+
+// The title of a citation written as a bare number ("[2]"): it names no
+// document and no title, only the message's source of that number.
+inline const QString kNumberedCitationTitle = QStringLiteral("source");
+
+// The source a bare-numbered citation stands for: the `number`-th (from 1)
+// of the message's sources, else of the addresses the stored message lists
+// (a web page at that address). None when there is no such source.
+std::optional<models::EnrichedSource> sourceByNumber(const QList<models::EnrichedSource> &sources,
+                                                     const QStringList &addresses, const QString &number);
 
 // A badge's title split at its first colon: "Wiki: Annual results" names
 // the address "Wiki" and shows " Annual results"; a title without a colon

@@ -10,6 +10,9 @@ Flickable {
 
     required property var table
     property AnswerViewState viewState
+    // AnswerLooks.Agent or AnswerLooks.Classic: a plain value, so that the
+    // cells keep their looks while the answer view goes away.
+    property int sheet
 
     readonly property var widths: AnswerLooks.columnWidths(root.table.headers, root.table.columns, root.width)
 
@@ -58,10 +61,10 @@ Flickable {
                         // Set only when the cell's words change.
                         readonly property string shownHtml: AnswerLooks.styledHtml(cell.modelData.html,
                                                                                     tableRow.head ? "tableHead" : "tableCell",
-                                                                                    0, root.viewState.sheet)
+                                                                                    0, root.sheet)
                         readonly property appTextStyle textStyle: AnswerLooks.textStyle(
                                                                       tableRow.head ? "tableHead" : "tableCell", 0,
-                                                                      root.viewState.sheet)
+                                                                      root.sheet)
                         width: root.widths[cell.index] ?? 120
                         height: Math.max(words.implicitHeight + 24, tableRow.implicitHeight)
                         color: tableRow.head ? Theme.colors.coolGray50 : Theme.colors.white

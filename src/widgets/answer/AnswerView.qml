@@ -165,6 +165,7 @@ Item {
                     required property int row
                     width: root.width
                     viewState: root.viewState
+                    sheet: root.sheet
                     Component.onCompleted: root.layout.track(tableBlock, tableBlock.row)
                 }
             }

@@ -16,6 +16,32 @@ namespace {
 
 std::atomic<int> g_scriptState{0}; // 0 unknown, 1 loaded, -1 missing
 
+// The bundled script declares some names after the functions that use them
+// (they run later), and the engine's compiler says so for each of them
+// when it loads the script. Those notes of the highlighter's own engine
+// (its thread) are dropped; everything else goes on to the handler before.
+thread_local bool t_highlighterEngine = false;
+std::atomic<QtMessageHandler> g_nextHandler{nullptr};
+
+void quietHighlighterCompiler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (t_highlighterEngine && type == QtWarningMsg
+        && QByteArrayView(context.category ? context.category : "").startsWith("qt.qml.")
+        && message.contains(QLatin1String("is used before its declaration")))
+        return;
+    if (const QtMessageHandler next = g_nextHandler.load())
+        next(type, context, message);
+}
+
+// Puts the filter in front of the current handler (once: installing it
+// again keeps the handler it already passes to).
+void installCompilerQuiet()
+{
+    const QtMessageHandler before = qInstallMessageHandler(quietHighlighterCompiler);
+    if (before != quietHighlighterCompiler)
+        g_nextHandler = before;
+}
+
 } // namespace
 
 // Lives on the worker thread and owns the JavaScript engine there.
@@ -47,6 +73,7 @@ private:
     {
         if (m_engine)
             return m_loaded;
+        t_highlighterEngine = true;
         m_engine = std::make_unique<QJSEngine>();
         QFile file(QStringLiteral(":/hljs/highlight.bundle.js"));
         if (!file.open(QIODevice::ReadOnly)) {
@@ -73,6 +100,7 @@ CodeHighlighter::CodeHighlighter(QObject *parent) : QObject(parent)
     connect(this, &CodeHighlighter::requested, m_worker, &HighlightWorker::highlight, Qt::QueuedConnection);
     connect(m_worker, &HighlightWorker::finished, this, &CodeHighlighter::done, Qt::QueuedConnection);
     m_thread.setObjectName(QStringLiteral("code highlighter"));
+    installCompilerQuiet();
     m_thread.start(QThread::LowPriority);
 }
 

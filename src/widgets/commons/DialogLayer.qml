@@ -96,7 +96,7 @@ Item {
 
                     AppText {
                         objectName: "dialogMessage"
-                        visible: !dialog.request.messageView
+                        visible: dialog.request.showsMessageText
                         width: parent.width
                         text: dialog.request.message
                         textStyle: dialog.request.messageStyle

@@ -15,7 +15,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: ToastHelper.atBottom ? parent.bottom : undefined
         anchors.top: ToastHelper.atBottom ? undefined : parent.top
-        anchors.bottomMargin: ToastHelper.edgeMargin
+        anchors.bottomMargin: ToastHelper.edgeMargin + ToastHelper.bottomInset
         anchors.topMargin: ToastHelper.edgeMargin
         width: root.width - 2 * ToastHelper.sideMargin
         spacing: ToastHelper.spacing

@@ -21,6 +21,8 @@ struct DialogRequest {
     Q_PROPERTY(QString title MEMBER title CONSTANT)
     Q_PROPERTY(QString message MEMBER message CONSTANT)
     Q_PROPERTY(QQmlComponent *messageView READ messageViewComponent CONSTANT)
+    // The message text has a line of its own (none for an empty message).
+    Q_PROPERTY(bool showsMessageText READ showsMessageText CONSTANT)
     Q_PROPERTY(QString primaryLabel MEMBER primaryLabel CONSTANT)
     Q_PROPERTY(QString secondaryLabel MEMBER secondaryLabel CONSTANT)
     Q_PROPERTY(bool twoActions MEMBER twoActions CONSTANT)
@@ -61,6 +63,7 @@ public:
     // whose message needs more than plain text).
     QPointer<QQmlComponent> messageView;
     QQmlComponent *messageViewComponent() const { return messageView.data(); }
+    bool showsMessageText() const { return !messageView && !message.isEmpty(); }
     QString primaryLabel;
     QString secondaryLabel;
     bool twoActions = false;

@@ -119,6 +119,15 @@ qreal ToastHelper::edgeMargin() const
     return atBottom() ? 24 : 16;
 }
 
+void ToastHelper::setBottomInset(qreal inset)
+{
+    inset = qMax<qreal>(0, inset);
+    if (qFuzzyCompare(inset + 1, m_bottomInset + 1))
+        return;
+    m_bottomInset = inset;
+    Q_EMIT bottomInsetChanged();
+}
+
 AppTextStyle ToastHelper::textStyle() const
 {
     return ResponsiveUtils::convertTextResponsive(atBottom() ? AppTextStyles::text12Regular()

@@ -30,6 +30,10 @@ class ToastHelper : public QAbstractListModel {
     // below it.
     Q_PROPERTY(bool atBottom READ atBottom CONSTANT)
     Q_PROPERTY(qreal edgeMargin READ edgeMargin CONSTANT)
+    // The bottom of the window that a control docked there takes (the chat
+    // composer under a conversation), as a safe-area inset: desktop toasts
+    // stand above it rather than over its buttons.
+    Q_PROPERTY(qreal bottomInset READ bottomInset WRITE setBottomInset NOTIFY bottomInsetChanged)
     Q_PROPERTY(qreal sideMargin READ sideMargin CONSTANT)
     Q_PROPERTY(qreal spacing READ spacing CONSTANT)
     Q_PROPERTY(qreal minHeight READ minHeight CONSTANT)
@@ -65,6 +69,8 @@ public:
 
     bool atBottom() const;
     qreal edgeMargin() const;
+    qreal bottomInset() const { return m_bottomInset; }
+    void setBottomInset(qreal inset);
     qreal sideMargin() const { return 16; }
     qreal spacing() const { return 8; }
     qreal minHeight() const { return 48; }
@@ -76,6 +82,7 @@ public:
 
 Q_SIGNALS:
     void countChanged();
+    void bottomInsetChanged();
 
 private:
     struct Toast {
@@ -91,6 +98,7 @@ private:
     core::Container &m_container;
     std::vector<Toast> m_toasts;
     int m_nextId = 1;
+    qreal m_bottomInset = 0;
 };
 
 } // namespace kestrum

@@ -13,6 +13,9 @@ Popup {
 
     property alias sources: hoverState.sources
     readonly property CitationHoverState hoverState: hoverState
+    // Read by the card from here: the card may outlive the state while the
+    // popup goes away.
+    readonly property bool sourceFound: hoverState.state.found
     // Where the pointer met the badge, in the parent's coordinates.
     property point badge
     property bool alignRight: true
@@ -112,7 +115,7 @@ Popup {
                     width: cardColumn.width
                     disablePreview: true
                     rounded: true
-                    showsAddToChat: hoverState.state.found
+                    showsAddToChat: root.sourceFound
                 }
             }
         }

@@ -1,3 +1,4 @@
+#include "app/assets/app_assets.h"
 #include "app/routes/app_route.h"
 #include "app/splash/splash_provider.h"
 #include "app/splash/splash_screen_state.h"
@@ -17,6 +18,7 @@
 #include "os/preference_store.h"
 
 #include <QCoro/QCoroTask>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -353,6 +355,25 @@ private Q_SLOTS:
         QCOMPARE(SplashScreenState::logoSize(QSizeF(1366, 768)), QSizeF(683, 683));
         QCOMPARE(SplashScreenState::logoSize(QSizeF(390, 844)), QSizeF(422, 422));
         QCOMPARE(SplashScreenState::logoSize(QSizeF()), QSizeF());
+    }
+
+    // The logo moves while the splash waits, and it is drawn at least as
+    // large as it shows in the smallest window, so it is not a blurred
+    // enlargement.
+    void logoAnimatesSharply()
+    {
+        const QSizeF frame = AppAssets::animationSizeOf(AppAssets::init().varnholdLogoJson().path);
+        const QSizeF shown = SplashScreenState::logoSize(QSizeF(1366, 768));
+        QVERIFY(frame.width() >= shown.width() && frame.height() >= shown.height());
+
+        testing::TestApp app;
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        QQuickItem *logo = app.find(QStringLiteral("splashLogo"));
+        QVERIFY(logo);
+        const QRect box = logo->mapRectToScene(QRectF(0, 0, logo->width(), logo->height())).toRect();
+        const QImage first = app.window().grabWindow().copy(box);
+        QTRY_VERIFY_WITH_TIMEOUT(app.window().grabWindow().copy(box) != first, 1500);
     }
 
     void looksRight()

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QFontInfo>
+#include <QPainter>
 #include <QMetaProperty>
 #include <QRawFont>
 #include <QSignalSpy>
@@ -326,6 +327,30 @@ private Q_SLOTS:
         QCOMPARE(raw.familyName(), QStringLiteral("Pretendard"));
         for (const QChar c : QStringLiteral("지식 베이스에 오신 것을 환영합니다 Knowledge"))
             QVERIFY2(c.isSpace() || raw.supportsCharacter(c), qPrintable(QString(c)));
+    }
+
+    // An emoji in any text of the app is drawn from the colour emoji font,
+    // not as an empty box.
+    void emojiAreDrawnInColour()
+    {
+        if (!QFontDatabase::families().contains(QStringLiteral("Noto Color Emoji")))
+            QSKIP("the colour emoji font (fonts-noto-color-emoji) is not installed");
+        AppFonts::registerAll();
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(AppTextStyles::text20Regular().font());
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, QString::fromUtf8("👋"));
+        painter.end();
+        int coloured = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                coloured += qAbs(c.red() - c.blue()) > 40 ? 1 : 0;
+            }
+        }
+        QVERIFY2(coloured > 50, qPrintable(QString::number(coloured)));
     }
 
     void startUpInstallsTheTheme()

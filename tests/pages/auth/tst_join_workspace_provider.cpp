@@ -102,9 +102,9 @@ private Q_SLOTS:
         QCOMPARE(joining.settings.workspaceId(), createdId);
         QVERIFY(joining.members.state().members.isEmpty()); // the previous workspace's members are gone
         // The list was reloaded after the switch: the new workspace is in
-        // it, owned, and the invitations wait for their own reload.
+        // it, owned; the invitations are the person's and stay.
         QCOMPARE(joining.lists.ownedCount(), 2);
-        QCOMPARE(joining.lists.invitedCount(), 0);
+        QCOMPARE(joining.lists.invitedCount(), 1);
         QCOMPARE(joining.env.auth().originalWorkspace().userRoleText(), QStringLiteral("owner"));
         QCOMPARE(joining.env.standin().requests("POST", kCreate).constLast().header("X-Org-Id"), QByteArray());
 
@@ -211,7 +211,7 @@ private Q_SLOTS:
         if (joined) {
             QCOMPARE(joining.env.auth().originalWorkspace().totalMember, std::nullopt);
             QCOMPARE(joining.env.auth().originalWorkspace().nameText(), QStringLiteral("Northwind Research"));
-            QCOMPARE(joining.lists.rowCount(), 0); // the switch emptied the previous lists
+            QCOMPARE(joining.lists.rowCount(), 3); // the person's lists stay until they load again
         } else {
             QCOMPARE(failed.first().first().toString(), message);
             QCOMPARE(joining.provider.state().errorTextFromServer, message);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(joining.lastOrgIdOf("GET", kDetail), workspace.toUtf8());
         QCOMPARE(joining.detailId(), workspace);
         QVERIFY(!joining.profile.isLoadingOrganization());
-        QCOMPARE(joining.lists.rowCount(), switches ? 0 : 3);
+        QCOMPARE(joining.lists.rowCount(), 3); // the person's list, whichever workspace is current
     }
 
     // Answers for the previous workspace that arrive after a switch change

@@ -15,6 +15,7 @@
 #include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
+#include <QPointer>
 #include <QTest>
 
 #include <algorithm>
@@ -165,8 +166,14 @@ private Q_SLOTS:
         JoinScreen screen(desktop, QStringLiteral("en_US"));
         QTRY_VERIFY(screen.shown());
         QVERIFY(testing::waitUntilStill(screen.app.window()));
+        QPointer<QQuickItem> leaving = screen.app.find(screen.screenName);
         screen.click(screen.rowNamed(rowName, workspace));
         QTRY_COMPARE(screen.routes().currentRoute(), AppRoute::kHome);
+        // The screen keeps its rows while it fades out: the list is the
+        // person's, whichever workspace became current.
+        QVERIFY(leaving);
+        QCOMPARE(screen.lists().rowCount(), 3);
+        QVERIFY(screen.rowNamed(rowName, workspace));
         auto &auth = screen.app.container().get<CacheAuth>();
         QCOMPARE(auth.originalWorkspace().nameText(), workspace);
         auto &toasts = screen.app.container().get<ToastHelper>();

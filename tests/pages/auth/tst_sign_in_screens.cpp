@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QMediaPlayer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -495,6 +497,16 @@ private Q_SLOTS:
         QVERIFY(box->isVisible());
         QCOMPARE(box->size(), QSizeF(480, 260));
         QVERIFY(!run.inShown(QStringLiteral("signInAnimation"))->isVisible());
+        // Its frames are drawn (no GPU here), and at its end it starts over.
+        const QRect shown = box->mapRectToScene(QRectF(0, 0, box->width(), box->height())).toRect();
+        const QImage frame = run.app.window().grabWindow().copy(shown);
+        QVERIFY(frame.pixelColor(frame.rect().center()) != QColor(Qt::white));
+        auto *player = run.inShown(QStringLiteral("signInVideoClip"))->findChild<QMediaPlayer *>();
+        QVERIFY(player);
+        QSignalSpy status(player, &QMediaPlayer::mediaStatusChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(status.contains(QVariantList{QVariant::fromValue(QMediaPlayer::EndOfMedia)}), 10000);
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QVERIFY(box->property("ready").toBool());
 
         run.inShown(QStringLiteral("signInForm"))->setProperty("videoSource", QUrl(QStringLiteral("qrc:/no/such/clip.mp4")));
         QTRY_VERIFY(!box->property("ready").toBool());

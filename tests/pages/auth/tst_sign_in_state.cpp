@@ -6,11 +6,13 @@
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "os/google_sign_in.h"
+#include "os/loopback_google_sign_in.h"
 #include "os/url_opener.h"
 #include "pages/auth/sign_in/providers/sign_in_otp_screen_provider.h"
 #include "pages/auth/sign_in/providers/sign_in_screen_provider.h"
 #include "standin/fault_switches.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
 #include <QTest>
@@ -180,6 +182,31 @@ private Q_SLOTS:
             state.setErrorType();
             QVERIFY(!state.accountCreationFailed());
         }
+    }
+
+    // Without a browser that opens, the Google sign-in says so at once, and
+    // the next press starts a new attempt instead of waiting out the first.
+    void googleSignInWithoutABrowser()
+    {
+        ApiTestEnv env(false);
+        env.platform().add<platform::GoogleSignIn>(std::make_unique<platform::LoopbackGoogleSignIn>());
+        auto &browser = static_cast<FetchingBrowser &>(
+            env.platform().add<platform::UrlOpener>(std::make_unique<FetchingBrowser>()));
+        browser.missing = true;
+        env.route().navigateWithFade(AppRoute::kSignIn);
+        auto &state = env.container().get<SignInScreenProvider>();
+        auto &toasts = env.container().get<ToastHelper>();
+
+        state.signInWithGoogle();
+        QTRY_COMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.data(toasts.index(0), ToastHelper::MessageRole).toString(),
+                 SignInScreenProvider::kNoBrowserMessage);
+        QCOMPARE(toasts.data(toasts.index(0), ToastHelper::KindRole).toInt(), int(ToastHelper::Error));
+        QCOMPARE(browser.opened.size(), 1);
+        state.signInWithGoogle();
+        QTRY_COMPARE(browser.opened.size(), 2);
+        QVERIFY(state.errorTextFromServer().isEmpty());
+        QCOMPARE(env.route().currentRoute(), AppRoute::kSignIn);
     }
 
     // On the handheld layout an account that cannot be created in the app

@@ -157,9 +157,11 @@ private Q_SLOTS:
         QCOMPARE(failed.size(), 0);
     }
 
-    // After a sign-out or a workspace switch nothing of the previous user or
-    // workspace keeps a row, and an answer to a request made before it
-    // changes nothing when it arrives.
+    // After a sign-out nothing of the previous user keeps a row, and an
+    // answer to a request made before it changes nothing when it arrives.
+    // The list is the person's, not a workspace's: a switch keeps it (the
+    // join screen still shows it while it fades out), and an answer that
+    // arrives after the switch is the person's list all the same.
     void nothingOutlivesASignOutOrASwitch_data()
     {
         QTest::addColumn<bool>("signOut");
@@ -192,23 +194,23 @@ private Q_SLOTS:
             env.auth().logout();
         else
             env.auth().saveOriginalWorkspace(workspaceRecord(kStudioWorkspace, QStringLiteral("Studio")));
-        QCOMPARE(model.rowCount(), 0);
-        QCOMPARE(model.count(), 0);
-        QCOMPARE(countChanged.size(), 1);
-        QVERIFY(!model.isLoading());
+        QCOMPARE(model.rowCount(), signOut ? 0 : 3);
+        QCOMPARE(model.count(), signOut ? 0 : 3);
+        QCOMPARE(countChanged.size(), signOut ? 1 : 0);
+        QCOMPARE(model.isLoading(), !signOut);
         QCOMPARE(profile.state().isLoading, !signOut); // the profile belongs to the user
 
         waitForTask(std::move(late));
         waitForTask(std::move(lateProfile));
-        QCOMPARE(model.rowCount(), 0);
+        QCOMPARE(model.rowCount(), signOut ? 0 : 3);
         QVERIFY(!model.isLoading());
         QVERIFY(model.errorText().isEmpty());
         if (signOut) {
             QCOMPARE(env.auth().originalWorkspace().id, models::OrgInviteResponse::getDefault().id);
             QCOMPARE(env.auth().userInfo().email, models::UserResponse::getDefault().email);
         } else {
-            // The late list would have renamed the new current workspace.
-            QCOMPARE(env.auth().originalWorkspace().nameText(), QStringLiteral("Studio"));
+            // The list brings the new current workspace's own name.
+            QCOMPARE(env.auth().originalWorkspace().nameText(), QString::fromUtf8("하늘 디자인 스튜디오"));
         }
 
         // The next load is the new session's own.

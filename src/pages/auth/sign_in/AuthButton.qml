@@ -2,9 +2,10 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// A button of the sign-in screens: dark with white text (at 10 % opacity
-// and unresponsive while not `active`), or white with a grey border
-// (`outlined`), optionally with an icon before the label.
+// A button of the sign-in screens: dark with white text, or white with a
+// grey border (`outlined`), optionally with an icon before the label. While
+// not `active` the dark fill shows at 10 % opacity and the label turns grey,
+// so that it still reads on the pale fill, and a press does nothing.
 Rectangle {
     id: root
 
@@ -18,8 +19,9 @@ Rectangle {
     signal clicked
 
     radius: 8
-    color: root.outlined ? Theme.colors.white : Theme.colors.gray800
-    opacity: root.active || root.outlined ? 1 : 0.1
+    color: root.outlined ? Theme.colors.white
+                         : Qt.rgba(Theme.colors.gray800.r, Theme.colors.gray800.g, Theme.colors.gray800.b,
+                                   root.active ? 1 : 0.1)
     border.width: root.outlined ? 1 : 0
     border.color: Theme.colors.gray300
     scale: area.pressed && root.active ? 0.97 : 1
@@ -47,7 +49,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
             textStyle: root.textStyle
-            color: root.outlined ? Theme.colors.gray800 : Theme.colors.white
+            color: root.outlined ? Theme.colors.gray800 : root.active ? Theme.colors.white : Theme.colors.gray500
         }
     }
 

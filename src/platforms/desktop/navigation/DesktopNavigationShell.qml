@@ -67,9 +67,15 @@ Rectangle {
         }
     }
 
-    // The shown destination follows the navigation state.
-    readonly property int destination: DesktopNavigationProvider.state.currentDestination
-    onDestinationChanged: content.replace(content.currentItem, root.views[root.destination], {}, StackView.ReplaceTransition)
+    // The shown destination follows the navigation state while this frame
+    // is the signed-in person's frame of the current workspace; a frame on
+    // its way out (sign-out, another workspace) builds no new view.
+    Connections {
+        target: shellState
+        function onDestinationChanged() {
+            content.replace(content.currentItem, root.views[shellState.destination], {}, StackView.ReplaceTransition);
+        }
+    }
 
     Component {
         id: homeView
@@ -82,6 +88,18 @@ Rectangle {
         anchors.fill: parent
         visible: shellState.state.popupOpen
         onClicked: shellState.closePopup()
+    }
+
+    // The workspace header stays a header over the layer: a tap on it
+    // follows the header's own rule.
+    MouseArea {
+        objectName: "workspaceHeaderOverBarrier"
+        x: sidebar.x + sidebar.headerBottomLeft.x
+        y: sidebar.y + sidebar.headerBottomLeft.y - height
+        width: sidebar.workspaceHeader.width
+        height: sidebar.workspaceHeader.height
+        visible: shellState.state.popupOpen
+        onClicked: shellState.headerTapped()
     }
 
     Loader {

@@ -36,11 +36,35 @@ void DesktopSidebarState::watchIdentity()
 {
     if (!container())
         return;
+    followNavigation();
     CacheAuth &auth = container()->get<CacheAuth>();
     connect(&auth, &CacheAuth::authChanged, this, &DesktopSidebarState::identityChanged, Qt::UniqueConnection);
     auto &settings = container()->get<GeneralSettingProvider>();
     connect(&settings, &core::NotifierBase::stateChanged, this, &DesktopSidebarState::identityChanged,
             Qt::UniqueConnection);
+}
+
+void DesktopSidebarState::followNavigation()
+{
+    if (m_frameWorkspace)
+        return;
+    CacheAuth &auth = container()->get<CacheAuth>();
+    m_frameWorkspace = auth.xOrgId();
+    auto &navigation = container()->get<DesktopNavigationProvider>();
+    m_destination = navigation.state().currentDestination;
+    connect(&navigation, &core::NotifierBase::stateChanged, this, [this, &navigation] {
+        const int next = navigation.state().currentDestination;
+        if (next == m_destination || !frameIsCurrent())
+            return;
+        m_destination = next;
+        Q_EMIT destinationChanged();
+    });
+}
+
+bool DesktopSidebarState::frameIsCurrent() const
+{
+    const CacheAuth &auth = container()->get<CacheAuth>();
+    return !auth.auth().accessToken().isEmpty() && auth.xOrgId() == m_frameWorkspace.value_or(QString());
 }
 
 QString DesktopSidebarState::initialOf(const QString &name, const QString &mark)
@@ -99,11 +123,15 @@ int DesktopSidebarState::userAvatarContent() const
 
 void DesktopSidebarState::setPopupOpen(bool open)
 {
+    m_openedByEntry = false;
     update([open](DesktopSidebarUIModel &next) { next.popupOpen = open; });
 }
 
 void DesktopSidebarState::headerEntered()
 {
+    if (state().headerHovered)
+        return;
+    m_openedByEntry = !state().popupOpen;
     update([](DesktopSidebarUIModel &next) {
         next.headerHovered = true;
         next.popupOpen = true;
@@ -112,11 +140,16 @@ void DesktopSidebarState::headerEntered()
 
 void DesktopSidebarState::headerExited()
 {
+    m_openedByEntry = false;
     update([](DesktopSidebarUIModel &next) { next.headerHovered = false; });
 }
 
 void DesktopSidebarState::headerTapped()
 {
+    if (m_openedByEntry && state().popupOpen) {
+        m_openedByEntry = false;
+        return;
+    }
     setPopupOpen(!state().popupOpen);
 }
 

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <optional>
 #include <qqmlintegration.h>
 
 namespace kestrum {
@@ -46,6 +47,11 @@ class DesktopSidebarState : public core::Notifier<DesktopSidebarUIModel> {
     // Avatars::Content of the two pictures: Picture with an address, else Initial.
     Q_PROPERTY(int workspaceLogoContent READ workspaceLogoContent NOTIFY identityChanged)
     Q_PROPERTY(int userAvatarContent READ userAvatarContent NOTIFY identityChanged)
+    // The destination the frame shows: the navigation state's, followed only
+    // while this frame belongs to the signed-in person and the current
+    // workspace. A sign-out or a switch replaces the frame; until it is gone
+    // it keeps its view instead of building (and loading) another one.
+    Q_PROPERTY(int destination READ destination NOTIFY destinationChanged)
 public:
     // The mark of a workspace without a name.
     static inline const QString kWorkspaceMark = QStringLiteral("W");
@@ -67,7 +73,9 @@ public:
     static QString initialOf(const QString &name, const QString &mark);
 
     // The workspace header: entering opens the popup, leaving only clears
-    // the hover, a tap opens or closes it.
+    // the hover, a tap opens or closes it. The first tap after the pointer
+    // came in and opened the popup keeps it open: it is the click that
+    // meant to open it.
     Q_INVOKABLE void headerEntered();
     Q_INVOKABLE void headerExited();
     Q_INVOKABLE void setHeaderHovered(bool hovered) { hovered ? headerEntered() : headerExited(); }
@@ -99,14 +107,25 @@ public:
     // confirm, then signs out. Kept here because the popup is gone by then.
     Q_INVOKABLE void confirmSignOut();
 
+    int destination() const { return m_destination; }
+
 Q_SIGNALS:
     void identityChanged();
+    void destinationChanged();
 
 protected:
     void started() override;
 
 private:
     void setPopupOpen(bool open);
+    void followNavigation();
+    bool frameIsCurrent() const;
+    // The pointer's arrival on the header opened the popup, and no tap
+    // followed yet.
+    bool m_openedByEntry = false;
+    int m_destination = 0;
+    // Whose frame this is: the workspace it was opened for (empty: none yet).
+    std::optional<QString> m_frameWorkspace;
     void watchIdentity();
     QCoro::Task<void> askToSignOut();
 };

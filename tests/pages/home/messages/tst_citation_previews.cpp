@@ -108,6 +108,45 @@ private Q_SLOTS:
         QVERIFY(cache().linkPreview(u"news.example.org/ai-workspace"_qs));
     }
 
+    // A citation written as a bare number ("[2]") names neither document nor
+    // title: it shows the message's source of that number, or, for a stored
+    // answer without source data, the address it lists under that number.
+    // Its placeholder title is never taken for an address.
+    void bareNumberShowsTheSourceOfThatNumber_data()
+    {
+        QTest::addColumn<bool>("withData");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("source data") << true << "4" << "link" << "Example Domain" << kExample;
+        QTest::newRow("listed address") << false << "1" << "link" << "Q3 market notes" << "https://example.com/q3";
+        QTest::newRow("no such source") << false << "3" << "link" << "source" << "";
+    }
+    void bareNumberShowsTheSourceOfThatNumber()
+    {
+        QFETCH(bool, withData);
+        QFETCH(QString, number);
+        QFETCH(QString, kind);
+        QFETCH(QString, title);
+        QFETCH(QString, address);
+        DesktopMessageState state(m_env->container());
+        state.setAssistant(true);
+        state.setText(u"Margins rose [1] and demand held [2]."_qs);
+        if (withData)
+            state.setDataDocs(dataDocs());
+        else
+            state.setProperty("sourceAddresses", QStringList{u"https://example.com/q3"_qs, u"https://news.example.org/kr"_qs});
+        state.hoverCitation(number, QString(), u"source"_qs);
+        QTRY_VERIFY(settled());
+        QTRY_COMPARE(state.preview().title, title);
+        QCOMPARE(state.preview().kind, kind);
+        QCOMPARE(state.preview().address, address);
+        QCOMPARE(cache().linkPreview(u"source"_qs).has_value(), false);
+        for (const standin::Request &request : m_env->standin().requests())
+            QVERIFY(!request.query.queryItemValue(u"url"_qs).contains(u"source"_qs));
+    }
+
     // The pointer moves from a slow page to another badge before the slow
     // answer arrives: the preview keeps showing the badge under the pointer.
     void lateAnswerForABadgeLeftBehind()

@@ -55,6 +55,7 @@ public:
     core::Container &container() { return m_app.container(); }
     AppRoute &routes() { return container().get<AppRoute>(); }
     QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
     QQuickItem *find(const QString &name) { return m_app.app().find(name); }
 
     // The shell on top of the navigator, once its fade has ended.
@@ -175,6 +176,30 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(state, "headerTapped");
         QTRY_VERIFY(!f.popup());
         QVERIFY(header);
+    }
+
+    // A click on the header arrives with the pointer, which opened the
+    // popup already: the click keeps it open, the next one closes it. After
+    // the pointer left and came back, the first click closes it.
+    void clickOnTheHeaderOpensThePopup()
+    {
+        ShellFixture f;
+        QTRY_VERIFY(f.shell());
+        QQuickItem *header = f.inShell(QStringLiteral("sidebarWorkspaceHeader"));
+        QTest::mouseMove(&f.window(), QPoint(600, 400));
+        f.click(header);
+        QTRY_VERIFY(f.popup());
+        testing::drainEvents();
+        QVERIFY(f.popup());
+        f.click(header);
+        QTRY_VERIFY(!f.popup());
+
+        QTest::mouseMove(&f.window(), QPoint(600, 400));
+        f.hover(header);
+        QTRY_VERIFY(f.popup());
+        QTest::mouseMove(&f.window(), QPoint(900, 600));
+        f.click(header);
+        QTRY_VERIFY(!f.popup());
     }
 
     // The shell with the popup open, in both languages.
@@ -368,6 +393,56 @@ private Q_SLOTS:
         QCOMPARE(c.get<PageIndexProvider>().state().currentPageIndex, 0);
         QVERIFY(!c.get<PendingChatProvider>().state().hasMessage());
         QVERIFY(c.get<InAppProvider>().state().isFirstTimeOpenApp);
+    }
+
+    // A frame on its way out builds no view of its own: signing out from the
+    // chat asks the service for nothing (no request would carry a sign-in),
+    // and switching the workspace from the chat (which the new frame shows
+    // again) asks for each thing once.
+    void aFrameOnItsWayOutLoadsNothing_data()
+    {
+        QTest::addColumn<bool>("signOut");
+        QTest::newRow("sign-out") << true;
+        QTest::newRow("workspace switch") << false;
+    }
+    void aFrameOnItsWayOutLoadsNothing()
+    {
+        QFETCH(bool, signOut);
+        ShellFixture f;
+        QTRY_VERIFY(f.shell());
+        f.click(f.inShell(QStringLiteral("sidebarItem_chat")));
+        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopChatScreen"));
+        QVERIFY(f.openPopupByHover());
+        QTRY_VERIFY(f.inShell(QStringLiteral("popupWorkspaceRow_1")));
+        QPointer<QQuickItem> leaving = f.shell();
+        const qsizetype before = f.standin().requests().size();
+        if (signOut) {
+            f.click(f.inShell(QStringLiteral("popupLogOut")));
+            QVERIFY(f.confirmDialog());
+            QTRY_VERIFY(f.find(QStringLiteral("signInDesktopScreen")));
+        } else {
+            f.click(f.inShell(QStringLiteral("popupWorkspaceRow_1")));
+            QTRY_VERIFY(f.shell() && f.shell() != leaving);
+            // The new frame shows the chat again, with the new workspace's list.
+            QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopChatScreen"));
+            QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v1/conversation")).isEmpty()
+                        && f.standin().requests("GET", QStringLiteral("/v1/conversation")).constLast().header("X-Org-Id")
+                               == kStudio.toUtf8());
+        }
+        QTRY_VERIFY(!leaving);
+
+        QStringList asked;
+        const QList<standin::Request> &log = f.standin().requests();
+        for (qsizetype i = before; i < log.size(); ++i)
+            asked << QString::fromLatin1(log.at(i).method) + u' ' + log.at(i).path;
+        if (signOut) {
+            QVERIFY2(asked.isEmpty(), qPrintable(asked.join(u", ")));
+        } else {
+            QStringList once = asked;
+            once.removeDuplicates();
+            QCOMPARE(asked, once);
+            QVERIFY(asked.contains(QStringLiteral("GET /v1/conversation")));
+        }
     }
 
     // Cancelling the confirmation keeps everything.

@@ -128,7 +128,15 @@ private Q_SLOTS:
         p.popup.refresh();
         QVERIFY(!p.popup.showsSkeleton()); // the earlier list stays meanwhile
         QTRY_VERIFY(!p.lists.isLoading());
+        // A switch keeps the person's list while it loads again.
         p.env.auth().saveOriginalWorkspace(workspaceRecord(kStudioWorkspace, QStringLiteral("Studio")));
+        p.env.standin().faults().delay("GET", QStringLiteral("/v1/organization/list"), 200);
+        p.popup.refresh();
+        QVERIFY(!p.popup.showsSkeleton());
+        QTRY_VERIFY(!p.lists.isLoading());
+        // After a sign-out the next person's first list has placeholders.
+        p.env.auth().logout();
+        p.env.signIn(kMinjiToken, kLabsWorkspace);
         p.env.standin().faults().delay("GET", QStringLiteral("/v1/organization/list"), 200);
         p.popup.refresh();
         QVERIFY(p.popup.showsSkeleton());

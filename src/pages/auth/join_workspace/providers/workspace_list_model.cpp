@@ -23,7 +23,7 @@ QList<WorkspaceRow> rowsOf(const QList<models::OrgInviteResponse> &workspaces, b
 } // namespace
 
 WorkspaceListModel::WorkspaceListModel(core::Container &container)
-    : core::ListModel<WorkspaceRow>(core::Scope::Workspace)
+    : core::ListModel<WorkspaceRow>(core::Scope::User)
     , m_container(container)
     , m_api(container)
 {

@@ -25,8 +25,10 @@ struct WorkspaceRow {
 // newest request of each kind wins. Loading the own workspaces also brings
 // the stored current workspace's name, role and member count up to date.
 //
-// Workspace state: a sign-out or a workspace switch empties it, and an
-// answer to a request made before that is dropped.
+// User state: the list is the person's, whichever workspace is current. A
+// sign-out empties it and an answer to a request made before is dropped; a
+// workspace switch keeps it (the join screen and the popup still show it
+// while they go).
 class WorkspaceListModel : public core::ListModel<WorkspaceRow> {
     Q_OBJECT
     QML_ELEMENT

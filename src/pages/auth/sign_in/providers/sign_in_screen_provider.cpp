@@ -14,6 +14,7 @@
 #include "pages/auth/sign_in/providers/sign_in_failure.h"
 #include "services/analytics/analytics_service.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
 #include <QUrl>
@@ -192,6 +193,10 @@ QCoro::Task<std::optional<QString>> SignInScreenProvider::handleLoginWithGoogle(
     const platform::GoogleSignInResult result = co_await google->signIn(settings, *browser, m_container.clock());
     if (!result.idToken)
         qCInfo(lcState) << "Google sign-in ended without an account, outcome" << int(result.outcome);
+    // Nothing will come back from a browser that did not open: say so now,
+    // and the button works again.
+    if (result.outcome == platform::GoogleSignInResult::Outcome::NoBrowser)
+        m_container.get<ToastHelper>().showError(kNoBrowserMessage);
     co_return result.idToken;
 }
 

@@ -56,6 +56,10 @@ class SignInScreenProvider : public core::Notifier<SignInScreenUIModel> {
     Q_PROPERTY(bool accountCreationFailed READ accountCreationFailed NOTIFY stateChanged)
 
 public:
+    // Shown when the Google sign-in could not open a browser.
+    static inline const QString kNoBrowserMessage =
+        QStringLiteral("No web browser could be opened for Google sign-in. Set up a default browser and try again.");
+
     explicit SignInScreenProvider(core::Container &container);
 
     QString email() const { return state().email; }

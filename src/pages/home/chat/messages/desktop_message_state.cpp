@@ -164,10 +164,20 @@ void DesktopMessageState::refreshPreview()
 
 void DesktopMessageState::hoverCitation(const QString &number, const QString &docId, const QString &title)
 {
-    Q_UNUSED(number);
     const rendering::CitationTitle parts = rendering::splitCitationTitle(title);
-    const auto matched = rendering::findMatchingSource(m_sources, docId, parts.shownTitle);
-    m_hovered = Hovered{rendering::previewSource(matched, parts.addressHint), parts.shownTitle};
+    auto matched = rendering::findMatchingSource(m_sources, docId, parts.shownTitle);
+    QString shownTitle = parts.shownTitle;
+    QString addressHint = parts.addressHint;
+    // A bare number names no document and no title: it stands for the
+    // message's source of that number, and its placeholder title is no
+    // address to look up or open.
+    if (!matched && docId.isEmpty() && title == rendering::kNumberedCitationTitle) {
+        addressHint.clear();
+        matched = rendering::sourceByNumber(m_sources, m_sourceAddresses, number);
+        if (matched && !matched->fileName.value_or(QString()).isEmpty())
+            shownTitle = *matched->fileName;
+    }
+    m_hovered = Hovered{rendering::previewSource(matched, addressHint), shownTitle};
     watchCache();
     if (CitationPreviewCache *found = cache()) {
         const bool document = matched && rendering::isDocumentSource(matched->sourceType);

@@ -33,6 +33,10 @@ class DesktopMessageState : public QObject {
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QVariantMap dataDocs READ dataDocs WRITE setDataDocs NOTIFY dataDocsChanged)
+    // The web addresses a stored message lists as its sources: a citation
+    // written as a bare number stands for the address of that number when
+    // the message's data lists no sources.
+    Q_PROPERTY(QStringList sourceAddresses MEMBER m_sourceAddresses NOTIFY sourceAddressesChanged)
     Q_PROPERTY(bool assistant READ assistant WRITE setAssistant NOTIFY flagsChanged)
     Q_PROPERTY(bool streaming READ streaming WRITE setStreaming NOTIFY flagsChanged)
     Q_PROPERTY(bool thinking READ thinking WRITE setThinking NOTIFY flagsChanged)
@@ -126,6 +130,7 @@ public:
 Q_SIGNALS:
     void textChanged();
     void dataDocsChanged();
+    void sourceAddressesChanged();
     void flagsChanged();
     void hoverChanged();
     void selectionChanged();
@@ -158,6 +163,7 @@ private:
     bool m_insertsToCanvas = false;
     QString m_convertedText;
     QList<rendering::CitationRecord> m_citations;
+    QStringList m_sourceAddresses;
     QList<models::EnrichedSource> m_sources;
     std::optional<Hovered> m_hovered;
     CitationPreview m_preview;

@@ -35,9 +35,31 @@ Rectangle {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: root.screenState.selectConversation(root.conversationId)
-        ToolTip.visible: rowArea.containsMouse
-        ToolTip.delay: 1500
-        ToolTip.text: root.title
+    }
+
+    // The whole title after a long hover: dark, above the row, or below it
+    // where above would leave the list (and cover the search field).
+    readonly property bool tipBelow: root.ListView.view !== null
+                                     && root.y - root.ListView.view.contentY < tip.implicitHeight + 5
+    ToolTip {
+        id: tip
+        objectName: "conversationTooltip"
+        visible: rowArea.containsMouse
+        delay: 1500
+        text: root.title
+        x: 8
+        y: root.tipBelow ? root.height + 5 : -tip.implicitHeight - 5
+        padding: 8
+        contentItem: AppText {
+            text: tip.text
+            textStyle: Theme.text12Regular
+            color: Theme.colors.white
+            wrapMode: Text.Wrap
+        }
+        background: Rectangle {
+            radius: 6
+            color: Theme.colors.gray900
+        }
     }
 
     AssetBuilder {
@@ -106,17 +128,40 @@ Rectangle {
         }
     }
 
+    // White and rounded with a thin light border and a soft shadow; each
+    // entry 40 high with a 16 px icon.
     Menu {
         id: menu
         objectName: "conversationMenu"
         x: moreButton.x
         y: moreButton.y + 28
         width: 160
+        topPadding: 4
+        bottomPadding: 4
+        background: Item {
+            implicitWidth: 160
+            Rectangle {
+                anchors.fill: parent
+                anchors.topMargin: 2
+                anchors.bottomMargin: -4
+                radius: 10
+                color: Theme.colors.shadow
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: Theme.colors.white
+                border.color: Theme.colors.gray200
+                border.width: 1
+            }
+        }
         MenuItem {
             objectName: "conversationRename"
             height: 40
             text: "Rename"
             icon.source: "qrc:/assets/app/svg/rename_icon.svg"
+            icon.width: 16
+            icon.height: 16
             onTriggered: root.renameRequested(root.conversationId, root.title)
         }
         MenuItem {
@@ -124,6 +169,8 @@ Rectangle {
             height: 40
             text: "Delete"
             icon.source: "qrc:/assets/app/svg/trash_icon.svg"
+            icon.width: 16
+            icon.height: 16
             icon.color: Theme.colors.red600
             palette.windowText: Theme.colors.red600
             onTriggered: root.deleteRequested(root.conversationId)

@@ -1,4 +1,8 @@
-pragma ComponentBehavior: Bound
+// The list's header or footer is a component that the list creates itself:
+// it is not bound (Qt 6.4 refuses to create a bound one, "Component is not
+// ready"), so this file is not either, and its components reach this file's
+// ids through the context, which qmllint cannot follow.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Kestrum

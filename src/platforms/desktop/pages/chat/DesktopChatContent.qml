@@ -1,4 +1,8 @@
-pragma ComponentBehavior: Bound
+// The list's header or footer is a component that the list creates itself:
+// it is not bound (Qt 6.4 refuses to create a bound one, "Component is not
+// ready"), so this file is not either, and its components reach this file's
+// ids through the context, which qmllint cannot follow.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -369,6 +373,7 @@ Rectangle {
                     required property bool isThinking
                     required property var fileAttachments
                     required property var dataDocs
+                    required property list<string> sourceAddresses
                     width: classicList.width
                     height: bubble.implicitHeight + 16
                     DesktopChatBubble {
@@ -382,6 +387,7 @@ Rectangle {
                         dataDocs: row.dataDocs
                         canvasMode: root.isCanvasOpen
                         onSourcesRequested: (sources, docId, number) => root.showSources(bubble, sources, docId, number)
+                        sourceAddresses: row.sourceAddresses
                     }
                 }
             }
@@ -400,6 +406,10 @@ Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
             height: contentState.showsWelcome ? 0 : prompt.height + 24
+            // Toasts stand above the composer docked here.
+            onHeightChanged: ToastHelper.bottomInset = inputArea.height
+            Component.onCompleted: ToastHelper.bottomInset = inputArea.height
+            Component.onDestruction: ToastHelper.bottomInset = 0
         }
     }
 

@@ -115,9 +115,14 @@ void ChatScreenState::conversationRequested(const QString &conversationId)
         return;
     m_lastRequested = conversationId;
     selectConversation(conversationId);
-    if (container())
-        container()->get<DesktopNavigationProvider>().clearSelectedConversation();
-    // Cleared in the navigation: the same id asked again later is a new request.
+    // Cleared in the navigation once the view's binding that asked has
+    // settled: clearing it from inside that binding would run it again.
+    if (container()) {
+        auto &navigation = container()->get<DesktopNavigationProvider>();
+        QMetaObject::invokeMethod(&navigation, [&navigation] { navigation.clearSelectedConversation(); },
+                                  Qt::QueuedConnection);
+    }
+    // The same id asked again later is a new request.
     m_lastRequested.clear();
 }
 

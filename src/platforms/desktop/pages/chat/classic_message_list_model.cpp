@@ -19,7 +19,8 @@ QHash<int, QByteArray> ClassicMessageListModel::roleNames() const
             {IsUserRole, "isUser"},
             {IsThinkingRole, "isThinking"},
             {FileAttachmentsRole, "fileAttachments"},
-            {DataDocsRole, "dataDocs"}};
+            {DataDocsRole, "dataDocs"},
+            {SourceAddressesRole, "sourceAddresses"}};
 }
 
 QVariant ClassicMessageListModel::roleData(const ClassicMessageRow &row, int role) const
@@ -37,6 +38,8 @@ QVariant ClassicMessageListModel::roleData(const ClassicMessageRow &row, int rol
         return row.fileAttachments;
     case DataDocsRole:
         return row.dataDocs;
+    case SourceAddressesRole:
+        return row.sourceAddresses;
     default:
         return {};
     }
@@ -54,7 +57,8 @@ void ClassicMessageListModel::follow()
         for (const QVariantMap &file : message.fileAttachments().value_or(QList<QVariantMap>()))
             files.append(file);
         next.append({message.id().value_or(QString()), message.content(), message.isUser(), message.isThinking(),
-                     std::move(files), message.dataDocs().value_or(QVariantMap())});
+                     std::move(files), message.dataDocs().value_or(QVariantMap()),
+                     message.sources().value_or(QStringList())});
     }
     const QList<ClassicMessageRow> &held = rows();
     if (next == held)

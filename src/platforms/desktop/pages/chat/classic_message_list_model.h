@@ -9,6 +9,7 @@
 #include "core/list_model.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 #include <qqmlintegration.h>
@@ -25,6 +26,8 @@ struct ClassicMessageRow {
     QVariantList fileAttachments;
     // The answer's source data (its citations and documents).
     QVariantMap dataDocs;
+    // The web addresses the stored answer lists as its sources.
+    QStringList sourceAddresses;
     bool operator==(const ClassicMessageRow &) const = default;
 };
 
@@ -33,7 +36,15 @@ class ClassicMessageListModel : public core::ListModel<ClassicMessageRow> {
     QML_ELEMENT
     QML_UNCREATABLE("made by the chat content")
 public:
-    enum Role { IdRole = Qt::UserRole + 1, ContentRole, IsUserRole, IsThinkingRole, FileAttachmentsRole, DataDocsRole };
+    enum Role {
+        IdRole = Qt::UserRole + 1,
+        ContentRole,
+        IsUserRole,
+        IsThinkingRole,
+        FileAttachmentsRole,
+        DataDocsRole,
+        SourceAddressesRole
+    };
 
     explicit ClassicMessageListModel(ChatProvider &chat, QObject *parent = nullptr);
 

@@ -16,6 +16,7 @@
 #include "platforms/desktop/pages/chat/conversation_list_model.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/chat_engine/agent_chat_session.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -30,6 +31,7 @@ public:
     standin::Server &standin() { return m_app.standin(); }
     core::Container &container() { return m_app.container(); }
     QQuickItem *root() { return m_app.app().find(QStringLiteral("appNavigator")); }
+    testing::TestApp &app() { return m_app.app(); }
     QQuickItem *item(const QString &name)
     {
         const QList<QQuickItem *> found = testing::itemsNamed(root(), name);
@@ -230,6 +232,58 @@ private Q_SLOTS:
         const DesktopNavigationState &navigation = f.container().get<DesktopNavigationProvider>().state();
         QTRY_COMPARE(navigation.currentDestination, DesktopNavigationDestinations::Canvas);
         QCOMPARE(navigation.selectedCanvasText(), QStringLiteral("cv-demo-1"));
+    }
+
+    // An answer with a table, the card over a resting badge, then another
+    // conversation and back: the answer's blocks, its typing line, its
+    // pictures' preview and the card all go without a warning (the test
+    // harness fails on any TypeError, unassignable value or binding loop).
+    void leavingAnAnswerWarnsNothing()
+    {
+        ChatFixture f;
+        QVERIFY(QTest::qWaitFor([&] { return f.item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000));
+        QTRY_VERIFY(!f.root()->property("busy").toBool());
+        f.click(f.item(QStringLiteral("sidebarItem_chat")));
+        // The screen's entrance has ended: the composer takes the prompt.
+        QTRY_VERIFY(f.content() && f.content()->showsWelcome() && f.item(QStringLiteral("desktopChatScreen"))->opacity() == 1);
+        f.ask(QStringLiteral("tour"));
+        QVERIFY(f.settle([&] { return f.answers().size() == 1 && f.answers().constFirst()->statusWord() == QLatin1String("complete"); }));
+        QTRY_VERIFY(f.item(QStringLiteral("tableCell")));
+        const QString created = f.content()->conversationId();
+
+        auto *screen = f.item(QStringLiteral("desktopChatScreen"))->property("screenState").value<ChatScreenState *>();
+        QVERIFY(screen);
+        QQuickItem *messages = f.item(QStringLiteral("chatMessages"));
+        for (const QString &id : {QStringLiteral("conv-101"), created, QStringLiteral("conv-104")}) {
+            screen->selectConversation(id);
+            QTRY_COMPARE(f.content()->conversationId(), id);
+            QTRY_COMPARE(messages->opacity(), 1.0);
+        }
+    }
+
+    // Under a conversation the composer is docked at the bottom: a toast
+    // (a renamed conversation) stands above its buttons, not over them.
+    void toastsStandAboveTheComposer()
+    {
+        ChatFixture f;
+        QVERIFY(QTest::qWaitFor([&] { return f.item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000));
+        QTRY_VERIFY(!f.root()->property("busy").toBool());
+        f.click(f.item(QStringLiteral("sidebarItem_chat")));
+        QTRY_VERIFY(f.content());
+        auto *screen = f.item(QStringLiteral("desktopChatScreen"))->property("screenState").value<ChatScreenState *>();
+        QVERIFY(screen);
+        screen->selectConversation(QStringLiteral("conv-101"));
+        QTRY_COMPARE(f.content()->conversationId(), QStringLiteral("conv-101"));
+        QTRY_VERIFY(!f.content()->showsWelcome());
+        f.container().get<ToastHelper>().showSuccess(QStringLiteral("Conversation renamed"));
+        QQuickItem *overlay = f.app().find(QStringLiteral("toastOverlay"));
+        QVERIFY(overlay);
+        QTRY_COMPARE(testing::itemsNamed(overlay, QStringLiteral("toast")).size(), 1);
+        QQuickItem *toast = testing::itemsNamed(overlay, QStringLiteral("toast")).constFirst();
+        QQuickItem *send = f.item(QStringLiteral("sendButton"));
+        QVERIFY(send);
+        QTRY_VERIFY(toast->mapToScene(QPointF(0, toast->height())).y() <= send->mapToScene(QPointF(0, 0)).y());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-toast")).isEmpty());
     }
 };
 

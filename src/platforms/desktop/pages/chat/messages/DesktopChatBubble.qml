@@ -15,6 +15,8 @@ Item {
     property QtObject contentStream: null
     property bool isThinking: false
     property var dataDocs: ({})
+    // The web addresses a stored answer lists as its sources.
+    property var sourceAddresses: []
     property var fileAttachments: []
     // Beside an open canvas (the source drawer opens wider).
     property bool canvasMode: false
@@ -112,6 +114,7 @@ Item {
                 width: body.width - (root.isUser ? 32 : 0)
                 text: bubbleState.displayedText
                 dataDocs: root.dataDocs
+                sourceAddresses: root.sourceAddresses
                 assistant: !root.isUser
                 streaming: root.isStreaming && !root.isUser
                 thinking: root.isThinking

@@ -9,7 +9,8 @@ import Kestrum
 Popup {
     id: root
 
-    property var bytes
+    // The picture's bytes (an empty buffer until one opens).
+    property var bytes: new ArrayBuffer(0)
     property string url
     property string fileName
 

@@ -11,6 +11,7 @@ Column {
 
     property alias text: messageState.text
     property alias dataDocs: messageState.dataDocs
+    property alias sourceAddresses: messageState.sourceAddresses
     property alias assistant: messageState.assistant
     property alias streaming: messageState.streaming
     property alias thinking: messageState.thinking

@@ -34,7 +34,7 @@ Row {
         delegate: Rectangle {
             id: dot
             required property int index
-            anchors.verticalCenter: parent.verticalCenter
+            y: (root.height - dot.height) / 2
             width: 6
             height: 6
             radius: 3

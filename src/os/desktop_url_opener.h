@@ -1,0 +1,36 @@
+#pragma once
+
+#include "os/url_opener.h"
+
+#include <QStringList>
+
+#include <chrono>
+
+namespace kestrum::platform {
+
+// The URL opener of the Linux desktop. A page that the person has to act
+// on (a sign-in) goes to the desktop's opener program (xdg-open, else the
+// browser the environment names or a known one), which is watched for a
+// moment: when none is there, when it cannot start, or when it ends with an
+// error because no browser is set up, the caller learns so at once instead of
+// waiting for a browser that never shows. The page's address is never logged.
+class DesktopUrlOpener : public UrlOpener {
+public:
+    // How long the opener program is watched for a failure. One that still
+    // runs then has started a browser (some wait until it closes).
+    static constexpr std::chrono::milliseconds kWatchLimit{3000};
+
+    // The programs tried, in order: the first one found is used.
+    static QStringList defaultPrograms();
+
+    explicit DesktopUrlOpener(QStringList programs = defaultPrograms(),
+                              std::chrono::milliseconds watchLimit = kWatchLimit);
+
+    QCoro::Task<bool> openInBrowser(QUrl url) override;
+
+private:
+    QStringList m_programs;
+    std::chrono::milliseconds m_watchLimit;
+};
+
+} // namespace kestrum::platform

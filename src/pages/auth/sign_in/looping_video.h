@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QMediaPlayer>
+#include <QQuickPaintedItem>
+#include <QUrl>
+#include <qqmlintegration.h>
+
+class QVideoFrame;
+class QVideoSink;
+
+namespace kestrum {
+
+// A clip that plays over and over without sound, each frame drawn with the
+// painter and kept to its shape inside the item. It needs no GPU (where
+// VideoOutput shows nothing, as under a virtual X server, the clip still
+// plays), and it starts over by itself at its end. `ready` while it plays
+// and a frame is on screen; a clip that cannot be opened or played stays
+// not ready (the reason goes to the log), so what stands instead shows.
+class LoopingVideo : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+
+public:
+    explicit LoopingVideo(QQuickItem *parent = nullptr);
+    ~LoopingVideo() override;
+
+    QUrl source() const { return m_source; }
+    void setSource(const QUrl &source);
+    bool ready() const { return m_ready; }
+
+    void paint(QPainter *painter) override;
+
+Q_SIGNALS:
+    void sourceChanged();
+    void readyChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void start();
+    void show(const QVideoFrame &frame);
+    void updateReady();
+
+    QMediaPlayer *m_player;
+    QVideoSink *m_sink;
+    QUrl m_source;
+    QImage m_frame;
+    bool m_failed = false;
+    bool m_ready = false;
+};
+
+} // namespace kestrum
