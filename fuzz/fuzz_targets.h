@@ -76,6 +76,13 @@ void signIn(QByteArrayView input);
 // cap, and the folder holds no file the index does not know.
 void imageCache(QByteArrayView input);
 
+// Office packages through the archive and XML layers under small caps:
+// entries read whole, bounded or fail with an office error, never past a cap.
+void officeArchive(QByteArrayView input);
+// Word documents to HTML: only the converter's own tags, links only to web
+// and mail addresses, the same page every time.
+void docx(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -95,6 +102,8 @@ inline constexpr Target kTargets[] = {
     {"sign_in", &signIn},
     {"citations", &citations},
     {"image_cache", &imageCache},
+    {"office_archive", &officeArchive},
+    {"docx", &docx},
 };
 
 } // namespace kestrum::fuzz

@@ -1,0 +1,84 @@
+#include "fuzz_targets.h"
+
+#include "services/file_preview/docx/docx_html_converter.h"
+#include "services/file_preview/office/office_archive.h"
+#include "services/file_preview/office/office_error.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+namespace kestrum::fuzz {
+
+namespace {
+
+// The input's parts, split at "\n--part--\n": the document, its
+// relationships, its numbering and a picture, stored in a package.
+QByteArray packageOf(QByteArrayView input)
+{
+    static const char *const names[] = {"word/document.xml", "word/_rels/document.xml.rels", "word/numbering.xml",
+                                        "word/media/image1.png"};
+    static const QByteArray separator = "\n--part--\n";
+    QByteArray rest = input.toByteArray();
+    QList<QByteArray> joined;
+    while (joined.size() < 3) {
+        const qsizetype at = rest.indexOf(separator);
+        if (at < 0)
+            break;
+        joined.append(rest.left(at));
+        rest = rest.mid(at + separator.size());
+    }
+    joined.append(rest);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    for (int i = 0; i < joined.size(); ++i) {
+        QuaZipFile file(&zip);
+        file.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromLatin1(names[i])), nullptr, 0, 0);
+        file.write(joined[i]);
+        file.close();
+    }
+    zip.close();
+    return bytes;
+}
+
+} // namespace
+
+// Word documents to HTML: the page holds only the converter's own tags, every
+// link is a web or mail address, and the same document converts the same.
+void docx(QByteArrayView input)
+{
+    const QByteArray package = packageOf(input);
+    QString page;
+    try {
+        office::OfficeArchive archive(package);
+        page = docx::convertDocxToHtml(archive);
+    } catch (const office::OfficeError &) {
+        return;
+    }
+    const QString shell = docx::wrapInDocxDocumentShell(QString());
+    const qsizetype headEnd = shell.indexOf(QLatin1String("<body>")) + 6;
+    check(page.startsWith(shell.left(headEnd)) && page.endsWith(shell.mid(headEnd)), "the page is not in its shell");
+    const QString body = page.mid(headEnd, page.size() - shell.size());
+    static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z0-9]*)"));
+    static const QStringList allowed{"p", "h1", "h2", "h3", "h4", "ul", "ol", "li", "pre", "code", "strong", "em", "u", "s",
+                                     "a", "br", "table", "tr", "td", "img", "span"};
+    for (auto it = tag.globalMatch(body); it.hasNext();) {
+        const QString name = it.next().captured(2);
+        check(allowed.contains(name), "a tag the converter does not write: " + name.toStdString());
+    }
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (auto it = href.globalMatch(body); it.hasNext();) {
+        const QString target = it.next().captured(1).toLower();
+        check(target.startsWith(u"http:") || target.startsWith(u"https:") || target.startsWith(u"mailto:"),
+              "a link that is not a web or mail address: " + target.toStdString());
+    }
+    office::OfficeArchive again(package);
+    check(docx::convertDocxToHtml(again) == page, "the same document converts differently");
+}
+
+} // namespace kestrum::fuzz
