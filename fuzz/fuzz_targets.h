@@ -83,6 +83,10 @@ void officeArchive(QByteArrayView input);
 // and mail addresses, the same page every time.
 void docx(QByteArrayView input);
 
+// CSV files: one sheet of the non-empty fields, shown as written, inside
+// its extent, the first row bold.
+void csv(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -104,6 +108,7 @@ inline constexpr Target kTargets[] = {
     {"image_cache", &imageCache},
     {"office_archive", &officeArchive},
     {"docx", &docx},
+    {"csv", &csv},
 };
 
 } // namespace kestrum::fuzz

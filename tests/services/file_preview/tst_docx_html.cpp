@@ -251,6 +251,28 @@ private Q_SLOTS:
         }
     }
 
+    // Hostile files end with an office error, not a crash or a hang.
+    void hostileFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("zip bomb") << "bomb.docx" << int(office::OfficeError::Kind::Limit);
+        QTest::newRow("entity expansion") << "laughs.docx" << int(office::OfficeError::Kind::Xml);
+        QTest::newRow("10,000 deep") << "deep.docx" << int(office::OfficeError::Kind::Limit);
+    }
+    void hostileFilesAreRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, kind);
+        try {
+            office::OfficeArchive archive(officeDataFile(file));
+            docx::convertDocxToHtml(archive);
+            QFAIL("converted");
+        } catch (const office::OfficeError &error) {
+            QCOMPARE(int(error.kind()), kind);
+        }
+    }
+
     // Unreadable optional parts count as absent.
     void brokenOptionalPartsAreIgnored()
     {
