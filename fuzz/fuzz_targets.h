@@ -87,6 +87,11 @@ void docx(QByteArrayView input);
 // its extent, the first row bold.
 void csv(QByteArrayView input);
 
+// Workbooks to HTML by the lenient reader: only the converter's own tags,
+// the same page every time, and merged cells as walking every range draws
+// them.
+void xlsxHtml(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -109,6 +114,7 @@ inline constexpr Target kTargets[] = {
     {"office_archive", &officeArchive},
     {"docx", &docx},
     {"csv", &csv},
+    {"xlsx_html", &xlsxHtml},
 };
 
 } // namespace kestrum::fuzz

@@ -4,55 +4,18 @@
 #include "services/file_preview/office/office_archive.h"
 #include "services/file_preview/office/office_error.h"
 
-#include <QBuffer>
+#include "office_parts.h"
+
 #include <QRegularExpression>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
-#include <quazip/quazipnewinfo.h>
-
 namespace kestrum::fuzz {
-
-namespace {
-
-// The input's parts, split at "\n--part--\n": the document, its
-// relationships, its numbering and a picture, stored in a package.
-QByteArray packageOf(QByteArrayView input)
-{
-    static const char *const names[] = {"word/document.xml", "word/_rels/document.xml.rels", "word/numbering.xml",
-                                        "word/media/image1.png"};
-    static const QByteArray separator = "\n--part--\n";
-    QByteArray rest = input.toByteArray();
-    QList<QByteArray> joined;
-    while (joined.size() < 3) {
-        const qsizetype at = rest.indexOf(separator);
-        if (at < 0)
-            break;
-        joined.append(rest.left(at));
-        rest = rest.mid(at + separator.size());
-    }
-    joined.append(rest);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    zip.open(QuaZip::mdCreate);
-    for (int i = 0; i < joined.size(); ++i) {
-        QuaZipFile file(&zip);
-        file.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromLatin1(names[i])), nullptr, 0, 0);
-        file.write(joined[i]);
-        file.close();
-    }
-    zip.close();
-    return bytes;
-}
-
-} // namespace
 
 // Word documents to HTML: the page holds only the converter's own tags, every
 // link is a web or mail address, and the same document converts the same.
 void docx(QByteArrayView input)
 {
-    const QByteArray package = packageOf(input);
+    const QByteArray package = packageOfParts(
+        input, {"word/document.xml", "word/_rels/document.xml.rels", "word/numbering.xml", "word/media/image1.png"});
     QString page;
     try {
         office::OfficeArchive archive(package);
