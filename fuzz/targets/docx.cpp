@@ -24,9 +24,11 @@ void docx(QByteArrayView input)
         return;
     }
     const QString shell = docx::wrapInDocxDocumentShell(QString());
-    const qsizetype headEnd = shell.indexOf(QLatin1String("<body>")) + 6;
-    check(page.startsWith(shell.left(headEnd)) && page.endsWith(shell.mid(headEnd)), "the page is not in its shell");
-    const QString body = page.mid(headEnd, page.size() - shell.size());
+    const qsizetype split = shell.indexOf(QLatin1String("\n</body>"));
+    const QString head = shell.left(split);
+    const QString tail = shell.mid(split);
+    check(page.startsWith(head) && page.endsWith(tail), "the page is not in its shell");
+    const QString body = page.mid(head.size(), page.size() - head.size() - tail.size());
     static const QRegularExpression tag(QStringLiteral("<(/?)([a-zA-Z0-9]*)"));
     static const QStringList allowed{"p", "h1", "h2", "h3", "h4", "ul", "ol", "li", "pre", "code", "strong", "em", "u", "s",
                                      "a", "br", "table", "tr", "td", "img", "span"};

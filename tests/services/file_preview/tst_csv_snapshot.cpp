@@ -111,6 +111,27 @@ private Q_SLOTS:
         QCOMPARE(workbook.sheetAt(0)->rowCount, 40);
         QCOMPARE(workbook.sheetAt(0)->colCount, 10);
     }
+
+    // Cells keep the order they were first stored in; a second cell at a
+    // place replaces the first, in or out of column order.
+    void cellsKeepTheirOrder()
+    {
+        SheetCells cells;
+        for (int col : {0, 2, 5, 1, 2, 7, 1})
+            cells.set(3, col, SheetCell{qint64(col), QString::number(col), std::nullopt});
+        cells.set(1, 4, SheetCell{});
+        QCOMPARE(cells.count(), 6);
+        QCOMPARE(cells.rows().size(), size_t(2));
+        QList<int> order;
+        for (const auto &[col, cell] : cells.rows().front().cells)
+            order.append(col);
+        QCOMPARE(order, (QList<int>{0, 2, 5, 1, 7}));
+        for (int col : {0, 1, 2, 5, 7})
+            QCOMPARE(cells.find(3, col)->text, QString::number(col));
+        QVERIFY(!cells.find(3, 3));
+        QVERIFY(!cells.find(2, 0));
+        QVERIFY(cells.find(1, 4));
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestCsvSnapshot)

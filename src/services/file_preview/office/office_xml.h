@@ -79,9 +79,11 @@ public:
 private:
     friend class XmlElement;
 
+    // Names and texts live in shared tables: a node holds numbers only.
     struct Node {
-        QString name; // local name; empty for text
-        QString text;
+        int name = -1; // index into m_names; -1 for text
+        int textBegin = 0; // text nodes: the range of m_text
+        int textEnd = 0;
         int next = -1;
         int firstChild = -1;
         int end = 0; // one past the last node of the subtree (nodes are in document order)
@@ -89,13 +91,20 @@ private:
         int attrEnd = 0;
     };
     struct Attribute {
-        QString localName;
-        QString qualifiedName;
-        QString value;
+        int localName;
+        int qualifiedName;
+        int valueBegin;
+        int valueEnd;
     };
+
+    QStringView nameOf(int id) const { return m_names[size_t(id)]; }
+    QStringView textOf(int begin, int end) const { return QStringView(m_text).sliced(begin, end - begin); }
+    const Attribute *findAttribute(int node, QStringView name, bool qualified) const;
 
     std::vector<Node> m_nodes;
     std::vector<Attribute> m_attributes;
+    std::vector<QString> m_names;
+    QString m_text;
     int m_root = -1;
 };
 

@@ -1,6 +1,5 @@
 #include "services/file_preview/sheet/csv_snapshot.h"
 
-#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -32,35 +31,92 @@ QString decodeUtf16(QByteArrayView bytes, bool littleEndian)
 
 } // namespace
 
+namespace {
+
+bool isDigit(QChar c, bool hex)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || (hex && ((u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')));
+}
+
+// Optional sign, then decimal digits or "0x" and hexadecimal digits.
+bool isIntegerLiteral(QStringView text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    bool hex = false;
+    if (text.size() - i > 2 && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (!isDigit(text[i], hex))
+            return false;
+    return true;
+}
+
+// Optional sign, then NaN, Infinity, or decimals with an optional exponent.
+bool isFloatingLiteral(QStringView text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    const QStringView rest = text.sliced(i);
+    if (rest == u"NaN" || rest == u"Infinity")
+        return true;
+    qsizetype digits = 0;
+    while (i < text.size() && isDigit(text[i], false))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == u'.') {
+        ++i;
+        while (i < text.size() && isDigit(text[i], false))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == u'e' || text[i] == u'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+            ++i;
+        qsizetype exponent = 0;
+        while (i < text.size() && isDigit(text[i], false))
+            ++i, ++exponent;
+        if (exponent == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+} // namespace
+
 CellValue numberOrNone(const QString &text)
 {
-    const QString trimmed = text.trimmed();
-    static const QRegularExpression integer(QStringLiteral("^[+-]?([0-9]+|0[xX][0-9a-fA-F]+)$"));
-    static const QRegularExpression floating(
-        QStringLiteral("^[+-]?(NaN|Infinity|([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?)$"));
-    if (integer.match(trimmed).hasMatch()) {
+    const QStringView trimmed = QStringView(text).trimmed();
+    if (isIntegerLiteral(trimmed)) {
         const bool negative = trimmed.startsWith(u'-');
-        QStringView digits = QStringView(trimmed);
+        QStringView digits = trimmed;
         if (digits.startsWith(u'-') || digits.startsWith(u'+'))
-            digits = digits.mid(1);
+            digits = digits.sliced(1);
         bool ok = false;
         const bool hex = digits.size() > 1 && (digits[1] == u'x' || digits[1] == u'X');
-        const quint64 magnitude = hex ? digits.mid(2).toULongLong(&ok, 16) : digits.toULongLong(&ok, 10);
+        const quint64 magnitude = hex ? digits.sliced(2).toULongLong(&ok, 16) : digits.toULongLong(&ok, 10);
         const quint64 limit = negative ? quint64(1) << 63 : (quint64(1) << 63) - 1;
         if (ok && magnitude <= limit)
             return negative ? qint64(0 - magnitude) : qint64(magnitude);
         if (hex)
             return std::monostate{};
     }
-    if (!floating.match(trimmed).hasMatch())
+    if (!isFloatingLiteral(trimmed))
         return std::monostate{};
-    const QString &literal = trimmed;
-    if (literal.endsWith(u"Infinity"))
-        return literal.startsWith(u'-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    if (literal.endsWith(u"NaN"))
+    if (trimmed.endsWith(u"Infinity"))
+        return trimmed.startsWith(u'-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    if (trimmed.endsWith(u"NaN"))
         return std::numeric_limits<double>::quiet_NaN();
     bool ok = false;
-    const double value = literal.toDouble(&ok);
+    const double value = trimmed.toDouble(&ok);
     if (!ok) // past the range of a double
         return std::numeric_limits<double>::infinity();
     return value;
@@ -165,8 +221,9 @@ SheetWorkbook CsvSnapshot::parse(const QByteArray &bytes, const QString &fileNam
     sheet.colCount = qMax(largestCol + 1, 10);
     SheetWorkbook workbook;
     workbook.fileName = fileName;
-    workbook.sheetIds = {sheet.id};
-    workbook.sheets.insert(sheet.id, std::move(sheet));
+    const QString id = sheet.id;
+    workbook.sheetIds = {id};
+    workbook.sheets.emplace(id, std::move(sheet));
     return workbook;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -74,7 +75,21 @@ public:
     struct Row {
         int row = 0;
         std::vector<std::pair<int, SheetCell>> cells;
-        QHash<int, int> columns; // column -> position in `cells`
+        // Cells usually come left to right: they are then found by halving;
+        // once one comes out of order, by a column index.
+        bool ascending = true;
+        QHash<int, int> columns; // column -> position in `cells`, once not ascending
+
+        int positionOf(int col) const
+        {
+            if (!ascending) {
+                const auto at = columns.constFind(col);
+                return at == columns.constEnd() ? -1 : *at;
+            }
+            const auto at = std::lower_bound(cells.begin(), cells.end(), col,
+                                             [](const std::pair<int, SheetCell> &cell, int c) { return cell.first < c; });
+            return at != cells.end() && at->first == col ? int(at - cells.begin()) : -1;
+        }
     };
 
     void set(int row, int col, SheetCell cell)
@@ -82,13 +97,23 @@ public:
         auto found = m_rowIndex.constFind(row);
         if (found == m_rowIndex.constEnd()) {
             found = m_rowIndex.insert(row, int(m_rows.size()));
-            m_rows.push_back(Row{row, {}, {}});
+            m_rows.push_back(Row{row, {}, true, {}});
         }
         Row &r = m_rows[size_t(*found)];
-        const auto at = r.columns.constFind(col);
-        if (at != r.columns.constEnd()) {
-            r.cells[size_t(*at)].second = std::move(cell);
+        if (r.ascending && (r.cells.empty() || r.cells.back().first < col)) {
+            r.cells.emplace_back(col, std::move(cell));
+            ++m_count;
             return;
+        }
+        const int at = r.positionOf(col);
+        if (at >= 0) {
+            r.cells[size_t(at)].second = std::move(cell);
+            return;
+        }
+        if (r.ascending) {
+            r.ascending = false;
+            for (int i = 0; i < int(r.cells.size()); ++i)
+                r.columns.insert(r.cells[size_t(i)].first, i);
         }
         r.columns.insert(col, int(r.cells.size()));
         r.cells.emplace_back(col, std::move(cell));
@@ -101,8 +126,8 @@ public:
         if (found == m_rowIndex.constEnd())
             return nullptr;
         const Row &r = m_rows[size_t(*found)];
-        const auto at = r.columns.constFind(col);
-        return at == r.columns.constEnd() ? nullptr : &r.cells[size_t(*at)].second;
+        const int at = r.positionOf(col);
+        return at < 0 ? nullptr : &r.cells[size_t(at)].second;
     }
 
     const std::vector<Row> &rows() const { return m_rows; }
