@@ -181,6 +181,14 @@ QString XmlElement::attribute(QStringView local) const
     return found ? m_doc->textOf(found->valueBegin, found->valueEnd).toString() : QString();
 }
 
+QStringView XmlElement::attributeView(QStringView local) const
+{
+    if (isNull())
+        return {};
+    const XmlDocument::Attribute *found = m_doc->findAttribute(m_index, local, false);
+    return found ? m_doc->textOf(found->valueBegin, found->valueEnd) : QStringView();
+}
+
 bool XmlElement::hasPlainAttribute(QStringView name) const
 {
     return !isNull() && m_doc->findAttribute(m_index, name, true);

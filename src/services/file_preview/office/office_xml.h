@@ -36,6 +36,8 @@ public:
     // The value of the attribute with that local name, in any namespace.
     bool hasAttribute(QStringView local) const;
     QString attribute(QStringView local) const;
+    // The same, viewed in place (valid while the document lives).
+    QStringView attributeView(QStringView local) const;
     // The value of the attribute written exactly so, without a prefix.
     bool hasPlainAttribute(QStringView name) const;
     QString plainAttribute(QStringView name) const;

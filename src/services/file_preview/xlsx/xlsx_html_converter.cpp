@@ -121,7 +121,7 @@ QString cellTextFromXml(const XmlElement &cell, const QStringList &sharedStrings
 {
     if (const XmlElement formula = cell.firstChild(u"f"))
         return u'=' + formula.text();
-    const QString type = cell.attribute(u"t");
+    const QStringView type = cell.attributeView(u"t");
     if (type == u"inlineStr") {
         const XmlElement is = cell.firstChild(u"is");
         QString text;
@@ -145,18 +145,21 @@ QString cellTextFromXml(const XmlElement &cell, const QStringList &sharedStrings
 
 QList<QStringList> rowsFromWorksheetXml(const XmlElement &root, const QStringList &sharedStrings)
 {
-    std::vector<QHash<int, QString>> placed;
+    // Each row's cells as placed (column, text); a later cell of a column
+    // replaces an earlier one when the row is laid out.
+    std::vector<std::vector<std::pair<int, QString>>> placed;
     int widest = 0;
     auto rowElements = root.is(u"row") ? std::vector<XmlElement>{root} : root.all(u"row");
+    placed.reserve(rowElements.size());
     for (const XmlElement &row : rowElements) {
-        QHash<int, QString> cells;
+        std::vector<std::pair<int, QString>> cells;
         row.forEachChild([&](const XmlElement &cell) {
             if (!cell.hasAttribute(u"r"))
                 return;
-            const std::optional<std::pair<int, int>> reference = decodeCellReference(cell.attribute(u"r"));
+            const std::optional<std::pair<int, int>> reference = decodeCellReference(cell.attributeView(u"r"));
             if (!reference)
                 return;
-            cells.insert(reference->second, cellTextFromXml(cell, sharedStrings));
+            cells.emplace_back(reference->second, cellTextFromXml(cell, sharedStrings));
             widest = qMax(widest, reference->second + 1);
         }, u"c");
         placed.push_back(std::move(cells));
@@ -165,10 +168,10 @@ QList<QStringList> rowsFromWorksheetXml(const XmlElement &root, const QStringLis
     }
     QList<QStringList> rows;
     rows.reserve(qsizetype(placed.size()));
-    for (const QHash<int, QString> &cells : placed) {
+    for (std::vector<std::pair<int, QString>> &cells : placed) {
         QStringList row(widest);
-        for (auto it = cells.constBegin(); it != cells.constEnd(); ++it)
-            row[it.key()] = it.value();
+        for (auto &[column, text] : cells)
+            row[column] = std::move(text);
         rows.append(std::move(row));
     }
     return rows;
