@@ -9,6 +9,8 @@ find_package(simdjson 3.0 REQUIRED)
 # Answers are rendered from markdown parsed by md4c.
 find_package(md4c REQUIRED)
 find_package(Qt6Keychain REQUIRED)
+# Office files (packages of XML parts) are read through QuaZip.
+find_package(QuaZip-Qt6 REQUIRED)
 find_package(benchmark QUIET)
 
 qt_standard_project_setup()

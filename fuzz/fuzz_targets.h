@@ -81,6 +81,22 @@ void imageCache(QByteArrayView input);
 // copy they fail alike or give the same record.
 void driveAnswers(QByteArrayView input);
 
+// Office packages through the archive and XML layers under small caps:
+// entries read whole, bounded or fail with an office error, never past a cap.
+void officeArchive(QByteArrayView input);
+// Word documents to HTML: only the converter's own tags, links only to web
+// and mail addresses, the same page every time.
+void docx(QByteArrayView input);
+
+// CSV files: one sheet of the non-empty fields, shown as written, inside
+// its extent, the first row bold.
+void csv(QByteArrayView input);
+
+// Workbooks to HTML by the lenient reader: only the converter's own tags,
+// the same page every time, and merged cells as walking every range draws
+// them.
+void xlsxHtml(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -101,6 +117,10 @@ inline constexpr Target kTargets[] = {
     {"citations", &citations},
     {"image_cache", &imageCache},
     {"drive_answers", &driveAnswers},
+    {"office_archive", &officeArchive},
+    {"docx", &docx},
+    {"csv", &csv},
+    {"xlsx_html", &xlsxHtml},
 };
 
 } // namespace kestrum::fuzz

@@ -1,0 +1,68 @@
+// The office readers on the files scripts/bench-office writes (the folder in
+// KESTRUM_OFFICE_BENCH_DIR): one conversion per iteration, from the file's
+// bytes to the page, as the preview does it. scripts/bench-office runs the
+// established converters on the same files and prints the ratios.
+
+#include "services/file_preview/docx/docx_html_converter.h"
+#include "services/file_preview/office/office_archive.h"
+#include "services/file_preview/sheet/csv_snapshot.h"
+#include "services/file_preview/xlsx/xlsx_html_converter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray benchFile(const QString &name)
+{
+    QFile file(qEnvironmentVariable("KESTRUM_OFFICE_BENCH_DIR") + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void docxToHtml(benchmark::State &state, const char *name)
+{
+    const QByteArray bytes = benchFile(QString::fromLatin1(name));
+    if (bytes.isEmpty()) {
+        state.SkipWithError("no bench file: run scripts/bench-office");
+        return;
+    }
+    for (auto _ : state) {
+        kestrum::office::OfficeArchive archive(bytes);
+        benchmark::DoNotOptimize(kestrum::docx::convertDocxToHtml(archive));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void xlsxToHtml(benchmark::State &state, const char *name)
+{
+    const QByteArray bytes = benchFile(QString::fromLatin1(name));
+    if (bytes.isEmpty()) {
+        state.SkipWithError("no bench file: run scripts/bench-office");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kestrum::xlsx::convertXlsxToHtmlLenient(bytes, QString::fromLatin1(name)));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void csvSnapshot(benchmark::State &state)
+{
+    QByteArray bytes;
+    for (int r = 0; r < 20000; ++r)
+        bytes += "item " + QByteArray::number(r) + ",\"quoted, text\"," + QByteArray::number(r * 1.25) + ",007\n";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kestrum::sheet::CsvSnapshot::parse(bytes, QStringLiteral("f.csv")));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(docxToHtml, report.docx, "report.docx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(docxToHtml, long.docx, "long.docx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(xlsxToHtml, small.xlsx, "small.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(xlsxToHtml, table.xlsx, "table.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK(csvSnapshot)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

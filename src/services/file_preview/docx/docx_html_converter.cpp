@@ -1,0 +1,356 @@
+#include "services/file_preview/docx/docx_html_converter.h"
+
+#include "services/file_preview/office/html_text.h"
+#include "services/file_preview/office/office_archive.h"
+#include "services/file_preview/office/office_error.h"
+#include "services/file_preview/office/office_xml.h"
+
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUrl>
+
+namespace kestrum::docx {
+
+using office::XmlDocument;
+using office::XmlElement;
+
+namespace {
+
+using Relationships = QHash<QString, QString>;
+using ListOrdering = QHash<QString, bool>;
+
+struct Context {
+    office::OfficeArchive &archive;
+    Relationships relationships;
+    ListOrdering ordering;
+    office::ImageBudget budget{kDocxImageBudget, 0};
+};
+
+// An optional part: unreadable counts as absent.
+std::optional<XmlDocument> readOptionalPart(office::OfficeArchive &archive, const QString &path)
+{
+    try {
+        const std::optional<QByteArray> bytes = archive.read(path);
+        if (!bytes)
+            return std::nullopt;
+        return XmlDocument::parse(*bytes);
+    } catch (const office::OfficeError &) {
+        return std::nullopt;
+    }
+}
+
+Relationships parseRelationships(office::OfficeArchive &archive)
+{
+    Relationships map;
+    const std::optional<XmlDocument> doc = readOptionalPart(archive, QStringLiteral("word/_rels/document.xml.rels"));
+    if (!doc)
+        return map;
+    if (doc->root().is(u"Relationship") && doc->root().hasPlainAttribute(u"Id") && doc->root().hasPlainAttribute(u"Target"))
+        map.insert(doc->root().plainAttribute(u"Id"), doc->root().plainAttribute(u"Target"));
+    for (const XmlElement &rel : doc->root().all(u"Relationship"))
+        if (rel.hasPlainAttribute(u"Id") && rel.hasPlainAttribute(u"Target"))
+            map.insert(rel.plainAttribute(u"Id"), rel.plainAttribute(u"Target"));
+    return map;
+}
+
+// Every element named `local` in the document, the root included.
+std::vector<XmlElement> allIncludingRoot(const XmlDocument &doc, QStringView local)
+{
+    std::vector<XmlElement> found;
+    if (doc.root().is(local))
+        found.push_back(doc.root());
+    std::vector<XmlElement> below = doc.root().all(local);
+    found.insert(found.end(), below.begin(), below.end());
+    return found;
+}
+
+ListOrdering parseListOrdering(office::OfficeArchive &archive)
+{
+    ListOrdering map;
+    const std::optional<XmlDocument> doc = readOptionalPart(archive, QStringLiteral("word/numbering.xml"));
+    if (!doc)
+        return map;
+    QHash<QString, bool> abstractOrdered;
+    for (const XmlElement &abstract : allIncludingRoot(*doc, u"abstractNum")) {
+        if (!abstract.hasAttribute(u"abstractNumId"))
+            continue;
+        const XmlElement format = abstract.firstChild(u"lvl").firstChild(u"numFmt");
+        const QString value = format.hasAttribute(u"val") ? format.attribute(u"val") : QStringLiteral("bullet");
+        abstractOrdered.insert(abstract.attribute(u"abstractNumId"), value != u"bullet" && value != u"none");
+    }
+    for (const XmlElement &num : allIncludingRoot(*doc, u"num")) {
+        const XmlElement abstractId = num.firstChild(u"abstractNumId");
+        if (!num.hasAttribute(u"numId") || !abstractId.hasAttribute(u"val"))
+            continue;
+        map.insert(num.attribute(u"numId"), abstractOrdered.value(abstractId.attribute(u"val"), false));
+    }
+    return map;
+}
+
+bool isRunPropertyOn(const XmlElement &run, QStringView property)
+{
+    const XmlElement element = run.firstChild(u"rPr").firstChild(property);
+    if (!element)
+        return false;
+    if (!element.hasAttribute(u"val"))
+        return true;
+    const QString value = element.attribute(u"val").toLower();
+    return value != u"false" && value != u"0" && value != u"none";
+}
+
+bool isMonospaceRun(const XmlElement &run)
+{
+    const QString font = run.firstChild(u"rPr").firstChild(u"rFonts").attribute(u"ascii").toLower();
+    for (const char *name : {"courier", "consolas", "monaco", "monospace", "jetbrains"})
+        if (font.contains(QLatin1String(name)))
+            return true;
+    return false;
+}
+
+QString resolveTag(const QString &styleId)
+{
+    const QString style = styleId.toLower();
+    if (style.contains(u"heading1") || style == u"title")
+        return QStringLiteral("h1");
+    if (style.contains(u"heading2"))
+        return QStringLiteral("h2");
+    if (style.contains(u"heading3"))
+        return QStringLiteral("h3");
+    if (style.contains(u"heading"))
+        return QStringLiteral("h4");
+    return QStringLiteral("p");
+}
+
+QString resolveMediaPath(const QString &target)
+{
+    return target.startsWith(u"word/") ? target : QStringLiteral("word/") + target;
+}
+
+QString renderRun(const XmlElement &run)
+{
+    QString text;
+    run.forEachChild([&](const XmlElement &child) {
+        if (child.is(u"t"))
+            text += office::escapeHtml(child.text());
+        else if (child.is(u"br"))
+            text += QLatin1String("<br>");
+        else if (child.is(u"tab"))
+            text += QLatin1String("&emsp;");
+    });
+    if (text.isEmpty())
+        return text;
+    if (isMonospaceRun(run))
+        text = QLatin1String("<code>") + text + QLatin1String("</code>");
+    if (isRunPropertyOn(run, u"b"))
+        text = QLatin1String("<strong>") + text + QLatin1String("</strong>");
+    if (isRunPropertyOn(run, u"i"))
+        text = QLatin1String("<em>") + text + QLatin1String("</em>");
+    if (isRunPropertyOn(run, u"u"))
+        text = QLatin1String("<u>") + text + QLatin1String("</u>");
+    if (isRunPropertyOn(run, u"strike"))
+        text = QLatin1String("<s>") + text + QLatin1String("</s>");
+    return text;
+}
+
+// The run's picture, or none when the run is not one.
+std::optional<QString> renderInlineImage(const XmlElement &run, Context &context)
+{
+    const XmlElement blip = run.findFirst(u"blip");
+    if (!blip)
+        return std::nullopt;
+    const auto target = context.relationships.constFind(blip.attribute(u"embed"));
+    if (target == context.relationships.constEnd())
+        return std::nullopt;
+    const QString path = resolveMediaPath(*target);
+    const office::OfficeArchive::Bounded entry = context.archive.readAtMost(path, context.budget.remaining());
+    if (!entry.found)
+        return std::nullopt;
+    if (entry.overCap || !context.budget.tryConsume(entry.bytes.size()))
+        return QStringLiteral("<span style=\"color:#9ca3af;font-style:italic;\">[image omitted \u2014 size limit reached]</span>");
+    return QLatin1String("<img src=\"data:") + office::guessImageMime(path) + QLatin1String(";base64,")
+        + QLatin1String(entry.bytes.toBase64()) + QLatin1String("\" style=\"max-width:100%;height:auto;\">");
+}
+
+// Only web and mail addresses become links.
+bool isOpenableLink(const QString &target)
+{
+    const QUrl url(target, QUrl::StrictMode);
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == u"http" || scheme == u"https" || scheme == u"mailto";
+}
+
+void renderInlineChildren(const XmlElement &parent, Context &context, QString &out)
+{
+    parent.forEachChild([&](const XmlElement &child) {
+        if (child.is(u"r")) {
+            if (const std::optional<QString> image = renderInlineImage(child, context))
+                out += *image;
+            else
+                out += renderRun(child);
+        } else if (child.is(u"hyperlink")) {
+            QString text;
+            child.forEachChild([&](const XmlElement &run) { text += renderRun(run); }, u"r");
+            if (text.isEmpty())
+                return;
+            const auto target = context.relationships.constFind(child.attribute(u"id"));
+            if (target == context.relationships.constEnd() || !isOpenableLink(*target)) {
+                out += text;
+                return;
+            }
+            out += QLatin1String("<a href=\"") + office::escapeHtml(*target) + QLatin1String("\" target=\"_blank\">")
+                + text + QLatin1String("</a>");
+        } else if (child.is(u"ins") || child.is(u"smartTag")) {
+            renderInlineChildren(child, context, out);
+        } else if (child.is(u"sdt")) {
+            if (const XmlElement content = child.firstChild(u"sdtContent"))
+                renderInlineChildren(content, context, out);
+        }
+    });
+}
+
+QString renderTable(const XmlElement &table, Context &context)
+{
+    QString out = QStringLiteral("<table>");
+    table.forEachChild([&](const XmlElement &row) {
+        out += QLatin1String("<tr>");
+        row.forEachChild([&](const XmlElement &cell) {
+            QString text;
+            cell.forEachChild([&](const XmlElement &paragraph) {
+                renderInlineChildren(paragraph, context, text);
+                text += u' ';
+            }, u"p");
+            out += QLatin1String("<td>") + text.trimmed() + QLatin1String("</td>");
+        }, u"tc");
+        out += QLatin1String("</tr>");
+    }, u"tr");
+    out += QLatin1String("</table>");
+    return out;
+}
+
+QString convertBodyToHtml(const XmlElement &body, Context &context)
+{
+    static const QRegularExpression codeTags(QStringLiteral("</?(strong|em|u|s|code|a)[^>]*>"));
+    QString out;
+    QStringList codeLines;
+    QStringList items;
+    QString currentList;
+    bool listOpen = false;
+    bool ordered = false;
+
+    auto writeCode = [&] {
+        if (codeLines.isEmpty())
+            return;
+        out += QLatin1String("<pre><code>") + codeLines.join(u'\n') + QLatin1String("</code></pre>");
+        codeLines.clear();
+    };
+    auto flushList = [&] {
+        if (items.isEmpty())
+            return;
+        out += ordered ? QLatin1String("<ol>") : QLatin1String("<ul>");
+        for (const QString &item : std::as_const(items))
+            out += QLatin1String("<li>") + item + QLatin1String("</li>");
+        out += ordered ? QLatin1String("</ol>") : QLatin1String("</ul>");
+        items.clear();
+        currentList.clear();
+        listOpen = false;
+    };
+
+    body.forEachChild([&](const XmlElement &child) {
+        if (child.is(u"p")) {
+            const XmlElement properties = child.firstChild(u"pPr");
+            const QString style = properties.firstChild(u"pStyle").attribute(u"val");
+            const XmlElement numId = properties.firstChild(u"numPr").firstChild(u"numId");
+            QString fragment;
+            renderInlineChildren(child, context, fragment);
+            const QString lowered = style.toLower();
+            if (lowered.contains(u"code") || lowered.contains(u"preformatted")) {
+                flushList();
+                codeLines.append(fragment.remove(codeTags));
+                return;
+            }
+            writeCode();
+            if (numId.hasAttribute(u"val")) {
+                const QString id = numId.attribute(u"val");
+                if (listOpen && id != currentList)
+                    flushList();
+                currentList = id;
+                listOpen = true;
+                ordered = context.ordering.value(id, false);
+                items.append(fragment.isEmpty() ? QStringLiteral("&nbsp;") : fragment);
+                return;
+            }
+            flushList();
+            if (fragment.isEmpty()) {
+                out += QLatin1String("<p>&nbsp;</p>");
+                return;
+            }
+            const QString tag = resolveTag(style);
+            out += u'<' + tag + u'>' + fragment + QLatin1String("</") + tag + u'>';
+        } else if (child.is(u"tbl")) {
+            writeCode();
+            flushList();
+            out += renderTable(child, context);
+        }
+    });
+    writeCode();
+    flushList();
+    return out;
+}
+
+} // namespace
+
+QString convertDocxToHtml(office::OfficeArchive &archive)
+{
+    const std::optional<QByteArray> bytes = archive.read(QStringLiteral("word/document.xml"));
+    if (!bytes)
+        throw office::OfficeError(office::OfficeError::Kind::Format,
+                                  QStringLiteral("word/document.xml not found in DOCX archive"));
+    const XmlDocument document = XmlDocument::parse(*bytes);
+    const XmlElement body = document.root().is(u"body") ? document.root() : document.root().findFirst(u"body");
+    if (!body)
+        throw office::OfficeError(office::OfficeError::Kind::Format,
+                                  QStringLiteral("w:body element not found in document.xml"));
+    Context context{archive, parseRelationships(archive), parseListOrdering(archive)};
+    return wrapInDocxDocumentShell(convertBodyToHtml(body, context));
+}
+
+QString wrapInDocxDocumentShell(const QString &bodyHtml)
+{
+    static const QString head = QStringLiteral(R"(<!DOCTYPE html>
+<html>
+<head>
+<meta name="viewport" content="width=device-width, initial-scale=1.0, maximum-scale=5.0, user-scalable=yes">
+<meta charset="UTF-8">
+<style>
+* { margin: 0; padding: 0; box-sizing: border-box; }
+html, body { width: 100%; height: 100%; }
+body { font-family: -apple-system, BlinkMacSystemFont, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif; font-size: 16px; line-height: 1.6; background: #ffffff; color: #1f2937; padding: 20px; overflow: auto; }
+h1 { font-size: 28px; font-weight: 700; margin: 16px 0 8px; }
+h2 { font-size: 24px; font-weight: 600; margin: 14px 0 8px; }
+h3 { font-size: 20px; font-weight: 600; margin: 12px 0 6px; }
+h4 { font-size: 18px; font-weight: 600; margin: 10px 0 6px; }
+p { margin: 8px 0; overflow-wrap: break-word; word-wrap: break-word; }
+strong { font-weight: 600; }
+u { text-decoration: underline; }
+s { text-decoration: line-through; }
+em { font-style: italic; }
+a { color: #2563eb; word-break: break-all; }
+pre { background: #f3f4f6; border: 1px solid #e5e7eb; border-radius: 6px; padding: 12px; margin: 8px 0; white-space: pre-wrap; overflow-x: auto; }
+code { font-family: ui-monospace, SFMono-Regular, Menlo, Consolas, "Liberation Mono", monospace; font-size: 14px; }
+p code { background: #f3f4f6; padding: 2px 4px; border-radius: 3px; }
+ul, ol { padding-left: 28px; margin: 8px 0; }
+li { margin: 4px 0; }
+table { border-collapse: collapse; width: 100%; margin: 8px 0; }
+td { border: 1px solid #d1d5db; padding: 8px 12px; text-align: left; vertical-align: top; }
+img { max-width: 100%; height: auto; margin: 8px 0; }
+</style>
+</head>
+<body>
+)");
+    return head + bodyHtml + QLatin1String("\n</body>\n</html>\n");
+}
+
+} // namespace kestrum::docx

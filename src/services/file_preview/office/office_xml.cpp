@@ -1,0 +1,240 @@
+#include "services/file_preview/office/office_xml.h"
+
+#include "services/file_preview/office/office_error.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+#include <limits>
+
+namespace kestrum::office {
+
+namespace {
+
+[[noreturn]] void fail(OfficeError::Kind kind, const QString &message)
+{
+    throw OfficeError(kind, message);
+}
+
+} // namespace
+
+XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(utf8);
+    if (decoder.hasError())
+        fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
+
+    XmlDocument doc;
+    doc.m_nodes.reserve(size_t(qMin<qsizetype>(utf8.size() / 24 + 16, limits.maxNodes)));
+    doc.m_text.reserve(utf8.size() / 4);
+    // Element and attribute names repeat a great deal: one copy of each.
+    QHash<QStringView, int> names;
+    auto intern = [&](QStringView name) {
+        const auto found = names.constFind(name);
+        if (found != names.constEnd())
+            return found.value();
+        const int id = int(doc.m_names.size());
+        doc.m_names.push_back(name.toString());
+        names.insert(QStringView(doc.m_names.back()), id);
+        return id;
+    };
+    auto keepText = [&](QStringView value, int &begin, int &end) {
+        begin = int(doc.m_text.size());
+        doc.m_text.append(value);
+        end = int(doc.m_text.size());
+    };
+    QXmlStreamReader reader(text);
+    reader.setNamespaceProcessing(true);
+    reader.setEntityExpansionLimit(1024);
+    // The open elements and, for each, its last child so far.
+    std::vector<int> open;
+    std::vector<int> lastChild;
+    auto append = [&](const Node &node) {
+        if (int(doc.m_nodes.size()) >= limits.maxNodes)
+            fail(OfficeError::Kind::Limit, QStringLiteral("the part has too many nodes"));
+        if (doc.m_text.size() > std::numeric_limits<int>::max() / 2)
+            fail(OfficeError::Kind::Limit, QStringLiteral("the part has too much text"));
+        const int index = int(doc.m_nodes.size());
+        doc.m_nodes.push_back(node);
+        if (!open.empty()) {
+            int &last = lastChild.back();
+            if (last < 0)
+                doc.m_nodes[size_t(open.back())].firstChild = index;
+            else
+                doc.m_nodes[size_t(last)].next = index;
+            last = index;
+        }
+        return index;
+    };
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            fail(OfficeError::Kind::Xml, QStringLiteral("document type declarations are not read"));
+        case QXmlStreamReader::StartElement: {
+            if (int(open.size()) >= limits.maxDepth)
+                fail(OfficeError::Kind::Limit, QStringLiteral("the part nests too deeply"));
+            Node node;
+            node.name = intern(reader.name());
+            node.attrBegin = int(doc.m_attributes.size());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            for (const QXmlStreamAttribute &attribute : attributes) {
+                Attribute stored{intern(attribute.name()), intern(attribute.qualifiedName()), 0, 0};
+                keepText(attribute.value(), stored.valueBegin, stored.valueEnd);
+                doc.m_attributes.push_back(stored);
+            }
+            node.attrEnd = int(doc.m_attributes.size());
+            const bool isRoot = open.empty();
+            if (isRoot && doc.m_root >= 0)
+                fail(OfficeError::Kind::Xml, QStringLiteral("more than one root element"));
+            const int index = append(node);
+            if (isRoot)
+                doc.m_root = index;
+            open.push_back(index);
+            lastChild.push_back(-1);
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            doc.m_nodes[size_t(open.back())].end = int(doc.m_nodes.size());
+            open.pop_back();
+            lastChild.pop_back();
+            break;
+        case QXmlStreamReader::Characters:
+            if (!open.empty()) {
+                Node node;
+                keepText(reader.text(), node.textBegin, node.textEnd);
+                const int index = append(node);
+                doc.m_nodes[size_t(index)].end = index + 1;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        fail(OfficeError::Kind::Xml, reader.errorString());
+    if (doc.m_root < 0)
+        fail(OfficeError::Kind::Xml, QStringLiteral("the part has no root element"));
+    return doc;
+}
+
+const XmlDocument::Attribute *XmlDocument::findAttribute(int node, QStringView name, bool qualified) const
+{
+    const Node &n = m_nodes[size_t(node)];
+    for (int i = n.attrBegin; i < n.attrEnd; ++i) {
+        const Attribute &attribute = m_attributes[size_t(i)];
+        if (nameOf(qualified ? attribute.qualifiedName : attribute.localName) == name)
+            return &attribute;
+    }
+    return nullptr;
+}
+
+XmlElement XmlDocument::root() const
+{
+    return XmlElement(this, m_root);
+}
+
+QStringView XmlElement::localName() const
+{
+    const int name = m_doc->m_nodes[size_t(m_index)].name;
+    return name < 0 ? QStringView() : m_doc->nameOf(name);
+}
+
+XmlElement XmlElement::firstChild(QStringView local) const
+{
+    if (isNull())
+        return {};
+    const auto &nodes = m_doc->m_nodes;
+    for (int child = nodes[size_t(m_index)].firstChild; child >= 0; child = nodes[size_t(child)].next) {
+        const int name = nodes[size_t(child)].name;
+        if (name >= 0 && (local.isEmpty() || m_doc->nameOf(name) == local))
+            return XmlElement(m_doc, child);
+    }
+    return {};
+}
+
+XmlElement XmlElement::nextSibling(QStringView local) const
+{
+    if (isNull())
+        return {};
+    const auto &nodes = m_doc->m_nodes;
+    for (int sibling = nodes[size_t(m_index)].next; sibling >= 0; sibling = nodes[size_t(sibling)].next) {
+        const int name = nodes[size_t(sibling)].name;
+        if (name >= 0 && (local.isEmpty() || m_doc->nameOf(name) == local))
+            return XmlElement(m_doc, sibling);
+    }
+    return {};
+}
+
+bool XmlElement::hasAttribute(QStringView local) const
+{
+    return !isNull() && m_doc->findAttribute(m_index, local, false);
+}
+
+QString XmlElement::attribute(QStringView local) const
+{
+    if (isNull())
+        return {};
+    const XmlDocument::Attribute *found = m_doc->findAttribute(m_index, local, false);
+    return found ? m_doc->textOf(found->valueBegin, found->valueEnd).toString() : QString();
+}
+
+QStringView XmlElement::attributeView(QStringView local) const
+{
+    if (isNull())
+        return {};
+    const XmlDocument::Attribute *found = m_doc->findAttribute(m_index, local, false);
+    return found ? m_doc->textOf(found->valueBegin, found->valueEnd) : QStringView();
+}
+
+bool XmlElement::hasPlainAttribute(QStringView name) const
+{
+    return !isNull() && m_doc->findAttribute(m_index, name, true);
+}
+
+QString XmlElement::plainAttribute(QStringView name) const
+{
+    if (isNull())
+        return {};
+    const XmlDocument::Attribute *found = m_doc->findAttribute(m_index, name, true);
+    return found ? m_doc->textOf(found->valueBegin, found->valueEnd).toString() : QString();
+}
+
+QString XmlElement::text() const
+{
+    QString out;
+    if (isNull())
+        return out;
+    const auto &nodes = m_doc->m_nodes;
+    for (int i = m_index + 1; i < nodes[size_t(m_index)].end; ++i)
+        if (nodes[size_t(i)].name < 0)
+            out += m_doc->textOf(nodes[size_t(i)].textBegin, nodes[size_t(i)].textEnd);
+    return out;
+}
+
+std::vector<XmlElement> XmlElement::all(QStringView local) const
+{
+    std::vector<XmlElement> found;
+    if (isNull())
+        return found;
+    const auto &nodes = m_doc->m_nodes;
+    for (int i = m_index + 1; i < nodes[size_t(m_index)].end; ++i)
+        if (nodes[size_t(i)].name >= 0 && m_doc->nameOf(nodes[size_t(i)].name) == local)
+            found.push_back(XmlElement(m_doc, i));
+    return found;
+}
+
+XmlElement XmlElement::findFirst(QStringView local) const
+{
+    if (isNull())
+        return {};
+    const auto &nodes = m_doc->m_nodes;
+    for (int i = m_index + 1; i < nodes[size_t(m_index)].end; ++i)
+        if (nodes[size_t(i)].name >= 0 && m_doc->nameOf(nodes[size_t(i)].name) == local)
+            return XmlElement(m_doc, i);
+    return {};
+}
+
+} // namespace kestrum::office

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <vector>
+
+namespace kestrum::office {
+
+// The caps of one parsed part.
+struct XmlLimits {
+    int maxDepth = 256;
+    int maxNodes = 2'000'000;
+};
+
+class XmlDocument;
+
+// One element of a parsed part (or none: `isNull`). Element names and
+// attribute names are matched by their local name in any namespace, unless
+// said otherwise.
+class XmlElement {
+public:
+    XmlElement() = default;
+
+    bool isNull() const { return m_doc == nullptr; }
+    explicit operator bool() const { return m_doc != nullptr; }
+    QStringView localName() const;
+    bool is(QStringView local) const { return !isNull() && localName() == local; }
+
+    // The first direct child element named `local` (any name when empty).
+    XmlElement firstChild(QStringView local = {}) const;
+    // The next sibling element named `local` (any name when empty).
+    XmlElement nextSibling(QStringView local = {}) const;
+
+    // The value of the attribute with that local name, in any namespace.
+    bool hasAttribute(QStringView local) const;
+    QString attribute(QStringView local) const;
+    // The same, viewed in place (valid while the document lives).
+    QStringView attributeView(QStringView local) const;
+    // The value of the attribute written exactly so, without a prefix.
+    bool hasPlainAttribute(QStringView name) const;
+    QString plainAttribute(QStringView name) const;
+
+    // All text inside the element, in document order.
+    QString text() const;
+    // Every descendant element named `local`, in document order.
+    std::vector<XmlElement> all(QStringView local) const;
+    // The first descendant element named `local`.
+    XmlElement findFirst(QStringView local) const;
+
+    template<typename F>
+    void forEachChild(F &&f, QStringView local = {}) const
+    {
+        for (XmlElement child = firstChild(local); child; child = child.nextSibling(local))
+            f(child);
+    }
+
+private:
+    friend class XmlDocument;
+    XmlElement(const XmlDocument *doc, int index)
+        : m_doc(doc)
+        , m_index(index)
+    {
+    }
+
+    const XmlDocument *m_doc = nullptr;
+    int m_index = -1;
+};
+
+// A part parsed into a tree. The bytes must be well-formed UTF-8 (checked
+// first, never replaced) and well-formed XML without a document type
+// declaration; nesting and node count are capped. Errors are OfficeError:
+// Encoding, Xml, or Limit.
+class XmlDocument {
+public:
+    static XmlDocument parse(const QByteArray &utf8, XmlLimits limits = {});
+
+    XmlElement root() const;
+
+private:
+    friend class XmlElement;
+
+    // Names and texts live in shared tables: a node holds numbers only.
+    struct Node {
+        int name = -1; // index into m_names; -1 for text
+        int textBegin = 0; // text nodes: the range of m_text
+        int textEnd = 0;
+        int next = -1;
+        int firstChild = -1;
+        int end = 0; // one past the last node of the subtree (nodes are in document order)
+        int attrBegin = 0;
+        int attrEnd = 0;
+    };
+    struct Attribute {
+        int localName;
+        int qualifiedName;
+        int valueBegin;
+        int valueEnd;
+    };
+
+    QStringView nameOf(int id) const { return m_names[size_t(id)]; }
+    QStringView textOf(int begin, int end) const { return QStringView(m_text).sliced(begin, end - begin); }
+    const Attribute *findAttribute(int node, QStringView name, bool qualified) const;
+
+    std::vector<Node> m_nodes;
+    std::vector<Attribute> m_attributes;
+    std::vector<QString> m_names;
+    QString m_text;
+    int m_root = -1;
+};
+
+} // namespace kestrum::office

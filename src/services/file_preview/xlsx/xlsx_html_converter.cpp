@@ -1,0 +1,420 @@
+#include "services/file_preview/xlsx/xlsx_html_converter.h"
+
+#include "core/logging.h"
+#include "services/file_preview/office/html_text.h"
+#include "services/file_preview/office/office_archive.h"
+#include "services/file_preview/office/office_error.h"
+#include "services/file_preview/office/office_xml.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace kestrum::xlsx {
+
+using office::OfficeError;
+using office::XmlDocument;
+using office::XmlElement;
+
+namespace {
+
+constexpr int kMaxRows = 1'048'576;
+constexpr int kMaxColumns = 16'384;
+
+struct SheetRef {
+    QString name;
+    QString relationshipId;
+    bool hidden = false;
+};
+
+struct Rect {
+    int firstRow, lastRow, firstCol, lastCol;
+};
+
+void logIssue(const QString &context, const QString &error)
+{
+    qCDebug(lcApp).noquote() << "Excel preview issue (" + context + "): " + error;
+}
+
+std::vector<XmlElement> allIncludingRoot(const XmlDocument &doc, QStringView local)
+{
+    std::vector<XmlElement> found;
+    if (doc.root().is(local))
+        found.push_back(doc.root());
+    std::vector<XmlElement> below = doc.root().all(local);
+    found.insert(found.end(), below.begin(), below.end());
+    return found;
+}
+
+std::vector<SheetRef> parseWorkbookSheetRefs(office::OfficeArchive &archive)
+{
+    const std::optional<QByteArray> bytes = archive.read(QStringLiteral("xl/workbook.xml"));
+    if (!bytes)
+        throw OfficeError(OfficeError::Kind::Format, QStringLiteral("xl/workbook.xml not found in archive"));
+    const XmlDocument doc = XmlDocument::parse(*bytes);
+    std::vector<SheetRef> refs;
+    for (const XmlElement &sheet : allIncludingRoot(doc, u"sheet")) {
+        if (!sheet.hasAttribute(u"name"))
+            continue;
+        const QString state = sheet.attribute(u"state");
+        refs.push_back({sheet.attribute(u"name"), sheet.hasAttribute(u"id") ? sheet.attribute(u"id") : QString(),
+                        state == u"hidden" || state == u"veryHidden"});
+    }
+    if (refs.empty())
+        throw OfficeError(OfficeError::Kind::Format, QStringLiteral("xl/workbook.xml has no sheets"));
+    return refs;
+}
+
+QHash<QString, QString> parseWorkbookRels(office::OfficeArchive &archive)
+{
+    QHash<QString, QString> map;
+    try {
+        const std::optional<QByteArray> bytes = archive.read(QStringLiteral("xl/_rels/workbook.xml.rels"));
+        if (!bytes)
+            return map;
+        const XmlDocument doc = XmlDocument::parse(*bytes);
+        for (const XmlElement &rel : allIncludingRoot(doc, u"Relationship"))
+            if (rel.hasPlainAttribute(u"Id") && rel.hasPlainAttribute(u"Target"))
+                map.insert(rel.plainAttribute(u"Id"), rel.plainAttribute(u"Target"));
+    } catch (const OfficeError &error) {
+        if (error.kind() == OfficeError::Kind::Limit)
+            throw;
+        map.clear();
+    }
+    return map;
+}
+
+QStringList parseSharedStringsLenient(office::OfficeArchive &archive)
+{
+    QStringList strings;
+    try {
+        const std::optional<QByteArray> bytes = archive.read(QStringLiteral("xl/sharedStrings.xml"));
+        if (!bytes)
+            return strings;
+        const XmlDocument doc = XmlDocument::parse(*bytes);
+        for (const XmlElement &si : allIncludingRoot(doc, u"si")) {
+            QString text;
+            si.forEachChild([&](const XmlElement &t) { text += t.text(); }, u"t");
+            si.forEachChild([&](const XmlElement &run) {
+                run.forEachChild([&](const XmlElement &t) { text += t.text(); }, u"t");
+            }, u"r");
+            strings.append(text);
+        }
+    } catch (const OfficeError &error) {
+        if (error.kind() == OfficeError::Kind::Limit)
+            throw;
+        strings.clear();
+    }
+    return strings;
+}
+
+QString resolveWorksheetPath(const QString &target)
+{
+    if (target.startsWith(u'/'))
+        return target.mid(1);
+    if (target.startsWith(u"xl/"))
+        return target;
+    return QStringLiteral("xl/") + target;
+}
+
+QString cellTextFromXml(const XmlElement &cell, const QStringList &sharedStrings)
+{
+    if (const XmlElement formula = cell.firstChild(u"f"))
+        return u'=' + formula.text();
+    const QStringView type = cell.attributeView(u"t");
+    if (type == u"inlineStr") {
+        const XmlElement is = cell.firstChild(u"is");
+        QString text;
+        for (const XmlElement &t : is.all(u"t"))
+            text += t.text();
+        return text;
+    }
+    const XmlElement v = cell.firstChild(u"v");
+    if (!v)
+        return {};
+    const QString value = v.text();
+    if (type == u"s") {
+        bool ok = false;
+        const qlonglong index = value.toLongLong(&ok);
+        return ok && index >= 0 && index < sharedStrings.size() ? sharedStrings[qsizetype(index)] : QString();
+    }
+    if (type == u"b")
+        return value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    return value;
+}
+
+QList<QStringList> rowsFromWorksheetXml(const XmlElement &root, const QStringList &sharedStrings)
+{
+    // Each row's cells as placed (column, text); a later cell of a column
+    // replaces an earlier one when the row is laid out.
+    std::vector<std::vector<std::pair<int, QString>>> placed;
+    int widest = 0;
+    auto rowElements = root.is(u"row") ? std::vector<XmlElement>{root} : root.all(u"row");
+    placed.reserve(rowElements.size());
+    for (const XmlElement &row : rowElements) {
+        std::vector<std::pair<int, QString>> cells;
+        row.forEachChild([&](const XmlElement &cell) {
+            if (!cell.hasAttribute(u"r"))
+                return;
+            const std::optional<std::pair<int, int>> reference = decodeCellReference(cell.attributeView(u"r"));
+            if (!reference)
+                return;
+            cells.emplace_back(reference->second, cellTextFromXml(cell, sharedStrings));
+            widest = qMax(widest, reference->second + 1);
+        }, u"c");
+        placed.push_back(std::move(cells));
+        if (qint64(placed.size()) * widest > kMaxHtmlGridCells)
+            throw OfficeError(OfficeError::Kind::Limit, QStringLiteral("the sheet is too large to preview"));
+    }
+    QList<QStringList> rows;
+    rows.reserve(qsizetype(placed.size()));
+    for (std::vector<std::pair<int, QString>> &cells : placed) {
+        QStringList row(widest);
+        for (auto &[column, text] : cells)
+            row[column] = std::move(text);
+        rows.append(std::move(row));
+    }
+    return rows;
+}
+
+QStringList mergeRefsFromWorksheetXml(const XmlElement &root)
+{
+    QStringList refs;
+    for (const XmlElement &merge : root.all(u"mergeCell"))
+        if (merge.hasAttribute(u"ref"))
+            refs.append(merge.attribute(u"ref"));
+    return refs;
+}
+
+void appendSheetTab(QString &tabs, QString &sheets, const QString &name, const QList<QStringList> &rows,
+                    const QStringList &merges, int index)
+{
+    const QString k = QString::number(index);
+    tabs += QLatin1String("<button class=\"") + (index == 0 ? QLatin1String("tab-btn active") : QLatin1String("tab-btn "))
+        + QLatin1String("\" onclick=\"showSheet(") + k + QLatin1String(")\">") + office::escapeHtml(name)
+        + QLatin1String("</button>");
+    sheets += QLatin1String("<div class=\"")
+        + (index == 0 ? QLatin1String("sheet-content active") : QLatin1String("sheet-content "))
+        + QLatin1String("\" id=\"sheet-") + k + QLatin1String("\">") + renderSheetHtml(rows, merges)
+        + QLatin1String("</div>");
+}
+
+} // namespace
+
+std::optional<std::pair<int, int>> decodeCellReference(QStringView reference)
+{
+    qsizetype i = 0;
+    qint64 column = 0;
+    while (i < reference.size() && reference[i].isLetter() && reference[i].unicode() < 128) {
+        column = column * 26 + (reference[i].toUpper().unicode() - 'A' + 1);
+        if (column > kMaxColumns)
+            return std::nullopt;
+        ++i;
+    }
+    if (i == 0 || i == reference.size())
+        return std::nullopt;
+    qint64 row = 0;
+    for (; i < reference.size(); ++i) {
+        const char16_t c = reference[i].unicode();
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        row = row * 10 + (c - '0');
+        if (row > kMaxRows)
+            return std::nullopt;
+    }
+    if (row < 1)
+        return std::nullopt;
+    return std::pair<int, int>(int(row - 1), int(column - 1));
+}
+
+QString renderSheetHtml(const QList<QStringList> &rows, const QStringList &mergedRanges)
+{
+    if (rows.isEmpty())
+        return QStringLiteral("<div class=\"empty-message\">This sheet has no data.</div>");
+    // Merged ranges, clipped to the grid: how many ranges cover each cell
+    // (a two-dimensional running sum, so a range of any size costs the same)
+    // and the spans of each range's top-left cell.
+    const int rowCount = int(rows.size());
+    int width = 0;
+    for (const QStringList &row : rows)
+        width = qMax(width, int(row.size()));
+    QHash<quint64, std::pair<int, int>> spans;
+    QHash<quint64, int> anchors;
+    std::vector<int> cover;
+    auto key = [](int r, int c) { return (quint64(quint32(r)) << 32) | quint32(c); };
+    for (const QString &range : mergedRanges) {
+        const QStringList ends = range.split(u':');
+        if (ends.size() != 2)
+            continue;
+        const auto start = decodeCellReference(ends[0]);
+        const auto end = decodeCellReference(ends[1]);
+        if (!start || !end || end->first < start->first || end->second < start->second)
+            continue;
+        spans.insert(key(start->first, start->second), {end->first - start->first + 1, end->second - start->second + 1});
+        const int firstRow = start->first;
+        const int firstCol = start->second;
+        if (firstRow >= rowCount || firstCol >= width)
+            continue;
+        ++anchors[key(firstRow, firstCol)];
+        if (cover.empty())
+            cover.assign(size_t(rowCount + 1) * size_t(width + 1), 0);
+        const int lastRow = qMin(end->first, rowCount - 1) + 1;
+        const int lastCol = qMin(end->second, width - 1) + 1;
+        auto at = [&](int r, int c) -> int & { return cover[size_t(r) * size_t(width + 1) + size_t(c)]; };
+        at(firstRow, firstCol) += 1;
+        at(firstRow, lastCol) -= 1;
+        at(lastRow, firstCol) -= 1;
+        at(lastRow, lastCol) += 1;
+    }
+    if (!cover.empty()) {
+        const size_t stride = size_t(width + 1);
+        for (int r = 0; r < rowCount; ++r)
+            for (int c = 0; c < width; ++c) {
+                int &v = cover[size_t(r) * stride + size_t(c)];
+                if (r > 0)
+                    v += cover[size_t(r - 1) * stride + size_t(c)];
+                if (c > 0)
+                    v += cover[size_t(r) * stride + size_t(c - 1)];
+                if (r > 0 && c > 0)
+                    v -= cover[size_t(r - 1) * stride + size_t(c - 1)];
+            }
+    }
+    auto covered = [&](int r, int c) {
+        if (cover.empty())
+            return false;
+        const int count = cover[size_t(r) * size_t(width + 1) + size_t(c)];
+        return count > anchors.value(key(r, c), 0);
+    };
+
+    QString out = QStringLiteral("<table>");
+    for (int i = 0; i < rowCount; ++i) {
+        const QLatin1String tag = i == 0 ? QLatin1String("th") : QLatin1String("td");
+        out += QLatin1String("<tr>");
+        const QStringList &row = rows[i];
+        for (int j = 0; j < row.size(); ++j) {
+            if (covered(i, j))
+                continue;
+            out += u'<' + tag;
+            const auto span = spans.constFind(key(i, j));
+            if (span != spans.constEnd()) {
+                if (span->first > 1)
+                    out += QLatin1String(" rowspan=\"") + QString::number(span->first) + u'"';
+                if (span->second > 1)
+                    out += QLatin1String(" colspan=\"") + QString::number(span->second) + u'"';
+            }
+            out += u'>' + office::escapeHtml(row[j]).replace(u'\n', QLatin1String("<br>")) + QLatin1String("</") + tag + u'>';
+        }
+        out += QLatin1String("</tr>");
+    }
+    out += QLatin1String("</table>");
+    return out;
+}
+
+QString convertXlsxToHtmlLenient(const QByteArray &bytes, const QString &fileName)
+{
+    office::OfficeArchive archive(bytes);
+    const std::vector<SheetRef> refs = parseWorkbookSheetRefs(archive);
+    const QHash<QString, QString> rels = parseWorkbookRels(archive);
+    const QStringList sharedStrings = parseSharedStringsLenient(archive);
+    QString tabs;
+    QString sheets;
+    int attempted = 0;
+    int rendered = 0;
+    for (size_t j = 0; j < refs.size(); ++j) {
+        const SheetRef &ref = refs[j];
+        if (ref.hidden)
+            continue;
+        ++attempted;
+        try {
+            const auto target = rels.constFind(ref.relationshipId);
+            const QString path = ref.relationshipId.isEmpty() || target == rels.constEnd()
+                ? QStringLiteral("xl/worksheets/sheet%1.xml").arg(j + 1)
+                : resolveWorksheetPath(*target);
+            const std::optional<QByteArray> part = archive.read(path);
+            if (!part)
+                throw OfficeError(OfficeError::Kind::Format, QStringLiteral("worksheet part not found: ") + path);
+            const XmlDocument doc = XmlDocument::parse(*part);
+            const QList<QStringList> rows = rowsFromWorksheetXml(doc.root(), sharedStrings);
+            appendSheetTab(tabs, sheets, ref.name, rows, mergeRefsFromWorksheetXml(doc.root()), rendered);
+            ++rendered;
+        } catch (const OfficeError &error) {
+            if (error.kind() == OfficeError::Kind::Limit)
+                throw;
+            logIssue(QStringLiteral("lenient sheet \"") + ref.name + u'"', error.message());
+        }
+    }
+    if (attempted > 0 && rendered == 0)
+        throw OfficeError(OfficeError::Kind::Format, QStringLiteral("No sheets could be recovered by lenient parser"));
+    if (attempted == 0)
+        return buildXlsxEmptyHtml(fileName);
+    return wrapInXlsxDocumentShell(sheets, tabs);
+}
+
+QString wrapInXlsxDocumentShell(const QString &sheetsHtml, const QString &tabsHtml)
+{
+    static const QString head = QStringLiteral(R"(<!DOCTYPE html>
+<html>
+<head>
+<meta name="viewport" content="width=device-width, initial-scale=1.0, maximum-scale=5.0, user-scalable=yes">
+<meta charset="UTF-8">
+<style>
+* { margin: 0; padding: 0; box-sizing: border-box; }
+html, body { height: 100%; }
+body { display: flex; flex-direction: column; height: 100vh; font-family: -apple-system, BlinkMacSystemFont, "Segoe UI", Roboto, Arial, sans-serif; font-size: 14px; background: #f9fafb; color: #1f2937; }
+.tabs-container { display: flex; flex-shrink: 0; overflow-x: auto; background: #ffffff; border-bottom: 1px solid #e5e7eb; }
+.tab-btn { border: none; border-bottom: 2px solid transparent; background: none; padding: 10px 16px; font-size: 14px; white-space: nowrap; color: #6b7280; cursor: pointer; }
+.tab-btn:hover { background: #f3f4f6; }
+.tab-btn.active { color: #2563eb; border-bottom-color: #2563eb; }
+.sheets-wrapper { flex: 1; overflow: auto; }
+.sheet-content { display: none; padding: 16px; min-width: fit-content; }
+.sheet-content.active { display: block; }
+table { border-collapse: collapse; background: #ffffff; border-radius: 8px; overflow: hidden; box-shadow: 0 1px 3px rgba(0, 0, 0, 0.08); }
+th, td { padding: 10px 14px; border: 1px solid #e5e7eb; text-align: left; white-space: pre-wrap; word-wrap: break-word; overflow-wrap: break-word; min-width: 80px; max-width: 300px; }
+th { background: #f3f4f6; font-weight: 600; position: sticky; top: 0; }
+tr:nth-child(even) td { background: #f9fafb; }
+tr:hover td { background: #eef2ff; }
+.empty-message { padding: 40px; text-align: center; color: #9ca3af; }
+</style>
+</head>
+<body>
+<div class="tabs-container">)");
+    static const QString middle = QStringLiteral("</div>\n<div class=\"sheets-wrapper\">");
+    static const QString tail = QStringLiteral(R"(</div>
+<script>
+function showSheet(index) {
+  var tabs = document.getElementsByClassName('tab-btn');
+  var sheets = document.getElementsByClassName('sheet-content');
+  for (var i = 0; i < tabs.length; i++) { if (i === index) tabs[i].classList.add('active'); else tabs[i].classList.remove('active'); }
+  for (var j = 0; j < sheets.length; j++) { if (j === index) sheets[j].classList.add('active'); else sheets[j].classList.remove('active'); }
+}
+</script>
+</body>
+</html>
+)");
+    return head + tabsHtml + middle + sheetsHtml + tail;
+}
+
+QString buildXlsxEmptyHtml(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const QString extension = (dot < 0 ? fileName : fileName.mid(dot + 1)).toUpper();
+    return QStringLiteral(R"(<!DOCTYPE html>
+<html>
+<head>
+<meta name="viewport" content="width=device-width, initial-scale=1.0">
+<meta charset="UTF-8">
+<style>
+body { margin: 0; height: 100vh; display: flex; align-items: center; justify-content: center; font-family: -apple-system, BlinkMacSystemFont, "Segoe UI", Roboto, Arial, sans-serif; background: #f9fafb; }
+.card { display: flex; flex-direction: column; align-items: center; gap: 12px; padding: 32px; background: #ffffff; border-radius: 12px; box-shadow: 0 1px 3px rgba(0, 0, 0, 0.08); }
+.icon { width: 80px; height: 80px; border-radius: 16px; background: #e5e7eb; color: #4b5563; display: flex; align-items: center; justify-content: center; font-weight: 700; }
+.name { font-weight: 600; color: #1f2937; word-break: break-all; }
+.message { color: #6b7280; }
+</style>
+</head>
+<body>
+<div class="card"><div class="icon">)")
+        + office::escapeHtml(extension) + QLatin1String("</div><div class=\"name\">") + office::escapeHtml(fileName)
+        + QLatin1String("</div><div class=\"message\">This Excel file has no data to preview.</div></div>\n</body>\n</html>\n");
+}
+
+} // namespace kestrum::xlsx

@@ -1,0 +1,172 @@
+// The archive and XML layers under every office reader: caps on entries,
+// inflated bytes, nesting and entities end a hostile file with a clear error.
+
+#include "harness/office_package.h"
+#include "harness/test_registry.h"
+#include "services/file_preview/office/office_archive.h"
+#include "services/file_preview/office/office_error.h"
+#include "services/file_preview/office/office_xml.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace kestrum::office;
+using kestrum::testing::makePackage;
+using kestrum::testing::officeDataFile;
+using kestrum::testing::PackageEntries;
+
+Q_DECLARE_METATYPE(kestrum::office::OfficeError::Kind)
+
+namespace {
+
+// The kind of the error `f` throws, or none.
+template<typename F>
+std::optional<OfficeError::Kind> errorOf(F &&f)
+{
+    try {
+        f();
+    } catch (const OfficeError &error) {
+        return error.kind();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestOfficeArchive : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void readsEntriesByExactPath()
+    {
+        OfficeArchive archive(makePackage({{"word/document.xml", "<a/>"}, {"Word/Media/x.bin", QByteArray(70000, 'x')}}));
+        QCOMPARE(archive.entries(), QStringList({"word/document.xml", "Word/Media/x.bin"}));
+        QCOMPARE(archive.read("word/document.xml").value(), QByteArray("<a/>"));
+        QCOMPARE(archive.read("Word/Media/x.bin").value(), QByteArray(70000, 'x'));
+        QVERIFY(!archive.read("word/media/x.bin").has_value());
+        QCOMPARE(archive.inflatedBytes(), 70004);
+    }
+
+    void readAtMostStopsAtItsCap()
+    {
+        OfficeArchive archive(makePackage({{"a", QByteArray(1000, 'a')}}));
+        QVERIFY(archive.readAtMost("a", 999).overCap);
+        const OfficeArchive::Bounded whole = archive.readAtMost("a", 1000);
+        QVERIFY(whole.found && !whole.overCap);
+        QCOMPARE(whole.bytes.size(), 1000);
+        QVERIFY(!archive.readAtMost("b", 1000).found);
+    }
+
+    void refusesWhatPassesACap_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("maxEntries");
+        QTest::addColumn<OfficeError::Kind>("kind");
+        QTest::newRow("not a zip") << QByteArray("PK\x03\x04 not really") << 100 << OfficeError::Kind::Archive;
+        QTest::newRow("empty") << QByteArray() << 100 << OfficeError::Kind::Archive;
+        PackageEntries many;
+        for (int i = 0; i < 6; ++i)
+            many.append({QString::number(i), "x"});
+        QTest::newRow("too many entries") << makePackage(many) << 5 << OfficeError::Kind::Limit;
+    }
+    void refusesWhatPassesACap()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, maxEntries);
+        QFETCH(OfficeError::Kind, kind);
+        ArchiveLimits limits;
+        limits.maxEntries = maxEntries;
+        QCOMPARE(errorOf([&] { OfficeArchive archive(bytes, limits); }), kind);
+    }
+
+    void totalInflatedBytesAreCapped()
+    {
+        ArchiveLimits limits;
+        limits.maxEntryBytes = 1 << 20;
+        limits.maxTotalBytes = 3 << 20;
+        OfficeArchive archive(makePackage({{"a", QByteArray(1 << 20, 'a')}}), limits);
+        archive.read("a");
+        archive.read("a");
+        archive.read("a");
+        QCOMPARE(errorOf([&] { archive.read("a"); }), OfficeError::Kind::Limit);
+    }
+
+    void damagedDataIsAnError()
+    {
+        QByteArray bytes = makePackage({{"a.xml", "<hello>world</hello>"}}, true);
+        const qsizetype at = bytes.indexOf("world");
+        bytes[at] = 'W';
+        OfficeArchive archive(bytes);
+        QCOMPARE(errorOf([&] { archive.read("a.xml"); }), OfficeError::Kind::Archive);
+    }
+
+    // A 1 MB file that inflates to 1 GiB stops at the entry cap.
+    void zipBombStopsAtTheCap()
+    {
+        const QByteArray bytes = officeDataFile("bomb.docx");
+        QVERIFY(bytes.size() > 0 && bytes.size() < 2'000'000);
+        QElapsedTimer timer;
+        timer.start();
+        OfficeArchive archive(bytes);
+        QCOMPARE(errorOf([&] { archive.read("word/document.xml"); }), OfficeError::Kind::Limit);
+        QVERIFY(archive.inflatedBytes() <= ArchiveLimits().maxEntryBytes + 65536);
+        qInfo("zip bomb refused after %lld ms", timer.elapsed());
+    }
+
+    void xmlMatchesLocalNames()
+    {
+        const XmlDocument doc = XmlDocument::parse(
+            "<w:doc xmlns:w='urn:w' xmlns:r='urn:r'><w:p r:id='7' Id='x'>a<w:r>b</w:r>c</w:p><p/></w:doc>");
+        const XmlElement p = doc.root().firstChild(u"p");
+        QVERIFY(p.is(u"p"));
+        QCOMPARE(p.attribute(u"id"), "7");
+        QCOMPARE(p.plainAttribute(u"Id"), "x");
+        QVERIFY(!p.hasPlainAttribute(u"id"));
+        QCOMPARE(p.text(), "abc");
+        QCOMPARE(doc.root().all(u"p").size(), size_t(2));
+        QVERIFY(p.nextSibling(u"p"));
+        QVERIFY(!p.nextSibling(u"p").nextSibling());
+        QVERIFY(doc.root().findFirst(u"r"));
+        QVERIFY(!p.nextSibling().findFirst(u"r"));
+    }
+
+    void xmlRefusesHostileParts_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<OfficeError::Kind>("kind");
+        QTest::newRow("malformed UTF-8") << QByteArray("<a>\xC3\x28</a>") << OfficeError::Kind::Encoding;
+        QTest::newRow("malformed XML") << QByteArray("<a><b></a>") << OfficeError::Kind::Xml;
+        QTest::newRow("no root") << QByteArray("<?xml version='1.0'?>") << OfficeError::Kind::Xml;
+        QTest::newRow("external entity") << QByteArray("<!DOCTYPE a [<!ENTITY x SYSTEM 'file:///etc/passwd'>]><a>&x;</a>")
+                                         << OfficeError::Kind::Xml;
+        QTest::newRow("undeclared entity") << QByteArray("<a>&x;</a>") << OfficeError::Kind::Xml;
+        QByteArray deep = QByteArray("<a>").repeated(10000) + QByteArray("</a>").repeated(10000);
+        QTest::newRow("10,000 deep") << deep << OfficeError::Kind::Limit;
+    }
+    void xmlRefusesHostileParts()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(OfficeError::Kind, kind);
+        QCOMPARE(errorOf([&] { XmlDocument::parse(xml); }), kind);
+    }
+
+    void xmlNodesAreCapped()
+    {
+        XmlLimits limits;
+        limits.maxNodes = 100;
+        QCOMPARE(errorOf([&] { XmlDocument::parse("<a>" + QByteArray("<b/>").repeated(100) + "</a>", limits); }),
+                 OfficeError::Kind::Limit);
+        XmlDocument::parse("<a>" + QByteArray("<b/>").repeated(99) + "</a>", limits);
+    }
+
+    void billionLaughsIsRefused()
+    {
+        OfficeArchive archive(officeDataFile("laughs.docx"));
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(errorOf([&] { XmlDocument::parse(archive.read("word/document.xml").value()); }), OfficeError::Kind::Xml);
+        qInfo("entity expansion refused after %lld ms", timer.elapsed());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestOfficeArchive)
+#include "tst_office_archive.moc"

@@ -1,0 +1,188 @@
+// Workbooks to one HTML page by the lenient reader: hidden sheets, sheet
+// paths, cell texts, merged cells and the pages for empty workbooks.
+
+#include "harness/office_package.h"
+#include "harness/test_registry.h"
+#include "services/file_preview/office/office_error.h"
+#include "services/file_preview/xlsx/xlsx_html_converter.h"
+
+#include <QTest>
+
+using namespace kestrum;
+using kestrum::testing::makePackage;
+using kestrum::testing::PackageEntries;
+
+namespace {
+
+QByteArray workbookXml(const QByteArray &sheets)
+{
+    return "<workbook xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main' "
+           "xmlns:r='http://schemas.openxmlformats.org/officeDocument/2006/relationships'><sheets>"
+        + sheets + "</sheets></workbook>";
+}
+
+QByteArray sheetXml(const QByteArray &rows, const QByteArray &merges = {})
+{
+    return "<worksheet xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main'><sheetData>" + rows + "</sheetData>"
+        + (merges.isEmpty() ? QByteArray() : "<mergeCells>" + merges + "</mergeCells>") + "</worksheet>";
+}
+
+// The tabs and the sheets of a page.
+QString tabsOf(const QString &page)
+{
+    const qsizetype start = page.indexOf(QLatin1String("<div class=\"tabs-container\">")) + 28;
+    return page.mid(start, page.indexOf(QLatin1String("</div>"), start) - start);
+}
+
+QString sheetsOf(const QString &page)
+{
+    const qsizetype start = page.indexOf(QLatin1String("<div class=\"sheets-wrapper\">")) + 28;
+    return page.mid(start, page.indexOf(QLatin1String("</div>\n<script>"), start) - start);
+}
+
+QString lenient(const PackageEntries &entries, const QString &name = QStringLiteral("book.xlsx"))
+{
+    return xlsx::convertXlsxToHtmlLenient(makePackage(entries), name);
+}
+
+} // namespace
+
+class TestXlsxHtml : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cellReferences_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::newRow("A1") << "A1" << 0 << 0;
+        QTest::newRow("ab12") << "ab12" << 11 << 27;
+        QTest::newRow("XFD1048576") << "XFD1048576" << 1048575 << 16383;
+        QTest::newRow("row 0") << "A0" << -1 << -1;
+        QTest::newRow("past the last column") << "XFE1" << -1 << -1;
+        QTest::newRow("past the last row") << "A1048577" << -1 << -1;
+        QTest::newRow("huge") << "ZZZZZZZZZZZZ99999999999999999999" << -1 << -1;
+        QTest::newRow("letters only") << "AB" << -1 << -1;
+        QTest::newRow("digits only") << "12" << -1 << -1;
+        QTest::newRow("trailing letter") << "A1B" << -1 << -1;
+        QTest::newRow("dollar") << "$A$1" << -1 << -1;
+    }
+    void cellReferences()
+    {
+        QFETCH(QString, reference);
+        QFETCH(int, row);
+        QFETCH(int, col);
+        const auto decoded = xlsx::decodeCellReference(reference);
+        QCOMPARE(decoded.has_value(), row >= 0);
+        if (decoded)
+            QCOMPARE(*decoded, std::make_pair(row, col));
+    }
+
+    void mergedCells_data()
+    {
+        QTest::addColumn<QStringList>("ranges");
+        QTest::addColumn<QString>("html");
+        const QString plain = "<table><tr><th>a</th><th>b</th><th>c</th></tr><tr><td>d</td><td>e</td><td>f</td></tr></table>";
+        QTest::newRow("A1:B2") << QStringList{"A1:B2"}
+                               << "<table><tr><th rowspan=\"2\" colspan=\"2\">a</th><th>c</th></tr><tr><td>f</td></tr></table>";
+        QTest::newRow("ignored ranges") << QStringList{"B2:A1", "C3", "A1:B2:C3", "A0:B1"} << plain;
+        QTest::newRow("one row") << QStringList{"B1:C1"} << "<table><tr><th>a</th><th colspan=\"2\">b</th></tr><tr><td>d</td><td>e</td><td>f</td></tr></table>";
+        // The whole sheet's range is handled without walking its cells.
+        QTest::newRow("whole sheet") << QStringList{"A1:XFD1048576"}
+                                     << "<table><tr><th rowspan=\"1048576\" colspan=\"16384\">a</th></tr><tr></tr></table>";
+        QTest::newRow("overlapping, same anchor twice")
+            << QStringList{"A1:A2", "A1:A2", "B1:C2", "C2:C2"}
+            << "<table><tr><th rowspan=\"2\">a</th><th rowspan=\"2\" colspan=\"2\">b</th></tr><tr></tr></table>";
+        QTest::newRow("outside the grid") << QStringList{"D5:E9"} << plain;
+    }
+    void mergedCells()
+    {
+        QFETCH(QStringList, ranges);
+        QFETCH(QString, html);
+        QCOMPARE(xlsx::renderSheetHtml({{"a", "b", "c"}, {"d", "e", "f"}}, ranges), html);
+    }
+
+    void cellTexts()
+    {
+        const QByteArray strings = "<sst><si><t>shared</t></si><si><r><t>Hello</t></r><r><t xml:space='preserve'> world</t></r>"
+                                   "<rPh><t>phonetic</t></rPh></si></sst>";
+        const QByteArray rows = "<row r='1'><c r='A1' t='s'><v>0</v></c><c r='B1' t='s'><v>1</v></c><c r='C1' t='s'><v>9</v></c></row>"
+                                "<row r='2'><c r='A2'><f>SUM(B2:C2)</f><v>3</v></c><c r='B2' t='b'><v>1</v></c>"
+                                "<c r='C2' t='b'><v>0</v></c><c r='D2' t='inlineStr'><is><t>a&lt;b\nc</t></is></c></row>"
+                                "<row r='5'><c r='A5' t='e'><v>#DIV/0!</v></c><c t='s'><v>0</v></c><c r='A0'><v>1</v></c>"
+                                "<c r='B5' t='d'><v>45356</v></c><c r='C5'><v>1.50</v></c></row>";
+        const QString page = lenient({{"xl/workbook.xml", workbookXml("<sheet name='S' r:id='rId1'/>")},
+                                      {"xl/_rels/workbook.xml.rels",
+                                       "<Relationships><Relationship Id='rId1' Target='/xl/worksheets/data.xml'/></Relationships>"},
+                                      {"xl/sharedStrings.xml", strings},
+                                      {"xl/worksheets/data.xml", sheetXml(rows)}});
+        QCOMPARE(sheetsOf(page), "<div class=\"sheet-content active\" id=\"sheet-0\"><table>"
+                                 "<tr><th>shared</th><th>Hello world</th><th></th><th></th></tr>"
+                                 "<tr><td>=SUM(B2:C2)</td><td>TRUE</td><td>FALSE</td><td>a&lt;b<br>c</td></tr>"
+                                 "<tr><td>#DIV/0!</td><td>45356</td><td>1.50</td><td></td></tr></table></div>");
+    }
+
+    void sheetsAndTabs()
+    {
+        const QByteArray sheets = "<sheet name='Hidden' state='hidden' r:id='rId1'/><sheet name='A&amp;B' r:id='rId9'/>"
+                                  "<sheet name='Broken' r:id='rId3'/><sheet name='Very' state='veryHidden'/><sheet name='Last'/>"
+                                  "<sheet r:id='rId3'/>";
+        const QString page = lenient({{"xl/workbook.xml", workbookXml(sheets)},
+                                      {"xl/_rels/workbook.xml.rels", "<Relationships><Relationship Id='rId3' Target='worksheets/bad.xml'/>"
+                                                                     "<Relationship Id='rId9' Target='xl/worksheets/nine.xml'/></Relationships>"},
+                                      {"xl/sharedStrings.xml", "<sst><si><t>lost</t></si"},
+                                      {"xl/worksheets/nine.xml", sheetXml("<row><c r='C1' t='s'><v>0</v></c><c r='A1'><v>2</v></c></row>")},
+                                      {"xl/worksheets/bad.xml", "<worksheet><sheetData>"},
+                                      {"xl/worksheets/sheet5.xml", sheetXml("")}});
+        QCOMPARE(tabsOf(page), "<button class=\"tab-btn active\" onclick=\"showSheet(0)\">A&amp;B</button>"
+                               "<button class=\"tab-btn \" onclick=\"showSheet(1)\">Last</button>");
+        QCOMPARE(sheetsOf(page), "<div class=\"sheet-content active\" id=\"sheet-0\"><table><tr><th>2</th><th></th><th></th></tr></table></div>"
+                                 "<div class=\"sheet-content \" id=\"sheet-1\"><div class=\"empty-message\">This sheet has no data.</div></div>");
+    }
+
+    void emptyWorkbookPage()
+    {
+        const QString page = lenient({{"xl/workbook.xml", workbookXml("<sheet name='H' state='hidden'/>")}}, "Q<1>.xlsx");
+        QVERIFY(page.contains("<div class=\"icon\">XLSX</div><div class=\"name\">Q&lt;1&gt;.xlsx</div>"
+                              "<div class=\"message\">This Excel file has no data to preview.</div>"));
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not an archive") << QByteArray("id,name\n1,a\n") << "not a ZIP archive";
+        QTest::newRow("no workbook") << makePackage({{"xl/other.xml", "<a/>"}}) << "xl/workbook.xml not found in archive";
+        QTest::newRow("no sheets") << makePackage({{"xl/workbook.xml", workbookXml("<sheet/>")}}) << "xl/workbook.xml has no sheets";
+        QTest::newRow("nothing recovered")
+            << makePackage({{"xl/workbook.xml", workbookXml("<sheet name='a'/><sheet name='b'/>")}, {"xl/worksheets/sheet1.xml", "<x"}})
+            << "No sheets could be recovered by lenient parser";
+    }
+    void failures()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        try {
+            xlsx::convertXlsxToHtmlLenient(bytes, "f.xlsx");
+            QFAIL("converted");
+        } catch (const office::OfficeError &error) {
+            QCOMPARE(error.message(), message);
+        }
+    }
+
+    // A sheet whose grid would be enormous (a cell in the last column on
+    // many rows) is refused as a whole, not built.
+    void hugeGridIsRefused()
+    {
+        const QByteArray rows = QByteArray("<row><c r='XFD1'><v>1</v></c></row>").repeated(200);
+        try {
+            lenient({{"xl/workbook.xml", workbookXml("<sheet name='a'/>")}, {"xl/worksheets/sheet1.xml", sheetXml(rows)}});
+            QFAIL("converted");
+        } catch (const office::OfficeError &error) {
+            QCOMPARE(error.kind(), office::OfficeError::Kind::Limit);
+        }
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestXlsxHtml)
+#include "tst_xlsx_html.moc"
