@@ -166,7 +166,7 @@ private Q_SLOTS:
     // line between its title and its actions.
     void confirmationWithoutMessageHasNoGap()
     {
-        testing::WidgetWindow window(QSize(800, 600));
+        testing::Scene window({.size = QSize(800, 600)});
         QQuickItem *layer = window.load(kLayer);
         QVERIFY2(layer, qPrintable(window.errors()));
         DialogHost &host = window.container().get<DialogHost>();

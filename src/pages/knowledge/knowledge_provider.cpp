@@ -14,17 +14,22 @@
 
 namespace kestrum {
 
-namespace {
-
 // How a request ended: its result, or the failure as the knowledge screens
 // show it. A cancellation is not an end: it goes on to the guard, which drops
-// it without a word.
+// it without a word. Named outside the file's anonymous namespace: the
+// state's awaiting templates keep it in their coroutine frames.
+namespace knowledge_attempts {
 template <class T>
 struct KnowledgeAttempt {
     std::optional<T> value;
     std::optional<KnowledgeError> error;
     QString ownText; // the failure's own words, for the two operations that show them
 };
+} // namespace knowledge_attempts
+
+namespace {
+
+using knowledge_attempts::KnowledgeAttempt;
 
 QString failureOwnText(const std::exception_ptr &failure)
 {
