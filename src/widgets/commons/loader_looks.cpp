@@ -29,9 +29,11 @@ QSizeF Loaders::spinnerBox(qreal size, qreal wUnit, qreal hUnit)
     return QSizeF(size * wUnit, size * hUnit);
 }
 
-QColor Loaders::spinnerColorOr(const QColor &color)
+QColor Loaders::spinnerColorOr(const QVariant &color)
 {
-    return color.isValid() ? color : spinnerColor();
+    // A spinner given no colour passes undefined.
+    const QColor given = color.canConvert<QColor>() ? color.value<QColor>() : QColor();
+    return given.isValid() ? given : spinnerColor();
 }
 
 QColor Loaders::shimmerBase()

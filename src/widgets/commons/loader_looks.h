@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QVariant>
 #include <QObject>
 #include <QSizeF>
 #include <qqmlintegration.h>
@@ -43,7 +44,7 @@ public:
     // width units and the height in height units.
     Q_INVOKABLE static QSizeF spinnerBox(qreal size, qreal wUnit, qreal hUnit);
     // A given colour, or blue without one.
-    Q_INVOKABLE static QColor spinnerColorOr(const QColor &color);
+    Q_INVOKABLE static QColor spinnerColorOr(const QVariant &color);
     // The space above and below the list footer's spinner: 16 height units.
     Q_INVOKABLE static qreal loadMoreSpacing(qreal hUnit) { return 16 * hUnit; }
 

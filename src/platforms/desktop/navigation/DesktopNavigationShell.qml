@@ -47,7 +47,9 @@ Rectangle {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         clip: true
-        initialItem: root.views[DesktopNavigationProvider.state.currentDestination]
+        // The first view comes once the shell is complete: a view named by
+        // its file is not taken as the initial item of a shell made later.
+        Component.onCompleted: content.push(root.views[DesktopNavigationProvider.state.currentDestination], {}, StackView.Immediate)
 
         replaceEnter: Transition {
             NumberAnimation {

@@ -85,6 +85,13 @@ public:
         QQuickItem *stack = inShell(QStringLiteral("desktopShellContent"));
         return stack ? stack->property("currentItem").value<QQuickItem *>() : nullptr;
     }
+    // The shown destination's view by name; empty while none shows yet (a
+    // view named by its file may come a moment after its shell).
+    QString contentName()
+    {
+        QQuickItem *item = content();
+        return item ? item->objectName() : QString();
+    }
     int popupRows()
     {
         QQuickItem *list = inShell(QStringLiteral("popupWorkspaceList"));
@@ -240,7 +247,7 @@ private Q_SLOTS:
                                                   {"home", "desktopHomeContent"}};
         for (const auto &[key, view] : items) {
             f.click(f.inShell(QStringLiteral("sidebarItem_") + key));
-            QTRY_COMPARE(f.content()->objectName(), view);
+            QTRY_COMPARE(f.contentName(), view);
         }
         QQuickItem *shown = f.content();
         auto &navigation = f.container().get<DesktopNavigationProvider>();
@@ -252,7 +259,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.contentSettled());
 
         f.click(f.inShell(QStringLiteral("sidebarNewChat")));
-        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopChatScreen"));
+        QTRY_COMPARE(f.contentName(), QStringLiteral("desktopChatScreen"));
         QCOMPARE(navigation.state().newConversationTrigger, 1);
         // A conversation opened from elsewhere reaches the chat view in place.
         QQuickItem *chat = f.content();
@@ -265,7 +272,7 @@ private Q_SLOTS:
         QCOMPARE(f.content(), chat);
 
         f.click(f.inShell(QStringLiteral("sidebarUserProfile")));
-        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopSettingsContent"));
+        QTRY_COMPARE(f.contentName(), QStringLiteral("desktopSettingsContent"));
         QCOMPARE(f.inShell(QStringLiteral("sidebarWorkspaceInitial"))->property("text").toString(), QStringLiteral("K"));
         QCOMPARE(f.inShell(QStringLiteral("sidebarUserInitial"))->property("text").toString(), QString::fromUtf8("민"));
     }
@@ -289,7 +296,7 @@ private Q_SLOTS:
 
         f.inShell(QStringLiteral("sidebarItem_drive"))->forceActiveFocus();
         QTest::keyClick(&f.window(), Qt::Key_Return);
-        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopKnowledgeContent"));
+        QTRY_COMPARE(f.contentName(), QStringLiteral("desktopKnowledgeContent"));
 
         f.inShell(QStringLiteral("sidebarWorkspaceHeader"))->forceActiveFocus();
         QTest::keyClick(&f.window(), Qt::Key_Return);
@@ -318,7 +325,7 @@ private Q_SLOTS:
         f.inShell(QStringLiteral("popupInviteButton"))->forceActiveFocus();
         QTest::keyClick(&f.window(), Qt::Key_Space);
         QTRY_VERIFY(!f.popup());
-        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopSettingsContent"));
+        QTRY_COMPARE(f.contentName(), QStringLiteral("desktopSettingsContent"));
         QCOMPARE(f.container().get<DesktopNavigationProvider>().state().initialSettingsPage,
                  std::optional<SettingPageType>(SettingPageType::Members));
     }
@@ -347,7 +354,7 @@ private Q_SLOTS:
         QVERIFY(home.state().conversations.isEmpty());
         QCOMPARE(navigation.state().currentDestination, DesktopNavigationDestinations::Drive);
         QVERIFY(!navigation.state().pendingDriveFolderId);
-        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopKnowledgeContent"));
+        QTRY_COMPARE(f.contentName(), QStringLiteral("desktopKnowledgeContent"));
 
         QCoro::waitFor(home.getListConversation(f.container().get<CacheAuth>().xOrgId(), {1, 20}));
         QCOMPARE(home.state().conversations.size(), 2);
@@ -411,7 +418,7 @@ private Q_SLOTS:
         ShellFixture f;
         QTRY_VERIFY(f.shell());
         f.click(f.inShell(QStringLiteral("sidebarItem_chat")));
-        QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopChatScreen"));
+        QTRY_COMPARE(f.contentName(), QStringLiteral("desktopChatScreen"));
         QVERIFY(f.openPopupByHover());
         QTRY_VERIFY(f.inShell(QStringLiteral("popupWorkspaceRow_1")));
         QPointer<QQuickItem> leaving = f.shell();
@@ -424,7 +431,7 @@ private Q_SLOTS:
             f.click(f.inShell(QStringLiteral("popupWorkspaceRow_1")));
             QTRY_VERIFY(f.shell() && f.shell() != leaving);
             // The new frame shows the chat again, with the new workspace's list.
-            QTRY_COMPARE(f.content()->objectName(), QStringLiteral("desktopChatScreen"));
+            QTRY_COMPARE(f.contentName(), QStringLiteral("desktopChatScreen"));
             QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v1/conversation")).isEmpty()
                         && f.standin().requests("GET", QStringLiteral("/v1/conversation")).constLast().header("X-Org-Id")
                                == kStudio.toUtf8());
