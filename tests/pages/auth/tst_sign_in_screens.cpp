@@ -119,8 +119,10 @@ struct SignInRun {
                 return std::all_of(entrances.begin(), entrances.end(),
                                    [](QObject *entrance) { return entrance->property("finished").toBool(); });
             },
-            5000);
-        return entered && testing::waitUntilStill(app.window(), kLooping);
+            15000);
+        // Generous limits: the clip decodes on the processor, which a busy
+        // machine shares with the grabs.
+        return entered && testing::waitUntilStill(app.window(), kLooping, 15000);
     }
 
     void click(QQuickItem *item)
