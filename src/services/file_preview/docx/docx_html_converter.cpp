@@ -54,17 +54,6 @@ Relationships parseRelationships(office::OfficeArchive &archive)
     return map;
 }
 
-// Every element named `local` in the document, the root included.
-std::vector<XmlElement> allIncludingRoot(const XmlDocument &doc, QStringView local)
-{
-    std::vector<XmlElement> found;
-    if (doc.root().is(local))
-        found.push_back(doc.root());
-    std::vector<XmlElement> below = doc.root().all(local);
-    found.insert(found.end(), below.begin(), below.end());
-    return found;
-}
-
 ListOrdering parseListOrdering(office::OfficeArchive &archive)
 {
     ListOrdering map;
@@ -72,14 +61,14 @@ ListOrdering parseListOrdering(office::OfficeArchive &archive)
     if (!doc)
         return map;
     QHash<QString, bool> abstractOrdered;
-    for (const XmlElement &abstract : allIncludingRoot(*doc, u"abstractNum")) {
+    for (const XmlElement &abstract : doc->all(u"abstractNum")) {
         if (!abstract.hasAttribute(u"abstractNumId"))
             continue;
         const XmlElement format = abstract.firstChild(u"lvl").firstChild(u"numFmt");
         const QString value = format.hasAttribute(u"val") ? format.attribute(u"val") : QStringLiteral("bullet");
         abstractOrdered.insert(abstract.attribute(u"abstractNumId"), value != u"bullet" && value != u"none");
     }
-    for (const XmlElement &num : allIncludingRoot(*doc, u"num")) {
+    for (const XmlElement &num : doc->all(u"num")) {
         const XmlElement abstractId = num.firstChild(u"abstractNumId");
         if (!num.hasAttribute(u"numId") || !abstractId.hasAttribute(u"val"))
             continue;

@@ -226,6 +226,17 @@ std::vector<XmlElement> XmlElement::all(QStringView local) const
     return found;
 }
 
+std::vector<XmlElement> XmlDocument::all(QStringView local) const
+{
+    const XmlElement top = root();
+    std::vector<XmlElement> found;
+    if (top.is(local))
+        found.push_back(top);
+    std::vector<XmlElement> below = top.all(local);
+    found.insert(found.end(), below.begin(), below.end());
+    return found;
+}
+
 XmlElement XmlElement::findFirst(QStringView local) const
 {
     if (isNull())

@@ -77,6 +77,8 @@ public:
     static XmlDocument parse(const QByteArray &utf8, XmlLimits limits = {});
 
     XmlElement root() const;
+    // Every element named `local` in the document, the root included.
+    std::vector<XmlElement> all(QStringView local) const;
 
 private:
     friend class XmlElement;

@@ -36,16 +36,6 @@ void logIssue(const QString &context, const QString &error)
     qCDebug(lcApp).noquote() << "Excel preview issue (" + context + "): " + error;
 }
 
-std::vector<XmlElement> allIncludingRoot(const XmlDocument &doc, QStringView local)
-{
-    std::vector<XmlElement> found;
-    if (doc.root().is(local))
-        found.push_back(doc.root());
-    std::vector<XmlElement> below = doc.root().all(local);
-    found.insert(found.end(), below.begin(), below.end());
-    return found;
-}
-
 std::vector<SheetRef> parseWorkbookSheetRefs(office::OfficeArchive &archive)
 {
     const std::optional<QByteArray> bytes = archive.read(QStringLiteral("xl/workbook.xml"));
@@ -53,7 +43,7 @@ std::vector<SheetRef> parseWorkbookSheetRefs(office::OfficeArchive &archive)
         throw OfficeError(OfficeError::Kind::Format, QStringLiteral("xl/workbook.xml not found in archive"));
     const XmlDocument doc = XmlDocument::parse(*bytes);
     std::vector<SheetRef> refs;
-    for (const XmlElement &sheet : allIncludingRoot(doc, u"sheet")) {
+    for (const XmlElement &sheet : doc.all(u"sheet")) {
         if (!sheet.hasAttribute(u"name"))
             continue;
         const QString state = sheet.attribute(u"state");
@@ -73,7 +63,7 @@ QHash<QString, QString> parseWorkbookRels(office::OfficeArchive &archive)
         if (!bytes)
             return map;
         const XmlDocument doc = XmlDocument::parse(*bytes);
-        for (const XmlElement &rel : allIncludingRoot(doc, u"Relationship"))
+        for (const XmlElement &rel : doc.all(u"Relationship"))
             if (rel.hasPlainAttribute(u"Id") && rel.hasPlainAttribute(u"Target"))
                 map.insert(rel.plainAttribute(u"Id"), rel.plainAttribute(u"Target"));
     } catch (const OfficeError &error) {
@@ -92,7 +82,7 @@ QStringList parseSharedStringsLenient(office::OfficeArchive &archive)
         if (!bytes)
             return strings;
         const XmlDocument doc = XmlDocument::parse(*bytes);
-        for (const XmlElement &si : allIncludingRoot(doc, u"si")) {
+        for (const XmlElement &si : doc.all(u"si")) {
             QString text;
             si.forEachChild([&](const XmlElement &t) { text += t.text(); }, u"t");
             si.forEachChild([&](const XmlElement &run) {
