@@ -117,7 +117,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.c.get<JoinWorkspaceProvider>().state().totalMemberCount.has_value());
         QCOMPARE(p.popup.membersLabel(),
                  DesktopWorkspacePopupState::membersLabelFor(*p.c.get<JoinWorkspaceProvider>().state().totalMemberCount));
-        QCOMPARE(p.lists.rowCount(), 3);
+        QTRY_COMPARE(p.lists.rowCount(), 3);
         QVERIFY(p.popup.isCurrent(kLabsWorkspace));
         QVERIFY(!p.popup.isCurrent(kStudioWorkspace));
         QVERIFY(!p.popup.isCurrent(QString()));
