@@ -128,6 +128,11 @@ Response ObjectStorage::get(const Request &request) const
     return Response::raw(it->bytes, type).withHeader("ETag", it->etag);
 }
 
+void ObjectStorage::store(const QString &key, const QByteArray &bytes, const QByteArray &contentType)
+{
+    m_objects.insert(key, StoredObject{bytes, contentType, etagOf(bytes)});
+}
+
 std::optional<ObjectStorage::StoredObject> ObjectStorage::object(const QString &key) const
 {
     auto it = m_objects.constFind(key);

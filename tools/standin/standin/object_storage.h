@@ -52,6 +52,9 @@ public:
     Response get(const Request &request) const;
 
     std::optional<StoredObject> object(const QString &key) const;
+    // Puts an object in place as the service itself would (an exported
+    // file, seeded text), without a request.
+    void store(const QString &key, const QByteArray &bytes, const QByteArray &contentType);
     std::optional<StoredObject> part(const QString &uploadId, int partNumber) const;
     // Every part stored for a multipart upload, by part number.
     QMap<int, StoredObject> parts(const QString &uploadId) const;
