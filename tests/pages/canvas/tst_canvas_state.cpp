@@ -9,6 +9,8 @@
 #include "harness/test_registry.h"
 #include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
+#include "os/fake_analytics_sink.h"
+#include "services/analytics/analytics_service.h"
 #include "services/file_preview/docx/docx_html_converter.h"
 #include "services/file_preview/office/office_archive.h"
 
@@ -28,8 +30,8 @@ const QString kDetail = QStringLiteral("/v1/canvas/:id");
 const QString kExport = QStringLiteral("/v1/canvas/:id/export");
 const QString kAddToKnowledge = QStringLiteral("/v2/canvas/:id/add-to-knowledge");
 const QString kMembers = QStringLiteral("/v1/documents/share/:id/users");
-// Minji may open five canvases of her own workspace, newest first.
-const QStringList kLabsTitles = {"Weekly sync notes", "Pricing FAQ", "Launch plan one-pager", "Q3 summary for the board",
+// Minji may open seven canvases of her own workspace, newest first.
+const QStringList kLabsTitles = {"Hiring plan 2026", QStringLiteral("신입 온보딩 체크리스트"), "Weekly sync notes", "Pricing FAQ", "Launch plan one-pager", "Q3 summary for the board",
                                  QStringLiteral("3분기 매출 요약 보고서")};
 
 QStringList titlesOf(const QList<models::CanvasDataResponse> &items)
@@ -91,7 +93,7 @@ private Q_SLOTS:
         addCanvases(m_env->standin(), total - kLabsTitles.size());
         waitForTask(list().fetchCanvasList());
         QCOMPARE(list().state().canvasItems.size(), 50);
-        QCOMPARE(titlesOf(list().state().canvasItems.mid(0, 5)), kLabsTitles);
+        QCOMPARE(titlesOf(list().state().canvasItems.mid(0, kLabsTitles.size())), kLabsTitles);
         QVERIFY(list().state().hasMore);
         QCOMPARE(list().state().totalItems, total);
 
@@ -111,7 +113,7 @@ private Q_SLOTS:
     void searchAndFailure()
     {
         waitForTask(list().search(QStringLiteral("PLAN")));
-        QCOMPARE(titlesOf(list().state().canvasItems), QStringList{"Launch plan one-pager"});
+        QCOMPARE(titlesOf(list().state().canvasItems), (QStringList{"Hiring plan 2026", "Launch plan one-pager"}));
         QCOMPARE(list().state().keyword, std::optional<QString>(QStringLiteral("PLAN")));
         QCOMPARE(m_env->last().queryValue(QStringLiteral("keyword")), QStringLiteral("PLAN"));
 
@@ -159,7 +161,7 @@ private Q_SLOTS:
         QSignalSpy changed(&list(), &CanvasListPageProvider::stateChanged);
         list().updateCanvasTitle(id, QStringLiteral("출시 계획"));
         list().updateCanvasStatus(id, QStringLiteral("draft"));
-        const models::CanvasDataResponse &patched = list().state().canvasItems[2];
+        const models::CanvasDataResponse &patched = list().state().canvasItems[4];
         QCOMPARE(patched.title, QStringLiteral("출시 계획"));
         QCOMPARE(patched.status, QStringLiteral("draft"));
         QCOMPARE(changed.size(), 2);
@@ -195,9 +197,12 @@ private Q_SLOTS:
         drainEvents();
         QCOMPARE(list().state(), CanvasListPageState::getDefault());
 
+        // The other workspace has no canvas of its own.
         waitForTask(list().fetchCanvasList());
-        QCOMPARE(titlesOf(list().state().canvasItems),
-                 (QStringList{"Spring campaign moodboard", QStringLiteral("브랜드 색상 가이드")}));
+        QVERIFY(list().state().canvasItems.isEmpty());
+        QCOMPARE(list().state().totalItems, 0);
+        waitForTask(list().search(QStringLiteral("plan")));
+        QVERIFY(list().state().canvasItems.isEmpty());
         m_env->auth().logout();
         QCOMPARE(list().state(), CanvasListPageState::getDefault());
     }
@@ -308,6 +313,9 @@ private Q_SLOTS:
         QVERIFY(waitForTask(page().updateCanvasTitle(QStringLiteral("ext-cv-201"), QStringLiteral("요약"))));
         QCOMPARE(heldTitle(), QStringLiteral("요약"));
 
+        // Shared with her as an editor: hers to rename.
+        QVERIFY(waitForTask(page().updateCanvasTitle(QStringLiteral("ext-cv-208"), QStringLiteral("Hiring 2026"))));
+
         waitForTask(page().fetchCanvasDetail(QStringLiteral("ext-cv-205")));
         QVERIFY(!waitForTask(page().updateCanvasTitle(QStringLiteral("ext-cv-205"), QStringLiteral("Mine"))));
         QCOMPARE(page().state().errorText(), QStringLiteral("You only have view access to this canvas"));
@@ -416,6 +424,40 @@ private Q_SLOTS:
         QVERIFY(waitForTask(page().fetchSharedMembers(QStringLiteral("doc-cv-205"))).isEmpty());
         QCOMPARE(failed.size(), 0);
         QCOMPARE(page().state(), CanvasPageState::getDefault());
+    }
+
+    // What each operation reports: a save also when its answer has no
+    // data, nothing for a failed one.
+    void analyticsEvents()
+    {
+        auto &sink = m_env->platform().add(std::make_unique<platform::FakeAnalyticsSink>());
+        m_env->container().get<AnalyticsService>().setConsent(true);
+        const auto names = [&sink] {
+            QStringList all;
+            for (const auto &event : sink.events)
+                all << event.name;
+            sink.events.clear();
+            return all;
+        };
+        const QString id = QStringLiteral("ext-cv-201");
+        const QString title = QStringLiteral("T");
+        QVERIFY(waitForTask(page().saveCanvasContent(QStringLiteral("a"), id, title)));
+        QCOMPARE(names(), QStringList{"canvas_saved"});
+
+        m_env->standin().faults().failWith("POST", QStringLiteral("/v2/canvas/save"), 201, R"({"status":true})");
+        QCOMPARE(waitForTask(page().saveCanvasContent(QStringLiteral("b"), id, title, std::nullopt, std::nullopt, true)),
+                 std::nullopt);
+        QCOMPARE(names(), QStringList{"canvas_saved"});
+
+        m_env->standin().faults().failWith("POST", QStringLiteral("/v2/canvas/save"), 500);
+        QCOMPARE(waitForTask(page().saveCanvasContent(QStringLiteral("c"), id, title)), std::nullopt);
+        QVERIFY(!page().state().errorText().isEmpty());
+        QVERIFY(names().isEmpty());
+
+        QVERIFY(waitForTask(page().updateCanvasTitle(id, title)));
+        QVERIFY(waitForTask(page().addCanvasToKnowledge(id, QStringLiteral("d"), std::nullopt, std::nullopt, title)));
+        waitForTask(m_env->container().get<CanvasListPageProvider>().createBlankCanvas());
+        QCOMPARE(names(), (QStringList{"canvas_renamed", "canvas_added_to_knowledge", "canvas_created"}));
     }
 };
 
