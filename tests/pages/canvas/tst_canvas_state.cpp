@@ -326,14 +326,24 @@ private Q_SLOTS:
     // An export gives the address of a real file of its format.
     void exportsFiles_data()
     {
+        QTest::addColumn<QString>("canvas");
         QTest::addColumn<QString>("format");
-        QTest::newRow("pdf") << QStringLiteral("pdf");
-        QTest::newRow("docx") << QStringLiteral("docx");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("pdf") << QStringLiteral("ext-cv-202") << QStringLiteral("pdf")
+                             << QStringLiteral("Q3 summary for the board") << QStringLiteral("Revenue grew");
+        QTest::newRow("docx") << QStringLiteral("ext-cv-202") << QStringLiteral("docx")
+                              << QStringLiteral("Q3 summary for the board") << QStringLiteral("Revenue grew");
+        QTest::newRow("docx in Korean") << QStringLiteral("ext-cv-201") << QStringLiteral("docx")
+                                        << QStringLiteral("3분기 매출 요약 보고서") << QStringLiteral("신규 고객: 312곳");
     }
     void exportsFiles()
     {
+        QFETCH(QString, canvas);
         QFETCH(QString, format);
-        const auto url = waitForTask(page().exportCanvas(QStringLiteral("ext-cv-202"), format));
+        QFETCH(QString, title);
+        QFETCH(QString, line);
+        const auto url = waitForTask(page().exportCanvas(canvas, format));
         QVERIFY(url);
         QVERIFY(page().state().errorText().isEmpty());
         const QByteArray bytes = download(*url);
@@ -343,12 +353,13 @@ private Q_SLOTS:
             const qsizetype start = bytes.lastIndexOf("startxref\n") + 10;
             const qsizetype xref = bytes.mid(start, bytes.indexOf('\n', start) - start).toLongLong();
             QVERIFY(bytes.mid(xref).startsWith("xref\n0 6\n"));
-            QVERIFY(bytes.contains("(Q3 summary for the board) Tj"));
+            QVERIFY(bytes.contains("(" + title.toLatin1() + ") Tj"));
+            QVERIFY(bytes.contains(line.toLatin1()));
         } else {
             office::OfficeArchive archive(bytes);
             const QString html = docx::convertDocxToHtml(archive);
-            QVERIFY2(html.contains(u"Q3 summary for the board"), qPrintable(html.left(400)));
-            QVERIFY(html.contains(u"Revenue grew"));
+            QVERIFY2(html.contains(title), qPrintable(html.left(400)));
+            QVERIFY(html.contains(line));
         }
     }
 
