@@ -16,15 +16,12 @@ Popup {
     signal changeNameChosen(string tagId, string name, string colorCode)
     signal deleteChosen(string tagId)
 
-    // Opens beside `button` for one tag.
-    function openFor(button: Item, tagId: string, name: string, colorCode: string) {
+    // Opens at `at` (window coordinates) for one tag.
+    function openAt(at: point, tagId: string, name: string, colorCode: string) {
         root.close();
         root.tagId = tagId;
         root.tagName = name;
         root.colorCode = colorCode;
-        const corner = button.mapToItem(null, 0, 0);
-        const at = DesktopTagManagementState.menuPosition(corner.x, corner.y, button.width, button.height,
-                                                          button.Window.width, button.Window.height);
         root.x = at.x;
         root.y = at.y;
         root.open();

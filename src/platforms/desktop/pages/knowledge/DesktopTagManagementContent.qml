@@ -236,7 +236,12 @@ Item {
                 }
                 HoverHandler { id: menuHover; cursorShape: Qt.PointingHandCursor }
                 TapHandler {
-                    onTapped: menu.openFor(menuButton, row.tagId, row.name, row.colorCode)
+                    onTapped: {
+                        const corner = menuButton.mapToItem(null, 0, 0);
+                        menu.openAt(pageState.menuPosition(corner.x, corner.y, menuButton.width, menuButton.height,
+                                                           root.Window.width, root.Window.height),
+                                    row.tagId, row.name, row.colorCode);
+                    }
                 }
             }
             Rectangle {

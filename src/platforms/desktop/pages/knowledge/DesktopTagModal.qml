@@ -33,8 +33,9 @@ Popup {
     background: Rectangle { radius: 12; color: Theme.colors.white }
     onClosed: loader.active = false
 
-    contentItem: Loader {
+    Loader {
         id: loader
+        width: root.availableWidth
         property bool edit: false
         property string tagId
         property string initialName

@@ -16,15 +16,12 @@ Popup {
     signal restoreChosen(string itemId, string name)
     signal deleteChosen(string itemId)
 
-    // Opens beside `button` for one entry.
-    function openFor(button: Item, itemId: string, name: string, canAct: bool) {
+    // Opens at `at` (window coordinates) for one entry.
+    function openAt(at: point, itemId: string, name: string, canAct: bool) {
         root.close();
         root.itemId = itemId;
         root.itemName = name;
         root.canPerformActions = canAct;
-        const corner = button.mapToItem(null, 0, 0);
-        const at = DesktopTrashScreenState.menuPosition(corner.x, corner.y, button.width, button.height,
-                                                        button.Window.width, button.Window.height);
         root.x = at.x;
         root.y = at.y;
         root.open();

@@ -317,7 +317,10 @@ FocusScope {
             onLongPressed: screenState.longPressRow(row.itemId)
             onMenuRequested: button => {
                 screenState.menuButtonPressed(row.itemId);
-                menu.openFor(button, row.itemId, row.name, row.canPerformActions);
+                const corner = button.mapToItem(null, 0, 0);
+                menu.openAt(screenState.menuPosition(corner.x, corner.y, button.width, button.height, root.Window.width,
+                                                     root.Window.height),
+                            row.itemId, row.name, row.canPerformActions);
             }
         }
     }

@@ -89,7 +89,7 @@ Rectangle {
             color: Theme.colors.white
             border.color: Theme.colors.gray200
         }
-        contentItem: Column {
+        Column {
             LoadingIndicator {
                 visible: root.loading
                 size: 16
