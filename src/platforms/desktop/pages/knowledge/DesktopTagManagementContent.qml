@@ -153,104 +153,26 @@ Item {
         model: pageState.rows
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: pageState.listScrolled(list.contentY + list.height, list.contentHeight)
-        footer: Item {
-            width: list.width
-            height: pageState.isLoadingMore ? 48 : 0
-            LoadingIndicator {
-                anchors.centerIn: parent
-                visible: pageState.isLoadingMore
-                size: 20
-            }
-        }
-        delegate: Rectangle {
+        delegate: DesktopTagTableRow {
             id: row
-            objectName: "tagRow"
-            required property string tagId
-            required property string name
-            required property string colorCode
-            required property string countText
-            required property bool canViewItems
-
             width: list.width
-            height: 52
-            color: rowHover.hovered ? Theme.colors.gray50 : Theme.colors.white
-            Behavior on color { ColorAnimation { duration: 100 } }
-            HoverHandler { id: rowHover }
-
-            Text {
-                objectName: "tagRowName"
-                width: parent.width - 160 - 48 - 16
-                anchors.verticalCenter: parent.verticalCenter
-                elide: Text.ElideRight
-                maximumLineCount: 1
-                text: row.name
-                font.pixelSize: Theme.fontSizes.px14
-                font.weight: Font.Medium
-                color: Theme.colors.gray900
-            }
-            Text {
-                objectName: "tagRowCount"
-                x: parent.width - 160 - 48
-                anchors.verticalCenter: parent.verticalCenter
-                visible: !(rowHover.hovered && row.canViewItems)
-                text: row.countText
-                font.pixelSize: Theme.fontSizes.px14
-                color: Theme.colors.gray600
-            }
-            Rectangle {
-                objectName: "tagViewItemsButton"
-                x: parent.width - 160 - 48
-                anchors.verticalCenter: parent.verticalCenter
-                visible: rowHover.hovered && row.canViewItems
-                width: viewText.width + 20
-                height: 30
-                radius: 8
-                border.color: Theme.colors.gray300
-                color: viewHover.hovered ? Theme.colors.gray100 : Theme.colors.white
-                Text {
-                    id: viewText
-                    anchors.centerIn: parent
-                    text: "View items"
-                    font.pixelSize: Theme.fontSizes.px13
-                    font.weight: Font.Medium
-                    color: Theme.colors.gray700
-                }
-                HoverHandler { id: viewHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: pageState.viewItems(row.tagId) }
-            }
-            Rectangle {
-                id: menuButton
-                objectName: "tagRowMenuButton"
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                width: 32
-                height: 32
-                radius: 8
-                color: menuHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
-                AssetBuilder {
-                    anchors.centerIn: parent
-                    width: 18
-                    height: 18
-                    path: AppAssets.threeDotIcon.path
-                }
-                HoverHandler { id: menuHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler {
-                    onTapped: {
-                        const corner = menuButton.mapToItem(null, 0, 0);
-                        menu.openAt(pageState.menuPosition(corner.x, corner.y, menuButton.width, menuButton.height,
-                                                           root.Window.width, root.Window.height),
-                                    row.tagId, row.name, row.colorCode);
-                    }
-                }
-            }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1
-                color: Theme.colors.gray100
+            onViewItemsTapped: pageState.viewItems(row.tagId)
+            onMenuRequested: button => {
+                const corner = button.mapToItem(null, 0, 0);
+                menu.openAt(pageState.menuPosition(corner.x, corner.y, button.width, button.height, root.Window.width,
+                                                   root.Window.height),
+                            row.tagId, row.name, row.colorCode);
             }
         }
+    }
+
+    LoadingIndicator {
+        objectName: "tagMoreSpinner"
+        anchors.horizontalCenter: list.horizontalCenter
+        anchors.bottom: list.bottom
+        anchors.bottomMargin: 12
+        visible: pageState.isLoadingMore
+        size: 20
     }
 
     Text {

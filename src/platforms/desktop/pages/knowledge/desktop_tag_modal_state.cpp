@@ -169,6 +169,16 @@ QVariantList DesktopTagModalState::palette() const
     return out;
 }
 
+void DesktopTagModalState::start(bool isEdit, const QString &tagId, const QString &initialName, const QString &initialColor)
+{
+    m_isEdit = isEdit;
+    m_tagId = tagId;
+    m_initialName = initialName;
+    m_initialColor = initialColor;
+    update([](DesktopTagModalUIModel &next) { next.saving = false; });
+    applyOptions();
+}
+
 void DesktopTagModalState::setText(const QString &text)
 {
     if (text == state().text)

@@ -90,6 +90,8 @@ public:
     QString hint() const;
     QVariantList palette() const;
 
+    // Starts afresh for a new tag (`isEdit` false) or for changing one.
+    Q_INVOKABLE void start(bool isEdit, const QString &tagId, const QString &initialName, const QString &initialColor);
     Q_INVOKABLE void setText(const QString &text);
     Q_INVOKABLE void selectColor(const QString &colour);
     Q_INVOKABLE void save();
