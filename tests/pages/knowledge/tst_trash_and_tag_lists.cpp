@@ -221,6 +221,22 @@ private Q_SLOTS:
         QCOMPARE(sent.queryValue(QStringLiteral("tagIds")), QStringLiteral("t1,t2"));
     }
 
+    // A reload with other filters wins over an older one that answers
+    // later: the older answer is not mixed into the list.
+    void newerReloadWins()
+    {
+        m_env->standin().faults().delay("GET", kTrashList, 300);
+        TrashQuery older;
+        older.keyword = QStringLiteral("draft");
+        TrashQuery newer;
+        newer.keyword = QStringLiteral("pricing");
+        QCoro::Task<bool> late = trash().refreshTrashWithReset(older, 50);
+        QVERIFY(waitForTask(trash().refreshTrashWithReset(newer, 50)));
+        QVERIFY(!waitForTask(std::move(late)));
+        QCOMPARE(loadedIds(), QStringList{kDanielsFile});
+        QVERIFY(!trash().state().isLoading);
+    }
+
     // A failed further page keeps the page number and the loaded entries.
     void failedFurtherPageKeepsTheList()
     {
