@@ -191,7 +191,16 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-trash-list-") + locale).isEmpty());
 
+        // A click selects the row alone; a click on the empty list area ends
+        // the selection.
         QQuickItem *first = f.row(QStringLiteral("trashRow"), "name", names.at(0));
+        QVERIFY(f.click(first));
+        QTRY_COMPARE(f.text(QStringLiteral("trashSelectionCount")), QStringLiteral("1 selected"));
+        QVERIFY(first->property("isSelected").toBool());
+        QVERIFY(f.find(QStringLiteral("trashSelectionRestore"))->property("active").toBool());
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(700, 600));
+        QTRY_VERIFY(!f.find(QStringLiteral("trashSelectionBar")));
+        QVERIFY(!first->property("isSelected").toBool());
         QVERIFY(first->property("canPerformActions").toBool());
         QVERIFY(f.click(f.inside(first, QStringLiteral("trashRowMenuButton"))));
         QTRY_VERIFY(f.find(QStringLiteral("trashMenuRestore")));
