@@ -71,7 +71,7 @@ Item {
                     }
                 }
                 HoverHandler { id: addHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: modal.openFor(false, "", "", "") }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modal.openFor(false, "", "", "") }
             }
         }
 

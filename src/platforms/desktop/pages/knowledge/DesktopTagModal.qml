@@ -111,7 +111,7 @@ Popup {
                             color: Theme.colors.white
                         }
                         HoverHandler { cursorShape: modalState.saving ? Qt.ArrowCursor : Qt.PointingHandCursor }
-                        TapHandler { onTapped: modalState.selectColor(swatch.code) }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modalState.selectColor(swatch.code) }
                     }
                 }
             }
@@ -135,6 +135,7 @@ Popup {
                 }
                 HoverHandler { id: cancelHover; cursorShape: Qt.PointingHandCursor }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     enabled: !modalState.saving
                     onTapped: root.close()
                 }
@@ -161,7 +162,7 @@ Popup {
                     color: Theme.colors.white
                 }
                 HoverHandler { id: saveHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: modalState.save() }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modalState.save() }
             }
         }
     }

@@ -62,7 +62,7 @@ Rectangle {
             color: Theme.colors.gray700
         }
         HoverHandler { id: viewHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.viewItemsTapped() }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.viewItemsTapped() }
     }
     Rectangle {
         id: menuButton
@@ -81,7 +81,7 @@ Rectangle {
             path: AppAssets.threeDotIcon.path
         }
         HoverHandler { id: menuHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.menuRequested(menuButton) }
+        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: root.menuRequested(menuButton) }
     }
     Rectangle {
         anchors.bottom: parent.bottom

@@ -53,6 +53,7 @@ FocusScope {
         Item {
             width: parent.width
             height: 52
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds }
             Row {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 12
@@ -100,6 +101,7 @@ FocusScope {
         Item {
             width: parent.width
             height: 56
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds }
 
             Row {
                 objectName: "trashFilters"
@@ -159,7 +161,7 @@ FocusScope {
                         }
                     }
                     HoverHandler { id: selectAllHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: screenState.selectAll() }
+                    TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: screenState.selectAll() }
                 }
             }
 
@@ -197,6 +199,7 @@ FocusScope {
                     cursorShape: screenState.hasItems ? Qt.PointingHandCursor : Qt.ForbiddenCursor
                 }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     enabled: screenState.hasItems
                     onTapped: screenState.emptyTrash()
                 }
@@ -210,7 +213,7 @@ FocusScope {
                 height: 40
                 radius: 8
                 border.color: Theme.colors.gray200
-                TapHandler {}
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds }
                 Row {
                     id: selectionRow
                     x: 8
@@ -249,7 +252,7 @@ FocusScope {
         Item {
             width: parent.width
             height: 40
-            TapHandler {}
+            TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds }
             Row {
                 anchors.fill: parent
                 Item {
@@ -298,13 +301,23 @@ FocusScope {
         }
     }
 
-    ListView {
-        id: list
-        objectName: "trashList"
+    // Where the rows, the spinner or the empty state stand. The list is only
+    // as tall as its rows: a click below them reaches the screen.
+    Item {
+        id: listArea
         x: 40
         y: top.y + top.height
         width: root.width - 80
         height: root.height - y
+    }
+
+    ListView {
+        id: list
+        objectName: "trashList"
+        x: listArea.x
+        y: listArea.y
+        width: listArea.width
+        height: Math.min(list.contentHeight, listArea.height)
         clip: true
         visible: screenState.hasItems
         model: screenState.rows
@@ -327,13 +340,13 @@ FocusScope {
 
     LoadingIndicator {
         objectName: "trashSpinner"
-        anchors.centerIn: list
+        anchors.centerIn: listArea
         visible: screenState.showsSpinner || screenState.showsOverlaySpinner
     }
 
     Column {
         objectName: "trashEmptyState"
-        anchors.centerIn: list
+        anchors.centerIn: listArea
         visible: screenState.showsEmpty
         spacing: 12
         Rectangle {

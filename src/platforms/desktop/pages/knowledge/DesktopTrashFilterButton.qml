@@ -29,6 +29,7 @@ Rectangle {
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: list.visible ? list.close() : list.open()
     }
 
@@ -68,6 +69,7 @@ Rectangle {
             height: 14
             path: AppAssets.closeIcon.path
             TapHandler {
+                gesturePolicy: TapHandler.ReleaseWithinBounds
                 onTapped: {
                     root.cleared();
                     if (root.multiple)
@@ -140,6 +142,7 @@ Rectangle {
                     }
                     HoverHandler { id: optionHover; cursorShape: Qt.PointingHandCursor }
                     TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: {
                             root.chosen(option.modelData.value);
                             if (!root.multiple)

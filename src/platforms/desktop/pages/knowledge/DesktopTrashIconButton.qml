@@ -29,6 +29,7 @@ Rectangle {
         cursorShape: root.active ? Qt.PointingHandCursor : Qt.ForbiddenCursor
     }
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         enabled: root.active
         onTapped: root.tapped()
     }

@@ -32,6 +32,7 @@ Rectangle {
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
     TapHandler {
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         objectName: "trashRowTap"
         onTapped: (point, button) => root.tapped(point.modifiers)
         onLongPressed: root.longPressed()
@@ -135,6 +136,7 @@ Rectangle {
                 }
                 HoverHandler { id: menuHover; cursorShape: Qt.PointingHandCursor }
                 TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
                     onTapped: root.menuRequested(menuButton)
                 }
             }

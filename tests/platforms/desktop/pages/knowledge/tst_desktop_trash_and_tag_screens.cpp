@@ -198,6 +198,8 @@ private Q_SLOTS:
         QTRY_COMPARE(f.text(QStringLiteral("trashSelectionCount")), QStringLiteral("1 selected"));
         QVERIFY(first->property("isSelected").toBool());
         QVERIFY(f.find(QStringLiteral("trashSelectionRestore"))->property("active").toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-trash-selected-") + locale).isEmpty());
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(700, 600));
         QTRY_VERIFY(!f.find(QStringLiteral("trashSelectionBar")));
         QVERIFY(!first->property("isSelected").toBool());
