@@ -324,7 +324,7 @@ private Q_SLOTS:
     }
 
     // A folder goes to the trash with everything inside it and comes back
-    // with a restore; a full trash refuses.
+    // with its owner's restore; a full trash refuses.
     void trash()
     {
         const QString research = folderAt({u"Research notes"_qs});
@@ -355,9 +355,14 @@ private Q_SLOTS:
         for (const auto &entry : run(organization.getListMyTrash(listed)).data)
             inTrash = inTrash || entry.id == knowledgeId;
         QVERIFY(inTrash);
+        // Only its owner, Alex, brings it back: Minji may edit it, not restore it.
         models::TrashActionRequest restore;
         restore.knowledgeIds = {knowledgeId};
+        QCOMPARE(codeOf(failureOf<CommonErrorResponse>(organization.restoreMyTrash(restore))),
+                 QStringLiteral("error.permission_denied"));
+        m_env->signIn(QStringLiteral("standin-access-alex"), kStudioWorkspace);
         QVERIFY(run(organization.restoreMyTrash(restore)).data);
+        m_env->signIn(kMinjiToken, kStudioWorkspace);
         QCOMPARE(folderAt({u"Research notes"_qs}), research);
         QCOMPARE(run(api().searchResultKnowledge(deep)).data.size(), 1);
 

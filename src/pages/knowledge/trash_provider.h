@@ -1,0 +1,102 @@
+#pragma once
+
+#include "core/notifier.h"
+#include "models/remote/knowledge_response/trash_response.h"
+#include "services/apis/organization/organization_api.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+
+namespace kestrum {
+
+struct TrashUIModel {
+    std::optional<models::TrashListResponse> trashList; // the last page answered
+    std::optional<models::TrashDeleteResponse> deleteResponse;
+    std::optional<models::TrashRestoreResponse> restoreResponse;
+    QStringList selectedItems; // trash entry ids, in selection order
+    QList<models::TrashItem> accumulatedTrashItems; // every entry loaded, pages in order
+    bool isSelectionMode = false;
+    int currentPage = 1;
+    bool isLoadingMore = false;
+    bool isLoading = false;
+    bool isDeleting = false;
+    bool isRestoring = false;
+    QString trashListError;
+    QString deleteError;
+    QString restoreError;
+
+    static TrashUIModel getDefault() { return {}; }
+};
+
+// The filters of a trash page (every one optional).
+struct TrashQuery {
+    std::optional<QString> keyword;
+    std::optional<QString> fileTypeGroup;
+    std::optional<QString> sourceType;
+    std::optional<QString> startDate;
+    std::optional<QString> endDate;
+    std::optional<QString> tagIds; // ids joined by ","
+    bool operator==(const TrashQuery &) const = default;
+};
+
+// Who may restore or delete a trash entry for good: owners only.
+namespace trash_permissions {
+// False without a list; else whether any grant is "owner".
+template <class Permission>
+bool hasOwnerPermission(const QList<Permission> *permissions)
+{
+    if (!permissions)
+        return false;
+    for (const Permission &entry : *permissions) {
+        if (entry.permissionType == u"owner")
+            return true;
+    }
+    return false;
+}
+// An entry without a folder id, or with a document id, is a document and is
+// judged by its document's grants; otherwise by its folder's.
+bool canPerformActionsForItem(const models::TrashItem &item);
+// Something is selected, every selected id is a loaded entry, and the user
+// owns the first selected entry found in the list.
+bool canPerformActionsOnSelected(const QList<models::TrashItem> &items, const QStringList &selectedIds);
+} // namespace trash_permissions
+
+// The user's trash: the deleted entries loaded page by page, the restore and
+// delete-for-good operations, and the multi-selection. One for the app,
+// emptied at a workspace switch and at sign-out. No operation throws: a
+// failure is a false result and its text in the operation's error field.
+class TrashProvider : public core::Notifier<TrashUIModel> {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultPageSize = 20;
+
+    explicit TrashProvider(core::Container &container);
+
+    QCoro::Task<bool> fetchTrashList(int page, int pageSize, TrashQuery query, bool append);
+    // Page 1 again, replacing the list.
+    QCoro::Task<bool> refreshTrashWithReset(TrashQuery query, int pageSize);
+    // The next page appended; false at once while one loads or when none is left.
+    QCoro::Task<bool> loadMoreTrash(TrashQuery query, int pageSize);
+    bool hasMoreData() const;
+
+    // Emptying the trash: `deleteAll` with no ids. The service's success flag.
+    QCoro::Task<bool> deleteTrash(bool deleteAll, QStringList ids);
+    QCoro::Task<bool> restoreTrash(QStringList ids);
+
+    void enterSelectionMode(const QString &id);
+    void exitSelectionMode();
+    void toggleSelection(const QString &id);
+    bool isSelected(const QString &id) const;
+    void addToSelection(const QString &id);
+    void selectAll(const QStringList &ids);
+
+private:
+    api::OrganizationApi m_api;
+    core::Lane m_listLane;
+    int m_pageSize = kDefaultPageSize;
+};
+
+} // namespace kestrum

@@ -1,0 +1,169 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// Creates a tag (name only) or changes a tag's name and colour. The name is
+// checked as it is typed; a name the workspace has already is told under the
+// field. Closes itself once the save went through.
+Popup {
+    id: root
+    objectName: "tagModal"
+
+    required property DesktopTagManagementState page
+
+    // Opens in create mode, or for a tag in change mode.
+    function openFor(edit: bool, tagId: string, name: string, colorCode: string) {
+        modalState.start(edit, tagId, name, colorCode);
+        nameField.text = modalState.text;
+        root.open();
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: 410
+    modal: true
+    padding: 24
+    closePolicy: Popup.NoAutoClose
+    Overlay.modal: Rectangle { color: Theme.colors.blackAlpha30 }
+    background: Rectangle { radius: 12; color: Theme.colors.white }
+    onOpened: nameField.forceActiveFocus()
+
+    DesktopTagModalState {
+        id: modalState
+        objectName: "tagModalState"
+        page: root.page
+        onSaved: root.close()
+    }
+
+    Column {
+        id: body
+        width: root.availableWidth
+        spacing: 16
+
+        Text {
+            objectName: "tagModalTitle"
+            width: root.availableWidth
+            horizontalAlignment: Text.AlignHCenter
+            text: modalState.title
+            font.pixelSize: Theme.fontSizes.px18
+            font.weight: Font.DemiBold
+            color: Theme.colors.gray900
+        }
+
+        Column {
+            spacing: 6
+            TextField {
+                id: nameField
+                objectName: "tagModalField"
+                width: root.availableWidth
+                maximumLength: 30
+                placeholderText: modalState.hint
+                font.pixelSize: Theme.fontSizes.px14
+                background: Rectangle {
+                    radius: 8
+                    border.width: 1
+                    border.color: modalState.hasError ? Theme.colors.red600 : Theme.colors.gray300
+                }
+                onTextEdited: modalState.setText(nameField.text)
+                onAccepted: modalState.save()
+            }
+            Text {
+                objectName: "tagModalError"
+                visible: modalState.hasError
+                text: modalState.errorText
+                font.pixelSize: Theme.fontSizes.px12
+                color: Theme.colors.red600
+            }
+        }
+
+        Column {
+            visible: modalState.isEdit
+            spacing: 8
+            Text {
+                text: "Color"
+                font.pixelSize: Theme.fontSizes.px14
+                font.weight: Font.Medium
+                color: Theme.colors.gray700
+            }
+            Flow {
+                width: root.availableWidth
+                spacing: 10
+                Repeater {
+                    model: modalState.palette
+                    delegate: Rectangle {
+                        id: swatch
+                        required property var modelData
+                        objectName: "tagSwatch"
+                        property string code: swatch.modelData.code
+                        width: 26
+                        height: 26
+                        radius: 13
+                        color: swatch.modelData.color
+                        border.width: swatch.modelData.selected ? 2 : 0
+                        border.color: Theme.colors.gray800
+                        AssetBuilder {
+                            anchors.centerIn: parent
+                            visible: swatch.modelData.selected
+                            width: 12
+                            height: 12
+                            path: AppAssets.checkIcon.path
+                            color: Theme.colors.white
+                        }
+                        HoverHandler { cursorShape: modalState.saving ? Qt.ArrowCursor : Qt.PointingHandCursor }
+                        TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modalState.selectColor(swatch.code) }
+                    }
+                }
+            }
+        }
+
+        Row {
+            spacing: 12
+            Rectangle {
+                objectName: "tagModalCancel"
+                width: (root.availableWidth - 12) / 2
+                height: 40
+                radius: 8
+                border.color: Theme.colors.gray300
+                color: cancelHover.hovered && !modalState.saving ? Theme.colors.gray50 : Theme.colors.white
+                Text {
+                    anchors.centerIn: parent
+                    text: "Cancel"
+                    font.pixelSize: Theme.fontSizes.px14
+                    font.weight: Font.Medium
+                    color: modalState.saving ? Theme.colors.gray400 : Theme.colors.gray700
+                }
+                HoverHandler { id: cancelHover; cursorShape: Qt.PointingHandCursor }
+                TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
+                    enabled: !modalState.saving
+                    onTapped: root.close()
+                }
+            }
+            Rectangle {
+                objectName: "tagModalSave"
+                width: (root.availableWidth - 12) / 2
+                height: 40
+                radius: 8
+                color: !modalState.canSave && !modalState.saving ? Theme.colors.gray200
+                     : (saveHover.hovered ? Theme.colors.gray800 : Theme.colors.gray900)
+                Text {
+                    anchors.centerIn: parent
+                    visible: !modalState.saving
+                    text: modalState.saveLabel
+                    font.pixelSize: Theme.fontSizes.px14
+                    font.weight: Font.Medium
+                    color: Theme.colors.white
+                }
+                LoadingIndicator {
+                    anchors.centerIn: parent
+                    visible: modalState.saving
+                    size: 16
+                    color: Theme.colors.white
+                }
+                HoverHandler { id: saveHover; cursorShape: Qt.PointingHandCursor }
+                TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds; onTapped: modalState.save() }
+            }
+        }
+    }
+}

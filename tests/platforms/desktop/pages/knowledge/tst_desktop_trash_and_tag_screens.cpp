@@ -1,0 +1,290 @@
+// The desktop trash and tag pages driven through the real shell against the
+// stand-in, in English and Korean: three files moved to the trash, one
+// restored from its row menu, the rest emptied; a tag created, refused as a
+// duplicate, renamed and deleted; the stand-in holds the outcome each time.
+// Until the drive screen shows its sections, each page is placed where the
+// drive destination's content stands.
+
+#include "generated/locale_controller.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "harness/wait_for_task.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "services/apis/knowledge/knowledge_api.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kStudio = QStringLiteral("org_01HX40B7MN");
+const QString kMinji = QStringLiteral("usr_01HX3K9M2A");
+
+class PageFixture {
+public:
+    explicit PageFixture(const QString &locale)
+        : m_app({.workspace = kStudio, .workspaceName = QStringLiteral("Studio"), .locale = locale})
+    {
+    }
+    ~PageFixture()
+    {
+        delete m_page;
+        container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    core::Container &container() { return m_app.container(); }
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+
+    QQuickItem *find(const QString &name)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    // The visible row called `name` whose `property` reads `value`.
+    QQuickItem *row(const QString &name, const char *property, const QString &value)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible() && item->property(property).toString() == value)
+                return item;
+        }
+        return nullptr;
+    }
+    QString text(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    QQuickItem *inside(QQuickItem *root, const QString &name)
+    {
+        const QList<QQuickItem *> found = testing::itemsNamed(root, name);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    bool click(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        (void)window().grabWindow();
+        const QPoint at = testing::centreOf(item);
+        QTest::mouseMove(&window(), at);
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    // Confirms the dialog on top.
+    bool confirm()
+    {
+        return QTest::qWaitFor([this] { return find(QStringLiteral("dialogPrimary")) != nullptr; }, 5000)
+            && testing::waitUntilStill(window()) && click(find(QStringLiteral("dialogPrimary")));
+    }
+    bool toasted(const QString &message)
+    {
+        const ToastHelper &toasts = container().get<ToastHelper>();
+        for (int i = 0; i < toasts.count(); ++i) {
+            if (toasts.messageAt(i) == message)
+                return true;
+        }
+        return false;
+    }
+
+    // Opens the drive destination and puts `type` where its content stands.
+    bool show(const QString &type)
+    {
+        container().get<DesktopNavigationProvider>().navigateToDrive();
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("desktopKnowledgeContent")) != nullptr; }, 8000))
+            return false;
+        QQuickItem *slot = find(QStringLiteral("desktopKnowledgeContent"));
+        delete m_page;
+        QQmlComponent component(qmlEngine(slot));
+        component.setData(QStringLiteral("import QtQuick\nimport Kestrum\n%1 { anchors.fill: parent; z: 100 }").arg(type).toUtf8(),
+                          QUrl(QStringLiteral("qrc:/tests/hosted.qml")));
+        if (!component.isReady()) {
+            qInfo().noquote() << component.errorString();
+            return false;
+        }
+        m_page = qobject_cast<QQuickItem *>(component.create(qmlContext(slot)));
+        if (m_page)
+            m_page->setParentItem(slot);
+        // The destination has faded in before anything is clicked.
+        return m_page != nullptr && testing::waitUntilStill(window(), {QStringLiteral("trashSpinner"), QStringLiteral("tagSpinner")});
+    }
+
+    // Moves three of Minji's own files to the trash, as the drive does.
+    QStringList trashThreeFiles()
+    {
+        api::KnowledgeApi api(container());
+        models::ListKnowledgeRequest request;
+        request.take = 100;
+        models::DeleteFileRequest deleting;
+        QStringList names;
+        for (const models::KnowledgeDataResponse &item : testing::waitForTask(api.getListKnowledge(request)).data) {
+            if (item.mimeType != u"folder" && item.ownerId == kMinji && item.canDelete && names.size() < 3) {
+                deleting.documentIds << item.documentId;
+                names << item.originalFilename;
+            }
+        }
+        testing::waitForTask(api.deleteFileKnowledge(deleting));
+        return names;
+    }
+    bool inDrive(const QString &name)
+    {
+        for (const standin::Json &item : standin().data()[QStringLiteral("knowledge")]["items"]) {
+            if (item.value("orgId", "") == kStudio.toStdString() && item.value("originalFilename", "") == name.toStdString())
+                return true;
+        }
+        return false;
+    }
+    int studioTrash()
+    {
+        int count = 0;
+        for (const standin::Json &item : standin().data()[QStringLiteral("trash")].value("items", standin::Json::array()))
+            count += item.value("orgId", "") == kStudio.toStdString() ? 1 : 0;
+        return count;
+    }
+    const standin::Json *studioTag(const QString &name)
+    {
+        for (const standin::Json &tag : standin().data()[QStringLiteral("drive")]["tags"]) {
+            if (tag.value("orgId", "") == kStudio.toStdString() && tag.value("name", "") == name.toStdString())
+                return &tag;
+        }
+        return nullptr;
+    }
+
+private:
+    testing::SignedInApp m_app;
+    QQuickItem *m_page = nullptr;
+};
+
+} // namespace
+
+class TestDesktopTrashAndTagScreens : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void trash_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    // Three files go to the trash; the first is restored from its menu and
+    // is back in the drive; emptying the trash removes the other two.
+    void trash()
+    {
+        QFETCH(QString, locale);
+        PageFixture f(locale);
+        const QStringList names = f.trashThreeFiles();
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(f.studioTrash(), 3);
+        QVERIFY(f.show(QStringLiteral("DesktopTrashContent")));
+        QTRY_VERIFY(f.row(QStringLiteral("trashRow"), "name", names.at(2)));
+        QTRY_COMPARE(f.find(QStringLiteral("trashList"))->property("count").toInt(), 3); // shown once rows are in
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-trash-list-") + locale).isEmpty());
+
+        // A click selects the row alone; a click on the empty list area ends
+        // the selection.
+        QQuickItem *first = f.row(QStringLiteral("trashRow"), "name", names.at(0));
+        QVERIFY(f.click(first));
+        QTRY_COMPARE(f.text(QStringLiteral("trashSelectionCount")), QStringLiteral("1 selected"));
+        QVERIFY(first->property("isSelected").toBool());
+        QVERIFY(f.find(QStringLiteral("trashSelectionRestore"))->property("active").toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-trash-selected-") + locale).isEmpty());
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(700, 600));
+        QTRY_VERIFY(!f.find(QStringLiteral("trashSelectionBar")));
+        QVERIFY(!first->property("isSelected").toBool());
+        QVERIFY(first->property("canPerformActions").toBool());
+        QVERIFY(f.click(f.inside(first, QStringLiteral("trashRowMenuButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("trashMenuRestore")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-trash-menu-") + locale).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("trashMenuRestore"))));
+        QVERIFY(f.confirm());
+        QTRY_VERIFY(f.toasted(QStringLiteral("Item restored successfully")));
+        QTRY_COMPARE(f.find(QStringLiteral("trashList"))->property("count").toInt(), 2);
+        QVERIFY(f.inDrive(names.at(0)));
+        QCOMPARE(f.studioTrash(), 2);
+
+        QVERIFY(f.click(f.find(QStringLiteral("emptyTrashButton"))));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-trash-empty-confirm-") + locale).isEmpty());
+        QVERIFY(f.confirm());
+        QTRY_VERIFY(f.toasted(QStringLiteral("Trash emptied successfully")));
+        QTRY_VERIFY(f.find(QStringLiteral("trashEmptyState")));
+        QCOMPARE(f.studioTrash(), 0);
+        QVERIFY(!f.inDrive(names.at(1)) && !f.inDrive(names.at(2)));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-trash-empty-") + locale).isEmpty());
+    }
+
+    void tags_data() { trash_data(); }
+    // A tag is created with its name trimmed, a duplicate is told in the
+    // dialog (in either language), the tag is renamed and deleted.
+    void tags()
+    {
+        QFETCH(QString, locale);
+        PageFixture f(locale);
+        QVERIFY(f.show(QStringLiteral("DesktopTagManagementContent")));
+        QTRY_VERIFY(f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Urgent")));
+
+        QVERIFY(f.click(f.find(QStringLiteral("addTagButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("tagModalField")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::typeText(f.window(), QStringLiteral("  Launch  "));
+        QVERIFY(f.click(f.find(QStringLiteral("tagModalSave"))));
+        QTRY_VERIFY(f.studioTag(QStringLiteral("Launch")));
+        QTRY_VERIFY(!f.find(QStringLiteral("tagModal")));
+        QTRY_VERIFY(f.toasted(QStringLiteral("Tag created successfully")));
+        QTRY_VERIFY(f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Launch")));
+
+        QVERIFY(f.click(f.find(QStringLiteral("addTagButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("tagModalField")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::typeText(f.window(), QStringLiteral("urgent"));
+        QVERIFY(f.click(f.find(QStringLiteral("tagModalSave"))));
+        QTRY_COMPARE(f.text(QStringLiteral("tagModalError")),
+                     QStringLiteral("This tag already exists."));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-tag-modal-exists-") + locale).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("tagModalCancel"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("tagModal")));
+
+        QQuickItem *launch = f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Launch"));
+        QVERIFY(f.click(f.inside(launch, QStringLiteral("tagRowMenuButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("tagMenuChangeName")));
+        QVERIFY(f.click(f.find(QStringLiteral("tagMenuChangeName"))));
+        QTRY_VERIFY(f.find(QStringLiteral("tagModalField")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::typeText(f.window(), QStringLiteral(" 2027"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-tag-modal-edit-") + locale).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("tagModalSave"))));
+        QTRY_VERIFY(f.studioTag(QStringLiteral("Launch 2027")));
+        QTRY_VERIFY(f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Launch 2027")));
+        QVERIFY(f.toasted(QStringLiteral("Tag updated successfully")));
+
+        QQuickItem *renamed = f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Launch 2027"));
+        QVERIFY(f.click(f.inside(renamed, QStringLiteral("tagRowMenuButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("tagMenuDelete")));
+        QVERIFY(f.click(f.find(QStringLiteral("tagMenuDelete"))));
+        QVERIFY(f.confirm());
+        QTRY_VERIFY(f.toasted(QStringLiteral("Tag deleted successfully")));
+        QVERIFY(!f.studioTag(QStringLiteral("Launch 2027")));
+        QTRY_VERIFY(!f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Launch 2027")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-tag-list-") + locale).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopTrashAndTagScreens)
+#include "tst_desktop_trash_and_tag_screens.moc"
