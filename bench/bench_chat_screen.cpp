@@ -5,10 +5,12 @@
 //     first frame drawn at its end; the iteration time is that span.
 //   - BM_FrameWhileStreaming/above:N: the cost of one frame while an answer
 //     streams (from the stand-in, revealed every 32 ms) below N messages;
-//     the iteration time is one frame's work. Besides the wall time of the
-//     frames (p50_ms, p95_ms) it reports the main thread's processor time
-//     (cpu_p50_ms, cpu_p95_ms), which other programs on a busy machine
-//     disturb less.
+//     the iteration time is one frame's own work, from the window's update
+//     request to the swap (the wait for the request, in which the stream's
+//     pieces arrive and the models change, is not part of it). Besides the
+//     wall time of that work (p50_ms, p95_ms) it reports the main thread's
+//     processor time in it (cpu_p50_ms, cpu_p95_ms), which other programs
+//     on a busy machine disturb less.
 //
 //   ./build/dev/bin/bench_chat_screen
 
@@ -39,6 +41,7 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace kestrum;
@@ -132,17 +135,61 @@ struct Scene {
         double cpuMs = 0; // processor time of the main thread
     };
 
-    // Renders one frame; the milliseconds it took.
-    Frame renderFrame()
+    // Renders one frame; the time of the frame's own work: from the window's
+    // update request (polish, synchronisation, drawing) to its swap. The wait
+    // for the request, in which the stream's pieces arrive, is not counted.
+    // Null when no frame was seen to start (counted as unclocked).
+    std::optional<Frame> renderFrame()
     {
+        FrameClock clock(window);
         QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
-        QElapsedTimer timer;
-        const double cpuBefore = threadCpuMs();
-        timer.start();
         window.requestUpdate();
         swapped.wait(5000);
-        return {timer.nsecsElapsed() / 1e6, threadCpuMs() - cpuBefore};
+        if (!clock.done)
+            return std::nullopt;
+        return clock.frame;
     }
+
+    // Starts its clocks when the window takes its update request (or an
+    // expose, which draws at once too) and stops them when the frame is
+    // swapped.
+    class FrameClock : public QObject {
+    public:
+        explicit FrameClock(QQuickWindow &window) : m_window(window)
+        {
+            m_wall.start();
+            window.installEventFilter(this);
+            connect(&window, &QQuickWindow::frameSwapped, this, [this] {
+                if (m_started && !done) {
+                    frame = {double(m_wall.nsecsElapsed() - m_wallStart) / 1e6, threadCpuMs() - m_cpuStart};
+                    done = true;
+                }
+            });
+        }
+        ~FrameClock() override { m_window.removeEventFilter(this); }
+
+        Frame frame;
+        bool done = false;
+
+    protected:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const bool draws = event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose;
+            if (watched == &m_window && draws && !done) {
+                m_started = true;
+                m_wallStart = m_wall.nsecsElapsed();
+                m_cpuStart = threadCpuMs();
+            }
+            return false;
+        }
+
+    private:
+        QQuickWindow &m_window;
+        QElapsedTimer m_wall;
+        qint64 m_wallStart = 0;
+        double m_cpuStart = 0;
+        bool m_started = false;
+    };
 
     static double threadCpuMs()
     {
@@ -215,6 +262,7 @@ void BM_FrameWhileStreaming(benchmark::State &state)
     std::vector<double> frames;
     std::vector<double> cpu;
     int turns = 0;
+    int unclocked = 0;
     for (auto _ : state) {
         if (!session.isAnswering()) {
             api::AgentChatRequest request;
@@ -223,14 +271,20 @@ void BM_FrameWhileStreaming(benchmark::State &state)
             QMetaObject::invokeMethod(list.get(), "positionViewAtEnd");
             ++turns;
         }
-        const Scene::Frame frame = scene->renderFrame();
-        frames.push_back(frame.ms);
-        cpu.push_back(frame.cpuMs);
-        state.SetIterationTime(frame.ms / 1000);
+        const std::optional<Scene::Frame> frame = scene->renderFrame();
+        if (!frame) {
+            ++unclocked;
+            state.SetIterationTime(0);
+            continue;
+        }
+        frames.push_back(frame->ms);
+        cpu.push_back(frame->cpuMs);
+        state.SetIterationTime(frame->ms / 1000);
     }
     report(state, frames);
     report(state, cpu, "cpu_");
     state.counters["answers"] = turns;
+    state.counters["unclocked_frames"] = unclocked;
 }
 BENCHMARK(BM_FrameWhileStreaming)
     ->Arg(100)

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
@@ -52,12 +51,21 @@ Rectangle {
             path: root.iconPath
             color: root.iconColor
         }
-        ComposerAgentAvatar {
-            visible: root.showsAgentAvatar
+        // Made only for the rows that show an agent: most rows of the
+        // menus never do, and a picture costs some thirty objects. The
+        // component is not bound (Qt 6.4's Loader refuses a bound component
+        // once the row is made inside another file's component), so it
+        // reaches the row through the context.
+        Loader {
             anchors.fill: parent
-            isSystem: root.agentIsSystem
-            avatar: root.agentAvatar
-            avatarKind: root.showsAgentAvatar ? root.agentAvatarKind : "none"
+            active: root.showsAgentAvatar
+            // qmllint disable unqualified
+            sourceComponent: ComposerAgentAvatar {
+                isSystem: root.agentIsSystem
+                avatar: root.agentAvatar
+                avatarKind: root.agentAvatarKind
+            }
+            // qmllint enable unqualified
         }
     }
     Column {
