@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // One folder of the tree: the chevron opens or closes it, a tap selects it,

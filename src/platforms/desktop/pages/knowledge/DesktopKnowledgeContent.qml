@@ -23,13 +23,6 @@ FocusScope {
         selectedFolderId: screenState.currentFolderId
     }
 
-    Connections {
-        target: Qt.application
-        function onStateChanged() {
-            screenState.setAppActive(Qt.application.state === Qt.ApplicationActive);
-        }
-    }
-
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Shift && !event.isAutoRepeat) {
             screenState.setShiftPressed(true);

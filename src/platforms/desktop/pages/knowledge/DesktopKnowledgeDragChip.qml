@@ -23,15 +23,6 @@ Item {
     Drag.dragType: Drag.Internal
     Drag.hotSpot: root.pressPoint
 
-    // Back to where the drag starts once the state has given the chip back.
-    onDraggingChanged: Qt.callLater(root.rest)
-    function rest() {
-        if (root.dragging)
-            return;
-        root.x = 0;
-        root.y = 0;
-    }
-
     states: State {
         when: root.dragging
         ParentChange {

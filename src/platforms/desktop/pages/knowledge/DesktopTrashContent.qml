@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Kestrum
 
 // The trash section of the drive.
 Item {

@@ -139,10 +139,14 @@ QCoro::Task<QList<models::KnowledgeDataResponse>> DesktopFolderPanelState::fetch
 
 QCoro::Task<void> DesktopFolderPanelState::loadRootFolders()
 {
-    const auto folders = co_await guarded(fetchAllFolders(std::nullopt), [this](const QString &message) {
+    // Named before the wait: GCC 12 may destroy a temporary made inside a
+    // co_await expression twice.
+    const std::optional<QString> topLevel;
+    const core::FailureHandler onFailure = [this](const QString &message) {
         qCWarning(lcState).noquote() << "Error loading root folders:" << message;
         update([](DesktopFolderPanelUIModel &next) { next.isLoadingRoot = false; });
-    });
+    };
+    const auto folders = co_await guarded(fetchAllFolders(topLevel), onFailure);
     if (!folders)
         co_return;
     update([&](DesktopFolderPanelUIModel &next) {
@@ -173,10 +177,12 @@ QCoro::Task<void> DesktopFolderPanelState::loadChildrenFolders(QString folderId)
     if (state().loadingFolderIds.contains(folderId))
         co_return;
     update([&](DesktopFolderPanelUIModel &next) { next.loadingFolderIds.append(folderId); });
-    const auto children = co_await guarded(fetchAllFolders(folderId), [this, folderId](const QString &message) {
+    const std::optional<QString> parent = folderId;
+    const core::FailureHandler onFailure = [this, folderId](const QString &message) {
         qCWarning(lcState).noquote() << "Error loading children:" << message;
         update([&](DesktopFolderPanelUIModel &next) { next.loadingFolderIds.removeAll(folderId); });
-    });
+    };
+    const auto children = co_await guarded(fetchAllFolders(parent), onFailure);
     if (!children)
         co_return;
     update([&](DesktopFolderPanelUIModel &next) {
@@ -187,9 +193,11 @@ QCoro::Task<void> DesktopFolderPanelState::loadChildrenFolders(QString folderId)
 
 QCoro::Task<void> DesktopFolderPanelState::refreshChildren(QString folderId)
 {
-    const auto children = co_await guarded(fetchAllFolders(folderId), [folderId](const QString &message) {
+    const std::optional<QString> parent = folderId;
+    const core::FailureHandler onFailure = [folderId](const QString &message) {
         qCWarning(lcState).noquote() << "Error refreshing children for" << folderId << ":" << message;
-    });
+    };
+    const auto children = co_await guarded(fetchAllFolders(parent), onFailure);
     if (!children)
         co_return;
     update([&](DesktopFolderPanelUIModel &next) { next.childrenByFolderId.insert(folderId, *children); });

@@ -21,6 +21,7 @@
 #include "widgets/commons/toast_helper.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -104,6 +105,9 @@ void DesktopKnowledgeScreenState::started()
     connect(this, &DesktopKnowledgeScreenState::stateChanged, this, [this] {
         m_rows->setSource(state().currentFolderId ? KnowledgeItemRows::Source::folder : KnowledgeItemRows::Source::root);
     });
+    // The poll stops while the application is not the active one.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState applicationState) { setAppActive(applicationState == Qt::ApplicationActive); });
     Q_EMIT stateChanged();
     fetchData();
     watchNavigation();
@@ -426,10 +430,10 @@ void DesktopKnowledgeScreenState::navigateToFolder(const std::optional<QString> 
 
 QCoro::Task<void> DesktopKnowledgeScreenState::loadBreadcrumbFromApi(QString folderId)
 {
-    const auto answer = co_await guarded(m_breadcrumbLane, m_desktopApi->getFolderBreadcrumb(folderId),
-                                         [](const QString &message) {
-                                             qCDebug(lcState).noquote() << "Breadcrumb load failed:" << message;
-                                         });
+    const core::FailureHandler onFailure = [](const QString &message) {
+        qCDebug(lcState).noquote() << "Breadcrumb load failed:" << message;
+    };
+    const auto answer = co_await guarded(m_breadcrumbLane, m_desktopApi->getFolderBreadcrumb(folderId), onFailure);
     if (!answer || state().currentFolderId != folderId)
         co_return;
     FolderBreadcrumb path;
@@ -864,7 +868,10 @@ QCoro::Task<void> DesktopKnowledgeScreenState::dragMove(KnowledgeDragData payloa
             co_return;
         }
     }
-    const auto error = co_await guarded(sendMove(payload.documentIds(), payload.folderIds(), target));
+    // Named before the wait (GCC 12 and temporaries inside co_await).
+    const QStringList documentIds = payload.documentIds();
+    const QStringList folderIds = payload.folderIds();
+    const auto error = co_await guarded(sendMove(documentIds, folderIds, target));
     if (!error)
         co_return;
     if (*error) {
