@@ -234,14 +234,15 @@ private Q_SLOTS:
         DesktopKnowledgeScreenState screen(m_env->container());
         start(screen);
         const auto &list = provider().state().fileData;
+        // Minji's own folder and two of her files.
         QString target;
         QString targetFolderId;
         QStringList files;
         for (const auto &item : list) {
-            if (item.isFolder() && item.status.isEmpty() && target.isEmpty()) {
+            if (item.originalFilename == QLatin1String("My drafts")) {
                 target = item.id;
                 targetFolderId = *item.folderId;
-            } else if (!item.isFolder() && files.size() < 2) {
+            } else if (!item.isFolder() && item.owner.id == kMinjiId && files.size() < 2) {
                 files.append(item.id);
             }
         }
@@ -254,7 +255,7 @@ private Q_SLOTS:
         QSignalSpy finished(&screen, &DesktopKnowledgeScreenState::moveFinished);
         screen.handleDragMove(screen.dragPayload(files.at(1)), targetFolderId);
         QTRY_COMPARE(finished.size(), 1);
-        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QVERIFY2(finished.at(0).at(0).toBool(), qPrintable(lastToast()));
         QCOMPARE(moves().size(), 1);
         const standin::Json body = moves().at(0).json();
         QCOMPARE(body["documentIds"].size(), size_t(2));
@@ -315,8 +316,20 @@ private Q_SLOTS:
     {
         m_env = std::make_unique<ApiTestEnv>(ApiTestEnv::Options{.signedIn = false, .fakeClock = true, .now = {}});
         m_env->signIn(kMinjiToken, kStudioWorkspace);
+        auto &items = m_env->standin().data()[QStringLiteral("knowledge")]["items"];
+        const auto setStatus = [&](const QString &id, const char *status) {
+            for (standin::Json &item : items) {
+                if (item.value("id", "") == id.toStdString())
+                    item["status"] = status;
+            }
+        };
         DesktopKnowledgeScreenState screen(m_env->container());
         start(screen);
+        // Nothing is being processed to begin with (the drive exists once asked for).
+        for (standin::Json &item : items) {
+            if (item.value("status", "") == "processing")
+                item["status"] = item.value("mimeType", "") == "folder" ? "" : "active";
+        }
         QString bulk;
         for (const auto &item : provider().state().fileData) {
             if (item.originalFilename == QLatin1String("Bulk import"))
@@ -328,21 +341,12 @@ private Q_SLOTS:
         screen.loadMoreData();
         QTRY_COMPARE(screen.rows()->count(), 100);
         const QStringList before = screen.getCurrentFileIds();
-        auto &items = m_env->standin().data()[QStringLiteral("knowledge")]["items"];
-        const auto setStatus = [&](const QString &id, const char *status) {
-            for (standin::Json &item : items) {
-                if (item.value("id", "") == id.toStdString())
-                    item["status"] = status;
-            }
-        };
-        // Nothing else is being processed; a file of the second page is.
-        for (standin::Json &item : items) {
-            if (item.value("status", "") == "processing")
-                item["status"] = "active";
-        }
+        QVERIFY(!screen.isPolling());
+        // A file of the second page is being processed.
         setStatus(before.at(70), "processing");
         screen.fetchData(true);
-        QTRY_VERIFY(screen.isPolling());
+        QTRY_COMPARE(screen.rows()->rows().at(70).status, QStringLiteral("processing"));
+        QVERIFY(screen.isPolling());
         QAbstractItemModelTester tester(screen.rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QSignalSpy resets(screen.rows(), &QAbstractItemModel::modelAboutToBeReset);
         QSignalSpy removals(screen.rows(), &QAbstractItemModel::rowsRemoved);
