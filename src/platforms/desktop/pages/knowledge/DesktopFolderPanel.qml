@@ -50,41 +50,48 @@ Rectangle {
         }
     }
 
+    // "All Files" above the tree. (A ListView header would be a component
+    // made by the view, which Qt 6.4 refuses for a view that a StackView made.)
+    DesktopFolderSectionItem {
+        id: allFiles
+        objectName: "desktopAllFilesItem"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        height: 30
+        label: "All Files"
+        iconPath: AppAssets.folderRootIcon.path
+        isSelected: root.allFilesSelected
+        acceptsDrops: true
+        onTapped: root.folderSelected("")
+        onDropped: payload => root.dropOnRoot(payload)
+    }
+
+    LoadingIndicator {
+        objectName: "desktopFolderTreeSpinner"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: allFiles.bottom
+        anchors.topMargin: 8
+        visible: root.panelState.showsRootSpinner
+        size: 16
+    }
+
     ListView {
         id: tree
         objectName: "desktopFolderTree"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: header.bottom
+        anchors.top: allFiles.bottom
         anchors.bottom: sections.top
-        anchors.margins: 8
+        anchors.leftMargin: 8
+        anchors.rightMargin: 8
+        anchors.bottomMargin: 8
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: root.panelState.rows
         ScrollBar.vertical: ScrollBar {}
-
-        header: Column {
-            width: tree.width
-
-            DesktopFolderSectionItem {
-                objectName: "desktopAllFilesItem"
-                width: parent.width
-                height: 30
-                label: "All Files"
-                iconPath: AppAssets.folderRootIcon.path
-                isSelected: root.allFilesSelected
-                acceptsDrops: true
-                onTapped: root.folderSelected("")
-                onDropped: payload => root.dropOnRoot(payload)
-            }
-
-            LoadingIndicator {
-                objectName: "desktopFolderTreeSpinner"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: root.panelState.showsRootSpinner
-                size: 16
-            }
-        }
 
         delegate: DesktopFolderTreeItem {
             width: tree.width

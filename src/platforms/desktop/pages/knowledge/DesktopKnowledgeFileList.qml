@@ -96,16 +96,16 @@ Item {
                 focusedIndex: root.screenState.focusedIndex
             }
 
-            footer: Item {
-                width: list.width
-                height: root.screenState.isLoadingMore ? 52 : 0
+        }
 
-                LoadingIndicator {
-                    anchors.centerIn: parent
-                    visible: root.screenState.isLoadingMore
-                    size: 20
-                }
-            }
+        // The next page on its way, under the last rows.
+        LoadingIndicator {
+            objectName: "desktopKnowledgeLoadingMore"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 16
+            visible: root.screenState.isLoadingMore
+            size: 20
         }
     }
 }
