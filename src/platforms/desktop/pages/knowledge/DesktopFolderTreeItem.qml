@@ -87,26 +87,39 @@ Rectangle {
     }
 
     MouseArea {
-        id: mouse
+        id: pointer
         objectName: "desktopFolderTreeRowArea"
         anchors.fill: parent
         anchors.leftMargin: root.depth * 20 + 26
         drag.target: chip
         drag.threshold: 8
-        onPressed: event => chip.pressPoint = mouse.mapToItem(root, event.x, event.y)
+        // A drag of a row moves the item; the list scrolls by the wheel.
+        preventStealing: true
+        onPressed: event => chip.pressPoint = pointer.mapToItem(root, event.x, event.y)
         onClicked: root.tapped(root.folderId)
+        // The drop is sent while the drag is still on: the pointer area ends
+        // its own drag before it reports the release.
         onReleased: {
             if (chip.Drag.active)
                 chip.Drag.drop();
+            chip.Drag.active = false;
         }
+        onCanceled: chip.Drag.active = false
     }
 
     DesktopKnowledgeDragChip {
         id: chip
         name: root.name
         payload: root.panelState.dragPayload(root.folderId)
-        dragging: mouse.drag.active
-        Drag.active: mouse.drag.active
+        dragging: pointer.drag.active
+    }
+
+    Connections {
+        target: pointer.drag
+        function onActiveChanged() {
+            if (pointer.drag.active)
+                chip.Drag.active = true;
+        }
     }
 
     Timer {

@@ -90,19 +90,25 @@ Rectangle {
     }
 
     MouseArea {
-        id: mouse
+        id: pointer
         objectName: "desktopKnowledgeFileRowArea"
         anchors.fill: parent
         drag.target: chip
         drag.threshold: 8
+        // A drag of a row moves the item; the list scrolls by the wheel.
+        preventStealing: true
         onPressed: event => chip.pressPoint = Qt.point(event.x, event.y)
         onClicked: event => root.screenState.onFileTap(root.itemId, (event.modifiers & (Qt.ControlModifier | Qt.MetaModifier)) !== 0,
                                                        (event.modifiers & Qt.ShiftModifier) !== 0)
         onDoubleClicked: root.screenState.onFileDoubleTap(root.itemId)
+        // The drop is sent while the drag is still on: the pointer area ends
+        // its own drag before it reports the release.
         onReleased: {
             if (chip.Drag.active)
                 chip.Drag.drop();
+            chip.Drag.active = false;
         }
+        onCanceled: chip.Drag.active = false
     }
 
     DesktopKnowledgeDragChip {
@@ -111,8 +117,15 @@ Rectangle {
         isFolder: root.isFolder
         count: root.isSelected ? root.selectedIds.length : 1
         payload: root.screenState.dragPayload(root.itemId)
-        dragging: mouse.drag.active
-        Drag.active: mouse.drag.active
+        dragging: pointer.drag.active
+    }
+
+    Connections {
+        target: pointer.drag
+        function onActiveChanged() {
+            if (pointer.drag.active)
+                chip.Drag.active = true;
+        }
     }
 
     DropArea {

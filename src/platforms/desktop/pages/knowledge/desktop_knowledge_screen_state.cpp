@@ -22,6 +22,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJSValue>
 
 #include <algorithm>
 
@@ -51,6 +52,14 @@ QString sortKeyOf(const QString &sortBy)
     if (sortBy == QLatin1String("size"))
         return QStringLiteral("fileSize");
     return QStringLiteral("updatedAt");
+}
+
+// A payload as QML hands it over: a map, or a script value holding one.
+std::optional<KnowledgeDragData> payloadFrom(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return KnowledgeDragData::fromLocalData(value.value<QJSValue>().toVariant());
+    return KnowledgeDragData::fromLocalData(value);
 }
 
 std::optional<QString> joinedOrNone(const QStringList &values)
@@ -829,7 +838,7 @@ QVariantMap DesktopKnowledgeScreenState::dragPayload(const QString &id) const
 
 void DesktopKnowledgeScreenState::handleDragMove(const QVariant &payload, const QString &targetFolderId)
 {
-    const std::optional<KnowledgeDragData> data = KnowledgeDragData::fromLocalData(payload);
+    const std::optional<KnowledgeDragData> data = payloadFrom(payload);
     if (!data) {
         markDragEnded();
         return;
@@ -839,7 +848,7 @@ void DesktopKnowledgeScreenState::handleDragMove(const QVariant &payload, const 
 
 void DesktopKnowledgeScreenState::handleDragMoveToRoot(const QVariant &payload)
 {
-    const std::optional<KnowledgeDragData> data = KnowledgeDragData::fromLocalData(payload);
+    const std::optional<KnowledgeDragData> data = payloadFrom(payload);
     if (!data) {
         markDragEnded();
         return;
@@ -962,7 +971,7 @@ QCoro::Task<std::optional<QString>> DesktopKnowledgeScreenState::sendMove(QStrin
 void DesktopKnowledgeScreenState::handleDragToTrash(const QVariant &payload)
 {
     markDragEnded();
-    const std::optional<KnowledgeDragData> data = KnowledgeDragData::fromLocalData(payload);
+    const std::optional<KnowledgeDragData> data = payloadFrom(payload);
     if (!data || (data->documentIds().isEmpty() && data->folderIds().isEmpty()))
         return;
     askToTrash({*data});
@@ -1017,7 +1026,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::trashItems(QList<KnowledgeDragDat
 
 bool DesktopKnowledgeScreenState::onFileDragMove(const QVariant &internalPayload, bool hasUrls)
 {
-    const bool internal = KnowledgeDragData::fromLocalData(internalPayload).has_value();
+    const bool internal = payloadFrom(internalPayload).has_value();
     const bool take = !internal && hasUrls && acceptsFileDrops();
     update([&](DesktopKnowledgeScreenUIModel &next) { next.isFileDragOver = take; });
     return take;

@@ -93,8 +93,9 @@ public:
             return false;
         click(find(QStringLiteral("sidebarItem_drive")));
         const bool shown = QTest::qWaitFor([this] {
+            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
             return screen() && !screen()->isLoading() && screen()->rows() && screen()->rows()->count() > 0
-                && find(QStringLiteral("desktopFolderTreeItem"));
+                && find(QStringLiteral("desktopFolderTreeItem")) && stack && !stack->property("busy").toBool();
         }, 10000);
         if (!shown)
             qWarning() << "drive not shown:" << (find(QStringLiteral("desktopKnowledgeContent")) != nullptr) << (screen() != nullptr)
