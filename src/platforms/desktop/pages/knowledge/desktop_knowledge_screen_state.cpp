@@ -128,6 +128,11 @@ void DesktopKnowledgeScreenState::onReset()
     m_pollTimer.reset();
 }
 
+DesktopFolderPanelState *DesktopKnowledgeScreenState::folderPanel() const
+{
+    return m_panel;
+}
+
 void DesktopKnowledgeScreenState::setFolderPanel(DesktopFolderPanelState *panel)
 {
     if (m_panel == panel)

@@ -108,7 +108,7 @@ public:
     ~DesktopKnowledgeScreenState() override;
 
     KnowledgeItemRows *rows() const { return m_rows; }
-    DesktopFolderPanelState *folderPanel() const { return m_panel; }
+    DesktopFolderPanelState *folderPanel() const;
     void setFolderPanel(DesktopFolderPanelState *panel);
     QString section() const { return state().selectedSection; }
     bool showsFileList() const { return state().isAllSection(); }
