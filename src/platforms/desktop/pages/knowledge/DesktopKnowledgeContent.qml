@@ -2,10 +2,152 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The desktop drive destination: the knowledge screen. Placeholder until the screen is built.
-RoutePlaceholder {
+// The desktop drive destination: the folder panel at the left, a divider
+// that resizes it, and the content of the chosen section. The whole screen
+// is one focus scope that takes the keyboard shortcuts of the list.
+FocusScope {
     id: root
     objectName: "desktopKnowledgeContent"
 
-    screenName: "DesktopKnowledgeContent"
+    focus: true
+
+    DesktopKnowledgeScreenState {
+        id: screenState
+        objectName: "desktopKnowledgeScreenState"
+        folderPanel: panelState
+    }
+
+    DesktopFolderPanelState {
+        id: panelState
+        objectName: "desktopFolderPanelState"
+        selectedFolderId: screenState.currentFolderId
+    }
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Shift && !event.isAutoRepeat) {
+            screenState.setShiftPressed(true);
+        } else if (event.key === Qt.Key_A && (event.modifiers & (Qt.ControlModifier | Qt.MetaModifier))) {
+            event.accepted = screenState.onSelectAllKey();
+        } else if (event.key === Qt.Key_Down) {
+            screenState.moveFocus(1);
+        } else if (event.key === Qt.Key_Up) {
+            screenState.moveFocus(-1);
+        } else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            screenState.openFocused();
+        } else if (event.key === Qt.Key_Space) {
+            screenState.toggleFocusedSelection();
+        } else if (event.key === Qt.Key_Delete) {
+            screenState.requestDelete();
+        } else {
+            event.accepted = false;
+        }
+    }
+    Keys.onReleased: event => {
+        if (event.key === Qt.Key_Shift && !event.isAutoRepeat)
+            screenState.setShiftPressed(false);
+        event.accepted = false;
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.colors.white
+    }
+
+    DesktopFolderPanel {
+        id: panel
+        objectName: "desktopFolderPanel"
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: screenState.folderPanelWidth
+        panelState: panelState
+        selectedSection: screenState.section
+        allFilesSelected: screenState.allFilesSelected
+        onFolderSelected: folderId => screenState.onFolderSelectedFromTree(folderId)
+        onSectionSelected: section => screenState.onSectionSelected(section)
+        onDropOnFolder: (payload, folderId) => screenState.handleDragMove(payload, folderId)
+        onDropOnRoot: payload => screenState.handleDragMoveToRoot(payload)
+        onDropOnTrash: payload => screenState.handleDragToTrash(payload)
+    }
+
+    DesktopKnowledgeDivider {
+        id: divider
+        anchors.left: panel.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        onDelta: distance => screenState.onDividerDelta(distance)
+    }
+
+    Item {
+        id: content
+        objectName: "desktopKnowledgeContentArea"
+        anchors.left: divider.right
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        clip: true
+
+        // Files dragged in from the desktop's file manager; drags of the
+        // list's own items carry other keys and never show the overlay.
+        DropArea {
+            id: fileDrop
+            objectName: "desktopKnowledgeFileDrop"
+            anchors.fill: parent
+            keys: ["text/uri-list"]
+            enabled: screenState.acceptsFileDrops
+            onEntered: drag => {
+                drag.accepted = screenState.onFileDragMove(undefined, drag.hasUrls);
+            }
+            onExited: screenState.onFileDragExit()
+            onDropped: drop => {
+                screenState.uploadDroppedFiles(drop.urls);
+                drop.accept(Qt.CopyAction);
+            }
+        }
+
+        DesktopKnowledgeFileList {
+            id: fileList
+            objectName: "desktopKnowledgeFileList"
+            anchors.fill: parent
+            visible: screenState.showsFileList
+            screenState: screenState
+            onBackgroundClicked: root.forceActiveFocus()
+        }
+
+        Loader {
+            id: trash
+            objectName: "desktopTrashLoader"
+            anchors.fill: parent
+            active: screenState.showsTrash
+            source: "DesktopTrashContent.qml"
+        }
+
+        Connections {
+            target: trash.item
+            ignoreUnknownSignals: true
+            function onItemsRestored() {
+                screenState.onItemsRestored();
+            }
+        }
+
+        Loader {
+            id: tags
+            objectName: "desktopTagManagementLoader"
+            anchors.fill: parent
+            active: screenState.showsTags
+            source: "DesktopTagManagementContent.qml"
+        }
+
+        Connections {
+            target: tags.item
+            ignoreUnknownSignals: true
+            function onViewItemsRequested(tagId) {
+                screenState.handleViewItemsFromTag(tagId);
+            }
+        }
+
+        DesktopKnowledgeDropOverlay {
+            anchors.fill: parent
+            visible: screenState.isFileDragOver
+        }
+    }
 }

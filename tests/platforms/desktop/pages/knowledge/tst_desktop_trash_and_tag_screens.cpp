@@ -16,7 +16,6 @@
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/toast_helper.h"
 
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
@@ -36,7 +35,6 @@ public:
     }
     ~PageFixture()
     {
-        delete m_page;
         container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
@@ -97,26 +95,21 @@ public:
         return false;
     }
 
-    // Opens the drive destination and puts `type` where its content stands.
+    // Opens the drive destination and, from its folder panel, the section
+    // that shows `type`.
     bool show(const QString &type)
     {
+        const bool trash = type == QLatin1String("DesktopTrashContent");
+        const QString section = trash ? QStringLiteral("desktopSectionTrash") : QStringLiteral("desktopSectionTags");
+        const QString page = trash ? QStringLiteral("desktopTrashContent") : QStringLiteral("desktopTagManagementContent");
         container().get<DesktopNavigationProvider>().navigateToDrive();
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("desktopKnowledgeContent")) != nullptr; }, 8000))
+        if (!QTest::qWaitFor([&] { return find(section) != nullptr; }, 8000) || !testing::waitUntilStill(window()))
             return false;
-        QQuickItem *slot = find(QStringLiteral("desktopKnowledgeContent"));
-        delete m_page;
-        QQmlComponent component(qmlEngine(slot));
-        component.setData(QStringLiteral("import QtQuick\nimport Kestrum\n%1 { anchors.fill: parent; z: 100 }").arg(type).toUtf8(),
-                          QUrl(QStringLiteral("qrc:/tests/hosted.qml")));
-        if (!component.isReady()) {
-            qInfo().noquote() << component.errorString();
+        if (!click(find(section)))
             return false;
-        }
-        m_page = qobject_cast<QQuickItem *>(component.create(qmlContext(slot)));
-        if (m_page)
-            m_page->setParentItem(slot);
-        // The destination has faded in before anything is clicked.
-        return m_page != nullptr && testing::waitUntilStill(window(), {QStringLiteral("trashSpinner"), QStringLiteral("tagSpinner")});
+        // The section has loaded and faded in before anything is clicked.
+        return QTest::qWaitFor([&] { return find(page) != nullptr; }, 8000)
+            && testing::waitUntilStill(window(), {QStringLiteral("trashSpinner"), QStringLiteral("tagSpinner")});
     }
 
     // Moves three of Minji's own files to the trash, as the drive does.
@@ -162,7 +155,6 @@ public:
 
 private:
     testing::SignedInApp m_app;
-    QQuickItem *m_page = nullptr;
 };
 
 } // namespace

@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// One entry of the folder panel outside the tree ("All Files" and the
+// sections). An entry that takes drops turns blue while an item of the drive
+// is dragged over it, red when it is destructive (the trash).
+Rectangle {
+    id: root
+
+    required property string label
+    required property string iconPath
+    required property bool isSelected
+    property bool acceptsDrops: false
+    property bool isDestructive: false
+
+    signal tapped()
+    signal dropped(var payload)
+
+    readonly property bool isDragOver: drop.containsDrag
+    readonly property color contentColor: root.isDragOver && root.isDestructive ? Theme.colors.red600 : Theme.colors.gray800
+
+    implicitHeight: 36
+    radius: 6
+    color: root.isDragOver ? (root.isDestructive ? Theme.colors.red50 : Theme.colors.blue50)
+                           : (root.isSelected || hover.hovered ? Theme.colors.gray200 : Theme.colors.transparent)
+    border.width: 2
+    border.color: root.isDragOver ? (root.isDestructive ? Theme.colors.red500 : Theme.colors.blue500) : Theme.colors.transparent
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        AssetBuilder {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            path: root.iconPath
+            color: root.contentColor
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            textStyle: Theme.text14Medium
+            color: root.contentColor
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: root.tapped()
+    }
+    DropArea {
+        id: drop
+        anchors.fill: parent
+        enabled: root.acceptsDrops
+        keys: ["knowledge_drag"]
+        onDropped: event => {
+            root.dropped(event.source.payload);
+            event.accept(Qt.MoveAction);
+        }
+    }
+}

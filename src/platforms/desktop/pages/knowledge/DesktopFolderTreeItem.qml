@@ -1,0 +1,149 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// One folder of the tree: the chevron opens or closes it, a tap selects it,
+// it can be dragged onto another folder and takes drops. A drag that stays
+// over a closed folder for 1.2 s opens it.
+Rectangle {
+    id: root
+    objectName: "desktopFolderTreeItem"
+
+    required property DesktopFolderPanelState panelState
+    required property string folderId
+    required property string name
+    required property int depth
+    required property bool isExpanded
+    required property bool isLoadingChildren
+    required property bool isSelected
+    required property bool isShared
+
+    signal tapped(string folderId)
+    signal dropped(var payload, string folderId)
+
+    readonly property bool isDragOver: drop.containsDrag
+
+    height: 30
+    radius: 6
+    color: root.isDragOver ? Theme.colors.blue50 : (root.isSelected || hover.hovered ? Theme.colors.gray200 : Theme.colors.transparent)
+    border.width: 2
+    border.color: root.isDragOver ? Theme.colors.blue500 : Theme.colors.transparent
+
+    Row {
+        anchors.left: parent.left
+        anchors.leftMargin: root.depth * 20 + 8
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 6
+
+        Item {
+            objectName: "desktopFolderTreeChevron"
+            width: 16
+            height: 16
+            anchors.verticalCenter: parent.verticalCenter
+
+            AssetBuilder {
+                anchors.fill: parent
+                path: AppAssets.chevronRightIcon.path
+                color: Theme.colors.gray600
+                rotation: root.isExpanded ? 90 : 0
+
+                Behavior on rotation {
+                    NumberAnimation {
+                        duration: 200
+                    }
+                }
+            }
+            TapHandler {
+                onTapped: root.panelState.toggleFolderExpand(root.folderId)
+            }
+        }
+        AssetBuilder {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            path: root.isShared ? AppAssets.shareFolderIcon.path : AppAssets.folderIcon.path
+            color: Theme.colors.gray700
+        }
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x - 24
+            text: root.name
+            textStyle: Theme.text14Regular
+            color: Theme.colors.gray800
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        LoadingIndicator {
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.isLoadingChildren
+            size: 12
+        }
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+
+    MouseArea {
+        id: pointer
+        objectName: "desktopFolderTreeRowArea"
+        anchors.fill: parent
+        anchors.leftMargin: root.depth * 20 + 26
+        drag.target: chip
+        drag.threshold: 8
+        // A drag of a row moves the item; the list scrolls by the wheel.
+        preventStealing: true
+        onPressed: event => chip.pressPoint = pointer.mapToItem(root, event.x, event.y)
+        onClicked: root.tapped(root.folderId)
+        // The drop is sent while the drag is still on: the pointer area ends
+        // its own drag before it reports the release.
+        onReleased: {
+            if (chip.Drag.active)
+                chip.Drag.drop();
+            chip.Drag.active = false;
+        }
+        onCanceled: chip.Drag.active = false
+    }
+
+    DesktopKnowledgeDragChip {
+        id: chip
+        name: root.name
+        payload: root.panelState.dragPayload(root.folderId)
+        dragging: pointer.drag.active
+    }
+
+    Connections {
+        target: pointer.drag
+        function onActiveChanged() {
+            if (pointer.drag.active)
+                chip.Drag.active = true;
+        }
+    }
+
+    Timer {
+        id: springLoad
+        interval: 1200
+        onTriggered: {
+            if (!root.isExpanded)
+                root.panelState.toggleFolderExpand(root.folderId);
+        }
+    }
+
+    DropArea {
+        id: drop
+        anchors.fill: parent
+        keys: ["knowledge_drag"]
+        onEntered: {
+            if (!root.isExpanded)
+                springLoad.restart();
+        }
+        onExited: springLoad.stop()
+        onDropped: event => {
+            springLoad.stop();
+            root.dropped(event.source.payload, root.folderId);
+            event.accept(Qt.MoveAction);
+        }
+    }
+}

@@ -1,0 +1,1088 @@
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+
+#include "app/assets/app_assets.h"
+#include "app/storage/cache_auth.h"
+#include "core/cancelled.h"
+#include "core/clock.h"
+#include "core/container.h"
+#include "core/logging.h"
+#include "pages/knowledge/date_range_filters.h"
+#include "pages/knowledge/knowledge_error_mapper.h"
+#include "pages/knowledge/knowledge_item_rows.h"
+#include "pages/knowledge/knowledge_provider.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "platforms/desktop/pages/knowledge/delete_mode.h"
+#include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
+#include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
+#include "platforms/desktop/pages/knowledge/rag_eligibility.h"
+#include "services/apis/knowledge/desktop_knowledge_api.h"
+#include "services/apis/knowledge/knowledge_api.h"
+#include "widgets/commons/dialog_host.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJSValue>
+
+#include <algorithm>
+
+namespace kestrum {
+
+namespace {
+
+const QString kTrash = QStringLiteral("trash");
+const QString kTags = QStringLiteral("tags");
+const QString kShared = QStringLiteral("shared");
+const QString kRagProgress = QStringLiteral("rag_progress");
+const QString kReview = QStringLiteral("review");
+
+const QString kMoveCompleted = QStringLiteral("Move completed");
+const QString kIntoItself = QStringLiteral("You can't move a folder into itself or its subfolders");
+const QString kNoMovePermission = QStringLiteral("You do not have permission to move these items");
+const QString kMaxDepth = QStringLiteral("You've reached the maximum folder depth");
+const QString kMoveFailed = QStringLiteral("Move failed");
+const QString kStillExtracting = QStringLiteral("This folder is still being extracted. Please wait until it finishes.");
+
+QString sortKeyOf(const QString &sortBy)
+{
+    if (sortBy == QLatin1String("name"))
+        return QStringLiteral("name");
+    if (sortBy == QLatin1String("owner"))
+        return QStringLiteral("user");
+    if (sortBy == QLatin1String("size"))
+        return QStringLiteral("fileSize");
+    return QStringLiteral("updatedAt");
+}
+
+// A payload as QML hands it over: a map, or a script value holding one.
+std::optional<KnowledgeDragData> payloadFrom(const QVariant &value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return KnowledgeDragData::fromLocalData(value.value<QJSValue>().toVariant());
+    return KnowledgeDragData::fromLocalData(value);
+}
+
+std::optional<QString> joinedOrNone(const QStringList &values)
+{
+    return values.isEmpty() ? std::nullopt : std::optional(values.join(u','));
+}
+
+} // namespace
+
+QString desktop_knowledge::mapMoveError(const std::optional<QString> &message)
+{
+    const QString lower = message.value_or(QString()).toLower();
+    if (lower.contains(QLatin1String("permission")) || lower.contains(QLatin1String("cannot_move")))
+        return kNoMovePermission;
+    if (lower.contains(QLatin1String("descendant")) || lower.contains(QLatin1String("circular")))
+        return kIntoItself;
+    if (lower.contains(QLatin1String("depth")))
+        return kMaxDepth;
+    if (lower.isEmpty())
+        return kMoveFailed;
+    return *message;
+}
+
+DesktopKnowledgeScreenState::DesktopKnowledgeScreenState(QObject *parent)
+    : core::Notifier<DesktopKnowledgeScreenUIModel>(core::Scope::Workspace, DesktopKnowledgeScreenUIModel::getDefault(),
+                                                    parent)
+{
+}
+
+DesktopKnowledgeScreenState::DesktopKnowledgeScreenState(core::Container &container, QObject *parent)
+    : core::Notifier<DesktopKnowledgeScreenUIModel>(container, core::Scope::Workspace,
+                                                    DesktopKnowledgeScreenUIModel::getDefault(), parent)
+{
+}
+
+DesktopKnowledgeScreenState::~DesktopKnowledgeScreenState() = default;
+
+KnowledgeProvider &DesktopKnowledgeScreenState::provider() const
+{
+    return KnowledgeProvider::fileList(*container());
+}
+
+void DesktopKnowledgeScreenState::started()
+{
+    if (!container())
+        return;
+    m_api = std::make_unique<api::KnowledgeApi>(*container());
+    m_desktopApi = std::make_unique<api::DesktopKnowledgeApi>(*container());
+    m_rows = new KnowledgeItemRows(provider(), KnowledgeItemRows::Source::root, this);
+    connect(&provider(), &KnowledgeProvider::stateChanged, this, &DesktopKnowledgeScreenState::followList);
+    // The rows follow the open folder's list, or the top level's.
+    connect(this, &DesktopKnowledgeScreenState::stateChanged, this, [this] {
+        m_rows->setSource(state().currentFolderId ? KnowledgeItemRows::Source::folder : KnowledgeItemRows::Source::root);
+    });
+    // The poll stops while the application is not the active one.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState applicationState) { setAppActive(applicationState == Qt::ApplicationActive); });
+    Q_EMIT stateChanged();
+    fetchData();
+    watchNavigation();
+    consumePendingDriveFolder();
+}
+
+void DesktopKnowledgeScreenState::onReset()
+{
+    m_pollTimer.reset();
+}
+
+DesktopFolderPanelState *DesktopKnowledgeScreenState::folderPanel() const
+{
+    return m_panel;
+}
+
+void DesktopKnowledgeScreenState::setFolderPanel(DesktopFolderPanelState *panel)
+{
+    if (m_panel == panel)
+        return;
+    m_panel = panel;
+    Q_EMIT stateChanged();
+}
+
+// --- Reading
+
+const QList<models::KnowledgeDataResponse> &DesktopKnowledgeScreenState::currentList() const
+{
+    static const QList<models::KnowledgeDataResponse> none;
+    if (!container())
+        return none;
+    const FileListScreenUIModel &list = provider().state();
+    return state().currentFolderId ? list.fileDataInFolder : list.fileData;
+}
+
+const models::KnowledgeDataResponse *DesktopKnowledgeScreenState::itemById(const QString &id) const
+{
+    for (const auto &item : currentList()) {
+        if (item.id == id)
+            return &item;
+    }
+    return nullptr;
+}
+
+QString DesktopKnowledgeScreenState::currentTitle() const
+{
+    const QString &section = state().selectedSection;
+    if (section == kShared)
+        return QStringLiteral("Shared with me");
+    if (section == kTags)
+        return QStringLiteral("Tags");
+    if (section == kTrash)
+        return QStringLiteral("Trash");
+    return QStringLiteral("All Files");
+}
+
+QStringList DesktopKnowledgeScreenState::breadcrumbNames() const
+{
+    QStringList names;
+    for (const auto &entry : state().breadcrumb)
+        names.append(entry.folderName);
+    return names;
+}
+
+bool DesktopKnowledgeScreenState::isLoading() const
+{
+    return container() && provider().state().isLoading;
+}
+
+bool DesktopKnowledgeScreenState::isLoadingMore() const
+{
+    return container() && provider().state().isLoadingMore;
+}
+
+bool DesktopKnowledgeScreenState::hasActiveFiltersOrSearch() const
+{
+    const auto &s = state();
+    return s.selectedSource || s.selectedType || s.selectedUpdated || !s.selectedTagIds.isEmpty()
+        || !s.selectedStatuses.isEmpty() || !s.searchText.trimmed().isEmpty();
+}
+
+bool DesktopKnowledgeScreenState::showsTableHeader() const
+{
+    return !currentList().isEmpty() || isLoading() || hasActiveFiltersOrSearch();
+}
+
+bool DesktopKnowledgeScreenState::showsUploadPrompt() const
+{
+    return !isLoading() && currentList().isEmpty() && !hasActiveFiltersOrSearch();
+}
+
+bool DesktopKnowledgeScreenState::showsNoResults() const
+{
+    return !isLoading() && currentList().isEmpty() && hasActiveFiltersOrSearch();
+}
+
+std::optional<models::KnowledgeDataResponse> DesktopKnowledgeScreenState::getCurrentFolderFile() const
+{
+    const auto &s = state();
+    if (!s.currentFolderId || s.breadcrumb.isEmpty())
+        return std::nullopt;
+    if (s.breadcrumb.constLast().folderFile)
+        return s.breadcrumb.constLast().folderFile;
+    if (!container())
+        return std::nullopt;
+    const FileListScreenUIModel &list = provider().state();
+    for (const auto *items : {&list.fileData, &list.fileDataInFolder}) {
+        for (const auto &item : *items) {
+            if (item.isFolder() && item.folderId == s.currentFolderId)
+                return item;
+        }
+    }
+    return std::nullopt;
+}
+
+bool DesktopKnowledgeScreenState::isCurrentFolderViewer() const
+{
+    if (!container())
+        return false;
+    const QString userId = container()->get<CacheAuth>().userInfo().idText();
+    const auto folderFile = getCurrentFolderFile();
+    if (userId.isEmpty() || !folderFile || !folderFile->folder)
+        return false;
+    return std::any_of(folderFile->folder->folderPermissions.cbegin(), folderFile->folder->folderPermissions.cend(),
+                       [&](const auto &permission) {
+                           return permission.entityId == userId && permission.permissionType == QLatin1String("viewer");
+                       });
+}
+
+bool DesktopKnowledgeScreenState::acceptsFileDrops() const
+{
+    return state().isAllSection() && !isCurrentFolderViewer();
+}
+
+// --- Loading
+
+void DesktopKnowledgeScreenState::fetchData(bool silent)
+{
+    if (!container())
+        return;
+    if (!silent && state().isSelectionMode)
+        exitSelectionMode();
+    const auto &s = state();
+    KnowledgeListLoad load;
+    load.page = 1;
+    load.take = kPageSize;
+    load.parentId = s.currentFolderId;
+    load.type = s.selectedSource;
+    load.fileTypeGroup = s.selectedType;
+    load.tagsIds = joinedOrNone(s.selectedTagIds);
+    load.statuses = joinedOrNone(s.selectedStatuses);
+    if (const auto range = date_range_filters::getDateRangeFromPeriod(s.selectedUpdated, container()->clock().now())) {
+        load.startDate = range->start;
+        load.endDate = range->end;
+    }
+    load.sort = sortKeyOf(s.sortBy);
+    load.order = s.sortAscending ? QStringLiteral("asc") : QStringLiteral("desc");
+    load.silent = silent;
+    run(provider().fetchKnowledgeList(load), [] {});
+}
+
+void DesktopKnowledgeScreenState::loadMoreData()
+{
+    if (!container())
+        return;
+    const FileListScreenUIModel &list = provider().state();
+    if (list.isLoading || list.isLoadingMore)
+        return;
+    const auto &s = state();
+    const bool inFolder = s.currentFolderId.has_value();
+    if (!(inFolder ? list.hasMoreDataInFolder : list.hasMoreData))
+        return;
+    KnowledgeListLoad load;
+    load.page = (inFolder ? list.currentPageInFolder : list.currentPage) + 1;
+    load.take = kPageSize;
+    load.parentId = s.currentFolderId;
+    load.type = s.selectedSource;
+    load.fileTypeGroup = s.selectedType;
+    load.tagsIds = joinedOrNone(s.selectedTagIds);
+    load.statuses = joinedOrNone(s.selectedStatuses);
+    if (const auto range = date_range_filters::getDateRangeFromPeriod(s.selectedUpdated, container()->clock().now())) {
+        load.startDate = range->start;
+        load.endDate = range->end;
+    }
+    load.sort = sortKeyOf(s.sortBy);
+    load.order = s.sortAscending ? QStringLiteral("asc") : QStringLiteral("desc");
+    load.isLoadingMore = true;
+    run(provider().fetchKnowledgeList(load), [] {});
+}
+
+void DesktopKnowledgeScreenState::onScrolled(double contentY, double contentHeight, double viewHeight)
+{
+    if (!state().isAllSection() || contentHeight <= 0)
+        return;
+    if (contentY >= contentHeight - viewHeight - kLoadMoreDistance)
+        loadMoreData();
+}
+
+void DesktopKnowledgeScreenState::followList()
+{
+    // A row the keyboard stood on may have gone with the list.
+    const int count = int(currentList().size());
+    if (state().focusedIndex >= count)
+        update([&](DesktopKnowledgeScreenUIModel &next) { next.focusedIndex = count - 1; });
+    Q_EMIT listChanged();
+    updateProcessingPoll();
+}
+
+bool DesktopKnowledgeScreenState::hasProcessingItems() const
+{
+    return std::any_of(currentList().cbegin(), currentList().cend(), [](const models::KnowledgeDataResponse &item) {
+        return item.isFolder() ? !item.status.isEmpty() : item.status == QLatin1String("processing");
+    });
+}
+
+bool DesktopKnowledgeScreenState::isPolling() const
+{
+    return m_pollTimer && m_pollTimer->isActive();
+}
+
+void DesktopKnowledgeScreenState::updateProcessingPoll()
+{
+    const bool shouldRun = state().isAppActive && state().isAllSection() && hasProcessingItems();
+    if (!shouldRun) {
+        m_pollTimer.reset();
+        return;
+    }
+    if (m_pollTimer || !container())
+        return;
+    m_pollTimer = container()->clock().createTimer();
+    m_pollTimer->setSingleShot(false);
+    connect(m_pollTimer.get(), &core::ClockTimer::timeout, this, [this] {
+        if (!hasProcessingItems()) {
+            m_pollTimer.reset();
+            return;
+        }
+        fetchData(true);
+    });
+    m_pollTimer->start(kPollIntervalMs);
+}
+
+void DesktopKnowledgeScreenState::setAppActive(bool active)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.isAppActive = active; });
+    updateProcessingPoll();
+}
+
+void DesktopKnowledgeScreenState::onSectionSelected(const QString &section)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.selectedSection = section;
+        exitSelectionIn(next);
+        if (section != DesktopKnowledgeScreenUIModel::kAll) {
+            next.currentFolderId.reset();
+            next.breadcrumb.clear();
+        }
+        if (section != kTags)
+            next.selectedTagIds.clear();
+    });
+    if (section == DesktopKnowledgeScreenUIModel::kAll)
+        fetchData();
+    updateProcessingPoll();
+}
+
+void DesktopKnowledgeScreenState::handleViewItemsFromTag(const QString &tagId)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.selectedSection = DesktopKnowledgeScreenUIModel::kAll;
+        exitSelectionIn(next);
+        next.currentFolderId.reset();
+        next.breadcrumb.clear();
+        next.selectedTagIds = QStringList{tagId};
+    });
+    fetchData();
+    updateProcessingPoll();
+}
+
+void DesktopKnowledgeScreenState::onItemsRestored()
+{
+    if (DesktopFolderPanelState *panel = folderPanel())
+        panel->reloadTree();
+}
+
+// --- Other destinations' requests
+
+void DesktopKnowledgeScreenState::watchNavigation()
+{
+    auto &navigation = container()->get<DesktopNavigationProvider>();
+    m_seenDriveTrigger = navigation.state().pendingDriveFolderTrigger;
+    connect(&navigation, &DesktopNavigationProvider::stateChanged, this, [this, &navigation] {
+        const int trigger = navigation.state().pendingDriveFolderTrigger;
+        if (trigger == m_seenDriveTrigger)
+            return;
+        m_seenDriveTrigger = trigger;
+        if (navigation.state().pendingDriveFolderId)
+            QMetaObject::invokeMethod(this, &DesktopKnowledgeScreenState::consumePendingDriveFolder, Qt::QueuedConnection);
+    });
+}
+
+void DesktopKnowledgeScreenState::consumePendingDriveFolder()
+{
+    auto &navigation = container()->get<DesktopNavigationProvider>();
+    const std::optional<QString> folderId = navigation.state().pendingDriveFolderId;
+    if (!folderId || folderId->isEmpty())
+        return;
+    navigation.clearPendingDriveFolder();
+    if (!state().isAllSection())
+        onSectionSelected(DesktopKnowledgeScreenUIModel::kAll);
+    onFolderSelected(folderId);
+}
+
+// --- Navigation
+
+void DesktopKnowledgeScreenState::onFolderSelected(const std::optional<QString> &folderId,
+                                                   const std::optional<QString> &folderName,
+                                                   const std::optional<models::KnowledgeDataResponse> &folderFile)
+{
+    if (folderFile && folderFile->isFolder() && !folderFile->status.isEmpty()) {
+        container()->get<ToastHelper>().showError(kStillExtracting);
+        return;
+    }
+    navigateToFolder(folderId, folderName, folderFile);
+}
+
+void DesktopKnowledgeScreenState::navigateToFolder(const std::optional<QString> &folderId,
+                                                   const std::optional<QString> &folderName,
+                                                   const std::optional<models::KnowledgeDataResponse> &folderFile)
+{
+    if (folderId == state().currentFolderId)
+        return;
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.currentFolderId = folderId;
+        exitSelectionIn(next);
+        next.focusedIndex = -1;
+        if (folderId && folderName)
+            next.breadcrumb.append(FolderBreadcrumbFolder{*folderId, *folderName, folderFile, {}, {}, {}});
+        else
+            next.breadcrumb.clear();
+    });
+    fetchData();
+    if (folderId)
+        run(loadBreadcrumbFromApi(*folderId), [] {});
+}
+
+QCoro::Task<void> DesktopKnowledgeScreenState::loadBreadcrumbFromApi(QString folderId)
+{
+    const core::FailureHandler onFailure = [](const QString &message) {
+        qCDebug(lcState).noquote() << "Breadcrumb load failed:" << message;
+    };
+    const auto answer = co_await guarded(m_breadcrumbLane, m_desktopApi->getFolderBreadcrumb(folderId), onFailure);
+    if (!answer || state().currentFolderId != folderId)
+        co_return;
+    FolderBreadcrumb path;
+    for (const auto &entry : answer->breadcrumb) {
+        if (entry.isVirtualRoot)
+            continue;
+        FolderBreadcrumbFolder folder{entry.id, entry.name, std::nullopt, entry.permissionType, entry.canDelete,
+                                      entry.isShared};
+        for (const auto &known : state().breadcrumb) {
+            if (known.id == entry.id)
+                folder.folderFile = known.folderFile;
+        }
+        path.append(folder);
+    }
+    if (path.isEmpty())
+        co_return;
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.breadcrumb = path; });
+}
+
+void DesktopKnowledgeScreenState::onBreadcrumbTap(int index)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        if (index == -1) {
+            next.currentFolderId.reset();
+            next.breadcrumb.clear();
+        } else if (index >= 0 && index < next.breadcrumb.size()) {
+            next.currentFolderId = next.breadcrumb.at(index).id;
+            next.breadcrumb.resize(index + 1);
+        } else {
+            return;
+        }
+        exitSelectionIn(next);
+        next.focusedIndex = -1;
+    });
+    fetchData();
+}
+
+void DesktopKnowledgeScreenState::onFolderSelectedFromTree(const QString &folderId)
+{
+    if (!state().isAllSection())
+        onSectionSelected(DesktopKnowledgeScreenUIModel::kAll);
+    if (folderId.isEmpty()) {
+        onFolderSelectedFromTree(std::nullopt, FolderBreadcrumb());
+        return;
+    }
+    onFolderSelectedFromTree(folderId, m_panel ? m_panel->pathTo(folderId) : FolderBreadcrumb());
+}
+
+void DesktopKnowledgeScreenState::onFolderSelectedFromTree(const std::optional<QString> &folderId,
+                                                           const FolderBreadcrumb &path)
+{
+    if (folderId == state().currentFolderId)
+        return;
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.currentFolderId = folderId;
+        exitSelectionIn(next);
+        next.focusedIndex = -1;
+        next.breadcrumb = path;
+    });
+    fetchData();
+    if (folderId)
+        run(loadBreadcrumbFromApi(*folderId), [] {});
+}
+
+void DesktopKnowledgeScreenState::onSort(const QString &columnKey)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        if (columnKey == next.sortBy) {
+            next.sortAscending = !next.sortAscending;
+        } else {
+            next.sortBy = columnKey;
+            next.sortAscending = true;
+        }
+    });
+    fetchData();
+}
+
+void DesktopKnowledgeScreenState::onSearch(const QString &text)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.searchText = text; });
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || !container())
+        return;
+    KnowledgeListLoad load;
+    load.page = 1;
+    load.take = kPageSize;
+    load.keyword = trimmed;
+    load.parentId = state().currentFolderId;
+    run(provider().fetchKnowledgeList(load), [] {});
+}
+
+void DesktopKnowledgeScreenState::onSourceChanged(const std::optional<QString> &value)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedSource = value; });
+    fetchData();
+}
+
+void DesktopKnowledgeScreenState::onTypeChanged(const std::optional<QString> &value)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedType = value; });
+    fetchData();
+}
+
+void DesktopKnowledgeScreenState::onUpdatedChanged(const std::optional<QString> &value)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedUpdated = value; });
+    fetchData();
+}
+
+void DesktopKnowledgeScreenState::onTagsChanged(const QStringList &tagIds)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedTagIds = tagIds; });
+    fetchData();
+}
+
+void DesktopKnowledgeScreenState::onStatusesChanged(const QStringList &statuses)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedStatuses = statuses; });
+    fetchData();
+}
+
+void DesktopKnowledgeScreenState::onPanelContentRefreshNeeded(const std::optional<QString> &deletedFolderId,
+                                                              const std::optional<QString> &renamedFolderId,
+                                                              const std::optional<QString> &newFolderName)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        if (deletedFolderId
+            && (next.currentFolderId == deletedFolderId
+                || std::any_of(next.breadcrumb.cbegin(), next.breadcrumb.cend(),
+                               [&](const auto &entry) { return entry.id == *deletedFolderId; }))) {
+            next.currentFolderId.reset();
+            next.breadcrumb.clear();
+            exitSelectionIn(next);
+        }
+        if (renamedFolderId && newFolderName) {
+            for (auto &entry : next.breadcrumb) {
+                if (entry.id == *renamedFolderId)
+                    entry = FolderBreadcrumbFolder{entry.id, *newFolderName, {}, {}, {}, {}};
+            }
+        }
+    });
+    fetchData();
+}
+
+void DesktopKnowledgeScreenState::onDividerDelta(double distance)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.folderPanelWidth = std::clamp(next.folderPanelWidth + distance, kMinPanelWidth, kMaxPanelWidth);
+    });
+}
+
+void DesktopKnowledgeScreenState::refreshFolderPanel(const std::optional<QString> &refreshChildrenOf,
+                                                     const std::optional<QString> &removed,
+                                                     const QStringList &removedIds, bool silent)
+{
+    if (m_panel)
+        m_panel->refreshFolders(refreshChildrenOf, removed, removedIds, silent);
+}
+
+// --- Selection
+
+void DesktopKnowledgeScreenState::exitSelectionIn(DesktopKnowledgeScreenUIModel &next) const
+{
+    next.isSelectionMode = false;
+    next.selectedIds.clear();
+    next.lastClickedIndex.reset();
+    next.rangeBaseIds.clear();
+}
+
+QStringList DesktopKnowledgeScreenState::getCurrentFileIds() const
+{
+    QStringList ids;
+    ids.reserve(currentList().size());
+    for (const auto &item : currentList())
+        ids.append(item.id);
+    return ids;
+}
+
+std::optional<int> DesktopKnowledgeScreenState::getFileIndexById(const QString &id) const
+{
+    const auto &list = currentList();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i).id == id)
+            return int(i);
+    }
+    return std::nullopt;
+}
+
+void DesktopKnowledgeScreenState::enterSelectionMode(const QString &id)
+{
+    const std::optional<int> index = getFileIndexById(id);
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.isSelectionMode = true;
+        next.selectedIds = QStringList{id};
+        next.lastClickedIndex = index;
+        next.rangeBaseIds = QStringList{id};
+    });
+}
+
+void DesktopKnowledgeScreenState::exitSelectionMode()
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { exitSelectionIn(next); });
+}
+
+void DesktopKnowledgeScreenState::toggleSelection(const QString &id)
+{
+    QStringList selected = state().selectedIds;
+    if (!selected.removeOne(id))
+        selected.append(id);
+    const std::optional<int> anchor = selected.isEmpty() ? std::nullopt : getFileIndexById(selected.constLast());
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.selectedIds = selected;
+        next.isSelectionMode = !selected.isEmpty();
+        next.lastClickedIndex = anchor;
+        next.rangeBaseIds = selected;
+    });
+}
+
+bool DesktopKnowledgeScreenState::selectAllVisibleRows()
+{
+    const QString &section = state().selectedSection;
+    if (section == kTrash || section == kTags || section == kRagProgress || section == kReview)
+        return false;
+    const QStringList ids = getCurrentFileIds();
+    if (ids.isEmpty())
+        return false;
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.selectedIds = ids;
+        next.rangeBaseIds = ids;
+        next.isSelectionMode = true;
+        next.lastClickedIndex = int(ids.size()) - 1;
+    });
+    return true;
+}
+
+void DesktopKnowledgeScreenState::onFileTap(const QString &id, bool multiSelectPressed, bool shiftHeld)
+{
+    const auto &s = state();
+    if ((shiftHeld || s.isShiftPressed) && s.isSelectionMode) {
+        handleShiftClick(id);
+        return;
+    }
+    if (multiSelectPressed) {
+        if (s.isSelectionMode)
+            toggleSelection(id);
+        else
+            enterSelectionMode(id);
+        return;
+    }
+    if (s.isSelectionMode && s.selectedIds == QStringList{id}) {
+        exitSelectionMode();
+        return;
+    }
+    const std::optional<int> index = getFileIndexById(id);
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.isSelectionMode = true;
+        next.selectedIds = QStringList{id};
+        next.lastClickedIndex = index;
+        next.rangeBaseIds = QStringList{id};
+        if (index)
+            next.focusedIndex = *index;
+    });
+}
+
+void DesktopKnowledgeScreenState::handleShiftClick(const QString &id)
+{
+    const std::optional<int> clicked = getFileIndexById(id);
+    const std::optional<int> anchor = state().lastClickedIndex;
+    if (!clicked || !anchor) {
+        toggleSelection(id);
+        return;
+    }
+    const std::optional<QStringList> range = getShiftClickIds(*clicked, getCurrentFileIds(), *anchor);
+    if (!range)
+        return;
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        QStringList selected = next.rangeBaseIds;
+        for (const QString &rangeId : *range) {
+            if (!selected.contains(rangeId))
+                selected.append(rangeId);
+        }
+        next.selectedIds = selected;
+        next.isSelectionMode = true;
+    });
+}
+
+void DesktopKnowledgeScreenState::onFileLongPress(const QString &id)
+{
+    if (!state().isSelectionMode)
+        enterSelectionMode(id);
+}
+
+void DesktopKnowledgeScreenState::onFileDoubleTap(const QString &id)
+{
+    const models::KnowledgeDataResponse *item = itemById(id);
+    if (!item || !item->isFolder())
+        return;
+    const models::KnowledgeDataResponse folder = *item;
+    onFolderSelected(folder.folderId, folder.originalFilename, folder);
+}
+
+bool DesktopKnowledgeScreenState::isJustAfterDrag() const
+{
+    return m_lastDragEndedAt && container()
+        && container()->clock().monotonicMs() - *m_lastDragEndedAt < kJustAfterDragMs;
+}
+
+void DesktopKnowledgeScreenState::markDragEnded()
+{
+    if (container())
+        m_lastDragEndedAt = container()->clock().monotonicMs();
+}
+
+void DesktopKnowledgeScreenState::onListBackgroundClicked()
+{
+    if (state().isSelectionMode && !isJustAfterDrag())
+        exitSelectionMode();
+}
+
+// --- Keyboard
+
+void DesktopKnowledgeScreenState::setShiftPressed(bool pressed)
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.isShiftPressed = pressed; });
+}
+
+void DesktopKnowledgeScreenState::moveFocus(int delta)
+{
+    const int count = int(currentList().size());
+    if (count == 0 || !state().isAllSection())
+        return;
+    const int from = state().focusedIndex;
+    const int to = from < 0 ? (delta > 0 ? 0 : count - 1) : std::clamp(from + delta, 0, count - 1);
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.focusedIndex = to; });
+}
+
+void DesktopKnowledgeScreenState::openFocused()
+{
+    const int index = state().focusedIndex;
+    if (index < 0 || index >= currentList().size())
+        return;
+    onFileDoubleTap(currentList().at(index).id);
+}
+
+void DesktopKnowledgeScreenState::toggleFocusedSelection()
+{
+    const int index = state().focusedIndex;
+    if (index < 0 || index >= currentList().size())
+        return;
+    const QString id = currentList().at(index).id;
+    if (state().isSelectionMode)
+        toggleSelection(id);
+    else
+        enterSelectionMode(id);
+}
+
+void DesktopKnowledgeScreenState::requestDelete()
+{
+    if (!state().isAllSection())
+        return;
+    QList<KnowledgeDragData> items;
+    for (const auto &item : currentList()) {
+        if (state().selectedIds.contains(item.id))
+            items.append(payloadOf(item));
+    }
+    const int focused = state().focusedIndex;
+    if (items.isEmpty() && focused >= 0 && focused < currentList().size())
+        items.append(payloadOf(currentList().at(focused)));
+    if (!items.isEmpty())
+        askToTrash(items);
+}
+
+// --- Drag and drop
+
+KnowledgeDragData DesktopKnowledgeScreenState::payloadOf(const models::KnowledgeDataResponse &item) const
+{
+    KnowledgeDragData payload;
+    payload.id = item.id;
+    payload.isFolder = item.isFolder();
+    if (item.isFolder())
+        payload.folderId = item.folderId;
+    else if (!item.documentId.isEmpty())
+        payload.documentId = item.documentId;
+    payload.name = item.originalFilename;
+    return payload;
+}
+
+QVariantMap DesktopKnowledgeScreenState::dragPayload(const QString &id) const
+{
+    const models::KnowledgeDataResponse *item = itemById(id);
+    return item ? payloadOf(*item).toMap() : QVariantMap();
+}
+
+void DesktopKnowledgeScreenState::handleDragMove(const QVariant &payload, const QString &targetFolderId)
+{
+    const std::optional<KnowledgeDragData> data = payloadFrom(payload);
+    if (!data) {
+        markDragEnded();
+        return;
+    }
+    run(dragMove(*data, targetFolderId), [] {});
+}
+
+void DesktopKnowledgeScreenState::handleDragMoveToRoot(const QVariant &payload)
+{
+    const std::optional<KnowledgeDragData> data = payloadFrom(payload);
+    if (!data) {
+        markDragEnded();
+        return;
+    }
+    run(dragMove(*data, std::nullopt), [] {});
+}
+
+QCoro::Task<void> DesktopKnowledgeScreenState::dragMove(KnowledgeDragData payload, std::optional<QString> target)
+{
+    markDragEnded();
+    const auto &s = state();
+    if (s.isSelectionMode && s.selectedIds.size() > 1 && payload.id && s.selectedIds.contains(*payload.id)) {
+        co_await bulkDragMove(target);
+        co_return;
+    }
+    if (payload.documentIds().isEmpty() && payload.folderIds().isEmpty())
+        co_return;
+    const QString folderId = payload.isFolder ? payload.folderId.value_or(QString()) : QString();
+    if (target) {
+        if (payload.isFolder && payload.folderId == target)
+            co_return;
+        // Refused before any request: the target lies inside the dragged folder.
+        if (!folderId.isEmpty() && m_panel && m_panel->isSelfOrDescendant(folderId, *target)) {
+            container()->get<ToastHelper>().showError(kIntoItself);
+            Q_EMIT moveFinished(false);
+            co_return;
+        }
+    }
+    // Named before the wait (GCC 12 and temporaries inside co_await).
+    const QStringList documentIds = payload.documentIds();
+    const QStringList folderIds = payload.folderIds();
+    const auto error = co_await guarded(sendMove(documentIds, folderIds, target));
+    if (!error)
+        co_return;
+    if (*error) {
+        container()->get<ToastHelper>().showError(**error);
+        Q_EMIT moveFinished(false);
+        co_return;
+    }
+    container()->get<ToastHelper>().showSuccess(kMoveCompleted, AppAssets::init().checkIcon().path);
+    if (payload.id)
+        provider().removeFileFromAllLists(*payload.id);
+    if (!folderId.isEmpty()) {
+        if (target) {
+            refreshFolderPanel(target, folderId, {}, true);
+        } else {
+            refreshFolderPanel(std::nullopt, folderId, {}, false);
+            if (m_panel)
+                run(m_panel->loadRootFolders(), [] {});
+        }
+    }
+    exitSelectionMode();
+    Q_EMIT moveFinished(true);
+}
+
+QCoro::Task<void> DesktopKnowledgeScreenState::bulkDragMove(std::optional<QString> target)
+{
+    const QStringList selected = state().selectedIds;
+    if (selected.isEmpty())
+        co_return;
+    QStringList documentIds;
+    QStringList folderIds;
+    for (const auto &item : currentList()) {
+        if (!selected.contains(item.id))
+            continue;
+        const KnowledgeDragData payload = payloadOf(item);
+        documentIds += payload.documentIds();
+        for (const QString &folderId : payload.folderIds()) {
+            if (folderId != target)
+                folderIds.append(folderId);
+        }
+    }
+    if (documentIds.isEmpty() && folderIds.isEmpty())
+        co_return;
+    const auto error = co_await guarded(sendMove(documentIds, folderIds, target));
+    if (!error)
+        co_return;
+    if (*error) {
+        container()->get<ToastHelper>().showError(**error);
+        Q_EMIT moveFinished(false);
+        co_return;
+    }
+    container()->get<ToastHelper>().showSuccess(kMoveCompleted, AppAssets::init().checkIcon().path);
+    provider().removeFilesFromList(selected, state().currentFolderId.has_value());
+    if (!folderIds.isEmpty()) {
+        if (target) {
+            refreshFolderPanel(target, std::nullopt, folderIds, true);
+        } else {
+            refreshFolderPanel(std::nullopt, std::nullopt, folderIds, false);
+            if (m_panel)
+                run(m_panel->loadRootFolders(), [] {});
+        }
+    }
+    exitSelectionMode();
+    Q_EMIT moveFinished(true);
+}
+
+QCoro::Task<std::optional<QString>> DesktopKnowledgeScreenState::sendMove(QStringList documentIds, QStringList folderIds,
+                                                                          std::optional<QString> target)
+{
+    models::MoveFileKnowledgeRequest request;
+    request.documentIds = documentIds;
+    request.folderIds = folderIds;
+    request.targetFolderId = target;
+    std::exception_ptr failure;
+    try {
+        const models::CreateFolderResponse answer = co_await m_api->moveFileKnowledge(request);
+        if (answer.status)
+            co_return std::nullopt;
+    } catch (const core::Cancelled &) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return desktop_knowledge::mapMoveError(std::nullopt);
+    co_return desktop_knowledge::mapMoveError(mapKnowledgeError(failure));
+}
+
+void DesktopKnowledgeScreenState::handleDragToTrash(const QVariant &payload)
+{
+    markDragEnded();
+    const std::optional<KnowledgeDragData> data = payloadFrom(payload);
+    if (!data || (data->documentIds().isEmpty() && data->folderIds().isEmpty()))
+        return;
+    askToTrash({*data});
+}
+
+void DesktopKnowledgeScreenState::askToTrash(const QList<KnowledgeDragData> &items)
+{
+    const DeleteConfig config = DeleteConfig::forMode(DeleteMode::moveToTrash, int(items.size()));
+    const QString message = items.size() == 1
+                                ? QStringLiteral("\"%1\" %2").arg(items.constFirst().name, config.message)
+                                : config.message;
+    container()->get<DialogHost>().showDeleteConfirmation(
+        config.title, message, config.confirmLabel, whileAlive([this, items] { run(trashItems(items), [] {}); }), {});
+}
+
+QCoro::Task<void> DesktopKnowledgeScreenState::trashItems(QList<KnowledgeDragData> items)
+{
+    const DeleteConfig config = DeleteConfig::forMode(DeleteMode::moveToTrash, int(items.size()));
+    QStringList documentIds;
+    QStringList folderIds;
+    for (const auto &item : items) {
+        documentIds += item.documentIds();
+        folderIds += item.folderIds();
+    }
+    const auto answer = co_await guarded(provider().deleteFileKnowledge(documentIds, folderIds));
+    if (!answer)
+        co_return;
+    if (!answer->has_value() || !(*answer)->data.success()) {
+        container()->get<ToastHelper>().showError(QStringLiteral("Failed to ") + config.confirmLabel.toLower());
+        Q_EMIT moveFinished(false);
+        co_return;
+    }
+    const bool waited = co_await guarded(container()->clock().sleep(200));
+    if (!waited)
+        co_return;
+    container()->get<ToastHelper>().showSuccess(config.successMessage);
+    const bool inFolder = state().currentFolderId.has_value();
+    for (const auto &item : items) {
+        if (item.id)
+            provider().removeFileFromList(*item.id, inFolder);
+    }
+    if (std::any_of(items.cbegin(), items.cend(), [](const auto &item) { return !item.id; }))
+        fetchData(true);
+    QStringList removedFolders;
+    for (const auto &item : items)
+        removedFolders += item.folderIds();
+    if (!removedFolders.isEmpty())
+        refreshFolderPanel(std::nullopt, std::nullopt, removedFolders, false);
+    exitSelectionMode();
+    Q_EMIT moveFinished(true);
+}
+
+bool DesktopKnowledgeScreenState::onFileDragMove(const QVariant &internalPayload, bool hasUrls)
+{
+    const bool internal = payloadFrom(internalPayload).has_value();
+    const bool take = !internal && hasUrls && acceptsFileDrops();
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.isFileDragOver = take; });
+    return take;
+}
+
+void DesktopKnowledgeScreenState::onFileDragExit()
+{
+    update([&](DesktopKnowledgeScreenUIModel &next) { next.isFileDragOver = false; });
+}
+
+void DesktopKnowledgeScreenState::uploadDroppedFiles(const QList<QUrl> &urls)
+{
+    onFileDragExit();
+    if (!acceptsFileDrops())
+        return;
+    QStringList paths;
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        const QFileInfo info(path);
+        if (!info.exists() || info.isDir())
+            continue;
+        paths.append(path);
+    }
+    if (!paths.isEmpty())
+        startFileUpload(paths, !state().currentFolderId.has_value());
+}
+
+void DesktopKnowledgeScreenState::startFileUpload(const QStringList &paths, bool toTopLevel)
+{
+    qCInfo(lcState) << "Drive: files dropped for upload:" << paths.size() << (toTopLevel ? "to the top level" : "into the open folder");
+}
+
+} // namespace kestrum

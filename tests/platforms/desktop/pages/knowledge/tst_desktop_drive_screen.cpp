@@ -1,0 +1,271 @@
+// The drive destination through the real shell against the stand-in: the
+// sidebar opens it, the folder tree opens a folder five levels down, the
+// breadcrumb goes back, a Shift range of two files is dragged onto a folder
+// of the tree and the stand-in's drive holds them there; the silent poll
+// keeps the loaded pages and the scroll position; the screens as they look.
+
+#include "generated/locale_controller.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/knowledge/knowledge_item_rows.h"
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+#include "services/apis/knowledge/knowledge_api.h"
+#include "harness/api_test_env.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kDriveList = QStringLiteral("/v3/knowledge/list");
+
+class DriveFixture {
+public:
+    explicit DriveFixture(const QString &locale = QStringLiteral("en_US"), QSize size = QSize(1366, 768))
+        : m_app({.size = size, .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+    {
+    }
+    ~DriveFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    core::Container &container() { return m_app.container(); }
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+    testing::FakeClock &clock() { return m_app.clock(); }
+
+    QQuickItem *find(const QString &name)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    // The visible item called `name` whose `property` is `value`.
+    QQuickItem *findWith(const QString &name, const char *property, const QString &value)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible() && item->property(property).toString() == value)
+                return item;
+        }
+        return nullptr;
+    }
+    DesktopKnowledgeScreenState *screen()
+    {
+        QQuickItem *content = find(QStringLiteral("desktopKnowledgeContent"));
+        return content ? content->findChild<DesktopKnowledgeScreenState *>() : nullptr;
+    }
+    QQuickItem *list() { return find(QStringLiteral("desktopKnowledgeList")); }
+
+    QPoint centre(QQuickItem *item)
+    {
+        (void)window().grabWindow();
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    bool click(QQuickItem *item, Qt::KeyboardModifiers modifiers = {})
+    {
+        if (!item)
+            return false;
+        QTest::mouseClick(&window(), Qt::LeftButton, modifiers, centre(item));
+        return true;
+    }
+    // Presses on `from`, moves in steps to `to` and lets go there.
+    void drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(&window(), Qt::LeftButton, {}, from);
+        const int steps = 12;
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(&window(), from + (to - from) * i / steps);
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, to);
+    }
+
+    // The drive from the sidebar, its first page shown.
+    bool openDrive()
+    {
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && m_app.app().navigatorSettled(); },
+                             10000))
+            return false;
+        click(find(QStringLiteral("sidebarItem_drive")));
+        const bool shown = QTest::qWaitFor([this] {
+            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
+            return screen() && !screen()->isLoading() && screen()->rows() && screen()->rows()->count() > 0
+                && find(QStringLiteral("desktopFolderTreeItem")) && stack && !stack->property("busy").toBool();
+        }, 10000);
+        if (!shown)
+            qWarning() << "drive not shown:" << (find(QStringLiteral("desktopKnowledgeContent")) != nullptr) << (screen() != nullptr)
+                       << (screen() && screen()->rows() ? screen()->rows()->count() : -1)
+                       << (find(QStringLiteral("desktopFolderTreeItem")) != nullptr);
+        return shown;
+    }
+    // Opens a folder of the tree by its name.
+    bool openInTree(const QString &name)
+    {
+        if (!QTest::qWaitFor([&] { return findWith(QStringLiteral("desktopFolderTreeItem"), "name", name); }, 5000))
+            return false;
+        return click(findWith(QStringLiteral("desktopFolderTreeItem"), "name", name));
+    }
+    QQuickItem *row(int index)
+    {
+        for (QQuickItem *item : testing::itemsNamed(list(), QStringLiteral("desktopKnowledgeFileRow"))) {
+            if (item->isVisible() && item->property("index").toInt() == index)
+                return item;
+        }
+        return nullptr;
+    }
+
+private:
+    testing::SignedInApp m_app;
+};
+
+} // namespace
+
+class TestDesktopDriveScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void walksTheDrive()
+    {
+        DriveFixture f;
+        QVERIFY(f.openDrive());
+        DesktopKnowledgeScreenState *screen = f.screen();
+
+        // Five levels down through the tree, each level loaded as it opens.
+        const QStringList chain{"Research notes", "2025", "Q3", "Launch", "Design"};
+        for (const QString &name : chain)
+            QVERIFY2(f.openInTree(name), qPrintable(name));
+        QTRY_COMPARE(screen->breadcrumbNames(), chain);
+        QTRY_VERIFY(!screen->isLoading());
+        QCOMPARE(f.standin().requests("GET", kDriveList).constLast().queryValue(QStringLiteral("parentFolderId")),
+                 screen->currentFolderIdText());
+
+        // Back by the breadcrumb: to "2025", then to the top.
+        QVERIFY(f.click(f.findWith(QStringLiteral("desktopBreadcrumbEntry"), "text", QStringLiteral("2025"))));
+        QTRY_COMPARE(screen->breadcrumbNames(), chain.mid(0, 2));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbRoot"))));
+        QTRY_VERIFY(screen->allFilesSelected());
+        QTRY_VERIFY(!screen->isLoading() && screen->rows()->count() > 0);
+
+        // Two of Minji's files side by side: a click, then Shift on the next.
+        const auto &rows = screen->rows()->rows();
+        int first = -1;
+        for (int i = 0; i + 1 < rows.size() && first < 0; ++i) {
+            const auto &a = rows.at(i);
+            const auto &b = rows.at(i + 1);
+            if (!a.isFolder() && !b.isFolder() && a.owner.id == testing::kMinjiId && b.owner.id == testing::kMinjiId)
+                first = i;
+        }
+        QVERIFY(first >= 0);
+        const QStringList moved{rows.at(first).id, rows.at(first + 1).id};
+        testing::scrollIntoView(f.list(), f.row(first));
+        QTRY_VERIFY(f.row(first) && f.row(first + 1));
+        QVERIFY(f.click(f.row(first)));
+        QVERIFY(f.click(f.row(first + 1), Qt::ShiftModifier));
+        QCOMPARE(screen->selectedIds(), moved);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-selection-en")).isEmpty());
+
+        // The second row dragged onto "My drafts" in the tree moves both.
+        QQuickItem *drafts = f.findWith(QStringLiteral("desktopFolderTreeItem"), "name", QStringLiteral("My drafts"));
+        QVERIFY(drafts);
+        const QString draftsId = drafts->property("folderId").toString();
+        QSignalSpy finished(screen, &DesktopKnowledgeScreenState::moveFinished);
+        f.drag(f.centre(f.row(first + 1)), f.centre(drafts));
+        QTRY_COMPARE(finished.size(), 1);
+        auto &toasts = f.container().get<ToastHelper>();
+        QCOMPARE(toasts.messageAt(toasts.count() - 1), QStringLiteral("Move completed"));
+        QVERIFY(finished.at(0).at(0).toBool());
+        for (const QString &id : moved)
+            QVERIFY(!screen->getCurrentFileIds().contains(id));
+        QVERIFY(!screen->isSelectionMode());
+
+        // The stand-in's drive: both files are in "My drafts" now.
+        api::KnowledgeApi api(f.container());
+        models::ListKnowledgeRequest request;
+        request.parentFolderId = draftsId;
+        request.take = 200;
+        QStringList inDrafts;
+        for (const auto &item : testing::run(api.getListKnowledge(request)).data)
+            inDrafts.append(item.id);
+        for (const QString &id : moved)
+            QVERIFY2(inDrafts.contains(id), qPrintable(id));
+    }
+
+    // A silent reload while a file is processed keeps the two loaded pages
+    // and where the list was scrolled to.
+    void pollKeepsTheScrollPosition()
+    {
+        DriveFixture f;
+        QVERIFY(f.openDrive());
+        DesktopKnowledgeScreenState *screen = f.screen();
+        QVERIFY(f.openInTree(QStringLiteral("Bulk import")));
+        QTRY_VERIFY(!screen->isLoading() && screen->rows()->count() == 50);
+        QQuickItem *list = f.list();
+        // Scrolled to the end, the next page comes.
+        (void)f.window().grabWindow();
+        list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+        QTRY_COMPARE(screen->rows()->count(), 100);
+        (void)f.window().grabWindow();
+        const qreal scrolled = 1500;
+        list->setProperty("contentY", scrolled);
+        (void)f.window().grabWindow();
+
+        auto &items = f.standin().data()[QStringLiteral("knowledge")]["items"];
+        const QString processed = screen->getCurrentFileIds().at(70);
+        for (standin::Json &item : items) {
+            if (item.value("id", "") == processed.toStdString())
+                item["status"] = "processing";
+        }
+        QMetaObject::invokeMethod(screen, "fetchData", Q_ARG(bool, true));
+        QTRY_VERIFY(screen->isPolling());
+        QSignalSpy resets(screen->rows(), &QAbstractItemModel::modelAboutToBeReset);
+        f.standin().clearRequests();
+        f.clock().advance(DesktopKnowledgeScreenState::kPollIntervalMs);
+        QTRY_COMPARE(f.standin().requests("GET", kDriveList).size(), 1);
+        QCOMPARE(f.standin().requests("GET", kDriveList).at(0).queryValue(QStringLiteral("take")), QStringLiteral("100"));
+        testing::drainEvents();
+        (void)f.window().grabWindow();
+        QCOMPARE(screen->rows()->count(), 100);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(list->property("contentY").toReal(), scrolled);
+        QVERIFY(!screen->isLoading());
+    }
+
+    // The drive five levels down with a selection, in both languages at
+    // both window sizes.
+    void looksRight_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("en-1366") << QStringLiteral("en_US") << QSize(1366, 768);
+        QTest::newRow("ko-1366") << QStringLiteral("ko_KR") << QSize(1366, 768);
+        QTest::newRow("en-1920") << QStringLiteral("en_US") << QSize(1920, 1080);
+        QTest::newRow("ko-1920") << QStringLiteral("ko_KR") << QSize(1920, 1080);
+    }
+    void looksRight()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QSize, size);
+        DriveFixture f(locale, size);
+        QVERIFY(f.openDrive());
+        for (const QString &name : {"Research notes", "2025", "Q3"})
+            QVERIFY2(f.openInTree(name), qPrintable(name));
+        QTRY_COMPARE(f.screen()->breadcrumbNames().size(), 3);
+        QTRY_VERIFY(!f.screen()->isLoading());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QString name = QStringLiteral("drive-%1-%2").arg(locale.left(2)).arg(size.width());
+        QVERIFY(!testing::grabScreenshot(f.window(), name).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbRoot"))));
+        QTRY_VERIFY(!f.screen()->isLoading() && f.screen()->rows()->count() > 0);
+        QVERIFY(f.click(f.row(1)));
+        QVERIFY(f.click(f.row(3), Qt::ShiftModifier));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), name + QStringLiteral("-top")).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopDriveScreen)
+#include "tst_desktop_drive_screen.moc"
