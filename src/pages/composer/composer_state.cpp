@@ -53,6 +53,8 @@ ComposerState::~ComposerState() = default;
 
 void ComposerState::started()
 {
+    if (!container())
+        return; // made outside an app: nothing to follow
     followMenuLists();
     container()->get<AgentProvider>().reloadActiveAgents();
 }

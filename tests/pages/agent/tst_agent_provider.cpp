@@ -200,12 +200,22 @@ private Q_SLOTS:
         QCOMPARE(agents.state().agentMembers.size(), 1);
         QCOMPARE(ops().sharedMemberCount, 1);
         QVERIFY(ops().isShared);
+        // Added, but the members do not come back: the count stays as it
+        // was rather than following the emptied list.
+        env.standin().faults().failWith("GET", QStringLiteral("/v1/agent/:id/members"), 500);
+        models::AgentAddMemberRequest group{QStringLiteral("g-1"), QStringLiteral("group"), QStringLiteral("viewer")};
+        QVERIFY(!waitForTask(agents.addAgentMember(QStringLiteral("agent-ops"), group)));
+        QVERIFY(agents.state().agentMembers.isEmpty());
+        QCOMPARE(ops().sharedMemberCount, 1);
+        QVERIFY(waitForTask(agents.fetchAgentMembers(QStringLiteral("agent-ops"))));
+        QCOMPARE(agents.state().agentMembers.size(), 2);
         const QString memberId = agents.state().agentMembers.first().id;
         QVERIFY(waitForTask(agents.updateAgentMemberRole(QStringLiteral("agent-ops"), memberId, QStringLiteral("editor"))));
         QCOMPARE(agents.state().agentMembers.first().role, QStringLiteral("editor"));
         QVERIFY(waitForTask(agents.removeAgentMember(QStringLiteral("agent-ops"), memberId)));
-        QCOMPARE(ops().sharedMemberCount, 0);
-        QVERIFY(!ops().isShared);
+        QCOMPARE(ops().sharedMemberCount, 1);
+        QVERIFY(ops().isShared);
+
 
         env.standin().faults().failWith("POST", QStringLiteral("/v1/agent/:id/members"), 400,
                                         R"({"statusCode":400,"message":"Already a member"})");

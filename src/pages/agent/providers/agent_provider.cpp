@@ -229,7 +229,7 @@ void AgentProvider::removeAgent(const QString &agentId)
     });
 }
 
-QCoro::Task<void> AgentProvider::fetchAgentMembers(QString agentId)
+QCoro::Task<bool> AgentProvider::fetchAgentMembers(QString agentId)
 {
     update([](AgentListUIModel &model) {
         model.isLoadingMembers = true;
@@ -239,11 +239,12 @@ QCoro::Task<void> AgentProvider::fetchAgentMembers(QString agentId)
         update([](AgentListUIModel &model) { model.isLoadingMembers = false; });
     });
     if (!members)
-        co_return;
+        co_return false;
     update([&members](AgentListUIModel &model) {
         model.agentMembers = members->data;
         model.isLoadingMembers = false;
     });
+    co_return true;
 }
 
 QCoro::Task<std::optional<QString>> AgentProvider::addAgentMember(QString agentId,
@@ -259,8 +260,9 @@ QCoro::Task<std::optional<QString>> AgentProvider::addAgentMember(QString agentI
     if (*outcome)
         co_return *outcome;
     logEvent(QStringLiteral("agent_member_added"));
-    const bool reloaded = co_await guarded(fetchAgentMembers(agentId));
-    if (reloaded)
+    // The share count follows the members only when they arrived.
+    const auto reloaded = co_await guarded(fetchAgentMembers(agentId));
+    if (reloaded && *reloaded)
         syncAgentShareCount(agentId);
     co_return std::nullopt;
 }
@@ -292,8 +294,8 @@ QCoro::Task<bool> AgentProvider::removeAgentMember(QString agentId, QString memb
     if (!removed)
         co_return false;
     update([](AgentListUIModel &model) { model.removingMemberId.reset(); });
-    const bool reloaded = co_await guarded(fetchAgentMembers(agentId));
-    if (reloaded)
+    const auto reloaded = co_await guarded(fetchAgentMembers(agentId));
+    if (reloaded && *reloaded)
         syncAgentShareCount(agentId);
     co_return true;
 }

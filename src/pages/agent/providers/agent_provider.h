@@ -67,7 +67,8 @@ public:
     // Local only: drops the agent from the list.
     void removeAgent(const QString &agentId);
 
-    QCoro::Task<void> fetchAgentMembers(QString agentId);
+    // True when the members arrived; a failure leaves the list empty.
+    QCoro::Task<bool> fetchAgentMembers(QString agentId);
     // Nothing when added; else the service's message, or "error".
     QCoro::Task<std::optional<QString>> addAgentMember(QString agentId, models::AgentAddMemberRequest request);
     QCoro::Task<bool> updateAgentMemberRole(QString agentId, QString memberId, QString role);
