@@ -97,6 +97,10 @@ void csv(QByteArrayView input);
 // them.
 void xlsxHtml(QByteArrayView input);
 
+// A stored agent in the edit form: opened, it holds no change, and what
+// saving it sends, stored and opened again, sends the same.
+void agentForm(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -121,6 +125,7 @@ inline constexpr Target kTargets[] = {
     {"docx", &docx},
     {"csv", &csv},
     {"xlsx_html", &xlsxHtml},
+    {"agent_form", &agentForm},
 };
 
 } // namespace kestrum::fuzz

@@ -3,7 +3,9 @@
 #include "app/utils/file_picker_manager.h"
 #include "core/container.h"
 #include "core/logging.h"
+#include "pages/agent/providers/agent_provider.h"
 #include "pages/composer/blurhash_encoder.h"
+#include "pages/home/chat/chat_provider.h"
 #include "services/apis/chat/chat_api.h"
 
 #include <QFile>
@@ -44,9 +46,68 @@ ComposerState::ComposerState(core::Container &container, std::shared_ptr<Attachm
         m_strip->sync(state().attachments);
         m_aiReady->sync(state().attachments);
     });
+    followMenuLists();
 }
 
 ComposerState::~ComposerState() = default;
+
+void ComposerState::started()
+{
+    if (!container())
+        return; // made outside an app: nothing to follow
+    followMenuLists();
+    container()->get<AgentProvider>().reloadActiveAgents();
+}
+
+void ComposerState::followMenuLists()
+{
+    auto &agents = container()->get<AgentProvider>();
+    auto &chat = container()->get<ChatProvider>();
+    connect(&agents, &NotifierBase::stateChanged, this, &ComposerState::refreshMenuLists);
+    const auto followChat = [this, &chat] {
+        refreshMenuLists();
+        // The chat state's choice is the one a send uses.
+        if (const auto &model = chat.state().model; model && model->nameText() != state().modelName) {
+            update([&model](ComposerUIModel &m) {
+                m.modelName = model->nameText();
+                m.modelTitle = model->titleText();
+            });
+        }
+    };
+    connect(&chat, &NotifierBase::stateChanged, this, followChat);
+    followChat();
+}
+
+void ComposerState::refreshMenuLists()
+{
+    const auto put = [](QVariantMap &map, const char *key, const std::optional<QString> &value) {
+        if (value)
+            map.insert(QLatin1String(key), *value);
+    };
+    QVariantList agents;
+    for (const models::AgentResponse &agent : container()->get<AgentProvider>().state().activeAgents) {
+        QVariantMap row{{QStringLiteral("id"), agent.id},
+                        {QStringLiteral("name"), agent.name},
+                        {QStringLiteral("scope"), agent.scope}};
+        put(row, "description", agent.description);
+        put(row, "avatar", agent.avatar);
+        agents.append(row);
+    }
+    QVariantList offered;
+    for (const models::ChatModel &model : container()->get<ChatProvider>().state().availableModels) {
+        QVariantMap row;
+        put(row, "name", model.name);
+        put(row, "title", model.title);
+        put(row, "provider", model.provider);
+        put(row, "providerDisplay", model.providerDisplay);
+        offered.append(row);
+    }
+    if (agents == m_agents && offered == m_models)
+        return;
+    m_agents = agents;
+    m_models = offered;
+    Q_EMIT menuListsChanged();
+}
 
 AttachmentUploader &ComposerState::uploader()
 {
@@ -354,6 +415,9 @@ void ComposerState::selectModel(const QString &name, const QString &title)
         m.modelName = name;
         m.modelTitle = title;
     });
+    // The chat state holds the model a send uses, and remembers it.
+    if (container())
+        container()->get<ChatProvider>().setModelByName(name);
 }
 
 void ComposerState::setTarget(const QString &conversationId, const QString &conversationName)

@@ -77,6 +77,12 @@ class ComposerState : public core::Notifier<ComposerUIModel> {
     // The template chip's icon: sparkles for the automatic template, a
     // folder for a template file, the template mark for a preset.
     Q_PROPERTY(QString templateIcon READ templateIcon NOTIFY stateChanged)
+    // What the agent and model menus list: the active agents of the agent
+    // state (maps with "id", "name", "description", "avatar", "scope") and
+    // the chat state's offered models (maps with "name", "title",
+    // "provider", "providerDisplay"); a key without a value is left out.
+    Q_PROPERTY(QVariantList agents READ agents NOTIFY menuListsChanged)
+    Q_PROPERTY(QVariantList models READ models NOTIFY menuListsChanged)
     Q_PROPERTY(kestrum::composer::AttachmentListModel *strip READ strip CONSTANT)
     Q_PROPERTY(kestrum::composer::AttachmentListModel *aiReadyFiles READ aiReadyFiles CONSTANT)
 public:
@@ -124,6 +130,8 @@ public:
     bool isTemplateUploading() const { return state().isTemplateUploading; }
     QString templatePath() const { return state().templatePath; }
     QString templateIcon() const;
+    QVariantList agents() const { return m_agents; }
+    QVariantList models() const { return m_models; }
     AttachmentListModel *strip() const { return m_strip; }
     AttachmentListModel *aiReadyFiles() const { return m_aiReady; }
     const QList<ComposerAttachment> &attachments() const { return state().attachments; }
@@ -192,11 +200,21 @@ Q_SIGNALS:
     void attachmentsChanged();
     void sourcesChanged();
     void agentModeChanged(bool agentMode);
+    void menuListsChanged();
     // The text became the enhanced prompt: the view puts the caret at its
     // end.
     void promptEnhanced();
 
+protected:
+    // Made in QML: the menus follow the agent and chat states, and the
+    // active agents are asked for again.
+    void started() override;
+
 private:
+    // Follows the agent state's active agents and the chat state's offered
+    // models and chosen model.
+    void followMenuLists();
+    void refreshMenuLists();
     void setAttachments(QList<ComposerAttachment> attachments);
     void changeAttachment(quint64 key, const std::function<void(ComposerAttachment &)> &change);
     void startUpload(quint64 key, QString file, QString name);
@@ -207,6 +225,8 @@ private:
     core::Lane m_enhance;
     AttachmentListModel *m_strip;
     AttachmentListModel *m_aiReady;
+    QVariantList m_agents;
+    QVariantList m_models;
     quint64 m_nextKey = 0;
     // Every template change starts anew: a template upload's answer applies
     // only to the template it was started for.

@@ -75,6 +75,8 @@ void answerHomeLoads(testing::StandinFixture &standin)
                                standin::FaultSwitches::kAlways);
     standin->faults().failWith("GET", QStringLiteral("/v1/connector/list"), 200, R"({"data":[],"status":true})",
                                standin::FaultSwitches::kAlways);
+    standin->faults().failWith("GET", QStringLiteral("/v1/agent"), 200, R"({"data":[],"status":true})",
+                               standin::FaultSwitches::kAlways);
 }
 
 class TestSplash : public QObject {

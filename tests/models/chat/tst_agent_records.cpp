@@ -48,8 +48,8 @@ private Q_SLOTS:
     {
         const ListAgentResponse list = listAgentResponseFromJson(bodyOf(agentPage()));
         QVERIFY(list.status);
-        QCOMPARE(list.meta->total, 4);
-        QCOMPARE(list.data.size(), 4);
+        QCOMPARE(list.meta->total, 20);
+        QCOMPARE(list.data.size(), 20);
         const AgentDataResponse &hr = list.data[0];
         QCOMPARE(hr.name, QStringLiteral("HR 도우미"));
         QCOMPARE(hr.temperature, 0.3);
@@ -85,7 +85,7 @@ private Q_SLOTS:
     void agentsForPickers()
     {
         const AgentListResponse list = json::decodeBody<AgentListResponse>(bodyOf(agentPage()));
-        QCOMPARE(list.data.size(), 4);
+        QCOMPARE(list.data.size(), 20);
         QCOMPARE(list.meta->page, 1);
         const AgentResponse &hr = list.data[0];
         QVERIFY(hr.isActive);

@@ -359,13 +359,13 @@ private Q_SLOTS:
     {
         auto all = run(m_api->getAgents());
         QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent"));
-        QCOMPARE(all.data.size(), 3);
+        QCOMPARE(all.data.size(), 18);
 
         run(m_api->getAgents(std::nullopt, true));
         QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent?withDeleted=true"));
 
         const auto system = run(m_api->getAgents(QStringLiteral("system")));
-        QCOMPARE(system.data.size(), 1);
+        QCOMPARE(system.data.size(), 2);
         QCOMPARE(m_server->requests().last().target, QByteArray("/v1/agent?scope=system"));
 
         m_server->faults().failWith("GET", QStringLiteral("/v1/agent"), 500);

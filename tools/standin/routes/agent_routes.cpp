@@ -119,6 +119,9 @@ static void registerAgentRoutes(Server &server)
                 continue;
             if (!scope.isEmpty() && item.value("scope", "user") != scope.toStdString())
                 continue;
+            // A service agent marked so is listed only under its scope.
+            if (scope.isEmpty() && !item.value("workspaceList", true))
+                continue;
             if (!status.isEmpty() && item.value("status", "") != status.toStdString())
                 continue;
             if (!keyword.isEmpty()

@@ -54,7 +54,7 @@ Json AgentCustomRule::toJson() const
 
 Json AgentPiiHandlingRule::toJson() const
 {
-    return {{"mode", std::string(json::wireText(mode))}, {"type", text(type)}};
+    return {{"mode", keptMode ? text(*keptMode) : Json(std::string(json::wireText(mode)))}, {"type", text(type)}};
 }
 
 Json AgentGuardrailConfig::toJson() const

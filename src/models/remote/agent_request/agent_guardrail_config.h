@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace kestrum::models {
 
 // How an agent treats one kind of personal data; its wire form is the
@@ -47,6 +49,9 @@ struct AgentCustomRule {
 struct AgentPiiHandlingRule {
     AgentPiiAction mode = AgentPiiAction::detectLogOnly;
     QString type; // one of piiTypes()
+    // A mode read from a stored agent that the builder cannot show ("off"):
+    // written in place of `mode`, so an edit sends it back as it came.
+    std::optional<QString> keptMode;
     json::Json toJson() const;
     bool operator==(const AgentPiiHandlingRule &) const = default;
 };

@@ -5,6 +5,8 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "pages/agent/providers/agent_provider.h"
+#include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
@@ -167,6 +169,65 @@ private Q_SLOTS:
         QVERIFY(pending);
         QCOMPARE(pending->message, QStringLiteral("Group the friction points by theme"));
         QCOMPARE(pending->targetConversationId, std::optional<QString>(QStringLiteral("conv_01HX8C0003")));
+    }
+
+    // The composer's menus list what the service offers: the chat models
+    // by provider and the workspace's and the service's active agents. A
+    // pick is the chat's choice.
+    void composerMenusListTheServiceData_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void composerMenusListTheServiceData()
+    {
+        QFETCH(QString, locale);
+        HomeFixture f;
+        f.container().get<LocaleController>().setLocale(locale);
+        QTRY_VERIFY(f.screen());
+        QVERIFY(f.settle());
+        QTRY_VERIFY(!f.container().get<AgentProvider>().state().activeAgents.isEmpty());
+        QTRY_VERIFY(!f.container().get<ChatProvider>().state().availableModels.isEmpty());
+        const auto anywhere = [&f](const QString &name) {
+            return testing::itemsNamed(f.window().contentItem(), name).value(0);
+        };
+        const auto clickOn = [&f](QQuickItem *item) {
+            QTest::mouseClick(&f.window(), Qt::LeftButton, {}, centreOf(item));
+        };
+        auto *composer = f.find(QStringLiteral("homePrompt"))->property("composer").value<composer::ComposerState *>();
+        QVERIFY(composer);
+        QVERIFY(testing::waitUntilStill(f.window()));
+
+        f.click(f.find(QStringLiteral("modelSelector")));
+        QTRY_VERIFY(anywhere(QStringLiteral("modelProvider_openai")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *openai = anywhere(QStringLiteral("modelProvider_openai"));
+        QTest::mouseMove(&f.window(), centreOf(openai) - QPoint(1, 0));
+        QTest::mouseMove(&f.window(), centreOf(openai));
+        QTRY_VERIFY(anywhere(QStringLiteral("modelRow_gpt-4.1")) && anywhere(QStringLiteral("modelRow_gpt-4.1"))->isVisible());
+        QVERIFY(anywhere(QStringLiteral("modelProvider_anthropic")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::grabScreenshot(f.window(), QStringLiteral("home-composer-models-%1").arg(locale.left(2)));
+        clickOn(anywhere(QStringLiteral("modelRow_gpt-4.1")));
+        QTRY_COMPARE(f.container().get<ChatProvider>().state().modelName(), QStringLiteral("gpt-4.1"));
+        QCOMPARE(composer->modelName(), QStringLiteral("gpt-4.1"));
+
+        // The first tap turns agent mode on; the next opens the list.
+        QTRY_VERIFY(!anywhere(QStringLiteral("modelListPanel")) || !anywhere(QStringLiteral("modelListPanel"))->isVisible());
+        f.click(f.find(QStringLiteral("agentSelector")));
+        QTRY_VERIFY(composer->isAgentMode());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        f.click(f.find(QStringLiteral("agentSelector")));
+        QTRY_VERIFY(anywhere(QStringLiteral("agentRow_agent-sales")) && anywhere(QStringLiteral("agentRow_agent-sales"))->isVisible());
+        QVERIFY(anywhere(QStringLiteral("agentRow_kestrumresearchassistant")));
+        QVERIFY(anywhere(QStringLiteral("agentRow_kestrumdefaultassistant01")));
+        QVERIFY(!anywhere(QStringLiteral("agentRow_agent-writer"))); // inactive
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::grabScreenshot(f.window(), QStringLiteral("home-composer-agents-%1").arg(locale.left(2)));
+        clickOn(anywhere(QStringLiteral("agentRow_agent-sales")));
+        QTRY_COMPARE(composer->agentName(), QStringLiteral("Sales Co-Pilot"));
+        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 };
 

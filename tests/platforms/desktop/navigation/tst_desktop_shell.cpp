@@ -439,15 +439,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!leaving);
 
         QStringList asked;
+        QStringList targets; // one thing: its path and query
         const QList<standin::Request> &log = f.standin().requests();
-        for (qsizetype i = before; i < log.size(); ++i)
+        for (qsizetype i = before; i < log.size(); ++i) {
             asked << QString::fromLatin1(log.at(i).method) + u' ' + log.at(i).path;
+            targets << QString::fromLatin1(log.at(i).method + ' ' + log.at(i).target);
+        }
         if (signOut) {
             QVERIFY2(asked.isEmpty(), qPrintable(asked.join(u", ")));
         } else {
-            QStringList once = asked;
+            QStringList once = targets;
             once.removeDuplicates();
-            QCOMPARE(asked, once);
+            QCOMPARE(targets, once);
             QVERIFY(asked.contains(QStringLiteral("GET /v1/conversation")));
         }
     }

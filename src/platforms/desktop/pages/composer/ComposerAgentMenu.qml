@@ -29,6 +29,7 @@ Popup {
         id: agentRow
         required property var modelData
         readonly property bool chosen: root.composer.agentId === agentRow.modelData.id
+        objectName: "agentRow_" + agentRow.modelData.id
         width: 300
         verticalInset: 8
         showsAgentAvatar: true

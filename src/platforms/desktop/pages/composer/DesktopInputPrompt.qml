@@ -12,8 +12,10 @@ Item {
     id: root
 
     readonly property ComposerState composer: ComposerState {}
-    property var agents: []
-    property var models: []
+    // What the agent and model menus list; by default the active agents and
+    // the chat's offered models, as the composer's state follows them.
+    property var agents: root.composer.agents
+    property var models: root.composer.models
     // Not read any more: the knowledge picker loads its own lists. Kept so
     // that hosts passing it still load.
     property var knowledgeItems: []
