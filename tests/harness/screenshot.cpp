@@ -10,7 +10,7 @@ QString grabScreenshot(QQuickWindow &window, const QString &name)
 {
     QString dir = qEnvironmentVariable("KESTRUM_SCREENSHOT_DIR");
     if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("kestrum-screenshots"));
+        dir = QDir::current().filePath(QStringLiteral("screenshots"));
     QDir().mkpath(dir);
     const QImage image = window.grabWindow();
     if (image.isNull())
