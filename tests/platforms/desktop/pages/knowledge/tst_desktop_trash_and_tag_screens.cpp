@@ -275,6 +275,19 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Launch 2027")));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-tag-list-") + locale).isEmpty());
+
+        // "View items" of a tag in use: the drive leaves the tags section
+        // and lists the files carrying it.
+        const std::string urgentId = f.studioTag(QStringLiteral("Urgent"))->value("id", "");
+        QQuickItem *urgent = f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Urgent"));
+        QTest::mouseMove(&f.window(), testing::centreOf(urgent));
+        QTRY_VERIFY(f.inside(urgent, QStringLiteral("tagViewItemsButton"))->isVisible());
+        QVERIFY(f.click(f.inside(urgent, QStringLiteral("tagViewItemsButton"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopTagManagementContent")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopKnowledgeFileList")));
+        QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).isEmpty());
+        QTRY_COMPARE(f.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).constLast().queryValue(QStringLiteral("tagsIds")),
+                     QString::fromStdString(urgentId));
     }
 };
 
