@@ -97,6 +97,13 @@ void csv(QByteArrayView input);
 // them.
 void xlsxHtml(QByteArrayView input);
 
+// Canvas texts: read, written and read again, the document stays as it is
+// from then on.
+void canvasMarkup(QByteArrayView input);
+// The canvas clean-up passes: applied to their own result they change
+// nothing.
+void canvasPasses(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -121,6 +128,8 @@ inline constexpr Target kTargets[] = {
     {"docx", &docx},
     {"csv", &csv},
     {"xlsx_html", &xlsxHtml},
+    {"canvas_markup", &canvasMarkup},
+    {"canvas_passes", &canvasPasses},
 };
 
 } // namespace kestrum::fuzz
