@@ -27,7 +27,6 @@ std::optional<QList<Step>> EditorState::applySteps(const QList<Step> &steps)
         }
         inverses.append(std::move(*inverse));
     }
-    std::reverse(inverses.begin(), inverses.end());
     return inverses;
 }
 
@@ -43,8 +42,7 @@ bool EditorState::apply(const Transaction &transaction)
     if (transaction.recordUndo && !transaction.steps.isEmpty()) {
         const bool merge = transaction.typing && m_lastWasTyping && !m_undo.isEmpty() && m_undo.last().typing;
         if (merge) {
-            Entry &last = m_undo.last();
-            last.steps = *inverses + last.steps;
+            m_undo.last().steps.append(*inverses);
         } else {
             m_undo.append({*inverses, before, before, transaction.typing});
         }
@@ -65,12 +63,12 @@ bool EditorState::replay(QList<Entry> &from, QList<Entry> &to, const QString &or
         return false;
     const Entry entry = from.last();
     Transaction transaction;
-    transaction.steps = entry.steps;
+    transaction.steps = QList<Step>(entry.steps.crbegin(), entry.steps.crend());
     transaction.selectionAfter = entry.selection;
     transaction.recordUndo = false;
     transaction.origin = origin;
     Q_EMIT aboutToApply(transaction);
-    std::optional<QList<Step>> inverses = applySteps(entry.steps);
+    std::optional<QList<Step>> inverses = applySteps(transaction.steps);
     if (!inverses)
         return false;
     from.removeLast();

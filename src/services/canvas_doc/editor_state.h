@@ -38,12 +38,12 @@ Q_SIGNALS:
 
 private:
     struct Entry {
-        QList<Step> steps; // what undoes (or redoes) the change, in the order to apply
+        QList<Step> steps; // what undoes (or redoes) the change, applied from the last
         Selection selection; // the selection once they are applied
         Selection selectionBefore;
         bool typing = false;
     };
-    // Applies the steps; their inverses in the order that undoes them, or
+    // Applies the steps; their inverses in the order of the steps, or
     // nothing (and the document as it was) when one does not fit.
     std::optional<QList<Step>> applySteps(const QList<Step> &steps);
     bool replay(QList<Entry> &from, QList<Entry> &to, const QString &origin);
