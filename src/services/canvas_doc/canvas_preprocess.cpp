@@ -3,6 +3,7 @@
 #include "services/markup/answer_text.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <deque>
@@ -486,6 +487,9 @@ QString preprocess(const QString &text)
     const ProtectedText first = ProtectedText::of(text, false);
     const ProtectedText code = ProtectedText::of(first.restored(lineBreaks(first.text)));
     QString t = code.text;
+    t = strikeTags(t);
+    t = citations(t);
+    t = structure(t);
     t = dividerSeparation(t);
     t = quoteSeparation(t);
     t = headingSpacing(t);
@@ -634,6 +638,269 @@ QString splitMultiLineColours(const QString &input)
             text = out;
         }
     }
+    return text;
+}
+
+} // namespace kestrum::canvas::canvas_passes
+
+namespace kestrum::canvas::canvas_passes {
+
+namespace {
+
+qsizetype find(QStringView text, QLatin1StringView needle, qsizetype from, bool caseless)
+{
+    return caseless ? markup::indexOfAsciiCaseless(text, needle, from) : text.indexOf(needle, from);
+}
+
+bool isWordCharacter(QChar c)
+{
+    return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
+}
+
+// Every element "<prefix…>content</close>" with the nearest close after its
+// open tag (the open tag ending at the first ">"), left to right, as
+// `<prefix[^>]*>([\s\S]*?)close` finds them. `accept` sees the open tag's
+// attributes; `make` gets them and the content and gives the replacement.
+template <typename Accept, typename Make>
+QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1StringView close, bool caseless,
+                        Accept accept, Make make)
+{
+    const QStringView all(text);
+    QString out;
+    qsizetype copied = 0;
+    qsizetype gt = -2, closeAt = -2;
+    qsizetype at = 0;
+    while (true) {
+        const qsizetype o = find(all, prefix, at, caseless);
+        if (o < 0)
+            break;
+        const qsizetype attributesStart = o + prefix.size();
+        if (gt == -2 || (gt >= 0 && gt < attributesStart))
+            gt = all.indexOf(u'>', attributesStart);
+        if (gt < 0)
+            break;
+        const QStringView attributes = all.sliced(attributesStart, gt - attributesStart);
+        if (!accept(attributes)) {
+            at = o + 1;
+            continue;
+        }
+        if (closeAt == -2 || (closeAt >= 0 && closeAt < gt + 1))
+            closeAt = find(all, close, gt + 1, caseless);
+        if (closeAt < 0)
+            break;
+        out += all.sliced(copied, o - copied);
+        out += make(attributes, all.sliced(gt + 1, closeAt - gt - 1));
+        copied = at = closeAt + close.size();
+    }
+    if (copied == 0)
+        return text;
+    out += all.sliced(copied);
+    return out;
+}
+
+// The open tag's name ends where the prefix does (`\b`).
+bool nameEnds(QStringView attributes)
+{
+    return attributes.isEmpty() || !isWordCharacter(attributes.front());
+}
+
+QString attributeValue(QStringView attributes, QLatin1StringView name)
+{
+    // `name\s*=\s*"([^"]*)"`, case-insensitive, the first that is complete.
+    for (qsizetype at = markup::indexOfAsciiCaseless(attributes, name, 0); at >= 0;
+         at = markup::indexOfAsciiCaseless(attributes, name, at + 1)) {
+        qsizetype i = at + name.size();
+        while (i < attributes.size() && isSpace(attributes[i]))
+            ++i;
+        if (i >= attributes.size() || attributes[i] != u'=')
+            continue;
+        ++i;
+        while (i < attributes.size() && isSpace(attributes[i]))
+            ++i;
+        if (i >= attributes.size() || attributes[i] != u'"')
+            continue;
+        const qsizetype end = attributes.indexOf(u'"', i + 1);
+        if (end < 0)
+            continue;
+        return attributes.sliced(i + 1, end - i - 1).toString();
+    }
+    return {};
+}
+
+QString encodeComponent(const QString &text)
+{
+    return QString::fromLatin1(text.toUtf8().toPercentEncoding("-_.!~*'()"));
+}
+
+QString block(QStringView content)
+{
+    return QStringLiteral("\n\n") + content.toString() + QStringLiteral("\n\n");
+}
+
+} // namespace
+
+QString strikeTags(const QString &input)
+{
+    QString text = input;
+    for (int round = 0; round < 10; ++round) {
+        // A self-closing <s/> opens nothing.
+        auto opens = [](QStringView attributes) { return nameEnds(attributes) && !attributes.endsWith(u'/'); };
+        QString t = replaceElements(text, QLatin1StringView("<s"), QLatin1StringView("</s>"), true, opens,
+                                    [](QStringView, QStringView content) -> QString {
+                                        const QStringView trimmed = trimmedView(content);
+                                        if (!content.contains(u'<'))
+                                            return trimmed.isEmpty() ? QStringLiteral("~~ ~~")
+                                                                     : QStringLiteral("~~") + trimmed.toString() + QStringLiteral("~~");
+                                        return QStringLiteral("~~") + content.toString() + QStringLiteral("~~");
+                                    });
+        if (t == text)
+            break;
+        text = t;
+    }
+    return text;
+}
+
+QString citations(const QString &input)
+{
+    QString text = replaceElements(input, QLatin1StringView("<varnCitation"), QLatin1StringView("</varnCitation>"),
+                                   false, [](QStringView) { return true; },
+                                   [](QStringView attributes, QStringView content) {
+                                       return QStringLiteral("<div data-varn=\"varn-citation\"") + attributes.toString()
+                                           + u'>' + content.toString() + QStringLiteral("</div>");
+                                   });
+    auto isCitationDiv = [](QStringView attributes) {
+        // `\s+data-varn\s*=\s*"varn-citation"` right after the name.
+        qsizetype i = 0;
+        while (i < attributes.size() && isSpace(attributes[i]))
+            ++i;
+        if (i == 0 || markup::indexOfAsciiCaseless(attributes, QLatin1StringView("data-varn"), i) != i)
+            return false;
+        i += 9;
+        while (i < attributes.size() && isSpace(attributes[i]))
+            ++i;
+        if (i >= attributes.size() || attributes[i] != u'=')
+            return false;
+        ++i;
+        while (i < attributes.size() && isSpace(attributes[i]))
+            ++i;
+        return markup::indexOfAsciiCaseless(attributes, QLatin1StringView("\"varn-citation\""), i) == i;
+    };
+    for (int round = 0; round < 10; ++round) {
+        const QString t = replaceElements(
+            text, QLatin1StringView("<div"), QLatin1StringView("</div>"), true, isCitationDiv,
+            [](QStringView attributes, QStringView content) {
+                const QString label = trimmedView(content).toString();
+                if (label.startsWith(u"{{citation:") || label.contains(u"{{/citation}}"))
+                    return label;
+                return QStringLiteral("{{citation:") + attributeValue(attributes, QLatin1StringView("title")) + u'|'
+                    + attributeValue(attributes, QLatin1StringView("docid")) + QStringLiteral("}}") + label
+                    + QStringLiteral("{{/citation}}");
+            });
+        if (t == text)
+            break;
+        text = t;
+    }
+    // "{{citation:TITLE|DOCID}}N{{/citation}}" on one line.
+    const QStringView all(text);
+    QString out;
+    qsizetype copied = 0;
+    qsizetype closeAt = -2;
+    for (qsizetype o = all.indexOf(u"{{citation:"); o >= 0; o = all.indexOf(u"{{citation:", o + 1)) {
+        const qsizetype bar = o + 11;
+        qsizetype i = bar;
+        while (i < all.size() && all[i] != u'|' && all[i] != u'\n')
+            ++i;
+        // [^|]* may cross lines; the title holds no "|".
+        if (i < all.size() && all[i] == u'\n') {
+            i = all.indexOf(u'|', i);
+            if (i < 0)
+                break;
+        }
+        if (i >= all.size())
+            break;
+        const qsizetype idEnd = all.indexOf(u'}', i + 1);
+        if (idEnd < 0 || idEnd + 1 >= all.size() || all[idEnd + 1] != u'}')
+            continue;
+        if (closeAt == -2 || (closeAt >= 0 && closeAt < idEnd + 2))
+            closeAt = all.indexOf(u"{{/citation}}", idEnd + 2);
+        if (closeAt < 0)
+            break;
+        const QStringView label = all.sliced(idEnd + 2, closeAt - idEnd - 2);
+        if (label.contains(u'\n'))
+            continue;
+        QString title = trimmedView(all.sliced(bar, i - bar)).toString();
+        static const QRegularExpression link = markup::pattern(uR"(\[([^\]]+)\]\([^\)]+\))");
+        title = markup::trimmed(QString(title).replace(link, QStringLiteral("\\1")));
+        const QString docId = trimmedView(all.sliced(i + 1, idEnd - i - 1)).toString();
+        QString number = trimmedView(label).toString();
+        if (number.isEmpty())
+            number = QStringLiteral("1");
+        out += all.sliced(copied, o - copied);
+        if (title.isEmpty() && docId.isEmpty())
+            out += number;
+        else
+            out += u'[' + number + QStringLiteral("](citation://") + encodeComponent(docId) + QStringLiteral("?title=")
+                + encodeComponent(title) + u')';
+        copied = closeAt + 13;
+        o = copied - 1;
+    }
+    if (copied == 0)
+        return text;
+    out += all.sliced(copied);
+    return out;
+}
+
+QString structure(const QString &input)
+{
+    QString text = input;
+    for (int n = 1; n <= 6; ++n) {
+        const QByteArray open = "<h" + QByteArray::number(n);
+        const QByteArray close = "</h" + QByteArray::number(n) + '>';
+        text = replaceElements(
+            text, QLatin1StringView(open), QLatin1StringView(close), false,
+            [](QStringView attributes) {
+                const QStringView t = trimmedView(attributes);
+                return !attributes.isEmpty() && isSpace(attributes.front()) && t == u"data-varn=\"varn-heading\"";
+            },
+            [n](QStringView, QStringView content) {
+                if (content.contains(u'\n'))
+                    return QString();
+                return block(QString(n, u'#') + u' ' + trimmedView(content).toString());
+            });
+    }
+    auto withMarker = [](QLatin1StringView marker) {
+        return [marker](QStringView attributes) { return attributes.contains(marker); };
+    };
+    text = replaceElements(text, QLatin1StringView("<div"), QLatin1StringView("</div>"), false,
+                           withMarker(QLatin1StringView("data-varn=\"varn-paragraph\"")),
+                           [](QStringView, QStringView content) {
+                               const QStringView t = trimmedView(content);
+                               return t.isEmpty() ? QString() : block(t);
+                           });
+    text = replaceElements(text, QLatin1StringView("<div"), QLatin1StringView("</div>"), false,
+                           withMarker(QLatin1StringView("data-varn=\"artifact\"")),
+                           [](QStringView, QStringView content) { return block(trimmedView(content)); });
+    text = replaceElements(text, QLatin1StringView("<div"), QLatin1StringView("</div>"), false,
+                           [](QStringView attributes) {
+                               qsizetype i = 0;
+                               while (i < attributes.size() && isSpace(attributes[i]))
+                                   ++i;
+                               return i > 0 && attributes.sliced(i).startsWith(u"data-varn=\"varn-canvas\"");
+                           },
+                           [](QStringView, QStringView content) { return block(trimmedView(content)); });
+    text = replaceElements(text, QLatin1StringView("<em"), QLatin1StringView("</em>"), false,
+                           [](QStringView attributes) {
+                               qsizetype i = 0;
+                               while (i < attributes.size() && isSpace(attributes[i]))
+                                   ++i;
+                               return i > 0 && attributes.sliced(i) == u"data-varn=\"varn-sources\"";
+                           },
+                           [](QStringView, QStringView) { return QString(); });
+    text = replaceElements(text, QLatin1StringView("<strong"), QLatin1StringView("</strong>"), false,
+                           [](QStringView attributes) { return attributes.isEmpty(); },
+                           [](QStringView, QStringView content) {
+                               return QStringLiteral("**") + trimmedView(content).toString() + QStringLiteral("**");
+                           });
     return text;
 }
 

@@ -34,6 +34,15 @@ namespace canvas_passes {
 // backslash that is itself escaped ("\\n", as a person's typed "\n" is
 // stored) is left alone.
 QString lineBreaks(const QString &text);
+// <s> elements become "~~" spans (repeated while they change the text, at
+// most ten times).
+QString strikeTags(const QString &text);
+// varnCitation elements, citation divisions and "{{citation:T|D}}N{{/citation}}"
+// spans become citation links "[N](citation://D?title=T)".
+QString citations(const QString &text);
+// Structure headings, paragraphs, artifacts and canvases become blocks, the
+// sources element goes, <strong> becomes "**".
+QString structure(const QString &text);
 // A text line followed by a dash line gets an empty line between them.
 QString dividerSeparation(const QString &text);
 // A quote line followed by a plain line gets an empty line after it.

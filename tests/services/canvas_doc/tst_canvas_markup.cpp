@@ -230,6 +230,19 @@ private Q_SLOTS:
         QTest::newRow("row continued") << "multiLineTableCells" << "| a | b |\ncontinued\n2024 figures"
                                        << "| a | b |<br>continued\n2024 figures";
         QTest::newRow("blank after a table") << "blankLineAfterTable" << "| a |\n2024 figures" << "| a |\n\n2024 figures";
+        QTest::newRow("strike") << "strikeTags" << "<s>old</s> <S class=\"x\"> </s> <s>a<b>c</b></s>"
+                                << "~~old~~ ~~ ~~ ~~a<b>c</b>~~";
+        QTest::newRow("citation element") << "citations"
+                                           << "<varnCitation title=\"Q3 report\" docid=\"d42\">2</varnCitation>"
+                                           << "[2](citation://d42?title=Q3%20report)";
+        QTest::newRow("citation span without title or id") << "citations" << "{{citation:|}}{{/citation}}" << "1";
+        QTest::newRow("citation title keeps link labels")
+            << "citations" << "{{citation:[Doc](https://x.org) a|}}3{{/citation}}" << "[3](citation://?title=Doc%20a)";
+        QTest::newRow("structure heading") << "structure" << "<h2 data-varn=\"varn-heading\"> T </h2>"
+                                           << "\n\n## T\n\n";
+        QTest::newRow("structure paragraph, sources, strong")
+            << "structure" << "<div data-varn=\"varn-paragraph\"> p </div><em data-varn=\"varn-sources\">x</em><strong> b </strong>"
+            << "\n\np\n\n**b**";
         QTest::newRow("empty lines kept") << "preserveEmptyLines" << "a\n\nb\n\n---\n\n|x|\n>q\n\nc"
                                           << "a\n\u200B\nb\n\n---\n\n|x|\n>q\n\nc";
     }
@@ -241,6 +254,9 @@ private Q_SLOTS:
         using namespace canvas_passes;
         const QHash<QString, QString (*)(const QString &)> passes{
             {"lineBreaks", lineBreaks},
+            {"strikeTags", strikeTags},
+            {"citations", citations},
+            {"structure", structure},
             {"dividerSeparation", dividerSeparation},
             {"quoteSeparation", quoteSeparation},
             {"headingSpacing", headingSpacing},
