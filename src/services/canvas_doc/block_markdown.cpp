@@ -1,5 +1,7 @@
 #include "services/canvas_doc/block_markdown.h"
 
+#include "services/markup/answer_text.h"
+
 #include <md4c.h>
 
 #include <algorithm>
@@ -736,12 +738,9 @@ public:
 
     QString inlineText(const Delta &delta, bool inTable)
     {
-        QString out;
-        bool first = true;
-        for (const TextRun &run : delta.runs()) {
-            out += runText(run, first, inTable);
-            first = false;
-        }
+        const QList<TextRun> &runs = delta.runs();
+        QString out = spans(runs, 0, runs.size(), 0, inTable);
+        escapeLineStart(&out);
         return out;
     }
 
@@ -845,53 +844,126 @@ private:
         return lines.join(u'\n');
     }
 
-    QString runText(const TextRun &run, bool lineStart, bool inTable)
+    // Formatting shared by neighbouring runs is written once around them,
+    // outermost first: link, strike-through, underline, bold, italic.
+    static QVariant levelValue(const TextRun &run, int level)
+    {
+        switch (level) {
+        case 0:
+            return run.attributes.value(kHref).toString().isEmpty() ? QVariant() : run.attributes.value(kHref);
+        case 1:
+            return run.attributes.value(kStrike).toBool() ? QVariant(true) : QVariant();
+        case 2:
+            return run.attributes.value(kUnderline).toBool() ? QVariant(true) : QVariant();
+        case 3:
+            return run.attributes.value(kBold).toBool() ? QVariant(true) : QVariant();
+        case 4:
+            return run.attributes.value(kItalic).toBool() ? QVariant(true) : QVariant();
+        }
+        return {};
+    }
+
+    // Markers hug the text: blanks at the ends stay outside.
+    static QString wrap(const QString &content, const QString &open, const QString &close)
+    {
+        qsizetype lead = 0;
+        while (lead < content.size() && content[lead].isSpace())
+            ++lead;
+        if (lead == content.size())
+            return content;
+        qsizetype trail = content.size();
+        while (trail > lead && content[trail - 1].isSpace())
+            --trail;
+        return content.first(lead) + open + content.sliced(lead, trail - lead) + close + content.sliced(trail);
+    }
+
+    QString spans(const QList<TextRun> &runs, qsizetype from, qsizetype to, int level, bool inTable)
+    {
+        if (level == 5) {
+            QString out;
+            for (qsizetype i = from; i < to; ++i)
+                out += runText(runs[i], inTable);
+            return out;
+        }
+        QString out;
+        for (qsizetype i = from; i < to;) {
+            const QVariant value = levelValue(runs[i], level);
+            qsizetype j = i + 1;
+            while (j < to && levelValue(runs[j], level) == value)
+                ++j;
+            if (!value.isValid()) {
+                out += spans(runs, i, j, level + 1, inTable);
+            } else if (level == 0) {
+                out += wrap(spans(runs, i, j, 1, inTable), QStringLiteral("["),
+                            QStringLiteral("](") + linkTarget(value.toString()) + u')');
+            } else if (level == 1) {
+                out += wrap(spans(runs, i, j, 2, inTable), QStringLiteral("~~"), QStringLiteral("~~"));
+            } else if (level == 2) {
+                out += wrap(spans(runs, i, j, 3, inTable), QStringLiteral("<u>"), QStringLiteral("</u>"));
+            } else if (level == 3) {
+                bool italic = true;
+                for (qsizetype k = i; k < j; ++k)
+                    italic = italic && levelValue(runs[k], 4).isValid();
+                out += italic ? wrap(spans(runs, i, j, 5, inTable), QStringLiteral("***"), QStringLiteral("***"))
+                              : wrap(spans(runs, i, j, 4, inTable), QStringLiteral("**"), QStringLiteral("**"));
+            } else {
+                out += wrap(spans(runs, i, j, 5, inTable), QStringLiteral("_"), QStringLiteral("_"));
+            }
+            i = j;
+        }
+        return out;
+    }
+
+    QString runText(const TextRun &run, bool inTable)
     {
         const QVariantMap &a = run.attributes;
-        const QString &t = run.text;
-        qsizetype lead = 0;
-        while (lead < t.size() && t[lead].isSpace())
-            ++lead;
-        qsizetype trail = t.size();
-        while (trail > lead && t[trail - 1].isSpace())
-            --trail;
-        const QString before = escapeText(QStringView(t).first(lead), false, inTable);
-        const QString after = escapeText(QStringView(t).sliced(trail), false, inTable);
-        if (lead == trail)
-            return before;
-        const QStringView core = QStringView(t).sliced(lead, trail - lead);
-        const bool code = a.value(kCode).toBool();
-        const bool bold = a.value(kBold).toBool();
-        const bool italic = a.value(kItalic).toBool();
-        const bool strike = a.value(kStrike).toBool();
-        const bool underline = a.value(kUnderline).toBool();
-        const QString href = a.value(kHref).toString();
-        const bool marked = code || bold || italic || strike || underline || !href.isEmpty();
-        QString inner = code ? codeSpan(core.toString(), inTable)
-                             : escapeText(core, lineStart && lead == 0 && !marked, inTable);
-        if (m_writing.colourSpans) {
+        QString inner = a.value(kCode).toBool() ? wrapCode(run.text, inTable) : escapeText(run.text, false, inTable);
+        if (m_writing.colourSpans && !markup::isBlank(run.text)) {
             const QString bg = a.value(kBgColor).toString();
             if (qualifiesBackground(bg))
-                inner = QStringLiteral("{{bgcolor:") + bg + QStringLiteral("}}") + inner
-                    + QStringLiteral("{{/bgcolor}}");
+                inner = wrap(inner, QStringLiteral("{{bgcolor:") + bg + QStringLiteral("}}"), QStringLiteral("{{/bgcolor}}"));
             const QString font = a.value(kFontColor).toString();
             if (qualifiesFont(font))
-                inner = QStringLiteral("{{color:") + editorColorToHex(font) + QStringLiteral("}}") + inner
-                    + QStringLiteral("{{/color}}");
+                inner = wrap(inner, QStringLiteral("{{color:") + editorColorToHex(font) + QStringLiteral("}}"),
+                             QStringLiteral("{{/color}}"));
         }
-        if (bold && italic)
-            inner = QStringLiteral("***") + inner + QStringLiteral("***");
-        else if (bold)
-            inner = QStringLiteral("**") + inner + QStringLiteral("**");
-        else if (italic)
-            inner = u'_' + inner + u'_';
-        if (underline)
-            inner = QStringLiteral("<u>") + inner + QStringLiteral("</u>");
-        if (strike)
-            inner = QStringLiteral("~~") + inner + QStringLiteral("~~");
-        if (!href.isEmpty())
-            inner = u'[' + inner + QStringLiteral("](") + linkTarget(href) + u')';
-        return before + inner + after;
+        return inner;
+    }
+
+    // Code keeps its blanks inside its backticks, apart from those at the
+    // ends, which stay outside like other formatting.
+    static QString wrapCode(const QString &text, bool inTable)
+    {
+        qsizetype lead = 0;
+        while (lead < text.size() && text[lead].isSpace())
+            ++lead;
+        if (lead == text.size())
+            return escapeText(text, false, inTable);
+        qsizetype trail = text.size();
+        while (trail > lead && text[trail - 1].isSpace())
+            --trail;
+        return escapeText(text.first(lead), false, inTable) + codeSpan(text.sliced(lead, trail - lead), inTable)
+            + escapeText(text.sliced(trail), false, inTable);
+    }
+
+    // What would open a block at the start of the line is escaped.
+    static void escapeLineStart(QString *line)
+    {
+        qsizetype i = 0;
+        while (i < line->size() && ((*line)[i] == u' ' || (*line)[i] == u'\t'))
+            ++i;
+        if (i >= line->size())
+            return;
+        const QChar first = (*line)[i];
+        if (first == u'#' || first == u'+' || first == u'-' || first == u'=' || first == u'>' || first == u':') {
+            line->insert(i, u'\\');
+            return;
+        }
+        qsizetype d = i;
+        while (d < line->size() && (*line)[d].isDigit() && (*line)[d].unicode() < 128)
+            ++d;
+        if (d > i && d < line->size() && ((*line)[d] == u'.' || (*line)[d] == u')'))
+            line->insert(d, u'\\');
     }
 
     MarkdownWriting m_writing;

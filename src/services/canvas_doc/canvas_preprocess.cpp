@@ -493,8 +493,10 @@ QString preprocess(const QString &text)
     t = dividerSeparation(t);
     t = quoteSeparation(t);
     t = headingSpacing(t);
-    t = tableCellHeadings(t);
+    // Rows are joined before their cells are rewritten, so that a heading
+    // in a joined line is rewritten now and not by the next reading.
     t = multiLineTableCells(t);
+    t = tableCellHeadings(t);
     t = blankLineAfterTable(t);
     return code.restored(t);
 }
