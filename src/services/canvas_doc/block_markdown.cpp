@@ -750,10 +750,12 @@ private:
         const QString inner = blocks(node.children, more);
         if (inner.isEmpty())
             return {};
+        // Empty lines are indented too: an empty paragraph among the nested
+        // blocks stays one of them.
         QStringList lines = inner.split(u'\n');
-        for (QString &line : lines) {
-            if (!line.isEmpty())
-                line.prepend(u'\t');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines[i].isEmpty() || i + 1 < lines.size())
+                lines[i].prepend(u'\t');
         }
         return lines.join(u'\n');
     }
@@ -798,7 +800,10 @@ private:
             return fence + language + u'\n' + code + u'\n' + fence + lf;
         }
         if (node.type == block::table)
-            return (m_writing.tableComments ? tableComment(node) + u'\n' : QString()) + table(node) + lf;
+            // An empty line after the table keeps the next line out of its
+            // rows (it reads as no paragraph).
+            return (m_writing.tableComments ? tableComment(node) + u'\n' : QString()) + table(node)
+                + (more ? QStringLiteral("\n\n") : QString());
         if (node.type == block::divider)
             return QStringLiteral("\n---\n");
         if (node.type == block::image)

@@ -36,12 +36,13 @@ qsizetype hexRun(QStringView s, qsizetype at)
 }
 
 // The text without the characters our marks use, so text from outside
-// cannot pose as one.
+// cannot pose as one, and without NUL characters.
 QString withoutMarkCharacters(const QString &text)
 {
     QString out = text;
     for (QChar &c : out) {
-        if (c.unicode() >= 0xFDD0 && c.unicode() <= 0xFDD3)
+        // A NUL reads as U+FFFD, as markdown readers show it.
+        if ((c.unicode() >= 0xFDD0 && c.unicode() <= 0xFDD3) || c.unicode() == 0)
             c = QChar(0xFFFD);
     }
     return out;

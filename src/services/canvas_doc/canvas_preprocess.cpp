@@ -445,7 +445,11 @@ QString preserveEmptyLines(const QString &text)
         }
         const bool afterBlock = i > 0 && kinds[i - 1] != Other;
         const bool beforeBlock = i + 1 < lines.size() && (kinds[i + 1] == Divider || kinds[i + 1] == Row);
-        out.append(afterBlock || beforeBlock ? QString() : QStringLiteral("\u200B"));
+        // The indentation stays: an empty line among nested blocks is an
+        // empty paragraph among them.
+        const QString &line = lines[i];
+        out.append(afterBlock || beforeBlock ? line
+                                             : line.first(leadingBlanks(line)) + QStringLiteral("\u200B"));
     }
     return joinLines(out);
 }
@@ -456,11 +460,13 @@ QString tableLayout(const QString &text)
     QStringList out;
     out.reserve(lines.size() + 4);
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const bool header = isTableRowLine(lines[i]) && !isSeparatorRow(lines[i]) && i + 1 < lines.size()
-            && isSeparatorRow(lines[i + 1]);
+        // A delimiter row has a dash; "| | |" is a row of empty cells.
+        auto isDelimiter = [](QStringView line) { return isSeparatorRow(line) && line.contains(u'-'); };
+        const bool header = isTableRowLine(lines[i]) && !isDelimiter(lines[i]) && i + 1 < lines.size()
+            && isDelimiter(lines[i + 1]);
         if (header && i > 0 && !lines[i - 1].isEmpty() && !isTableRowLine(lines[i - 1]))
             out.append(QString());
-        if (isSeparatorRow(lines[i]) && i > 0 && isTableRowLine(lines[i - 1])) {
+        if (isDelimiter(lines[i]) && i > 0 && isTableRowLine(lines[i - 1])) {
             QString row;
             qsizetype dashes = 0;
             for (const QChar c : lines[i]) {

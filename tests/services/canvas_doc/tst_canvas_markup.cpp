@@ -172,11 +172,11 @@ private Q_SLOTS:
             << "<!-- pm-meta:{\"cellAlignments\":[[null,\"center\"],[null,null]]} -->\n|r0c0|r0c1|\n|-|-|\n|r1c0|r1c1|";
         QTest::newRow("every table gets a comment")
             << QList<Node>{tableOf(1, 1, {}), paragraph({{"x", {}}}), tableOf(1, 1, {{{0, 0}, "right"}})}
-            << "<!-- pm-meta:{\"cellAlignments\":[[null]]} -->\n|r0c0|\n|-|\nx\n"
+            << "<!-- pm-meta:{\"cellAlignments\":[[null]]} -->\n|r0c0|\n|-|\n\nx\n"
                "<!-- pm-meta:{\"cellAlignments\":[[\"right\"]]} -->\n|r0c0|\n|-|";
         QTest::newRow("code lines starting with a bar keep the comment")
             << QList<Node>{tableOf(1, 1, {{{0, 0}, "left"}}), Node(block::code, Delta("|not a row|"))}
-            << "<!-- pm-meta:{\"cellAlignments\":[[\"left\"]]} -->\n|r0c0|\n|-|\n```\n|not a row|\n```";
+            << "<!-- pm-meta:{\"cellAlignments\":[[\"left\"]]} -->\n|r0c0|\n|-|\n\n```\n|not a row|\n```";
         QTest::newRow("typed mark-up is escaped")
             << QList<Node>{paragraph({{"#1 *not* C:\\new {{color:#E53935}}", {}}})}
             << "\\#1 \\*not\\* C:\\\\new \\{{color:#E53935}}";
@@ -203,6 +203,8 @@ private Q_SLOTS:
         QTest::newRow("ai text") << "Intro\\n#Title\\n| a | b |\\n|---|---|\\n| 1 | 2 |\\ncontinued\\n2024 figures";
         QTest::newRow("runs of formatting") << "**a**_b_***c***~~d~~<u>e</u>`f`[g](h) x_y_ 1. 2) # > +";
         QTest::newRow("nested lists and paragraphs") << "* a\nplain\n\t1. b\n\t- [x] c\n\n\nafter";
+        QTest::newRow("paragraph after a table, empty nested paragraph")
+            << "|a|\n|-|\n|b|\nnext line\n* a\n\t* b\n\n\t`c`";
     }
     void stableAfterOnePass()
     {
