@@ -100,6 +100,12 @@ void xlsxHtml(QByteArrayView input);
 // A stored agent in the edit form: opened, it holds no change, and what
 // saving it sends, stored and opened again, sends the same.
 void agentForm(QByteArrayView input);
+// Canvas texts: read, written and read again, the document stays as it is
+// from then on.
+void canvasMarkup(QByteArrayView input);
+// The canvas clean-up passes: applied to their own result they change
+// nothing.
+void canvasPasses(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -126,6 +132,8 @@ inline constexpr Target kTargets[] = {
     {"csv", &csv},
     {"xlsx_html", &xlsxHtml},
     {"agent_form", &agentForm},
+    {"canvas_markup", &canvasMarkup},
+    {"canvas_passes", &canvasPasses},
 };
 
 } // namespace kestrum::fuzz

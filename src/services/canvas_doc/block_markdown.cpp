@@ -1,0 +1,1000 @@
+#include "services/canvas_doc/block_markdown.h"
+
+#include "services/markup/answer_text.h"
+
+#include <md4c.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace kestrum::canvas {
+
+namespace {
+
+const QString kBold = QStringLiteral("bold");
+const QString kItalic = QStringLiteral("italic");
+const QString kUnderline = QStringLiteral("underline");
+const QString kStrike = QStringLiteral("strikethrough");
+const QString kCode = QStringLiteral("code");
+const QString kHref = QStringLiteral("href");
+const QString kFontColor = QStringLiteral("font_color");
+const QString kBgColor = QStringLiteral("bg_color");
+
+// ---------------------------------------------------------------- reading
+
+QString fromUtf8(const MD_CHAR *text, MD_SIZE size)
+{
+    return QString::fromUtf8(text, qsizetype(size));
+}
+
+QString attributeText(const MD_ATTRIBUTE &attribute)
+{
+    return fromUtf8(attribute.text, attribute.size);
+}
+
+bool isBreakTag(const QString &html)
+{
+    QString t = html.toLower();
+    t.remove(u' ');
+    return t == u"<br>" || t == u"<br/>";
+}
+
+class Reader {
+public:
+    Reader(const QList<ColourMark> &marks) : m_marks(marks) {}
+
+    QList<Node> read(const QString &markdown)
+    {
+        const QByteArray utf8 = markdown.toUtf8();
+        MD_PARSER parser{};
+        parser.flags = MD_FLAG_TABLES | MD_FLAG_STRIKETHROUGH | MD_FLAG_TASKLISTS | MD_FLAG_NOHTMLBLOCKS
+            | MD_FLAG_NOINDENTEDCODEBLOCKS;
+        parser.enter_block = [](MD_BLOCKTYPE type, void *detail, void *self) {
+            static_cast<Reader *>(self)->enterBlock(type, detail);
+            return 0;
+        };
+        parser.leave_block = [](MD_BLOCKTYPE type, void *detail, void *self) {
+            static_cast<Reader *>(self)->leaveBlock(type, detail);
+            return 0;
+        };
+        parser.enter_span = [](MD_SPANTYPE type, void *detail, void *self) {
+            static_cast<Reader *>(self)->enterSpan(type, detail);
+            return 0;
+        };
+        parser.leave_span = [](MD_SPANTYPE type, void *detail, void *self) {
+            static_cast<Reader *>(self)->leaveSpan(type);
+            return 0;
+        };
+        parser.text = [](MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size, void *self) {
+            static_cast<Reader *>(self)->text(type, text, size);
+            return 0;
+        };
+        md_parse(utf8.constData(), MD_SIZE(utf8.size()), &parser, this);
+        finishTarget();
+        return m_blocks;
+    }
+
+private:
+    enum class Line { Same, ChildParagraph };
+    struct ListFrame {
+        bool numbered = false;
+        int start = 1;
+        bool first = true;
+    };
+    struct Item {
+        Path path;
+        bool ownUsed = false;
+    };
+    struct TableFrame {
+        Path path;
+        int row = -1;
+        int col = 0;
+        int cols = 0;
+    };
+
+    QList<Node> &listAt(const Path &parent)
+    {
+        if (parent.isEmpty())
+            return m_blocks;
+        Node *node = &m_blocks[parent.first()];
+        for (qsizetype i = 1; i < parent.size(); ++i)
+            node = &node->children[parent[i]];
+        return node->children;
+    }
+    Node &nodeAt(const Path &path) { return listAt(path.first(path.size() - 1))[path.last()]; }
+
+    Path container() const { return m_containers.isEmpty() ? Path{} : m_containers.last(); }
+
+    Path append(const Node &node)
+    {
+        const Path parent = container();
+        QList<Node> &list = listAt(parent);
+        list.append(node);
+        Path path = parent;
+        path.append(int(list.size() - 1));
+        return path;
+    }
+
+    void startTarget(const Path &path, Line line, bool dropIfEmpty = false)
+    {
+        finishTarget();
+        m_target = path;
+        m_line = line;
+        m_dropIfEmpty = dropIfEmpty;
+        m_runs.clear();
+    }
+
+    // A block that takes text where none was opened: the item's own text,
+    // then paragraphs of the item.
+    void ensureTarget()
+    {
+        if (m_target)
+            return;
+        if (!m_items.isEmpty() && container() == m_items.last().path) {
+            Item &item = m_items.last();
+            if (!item.ownUsed) {
+                item.ownUsed = true;
+                startTarget(item.path, Line::ChildParagraph);
+                return;
+            }
+        }
+        startTarget(append(Node(m_quoteDepth > 0 ? block::quote : block::paragraph)), Line::Same);
+    }
+
+    void finishTarget()
+    {
+        if (!m_target)
+            return;
+        const Path path = *m_target;
+        m_target.reset();
+        Node &node = nodeAt(path);
+        if (node.type == block::code) {
+            QString code;
+            for (const TextRun &run : std::as_const(m_runs))
+                code += run.text;
+            if (code.endsWith(u'\n'))
+                code.chop(1);
+            node.delta = Delta(code);
+        } else {
+            node.delta = applyMarks(m_runs);
+        }
+        m_runs.clear();
+        if (m_dropIfEmpty && node.delta.isEmpty() && node.children.isEmpty()) {
+            QList<Node> &list = listAt(path.first(path.size() - 1));
+            if (path.last() == list.size() - 1)
+                list.removeLast();
+        }
+    }
+
+    // A line break inside a block: what follows is a block of its own.
+    void breakLine()
+    {
+        if (!m_target)
+            return;
+        const Path path = *m_target;
+        const Line line = m_line;
+        const QString type = nodeAt(path).type;
+        finishTarget();
+        if (line == Line::ChildParagraph) {
+            startTarget(append(Node(block::paragraph)), Line::Same);
+            return;
+        }
+        const QString next = type == block::heading ? block::paragraph : type;
+        QList<Node> &list = listAt(path.first(path.size() - 1));
+        Node node(next);
+        if (type == block::numberedList || type == block::todoList || type == block::bulletedList)
+            node = Node(block::paragraph);
+        list.append(node);
+        Path added = path.first(path.size() - 1);
+        added.append(int(list.size() - 1));
+        startTarget(added, Line::Same);
+    }
+
+    QVariantMap currentAttributes() const
+    {
+        QVariantMap a;
+        if (m_bold > 0)
+            a.insert(kBold, true);
+        if (m_italic > 0)
+            a.insert(kItalic, true);
+        if (m_strike > 0)
+            a.insert(kStrike, true);
+        if (m_underline > 0)
+            a.insert(kUnderline, true);
+        if (m_codeSpan > 0)
+            a.insert(kCode, true);
+        if (!m_links.isEmpty())
+            a.insert(kHref, m_links.last());
+        return a;
+    }
+
+    void addText(const QString &text)
+    {
+        if (text.isEmpty())
+            return;
+        ensureTarget();
+        QVariantMap a = currentAttributes();
+        if (!m_runs.isEmpty() && m_runs.last().attributes == a)
+            m_runs.last().text += text;
+        else
+            m_runs.append({text, a});
+    }
+
+    void enterBlock(MD_BLOCKTYPE type, void *detail)
+    {
+        if (type != MD_BLOCK_DOC)
+            finishTarget();
+        switch (type) {
+        case MD_BLOCK_QUOTE:
+            ++m_quoteDepth;
+            break;
+        case MD_BLOCK_UL:
+            m_lists.append(ListFrame{});
+            break;
+        case MD_BLOCK_OL:
+            m_lists.append({true, int(static_cast<MD_BLOCK_OL_DETAIL *>(detail)->start), true});
+            break;
+        case MD_BLOCK_LI: {
+            const auto *li = static_cast<MD_BLOCK_LI_DETAIL *>(detail);
+            ListFrame frame = m_lists.isEmpty() ? ListFrame{} : m_lists.last();
+            Node node(block::bulletedList);
+            if (frame.numbered) {
+                node.type = block::numberedList;
+                if (frame.first && frame.start != 1)
+                    node.attributes.insert(QStringLiteral("number"), frame.start);
+            } else if (li->is_task) {
+                node.type = block::todoList;
+                node.attributes.insert(QStringLiteral("checked"), li->task_mark == 'x' || li->task_mark == 'X');
+            }
+            if (!m_lists.isEmpty())
+                m_lists.last().first = false;
+            const Path path = append(node);
+            m_containers.append(path);
+            m_items.append({path, false});
+            break;
+        }
+        case MD_BLOCK_P: {
+            if (!m_items.isEmpty() && container() == m_items.last().path && !m_items.last().ownUsed) {
+                m_items.last().ownUsed = true;
+                startTarget(m_items.last().path, Line::ChildParagraph);
+            } else {
+                startTarget(append(Node(m_quoteDepth > 0 ? block::quote : block::paragraph)), Line::Same);
+            }
+            break;
+        }
+        case MD_BLOCK_H: {
+            Node node(block::heading);
+            node.attributes.insert(QStringLiteral("level"), int(static_cast<MD_BLOCK_H_DETAIL *>(detail)->level));
+            startTarget(append(node), Line::Same);
+            break;
+        }
+        case MD_BLOCK_CODE: {
+            Node node(block::code);
+            const QString language = attributeText(static_cast<MD_BLOCK_CODE_DETAIL *>(detail)->lang);
+            if (!language.isEmpty())
+                node.attributes.insert(QStringLiteral("language"), language);
+            startTarget(append(node), Line::Same);
+            m_inCodeBlock = true;
+            break;
+        }
+        case MD_BLOCK_HR:
+            append(Node(block::divider));
+            break;
+        case MD_BLOCK_TABLE:
+            m_tables.append({append(Node(block::table))});
+            break;
+        case MD_BLOCK_TR:
+            if (!m_tables.isEmpty()) {
+                ++m_tables.last().row;
+                m_tables.last().col = 0;
+            }
+            break;
+        case MD_BLOCK_TH:
+        case MD_BLOCK_TD: {
+            if (m_tables.isEmpty())
+                break;
+            TableFrame &table = m_tables.last();
+            Node cell(block::tableCell);
+            cell.attributes.insert(QStringLiteral("rowPosition"), table.row);
+            cell.attributes.insert(QStringLiteral("colPosition"), table.col);
+            ++table.col;
+            table.cols = std::max(table.cols, table.col);
+            QList<Node> &cells = nodeAt(table.path).children;
+            cells.append(cell);
+            Path path = table.path;
+            path.append(int(cells.size() - 1));
+            m_containers.append(path);
+            startTarget(append(Node(block::paragraph)), Line::Same);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    void leaveBlock(MD_BLOCKTYPE type, void *)
+    {
+        finishTarget();
+        switch (type) {
+        case MD_BLOCK_QUOTE:
+            --m_quoteDepth;
+            break;
+        case MD_BLOCK_UL:
+        case MD_BLOCK_OL:
+            if (!m_lists.isEmpty())
+                m_lists.removeLast();
+            break;
+        case MD_BLOCK_LI:
+            if (!m_items.isEmpty())
+                m_items.removeLast();
+            if (!m_containers.isEmpty())
+                m_containers.removeLast();
+            break;
+        case MD_BLOCK_CODE:
+            m_inCodeBlock = false;
+            break;
+        case MD_BLOCK_TH:
+        case MD_BLOCK_TD:
+            if (!m_containers.isEmpty())
+                m_containers.removeLast();
+            break;
+        case MD_BLOCK_TABLE:
+            if (!m_tables.isEmpty()) {
+                const TableFrame table = m_tables.takeLast();
+                Node &node = nodeAt(table.path);
+                node.attributes.insert(QStringLiteral("rowsLen"), table.row + 1);
+                node.attributes.insert(QStringLiteral("colsLen"), table.cols);
+            }
+            break;
+        default:
+            break;
+        }
+        // Inline state never leaks out of its block.
+        if (type == MD_BLOCK_P || type == MD_BLOCK_H || type == MD_BLOCK_TD || type == MD_BLOCK_TH
+            || type == MD_BLOCK_LI)
+            m_underline = 0;
+    }
+
+    void enterSpan(MD_SPANTYPE type, void *detail)
+    {
+        switch (type) {
+        case MD_SPAN_EM:
+            ++m_italic;
+            break;
+        case MD_SPAN_STRONG:
+            ++m_bold;
+            break;
+        case MD_SPAN_DEL:
+            ++m_strike;
+            break;
+        case MD_SPAN_CODE:
+            ++m_codeSpan;
+            break;
+        case MD_SPAN_A:
+            m_links.append(restoreMarks(attributeText(static_cast<MD_SPAN_A_DETAIL *>(detail)->href)));
+            break;
+        case MD_SPAN_IMG:
+            if (m_image++ == 0)
+                m_imageUrl = restoreMarks(attributeText(static_cast<MD_SPAN_IMG_DETAIL *>(detail)->src));
+            break;
+        default:
+            break;
+        }
+    }
+
+    void leaveSpan(MD_SPANTYPE type)
+    {
+        switch (type) {
+        case MD_SPAN_EM:
+            --m_italic;
+            break;
+        case MD_SPAN_STRONG:
+            --m_bold;
+            break;
+        case MD_SPAN_DEL:
+            --m_strike;
+            break;
+        case MD_SPAN_CODE:
+            --m_codeSpan;
+            break;
+        case MD_SPAN_A:
+            if (!m_links.isEmpty())
+                m_links.removeLast();
+            break;
+        case MD_SPAN_IMG:
+            if (--m_image == 0)
+                placeImage();
+            break;
+        default:
+            break;
+        }
+    }
+
+    // An image is a block of its own; the text around it stays in blocks
+    // of the kind it was in.
+    void placeImage()
+    {
+        ensureTarget();
+        const Path path = *m_target;
+        const Line line = m_line;
+        const QString type = nodeAt(path).type;
+        m_dropIfEmpty = m_dropIfEmpty || m_runs.isEmpty();
+        finishTarget();
+        Node image(block::image);
+        image.attributes.insert(QStringLiteral("url"), m_imageUrl);
+        const Path parent = line == Line::ChildParagraph ? path : path.first(path.size() - 1);
+        QList<Node> &list = listAt(parent);
+        list.append(image);
+        const QString next = line == Line::ChildParagraph || type == block::heading || type == block::bulletedList
+                || type == block::numberedList || type == block::todoList
+            ? block::paragraph
+            : type;
+        list.append(Node(next));
+        Path added = parent;
+        added.append(int(list.size() - 1));
+        startTarget(added, Line::Same, true);
+    }
+
+    void text(MD_TEXTTYPE type, const MD_CHAR *text, MD_SIZE size)
+    {
+        if (m_image > 0)
+            return;
+        switch (type) {
+        case MD_TEXT_SOFTBR:
+        case MD_TEXT_BR:
+            breakLine();
+            return;
+        case MD_TEXT_NULLCHAR:
+            addText(QString(QChar(0xFFFD)));
+            return;
+        case MD_TEXT_HTML: {
+            const QString html = fromUtf8(text, size);
+            const QString lower = html.toLower();
+            if (isBreakTag(html))
+                breakLine();
+            else if (lower == u"<u>")
+                ++m_underline;
+            else if (lower == u"</u>")
+                m_underline = std::max(0, m_underline - 1);
+            else
+                addText(html);
+            return;
+        }
+        default:
+            addText(fromUtf8(text, size));
+        }
+    }
+
+    const ColourMark *markAt(const QString &text, qsizetype at, qsizetype *end) const
+    {
+        if (text[at] != kMarkStart)
+            return nullptr;
+        qsizetype i = at + 1;
+        qsizetype index = 0;
+        while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128 && i - at < 9) {
+            index = index * 10 + (text[i].unicode() - u'0');
+            ++i;
+        }
+        if (i == at + 1 || i >= text.size() || text[i] != kMarkEnd || index >= m_marks.size())
+            return nullptr;
+        *end = i + 1;
+        return &m_marks[index];
+    }
+
+    QString restoreMarks(const QString &text) const
+    {
+        if (!text.contains(kMarkStart))
+            return text;
+        QString out;
+        for (qsizetype i = 0; i < text.size();) {
+            qsizetype end = 0;
+            if (const ColourMark *mark = markAt(text, i, &end)) {
+                out += mark->source;
+                i = end;
+            } else {
+                out += text[i++];
+            }
+        }
+        return out;
+    }
+
+    // The runs with their colour marks turned into colours: an opening mark
+    // pairs with the first closing mark of its kind after it.
+    Delta applyMarks(const QList<TextRun> &runs) const
+    {
+        struct Found {
+            qsizetype run, at, end;
+            const ColourMark *mark;
+            bool paired = false;
+        };
+        QList<Found> found;
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            const QString &t = runs[r].text;
+            if (!t.contains(kMarkStart))
+                continue;
+            for (qsizetype i = 0; i < t.size(); ++i) {
+                qsizetype end = 0;
+                if (const ColourMark *mark = markAt(t, i, &end)) {
+                    found.append({r, i, end, mark});
+                    i = end - 1;
+                }
+            }
+        }
+        if (found.isEmpty()) {
+            Delta out;
+            for (const TextRun &run : runs)
+                out.append(run.text, run.attributes);
+            return out;
+        }
+        std::optional<qsizetype> openFont, openBg;
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            const bool codeRun = runs[found[i].run].attributes.contains(kCode);
+            if (codeRun)
+                continue;
+            switch (found[i].mark->kind) {
+            case ColourMark::Kind::FontOpen:
+                if (!openFont)
+                    openFont = i;
+                break;
+            case ColourMark::Kind::BackgroundOpen:
+                if (!openBg)
+                    openBg = i;
+                break;
+            case ColourMark::Kind::FontClose:
+                if (openFont) {
+                    found[*openFont].paired = found[i].paired = true;
+                    openFont.reset();
+                }
+                break;
+            case ColourMark::Kind::BackgroundClose:
+                if (openBg) {
+                    found[*openBg].paired = found[i].paired = true;
+                    openBg.reset();
+                }
+                break;
+            }
+        }
+        Delta out;
+        QString font, bg;
+        qsizetype next = 0;
+        for (qsizetype r = 0; r < runs.size(); ++r) {
+            const QString &t = runs[r].text;
+            qsizetype copied = 0;
+            auto flush = [&](qsizetype until) {
+                if (until <= copied)
+                    return;
+                QVariantMap a = runs[r].attributes;
+                if (!font.isEmpty())
+                    a.insert(kFontColor, font);
+                if (!bg.isEmpty())
+                    a.insert(kBgColor, bg);
+                out.append(t.sliced(copied, until - copied), a);
+            };
+            while (next < found.size() && found[next].run == r) {
+                const Found &f = found[next++];
+                flush(f.at);
+                copied = f.end;
+                if (!f.paired) {
+                    QVariantMap a = runs[r].attributes;
+                    if (!font.isEmpty())
+                        a.insert(kFontColor, font);
+                    if (!bg.isEmpty())
+                        a.insert(kBgColor, bg);
+                    out.append(f.mark->source, a);
+                    continue;
+                }
+                switch (f.mark->kind) {
+                case ColourMark::Kind::FontOpen:
+                    font = f.mark->value;
+                    break;
+                case ColourMark::Kind::FontClose:
+                    font.clear();
+                    break;
+                case ColourMark::Kind::BackgroundOpen:
+                    bg = f.mark->value;
+                    break;
+                case ColourMark::Kind::BackgroundClose:
+                    bg.clear();
+                    break;
+                }
+            }
+            flush(t.size());
+        }
+        return out;
+    }
+
+    const QList<ColourMark> &m_marks;
+    QList<Node> m_blocks;
+    QList<Path> m_containers;
+    QList<ListFrame> m_lists;
+    QList<Item> m_items;
+    QList<TableFrame> m_tables;
+    std::optional<Path> m_target;
+    Line m_line = Line::Same;
+    bool m_dropIfEmpty = false;
+    QList<TextRun> m_runs;
+    int m_quoteDepth = 0;
+    int m_bold = 0, m_italic = 0, m_strike = 0, m_underline = 0, m_codeSpan = 0, m_image = 0;
+    QStringList m_links;
+    QString m_imageUrl;
+    bool m_inCodeBlock = false;
+};
+
+// ---------------------------------------------------------------- writing
+
+bool isMarkupCharacter(QChar c, bool inTable)
+{
+    switch (c.unicode()) {
+    case u'\\':
+    case u'*':
+    case u'_':
+    case u'`':
+    case u'~':
+    case u'[':
+    case u']':
+    case u'<':
+    case u'|':
+        return true;
+    default:
+        return false;
+    }
+    Q_UNUSED(inTable)
+}
+
+// "&name;" or "&#123;": read as a character reference unless escaped.
+bool looksLikeEntity(QStringView text)
+{
+    for (qsizetype i = 1; i < text.size() && i < 40; ++i) {
+        if (text[i] == u';')
+            return i > 1;
+        if (!text[i].isLetterOrNumber() && text[i] != u'#')
+            return false;
+    }
+    return false;
+}
+
+QString escapeText(QStringView text, bool lineStart, bool inTable)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\n') {
+            out += inTable ? QStringLiteral(" ") : QStringLiteral("\n");
+            continue;
+        }
+        if (isMarkupCharacter(c, inTable) || (c == u'{' && i + 1 < text.size() && text[i + 1] == u'{')
+            || (c == u'&' && looksLikeEntity(text.sliced(i))))
+            out += u'\\';
+        out += c;
+    }
+    if (lineStart && !out.isEmpty()) {
+        const QChar first = out[0];
+        if (first == u'#' || first == u'+' || first == u'-' || first == u'=' || first == u'>' || first == u':')
+            out.prepend(u'\\');
+        else if (first.isDigit()) {
+            qsizetype i = 0;
+            while (i < out.size() && out[i].isDigit())
+                ++i;
+            if (i < out.size() && (out[i] == u'.' || out[i] == u')'))
+                out.insert(i, u'\\');
+        }
+    }
+    return out;
+}
+
+bool qualifiesFont(const QString &value)
+{
+    const QString v = value.toLower();
+    return !v.isEmpty() && !v.startsWith(u"0x33") && !v.startsWith(u"0x00");
+}
+
+bool qualifiesBackground(const QString &value)
+{
+    return !value.isEmpty() && !value.toLower().startsWith(u"0x00");
+}
+
+QString codeSpan(QString text, bool inTable)
+{
+    text.replace(u'\n', u' ');
+    qsizetype longest = 0, run = 0;
+    for (const QChar c : std::as_const(text)) {
+        run = c == u'`' ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    if (inTable)
+        text.replace(QStringLiteral("|"), QStringLiteral("\\|"));
+    const QString fence(longest + 1, u'`');
+    const bool pad = text.startsWith(u'`') || text.endsWith(u'`')
+        || (text.startsWith(u' ') && text.endsWith(u' ') && !text.trimmed().isEmpty());
+    const QString space = pad ? QStringLiteral(" ") : QString();
+    return fence + space + text + space + fence;
+}
+
+QString linkTarget(const QString &href)
+{
+    bool angle = href.isEmpty();
+    for (const QChar c : href)
+        angle = angle || c.isSpace() || c == u'(' || c == u')' || c == u'<' || c == u'>';
+    if (!angle)
+        return QString(href).replace(u'\\', QStringLiteral("\\\\"));
+    QString out = href;
+    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'<', QStringLiteral("\\<")).replace(u'>', QStringLiteral("\\>"));
+    out.replace(u'\n', u' ');
+    return u'<' + out + u'>';
+}
+
+class Writer {
+public:
+    explicit Writer(const MarkdownWriting &writing) : m_writing(writing) {}
+
+    QString blocks(const QList<Node> &nodes, bool more)
+    {
+        QString out;
+        for (qsizetype i = 0; i < nodes.size(); ++i)
+            out += block(nodes[i], i + 1 < nodes.size() || more);
+        return out;
+    }
+
+    QString inlineText(const Delta &delta, bool inTable)
+    {
+        const QList<TextRun> &runs = delta.runs();
+        QString out = spans(runs, 0, runs.size(), 0, inTable);
+        escapeLineStart(&out);
+        return out;
+    }
+
+private:
+    QString children(const Node &node, bool more)
+    {
+        const QString inner = blocks(node.children, more);
+        if (inner.isEmpty())
+            return {};
+        // Empty lines are indented too: an empty paragraph among the nested
+        // blocks stays one of them.
+        QStringList lines = inner.split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (!lines[i].isEmpty() || i + 1 < lines.size())
+                lines[i].prepend(u'\t');
+        }
+        return lines.join(u'\n');
+    }
+
+    QString block(const Node &node, bool more)
+    {
+        const QString lf = more ? QStringLiteral("\n") : QString();
+        const QString text = inlineText(node.delta, false);
+        if (node.type == block::heading) {
+            const int level = std::clamp(node.attributes.value(QStringLiteral("level"), 1).toInt(), 1, 6);
+            return QString(level, u'#') + u' ' + text + lf + children(node, more);
+        }
+        // The last block of the text ends without a line break, so that
+        // reading it back gives no further empty paragraph.
+        const QString end = more || !node.children.isEmpty() ? QStringLiteral("\n") : QString();
+        if (node.type == block::bulletedList)
+            return QStringLiteral("* ") + text + end + children(node, more);
+        if (node.type == block::numberedList) {
+            const QVariant number = node.attributes.value(QStringLiteral("number"));
+            const qlonglong n = number.isValid() ? std::clamp<qlonglong>(number.toLongLong(), 0, 999999999) : 1;
+            return QString::number(n) + QStringLiteral(". ") + text + end + children(node, more);
+        }
+        if (node.type == block::todoList) {
+            const bool checked = node.attributes.value(QStringLiteral("checked")).toBool();
+            return (checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] ")) + text + end
+                + children(node, more);
+        }
+        if (node.type == block::quote)
+            return QStringLiteral("> ") + text + (end.isEmpty() ? QString() : QStringLiteral("\n\n"))
+                + children(node, more);
+        if (node.type == block::code) {
+            const QString code = node.delta.plainText();
+            qsizetype longest = 0, run = 0;
+            for (const QChar c : code) {
+                run = c == u'`' ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            const QString fence(std::max<qsizetype>(3, longest + 1), u'`');
+            QString language = node.attributes.value(QStringLiteral("language")).toString();
+            language = language.section(u' ', 0, 0, QString::SectionSkipEmpty).remove(u'`');
+            language.replace(u'\n', QString());
+            return fence + language + u'\n' + code + u'\n' + fence + lf;
+        }
+        if (node.type == block::table)
+            // An empty line after the table keeps the next line out of its
+            // rows (it reads as no paragraph).
+            return (m_writing.tableComments ? tableComment(node) + u'\n' : QString()) + table(node)
+                + (more ? QStringLiteral("\n\n") : QString());
+        if (node.type == block::divider)
+            return QStringLiteral("\n---\n");
+        if (node.type == block::image)
+            return QStringLiteral("![](") + linkTarget(node.attributes.value(QStringLiteral("url")).toString())
+                + u')' + lf;
+        if (node.type == block::tableCell)
+            return {};
+        return text + end + children(node, more);
+    }
+
+    QString table(const Node &node)
+    {
+        int rows = node.attributes.value(QStringLiteral("rowsLen")).toInt();
+        int cols = node.attributes.value(QStringLiteral("colsLen")).toInt();
+        for (const Node &cell : node.children) {
+            rows = std::max(rows, cell.attributes.value(QStringLiteral("rowPosition")).toInt() + 1);
+            cols = std::max(cols, cell.attributes.value(QStringLiteral("colPosition")).toInt() + 1);
+        }
+        rows = std::clamp(rows, 1, 10000);
+        cols = std::clamp(cols, 1, 1000);
+        QList<QStringList> grid(rows, QStringList(cols));
+        for (const Node &cell : node.children) {
+            const int r = cell.attributes.value(QStringLiteral("rowPosition")).toInt();
+            const int c = cell.attributes.value(QStringLiteral("colPosition")).toInt();
+            if (r < 0 || c < 0 || r >= rows || c >= cols)
+                continue;
+            QStringList parts;
+            for (const Node &child : cell.children)
+                parts.append(inlineText(child.delta, true));
+            grid[r][c] = parts.join(QStringLiteral("<br>"));
+        }
+        QStringList lines;
+        for (int r = 0; r < rows; ++r) {
+            QString line;
+            for (const QString &cell : std::as_const(grid[r]))
+                line += u'|' + (cell.isEmpty() ? QStringLiteral(" ") : cell);
+            lines.append(line + u'|');
+            if (r == 0)
+                lines.append(QStringLiteral("|-").repeated(cols) + u'|');
+        }
+        if (rows == 1)
+            return lines.join(u'\n');
+        return lines.join(u'\n');
+    }
+
+    // Formatting shared by neighbouring runs is written once around them,
+    // outermost first: link, strike-through, underline, bold, italic.
+    static QVariant levelValue(const TextRun &run, int level)
+    {
+        switch (level) {
+        case 0:
+            return run.attributes.value(kHref).toString().isEmpty() ? QVariant() : run.attributes.value(kHref);
+        case 1:
+            return run.attributes.value(kStrike).toBool() ? QVariant(true) : QVariant();
+        case 2:
+            return run.attributes.value(kUnderline).toBool() ? QVariant(true) : QVariant();
+        case 3:
+            return run.attributes.value(kBold).toBool() ? QVariant(true) : QVariant();
+        case 4:
+            return run.attributes.value(kItalic).toBool() ? QVariant(true) : QVariant();
+        }
+        return {};
+    }
+
+    // Markers hug the text: blanks at the ends stay outside.
+    static QString wrap(const QString &content, const QString &open, const QString &close)
+    {
+        qsizetype lead = 0;
+        while (lead < content.size() && content[lead].isSpace())
+            ++lead;
+        if (lead == content.size())
+            return content;
+        qsizetype trail = content.size();
+        while (trail > lead && content[trail - 1].isSpace())
+            --trail;
+        return content.first(lead) + open + content.sliced(lead, trail - lead) + close + content.sliced(trail);
+    }
+
+    QString spans(const QList<TextRun> &runs, qsizetype from, qsizetype to, int level, bool inTable)
+    {
+        if (level == 5) {
+            QString out;
+            for (qsizetype i = from; i < to; ++i)
+                out += runText(runs[i], inTable);
+            return out;
+        }
+        QString out;
+        for (qsizetype i = from; i < to;) {
+            const QVariant value = levelValue(runs[i], level);
+            qsizetype j = i + 1;
+            while (j < to && levelValue(runs[j], level) == value)
+                ++j;
+            if (!value.isValid()) {
+                out += spans(runs, i, j, level + 1, inTable);
+            } else if (level == 0) {
+                out += wrap(spans(runs, i, j, 1, inTable), QStringLiteral("["),
+                            QStringLiteral("](") + linkTarget(value.toString()) + u')');
+            } else if (level == 1) {
+                out += wrap(spans(runs, i, j, 2, inTable), QStringLiteral("~~"), QStringLiteral("~~"));
+            } else if (level == 2) {
+                out += wrap(spans(runs, i, j, 3, inTable), QStringLiteral("<u>"), QStringLiteral("</u>"));
+            } else if (level == 3) {
+                bool italic = true;
+                for (qsizetype k = i; k < j; ++k)
+                    italic = italic && levelValue(runs[k], 4).isValid();
+                out += italic ? wrap(spans(runs, i, j, 5, inTable), QStringLiteral("***"), QStringLiteral("***"))
+                              : wrap(spans(runs, i, j, 4, inTable), QStringLiteral("**"), QStringLiteral("**"));
+            } else {
+                out += wrap(spans(runs, i, j, 5, inTable), QStringLiteral("_"), QStringLiteral("_"));
+            }
+            i = j;
+        }
+        return out;
+    }
+
+    QString runText(const TextRun &run, bool inTable)
+    {
+        const QVariantMap &a = run.attributes;
+        QString inner = a.value(kCode).toBool() ? wrapCode(run.text, inTable) : escapeText(run.text, false, inTable);
+        if (m_writing.colourSpans && !markup::isBlank(run.text)) {
+            const QString bg = a.value(kBgColor).toString();
+            if (qualifiesBackground(bg))
+                inner = wrap(inner, QStringLiteral("{{bgcolor:") + bg + QStringLiteral("}}"), QStringLiteral("{{/bgcolor}}"));
+            const QString font = a.value(kFontColor).toString();
+            if (qualifiesFont(font))
+                inner = wrap(inner, QStringLiteral("{{color:") + editorColorToHex(font) + QStringLiteral("}}"),
+                             QStringLiteral("{{/color}}"));
+        }
+        return inner;
+    }
+
+    // Code keeps its blanks inside its backticks, apart from those at the
+    // ends, which stay outside like other formatting.
+    static QString wrapCode(const QString &text, bool inTable)
+    {
+        qsizetype lead = 0;
+        while (lead < text.size() && text[lead].isSpace())
+            ++lead;
+        if (lead == text.size())
+            return escapeText(text, false, inTable);
+        qsizetype trail = text.size();
+        while (trail > lead && text[trail - 1].isSpace())
+            --trail;
+        return escapeText(text.first(lead), false, inTable) + codeSpan(text.sliced(lead, trail - lead), inTable)
+            + escapeText(text.sliced(trail), false, inTable);
+    }
+
+    // What would open a block at the start of the line is escaped.
+    static void escapeLineStart(QString *line)
+    {
+        qsizetype i = 0;
+        while (i < line->size() && ((*line)[i] == u' ' || (*line)[i] == u'\t'))
+            ++i;
+        if (i >= line->size())
+            return;
+        const QChar first = (*line)[i];
+        if (first == u'#' || first == u'+' || first == u'-' || first == u'=' || first == u'>' || first == u':') {
+            line->insert(i, u'\\');
+            return;
+        }
+        qsizetype d = i;
+        while (d < line->size() && (*line)[d].isDigit() && (*line)[d].unicode() < 128)
+            ++d;
+        if (d > i && d < line->size() && ((*line)[d] == u'.' || (*line)[d] == u')'))
+            line->insert(d, u'\\');
+    }
+
+    MarkdownWriting m_writing;
+};
+
+} // namespace
+
+QList<Node> markdownToBlocks(const QString &markdown, const QList<ColourMark> &marks)
+{
+    return Reader(marks).read(markdown);
+}
+
+QString blocksToMarkdown(const QList<Node> &blocks, const MarkdownWriting &writing)
+{
+    return Writer(writing).blocks(blocks, false);
+}
+
+QString editorColorToHex(const QString &value)
+{
+    QString rest = value;
+    if (rest.toLower().startsWith(u"0x")) {
+        rest = rest.sliced(2);
+        if (rest.size() == 8)
+            rest = rest.sliced(2);
+    }
+    return u'#' + rest.toUpper();
+}
+
+} // namespace kestrum::canvas

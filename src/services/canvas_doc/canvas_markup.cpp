@@ -1,0 +1,330 @@
+#include "services/canvas_doc/canvas_markup.h"
+
+#include "services/canvas_doc/block_markdown.h"
+#include "services/canvas_doc/canvas_preprocess.h"
+#include "services/markup/answer_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace kestrum::canvas {
+
+namespace {
+
+const QString kTextAlign = QStringLiteral("textAlign");
+
+bool isAlignment(const QString &value)
+{
+    return value == u"left" || value == u"center" || value == u"right";
+}
+
+bool isHex(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+qsizetype hexRun(QStringView s, qsizetype at)
+{
+    qsizetype n = 0;
+    while (at + n < s.size() && isHex(s[at + n]))
+        ++n;
+    return n;
+}
+
+// The text without the characters our marks use, so text from outside
+// cannot pose as one, and without NUL characters.
+QString withoutMarkCharacters(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        // A NUL reads as U+FFFD, as markdown readers show it.
+        if ((c.unicode() >= 0xFDD0 && c.unicode() <= 0xFDD3) || c.unicode() == 0)
+            c = QChar(0xFFFD);
+    }
+    return out;
+}
+
+// Colour tags (not escaped by a backslash) become marks for the import.
+QString markColourTags(const QString &text, QList<ColourMark> *marks)
+{
+    static const QString fontOpen = QStringLiteral("{{color:");
+    static const QString fontClose = QStringLiteral("{{/color}}");
+    static const QString bgOpen = QStringLiteral("{{bgcolor:");
+    static const QString bgClose = QStringLiteral("{{/bgcolor}}");
+    QString out;
+    out.reserve(text.size());
+    const QStringView all(text);
+    qsizetype copied = 0;
+    for (qsizetype at = all.indexOf(u"{{"); at >= 0; at = all.indexOf(u"{{", at + 1)) {
+        qsizetype slashes = 0;
+        while (at - slashes - 1 >= 0 && all[at - slashes - 1] == u'\\')
+            ++slashes;
+        if (slashes % 2 == 1)
+            continue;
+        const QStringView rest = all.sliced(at);
+        ColourMark mark;
+        qsizetype length = 0;
+        if (rest.startsWith(fontClose)) {
+            mark.kind = ColourMark::Kind::FontClose;
+            length = fontClose.size();
+        } else if (rest.startsWith(bgClose)) {
+            mark.kind = ColourMark::Kind::BackgroundClose;
+            length = bgClose.size();
+        } else if (rest.startsWith(fontOpen) && rest.size() > fontOpen.size() + 8 && rest[fontOpen.size()] == u'#'
+                   && hexRun(rest, fontOpen.size() + 1) == 6 && rest.sliced(fontOpen.size() + 7).startsWith(u"}}")) {
+            mark.kind = ColourMark::Kind::FontOpen;
+            mark.value = QStringLiteral("0xFF") + rest.sliced(fontOpen.size() + 1, 6).toString().toUpper();
+            length = fontOpen.size() + 9;
+        } else if (rest.startsWith(bgOpen)) {
+            const qsizetype v = bgOpen.size();
+            const qsizetype brace = rest.indexOf(u'}', v);
+            if (brace <= v || brace + 1 >= rest.size() || rest[brace + 1] != u'}')
+                continue;
+            const QStringView value = rest.sliced(v, brace - v);
+            if (value.startsWith(u"0x") && value.size() == 10 && hexRun(value, 2) == 8) {
+                mark.value = value.toString();
+            } else {
+                const QStringView digits = value.startsWith(u'#') ? value.sliced(1) : value;
+                if (digits.size() != 6 || hexRun(digits, 0) != 6)
+                    continue;
+                mark.value = QStringLiteral("0xFF") + digits.toString().toUpper();
+            }
+            mark.kind = ColourMark::Kind::BackgroundOpen;
+            length = brace + 2;
+        } else {
+            continue;
+        }
+        mark.source = rest.first(length).toString();
+        out += all.sliced(copied, at - copied);
+        out += QChar(kMarkStart) + QString::number(marks->size()) + QChar(kMarkEnd);
+        marks->append(mark);
+        copied = at + length;
+        at = copied - 1;
+    }
+    if (copied == 0)
+        return text;
+    out += all.sliced(copied);
+    return out;
+}
+
+void emptyZeroWidthLines(QList<Node> &blocks)
+{
+    for (Node &node : blocks) {
+        if (node.delta.plainText() == QStringLiteral("\u200B"))
+            node.delta = Delta();
+        emptyZeroWidthLines(node.children);
+    }
+}
+
+void collectTables(QList<Node> &blocks, QList<Node *> *tables)
+{
+    for (Node &node : blocks) {
+        if (node.type == block::table)
+            tables->append(&node);
+        else
+            collectTables(node.children, tables);
+    }
+}
+
+AlignmentGrid gridOf(const Node &table)
+{
+    int rows = std::clamp(table.attributes.value(QStringLiteral("rowsLen")).toInt(), 0, 10000);
+    int cols = std::clamp(table.attributes.value(QStringLiteral("colsLen")).toInt(), 0, 1000);
+    AlignmentGrid grid(rows, QStringList(cols));
+    for (const Node &cell : table.children) {
+        if (!cell.attributes.contains(QStringLiteral("rowPosition"))
+            || !cell.attributes.contains(QStringLiteral("colPosition")))
+            continue;
+        const int r = cell.attributes.value(QStringLiteral("rowPosition")).toInt();
+        const int c = cell.attributes.value(QStringLiteral("colPosition")).toInt();
+        const QString a = cell.attributes.value(kTextAlign).toString();
+        if (r >= 0 && c >= 0 && r < rows && c < cols && isAlignment(a))
+            grid[r][c] = a;
+    }
+    return grid;
+}
+
+} // namespace
+
+QList<AlignmentGrid> readTableComments(const QString &text, QString *withoutComments)
+{
+    QList<AlignmentGrid> grids;
+    QString without;
+    const QStringView all(text);
+    qsizetype copied = 0;
+    qsizetype closeAt = -2;
+    for (qsizetype at = all.indexOf(u"<!--"); at >= 0; at = all.indexOf(u"<!--", at + 1)) {
+        qsizetype v = at + 4;
+        while (v < all.size() && markup::isSpace(all[v]))
+            ++v;
+        if (!all.sliced(v).startsWith(u"pm-meta:"))
+            continue;
+        v += 8;
+        if (closeAt == -2 || (closeAt >= 0 && closeAt < v))
+            closeAt = all.indexOf(u"-->", v);
+        if (closeAt < 0)
+            break;
+        const QStringView json = markup::trimmedView(all.sliced(v, closeAt - v));
+        without += all.sliced(copied, at - copied);
+        copied = closeAt + 3;
+        at = copied - 1;
+        const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
+        if (!document.isObject())
+            continue;
+        const QJsonValue alignments = document.object().value(QStringLiteral("cellAlignments"));
+        if (!alignments.isArray())
+            continue;
+        AlignmentGrid grid;
+        bool readable = true;
+        for (const QJsonValue &row : alignments.toArray()) {
+            QStringList entries;
+            if (row.isArray()) {
+                for (const QJsonValue &entry : row.toArray()) {
+                    if (entry.isString())
+                        entries.append(entry.toString());
+                    else if (entry.isNull())
+                        entries.append(QString());
+                    else
+                        readable = false;
+                }
+            }
+            grid.append(entries);
+        }
+        if (readable)
+            grids.append(grid);
+    }
+    without += all.sliced(copied);
+    if (withoutComments)
+        *withoutComments = without;
+    return grids;
+}
+
+void applyTableAlignments(QList<Node> &blocks, const QList<AlignmentGrid> &grids)
+{
+    if (grids.isEmpty())
+        return;
+    QList<Node *> tables;
+    collectTables(blocks, &tables);
+    for (qsizetype t = 0; t < tables.size() && t < grids.size(); ++t) {
+        const AlignmentGrid &grid = grids[t];
+        for (Node &cell : tables[t]->children) {
+            const QVariant r = cell.attributes.value(QStringLiteral("rowPosition"));
+            const QVariant c = cell.attributes.value(QStringLiteral("colPosition"));
+            if (!r.isValid() || !c.isValid())
+                continue;
+            const int row = r.toInt(), col = c.toInt();
+            if (row < 0 || row >= grid.size() || col < 0 || col >= grid[row].size())
+                continue;
+            const QString a = grid[row][col];
+            if (!isAlignment(a))
+                continue;
+            cell.attributes.insert(kTextAlign, a);
+            for (Node &child : cell.children)
+                child.attributes.insert(QStringLiteral("align"), a);
+        }
+    }
+}
+
+Document ColorFormatHelper::parseCanvasContent(const QString &content)
+{
+    const ProtectedText code = ProtectedText::of(withoutMarkCharacters(content));
+    QString text;
+    const QList<AlignmentGrid> grids = readTableComments(code.text, &text);
+    const QString cleaned = canvas_passes::preprocess(code.restored(grids.isEmpty() ? code.text : text));
+    Document document = markdownToDocumentWithColors(cleaned);
+    QList<Node> blocks = document.blocks();
+    applyTableAlignments(blocks, grids);
+    return Document(blocks);
+}
+
+Document ColorFormatHelper::markdownToDocumentWithColors(const QString &markdown)
+{
+    const ProtectedText code = ProtectedText::of(withoutMarkCharacters(markdown));
+    QString text = canvas_passes::preserveEmptyLines(code.text);
+    text = canvas_passes::tableLayout(text);
+    text = canvas_passes::splitMultiLineColours(text);
+    QList<ColourMark> marks;
+    text = markColourTags(text, &marks);
+    QList<Node> blocks = markdownToBlocks(code.restored(text), marks);
+    emptyZeroWidthLines(blocks);
+    if (blocks.isEmpty())
+        blocks.append(Node(block::paragraph));
+    return Document(blocks);
+}
+
+QString ColorFormatHelper::documentToMarkdownWithColors(const Document &document)
+{
+    MarkdownWriting writing;
+    writing.colourSpans = true;
+    QList<Node *> tables;
+    QList<Node> blocks = document.blocks();
+    collectTables(blocks, &tables);
+    for (const Node *table : std::as_const(tables)) {
+        for (const QStringList &row : gridOf(*table)) {
+            for (const QString &a : row)
+                writing.tableComments = writing.tableComments || !a.isEmpty();
+        }
+    }
+    return blocksToMarkdown(blocks, writing);
+}
+
+QString ColorFormatHelper::rgbToHex(const QString &value)
+{
+    return ColorValues::rgbToHex(value);
+}
+
+QString ColorFormatHelper::editorColorToHex(const QString &value)
+{
+    return canvas::editorColorToHex(value);
+}
+
+QString tableComment(const Node &table)
+{
+    QJsonArray rows;
+    for (const QStringList &row : gridOf(table)) {
+        QJsonArray entries;
+        for (const QString &a : row)
+            entries.append(a.isEmpty() ? QJsonValue() : QJsonValue(a));
+        rows.append(entries);
+    }
+    const QJsonObject object{{QStringLiteral("cellAlignments"), rows}};
+    return QStringLiteral("<!-- pm-meta:") + QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact))
+        + QStringLiteral(" -->");
+}
+
+namespace ColorValues {
+
+QString rgbToHex(const QString &value)
+{
+    const QString t = markup::trimmed(value).toLower();
+    static const QRegularExpression rgb = markup::pattern(
+        uR"(rgba?\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*(?:,\s*([\d.]+)\s*)?\))");
+    const QRegularExpressionMatch m = rgb.match(t);
+    if (!m.hasMatch())
+        return t.startsWith(u'#') ? t : QStringLiteral("#000000");
+    QString out = QStringLiteral("#");
+    for (int i = 1; i <= 3; ++i) {
+        bool ok = false;
+        const qulonglong n = m.captured(i).toULongLong(&ok);
+        if (!ok)
+            return value;
+        out += QString::number(n, 16).rightJustified(2, u'0');
+    }
+    if (m.capturedLength(4) > 0) {
+        bool ok = false;
+        const double alpha = m.captured(4).toDouble(&ok);
+        if (!ok || !std::isfinite(alpha))
+            return value;
+        const long n = std::clamp<long>(std::lround(alpha * 255), 0, 255);
+        out += QString::number(n, 16).rightJustified(2, u'0');
+    }
+    return out.toUpper();
+}
+
+} // namespace ColorValues
+
+} // namespace kestrum::canvas

@@ -1,0 +1,76 @@
+#pragma once
+
+// The clean-up of a canvas text before it is read (see canvas_markup.h).
+// Every pass reads the text once (no pattern searches the rest of the text
+// again for each match) and passes that repeat stop after a bounded number
+// of rounds. White space is that of the service's writers (markup::isSpace);
+// word characters and digits are ASCII.
+
+#include <QString>
+#include <QStringList>
+
+namespace kestrum::canvas {
+
+// The text with every code block and inline code span replaced by a
+// placeholder (U+FDD2, index, U+FDD3), so passes leave code alone.
+struct ProtectedText {
+    QString text;
+    QStringList pieces;
+    // Inline spans fenced with three or more backticks count as code.
+    static ProtectedText of(const QString &text, bool longSpans = true);
+    QString restored(const QString &text) const;
+};
+
+namespace ColorValues {
+// "rgb(r, g, b)" or "rgba(r, g, b, a)" to "#RRGGBB" or "#RRGGBBAA" (upper
+// case); a value without that form: itself when it begins with "#", else
+// "#000000"; numbers that cannot be read leave the value as it was.
+QString rgbToHex(const QString &value);
+} // namespace ColorValues
+
+namespace canvas_passes {
+
+// A backslash and "n" become a line break, CR LF and lone CR a line feed. A
+// backslash that is itself escaped ("\\n", as a person's typed "\n" is
+// stored) is left alone.
+QString lineBreaks(const QString &text);
+// <s> elements become "~~" spans (repeated while they change the text, at
+// most ten times).
+QString strikeTags(const QString &text);
+// varnCitation elements, citation divisions and "{{citation:T|D}}N{{/citation}}"
+// spans become citation links "[N](citation://D?title=T)".
+QString citations(const QString &text);
+// Structure headings, paragraphs, artifacts and canvases become blocks, the
+// sources element goes, <strong> becomes "**".
+QString structure(const QString &text);
+// A text line followed by a dash line gets an empty line between them.
+QString dividerSeparation(const QString &text);
+// A quote line followed by a plain line gets an empty line after it.
+QString quoteSeparation(const QString &text);
+// "#", one to six of them, then a blank: a heading line, written "# text"
+// with an empty line after it when text follows. A "#" followed by no blank
+// ("#1 priority", "#tag") is text.
+QString headingSpacing(const QString &text);
+// Headings and spaced bold inside table cells.
+QString tableCellHeadings(const QString &text);
+// Lines continuing a table row are joined to it with "<br>".
+QString multiLineTableCells(const QString &text);
+// A table row followed by a non-row line gets an empty line after it.
+QString blankLineAfterTable(const QString &text);
+
+// The passes in order, on a text whose table comments are out; code is
+// left alone.
+QString preprocess(const QString &text);
+
+// Reading: blank lines that stand for empty paragraphs become U+200B lines.
+QString preserveEmptyLines(const QString &text);
+// Reading: a table's separator row "|-|-|" in the form the reader takes
+// ("|---|---|"), and an empty line above a table that follows a text line.
+QString tableLayout(const QString &text);
+// Reading: colour spans over several lines split into one span per line;
+// rgb()/rgba() values to hexadecimal.
+QString splitMultiLineColours(const QString &text);
+
+} // namespace canvas_passes
+
+} // namespace kestrum::canvas

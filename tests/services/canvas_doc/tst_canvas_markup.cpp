@@ -1,0 +1,300 @@
+// Canvas texts read into block documents and written back: the written
+// forms, colours and table alignments where they stand, the clean-up
+// passes, and texts that stay as the person typed them.
+
+#include "harness/test_registry.h"
+#include "services/canvas_doc/block_markdown.h"
+#include "services/canvas_doc/canvas_markup.h"
+#include "services/canvas_doc/canvas_preprocess.h"
+#include "services/canvas_doc/document_text.h"
+
+#include <QTest>
+
+using namespace kestrum::canvas;
+using kestrum::canvas::testing::describe;
+
+Q_DECLARE_METATYPE(QList<kestrum::canvas::Node>)
+
+namespace {
+
+Node paragraph(const QList<TextRun> &runs)
+{
+    Node node(block::paragraph);
+    for (const TextRun &run : runs)
+        node.delta.append(run.text, run.attributes);
+    return node;
+}
+
+Node tableOf(int rows, int cols, const QMap<QPair<int, int>, QString> &alignments)
+{
+    Node table(block::table, {}, {{"rowsLen", rows}, {"colsLen", cols}});
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            Node cell(block::tableCell, {}, {{"rowPosition", r}, {"colPosition", c}});
+            Node text(block::paragraph, Delta(QString("r%1c%2").arg(r).arg(c)));
+            if (alignments.contains({r, c})) {
+                cell.attributes.insert("textAlign", alignments.value({r, c}));
+                text.attributes.insert("align", alignments.value({r, c}));
+            }
+            cell.children.append(text);
+            table.children.append(cell);
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+class TestCanvasMarkup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty text") << "" << "paragraph";
+        QTest::newRow("final line break") << "a\n" << "paragraph: a\nparagraph";
+        QTest::newRow("every line a paragraph") << "a\nb" << "paragraph: a\nparagraph: b";
+        QTest::newRow("blank line is an empty paragraph") << "a\n\nb" << "paragraph: a\nparagraph\nparagraph: b";
+        QTest::newRow("no empty paragraph before a table")
+            << "a\n\n|x|\n|-|\n|y|" << "paragraph: a\ntable colsLen=1 rowsLen=2\n  table_cell colPosition=0 rowPosition=0\n"
+                                       "    paragraph: x\n  table_cell colPosition=0 rowPosition=1\n    paragraph: y";
+        QTest::newRow("no empty paragraph after a quote") << "> q\n\nb" << "quote: q\nparagraph: b";
+        QTest::newRow("headings") << "# One\n\n### Three" << "heading level=1: One\nparagraph\nheading level=3: Three";
+        QTest::newRow("heading spacing") << "# Title\ntext" << "heading level=1: Title\nparagraph\nparagraph: text";
+        QTest::newRow("items nest by tab")
+            << "* a\n\t* b\n1. c\n- [x] d\n- [ ] e"
+            << "bulleted_list: a\n  bulleted_list: b\nnumbered_list: c\ntodo_list checked=true: d\n"
+               "todo_list checked=false: e";
+        QTest::newRow("inline forms")
+            << "**b** _i_ *i* ***bi*** ~~s~~ <u>u</u> `c` [l](https://x.org)"
+            << "paragraph: [b|bold=true] [i|italic=true] [i|italic=true] [bi|bold=true,italic=true] "
+               "[s|strikethrough=true] [u|underline=true] [c|code=true] [l|href=https://x.org]";
+        QTest::newRow("code keeps its lines") << "```js\na\n\n#b\n```" << "code language=js: a\n\n#b";
+        QTest::newRow("divider and image") << "a\n\n---\n![](https://x.org/p.png)"
+                                           << "paragraph: a\ndivider\nimage url=https://x.org/p.png";
+        QTest::newRow("font colour") << "{{color:#e53935}}Hello{{/color}} world"
+                                     << "paragraph: [Hello|font_color=0xFFE53935] world";
+        QTest::newRow("the coloured occurrence only") << "red and {{color:#E53935}}red{{/color}}"
+                                                      << "paragraph: red and [red|font_color=0xFFE53935]";
+        QTest::newRow("background as stored") << "{{bgcolor:0x80FFEB3B}}note{{/bgcolor}}"
+                                              << "paragraph: [note|bg_color=0x80FFEB3B]";
+        QTest::newRow("background from #") << "{{bgcolor:#ffeb3b}}note{{/bgcolor}}"
+                                           << "paragraph: [note|bg_color=0xFFFFEB3B]";
+        QTest::newRow("both colours, bold")
+            << "**{{color:#E53935}}{{bgcolor:0xFFFFEB3B}}word{{/bgcolor}}{{/color}}**"
+            << "paragraph: [word|bg_color=0xFFFFEB3B,bold=true,font_color=0xFFE53935]";
+        QTest::newRow("rgb colour") << "{{color:rgb(229, 57, 53)}}Alert{{/color}}"
+                                    << "paragraph: [Alert|font_color=0xFFE53935]";
+        QTest::newRow("colour over two lines") << "{{color:#E53935}}one\ntwo{{/color}}"
+                                               << "paragraph: [one|font_color=0xFFE53935]\n"
+                                                  "paragraph: [two|font_color=0xFFE53935]";
+        QTest::newRow("coloured word also in an address")
+            << "[docs](https://x.org/red) and {{color:#E53935}}red{{/color}}"
+            << "paragraph: [docs|href=https://x.org/red] and [red|font_color=0xFFE53935]";
+        QTest::newRow("unclosed span stays text") << "{{color:#E53935}}open" << "paragraph: {{color:#E53935}}open";
+        QTest::newRow("escaped span stays text") << "\\{{color:#E53935}}x{{/color}}"
+                                                 << "paragraph: {{color:#E53935}}x{{/color}}";
+        QTest::newRow("span in code stays") << "`{{color:#E53935}}x{{/color}}`"
+                                            << "paragraph: [{{color:#E53935}}x{{/color}}|code=true]";
+        QTest::newRow("typed backslash-n stays") << "C:\\\\new folder" << "paragraph: C:\\new folder";
+        QTest::newRow("backslash-n from the service breaks")
+            << "line one\\nline two" << "paragraph: line one\nparagraph: line two";
+        QTest::newRow("fence written on one line") << "```py\\nprint(1)\\n```" << "code language=py: print(1)";
+        QTest::newRow("backslash-n in code stays") << "```\nprint(\"a\\n\")\n```" << "code: print(\"a\\n\")";
+        QTest::newRow("# without a blank is text") << "#1 priority\n#tag" << "paragraph: #1 priority\nparagraph: #tag";
+        QTest::newRow("heading in a cell is bold")
+            << "| ## Total | 5 |\n|-|-|" << "table colsLen=2 rowsLen=1\n  table_cell colPosition=0 rowPosition=0\n"
+                                         "    paragraph: [Total|bold=true]\n  table_cell colPosition=1 rowPosition=0\n"
+                                         "    paragraph: 5";
+    }
+    void reading()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(describe(ColorFormatHelper::parseCanvasContent(text)), expected);
+    }
+
+    void tableComments_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString table = "|a|b|\n|-|-|\n|c|d|";
+        QTest::newRow("header cell centred")
+            << "<!-- pm-meta:{\"cellAlignments\":[[null,\"center\"],[null,\"middle\"]]} -->\n" + table
+            << "-,center|-,-";
+        QTest::newRow("unreadable comment skipped, next goes to the first table")
+            << "<!-- pm-meta:{bad} -->\n" + table + "\n\n<!-- pm-meta:{\"cellAlignments\":[[\"right\"]]} -->\n" + table
+            << "right,-|-,-";
+    }
+    void tableComments()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const Document document = ColorFormatHelper::parseCanvasContent(text);
+        const Node *table = nullptr;
+        for (const Node &node : document.blocks()) {
+            if (node.type == block::table && !table)
+                table = &node;
+        }
+        QVERIFY(table);
+        QStringList rows(2);
+        for (const Node &cell : table->children) {
+            const int r = cell.attributes.value("rowPosition").toInt();
+            const QString a = cell.attributes.value("textAlign").toString();
+            const QString align = cell.children.first().attributes.value("align").toString();
+            QCOMPARE(align, a);
+            rows[r] += (rows[r].isEmpty() ? "" : ",") + (a.isEmpty() ? "-" : a);
+        }
+        QCOMPARE(rows.join('|'), expected);
+        QVERIFY(!describe(document).contains("pm-meta"));
+    }
+
+    void writing_data()
+    {
+        QTest::addColumn<QList<Node>>("blocks");
+        QTest::addColumn<QString>("expected");
+        const QVariantMap red{{"font_color", "0xFFE53935"}};
+        QTest::newRow("colour where it stands")
+            << QList<Node>{paragraph({{"red and ", {}}, {"red", red}})} << "red and {{color:#E53935}}red{{/color}}";
+        QTest::newRow("bold with both colours")
+            << QList<Node>{paragraph({{"word", {{"bold", true}, {"font_color", "0xFFE53935"}, {"bg_color", "0xFFFFEB3B"}}}})}
+            << "**{{color:#E53935}}{{bgcolor:0xFFFFEB3B}}word{{/bgcolor}}{{/color}}**";
+        QTest::newRow("colours that are not written")
+            << QList<Node>{paragraph({{"a", {{"font_color", "0x33000000"}}}, {"b", {{"font_color", "0x00000000"}}},
+                                      {"c", {{"bg_color", "0x00FFFFFF"}}}})}
+            << "abc";
+        QTest::newRow("coloured word inside a link's address stays out of it")
+            << QList<Node>{paragraph({{"docs", {{"href", "https://x.org/red"}}}, {" and ", {}}, {"red", red}})}
+            << "[docs](https://x.org/red) and {{color:#E53935}}red{{/color}}";
+        QTest::newRow("aligned header cell")
+            << QList<Node>{tableOf(2, 2, {{{0, 1}, "center"}})}
+            << "<!-- pm-meta:{\"cellAlignments\":[[null,\"center\"],[null,null]]} -->\n|r0c0|r0c1|\n|-|-|\n|r1c0|r1c1|";
+        QTest::newRow("every table gets a comment")
+            << QList<Node>{tableOf(1, 1, {}), paragraph({{"x", {}}}), tableOf(1, 1, {{{0, 0}, "right"}})}
+            << "<!-- pm-meta:{\"cellAlignments\":[[null]]} -->\n|r0c0|\n|-|\n\nx\n"
+               "<!-- pm-meta:{\"cellAlignments\":[[\"right\"]]} -->\n|r0c0|\n|-|";
+        QTest::newRow("code lines starting with a bar keep the comment")
+            << QList<Node>{tableOf(1, 1, {{{0, 0}, "left"}}), Node(block::code, Delta("|not a row|"))}
+            << "<!-- pm-meta:{\"cellAlignments\":[[\"left\"]]} -->\n|r0c0|\n|-|\n\n```\n|not a row|\n```";
+        QTest::newRow("typed mark-up is escaped")
+            << QList<Node>{paragraph({{"#1 *not* C:\\new {{color:#E53935}}", {}}})}
+            << "\\#1 \\*not\\* C:\\\\new \\{{color:#E53935}}";
+    }
+    void writing()
+    {
+        QFETCH(QList<Node>, blocks);
+        QFETCH(QString, expected);
+        const Document document(blocks);
+        const QString written = ColorFormatHelper::documentToMarkdownWithColors(document);
+        QCOMPARE(written, expected);
+        // What was written reads back as the same blocks (colours that are
+        // not written are lost).
+        if (QTest::currentDataTag() == QByteArray("colours that are not written"))
+            return;
+        QCOMPARE(describe(ColorFormatHelper::parseCanvasContent(written)), describe(document));
+    }
+
+    void stableAfterOnePass_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mixed") << "# T\n\npara **b** and {{color:#E53935}}c{{/color}}\n\n* a\n\t* b\n1. c\n"
+                                  "> q\n\n```\ncode\n```\n\n|a|b|\n|-|-|\n|c|d|\n\n---\nend\n";
+        QTest::newRow("ai text") << "Intro\\n#Title\\n| a | b |\\n|---|---|\\n| 1 | 2 |\\ncontinued\\n2024 figures";
+        QTest::newRow("runs of formatting") << "**a**_b_***c***~~d~~<u>e</u>`f`[g](h) x_y_ 1. 2) # > +";
+        QTest::newRow("nested lists and paragraphs") << "* a\nplain\n\t1. b\n\t- [x] c\n\n\nafter";
+        QTest::newRow("paragraph after a table, empty nested paragraph")
+            << "|a|\n|-|\n|b|\nnext line\n* a\n\t* b\n\n\t`c`";
+    }
+    void stableAfterOnePass()
+    {
+        QFETCH(QString, text);
+        const Document first = ColorFormatHelper::parseCanvasContent(text);
+        const Document second = ColorFormatHelper::parseCanvasContent(ColorFormatHelper::documentToMarkdownWithColors(first));
+        const Document third = ColorFormatHelper::parseCanvasContent(ColorFormatHelper::documentToMarkdownWithColors(second));
+        QCOMPARE(describe(third), describe(second));
+    }
+
+    void passes_data()
+    {
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("line breaks") << "lineBreaks" << "a\\nb\r\nc\rd\\\\ne" << "a\nb\nc\nd\\\\ne";
+        QTest::newRow("divider gets a line") << "dividerSeparation" << "text\n---" << "text\n\n---";
+        QTest::newRow("list line before dashes stays") << "dividerSeparation" << "- a\n---" << "- a\n---";
+        QTest::newRow("quote gets a line") << "quoteSeparation" << "> q\nnext\n> r\n>s" << "> q\n\nnext\n> r\n>s";
+        QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
+                                        << "# Title\n\ntext\n\nend";
+        QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
+        QTest::newRow("cell heading and spaced bold") << "tableCellHeadings" << "| ## Total | ** bold ** |"
+                                                      << "| **Total** | **bold** |";
+        QTest::newRow("row continued") << "multiLineTableCells" << "| a | b |\ncontinued\n2024 figures"
+                                       << "| a | b |<br>continued\n2024 figures";
+        QTest::newRow("blank after a table") << "blankLineAfterTable" << "| a |\n2024 figures" << "| a |\n\n2024 figures";
+        QTest::newRow("strike") << "strikeTags" << "<s>old</s> <S class=\"x\"> </s> <s>a<b>c</b></s>"
+                                << "~~old~~ ~~ ~~ ~~a<b>c</b>~~";
+        QTest::newRow("citation element") << "citations"
+                                           << "<varnCitation title=\"Q3 report\" docid=\"d42\">2</varnCitation>"
+                                           << "[2](citation://d42?title=Q3%20report)";
+        QTest::newRow("citation span without title or id") << "citations" << "{{citation:|}}{{/citation}}" << "1";
+        QTest::newRow("citation title keeps link labels")
+            << "citations" << "{{citation:[Doc](https://x.org) a|}}3{{/citation}}" << "[3](citation://?title=Doc%20a)";
+        QTest::newRow("structure heading") << "structure" << "<h2 data-varn=\"varn-heading\"> T </h2>"
+                                           << "\n\n## T\n\n";
+        QTest::newRow("structure paragraph, sources, strong")
+            << "structure" << "<div data-varn=\"varn-paragraph\"> p </div><em data-varn=\"varn-sources\">x</em><strong> b </strong>"
+            << "\n\np\n\n**b**";
+        QTest::newRow("empty lines kept") << "preserveEmptyLines" << "a\n\nb\n\n---\n\n|x|\n>q\n\nc"
+                                          << "a\n\u200B\nb\n\n---\n\n|x|\n>q\n\nc";
+    }
+    void passes()
+    {
+        QFETCH(QString, pass);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        using namespace canvas_passes;
+        const QHash<QString, QString (*)(const QString &)> passes{
+            {"lineBreaks", lineBreaks},
+            {"strikeTags", strikeTags},
+            {"citations", citations},
+            {"structure", structure},
+            {"dividerSeparation", dividerSeparation},
+            {"quoteSeparation", quoteSeparation},
+            {"headingSpacing", headingSpacing},
+            {"tableCellHeadings", tableCellHeadings},
+            {"multiLineTableCells", multiLineTableCells},
+            {"blankLineAfterTable", blankLineAfterTable},
+            {"preserveEmptyLines", preserveEmptyLines}};
+        QCOMPARE(passes.value(pass)(text), expected);
+    }
+
+    void rgbToHex_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("rgb") << "rgb(255, 0, 128)" << "#FF0080";
+        QTest::newRow("rgba") << "rgba(0,0,0,0.5)" << "#00000080";
+        QTest::newRow("hash stays") << "#abc" << "#abc";
+        QTest::newRow("other") << "red" << "#000000";
+        QTest::newRow("unreadable number") << "rgb(99999999999999999999999, 0, 0)" << "rgb(99999999999999999999999, 0, 0)";
+    }
+    void rgbToHex()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        QCOMPARE(ColorFormatHelper::rgbToHex(value), expected);
+        QCOMPARE(ColorFormatHelper::editorColorToHex("0x80e53935"), QString("#E53935"));
+    }
+
+    void codePassesThrough()
+    {
+        const QString code = "#not a heading\n| a |\nnext\n> q\nx\n\n\n\nhttps://x.org {{color:#E53935}}c{{/color}}";
+        const Document document = ColorFormatHelper::parseCanvasContent("```\n" + code + "\n```\n\n`a\\nb`");
+        QCOMPARE(document.blocks().first().delta.plainText(), code);
+        QCOMPARE(describe(document).split('\n').last(), QString("paragraph: [a\\nb|code=true]"));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestCanvasMarkup)
+#include "tst_canvas_markup.moc"
