@@ -161,5 +161,29 @@ Rectangle {
             onTapped: root.sectionSelected("trash")
             onDropped: payload => root.dropOnTrash(payload)
         }
+
+        // What the workspace's files take; no action.
+        Row {
+            objectName: "desktopStorageLine"
+            leftPadding: 12
+            topPadding: 6
+            bottomPadding: 4
+            spacing: 8
+
+            AssetBuilder {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 14
+                height: 14
+                path: AppAssets.databaseIcon.path
+                color: Theme.colors.gray500
+            }
+            AppText {
+                objectName: "desktopStorageText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.panelState.storageText
+                textStyle: Theme.text12Medium
+                color: Theme.colors.gray500
+            }
+        }
     }
 }

@@ -1,6 +1,8 @@
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 
+#include "app/utils/storage_utils.h"
 #include "core/logging.h"
+#include "pages/profile/providers/profile_provider.h"
 #include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
 #include "services/apis/knowledge/knowledge_api.h"
 
@@ -101,8 +103,20 @@ api::KnowledgeApi &DesktopFolderPanelState::api()
 
 void DesktopFolderPanelState::started()
 {
-    if (container())
-        run(loadRootFolders(), [] {});
+    if (!container())
+        return;
+    run(loadRootFolders(), [] {});
+    // The storage line follows the workspace detail, asked for afresh.
+    auto &profile = container()->get<ProfileProvider>();
+    connect(&profile, &ProfileProvider::stateChanged, this, &DesktopFolderPanelState::storageChanged, Qt::UniqueConnection);
+    run(profile.fetchOrganizationDetail(), [this](bool) { Q_EMIT storageChanged(); });
+}
+
+QString DesktopFolderPanelState::storageText() const
+{
+    if (!container())
+        return StorageUtils::formatBytes(0);
+    return StorageUtils::formatBytes(container()->get<ProfileProvider>().storageUsed().toLongLong());
 }
 
 void DesktopFolderPanelState::onReset()

@@ -76,6 +76,8 @@ class DesktopFolderPanelState : public core::Notifier<DesktopFolderPanelUIModel>
     Q_PROPERTY(bool showsRootSpinner READ showsRootSpinner NOTIFY stateChanged)
     Q_PROPERTY(bool isRootSelected READ isRootSelected NOTIFY stateChanged)
     Q_PROPERTY(QString selectedFolderId READ selectedFolderId WRITE setSelectedFolderId NOTIFY stateChanged)
+    // What the workspace's files take, from the workspace detail ("0 B" until it comes).
+    Q_PROPERTY(QString storageText READ storageText NOTIFY storageChanged)
 public:
     static constexpr int kPageSize = 200;
     static constexpr int kMaxPages = 50;
@@ -112,6 +114,10 @@ public:
     FolderBreadcrumb pathTo(const QString &folderId) const;
     // The drag payload of a tree folder.
     Q_INVOKABLE QVariantMap dragPayload(const QString &folderId) const;
+    QString storageText() const;
+
+Q_SIGNALS:
+    void storageChanged();
 
 protected:
     void started() override;

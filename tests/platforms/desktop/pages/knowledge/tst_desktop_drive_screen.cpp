@@ -4,6 +4,7 @@
 // of the tree and the stand-in's drive holds them there; the silent poll
 // keeps the loaded pages and the scroll position; the screens as they look.
 
+#include "app/utils/storage_utils.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
@@ -133,6 +134,9 @@ private Q_SLOTS:
         DriveFixture f;
         QVERIFY(f.openDrive());
         DesktopKnowledgeScreenState *screen = f.screen();
+        // The storage line shows what the workspace's files take.
+        QTRY_COMPARE(f.find(QStringLiteral("desktopStorageText"))->property("text").toString(),
+                     StorageUtils::formatBytes(734003200));
 
         // Five levels down through the tree, each level loaded as it opens.
         const QStringList chain{"Research notes", "2025", "Q3", "Launch", "Design"};
