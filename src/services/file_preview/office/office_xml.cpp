@@ -272,28 +272,44 @@ XmlElement XmlElement::findFirst(QStringView local) const
     return {};
 }
 
-QString decodePart(const QByteArray &bytes, bool lenient)
+QByteArray utf8Part(const QByteArray &bytes, bool lenient)
 {
-    if (!lenient) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = decoder.decode(bytes);
-        if (decoder.hasError())
-            fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
-        return text;
-    }
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return text;
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    if (view.isValidUtf8())
+        return view.size() == bytes.size() ? bytes : view.toByteArray();
+    if (!lenient)
+        fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return QString(decoder.decode(view)).toUtf8();
 }
 
-XmlStream::XmlStream(const QString &text, XmlLimits limits)
-    : m_reader(std::make_unique<QXmlStreamReader>(text))
+XmlStream::XmlStream(const QByteArray &utf8, XmlLimits limits)
+    : m_reader(std::make_unique<QXmlStreamReader>())
+    , m_bytes(utf8)
     , m_limits(limits)
 {
     m_reader->setNamespaceProcessing(true);
     m_reader->setEntityExpansionLimit(1024);
+    // Text first fixes the encoding to UTF-8, whatever the part declares.
+    m_reader->addData(QString());
+}
+
+int XmlStream::readNext()
+{
+    // Handing the reader one large part makes it copy what is left over and
+    // over; pieces keep that copying small.
+    constexpr qsizetype kPiece = 64 * 1024;
+    for (;;) {
+        const QXmlStreamReader::TokenType token = m_reader->readNext();
+        if (token != QXmlStreamReader::Invalid || m_reader->error() != QXmlStreamReader::PrematureEndOfDocumentError
+            || m_fed >= m_bytes.size())
+            return token;
+        const qsizetype end = qMin(m_bytes.size(), m_fed + kPiece);
+        m_reader->addData(m_bytes.sliced(m_fed, end - m_fed));
+        m_fed = end;
+    }
 }
 
 XmlStream::~XmlStream() = default;
@@ -303,7 +319,7 @@ bool XmlStream::next()
     if (!m_start && m_depth > 0)
         --m_depth; // the element that ended last
     for (;;) {
-        switch (m_reader->readNext()) {
+        switch (readNext()) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
             fail(OfficeError::Kind::Xml, QStringLiteral("document type declarations are not read"));
@@ -368,7 +384,7 @@ QString XmlStream::readText()
     QString out;
     const int depth = m_depth;
     for (;;) {
-        switch (m_reader->readNext()) {
+        switch (readNext()) {
         case QXmlStreamReader::Characters:
             out += m_reader->text();
             break;

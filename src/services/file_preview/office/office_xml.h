@@ -135,17 +135,18 @@ void XmlElement::forEachAttribute(F &&f) const
     }
 }
 
-// The text of a part. Strict: malformed UTF-8 is an OfficeError (Encoding).
-// Lenient: malformed sequences become U+FFFD and a leading byte-order mark
-// is dropped.
-QString decodePart(const QByteArray &bytes, bool lenient);
+// A part as well-formed UTF-8 without a leading byte-order mark. Strict:
+// malformed UTF-8 is an OfficeError (Encoding). Lenient: malformed sequences
+// become U+FFFD.
+QByteArray utf8Part(const QByteArray &bytes, bool lenient);
 
 // A part read element by element, without building a tree, under the rules
 // of XmlDocument::parse: no document type declaration or entity, nesting
 // capped; errors are OfficeError (Xml, Limit). Names are local names.
 class XmlStream {
 public:
-    explicit XmlStream(const QString &text, XmlLimits limits = {});
+    // `utf8`: well-formed UTF-8 (see utf8Part), whatever the part declares.
+    explicit XmlStream(const QByteArray &utf8, XmlLimits limits = {});
     ~XmlStream();
     XmlStream(const XmlStream &) = delete;
     XmlStream &operator=(const XmlStream &) = delete;
@@ -166,7 +167,12 @@ public:
     QString readText();
 
 private:
+    // The next token; the text is handed over in pieces as the reader asks.
+    int readNext();
+
     std::unique_ptr<QXmlStreamReader> m_reader;
+    QByteArray m_bytes;
+    qsizetype m_fed = 0;
     XmlLimits m_limits;
     int m_depth = 0;
     bool m_start = false;

@@ -49,7 +49,7 @@ std::optional<XmlDocument> readPart(office::OfficeArchive &archive, const QStrin
     const std::optional<QByteArray> bytes = archive.read(path);
     if (!bytes)
         return std::nullopt;
-    return XmlDocument::parse(office::decodePart(*bytes, true).toUtf8());
+    return XmlDocument::parse(office::utf8Part(*bytes, true));
 }
 
 std::optional<Rgb> hexToRgb(const QString &hex)

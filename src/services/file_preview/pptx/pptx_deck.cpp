@@ -53,7 +53,7 @@ QString relationshipAttribute(const XmlElement &element, QStringView local)
 
 XmlDocument parsePart(const QByteArray &bytes)
 {
-    return XmlDocument::parse(office::decodePart(bytes, true).toUtf8());
+    return XmlDocument::parse(office::utf8Part(bytes, true));
 }
 
 QHash<QString, QString> relTargets(office::OfficeArchive &archive, const QString &path)

@@ -21,7 +21,7 @@ namespace {
 
 XmlDocument parseLenient(const QByteArray &bytes)
 {
-    return XmlDocument::parse(office::decodePart(bytes, true).toUtf8());
+    return XmlDocument::parse(office::utf8Part(bytes, true));
 }
 
 std::optional<double> numberOf(const QString &text)
@@ -158,7 +158,7 @@ public:
     {
     }
 
-    SheetData readSheet(const QString &id, const QString &name, const QString &text)
+    SheetData readSheet(const QString &id, const QString &name, const QByteArray &text)
     {
         SheetData sheet;
         sheet.id = id;
@@ -390,14 +390,14 @@ std::optional<QString> XlsxStyleTable::numberFormat(qint64 index) const
 SheetWorkbook XlsxSnapshot::parse(const QByteArray &bytes, const QString &fileName)
 {
     office::OfficeArchive archive(bytes);
-    auto part = [&](const QString &path) -> std::optional<QString> {
+    auto part = [&](const QString &path) -> std::optional<QByteArray> {
         const std::optional<QByteArray> data = archive.read(path);
         if (!data)
             return std::nullopt;
-        return office::decodePart(*data, true);
+        return office::utf8Part(*data, true);
     };
     QStringList strings;
-    if (const std::optional<QString> text = part(QStringLiteral("xl/sharedStrings.xml")))
+    if (const std::optional<QByteArray> text = part(QStringLiteral("xl/sharedStrings.xml")))
         strings = xlsx::readSharedStrings(*text, true);
     const XlsxStyleTable styles = XlsxStyleTable::parse(archive.read(QStringLiteral("xl/styles.xml")));
     const QHash<QString, QString> rels = readRelationships(archive.read(QStringLiteral("xl/_rels/workbook.xml.rels")));
@@ -419,7 +419,7 @@ SheetWorkbook XlsxSnapshot::parse(const QByteArray &bytes, const QString &fileNa
     for (size_t i = 0; i < refs.size(); ++i) {
         const QString fallback = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1);
         const auto target = rels.constFind(refs[i].rId);
-        std::optional<QString> text = part(target == rels.constEnd() ? fallback : normaliseTarget(*target));
+        std::optional<QByteArray> text = part(target == rels.constEnd() ? fallback : normaliseTarget(*target));
         if (!text)
             text = part(fallback);
         if (!text)

@@ -56,9 +56,9 @@ RawCell readCell(office::XmlStream &xml)
 
 } // namespace
 
-void scanWorksheet(const QString &text, const WorksheetEvents &events)
+void scanWorksheet(const QByteArray &utf8, const WorksheetEvents &events)
 {
-    office::XmlStream xml(text);
+    office::XmlStream xml(utf8);
     int rowDepth = -1;
     while (xml.next()) {
         if (!xml.isStart()) {
@@ -93,10 +93,10 @@ void scanWorksheet(const QString &text, const WorksheetEvents &events)
     }
 }
 
-QStringList readSharedStrings(const QString &text, bool everyText)
+QStringList readSharedStrings(const QByteArray &utf8, bool everyText)
 {
     QStringList strings;
-    office::XmlStream xml(text);
+    office::XmlStream xml(utf8);
     while (xml.next()) {
         if (!xml.isStart() || xml.name() != u"si")
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -35,15 +36,15 @@ struct WorksheetEvents {
     std::function<void(const QString &min, const QString &max, const QString &width)> column;
 };
 
-// Reads a worksheet part's text as a stream, without a tree: memory stays
+// Reads a worksheet part (well-formed UTF-8) as a stream, without a tree: memory stays
 // with what the callbacks keep. Names are matched by local name. Throws
 // office::OfficeError (Xml, Limit) for a malformed part; callbacks may have
 // run by then.
-void scanWorksheet(const QString &text, const WorksheetEvents &events);
+void scanWorksheet(const QByteArray &utf8, const WorksheetEvents &events);
 
 // The shared strings, one per `si` element. `everyText`: the text of every
 // `t` inside the `si`; otherwise the `t` children of the `si` followed by
 // the `t` children of its `r` children (no phonetic runs).
-QStringList readSharedStrings(const QString &text, bool everyText);
+QStringList readSharedStrings(const QByteArray &utf8, bool everyText);
 
 } // namespace kestrum::xlsx

@@ -86,7 +86,7 @@ QStringList parseSharedStringsLenient(office::OfficeArchive &archive)
         const std::optional<QByteArray> bytes = archive.read(QStringLiteral("xl/sharedStrings.xml"));
         if (!bytes)
             return {};
-        return readSharedStrings(office::decodePart(*bytes, false), false);
+        return readSharedStrings(office::utf8Part(*bytes, false), false);
     } catch (const OfficeError &error) {
         if (error.kind() == OfficeError::Kind::Limit)
             throw;
@@ -134,7 +134,7 @@ struct LenientSheet {
     QStringList merges;
 };
 
-LenientSheet readLenientSheet(const QString &text, const QStringList &sharedStrings)
+LenientSheet readLenientSheet(const QByteArray &text, const QStringList &sharedStrings)
 {
     // Each row's cells as placed (column, text); a later cell of a column
     // replaces an earlier one when the row is laid out.
@@ -171,6 +171,8 @@ LenientSheet readLenientSheet(const QString &text, const QStringList &sharedStri
     return sheet;
 }
 
+void renderSheetHtmlInto(QString &out, const QList<QStringList> &rows, const QStringList &mergedRanges);
+
 void appendSheetTab(QString &tabs, QString &sheets, const QString &name, const QList<QStringList> &rows,
                     const QStringList &merges, int index)
 {
@@ -178,10 +180,37 @@ void appendSheetTab(QString &tabs, QString &sheets, const QString &name, const Q
     tabs += QLatin1String("<button class=\"") + (index == 0 ? QLatin1String("tab-btn active") : QLatin1String("tab-btn "))
         + QLatin1String("\" onclick=\"showSheet(") + k + QLatin1String(")\">") + office::escapeHtml(name)
         + QLatin1String("</button>");
-    sheets += QLatin1String("<div class=\"")
-        + (index == 0 ? QLatin1String("sheet-content active") : QLatin1String("sheet-content "))
-        + QLatin1String("\" id=\"sheet-") + k + QLatin1String("\">") + renderSheetHtml(rows, merges)
-        + QLatin1String("</div>");
+    sheets += QLatin1String("<div class=\"");
+    sheets += index == 0 ? QLatin1String("sheet-content active") : QLatin1String("sheet-content ");
+    sheets += QLatin1String("\" id=\"sheet-");
+    sheets += k;
+    sheets += QLatin1String("\">");
+    renderSheetHtmlInto(sheets, rows, merges);
+    sheets += QLatin1String("</div>");
+}
+
+// Appends the text escaped, each line feed then written as "<br>".
+void appendCellText(QString &out, const QString &text)
+{
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *plain = begin;
+    for (const QChar *c = begin; c != end; ++c) {
+        QLatin1String replacement;
+        switch (c->unicode()) {
+        case '&': replacement = QLatin1String("&amp;"); break;
+        case '<': replacement = QLatin1String("&lt;"); break;
+        case '>': replacement = QLatin1String("&gt;"); break;
+        case '"': replacement = QLatin1String("&quot;"); break;
+        case '\'': replacement = QLatin1String("&#39;"); break;
+        case '\n': replacement = QLatin1String("<br>"); break;
+        default: continue;
+        }
+        out.append(plain, c - plain);
+        out += replacement;
+        plain = c + 1;
+    }
+    out.append(plain, end - plain);
 }
 
 } // namespace
@@ -214,8 +243,19 @@ std::optional<std::pair<int, int>> decodeCellReference(QStringView reference)
 
 QString renderSheetHtml(const QList<QStringList> &rows, const QStringList &mergedRanges)
 {
-    if (rows.isEmpty())
-        return QStringLiteral("<div class=\"empty-message\">This sheet has no data.</div>");
+    QString out;
+    renderSheetHtmlInto(out, rows, mergedRanges);
+    return out;
+}
+
+namespace {
+
+void renderSheetHtmlInto(QString &out, const QList<QStringList> &rows, const QStringList &mergedRanges)
+{
+    if (rows.isEmpty()) {
+        out += QLatin1String("<div class=\"empty-message\">This sheet has no data.</div>");
+        return;
+    }
     // Merged ranges, clipped to the grid: how many ranges cover each cell
     // (a two-dimensional running sum, so a range of any size costs the same)
     // and the spans of each range's top-left cell.
@@ -271,29 +311,40 @@ QString renderSheetHtml(const QList<QStringList> &rows, const QStringList &merge
         return count > anchors.value(key(r, c), 0);
     };
 
-    QString out = QStringLiteral("<table>");
+    qsizetype textSize = 0;
+    for (const QStringList &row : rows)
+        for (const QString &text : row)
+            textSize += text.size();
+    out.reserve(out.size() + textSize + qsizetype(rowCount) * (9 + qsizetype(width) * 9) + 16);
+    out += QLatin1String("<table>");
     for (int i = 0; i < rowCount; ++i) {
-        const QLatin1String tag = i == 0 ? QLatin1String("th") : QLatin1String("td");
+        const QLatin1String open = i == 0 ? QLatin1String("<th") : QLatin1String("<td");
+        const QLatin1String close = i == 0 ? QLatin1String("</th>") : QLatin1String("</td>");
         out += QLatin1String("<tr>");
         const QStringList &row = rows[i];
         for (int j = 0; j < row.size(); ++j) {
             if (covered(i, j))
                 continue;
-            out += u'<' + tag;
-            const auto span = spans.constFind(key(i, j));
-            if (span != spans.constEnd()) {
-                if (span->first > 1)
-                    out += QLatin1String(" rowspan=\"") + QString::number(span->first) + u'"';
-                if (span->second > 1)
-                    out += QLatin1String(" colspan=\"") + QString::number(span->second) + u'"';
+            out += open;
+            if (!spans.isEmpty()) {
+                const auto span = spans.constFind(key(i, j));
+                if (span != spans.constEnd()) {
+                    if (span->first > 1)
+                        out += QLatin1String(" rowspan=\"") + QString::number(span->first) + u'"';
+                    if (span->second > 1)
+                        out += QLatin1String(" colspan=\"") + QString::number(span->second) + u'"';
+                }
             }
-            out += u'>' + office::escapeHtml(row[j]).replace(u'\n', QLatin1String("<br>")) + QLatin1String("</") + tag + u'>';
+            out += u'>';
+            appendCellText(out, row[j]);
+            out += close;
         }
         out += QLatin1String("</tr>");
     }
     out += QLatin1String("</table>");
-    return out;
 }
+
+} // namespace
 
 QString convertXlsxToHtmlLenient(const QByteArray &bytes, const QString &fileName)
 {
@@ -318,7 +369,7 @@ QString convertXlsxToHtmlLenient(const QByteArray &bytes, const QString &fileNam
             const std::optional<QByteArray> part = archive.read(path);
             if (!part)
                 throw OfficeError(OfficeError::Kind::Format, QStringLiteral("worksheet part not found: ") + path);
-            const LenientSheet sheet = readLenientSheet(office::decodePart(*part, false), sharedStrings);
+            const LenientSheet sheet = readLenientSheet(office::utf8Part(*part, false), sharedStrings);
             appendSheetTab(tabs, sheets, ref.name, sheet.rows, sheet.merges, rendered);
             ++rendered;
         } catch (const OfficeError &error) {
@@ -452,7 +503,7 @@ XlsxWorkbook::XlsxWorkbook(const QByteArray &bytes)
                                                  : resolveWorksheetPath(*target));
     }
     if (const std::optional<QByteArray> strings = d->archive.read(QStringLiteral("xl/sharedStrings.xml")))
-        d->strings = readSharedStrings(office::decodePart(*strings, false), false);
+        d->strings = readSharedStrings(office::utf8Part(*strings, false), false);
     d->styles = sheet::XlsxStyleTable::parse(d->archive.read(QStringLiteral("xl/styles.xml")));
 }
 
@@ -591,7 +642,7 @@ XlsxWorkbook::Grid XlsxWorkbook::readSheet(int index)
         used[reference->first].emplace_back(reference->second, std::move(value));
     };
     events.mergeCell = [&](const QString &ref) { grid.mergedRanges.append(ref); };
-    scanWorksheet(office::decodePart(*part, false), events);
+    scanWorksheet(office::utf8Part(*part, false), events);
     grid.rows.reserve(lastRow + 1);
     for (int r = 0; r <= lastRow; ++r) {
         QList<TypedCellValue> row(lastCol + 1);
