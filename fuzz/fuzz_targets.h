@@ -97,6 +97,15 @@ void csv(QByteArrayView input);
 // them.
 void xlsxHtml(QByteArrayView input);
 
+// Workbooks as snapshots and through the typed reader: cells and merges
+// inside their sheets, within the cell cap, the same result every time.
+void xlsxSheet(QByteArrayView input);
+// Presentations: slides, six-digit colours, ordered gradients, pictures
+// within the budget.
+void pptx(QByteArrayView input);
+// Number format codes: only date codes fail, and only out of the date range.
+void numberFormats(QByteArrayView input);
+
 struct Target {
     const char *name;
     void (*run)(QByteArrayView input);
@@ -121,6 +130,9 @@ inline constexpr Target kTargets[] = {
     {"docx", &docx},
     {"csv", &csv},
     {"xlsx_html", &xlsxHtml},
+    {"xlsx_sheet", &xlsxSheet},
+    {"pptx", &pptx},
+    {"number_formats", &numberFormats},
 };
 
 } // namespace kestrum::fuzz
