@@ -35,7 +35,10 @@ private Q_SLOTS:
         row("dollar", 1234.5, "$#,##0.00", "$1,234.50");
         row("negative in parentheses", -1234.5, "#,##0.00;(#,##0.00)", "(1,234.50)");
         row("negative dollar", -1234.5, "$#,##0.00", "-$1,234.50");
-        row("other currency shows the dollar", -1234.5, "[$\u20AC-407]#,##0.00", "-$1,234.50");
+        row("the code's own currency", -1234.5, "[$\u20AC-407]#,##0.00", "-\u20AC1,234.50");
+        row("currency name", 1234.5, "[$USD-409] #,##0", "USD1,235");
+        row("locale tag is no currency", 1234.5, "[$-409]#,##0", "1,235");
+        row("generic currency sign", 2.5, "\u00A4#,##0.00", "$2.50");
         row("quoted dollar is no currency", qint64(-5), "_(\"$\"* #,##0.00_)", "(5.00)");
         row("integer with decimals", qint64(42), "0.000", "42.000");
         row("percent", 0.125, "0.0%", "12.5%");

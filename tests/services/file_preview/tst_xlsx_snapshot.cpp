@@ -227,10 +227,6 @@ private Q_SLOTS:
         QTest::newRow("malformed sheet")
             << makePackage({{"xl/workbook.xml", bookXml("<sheet name='S'/>")}, {"xl/worksheets/sheet1.xml", "<worksheet><row>"}})
             << kind(office::OfficeError::Kind::Xml);
-        QTest::newRow("date out of range")
-            << makePackage({{"xl/workbook.xml", bookXml("<sheet name='S'/>")}, {"xl/styles.xml", kStyles},
-                            {"xl/worksheets/sheet1.xml", worksheetXml("<row><c r='A1' s='2'><v>1e300</v></c></row>")}})
-            << kind(office::OfficeError::Kind::Format);
         QTest::newRow("entity") << makePackage({{"xl/workbook.xml", "<!DOCTYPE a [<!ENTITY x 'y'>]><a>&x;</a>"}})
                                 << kind(office::OfficeError::Kind::Xml);
     }
@@ -244,6 +240,26 @@ private Q_SLOTS:
         } catch (const office::OfficeError &error) {
             QCOMPARE(int(error.kind()), kind);
         }
+    }
+
+    // A date-coded number that is no date shows as the number; the other
+    // cells still read.
+    void dateOutOfRangeShowsTheNumber()
+    {
+        const SheetData sheet = *oneSheet(worksheetXml("<row><c r='A1' s='2'><v>1e300</v></c><c r='B1' s='2'><v>45356</v></c></row>")).sheetAt(0);
+        QCOMPARE(sheet.cells.find(0, 0)->text, "1e+300");
+        QCOMPARE(sheet.cells.find(0, 1)->text, "2024-03-05");
+    }
+
+    // Parts written with a namespace prefix read like unprefixed ones.
+    void prefixedNames()
+    {
+        const QByteArray ns = "xmlns:x='http://schemas.openxmlformats.org/spreadsheetml/2006/main'";
+        const SheetWorkbook book = parse({{"xl/workbook.xml", "<x:workbook " + ns + "><x:sheets><x:sheet name='P'/></x:sheets></x:workbook>"},
+                                          {"xl/worksheets/sheet1.xml", "<x:worksheet " + ns + "><x:sheetData><x:row><x:c r='B2'><x:v>5</x:v></x:c>"
+                                                                       "</x:row></x:sheetData></x:worksheet>"}});
+        QCOMPARE(book.sheetAt(0)->name, "P");
+        QCOMPARE(book.sheetAt(0)->cells.find(1, 1)->text, "5");
     }
 
     // Malformed UTF-8 shows as U+FFFD; a byte-order mark is no text.

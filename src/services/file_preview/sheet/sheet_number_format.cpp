@@ -84,10 +84,24 @@ int decimalsOf(const QString &section)
     return count;
 }
 
-bool hasCurrency(const QString &code)
+// The currency symbol a code names: the symbol of a "[$€-407]" tag, else a
+// "$" outside quotes, else for "¤" the display language's own; empty for none.
+QString currencyOf(const QString &code)
 {
-    const QString stripped = stripLiterals(code);
-    return stripped.contains(u'$') || stripped.contains(QChar(0x00A4)) || code.contains(QLatin1String("[$"));
+    const qsizetype tag = code.indexOf(QLatin1String("[$"));
+    if (tag >= 0) {
+        const qsizetype close = code.indexOf(u']', tag);
+        const QString inside = code.mid(tag + 2, close < 0 ? -1 : close - tag - 2);
+        const QString symbol = inside.left(inside.indexOf(u'-')).trimmed();
+        if (!symbol.isEmpty())
+            return symbol;
+    }
+    const QString stripped = stripBrackets(stripLiterals(code));
+    if (stripped.contains(u'$'))
+        return QStringLiteral("$");
+    if (stripped.contains(QChar(0x00A4)))
+        return QLocale().currencySymbol();
+    return {};
 }
 
 // The magnitude with that many decimals (halves away from zero), grouped in
@@ -122,7 +136,7 @@ QString formatNumber(double value, const QString &code)
     const QString &negative = sections.size() >= 2 ? sections[1] : first;
     const int decimals = decimalsOf(first);
     const bool grouping = stripLiterals(first).contains(u',');
-    const QString prefix = hasCurrency(code) ? QStringLiteral("$") : QString();
+    const QString prefix = currencyOf(code);
     const bool parentheses = negative.contains(u'(');
     const QString digits = fixedDigits(std::fabs(value), decimals, grouping);
     if (value < 0)

@@ -10,7 +10,8 @@ namespace kestrum::sheet {
 
 // The text a cell shows for its raw value and number format code, in the
 // current display language: plain numbers, fixed decimals with or without
-// grouping, a leading dollar sign, negatives in parentheses, percentages,
+// grouping, a leading currency symbol (the one the code names), negatives in
+// parentheses, percentages,
 // and dates and times from date serial numbers. Fractions, exponents,
 // colours, conditions and text sections are not rendered.
 class SheetNumberFormat {

@@ -189,7 +189,14 @@ public:
             if ((std::holds_alternative<std::monostate>(value) || (text && text->isEmpty())) && !(style && *style))
                 return;
             const std::optional<QString> code = styled ? m_styles.numberFormat(styleIndex) : std::nullopt;
-            QString shown = SheetNumberFormat::format(value, code);
+            QString shown;
+            try {
+                shown = SheetNumberFormat::format(value, code);
+            } catch (const OfficeError &) {
+                // A date-coded number that is no date shows as the number;
+                // the rest of the workbook still reads.
+                shown = SheetNumberFormat::plainNumber(value);
+            }
             const qint64 before = sheet.cells.count();
             sheet.cells.set(reference->first, reference->second,
                             SheetCell{std::move(value), std::move(shown), style ? *style : std::nullopt});
@@ -426,7 +433,7 @@ SheetWorkbook XlsxSnapshot::parse(const QByteArray &bytes, const QString &fileNa
             continue;
         const QString id = QStringLiteral("sheet-%1").arg(i);
         const QString name = refs[i].name.isEmpty() ? QStringLiteral("Sheet%1").arg(i + 1) : refs[i].name;
-        book.sheets.insert(id, reader.readSheet(id, name, *text));
+        book.sheets.emplace(id, reader.readSheet(id, name, *text));
         book.sheetIds.append(id);
     }
     return book;

@@ -49,10 +49,10 @@ struct XlsxStyleTable {
 
 // An XLSX workbook as a snapshot: every sheet of the sheet list (hidden ones
 // too) with its cells' values, display texts and styles, column widths, row
-// heights and merged ranges. Throws office::OfficeError for bytes that are
-// not an archive, a malformed part, a date-coded number outside the range of
-// dates, a reading cap, and (Limit) once the stored cells pass
-// kMaxPreviewCells: such a workbook is not read to its end.
+// heights and merged ranges. A date-coded number outside the range of dates
+// shows as the number. Throws office::OfficeError for bytes that are not an
+// archive, a malformed part, a reading cap, and (Limit) once the stored cells
+// pass kMaxPreviewCells: such a workbook is not read to its end.
 class XlsxSnapshot {
 public:
     static SheetWorkbook parse(const QByteArray &bytes, const QString &fileName);
