@@ -5,7 +5,9 @@
 
 #include "services/file_preview/docx/docx_html_converter.h"
 #include "services/file_preview/office/office_archive.h"
+#include "services/file_preview/pptx/pptx_deck.h"
 #include "services/file_preview/sheet/csv_snapshot.h"
+#include "services/file_preview/sheet/xlsx_snapshot.h"
 #include "services/file_preview/xlsx/xlsx_html_converter.h"
 
 #include <benchmark/benchmark.h>
@@ -47,6 +49,44 @@ void xlsxToHtml(benchmark::State &state, const char *name)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The primary path: the typed workbook reader, then the page.
+void xlsxPrimaryToHtml(benchmark::State &state, const char *name)
+{
+    const QByteArray bytes = benchFile(QString::fromLatin1(name));
+    if (bytes.isEmpty()) {
+        state.SkipWithError("no bench file: run scripts/bench-office");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kestrum::xlsx::convertXlsxToHtml(bytes, QString::fromLatin1(name)));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// The desktop grid's snapshot: values, texts and styles of every cell.
+void xlsxSnapshot(benchmark::State &state, const char *name)
+{
+    const QByteArray bytes = benchFile(QString::fromLatin1(name));
+    if (bytes.isEmpty()) {
+        state.SkipWithError("no bench file: run scripts/bench-office");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kestrum::sheet::XlsxSnapshot::parse(bytes, QString::fromLatin1(name)));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void pptxDeck(benchmark::State &state, const char *name)
+{
+    const QByteArray bytes = benchFile(QString::fromLatin1(name));
+    if (bytes.isEmpty()) {
+        state.SkipWithError("no bench file: run scripts/bench-office");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kestrum::pptx::parsePptxDeck(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void csvSnapshot(benchmark::State &state)
 {
     QByteArray bytes;
@@ -63,6 +103,11 @@ BENCHMARK_CAPTURE(docxToHtml, report.docx, "report.docx")->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(docxToHtml, long.docx, "long.docx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(xlsxToHtml, small.xlsx, "small.xlsx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(xlsxToHtml, table.xlsx, "table.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(xlsxPrimaryToHtml, small.xlsx, "small.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(xlsxPrimaryToHtml, table.xlsx, "table.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(xlsxSnapshot, small.xlsx, "small.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(xlsxSnapshot, table.xlsx, "table.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pptxDeck, deck.pptx, "deck.pptx")->Unit(benchmark::kMillisecond);
 BENCHMARK(csvSnapshot)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -106,6 +106,14 @@ void canvasMarkup(QByteArrayView input);
 // The canvas clean-up passes: applied to their own result they change
 // nothing.
 void canvasPasses(QByteArrayView input);
+// Workbooks as snapshots and through the typed reader: cells and merges
+// inside their sheets, within the cell cap, the same result every time.
+void xlsxSheet(QByteArrayView input);
+// Presentations: slides, six-digit colours, ordered gradients, pictures
+// within the budget.
+void pptx(QByteArrayView input);
+// Number format codes: only date codes fail, and only out of the date range.
+void numberFormats(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -134,6 +142,9 @@ inline constexpr Target kTargets[] = {
     {"agent_form", &agentForm},
     {"canvas_markup", &canvasMarkup},
     {"canvas_passes", &canvasPasses},
+    {"xlsx_sheet", &xlsxSheet},
+    {"pptx", &pptx},
+    {"number_formats", &numberFormats},
 };
 
 } // namespace kestrum::fuzz

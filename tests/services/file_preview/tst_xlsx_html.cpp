@@ -1,5 +1,6 @@
-// Workbooks to one HTML page by the lenient reader: hidden sheets, sheet
-// paths, cell texts, merged cells and the pages for empty workbooks.
+// Workbooks to one HTML page by the workbook reader and by the lenient
+// reader: hidden sheets, sheet paths, cell texts, merged cells and the pages
+// for empty workbooks.
 
 #include "harness/office_package.h"
 #include "harness/test_registry.h"
@@ -170,16 +171,104 @@ private Q_SLOTS:
         }
     }
 
+    void typedValueTexts_data()
+    {
+        using Kind = xlsx::TypedCellValue::Kind;
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << int(Kind::None) << "";
+        QTest::newRow("integer") << int(Kind::Integer) << "-12";
+        QTest::newRow("float") << int(Kind::Float) << "3.0";
+        QTest::newRow("boolean") << int(Kind::Boolean) << "true";
+        QTest::newRow("formula") << int(Kind::Formula) << "=A1+1";
+        QTest::newRow("date") << int(Kind::Date) << "812-03-05";
+        QTest::newRow("date and time") << int(Kind::DateTime) << "812-03-05 07:08:09";
+        QTest::newRow("time") << int(Kind::Time) << "07:08:09";
+    }
+    void typedValueTexts()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, text);
+        xlsx::TypedCellValue value;
+        value.kind = xlsx::TypedCellValue::Kind(kind);
+        value.text = "A1+1";
+        value.integer = -12;
+        value.number = 3;
+        value.flag = true;
+        value.year = 812;
+        value.month = 3;
+        value.day = 5;
+        value.hour = 7;
+        value.minute = 8;
+        value.second = 9;
+        QCOMPARE(xlsx::cellValueToString(value), text);
+    }
+
+    // The primary path: typed values, the grid from A1, hidden sheets by
+    // name, a sheet that cannot be read left out.
+    void primaryPath()
+    {
+        const QByteArray styles = "<styleSheet><numFmts><numFmt numFmtId='164' formatCode='yyyy-mm-dd'/></numFmts>"
+                                  "<cellXfs><xf numFmtId='0'/><xf numFmtId='164'/><xf numFmtId='22'/><xf numFmtId='21'/></cellXfs></styleSheet>";
+        const QByteArray rows = "<row r='2'><c r='B2' t='s'><v>0</v></c><c r='C2' t='b'><v>1</v></c><c r='D2'><f>SUM(A1)</f><v>3</v></c></row>"
+                                "<row r='4'><c r='A4' s='1'><v>45356</v></c><c r='B4' s='2'><v>45356.5</v></c><c r='C4' s='3'><v>0.75</v></c>"
+                                "<c r='D4'><v>1.5</v></c><c r='E4'><v>42</v></c><c r='F4' t='d'><v>2024-03-05</v></c></row>";
+        const QByteArray sheets = "<sheet name='Data' r:id='rId1'/><sheet name='Secret' state='veryHidden' r:id='rId2'/>"
+                                  "<sheet name='Broken' r:id='rId3'/><sheet name='Merged' r:id='rId4'/>";
+        const QString page = xlsx::convertXlsxToHtml(
+            makePackage({{"xl/workbook.xml", workbookXml(sheets)},
+                         {"xl/_rels/workbook.xml.rels",
+                          "<Relationships><Relationship Id='rId1' Target='worksheets/a.xml'/><Relationship Id='rId2' Target='worksheets/b.xml'/>"
+                          "<Relationship Id='rId3' Target='worksheets/c.xml'/><Relationship Id='rId4' Target='worksheets/d.xml'/></Relationships>"},
+                         {"xl/sharedStrings.xml", "<sst><si><r><t>x&lt;</t></r><r><t>y</t></r></si></sst>"},
+                         {"xl/styles.xml", styles},
+                         {"xl/worksheets/a.xml", sheetXml(rows)},
+                         {"xl/worksheets/b.xml", sheetXml("<row><c r='A1'><v>1</v></c></row>")},
+                         {"xl/worksheets/c.xml", "<worksheet><sheetData>"},
+                         {"xl/worksheets/d.xml", sheetXml("<row><c r='A1'><v>1</v></c><c r='B2'><v>2</v></c></row>", "<mergeCell ref='A1:B1'/>")}}),
+            "book.xlsx");
+        QCOMPARE(tabsOf(page), "<button class=\"tab-btn active\" onclick=\"showSheet(0)\">Data</button>"
+                               "<button class=\"tab-btn \" onclick=\"showSheet(1)\">Merged</button>");
+        QCOMPARE(sheetsOf(page),
+                 "<div class=\"sheet-content active\" id=\"sheet-0\"><table>"
+                 "<tr><th></th><th></th><th></th><th></th><th></th><th></th></tr>"
+                 "<tr><td></td><td>x&lt;y</td><td>true</td><td>=SUM(A1)</td><td></td><td></td></tr>"
+                 "<tr><td></td><td></td><td></td><td></td><td></td><td></td></tr>"
+                 "<tr><td>2024-03-05</td><td>2024-03-05 12:00:00</td><td>18:00:00</td><td>1.5</td><td>42</td><td>2024-03-05</td></tr>"
+                 "</table></div>"
+                 "<div class=\"sheet-content \" id=\"sheet-1\"><table><tr><th colspan=\"2\">1</th></tr>"
+                 "<tr><td></td><td>2</td></tr></table></div>");
+    }
+
+    void primaryPathFailures()
+    {
+        QVERIFY_THROWS_EXCEPTION(office::OfficeError, xlsx::convertXlsxToHtml("id,name", "f.xlsx"));
+        QVERIFY_THROWS_EXCEPTION(office::OfficeError, xlsx::convertXlsxToHtml(makePackage({{"xl/other.xml", "<a/>"}}), "f.xlsx"));
+        // Unreadable shared strings make the primary path fail (the lenient
+        // one then shows the other cells).
+        QVERIFY_THROWS_EXCEPTION(office::OfficeError,
+                                 xlsx::convertXlsxToHtml(makePackage({{"xl/workbook.xml", workbookXml("<sheet name='a'/>")},
+                                                                      {"xl/sharedStrings.xml", "<sst><si>"}}),
+                                                         "f.xlsx"));
+        const QString empty = xlsx::convertXlsxToHtml(
+            makePackage({{"xl/workbook.xml", workbookXml("<sheet name='H' state='hidden'/>")}}), "f.xlsx");
+        QVERIFY(empty.contains("This Excel file has no data to preview."));
+    }
+
     // A sheet whose grid would be enormous (a cell in the last column on
     // many rows) is refused as a whole, not built.
     void hugeGridIsRefused()
     {
-        const QByteArray rows = QByteArray("<row><c r='XFD1'><v>1</v></c></row>").repeated(200);
-        try {
-            lenient({{"xl/workbook.xml", workbookXml("<sheet name='a'/>")}, {"xl/worksheets/sheet1.xml", sheetXml(rows)}});
-            QFAIL("converted");
-        } catch (const office::OfficeError &error) {
-            QCOMPARE(error.kind(), office::OfficeError::Kind::Limit);
+        const QByteArray rows = QByteArray("<row><c r='XFD1'><v>1</v></c></row>").repeated(200) + "<row><c r='A200'><v>1</v></c></row>";
+        const QByteArray package
+            = makePackage({{"xl/workbook.xml", workbookXml("<sheet name='a'/>")}, {"xl/worksheets/sheet1.xml", sheetXml(rows)}});
+        for (auto convert : {&xlsx::convertXlsxToHtmlLenient, &xlsx::convertXlsxToHtml}) {
+            try {
+                convert(package, "f.xlsx");
+                QFAIL("converted");
+            } catch (const office::OfficeError &error) {
+                QCOMPARE(error.kind(), office::OfficeError::Kind::Limit);
+            }
         }
     }
 };

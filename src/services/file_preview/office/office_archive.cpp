@@ -84,6 +84,11 @@ OfficeArchive::Bounded OfficeArchive::readAtMost(const QString &path, qint64 max
     if (unzGoToFilePos64(file, &position) != UNZ_OK || unzOpenCurrentFile(file) != UNZ_OK)
         damaged(QStringLiteral("damaged archive entry"));
     QByteArray bytes;
+    // The declared size only sizes the buffer (within the cap); what is read
+    // is still counted as it inflates.
+    unz_file_info64 info{};
+    if (unzGetCurrentFileInfo64(file, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK)
+        bytes.reserve(qsizetype(qMin<quint64>(info.uncompressed_size, quint64(maxBytes))));
     char chunk[kChunk];
     bool over = false;
     for (;;) {

@@ -81,7 +81,7 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
             node.attrBegin = int(doc.m_attributes.size());
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute &attribute : attributes) {
-                Attribute stored{intern(attribute.name()), intern(attribute.qualifiedName()), 0, 0};
+                Attribute stored{intern(attribute.name()), intern(attribute.qualifiedName()), intern(attribute.namespaceUri()), 0, 0};
                 keepText(attribute.value(), stored.valueBegin, stored.valueEnd);
                 doc.m_attributes.push_back(stored);
             }
@@ -129,6 +129,30 @@ const XmlDocument::Attribute *XmlDocument::findAttribute(int node, QStringView n
             return &attribute;
     }
     return nullptr;
+}
+
+const XmlDocument::Attribute *XmlDocument::findAttributeNS(int node, QStringView namespaceUri, QStringView local) const
+{
+    const Node &n = m_nodes[size_t(node)];
+    for (int i = n.attrBegin; i < n.attrEnd; ++i) {
+        const Attribute &attribute = m_attributes[size_t(i)];
+        if (nameOf(attribute.localName) == local && nameOf(attribute.namespaceUri) == namespaceUri)
+            return &attribute;
+    }
+    return nullptr;
+}
+
+bool XmlElement::hasAttributeNS(QStringView namespaceUri, QStringView local) const
+{
+    return !isNull() && m_doc->findAttributeNS(m_index, namespaceUri, local);
+}
+
+QString XmlElement::attributeNS(QStringView namespaceUri, QStringView local) const
+{
+    if (isNull())
+        return {};
+    const XmlDocument::Attribute *found = m_doc->findAttributeNS(m_index, namespaceUri, local);
+    return found ? m_doc->textOf(found->valueBegin, found->valueEnd).toString() : QString();
 }
 
 XmlElement XmlDocument::root() const
@@ -246,6 +270,147 @@ XmlElement XmlElement::findFirst(QStringView local) const
         if (nodes[size_t(i)].name >= 0 && m_doc->nameOf(nodes[size_t(i)].name) == local)
             return XmlElement(m_doc, i);
     return {};
+}
+
+QByteArray utf8Part(const QByteArray &bytes, bool lenient)
+{
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    if (view.isValidUtf8())
+        return view.size() == bytes.size() ? bytes : view.toByteArray();
+    if (!lenient)
+        fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return QString(decoder.decode(view)).toUtf8();
+}
+
+XmlStream::XmlStream(const QByteArray &utf8, XmlLimits limits)
+    : m_reader(std::make_unique<QXmlStreamReader>())
+    , m_bytes(utf8)
+    , m_limits(limits)
+{
+    m_reader->setNamespaceProcessing(true);
+    m_reader->setEntityExpansionLimit(1024);
+    // Text first fixes the encoding to UTF-8, whatever the part declares.
+    m_reader->addData(QString());
+}
+
+int XmlStream::readNext()
+{
+    // Handing the reader one large part makes it copy what is left over and
+    // over; pieces keep that copying small.
+    constexpr qsizetype kPiece = 64 * 1024;
+    for (;;) {
+        const QXmlStreamReader::TokenType token = m_reader->readNext();
+        if (token != QXmlStreamReader::Invalid || m_reader->error() != QXmlStreamReader::PrematureEndOfDocumentError
+            || m_fed >= m_bytes.size())
+            return token;
+        const qsizetype end = qMin(m_bytes.size(), m_fed + kPiece);
+        m_reader->addData(m_bytes.sliced(m_fed, end - m_fed));
+        m_fed = end;
+    }
+}
+
+XmlStream::~XmlStream() = default;
+
+bool XmlStream::next()
+{
+    if (!m_start && m_depth > 0)
+        --m_depth; // the element that ended last
+    for (;;) {
+        switch (readNext()) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            fail(OfficeError::Kind::Xml, QStringLiteral("document type declarations are not read"));
+        case QXmlStreamReader::StartElement:
+            if (m_depth >= m_limits.maxDepth)
+                fail(OfficeError::Kind::Limit, QStringLiteral("the part nests too deeply"));
+            if (m_depth == 0) {
+                if (m_sawRoot)
+                    fail(OfficeError::Kind::Xml, QStringLiteral("more than one root element"));
+                m_sawRoot = true;
+            }
+            ++m_depth;
+            m_start = true;
+            return true;
+        case QXmlStreamReader::EndElement:
+            m_start = false;
+            return true;
+        case QXmlStreamReader::Invalid:
+            fail(OfficeError::Kind::Xml, m_reader->errorString());
+        case QXmlStreamReader::EndDocument:
+            if (!m_sawRoot)
+                fail(OfficeError::Kind::Xml, QStringLiteral("the part has no root element"));
+            return false;
+        default:
+            if (m_reader->atEnd()) {
+                if (m_reader->hasError())
+                    fail(OfficeError::Kind::Xml, m_reader->errorString());
+                if (!m_sawRoot)
+                    fail(OfficeError::Kind::Xml, QStringLiteral("the part has no root element"));
+                return false;
+            }
+            break;
+        }
+    }
+}
+
+QStringView XmlStream::name() const
+{
+    return m_reader->name();
+}
+
+QStringView XmlStream::attribute(QStringView local) const
+{
+    const QXmlStreamAttributes attributes = m_reader->attributes();
+    for (const QXmlStreamAttribute &attribute : attributes)
+        if (attribute.name() == local)
+            return attribute.value();
+    return {};
+}
+
+bool XmlStream::hasAttribute(QStringView local) const
+{
+    const QXmlStreamAttributes attributes = m_reader->attributes();
+    for (const QXmlStreamAttribute &attribute : attributes)
+        if (attribute.name() == local)
+            return true;
+    return false;
+}
+
+QString XmlStream::readText()
+{
+    QString out;
+    const int depth = m_depth;
+    for (;;) {
+        switch (readNext()) {
+        case QXmlStreamReader::Characters:
+            out += m_reader->text();
+            break;
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            fail(OfficeError::Kind::Xml, QStringLiteral("document type declarations are not read"));
+        case QXmlStreamReader::StartElement:
+            if (m_depth >= m_limits.maxDepth)
+                fail(OfficeError::Kind::Limit, QStringLiteral("the part nests too deeply"));
+            ++m_depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (m_depth == depth) {
+                m_start = false;
+                return out;
+            }
+            --m_depth;
+            break;
+        case QXmlStreamReader::Invalid:
+            fail(OfficeError::Kind::Xml, m_reader->errorString());
+        default:
+            if (m_reader->atEnd())
+                fail(OfficeError::Kind::Xml, m_reader->hasError() ? m_reader->errorString() : QStringLiteral("the part ends early"));
+            break;
+        }
+    }
 }
 
 } // namespace kestrum::office

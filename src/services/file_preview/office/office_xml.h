@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <vector>
+
+class QXmlStreamReader;
 
 namespace kestrum::office {
 
@@ -38,6 +41,12 @@ public:
     QString attribute(QStringView local) const;
     // The same, viewed in place (valid while the document lives).
     QStringView attributeView(QStringView local) const;
+    // The value of the attribute with that local name in that namespace.
+    bool hasAttributeNS(QStringView namespaceUri, QStringView local) const;
+    QString attributeNS(QStringView namespaceUri, QStringView local) const;
+    // Every attribute: f(local name, value).
+    template<typename F>
+    void forEachAttribute(F &&f) const;
     // The value of the attribute written exactly so, without a prefix.
     bool hasPlainAttribute(QStringView name) const;
     QString plainAttribute(QStringView name) const;
@@ -97,6 +106,7 @@ private:
     struct Attribute {
         int localName;
         int qualifiedName;
+        int namespaceUri;
         int valueBegin;
         int valueEnd;
     };
@@ -104,12 +114,69 @@ private:
     QStringView nameOf(int id) const { return m_names[size_t(id)]; }
     QStringView textOf(int begin, int end) const { return QStringView(m_text).sliced(begin, end - begin); }
     const Attribute *findAttribute(int node, QStringView name, bool qualified) const;
+    const Attribute *findAttributeNS(int node, QStringView namespaceUri, QStringView local) const;
 
     std::vector<Node> m_nodes;
     std::vector<Attribute> m_attributes;
     std::vector<QString> m_names;
     QString m_text;
     int m_root = -1;
+};
+
+template<typename F>
+void XmlElement::forEachAttribute(F &&f) const
+{
+    if (isNull())
+        return;
+    const XmlDocument::Node &node = m_doc->m_nodes[size_t(m_index)];
+    for (int i = node.attrBegin; i < node.attrEnd; ++i) {
+        const XmlDocument::Attribute &attribute = m_doc->m_attributes[size_t(i)];
+        f(m_doc->nameOf(attribute.localName), m_doc->textOf(attribute.valueBegin, attribute.valueEnd));
+    }
+}
+
+// A part as well-formed UTF-8 without a leading byte-order mark. Strict:
+// malformed UTF-8 is an OfficeError (Encoding). Lenient: malformed sequences
+// become U+FFFD.
+QByteArray utf8Part(const QByteArray &bytes, bool lenient);
+
+// A part read element by element, without building a tree, under the rules
+// of XmlDocument::parse: no document type declaration or entity, nesting
+// capped; errors are OfficeError (Xml, Limit). Names are local names.
+class XmlStream {
+public:
+    // `utf8`: well-formed UTF-8 (see utf8Part), whatever the part declares.
+    explicit XmlStream(const QByteArray &utf8, XmlLimits limits = {});
+    ~XmlStream();
+    XmlStream(const XmlStream &) = delete;
+    XmlStream &operator=(const XmlStream &) = delete;
+
+    // Moves to the next start or end of an element; false at the end of the
+    // part (which must then be complete).
+    bool next();
+    bool isStart() const { return m_start; }
+    // Nesting of the current element: 1 for the root.
+    int depth() const { return m_depth; }
+    QStringView name() const;
+    // An attribute by local name in any namespace (empty when absent); valid
+    // until the next move.
+    QStringView attribute(QStringView local) const;
+    bool hasAttribute(QStringView local) const;
+    // All text inside the current (started) element; the stream then stands
+    // at its end.
+    QString readText();
+
+private:
+    // The next token; the text is handed over in pieces as the reader asks.
+    int readNext();
+
+    std::unique_ptr<QXmlStreamReader> m_reader;
+    QByteArray m_bytes;
+    qsizetype m_fed = 0;
+    XmlLimits m_limits;
+    int m_depth = 0;
+    bool m_start = false;
+    bool m_sawRoot = false;
 };
 
 } // namespace kestrum::office

@@ -5,8 +5,14 @@
 #include "services/file_preview/office/office_archive.h"
 #include "services/file_preview/office/office_error.h"
 #include "services/file_preview/office/office_xml.h"
+#include "services/file_preview/sheet/csv_snapshot.h"
+#include "services/file_preview/sheet/sheet_number_format.h"
+#include "services/file_preview/sheet/xlsx_snapshot.h"
+#include "services/file_preview/xlsx/worksheet_stream.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
@@ -76,26 +82,16 @@ QHash<QString, QString> parseWorkbookRels(office::OfficeArchive &archive)
 
 QStringList parseSharedStringsLenient(office::OfficeArchive &archive)
 {
-    QStringList strings;
     try {
         const std::optional<QByteArray> bytes = archive.read(QStringLiteral("xl/sharedStrings.xml"));
         if (!bytes)
-            return strings;
-        const XmlDocument doc = XmlDocument::parse(*bytes);
-        for (const XmlElement &si : doc.all(u"si")) {
-            QString text;
-            si.forEachChild([&](const XmlElement &t) { text += t.text(); }, u"t");
-            si.forEachChild([&](const XmlElement &run) {
-                run.forEachChild([&](const XmlElement &t) { text += t.text(); }, u"t");
-            }, u"r");
-            strings.append(text);
-        }
+            return {};
+        return readSharedStrings(office::utf8Part(*bytes, false), false);
     } catch (const OfficeError &error) {
         if (error.kind() == OfficeError::Kind::Limit)
             throw;
-        strings.clear();
+        return {};
     }
-    return strings;
 }
 
 QString resolveWorksheetPath(const QString &target)
@@ -107,74 +103,75 @@ QString resolveWorksheetPath(const QString &target)
     return QStringLiteral("xl/") + target;
 }
 
-QString cellTextFromXml(const XmlElement &cell, const QStringList &sharedStrings)
+QString cellTextFromXml(const RawCell &cell, const QStringList &sharedStrings)
 {
-    if (const XmlElement formula = cell.firstChild(u"f"))
-        return u'=' + formula.text();
-    const QStringView type = cell.attributeView(u"t");
-    if (type == u"inlineStr") {
-        const XmlElement is = cell.firstChild(u"is");
-        QString text;
-        for (const XmlElement &t : is.all(u"t"))
-            text += t.text();
-        return text;
-    }
-    const XmlElement v = cell.firstChild(u"v");
-    if (!v)
+    if (cell.hasFormula)
+        return u'=' + cell.formula;
+    if (cell.type == u"inlineStr")
+        return cell.inlineText;
+    if (!cell.hasValue)
         return {};
-    const QString value = v.text();
-    if (type == u"s") {
+    if (cell.type == u"s") {
         bool ok = false;
-        const qlonglong index = value.toLongLong(&ok);
+        const qlonglong index = cell.value.toLongLong(&ok);
         return ok && index >= 0 && index < sharedStrings.size() ? sharedStrings[qsizetype(index)] : QString();
     }
-    if (type == u"b")
-        return value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    return value;
+    if (cell.type == u"b")
+        return cell.value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    return cell.value;
 }
 
-QList<QStringList> rowsFromWorksheetXml(const XmlElement &root, const QStringList &sharedStrings)
+void checkGrid(qint64 rows, qint64 width)
+{
+    if (rows * width > kMaxHtmlGridCells)
+        throw OfficeError(OfficeError::Kind::Limit, QStringLiteral("the sheet is too large to preview"));
+}
+
+// One row per `row` element, each as wide as the widest; merged ranges as
+// written.
+struct LenientSheet {
+    QList<QStringList> rows;
+    QStringList merges;
+};
+
+LenientSheet readLenientSheet(const QByteArray &text, const QStringList &sharedStrings)
 {
     // Each row's cells as placed (column, text); a later cell of a column
     // replaces an earlier one when the row is laid out.
     std::vector<std::vector<std::pair<int, QString>>> placed;
+    std::vector<std::pair<int, QString>> cells;
     int widest = 0;
-    auto rowElements = root.is(u"row") ? std::vector<XmlElement>{root} : root.all(u"row");
-    placed.reserve(rowElements.size());
-    for (const XmlElement &row : rowElements) {
-        std::vector<std::pair<int, QString>> cells;
-        row.forEachChild([&](const XmlElement &cell) {
-            if (!cell.hasAttribute(u"r"))
-                return;
-            const std::optional<std::pair<int, int>> reference = decodeCellReference(cell.attributeView(u"r"));
-            if (!reference)
-                return;
-            cells.emplace_back(reference->second, cellTextFromXml(cell, sharedStrings));
-            widest = qMax(widest, reference->second + 1);
-        }, u"c");
+    LenientSheet sheet;
+    WorksheetEvents events;
+    events.rowStart = [&](const QString &, const QString &) { cells.clear(); };
+    events.cell = [&](const RawCell &cell) {
+        if (!cell.hasRef)
+            return;
+        const std::optional<std::pair<int, int>> reference = decodeCellReference(cell.ref);
+        if (!reference)
+            return;
+        cells.emplace_back(reference->second, cellTextFromXml(cell, sharedStrings));
+        widest = qMax(widest, reference->second + 1);
+    };
+    events.rowEnd = [&] {
         placed.push_back(std::move(cells));
-        if (qint64(placed.size()) * widest > kMaxHtmlGridCells)
-            throw OfficeError(OfficeError::Kind::Limit, QStringLiteral("the sheet is too large to preview"));
+        cells.clear();
+        checkGrid(qint64(placed.size()), widest);
+    };
+    events.mergeCell = [&](const QString &ref) { sheet.merges.append(ref); };
+    scanWorksheet(text, events);
+    checkGrid(qint64(placed.size()), widest);
+    sheet.rows.reserve(qsizetype(placed.size()));
+    for (std::vector<std::pair<int, QString>> &row : placed) {
+        QStringList texts(widest);
+        for (auto &[column, value] : row)
+            texts[column] = std::move(value);
+        sheet.rows.append(std::move(texts));
     }
-    QList<QStringList> rows;
-    rows.reserve(qsizetype(placed.size()));
-    for (std::vector<std::pair<int, QString>> &cells : placed) {
-        QStringList row(widest);
-        for (auto &[column, text] : cells)
-            row[column] = std::move(text);
-        rows.append(std::move(row));
-    }
-    return rows;
+    return sheet;
 }
 
-QStringList mergeRefsFromWorksheetXml(const XmlElement &root)
-{
-    QStringList refs;
-    for (const XmlElement &merge : root.all(u"mergeCell"))
-        if (merge.hasAttribute(u"ref"))
-            refs.append(merge.attribute(u"ref"));
-    return refs;
-}
+void renderSheetHtmlInto(QString &out, const QList<QStringList> &rows, const QStringList &mergedRanges);
 
 void appendSheetTab(QString &tabs, QString &sheets, const QString &name, const QList<QStringList> &rows,
                     const QStringList &merges, int index)
@@ -183,10 +180,37 @@ void appendSheetTab(QString &tabs, QString &sheets, const QString &name, const Q
     tabs += QLatin1String("<button class=\"") + (index == 0 ? QLatin1String("tab-btn active") : QLatin1String("tab-btn "))
         + QLatin1String("\" onclick=\"showSheet(") + k + QLatin1String(")\">") + office::escapeHtml(name)
         + QLatin1String("</button>");
-    sheets += QLatin1String("<div class=\"")
-        + (index == 0 ? QLatin1String("sheet-content active") : QLatin1String("sheet-content "))
-        + QLatin1String("\" id=\"sheet-") + k + QLatin1String("\">") + renderSheetHtml(rows, merges)
-        + QLatin1String("</div>");
+    sheets += QLatin1String("<div class=\"");
+    sheets += index == 0 ? QLatin1String("sheet-content active") : QLatin1String("sheet-content ");
+    sheets += QLatin1String("\" id=\"sheet-");
+    sheets += k;
+    sheets += QLatin1String("\">");
+    renderSheetHtmlInto(sheets, rows, merges);
+    sheets += QLatin1String("</div>");
+}
+
+// Appends the text escaped, each line feed then written as "<br>".
+void appendCellText(QString &out, const QString &text)
+{
+    const QChar *begin = text.constData();
+    const QChar *end = begin + text.size();
+    const QChar *plain = begin;
+    for (const QChar *c = begin; c != end; ++c) {
+        QLatin1String replacement;
+        switch (c->unicode()) {
+        case '&': replacement = QLatin1String("&amp;"); break;
+        case '<': replacement = QLatin1String("&lt;"); break;
+        case '>': replacement = QLatin1String("&gt;"); break;
+        case '"': replacement = QLatin1String("&quot;"); break;
+        case '\'': replacement = QLatin1String("&#39;"); break;
+        case '\n': replacement = QLatin1String("<br>"); break;
+        default: continue;
+        }
+        out.append(plain, c - plain);
+        out += replacement;
+        plain = c + 1;
+    }
+    out.append(plain, end - plain);
 }
 
 } // namespace
@@ -219,8 +243,19 @@ std::optional<std::pair<int, int>> decodeCellReference(QStringView reference)
 
 QString renderSheetHtml(const QList<QStringList> &rows, const QStringList &mergedRanges)
 {
-    if (rows.isEmpty())
-        return QStringLiteral("<div class=\"empty-message\">This sheet has no data.</div>");
+    QString out;
+    renderSheetHtmlInto(out, rows, mergedRanges);
+    return out;
+}
+
+namespace {
+
+void renderSheetHtmlInto(QString &out, const QList<QStringList> &rows, const QStringList &mergedRanges)
+{
+    if (rows.isEmpty()) {
+        out += QLatin1String("<div class=\"empty-message\">This sheet has no data.</div>");
+        return;
+    }
     // Merged ranges, clipped to the grid: how many ranges cover each cell
     // (a two-dimensional running sum, so a range of any size costs the same)
     // and the spans of each range's top-left cell.
@@ -276,29 +311,40 @@ QString renderSheetHtml(const QList<QStringList> &rows, const QStringList &merge
         return count > anchors.value(key(r, c), 0);
     };
 
-    QString out = QStringLiteral("<table>");
+    qsizetype textSize = 0;
+    for (const QStringList &row : rows)
+        for (const QString &text : row)
+            textSize += text.size();
+    out.reserve(out.size() + textSize + qsizetype(rowCount) * (9 + qsizetype(width) * 9) + 16);
+    out += QLatin1String("<table>");
     for (int i = 0; i < rowCount; ++i) {
-        const QLatin1String tag = i == 0 ? QLatin1String("th") : QLatin1String("td");
+        const QLatin1String open = i == 0 ? QLatin1String("<th") : QLatin1String("<td");
+        const QLatin1String close = i == 0 ? QLatin1String("</th>") : QLatin1String("</td>");
         out += QLatin1String("<tr>");
         const QStringList &row = rows[i];
         for (int j = 0; j < row.size(); ++j) {
             if (covered(i, j))
                 continue;
-            out += u'<' + tag;
-            const auto span = spans.constFind(key(i, j));
-            if (span != spans.constEnd()) {
-                if (span->first > 1)
-                    out += QLatin1String(" rowspan=\"") + QString::number(span->first) + u'"';
-                if (span->second > 1)
-                    out += QLatin1String(" colspan=\"") + QString::number(span->second) + u'"';
+            out += open;
+            if (!spans.isEmpty()) {
+                const auto span = spans.constFind(key(i, j));
+                if (span != spans.constEnd()) {
+                    if (span->first > 1)
+                        out += QLatin1String(" rowspan=\"") + QString::number(span->first) + u'"';
+                    if (span->second > 1)
+                        out += QLatin1String(" colspan=\"") + QString::number(span->second) + u'"';
+                }
             }
-            out += u'>' + office::escapeHtml(row[j]).replace(u'\n', QLatin1String("<br>")) + QLatin1String("</") + tag + u'>';
+            out += u'>';
+            appendCellText(out, row[j]);
+            out += close;
         }
         out += QLatin1String("</tr>");
     }
     out += QLatin1String("</table>");
-    return out;
 }
+
+} // namespace
 
 QString convertXlsxToHtmlLenient(const QByteArray &bytes, const QString &fileName)
 {
@@ -323,9 +369,8 @@ QString convertXlsxToHtmlLenient(const QByteArray &bytes, const QString &fileNam
             const std::optional<QByteArray> part = archive.read(path);
             if (!part)
                 throw OfficeError(OfficeError::Kind::Format, QStringLiteral("worksheet part not found: ") + path);
-            const XmlDocument doc = XmlDocument::parse(*part);
-            const QList<QStringList> rows = rowsFromWorksheetXml(doc.root(), sharedStrings);
-            appendSheetTab(tabs, sheets, ref.name, rows, mergeRefsFromWorksheetXml(doc.root()), rendered);
+            const LenientSheet sheet = readLenientSheet(office::utf8Part(*part, false), sharedStrings);
+            appendSheetTab(tabs, sheets, ref.name, sheet.rows, sheet.merges, rendered);
             ++rendered;
         } catch (const OfficeError &error) {
             if (error.kind() == OfficeError::Kind::Limit)
@@ -405,6 +450,254 @@ body { margin: 0; height: 100vh; display: flex; align-items: center; justify-con
 <div class="card"><div class="icon">)")
         + office::escapeHtml(extension) + QLatin1String("</div><div class=\"name\">") + office::escapeHtml(fileName)
         + QLatin1String("</div><div class=\"message\">This Excel file has no data to preview.</div></div>\n</body>\n</html>\n");
+}
+
+namespace {
+
+QString twoDigits(int value)
+{
+    return QString::number(value).rightJustified(2, u'0');
+}
+
+} // namespace
+
+QString cellValueToString(const TypedCellValue &value)
+{
+    using Kind = TypedCellValue::Kind;
+    const QString date = QString::number(value.year) + u'-' + twoDigits(value.month) + u'-' + twoDigits(value.day);
+    const QString time = twoDigits(value.hour) + u':' + twoDigits(value.minute) + u':' + twoDigits(value.second);
+    switch (value.kind) {
+    case Kind::None: return {};
+    case Kind::Text: return value.text;
+    case Kind::Integer: return QString::number(value.integer);
+    case Kind::Float: return sheet::shortestDouble(value.number);
+    case Kind::Boolean: return value.flag ? QStringLiteral("true") : QStringLiteral("false");
+    case Kind::Formula: return u'=' + value.text;
+    case Kind::Date: return date;
+    case Kind::DateTime: return date + u' ' + time;
+    case Kind::Time: return time;
+    }
+    return {};
+}
+
+struct XlsxWorkbook::Data {
+    explicit Data(const QByteArray &bytes)
+        : archive(bytes)
+    {
+    }
+    office::OfficeArchive archive;
+    std::vector<std::pair<QString, QString>> sheets; // name, part path
+    QStringList strings;
+    sheet::XlsxStyleTable styles;
+};
+
+XlsxWorkbook::XlsxWorkbook(const QByteArray &bytes)
+    : d(std::make_unique<Data>(bytes))
+{
+    const std::vector<SheetRef> refs = parseWorkbookSheetRefs(d->archive);
+    const QHash<QString, QString> rels = parseWorkbookRels(d->archive);
+    for (size_t j = 0; j < refs.size(); ++j) {
+        const auto target = rels.constFind(refs[j].relationshipId);
+        d->sheets.emplace_back(refs[j].name, refs[j].relationshipId.isEmpty() || target == rels.constEnd()
+                                                 ? QStringLiteral("xl/worksheets/sheet%1.xml").arg(j + 1)
+                                                 : resolveWorksheetPath(*target));
+    }
+    if (const std::optional<QByteArray> strings = d->archive.read(QStringLiteral("xl/sharedStrings.xml")))
+        d->strings = readSharedStrings(office::utf8Part(*strings, false), false);
+    d->styles = sheet::XlsxStyleTable::parse(d->archive.read(QStringLiteral("xl/styles.xml")));
+}
+
+XlsxWorkbook::~XlsxWorkbook() = default;
+
+QStringList XlsxWorkbook::sheetNames() const
+{
+    QStringList names;
+    for (const auto &sheet : d->sheets)
+        names.append(sheet.first);
+    return names;
+}
+
+namespace {
+
+// A number written with a date format, as a date, a time or both; none for
+// a serial outside the range of dates.
+std::optional<TypedCellValue> dateOf(double serial)
+{
+    qint64 ms = 0;
+    try {
+        ms = sheet::SheetNumberFormat::serialToDateUtc(serial);
+    } catch (const OfficeError &) {
+        return std::nullopt;
+    }
+    const QDateTime instant = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    TypedCellValue value;
+    value.kind = std::trunc(serial) == serial ? TypedCellValue::Kind::Date
+        : serial >= 0 && serial < 1           ? TypedCellValue::Kind::Time
+                                              : TypedCellValue::Kind::DateTime;
+    value.year = instant.date().year();
+    value.month = instant.date().month();
+    value.day = instant.date().day();
+    value.hour = instant.time().hour();
+    value.minute = instant.time().minute();
+    value.second = instant.time().second();
+    return value;
+}
+
+TypedCellValue typedValueOf(const RawCell &cell, const QStringList &strings, const sheet::XlsxStyleTable &styles)
+{
+    using Kind = TypedCellValue::Kind;
+    TypedCellValue value;
+    if (cell.hasFormula) {
+        value.kind = Kind::Formula;
+        value.text = cell.formula;
+        return value;
+    }
+    if (cell.type == u"s" || cell.type == u"inlineStr" || cell.type == u"str" || cell.type == u"e") {
+        value.kind = Kind::Text;
+        if (cell.type == u"s") {
+            bool ok = false;
+            const qint64 index = cell.value.trimmed().toLongLong(&ok);
+            if (ok && index >= 0 && index < strings.size())
+                value.text = strings[qsizetype(index)];
+        } else {
+            value.text = cell.type == u"inlineStr" ? cell.inlineText : cell.value;
+        }
+        return value;
+    }
+    if (cell.type == u"b") {
+        value.kind = Kind::Boolean;
+        value.flag = cell.value.trimmed() == u"1";
+        return value;
+    }
+    if (!cell.hasValue || cell.value.isEmpty())
+        return value;
+    if (cell.type == u"d") {
+        const QDateTime instant = QDateTime::fromString(cell.value.trimmed(), Qt::ISODateWithMs);
+        if (instant.isValid()) {
+            value.kind = cell.value.contains(u'T') ? Kind::DateTime : Kind::Date;
+            value.year = instant.date().year();
+            value.month = instant.date().month();
+            value.day = instant.date().day();
+            value.hour = instant.time().hour();
+            value.minute = instant.time().minute();
+            value.second = instant.time().second();
+            return value;
+        }
+        value.kind = Kind::Text;
+        value.text = cell.value;
+        return value;
+    }
+    const sheet::CellValue number = sheet::numberOrNone(cell.value);
+    const qint64 *whole = std::get_if<qint64>(&number);
+    const double *fraction = std::get_if<double>(&number);
+    if (!whole && (!fraction || !std::isfinite(*fraction))) {
+        value.kind = Kind::Text;
+        value.text = cell.value;
+        return value;
+    }
+    bool styled = false;
+    const qint64 style = cell.hasStyle ? cell.style.trimmed().toLongLong(&styled) : 0;
+    if (styled) {
+        const std::optional<QString> code = styles.numberFormat(style);
+        if (code && sheet::SheetNumberFormat::isDatePattern(code->trimmed()))
+            if (std::optional<TypedCellValue> date = dateOf(whole ? double(*whole) : *fraction))
+                return *date;
+    }
+    if (whole) {
+        value.kind = Kind::Integer;
+        value.integer = *whole;
+    } else {
+        value.kind = Kind::Float;
+        value.number = *fraction;
+    }
+    return value;
+}
+
+} // namespace
+
+XlsxWorkbook::Grid XlsxWorkbook::readSheet(int index)
+{
+    const QString &path = d->sheets.at(size_t(index)).second;
+    const std::optional<QByteArray> part = d->archive.read(path);
+    if (!part)
+        throw OfficeError(OfficeError::Kind::Format, QStringLiteral("worksheet part not found: ") + path);
+    // The used cells by row (a later cell of a place replaces an earlier one).
+    QHash<int, std::vector<std::pair<int, TypedCellValue>>> used;
+    int lastRow = -1;
+    int lastCol = -1;
+    Grid grid;
+    WorksheetEvents events;
+    events.cell = [&](const RawCell &cell) {
+        if (!cell.hasRef)
+            return;
+        const std::optional<std::pair<int, int>> reference = decodeCellReference(cell.ref);
+        if (!reference)
+            return;
+        TypedCellValue value = typedValueOf(cell, d->strings, d->styles);
+        if (value.kind == TypedCellValue::Kind::None)
+            return;
+        lastRow = qMax(lastRow, reference->first);
+        lastCol = qMax(lastCol, reference->second);
+        checkGrid(qint64(lastRow) + 1, qint64(lastCol) + 1);
+        used[reference->first].emplace_back(reference->second, std::move(value));
+    };
+    events.mergeCell = [&](const QString &ref) { grid.mergedRanges.append(ref); };
+    scanWorksheet(office::utf8Part(*part, false), events);
+    grid.rows.reserve(lastRow + 1);
+    for (int r = 0; r <= lastRow; ++r) {
+        QList<TypedCellValue> row(lastCol + 1);
+        const auto found = used.find(r);
+        if (found != used.end())
+            for (auto &[column, value] : *found)
+                row[column] = std::move(value);
+        grid.rows.append(std::move(row));
+    }
+    return grid;
+}
+
+QString convertXlsxToHtml(const QByteArray &bytes, const QString &fileName)
+{
+    XlsxWorkbook workbook(bytes);
+    QSet<QString> hidden;
+    try {
+        office::OfficeArchive archive(bytes);
+        for (const SheetRef &ref : parseWorkbookSheetRefs(archive))
+            if (ref.hidden)
+                hidden.insert(ref.name);
+    } catch (const OfficeError &error) {
+        logIssue(QStringLiteral("hidden sheet detection"), error.message());
+    }
+    QString tabs;
+    QString sheets;
+    int index = 0;
+    const QStringList names = workbook.sheetNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (hidden.contains(names[i]))
+            continue;
+        XlsxWorkbook::Grid grid;
+        try {
+            grid = workbook.readSheet(i);
+        } catch (const OfficeError &error) {
+            if (error.kind() == OfficeError::Kind::Limit)
+                throw;
+            logIssue(QStringLiteral("sheet \"") + names[i] + QStringLiteral("\" rows"), error.message());
+            continue;
+        }
+        QList<QStringList> rows;
+        rows.reserve(grid.rows.size());
+        for (const QList<TypedCellValue> &row : std::as_const(grid.rows)) {
+            QStringList texts;
+            texts.reserve(row.size());
+            for (const TypedCellValue &value : row)
+                texts.append(cellValueToString(value));
+            rows.append(std::move(texts));
+        }
+        appendSheetTab(tabs, sheets, names[i], rows, grid.mergedRanges, index);
+        ++index;
+    }
+    if (index == 0)
+        return buildXlsxEmptyHtml(fileName);
+    return wrapInXlsxDocumentShell(sheets, tabs);
 }
 
 } // namespace kestrum::xlsx

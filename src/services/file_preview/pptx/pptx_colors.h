@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <optional>
+
+namespace kestrum::office {
+class OfficeArchive;
+class XmlElement;
+} // namespace kestrum::office
+
+namespace kestrum::pptx {
+
+// A deck's theme colours and its master's colour map, read once per deck.
+struct PptxTheme {
+    QHash<QString, QString> colors; // scheme name -> six upper-case hex digits
+    QHash<QString, QString> colorMap; // e.g. bg1 -> lt1
+
+    // Never fails: a missing or unreadable part leaves its map empty.
+    static PptxTheme load(office::OfficeArchive &archive);
+    // A scheme colour by name; bg1, tx1, bg2 and tx2 go through the colour map.
+    std::optional<QString> scheme(const QString &name) const;
+};
+
+// The first srgbClr, schemeClr or sysClr child of an element.
+office::XmlElement firstColor(const office::XmlElement &element);
+// A colour element with its modifiers (lumMod, lumOff, shade, tint) as six
+// upper-case hexadecimal digits; none for anything that does not resolve.
+std::optional<QString> resolveColor(const office::XmlElement &color, const PptxTheme &theme);
+
+} // namespace kestrum::pptx

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "services/file_preview/sheet/sheet_snapshot.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace kestrum::sheet {
+
+// The text a cell shows for its raw value and number format code, in the
+// current display language: plain numbers, fixed decimals with or without
+// grouping, a leading currency symbol (the one the code names), negatives in
+// parentheses, percentages,
+// and dates and times from date serial numbers. Fractions, exponents,
+// colours, conditions and text sections are not rendered.
+class SheetNumberFormat {
+public:
+    // Throws office::OfficeError (Format) where serialToDateUtc fails.
+    static QString format(const CellValue &value, const std::optional<QString> &code);
+    // A number without a format.
+    static QString plainNumber(const CellValue &number);
+    // Milliseconds since 1970-01-01 UTC of a date serial (days since
+    // 1899-12-30, the fraction being the time of day). Throws
+    // office::OfficeError (Format) for a value that is not finite or lies
+    // more than 100,000,000 days from 1970.
+    static qint64 serialToDateUtc(double serial);
+    // Whether a format code formats numbers as dates or times.
+    static bool isDatePattern(const QString &code);
+    // The date pattern (Unicode LDML) of a date format code.
+    static QString excelDateToIcu(const QString &code);
+    // An instant (milliseconds since 1970 UTC) in an LDML date pattern, in
+    // the current display language; none for a pattern letter it does not
+    // know.
+    static std::optional<QString> formatDateLdml(qint64 msecsUtc, const QString &pattern);
+};
+
+// The shortest decimal that reads back as the same double, with ".0" on whole
+// values and exponent form from 1e21 up and below 1e-6 ("1e+21", "1.5e-7").
+QString shortestDouble(double value);
+
+} // namespace kestrum::sheet

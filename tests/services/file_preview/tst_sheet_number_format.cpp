@@ -1,0 +1,122 @@
+// Cell texts from raw values and number format codes: numbers, currency,
+// parentheses, percentages, dates and times, and plain numbers.
+
+#include "harness/test_registry.h"
+#include "services/file_preview/office/office_error.h"
+#include "services/file_preview/sheet/sheet_number_format.h"
+
+#include <QLocale>
+#include <QTest>
+
+#include <limits>
+
+using namespace kestrum::sheet;
+
+class TestSheetNumberFormat : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_locale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void cleanupTestCase() { QLocale::setDefault(m_locale); }
+
+    void formats_data()
+    {
+        QTest::addColumn<CellValue>("value");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        auto row = [](const char *name, CellValue value, const QString &code, const QString &text) {
+            QTest::newRow(name) << value << code << text;
+        };
+        row("grouped decimals", 1234.5, "#,##0.00", "1,234.50");
+        row("halves away from zero", 1234.5, "0", "1235");
+        row("dollar", 1234.5, "$#,##0.00", "$1,234.50");
+        row("negative in parentheses", -1234.5, "#,##0.00;(#,##0.00)", "(1,234.50)");
+        row("negative dollar", -1234.5, "$#,##0.00", "-$1,234.50");
+        row("the code's own currency", -1234.5, "[$\u20AC-407]#,##0.00", "-\u20AC1,234.50");
+        row("currency name", 1234.5, "[$USD-409] #,##0", "USD1,235");
+        row("locale tag is no currency", 1234.5, "[$-409]#,##0", "1,235");
+        row("generic currency sign", 2.5, "\u00A4#,##0.00", "$2.50");
+        row("quoted dollar is no currency", qint64(-5), "_(\"$\"* #,##0.00_)", "(5.00)");
+        row("integer with decimals", qint64(42), "0.000", "42.000");
+        row("percent", 0.125, "0.0%", "12.5%");
+        row("percent rounded", 0.125, "0%", "13%");
+        row("negative percent", -0.5, "0%", "-50%");
+        row("exponent not rendered", 12345.678, "0.00E+00", "12345.68");
+        row("fraction not rendered", 12345.678, "# ?/?", "12346");
+        row("text code", 3.14, "@", "3");
+        row("general", 2.5, " General ", "2.5");
+        row("no code", qint64(-7), "", "-7");
+        row("date", qint64(45292), "yyyy-mm-dd", "2024-01-01");
+        row("short month", qint64(45292), "d-mmm-yy", "1-Jan-24");
+        row("long month", qint64(45292), "mmmm d, yyyy", "January 1, 2024");
+        row("weekday", qint64(45292), "dddd ddd", "Monday Mon");
+        row("twelve-hour time", 45292.75, "h:mm AM/PM", "6:00 PM");
+        row("24-hour time", 45292.75, "hh:mm:ss", "18:00:00");
+        row("letters print literally", 45292.75, "h:mm A/P", "6:00 A/P");
+        row("quoted text and brackets", 45292.75, "[$-409]yyyy\"年\"m\"月\"", "2024年1月");
+        row("minutes after seconds read as month", 45292.5, "ss:mm", "00:01");
+        row("boolean", true, "0.00", "TRUE");
+        row("text untouched", QString("007"), "0.00", "007");
+        row("none", CellValue(), "0.00", "");
+    }
+    void formats()
+    {
+        QFETCH(CellValue, value);
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        QCOMPARE(SheetNumberFormat::format(value, code), text);
+    }
+
+    void plainNumbers_data()
+    {
+        QTest::addColumn<CellValue>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole float") << CellValue(3.0) << "3";
+        QTest::newRow("tenth") << CellValue(0.1) << "0.1";
+        QTest::newRow("1e15") << CellValue(1e15) << "1000000000000000.0";
+        QTest::newRow("1e21") << CellValue(1e21) << "1e+21";
+        QTest::newRow("small") << CellValue(0.00000015) << "1.5e-7";
+        QTest::newRow("negative") << CellValue(-2.25) << "-2.25";
+        QTest::newRow("NaN") << CellValue(std::numeric_limits<double>::quiet_NaN()) << "";
+        QTest::newRow("integer") << CellValue(qint64(-9007199254740993)) << "-9007199254740993";
+    }
+    void plainNumbers()
+    {
+        QFETCH(CellValue, value);
+        QFETCH(QString, text);
+        QCOMPARE(SheetNumberFormat::plainNumber(value), text);
+    }
+
+    // A date-coded number that is no date fails; the same number without a
+    // date code is just a number.
+    void datesOutOfRange_data()
+    {
+        QTest::addColumn<double>("serial");
+        QTest::newRow("far future") << 1e12;
+        QTest::newRow("infinite") << std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN();
+    }
+    void datesOutOfRange()
+    {
+        QFETCH(double, serial);
+        QVERIFY_THROWS_EXCEPTION(kestrum::office::OfficeError, SheetNumberFormat::format(serial, QStringLiteral("yyyy")));
+        QCOMPARE(SheetNumberFormat::format(1e12, QStringLiteral("0")), "1000000000000");
+    }
+
+    void koreanNames()
+    {
+        QLocale::setDefault(QLocale(QLocale::Korean, QLocale::SouthKorea));
+        const QString text = SheetNumberFormat::format(45292.75, QStringLiteral("mmm d h AM/PM"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(text, QLocale(QLocale::Korean).monthName(1, QLocale::ShortFormat) + " 1 6 " + QLocale(QLocale::Korean).pmText());
+    }
+
+private:
+    QLocale m_locale;
+};
+
+KESTRUM_REGISTER_TEST(TestSheetNumberFormat)
+#include "tst_sheet_number_format.moc"
