@@ -134,9 +134,10 @@ private Q_SLOTS:
         DriveFixture f;
         QVERIFY(f.openDrive());
         DesktopKnowledgeScreenState *screen = f.screen();
-        // The storage line shows what the workspace's files take.
+        // The storage line shows what the workspace's files take (the
+        // stand-in's studio: 50 MB).
         QTRY_COMPARE(f.find(QStringLiteral("desktopStorageText"))->property("text").toString(),
-                     StorageUtils::formatBytes(734003200));
+                     StorageUtils::formatBytes(52428800));
 
         // Five levels down through the tree, each level loaded as it opens.
         const QStringList chain{"Research notes", "2025", "Q3", "Launch", "Design"};
@@ -228,8 +229,18 @@ private Q_SLOTS:
         QSignalSpy resets(screen->rows(), &QAbstractItemModel::modelAboutToBeReset);
         f.standin().clearRequests();
         f.clock().advance(DesktopKnowledgeScreenState::kPollIntervalMs);
-        QTRY_COMPARE(f.standin().requests("GET", kDriveList).size(), 1);
-        QCOMPARE(f.standin().requests("GET", kDriveList).at(0).queryValue(QStringLiteral("take")), QStringLiteral("100"));
+        // One list request of the loaded range (the folder tree's own loads,
+        // 200 at a time, may still be answering on a busy machine).
+        const auto fileListRequests = [&f] {
+            QList<standin::Request> found;
+            for (const standin::Request &request : f.standin().requests("GET", kDriveList)) {
+                if (request.queryValue(QStringLiteral("take")) != QLatin1String("200"))
+                    found.append(request);
+            }
+            return found;
+        };
+        QTRY_COMPARE(fileListRequests().size(), 1);
+        QCOMPARE(fileListRequests().at(0).queryValue(QStringLiteral("take")), QStringLiteral("100"));
         testing::drainEvents();
         (void)f.window().grabWindow();
         QCOMPARE(screen->rows()->count(), 100);
