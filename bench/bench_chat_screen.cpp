@@ -14,6 +14,7 @@
 //
 //   ./build/dev/bin/bench_chat_screen
 
+#include "frame_times.h"
 #include "offscreen_app.h"
 #include "app/app_entry.h"
 #include "app/state/auth_session.h"
@@ -210,17 +211,6 @@ int bubblesMade(QQuickItem *root)
     return made;
 }
 
-void report(benchmark::State &state, std::vector<double> &frames, const char *prefix = "")
-{
-    std::sort(frames.begin(), frames.end());
-    if (frames.empty())
-        return;
-    const std::string name(prefix);
-    state.counters[name + "p50_ms"] = frames[frames.size() / 2];
-    state.counters[name + "p95_ms"] = frames[frames.size() * 95 / 100];
-    state.counters[name + "max_ms"] = frames.back();
-}
-
 void BM_OpenLongConversation(benchmark::State &state)
 {
     chat::AgentChatSession session(scene->container);
@@ -243,7 +233,7 @@ void BM_OpenLongConversation(benchmark::State &state)
         spans.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
-    report(state, spans);
+    kestrum::bench::reportFrameTimes(state, spans);
     state.counters["bubbles_made"] = made;
 }
 BENCHMARK(BM_OpenLongConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -281,8 +271,8 @@ void BM_FrameWhileStreaming(benchmark::State &state)
         cpu.push_back(frame->cpuMs);
         state.SetIterationTime(frame->ms / 1000);
     }
-    report(state, frames);
-    report(state, cpu, "cpu_");
+    kestrum::bench::reportFrameTimes(state, frames);
+    kestrum::bench::reportFrameTimes(state, cpu, "cpu_");
     state.counters["answers"] = turns;
     state.counters["unclocked_frames"] = unclocked;
 }

@@ -4,6 +4,7 @@
 // one frame; the iteration time is that frame's work on the interface
 // thread. Reported as the frames' p50 and p95 (the aim: p95 under 8 ms).
 
+#include "frame_times.h"
 #include "offscreen_app.h"
 #include "app/theme/app_fonts.h"
 #include "core/container.h"
@@ -120,34 +121,10 @@ struct Scene {
 
     // Scrolls by `step` pixels (wrapping at the end) and renders one frame;
     // the milliseconds that frame took.
-    double scrollAndRender(qreal step)
-    {
-        const qreal end = list->property("contentHeight").toReal() - list->height();
-        qreal y = list->property("contentY").toReal() + step;
-        if (y > end)
-            y = 0;
-        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
-        QElapsedTimer timer;
-        timer.start();
-        list->setProperty("contentY", y);
-        window.requestUpdate();
-        swapped.wait(5000);
-        return timer.nsecsElapsed() / 1e6;
-    }
+    double scrollAndRender(qreal step) { return kestrum::bench::scrollAndRender(window, *list, step); }
 };
 
 Scene *scene = nullptr;
-
-void report(benchmark::State &state, std::vector<double> &frames)
-{
-    std::sort(frames.begin(), frames.end());
-    if (frames.empty())
-        return;
-    state.counters["p50_ms"] = frames[frames.size() / 2];
-    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
-    state.counters["max_ms"] = frames.back();
-    state.counters["over_8ms"] = double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 8; }));
-}
 
 // A wheel-sized step: a row or so comes in per frame.
 void BM_DriveScrollStep(benchmark::State &state)
@@ -158,7 +135,7 @@ void BM_DriveScrollStep(benchmark::State &state)
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
-    report(state, frames);
+    kestrum::bench::reportFrameTimes(state, frames);
 }
 BENCHMARK(BM_DriveScrollStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 
@@ -171,7 +148,7 @@ void BM_DriveScrollFling(benchmark::State &state)
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
-    report(state, frames);
+    kestrum::bench::reportFrameTimes(state, frames);
 }
 BENCHMARK(BM_DriveScrollFling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1500);
 

@@ -5,6 +5,7 @@
 // synchronisation and rendering on the interface thread). Pictures load and
 // decode on worker threads, so frames never wait for them.
 
+#include "frame_times.h"
 #include "offscreen_app.h"
 #include "app/app_entry.h"
 #include "app/theme/app_fonts.h"
@@ -100,34 +101,10 @@ struct Scene {
 
     // Scrolls by `step` pixels (wrapping at the end) and renders one frame;
     // the milliseconds that frame took.
-    double scrollAndRender(qreal step)
-    {
-        const qreal end = list->property("contentHeight").toReal() - list->height();
-        qreal y = list->property("contentY").toReal() + step;
-        if (y > end)
-            y = 0;
-        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
-        QElapsedTimer timer;
-        timer.start();
-        list->setProperty("contentY", y);
-        window.requestUpdate();
-        swapped.wait(5000);
-        return timer.nsecsElapsed() / 1e6;
-    }
+    double scrollAndRender(qreal step) { return kestrum::bench::scrollAndRender(window, *list, step); }
 };
 
 Scene *scene = nullptr;
-
-void report(benchmark::State &state, std::vector<double> &frames)
-{
-    std::sort(frames.begin(), frames.end());
-    if (frames.empty())
-        return;
-    state.counters["p50_ms"] = frames[frames.size() / 2];
-    state.counters["p95_ms"] = frames[frames.size() * 95 / 100];
-    state.counters["max_ms"] = frames.back();
-    state.counters["over_8ms"] = double(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 8; }));
-}
 
 // The first pass: rows are made and their pictures requested while scrolling.
 void BM_ScrollFirstPass(benchmark::State &state)
@@ -138,7 +115,7 @@ void BM_ScrollFirstPass(benchmark::State &state)
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
-    report(state, frames);
+    kestrum::bench::reportFrameTimes(state, frames);
 }
 BENCHMARK(BM_ScrollFirstPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(600);
 
@@ -153,7 +130,7 @@ void BM_ScrollWarm(benchmark::State &state)
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
     }
-    report(state, frames);
+    kestrum::bench::reportFrameTimes(state, frames);
 }
 BENCHMARK(BM_ScrollWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1200);
 
