@@ -16,6 +16,10 @@ Popup {
     required property ComposerState composer
     // Connector source types that are connected and synced.
     property var usableConnectors: []
+    // The list's height and its AI-ready row, given by the list while it is
+    // made.
+    property real rowsHeight: 0
+    property ComposerMenuRow aiReadyRow: null
 
     signal uploadFiles()
     signal selectFromKnowledge()
@@ -27,7 +31,9 @@ Popup {
     function openFlyout() {
         if (root.composer.aiReadyFiles.count === 0 || flyout.visible)
             return
-        const corner = aiReadyRow.mapToItem(flyout.parent, aiReadyRow.width, 0)
+        if (!root.aiReadyRow)
+            return
+        const corner = root.aiReadyRow.mapToItem(flyout.parent, root.aiReadyRow.width, 0)
         flyout.x = corner.x
         flyout.y = corner.y
         flyout.open()
@@ -38,6 +44,7 @@ Popup {
     }
 
     width: 270
+    height: root.rowsHeight
     padding: 0
     // A press on the flyout lies outside the menu's panel: while the flyout
     // shows, only Escape closes the menu (the flyout itself closes on a
@@ -50,132 +57,147 @@ Popup {
         border.color: Theme.colors.gray200
     }
 
-    Flickable {
-        // Without a width of its own the clipped list shows nothing.
-        implicitWidth: root.width
-        width: root.width
-        implicitHeight: Math.min(menuColumn.implicitHeight, 0.7 * (root.parent ? root.parent.height : 768))
-        contentHeight: menuColumn.implicitHeight
-        clip: true
-        Column {
-            id: menuColumn
+    // The rows are made only while the menu shows.
+    Repeater {
+        model: root.visible ? 1 : 0
+        delegate: Flickable {
+            id: rowsView
+            Binding {
+                target: root
+                property: "rowsHeight"
+                value: rowsView.implicitHeight
+            }
+            Binding {
+                target: root
+                property: "aiReadyRow"
+                value: aiReadyRow
+            }
+            // Without a width of its own the clipped list shows nothing.
+            implicitWidth: root.width
             width: root.width
+            implicitHeight: Math.min(menuColumn.implicitHeight, 0.7 * (root.parent ? root.parent.height : 768))
+            contentHeight: menuColumn.implicitHeight
+            clip: true
+            Column {
+                id: menuColumn
+                width: root.width
 
-            ComposerSectionLabel { text: qsTrId("section_full_read") }
-            ComposerMenuRow {
-                objectName: "plusUploadFiles"
-                width: parent.width
-                iconPath: "assets/app/svg/paperclip_icon.svg"
-                title: qsTrId("btn_upload_files")
-                onTapped: { root.close(); root.uploadFiles() }
-                ComposerCountBadge { count: root.composer.uploadedFileCount }
-            }
-            ComposerMenuRow {
-                objectName: "plusSelectFromDrive"
-                width: parent.width
-                iconPath: "assets/app/svg/folder_outline_icon.svg"
-                title: qsTrId("btn_select_from_drive")
-                onTapped: { root.close(); root.selectFromKnowledge() }
-                ComposerCountBadge { count: root.composer.knowledgeFileCount }
-            }
-            Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
-            ComposerSectionLabel { text: qsTrId("section_smart_search") }
-            ComposerMenuRow {
-                id: aiReadyRow
-                objectName: "plusSearchAiReady"
-                width: parent.width
-                iconPath: "assets/app/svg/ai_build_knowledge.svg"
-                title: qsTrId("menu_search_ai_ready")
-                onTapped: {
-                    if (root.composer.aiReadyFiles.count > 0) {
-                        root.openFlyout()
-                    } else {
-                        root.close()
-                        root.searchAiReady()
+                ComposerSectionLabel { text: qsTrId("section_full_read") }
+                ComposerMenuRow {
+                    objectName: "plusUploadFiles"
+                    width: parent.width
+                    iconPath: "assets/app/svg/paperclip_icon.svg"
+                    title: qsTrId("btn_upload_files")
+                    onTapped: { root.close(); root.uploadFiles() }
+                    ComposerCountBadge { count: root.composer.uploadedFileCount }
+                }
+                ComposerMenuRow {
+                    objectName: "plusSelectFromDrive"
+                    width: parent.width
+                    iconPath: "assets/app/svg/folder_outline_icon.svg"
+                    title: qsTrId("btn_select_from_drive")
+                    onTapped: { root.close(); root.selectFromKnowledge() }
+                    ComposerCountBadge { count: root.composer.knowledgeFileCount }
+                }
+                Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
+                ComposerSectionLabel { text: qsTrId("section_smart_search") }
+                ComposerMenuRow {
+                    id: aiReadyRow
+                    objectName: "plusSearchAiReady"
+                    width: parent.width
+                    iconPath: "assets/app/svg/ai_build_knowledge.svg"
+                    title: qsTrId("menu_search_ai_ready")
+                    onTapped: {
+                        if (root.composer.aiReadyFiles.count > 0) {
+                            root.openFlyout()
+                        } else {
+                            root.close()
+                            root.searchAiReady()
+                        }
+                    }
+                    onHoveredChanged: {
+                        if (aiReadyRow.hovered)
+                            root.openFlyout()
+                        else
+                            flyoutCloser.restart()
+                    }
+                    ComposerCountBadge { count: root.composer.aiReadyFiles.count }
+                    AssetBuilder {
+                        visible: root.composer.aiReadyFiles.count > 0
+                        width: 18
+                        height: 18
+                        path: "assets/app/svg/chevron_right_icon.svg"
+                        color: Theme.colors.gray400
                     }
                 }
-                onHoveredChanged: {
-                    if (aiReadyRow.hovered)
-                        root.openFlyout()
-                    else
-                        flyoutCloser.restart()
-                }
-                ComposerCountBadge { count: root.composer.aiReadyFiles.count }
-                AssetBuilder {
-                    visible: root.composer.aiReadyFiles.count > 0
-                    width: 18
-                    height: 18
-                    path: "assets/app/svg/chevron_right_icon.svg"
-                    color: Theme.colors.gray400
-                }
-            }
-            Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
-            ComposerSectionLabel { text: qsTrId("section_web_search") }
-            ComposerMenuRow {
-                objectName: "plusWeb"
-                width: parent.width
-                verticalInset: 10
-                iconPath: "assets/app/svg/globe.svg"
-                iconSize: 20
-                iconColor: Theme.colors.gray700
-                title: qsTrId("menu_web")
-                onTapped: root.composer.toggleSource("web")
-                AssetBuilder {
-                    visible: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected("web")
-                    width: 18
-                    height: 18
-                    path: "assets/app/svg/check_icon.svg"
-                    color: Theme.colors.blue600
-                }
-            }
-            Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
-            ComposerSectionLabel { text: qsTrId("section_connectors") }
-            Repeater {
-                model: [
-                    { "source": "google_drive", "title": qsTrId("connector_google_drive") },
-                    { "source": "slack", "title": qsTrId("connector_slack") },
-                    { "source": "gmail", "title": qsTrId("connector_gmail") }
-                ]
-                delegate: ComposerMenuRow {
-                    id: connectorRow
-                    required property var modelData
-                    readonly property bool usable: root.usableConnectors.indexOf(connectorRow.modelData.source) >= 0
-                    objectName: "plusConnector_" + connectorRow.modelData.source
-                    width: menuColumn.width
+                Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
+                ComposerSectionLabel { text: qsTrId("section_web_search") }
+                ComposerMenuRow {
+                    objectName: "plusWeb"
+                    width: parent.width
                     verticalInset: 10
-                    iconPath: ComposerMenus.sourceIcon(connectorRow.modelData.source)
+                    iconPath: "assets/app/svg/globe.svg"
                     iconSize: 20
-                    title: connectorRow.modelData.title
-                    tappable: false
-                    ToggleSwitch {
-                        objectName: "connectorSwitch"
-                        visible: connectorRow.usable
-                        value: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected(connectorRow.modelData.source)
-                        onToggled: root.composer.toggleSource(connectorRow.modelData.source)
-                    }
-                    Row {
-                        objectName: "connectorConnect"
-                        visible: !connectorRow.usable
-                        spacing: 4
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: qsTrId("btn_connect")
-                            font.pixelSize: Theme.fontSizes.px13
-                            color: Theme.colors.gray500
-                        }
-                        AssetBuilder {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 16
-                            height: 16
-                            path: "assets/app/svg/external_link_icon.svg"
-                            color: Theme.colors.gray500
-                        }
-                        TapHandler { onTapped: { root.close(); root.connectRequested(connectorRow.modelData.source) } }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    iconColor: Theme.colors.gray700
+                    title: qsTrId("menu_web")
+                    onTapped: root.composer.toggleSource("web")
+                    AssetBuilder {
+                        visible: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected("web")
+                        width: 18
+                        height: 18
+                        path: "assets/app/svg/check_icon.svg"
+                        color: Theme.colors.blue600
                     }
                 }
+                Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
+                ComposerSectionLabel { text: qsTrId("section_connectors") }
+                Repeater {
+                    model: [
+                        { "source": "google_drive", "title": qsTrId("connector_google_drive") },
+                        { "source": "slack", "title": qsTrId("connector_slack") },
+                        { "source": "gmail", "title": qsTrId("connector_gmail") }
+                    ]
+                    delegate: ComposerMenuRow {
+                        id: connectorRow
+                        required property var modelData
+                        readonly property bool usable: root.usableConnectors.indexOf(connectorRow.modelData.source) >= 0
+                        objectName: "plusConnector_" + connectorRow.modelData.source
+                        width: menuColumn.width
+                        verticalInset: 10
+                        iconPath: ComposerMenus.sourceIcon(connectorRow.modelData.source)
+                        iconSize: 20
+                        title: connectorRow.modelData.title
+                        tappable: false
+                        ToggleSwitch {
+                            objectName: "connectorSwitch"
+                            visible: connectorRow.usable
+                            value: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected(connectorRow.modelData.source)
+                            onToggled: root.composer.toggleSource(connectorRow.modelData.source)
+                        }
+                        Row {
+                            objectName: "connectorConnect"
+                            visible: !connectorRow.usable
+                            spacing: 4
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: qsTrId("btn_connect")
+                                font.pixelSize: Theme.fontSizes.px13
+                                color: Theme.colors.gray500
+                            }
+                            AssetBuilder {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 16
+                                height: 16
+                                path: "assets/app/svg/external_link_icon.svg"
+                                color: Theme.colors.gray500
+                            }
+                            TapHandler { onTapped: { root.close(); root.connectRequested(connectorRow.modelData.source) } }
+                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                        }
+                    }
+                }
+                Item { width: 1; height: 8 }
             }
-            Item { width: 1; height: 8 }
         }
     }
 
@@ -183,7 +205,7 @@ Popup {
         id: flyoutCloser
         interval: 120
         onTriggered: {
-            if (root.visible && !aiReadyRow.hovered && !flyoutHover.hovered)
+            if (root.visible && !(root.aiReadyRow && root.aiReadyRow.hovered) && !flyoutHover.hovered)
                 root.removeFlyout()
         }
     }

@@ -16,6 +16,8 @@ Item {
     property var sections: []
     property bool showSkeleton: false
     property bool isReloading: false
+    // The skeleton's height, given by the skeleton while it shows.
+    property real skeletonHeight: 0
     property string emptyMessage
     property string emptyCtaLabel
 
@@ -26,7 +28,7 @@ Item {
         : (root.sections.length === 0 ? "empty" : "content_" + root.selectedTab)
 
     implicitWidth: 768
-    implicitHeight: root.showSkeleton ? skeleton.implicitHeight
+    implicitHeight: root.showSkeleton ? root.skeletonHeight
         : (root.sections.length === 0 ? empty.implicitHeight : list.implicitHeight)
 
     onViewKeyChanged: fadeIn.restart()
@@ -40,12 +42,20 @@ Item {
         easing.type: Easing.OutCubic
     }
 
-    DesktopRecommendationsSkeleton {
-        id: skeleton
-        objectName: "recommendationsSkeleton"
-        visible: root.showSkeleton
-        width: parent.width
-        running: root.showSkeleton
+    // The skeleton is made only while it shows.
+    Repeater {
+        model: root.showSkeleton ? 1 : 0
+        delegate: DesktopRecommendationsSkeleton {
+            id: skeleton
+            objectName: "recommendationsSkeleton"
+            width: root.width
+            running: true
+            Binding {
+                target: root
+                property: "skeletonHeight"
+                value: skeleton.implicitHeight
+            }
+        }
     }
 
     Column {

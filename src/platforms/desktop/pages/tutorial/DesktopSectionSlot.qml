@@ -3,12 +3,13 @@ import QtQuick
 
 // One view of the tutorial section. Shown, it fades in and rises from 5 %
 // of its height below (ease-out cubic); hidden, it fades out (ease-in
-// cubic). The views lie on top of each other, aligned at the top.
+// cubic). The views lie on top of each other, aligned at the top. A view is
+// made when it starts to show and let go once it has faded out.
 Item {
     id: root
 
     required property bool shown
-    default property alias content: holder.data
+    required property Component view
 
     anchors.left: parent.left
     anchors.right: parent.right
@@ -40,5 +41,10 @@ Item {
     Item {
         id: holder
         anchors.fill: parent
+        Loader {
+            width: parent.width
+            active: root.visible
+            sourceComponent: root.view
+        }
     }
 }

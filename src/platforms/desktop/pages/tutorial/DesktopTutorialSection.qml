@@ -38,8 +38,7 @@ Item {
     DesktopSectionSlot {
         id: guide
         shown: launcher.view === DesktopTutorialLauncher.Guide
-
-        DesktopGettingStartedGuide {
+        view: DesktopGettingStartedGuide {
             width: parent.width
             completedCount: TutorialNotifier.state.completedTasks
             totalCount: TutorialNotifier.state.totalTasks
@@ -53,8 +52,7 @@ Item {
     DesktopSectionSlot {
         id: complete
         shown: launcher.view === DesktopTutorialLauncher.Complete
-
-        DesktopTutorialComplete {
+        view: DesktopTutorialComplete {
             width: parent.width
             showClose: root.recommendationsPresent
             onClose: launcher.closeTutorialComplete()
@@ -67,8 +65,7 @@ Item {
     DesktopSectionSlot {
         id: collapsed
         shown: launcher.view === DesktopTutorialLauncher.Collapsed
-
-        DesktopTutorialCollapsed {
+        view: DesktopTutorialCollapsed {
             width: parent.width
             onReplay: launcher.replayTutorials()
         }
