@@ -12,6 +12,7 @@
 #include "pages/knowledge/knowledge_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/delete_mode.h"
+#include "platforms/desktop/pages/knowledge/desktop_file_row.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
 #include "platforms/desktop/pages/knowledge/rag_eligibility.h"
@@ -852,6 +853,15 @@ KnowledgeDragData DesktopKnowledgeScreenState::payloadOf(const models::Knowledge
         payload.documentId = item.documentId;
     payload.name = item.originalFilename;
     return payload;
+}
+
+QVariantMap DesktopKnowledgeScreenState::rowLook(const QVariant &item) const
+{
+    if (!item.canConvert<models::KnowledgeDataResponse>())
+        return {};
+    const QString userId = container() ? container()->get<CacheAuth>().userInfo().idText() : QString();
+    const QDateTime now = container() ? container()->clock().now() : QDateTime::currentDateTime();
+    return DesktopFileRowLook::of(item.value<models::KnowledgeDataResponse>(), userId, now).toMap();
 }
 
 QVariantMap DesktopKnowledgeScreenState::dragPayload(const QString &id) const

@@ -4,6 +4,8 @@
 // of the tree and the stand-in's drive holds them there; the silent poll
 // keeps the loaded pages and the scroll position; the screens as they look.
 
+#include "app/assets/app_assets.h"
+#include "app/utils/source_helpers.h"
 #include "app/utils/storage_utils.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
@@ -247,6 +249,74 @@ private Q_SLOTS:
         QCOMPARE(resets.size(), 0);
         QCOMPARE(list->property("contentY").toReal(), scrolled);
         QVERIFY(!screen->isLoading());
+    }
+
+    // The rows draw their item: a folder's size is "—", a file's size and
+    // date are written out, the signed-in owner is "(you)"; "Name" sorts
+    // ascending, again descending, and the stand-in's order is the rows'.
+    void rowsAndSortByName()
+    {
+        DriveFixture f;
+        QVERIFY(f.openDrive());
+        DesktopKnowledgeScreenState *screen = f.screen();
+        const auto cell = [&f](int index, const char *name) {
+            const QList<QQuickItem *> found = testing::itemsNamed(f.row(index), QString::fromLatin1(name));
+            return found.isEmpty() ? QString() : found.first()->property("text").toString();
+        };
+        const auto &rows = screen->rows()->rows();
+        int folder = -1;
+        int file = -1;
+        for (int i = 0; i < rows.size() && (folder < 0 || file < 0); ++i) {
+            if (rows.at(i).isFolder() && folder < 0)
+                folder = i;
+            else if (!rows.at(i).isFolder() && rows.at(i).owner.id == testing::kMinjiId && rows.at(i).fileSize && file < 0)
+                file = i;
+        }
+        QVERIFY(folder >= 0 && file >= 0);
+        testing::scrollIntoView(f.list(), f.row(folder));
+        QTRY_VERIFY(f.row(folder));
+        QCOMPARE(cell(folder, "desktopKnowledgeFileRowSize"), QStringLiteral("—"));
+        testing::scrollIntoView(f.list(), f.row(file));
+        QTRY_VERIFY(f.row(file));
+        QCOMPARE(cell(file, "desktopKnowledgeFileRowSize"), formatFileSize(rows.at(file).fileSize));
+        QCOMPARE(cell(file, "desktopKnowledgeFileRowOwner"), rows.at(file).owner.name + QStringLiteral(" (you)"));
+        QVERIFY(!cell(file, "desktopKnowledgeFileRowUpdated").isEmpty());
+
+        // Sorted by "Updated", newest first: "Name"'s arrow points down too.
+        const auto arrowOf = [&f](const char *name) {
+            const QList<QQuickItem *> arrows = testing::itemsNamed(f.find(QString::fromLatin1(name)), QStringLiteral("desktopSortArrow"));
+            return arrows.isEmpty() || !arrows.first()->isVisible() ? QString() : arrows.first()->property("path").toString();
+        };
+        QCOMPARE(arrowOf("desktopSortUpdated"), AppAssets::init().arrowDownSortIcon().path);
+        QCOMPARE(arrowOf("desktopSortName"), AppAssets::init().arrowDownSortIcon().path);
+        QCOMPARE(arrowOf("desktopSortOwner"), QString());
+
+        for (const QString order : {QStringLiteral("asc"), QStringLiteral("desc")}) {
+            f.standin().clearRequests();
+            QVERIFY(f.click(f.find(QStringLiteral("desktopSortName"))));
+            QTRY_VERIFY(!f.standin().requests("GET", kDriveList).isEmpty());
+            const standin::Request sent = f.standin().requests("GET", kDriveList).constFirst();
+            QCOMPARE(sent.queryValue(QStringLiteral("sort")), QStringLiteral("name"));
+            QCOMPARE(sent.queryValue(QStringLiteral("order")), order);
+            QTRY_VERIFY(!screen->isLoading());
+            QCOMPARE(arrowOf("desktopSortName"), order == u"asc" ? AppAssets::init().arrowUpSortIcon().path
+                                                                 : AppAssets::init().arrowDownSortIcon().path);
+            QStringList names;
+            for (const auto &item : screen->rows()->rows())
+                names.append(item.originalFilename);
+            QVERIFY(names.size() > 2);
+            QMetaObject::invokeMethod(f.list(), "positionViewAtBeginning");
+            QTRY_VERIFY(f.row(0) && f.row(0)->property("name").toString() == names.first());
+            QVERIFY2(order == u"asc" ? names.first().compare(names.last(), Qt::CaseInsensitive) <= 0
+                                     : names.first().compare(names.last(), Qt::CaseInsensitive) >= 0,
+                     qPrintable(names.join(u',')));
+        }
+        // "Owner" sorts nothing.
+        f.standin().clearRequests();
+        QVERIFY(f.click(f.find(QStringLiteral("desktopSortOwner"))));
+        testing::drainEvents();
+        QCOMPARE(screen->sortBy(), QStringLiteral("name"));
+        QVERIFY(f.standin().requests("GET", kDriveList).isEmpty());
     }
 
     // The drive five levels down with a selection, in both languages at
