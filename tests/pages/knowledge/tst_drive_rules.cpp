@@ -406,6 +406,50 @@ private Q_SLOTS:
         QCOMPARE(look.needsReview, kind == u"file");
     }
 
+    // The hover card of the status badge: its kind and what its box says.
+    void statusCard_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("ragFlag");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("a folder never") << "folder" << "failed" << false << "x" << "x" << "" << "";
+        QTest::newRow("failed beats unsupported") << "file" << "failed" << false << " broken " << "" << "failed" << "broken";
+        QTest::newRow("failed, empty memo") << "file" << "failed" << true << "" << "" << "failed"
+                                            << "Document processing failed or no text extracted";
+        QTest::newRow("unsupported, memo") << "file" << "active" << false << " too long " << "" << "unsupported" << "too long";
+        QTest::newRow("unsupported, blank memo") << "file" << "active" << false << "   " << "" << "unsupported" << "";
+        QTest::newRow("ready, described") << "file" << "active" << true << "" << " **Sums** " << "aiReady" << "**Sums**";
+        QTest::newRow("ready, blank description") << "file" << "active" << true << "" << "  " << "" << "";
+        QTest::newRow("queued") << "file" << "in_queue" << true << "" << "d" << "" << "";
+    }
+
+    void statusCard()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, status);
+        QFETCH(bool, ragFlag);
+        QFETCH(QString, memo);
+        QFETCH(QString, description);
+        QFETCH(QString, card);
+        QFETCH(QString, body);
+        models::KnowledgeDataResponse entry = item(kind, QStringList{}, kOther);
+        entry.status = status;
+        entry.ragFlag = ragFlag;
+        if (entry.document) {
+            entry.document->memo = memo;
+            entry.document->description = description;
+        }
+        const DesktopFileRowLook look = DesktopFileRowLook::of(entry, kMe, QDateTime::currentDateTime());
+        QCOMPARE(look.tipKind, card);
+        QCOMPARE(look.tipBody, body);
+        if (card == u"unsupported" && body.isEmpty())
+            QVERIFY(look.tipTitle.contains(QStringLiteral("50 MB")));
+    }
+
     void shiftRange_data()
     {
         QTest::addColumn<int>("clicked");

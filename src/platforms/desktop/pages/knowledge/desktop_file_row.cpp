@@ -3,6 +3,7 @@
 #include "app/assets/app_assets.h"
 #include "app/assets/file_type_knowledge.h"
 #include "app/utils/source_helpers.h"
+#include "generated/l10n.h"
 #include "platforms/desktop/pages/knowledge/rag_eligibility.h"
 
 #include <algorithm>
@@ -22,6 +23,37 @@ QString iconOf(const models::KnowledgeDataResponse &item)
     return FileTypeKnowledgeX::getIconWidget(kind).path();
 }
 
+// The hover card of the status badge; a folder never has one.
+void describeStatus(const models::KnowledgeDataResponse &item, DesktopFileRowLook &look)
+{
+    if (item.isFolder())
+        return;
+    const DocumentStatus status = document_status::fromByString(item.status);
+    const QString memo = item.document ? item.document->memo.value_or(QString()).trimmed() : QString();
+    if (status == DocumentStatus::failed) {
+        look.tipKind = QStringLiteral("failed");
+        look.tipTitle = S::current().status_chunk_failed_title();
+        look.tipLabel = S::current().error_detail_label();
+        look.tipBody = memo.isEmpty() ? QStringLiteral("Document processing failed or no text extracted") : memo;
+    } else if (!item.ragFlag) {
+        look.tipKind = QStringLiteral("unsupported");
+        if (memo.isEmpty()) {
+            look.tipTitle = QStringLiteral("This file is not supported for AI Knowledge building. (Unsupported file type or file size over 50 MB)");
+        } else {
+            look.tipTitle = QStringLiteral("This file is not supported for AI Knowledge building.");
+            look.tipLabel = QStringLiteral("Reason:");
+            look.tipBody = memo;
+        }
+    } else if (status == DocumentStatus::active) {
+        const QString description =
+            (item.document && item.document->description ? *item.document->description : item.descriptionText()).trimmed();
+        if (!description.isEmpty()) {
+            look.tipKind = QStringLiteral("aiReady");
+            look.tipBody = description;
+        }
+    }
+}
+
 } // namespace
 
 DesktopFileRowLook DesktopFileRowLook::of(const models::KnowledgeDataResponse &item, const QString &currentUserId,
@@ -37,6 +69,7 @@ DesktopFileRowLook DesktopFileRowLook::of(const models::KnowledgeDataResponse &i
                                                 : formatDateStringToShowTimeSection(item.updatedAt.toIsoString(), now);
     look.sizeText = item.isFolder() ? QStringLiteral("—") : formatFileSize(item.fileSize);
     look.needsReview = !item.isFolder() && item.needsReview();
+    describeStatus(item, look);
     return look;
 }
 
@@ -45,7 +78,9 @@ QVariantMap DesktopFileRowLook::toMap() const
     return {{QStringLiteral("iconPath"), iconPath},       {QStringLiteral("ownerName"), ownerName},
             {QStringLiteral("ownerInitial"), ownerInitial}, {QStringLiteral("ownerAvatar"), ownerAvatar},
             {QStringLiteral("updatedText"), updatedText},   {QStringLiteral("sizeText"), sizeText},
-            {QStringLiteral("needsReview"), needsReview}};
+            {QStringLiteral("needsReview"), needsReview},   {QStringLiteral("tipKind"), tipKind},
+            {QStringLiteral("tipTitle"), tipTitle},         {QStringLiteral("tipLabel"), tipLabel},
+            {QStringLiteral("tipBody"), tipBody}};
 }
 
 namespace desktop_file_row {

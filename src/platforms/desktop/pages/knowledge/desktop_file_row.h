@@ -22,6 +22,12 @@ struct DesktopFileRowLook {
     QString updatedText;
     QString sizeText; // "—" for a folder
     bool needsReview = false; // files only
+    // The hover card of the status badge: "failed", "unsupported", "aiReady"
+    // or empty (no card); its heading, label and the text of its box.
+    QString tipKind;
+    QString tipTitle;
+    QString tipLabel;
+    QString tipBody;
 
     static DesktopFileRowLook of(const models::KnowledgeDataResponse &item, const QString &currentUserId,
                                  const QDateTime &now);

@@ -122,6 +122,25 @@ public:
         return nullptr;
     }
 
+    // Hovers the status badge of the first shown row of a file that cannot
+    // be built for the AI; its card opens above it. Gives the card.
+    QQuickItem *hoverUnsupportedBadge()
+    {
+        const auto &rows = screen()->rows()->rows();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).isFolder() || rows.at(i).ragFlag || rows.at(i).status == u"failed" || !row(i))
+                continue;
+            const QList<QQuickItem *> badges = testing::itemsNamed(row(i), QStringLiteral("desktopKnowledgeStatusBadge"));
+            if (badges.isEmpty() || !badges.first()->isVisible())
+                continue;
+            QTest::mouseMove(&window(), centre(badges.first()));
+            if (!QTest::qWaitFor([this] { return find(QStringLiteral("desktopStatusBadgeCardTitle")); }, 3000))
+                return nullptr;
+            return find(QStringLiteral("desktopStatusBadgeCardTitle"));
+        }
+        return nullptr;
+    }
+
 private:
     testing::SignedInApp m_app;
 };
@@ -282,6 +301,13 @@ private Q_SLOTS:
         QCOMPARE(cell(file, "desktopKnowledgeFileRowOwner"), rows.at(file).owner.name + QStringLiteral(" (you)"));
         QVERIFY(!cell(file, "desktopKnowledgeFileRowUpdated").isEmpty());
 
+        // An unsupported file's badge explains itself while hovered.
+        QQuickItem *card = f.hoverUnsupportedBadge();
+        QVERIFY(card);
+        QVERIFY(card->property("text").toString().startsWith(QStringLiteral("This file is not supported for AI Knowledge building.")));
+        QTest::mouseMove(&f.window(), QPoint(5, 5));
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopStatusBadgeCardTitle")));
+
         // Sorted by "Updated", newest first: "Name"'s arrow points down too.
         const auto arrowOf = [&f](const char *name) {
             const QList<QQuickItem *> arrows = testing::itemsNamed(f.find(QString::fromLatin1(name)), QStringLiteral("desktopSortArrow"));
@@ -349,6 +375,9 @@ private Q_SLOTS:
         QVERIFY(f.click(f.row(3), Qt::ShiftModifier));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), name + QStringLiteral("-top")).isEmpty());
+        QVERIFY(f.hoverUnsupportedBadge());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), name + QStringLiteral("-badge-card")).isEmpty());
     }
 };
 
