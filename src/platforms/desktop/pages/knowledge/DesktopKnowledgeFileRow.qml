@@ -56,7 +56,8 @@ Rectangle {
                     objectName: "desktopKnowledgeFileRowName"
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, parent.width - 28 - (review.visible ? review.width + 8 : 0)
-                                    - (tagDots.width + 8) - (statusBadge.visible ? statusBadge.width + 8 : 0))
+                                    - (tagDots.width + 8) - (statusBadge.visible ? statusBadge.width + 8 : 0)
+                                    - (retryButton.visible ? 28 : 0))
                     text: root.name
                     textStyle: Theme.text14Medium
                     color: Theme.colors.gray900
@@ -101,7 +102,7 @@ Rectangle {
                     TapHandler {
                         objectName: "desktopNeedsReviewBadgeTap"
                         gesturePolicy: TapHandler.ReleaseWithinBounds
-                        onTapped: root.screenState.onSectionSelected("review")
+                        onTapped: root.screenState.onGoToReview()
                         // A double click stays with the badge.
                         onDoubleTapped: {}
                     }
@@ -215,6 +216,33 @@ Rectangle {
                                 }
                             }
                         }
+                    }
+                }
+                Rectangle {
+                    id: retryButton
+                    objectName: "desktopStatusRetryButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.look.tipKind === "failed"
+                    width: 20
+                    height: 20
+                    radius: 4
+                    color: Theme.colors.red50
+                    AssetBuilder {
+                        anchors.centerIn: parent
+                        width: 12
+                        height: 12
+                        path: AppAssets.refreshCwIcon.path
+                        color: Theme.colors.red500
+                    }
+                    HoverHandler {
+                        id: retryHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    ToolTip.visible: retryHover.hovered
+                    ToolTip.text: qsTrId("action_retry")
+                    TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
+                        onTapped: root.screenState.handleRetryRag(root.itemId)
                     }
                 }
             }

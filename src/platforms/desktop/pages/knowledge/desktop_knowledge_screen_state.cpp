@@ -864,6 +864,16 @@ QVariantMap DesktopKnowledgeScreenState::rowLook(const QVariant &item) const
     return DesktopFileRowLook::of(item.value<models::KnowledgeDataResponse>(), userId, now).toMap();
 }
 
+void DesktopKnowledgeScreenState::handleRetryRag(const QString &id)
+{
+    const models::KnowledgeDataResponse *item = itemById(id);
+    if (!container() || !item || item->isFolder())
+        return;
+    const QString documentId = item->documentId;
+    provider().updateFilesStatus({id}, state().currentFolderId.has_value());
+    run(provider().retryChunkingSilent({documentId}), [] {});
+}
+
 QVariantMap DesktopKnowledgeScreenState::dragPayload(const QString &id) const
 {
     const models::KnowledgeDataResponse *item = itemById(id);

@@ -139,6 +139,10 @@ public:
     bool sortAscending() const { return state().sortAscending; }
     // How a row of the file table draws its item (DesktopFileRowLook).
     Q_INVOKABLE QVariantMap rowLook(const QVariant &item) const;
+    // The retry button of a failed file: the row shows it queued at once.
+    Q_INVOKABLE void handleRetryRag(const QString &id);
+    // The "Needs review" badge of a row: the duplicate review.
+    Q_INVOKABLE void onGoToReview() { onSectionSelected(QStringLiteral("review")); }
 
     // --- Loading
     Q_INVOKABLE void fetchData(bool silent = false);

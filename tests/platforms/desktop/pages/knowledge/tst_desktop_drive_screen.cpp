@@ -345,6 +345,45 @@ private Q_SLOTS:
         QVERIFY(f.standin().requests("GET", kDriveList).isEmpty());
     }
 
+    // A failed file's retry button queues it at once and asks the service
+    // to process that document again.
+    void retryFailedFile()
+    {
+        DriveFixture f;
+        QVERIFY(f.openDrive());
+        DesktopKnowledgeScreenState *screen = f.screen();
+        const auto &rows = screen->rows()->rows();
+        int file = -1;
+        for (int i = 0; i < rows.size() && file < 0; ++i) {
+            if (!rows.at(i).isFolder())
+                file = i;
+        }
+        QVERIFY(file >= 0);
+        const QString id = rows.at(file).id;
+        const QString documentId = rows.at(file).documentId;
+        for (standin::Json &item : f.standin().data()[QStringLiteral("knowledge")]["items"]) {
+            if (item.value("id", "") == id.toStdString())
+                item["status"] = "failed";
+        }
+        QMetaObject::invokeMethod(screen, "fetchData", Q_ARG(bool, true));
+        QTRY_VERIFY(screen->getFileIndexById(id) && screen->rows()->rows().at(*screen->getFileIndexById(id)).status == u"failed");
+        const int index = *screen->getFileIndexById(id);
+        testing::scrollIntoView(f.list(), f.row(index));
+        QTRY_VERIFY(f.row(index));
+        const auto retryOf = [&] {
+            const QList<QQuickItem *> found = testing::itemsNamed(f.row(index), QStringLiteral("desktopStatusRetryButton"));
+            return found.isEmpty() || !found.first()->isVisible() ? nullptr : found.first();
+        };
+        QTRY_VERIFY(retryOf());
+        f.standin().clearRequests();
+        QVERIFY(f.click(retryOf()));
+        QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/documents/retry-rag")).size(), 1);
+        const auto sent = f.standin().requests("POST", QStringLiteral("/v1/documents/retry-rag")).constFirst().json();
+        QCOMPARE(QString::fromStdString(sent["documentIds"][0].get<std::string>()), documentId);
+        QCOMPARE(screen->rows()->rows().at(index).status, QStringLiteral("in_queue"));
+        QTRY_VERIFY(!retryOf());
+    }
+
     // The drive five levels down with a selection, in both languages at
     // both window sizes.
     void looksRight_data()
