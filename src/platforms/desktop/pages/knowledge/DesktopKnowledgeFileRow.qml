@@ -161,7 +161,8 @@ Rectangle {
                             border.width: 1
                             border.color: Theme.colors.gray200
                         }
-                        contentItem: Flickable {
+                        Flickable {
+                            anchors.fill: parent
                             clip: true
                             contentHeight: cardColumn.implicitHeight
                             boundsBehavior: Flickable.StopAtBounds
