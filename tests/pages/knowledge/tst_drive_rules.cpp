@@ -5,6 +5,7 @@
 #include "generated/l10n.h"
 #include "harness/test_registry.h"
 #include "platforms/desktop/pages/knowledge/delete_mode.h"
+#include "platforms/desktop/pages/knowledge/desktop_file_row.h"
 #include "platforms/desktop/pages/knowledge/drive_permissions.h"
 #include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
 #include "platforms/desktop/pages/knowledge/rag_eligibility.h"
@@ -314,6 +315,139 @@ private Q_SLOTS:
         QCOMPARE(rag_eligibility::canBuildDocument(bytes, owner, processable, sourceType,
                                                    document_status::fromByString(status), allowInQueue),
                  eligible);
+    }
+
+    // The text on a disabled "Build AI Knowledge" entry: the first rule
+    // that holds, and a folder editor may build the folder.
+    void buildReason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("owner");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("sourceType");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("ragFlag");
+        QTest::addColumn<bool>("canBuild");
+        QTest::addColumn<QString>("reason");
+        const QString noAccess = QStringLiteral("You don't have permission to access this item");
+        const QString unsuitable = QStringLiteral("This file type is not suitable for Build AI Knowledge.");
+        const QString tooBig = QStringLiteral("The maximum file size for AI Knowledge building is 50 MB.");
+        const QString built = QStringLiteral("You have already built this to AI Knowledge.");
+        const QString busy = QStringLiteral("This file is still being processed.");
+        QTest::newRow("not the owner, whatever the status") << "file" << false << qint64(10) << "upload" << "failed" << true << false << noAccess;
+        QTest::newRow("too big beats built") << "file" << true << qint64(52428801) << "upload" << "active" << true << false << tooBig;
+        QTest::newRow("exactly 50 MiB, built") << "file" << true << qint64(52428800) << "upload" << "active" << true << false << built;
+        QTest::newRow("processing") << "file" << true << qint64(10) << "upload" << "processing" << true << false << busy;
+        QTest::newRow("queued") << "file" << true << qint64(10) << "upload" << "in_queue" << true << false << busy;
+        QTest::newRow("active canvas") << "file" << true << qint64(10) << "CANVAS" << "active" << true << false << unsuitable;
+        QTest::newRow("no AI flag") << "file" << true << qint64(10) << "upload" << "failed" << false << false << unsuitable;
+        QTest::newRow("failed file may build") << "file" << true << qint64(10) << "upload" << "failed" << true << true << unsuitable;
+        QTest::newRow("owned folder may build") << "folder" << true << qint64(0) << "" << "" << false << true << unsuitable;
+        QTest::newRow("someone else's folder") << "folder" << false << qint64(0) << "" << "" << false << false << noAccess;
+    }
+
+    void buildReason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, owner);
+        QFETCH(qint64, size);
+        QFETCH(QString, sourceType);
+        QFETCH(QString, status);
+        QFETCH(bool, ragFlag);
+        QFETCH(bool, canBuild);
+        QFETCH(QString, reason);
+        models::KnowledgeDataResponse entry = item(kind, {}, kOther);
+        entry.fileSize = size;
+        entry.sourceType = sourceType;
+        entry.status = status;
+        entry.ragFlag = ragFlag;
+        QCOMPARE(desktop_file_row::canBuildKnowledge(entry, owner), canBuild);
+        QCOMPARE(desktop_file_row::buildKnowledgeReason(entry, owner), reason);
+    }
+
+    void folderEditorMayBuild()
+    {
+        models::KnowledgeDataResponse folder = item(QStringLiteral("folder"), QStringList{QStringLiteral("editor:user:usr-me")}, kOther);
+        QVERIFY(desktop_file_row::canBuildKnowledge(folder, false));
+        folder = item(QStringLiteral("folder"), QStringList{QStringLiteral("viewer:user:usr-me")}, kOther);
+        QVERIFY(!desktop_file_row::canBuildKnowledge(folder, false));
+    }
+
+    // How a row draws its owner and size.
+    void rowLook_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("ownerId");
+        QTest::addColumn<QString>("ownerName");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QString>("size");
+        QTest::newRow("my file") << "file" << kMe << "minji" << "minji (you)" << "M" << "1.5 KB";
+        QTest::newRow("nameless owner") << "file" << kOther << "" << "" << "U" << "1.5 KB";
+        QTest::newRow("a folder has no size") << "folder" << kOther << "Sora" << "Sora" << "S" << "—";
+    }
+
+    void rowLook()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, ownerId);
+        QFETCH(QString, ownerName);
+        QFETCH(QString, shownName);
+        QFETCH(QString, initial);
+        QFETCH(QString, size);
+        models::KnowledgeDataResponse entry = item(kind, {}, ownerId);
+        entry.owner.name = ownerName;
+        entry.fileSize = 1536;
+        entry.reviewStatus = QStringLiteral("needs_review");
+        const DesktopFileRowLook look = DesktopFileRowLook::of(entry, kMe, QDateTime::currentDateTime());
+        QCOMPARE(look.ownerName, shownName);
+        QCOMPARE(look.ownerInitial, initial);
+        QCOMPARE(look.sizeText, size);
+        QCOMPARE(look.needsReview, kind == u"file");
+    }
+
+    // The hover card of the status badge: its kind and what its box says.
+    void statusCard_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("ragFlag");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("a folder never") << "folder" << "failed" << false << "x" << "x" << "" << "";
+        QTest::newRow("failed beats unsupported") << "file" << "failed" << false << " broken " << "" << "failed" << "broken";
+        QTest::newRow("failed, empty memo") << "file" << "failed" << true << "" << "" << "failed"
+                                            << "Document processing failed or no text extracted";
+        QTest::newRow("unsupported, memo") << "file" << "active" << false << " too long " << "" << "unsupported" << "too long";
+        QTest::newRow("unsupported, blank memo") << "file" << "active" << false << "   " << "" << "unsupported" << "";
+        QTest::newRow("ready, described") << "file" << "active" << true << "" << " **Sums** " << "aiReady" << "**Sums**";
+        QTest::newRow("ready, blank description") << "file" << "active" << true << "" << "  " << "" << "";
+        QTest::newRow("queued") << "file" << "in_queue" << true << "" << "d" << "" << "";
+    }
+
+    void statusCard()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, status);
+        QFETCH(bool, ragFlag);
+        QFETCH(QString, memo);
+        QFETCH(QString, description);
+        QFETCH(QString, card);
+        QFETCH(QString, body);
+        models::KnowledgeDataResponse entry = item(kind, QStringList{}, kOther);
+        entry.status = status;
+        entry.ragFlag = ragFlag;
+        if (entry.document) {
+            entry.document->memo = memo;
+            entry.document->description = description;
+        }
+        const DesktopFileRowLook look = DesktopFileRowLook::of(entry, kMe, QDateTime::currentDateTime());
+        QCOMPARE(look.tipKind, card);
+        QCOMPARE(look.tipBody, body);
+        if (card == u"unsupported" && body.isEmpty())
+            QVERIFY(look.tipTitle.contains(QStringLiteral("50 MB")));
     }
 
     void shiftRange_data()

@@ -3,55 +3,88 @@ import QtQuick
 import QtQuick.Layouts
 import Kestrum
 
-// The column titles of the file list; "Name" and "Updated" sort it.
+// The column titles of the file list; "Name" and "Updated" sort it, their
+// arrow pointing up only on the column sorted ascending.
 Item {
     id: root
+
+    property string sortBy
+    property bool sortAscending
 
     signal sort(string key)
 
     implicitHeight: 36
+
+    component HeaderCell: Item {
+        id: cell
+
+        required property string label
+        property string key
+        property bool sortable: false
+
+        implicitHeight: 36
+
+        Row {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: cell.label
+                textStyle: Theme.text12SemiBold
+                color: Theme.colors.gray600
+            }
+            AssetBuilder {
+                objectName: "desktopSortArrow"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: cell.sortable
+                width: 14
+                height: 14
+                path: root.sortBy === cell.key && root.sortAscending ? AppAssets.arrowUpSortIcon.path
+                                                                     : AppAssets.arrowDownSortIcon.path
+                color: Theme.colors.gray600
+            }
+        }
+        HoverHandler {
+            enabled: cell.sortable
+            cursorShape: Qt.PointingHandCursor
+        }
+        TapHandler {
+            enabled: cell.sortable
+            onTapped: root.sort(cell.key)
+        }
+    }
 
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 12
         spacing: 8
 
-        AppText {
+        HeaderCell {
             objectName: "desktopSortName"
             Layout.fillWidth: true
             Layout.preferredWidth: 4
-            text: "Name"
-            textStyle: Theme.text12SemiBold
-            color: Theme.colors.gray600
-
-            TapHandler {
-                onTapped: root.sort("name")
-            }
+            label: "Name"
+            key: "name"
+            sortable: true
         }
-        AppText {
+        HeaderCell {
+            objectName: "desktopSortOwner"
             Layout.fillWidth: true
             Layout.preferredWidth: 2
-            text: "Owner"
-            textStyle: Theme.text12SemiBold
-            color: Theme.colors.gray600
+            label: "Owner"
         }
-        AppText {
+        HeaderCell {
             objectName: "desktopSortUpdated"
             Layout.fillWidth: true
             Layout.preferredWidth: 1
-            text: "Updated"
-            textStyle: Theme.text12SemiBold
-            color: Theme.colors.gray600
-
-            TapHandler {
-                onTapped: root.sort("updated")
-            }
+            label: "Updated"
+            key: "updated"
+            sortable: true
         }
-        AppText {
+        HeaderCell {
+            objectName: "desktopSortSize"
             Layout.preferredWidth: 120
-            text: "File Size"
-            textStyle: Theme.text12SemiBold
-            color: Theme.colors.gray600
+            label: "File Size"
         }
         Item {
             Layout.preferredWidth: 48

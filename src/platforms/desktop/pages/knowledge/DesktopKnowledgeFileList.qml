@@ -41,6 +41,8 @@ Item {
         anchors.leftMargin: 24
         anchors.rightMargin: 24
         visible: root.screenState.showsTableHeader
+        sortBy: root.screenState.sortBy
+        sortAscending: root.screenState.sortAscending
         onSort: key => root.screenState.onSort(key)
     }
 

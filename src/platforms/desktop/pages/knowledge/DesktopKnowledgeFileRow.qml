@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Kestrum
 
@@ -18,8 +19,10 @@ Rectangle {
     required property string name
     required property bool isFolder
     required property var item
+    required property knowledgeStatusChip statusChip
 
     readonly property bool isSelected: root.selectedIds.indexOf(root.itemId) >= 0
+    readonly property var look: root.screenState.rowLook(root.item)
     readonly property bool isDragOver: drop.containsDrag
 
     height: 44
@@ -33,47 +36,283 @@ Rectangle {
         anchors.leftMargin: 12
         spacing: 8
 
-        Row {
+        Item {
             Layout.fillWidth: true
             Layout.preferredWidth: 4
-            spacing: 8
+            Layout.fillHeight: true
 
-            AssetBuilder {
+            Row {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 20
-                height: 20
-                path: root.isFolder ? AppAssets.folderFilterIcon.path : AppAssets.fileTextIcon.path
-                color: Theme.colors.gray700
+                width: parent.width
+                spacing: 8
+
+                AssetBuilder {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    path: root.look.iconPath
+                }
+                AppText {
+                    objectName: "desktopKnowledgeFileRowName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, parent.width - 28 - (review.visible ? review.width + 8 : 0)
+                                    - (tagDots.width + 8) - (statusBadge.visible ? statusBadge.width + 8 : 0)
+                                    - (retryButton.visible ? 28 : 0))
+                    text: root.name
+                    textStyle: Theme.text14Medium
+                    color: Theme.colors.gray900
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Rectangle {
+                    id: review
+                    objectName: "desktopNeedsReviewBadge"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.look.needsReview === true
+                    width: reviewRow.implicitWidth + 12
+                    height: 20
+                    radius: 10
+                    color: reviewHover.hovered ? Theme.colors.amber200 : Theme.colors.amber50
+
+                    Row {
+                        id: reviewRow
+                        anchors.centerIn: parent
+                        spacing: 4
+                        AssetBuilder {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            path: AppAssets.alertTriangleIcon.path
+                            color: Theme.colors.amber800
+                        }
+                        AppText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTrId("analyze_needs_review_badge")
+                            textStyle: Theme.text12Medium
+                            color: Theme.colors.amber800
+                        }
+                    }
+                    HoverHandler {
+                        id: reviewHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    ToolTip.visible: reviewHover.hovered
+                    ToolTip.delay: 300
+                    ToolTip.text: qsTrId("analyze_needs_review_tooltip")
+                    TapHandler {
+                        objectName: "desktopNeedsReviewBadgeTap"
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
+                        onTapped: root.screenState.onGoToReview()
+                        // A double click stays with the badge.
+                        onDoubleTapped: {}
+                    }
+                }
+                TagColorWidget {
+                    id: tagDots
+                    anchors.verticalCenter: parent.verticalCenter
+                    tags: root.item.tags
+                }
+                Rectangle {
+                    id: statusBadge
+                    objectName: "desktopKnowledgeStatusBadge"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.statusChip.visible
+                    width: chipRow.implicitWidth + 12
+                    height: 20
+                    radius: 4
+                    color: root.statusChip.background
+
+                    Row {
+                        id: chipRow
+                        anchors.centerIn: parent
+                        spacing: 4
+                        AssetBuilder {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: root.statusChip.icon.path !== ""
+                            width: 12
+                            height: 12
+                            path: root.statusChip.icon.path
+                        }
+                        AppText {
+                            objectName: "desktopKnowledgeStatusBadgeText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.statusChip.text
+                            textStyle: Theme.text12Medium
+                            color: root.statusChip.textColor
+                        }
+                    }
+                    HoverHandler {
+                        id: badgeHover
+                        enabled: root.look.tipKind !== ""
+                    }
+                    // What the status means, over the badge while hovered.
+                    Popup {
+                        objectName: "desktopStatusBadgeCard"
+                        x: -110
+                        y: -height - 6
+                        width: 325
+                        height: Math.min(400, cardColumn.implicitHeight + 24)
+                        padding: 12
+                        visible: badgeHover.hovered
+                        closePolicy: Popup.NoAutoClose
+                        background: Rectangle {
+                            radius: 8
+                            color: root.look.tipKind === "aiReady" ? Theme.colors.white : Theme.colors.gray900
+                            border.width: 1
+                            border.color: Theme.colors.gray200
+                        }
+                        Flickable {
+                            anchors.fill: parent
+                            clip: true
+                            contentHeight: cardColumn.implicitHeight
+                            boundsBehavior: Flickable.StopAtBounds
+
+                            Column {
+                                id: cardColumn
+                                width: parent.width
+                                spacing: 6
+                                AppText {
+                                    objectName: "desktopStatusBadgeCardTitle"
+                                    width: parent.width
+                                    visible: text !== ""
+                                    text: root.look.tipTitle
+                                    textStyle: Theme.text12Medium
+                                    color: Theme.colors.white
+                                    wrapMode: Text.Wrap
+                                }
+                                AppText {
+                                    width: parent.width
+                                    visible: text !== ""
+                                    text: root.look.tipLabel
+                                    textStyle: Theme.text12Regular
+                                    color: Theme.colors.gray200
+                                }
+                                Rectangle {
+                                    width: parent.width
+                                    visible: root.look.tipKind !== "aiReady" && root.look.tipBody !== ""
+                                    height: memoText.implicitHeight + 12
+                                    radius: 4
+                                    color: Theme.colors.gray700
+                                    AppText {
+                                        id: memoText
+                                        objectName: "desktopStatusBadgeCardMemo"
+                                        x: 6
+                                        y: 6
+                                        width: parent.width - 12
+                                        text: root.look.tipBody
+                                        textStyle: Theme.text12Regular
+                                        color: Theme.colors.white
+                                        wrapMode: Text.Wrap
+                                    }
+                                }
+                                AppText {
+                                    objectName: "desktopStatusBadgeCardDescription"
+                                    width: parent.width
+                                    visible: root.look.tipKind === "aiReady"
+                                    text: root.look.tipBody
+                                    textFormat: Text.MarkdownText
+                                    textStyle: Theme.text12Regular
+                                    color: Theme.colors.gray900
+                                    wrapMode: Text.Wrap
+                                }
+                            }
+                        }
+                    }
+                }
+                Rectangle {
+                    id: retryButton
+                    objectName: "desktopStatusRetryButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: root.look.tipKind === "failed"
+                    width: 20
+                    height: 20
+                    radius: 4
+                    color: Theme.colors.red50
+                    AssetBuilder {
+                        anchors.centerIn: parent
+                        width: 12
+                        height: 12
+                        path: AppAssets.refreshCwIcon.path
+                        color: Theme.colors.red500
+                    }
+                    HoverHandler {
+                        id: retryHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    ToolTip.visible: retryHover.hovered
+                    ToolTip.text: qsTrId("action_retry")
+                    TapHandler {
+                        gesturePolicy: TapHandler.ReleaseWithinBounds
+                        onTapped: root.screenState.handleRetryRag(root.itemId)
+                    }
+                }
             }
-            AppText {
-                objectName: "desktopKnowledgeFileRowName"
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 2
+            Layout.fillHeight: true
+
+            Row {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 28
-                text: root.name
-                textStyle: Theme.text14Medium
-                color: Theme.colors.gray900
-                elide: Text.ElideRight
-                maximumLineCount: 1
+                width: parent.width
+                spacing: 8
+
+                Rectangle {
+                    width: 24
+                    height: 24
+                    radius: 12
+                    clip: true
+                    color: Theme.colors.gray200
+                    AppText {
+                        objectName: "desktopKnowledgeFileRowInitial"
+                        anchors.centerIn: parent
+                        visible: root.look.ownerAvatar === ""
+                        text: root.look.ownerInitial
+                        textStyle: Theme.text12Medium
+                        color: Theme.colors.gray700
+                    }
+                    AssetBuilder {
+                        visible: root.look.ownerAvatar !== ""
+                        anchors.fill: parent
+                        path: root.look.ownerAvatar
+                        fit: AppAssets.Cover
+                    }
+                }
+                AppText {
+                    objectName: "desktopKnowledgeFileRowOwner"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 32
+                    text: root.look.ownerName
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray700
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
             }
         }
         AppText {
+            objectName: "desktopKnowledgeFileRowUpdated"
             Layout.fillWidth: true
-            Layout.preferredWidth: 2
-            text: root.item.owner.name
+            Layout.preferredWidth: 1
+            text: root.look.updatedText
             textStyle: Theme.text14Regular
-            color: Theme.colors.gray700
+            color: Theme.colors.gray600
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        AppText {
+            objectName: "desktopKnowledgeFileRowSize"
+            Layout.preferredWidth: 120
+            text: root.look.sizeText
+            textStyle: Theme.text14Regular
+            color: Theme.colors.gray600
             elide: Text.ElideRight
             maximumLineCount: 1
         }
         Item {
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
-        }
-        Item {
-            Layout.preferredWidth: 120
-        }
-        Item {
             Layout.preferredWidth: 48
+            Layout.fillHeight: true
         }
     }
 
@@ -93,6 +332,8 @@ Rectangle {
         id: pointer
         objectName: "desktopKnowledgeFileRowArea"
         anchors.fill: parent
+        // Under the cells: the badges take their own clicks.
+        z: -1
         drag.target: chip
         drag.threshold: 8
         // A drag of a row moves the item; the list scrolls by the wheel.

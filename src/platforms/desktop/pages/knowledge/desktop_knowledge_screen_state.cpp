@@ -12,6 +12,7 @@
 #include "pages/knowledge/knowledge_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/delete_mode.h"
+#include "platforms/desktop/pages/knowledge/desktop_file_row.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
 #include "platforms/desktop/pages/knowledge/rag_eligibility.h"
@@ -852,6 +853,25 @@ KnowledgeDragData DesktopKnowledgeScreenState::payloadOf(const models::Knowledge
         payload.documentId = item.documentId;
     payload.name = item.originalFilename;
     return payload;
+}
+
+QVariantMap DesktopKnowledgeScreenState::rowLook(const QVariant &item) const
+{
+    if (!item.canConvert<models::KnowledgeDataResponse>())
+        return {};
+    const QString userId = container() ? container()->get<CacheAuth>().userInfo().idText() : QString();
+    const QDateTime now = container() ? container()->clock().now() : QDateTime::currentDateTime();
+    return DesktopFileRowLook::of(item.value<models::KnowledgeDataResponse>(), userId, now).toMap();
+}
+
+void DesktopKnowledgeScreenState::handleRetryRag(const QString &id)
+{
+    const models::KnowledgeDataResponse *item = itemById(id);
+    if (!container() || !item || item->isFolder())
+        return;
+    const QString documentId = item->documentId;
+    provider().updateFilesStatus({id}, state().currentFolderId.has_value());
+    run(provider().retryChunkingSilent({documentId}), [] {});
 }
 
 QVariantMap DesktopKnowledgeScreenState::dragPayload(const QString &id) const

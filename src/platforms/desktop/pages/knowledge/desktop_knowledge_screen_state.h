@@ -96,6 +96,8 @@ class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreen
     Q_PROPERTY(bool isCurrentFolderViewer READ isCurrentFolderViewer NOTIFY listChanged)
     Q_PROPERTY(bool acceptsFileDrops READ acceptsFileDrops NOTIFY listChanged)
     Q_PROPERTY(bool isFileDragOver READ isFileDragOver NOTIFY stateChanged)
+    Q_PROPERTY(QString sortBy READ sortBy NOTIFY stateChanged)
+    Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY stateChanged)
 public:
     static constexpr int kPageSize = 50;
     static constexpr int kPollIntervalMs = 3000;
@@ -133,6 +135,14 @@ public:
     bool isCurrentFolderViewer() const;
     bool acceptsFileDrops() const;
     bool isFileDragOver() const { return state().isFileDragOver; }
+    QString sortBy() const { return state().sortBy; }
+    bool sortAscending() const { return state().sortAscending; }
+    // How a row of the file table draws its item (DesktopFileRowLook).
+    Q_INVOKABLE QVariantMap rowLook(const QVariant &item) const;
+    // The retry button of a failed file: the row shows it queued at once.
+    Q_INVOKABLE void handleRetryRag(const QString &id);
+    // The "Needs review" badge of a row: the duplicate review.
+    Q_INVOKABLE void onGoToReview() { onSectionSelected(QStringLiteral("review")); }
 
     // --- Loading
     Q_INVOKABLE void fetchData(bool silent = false);

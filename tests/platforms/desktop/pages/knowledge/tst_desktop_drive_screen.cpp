@@ -4,6 +4,8 @@
 // of the tree and the stand-in's drive holds them there; the silent poll
 // keeps the loaded pages and the scroll position; the screens as they look.
 
+#include "app/assets/app_assets.h"
+#include "app/utils/source_helpers.h"
 #include "app/utils/storage_utils.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
@@ -116,6 +118,25 @@ public:
         for (QQuickItem *item : testing::itemsNamed(list(), QStringLiteral("desktopKnowledgeFileRow"))) {
             if (item->isVisible() && item->property("index").toInt() == index)
                 return item;
+        }
+        return nullptr;
+    }
+
+    // Hovers the status badge of the first shown row of a file that cannot
+    // be built for the AI; its card opens above it. Gives the card.
+    QQuickItem *hoverUnsupportedBadge()
+    {
+        const auto &rows = screen()->rows()->rows();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).isFolder() || rows.at(i).ragFlag || rows.at(i).status == u"failed" || !row(i))
+                continue;
+            const QList<QQuickItem *> badges = testing::itemsNamed(row(i), QStringLiteral("desktopKnowledgeStatusBadge"));
+            if (badges.isEmpty() || !badges.first()->isVisible())
+                continue;
+            QTest::mouseMove(&window(), centre(badges.first()));
+            if (!QTest::qWaitFor([this] { return find(QStringLiteral("desktopStatusBadgeCardTitle")); }, 3000))
+                return nullptr;
+            return find(QStringLiteral("desktopStatusBadgeCardTitle"));
         }
         return nullptr;
     }
@@ -249,6 +270,120 @@ private Q_SLOTS:
         QVERIFY(!screen->isLoading());
     }
 
+    // The rows draw their item: a folder's size is "—", a file's size and
+    // date are written out, the signed-in owner is "(you)"; "Name" sorts
+    // ascending, again descending, and the stand-in's order is the rows'.
+    void rowsAndSortByName()
+    {
+        DriveFixture f;
+        QVERIFY(f.openDrive());
+        DesktopKnowledgeScreenState *screen = f.screen();
+        const auto cell = [&f](int index, const char *name) {
+            const QList<QQuickItem *> found = testing::itemsNamed(f.row(index), QString::fromLatin1(name));
+            return found.isEmpty() ? QString() : found.first()->property("text").toString();
+        };
+        const auto &rows = screen->rows()->rows();
+        int folder = -1;
+        int file = -1;
+        for (int i = 0; i < rows.size() && (folder < 0 || file < 0); ++i) {
+            if (rows.at(i).isFolder() && folder < 0)
+                folder = i;
+            else if (!rows.at(i).isFolder() && rows.at(i).owner.id == testing::kMinjiId && rows.at(i).fileSize && file < 0)
+                file = i;
+        }
+        QVERIFY(folder >= 0 && file >= 0);
+        testing::scrollIntoView(f.list(), f.row(folder));
+        QTRY_VERIFY(f.row(folder));
+        QCOMPARE(cell(folder, "desktopKnowledgeFileRowSize"), QStringLiteral("—"));
+        testing::scrollIntoView(f.list(), f.row(file));
+        QTRY_VERIFY(f.row(file));
+        QCOMPARE(cell(file, "desktopKnowledgeFileRowSize"), formatFileSize(rows.at(file).fileSize));
+        QCOMPARE(cell(file, "desktopKnowledgeFileRowOwner"), rows.at(file).owner.name + QStringLiteral(" (you)"));
+        QVERIFY(!cell(file, "desktopKnowledgeFileRowUpdated").isEmpty());
+
+        // An unsupported file's badge explains itself while hovered.
+        QQuickItem *card = f.hoverUnsupportedBadge();
+        QVERIFY(card);
+        QVERIFY(card->property("text").toString().startsWith(QStringLiteral("This file is not supported for AI Knowledge building.")));
+        QTest::mouseMove(&f.window(), QPoint(5, 5));
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopStatusBadgeCardTitle")));
+
+        // Sorted by "Updated", newest first: "Name"'s arrow points down too.
+        const auto arrowOf = [&f](const char *name) {
+            const QList<QQuickItem *> arrows = testing::itemsNamed(f.find(QString::fromLatin1(name)), QStringLiteral("desktopSortArrow"));
+            return arrows.isEmpty() || !arrows.first()->isVisible() ? QString() : arrows.first()->property("path").toString();
+        };
+        QCOMPARE(arrowOf("desktopSortUpdated"), AppAssets::init().arrowDownSortIcon().path);
+        QCOMPARE(arrowOf("desktopSortName"), AppAssets::init().arrowDownSortIcon().path);
+        QCOMPARE(arrowOf("desktopSortOwner"), QString());
+
+        for (const QString order : {QStringLiteral("asc"), QStringLiteral("desc")}) {
+            f.standin().clearRequests();
+            QVERIFY(f.click(f.find(QStringLiteral("desktopSortName"))));
+            QTRY_VERIFY(!f.standin().requests("GET", kDriveList).isEmpty());
+            const standin::Request sent = f.standin().requests("GET", kDriveList).constFirst();
+            QCOMPARE(sent.queryValue(QStringLiteral("sort")), QStringLiteral("name"));
+            QCOMPARE(sent.queryValue(QStringLiteral("order")), order);
+            QTRY_VERIFY(!screen->isLoading());
+            QCOMPARE(arrowOf("desktopSortName"), order == u"asc" ? AppAssets::init().arrowUpSortIcon().path
+                                                                 : AppAssets::init().arrowDownSortIcon().path);
+            QStringList names;
+            for (const auto &item : screen->rows()->rows())
+                names.append(item.originalFilename);
+            QVERIFY(names.size() > 2);
+            QMetaObject::invokeMethod(f.list(), "positionViewAtBeginning");
+            QTRY_VERIFY(f.row(0) && f.row(0)->property("name").toString() == names.first());
+            QVERIFY2(order == u"asc" ? names.first().compare(names.last(), Qt::CaseInsensitive) <= 0
+                                     : names.first().compare(names.last(), Qt::CaseInsensitive) >= 0,
+                     qPrintable(names.join(u',')));
+        }
+        // "Owner" sorts nothing.
+        f.standin().clearRequests();
+        QVERIFY(f.click(f.find(QStringLiteral("desktopSortOwner"))));
+        testing::drainEvents();
+        QCOMPARE(screen->sortBy(), QStringLiteral("name"));
+        QVERIFY(f.standin().requests("GET", kDriveList).isEmpty());
+    }
+
+    // A failed file's retry button queues it at once and asks the service
+    // to process that document again.
+    void retryFailedFile()
+    {
+        DriveFixture f;
+        QVERIFY(f.openDrive());
+        DesktopKnowledgeScreenState *screen = f.screen();
+        const auto &rows = screen->rows()->rows();
+        int file = -1;
+        for (int i = 0; i < rows.size() && file < 0; ++i) {
+            if (!rows.at(i).isFolder())
+                file = i;
+        }
+        QVERIFY(file >= 0);
+        const QString id = rows.at(file).id;
+        const QString documentId = rows.at(file).documentId;
+        for (standin::Json &item : f.standin().data()[QStringLiteral("knowledge")]["items"]) {
+            if (item.value("id", "") == id.toStdString())
+                item["status"] = "failed";
+        }
+        QMetaObject::invokeMethod(screen, "fetchData", Q_ARG(bool, true));
+        QTRY_VERIFY(screen->getFileIndexById(id) && screen->rows()->rows().at(*screen->getFileIndexById(id)).status == u"failed");
+        const int index = *screen->getFileIndexById(id);
+        testing::scrollIntoView(f.list(), f.row(index));
+        QTRY_VERIFY(f.row(index));
+        const auto retryOf = [&] {
+            const QList<QQuickItem *> found = testing::itemsNamed(f.row(index), QStringLiteral("desktopStatusRetryButton"));
+            return found.isEmpty() || !found.first()->isVisible() ? nullptr : found.first();
+        };
+        QTRY_VERIFY(retryOf());
+        f.standin().clearRequests();
+        QVERIFY(f.click(retryOf()));
+        QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/documents/retry-rag")).size(), 1);
+        const auto sent = f.standin().requests("POST", QStringLiteral("/v1/documents/retry-rag")).constFirst().json();
+        QCOMPARE(QString::fromStdString(sent["documentIds"][0].get<std::string>()), documentId);
+        QCOMPARE(screen->rows()->rows().at(index).status, QStringLiteral("in_queue"));
+        QTRY_VERIFY(!retryOf());
+    }
+
     // The drive five levels down with a selection, in both languages at
     // both window sizes.
     void looksRight_data()
@@ -279,6 +414,9 @@ private Q_SLOTS:
         QVERIFY(f.click(f.row(3), Qt::ShiftModifier));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), name + QStringLiteral("-top")).isEmpty());
+        QVERIFY(f.hoverUnsupportedBadge());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), name + QStringLiteral("-badge-card")).isEmpty());
     }
 };
 

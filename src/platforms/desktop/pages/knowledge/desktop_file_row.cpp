@@ -1,0 +1,119 @@
+#include "platforms/desktop/pages/knowledge/desktop_file_row.h"
+
+#include "app/assets/app_assets.h"
+#include "app/assets/file_type_knowledge.h"
+#include "app/utils/source_helpers.h"
+#include "generated/l10n.h"
+#include "platforms/desktop/pages/knowledge/rag_eligibility.h"
+
+#include <algorithm>
+
+namespace kestrum {
+
+namespace {
+
+QString iconOf(const models::KnowledgeDataResponse &item)
+{
+    const AppAssets &assets = AppAssets::init();
+    if (item.isFolder())
+        return item.isKnowledgeShared ? assets.shareFolderIcon().path : assets.folderFilterIcon().path;
+    const FileTypeKnowledge kind = FileTypeKnowledgeX::fromFileName(item.originalFilename, item.sourceType);
+    if (kind == FileTypeKnowledge::md)
+        return item.sourceType == u"canvas" ? assets.fileIcon().path : assets.markdownIcon().path;
+    return FileTypeKnowledgeX::getIconWidget(kind).path();
+}
+
+// The hover card of the status badge; a folder never has one.
+void describeStatus(const models::KnowledgeDataResponse &item, DesktopFileRowLook &look)
+{
+    if (item.isFolder())
+        return;
+    const DocumentStatus status = document_status::fromByString(item.status);
+    const QString memo = item.document ? item.document->memo.value_or(QString()).trimmed() : QString();
+    if (status == DocumentStatus::failed) {
+        look.tipKind = QStringLiteral("failed");
+        look.tipTitle = S::current().status_chunk_failed_title();
+        look.tipLabel = S::current().error_detail_label();
+        look.tipBody = memo.isEmpty() ? QStringLiteral("Document processing failed or no text extracted") : memo;
+    } else if (!item.ragFlag) {
+        look.tipKind = QStringLiteral("unsupported");
+        if (memo.isEmpty()) {
+            look.tipTitle = QStringLiteral("This file is not supported for AI Knowledge building. (Unsupported file type or file size over 50 MB)");
+        } else {
+            look.tipTitle = QStringLiteral("This file is not supported for AI Knowledge building.");
+            look.tipLabel = QStringLiteral("Reason:");
+            look.tipBody = memo;
+        }
+    } else if (status == DocumentStatus::active) {
+        const QString description =
+            (item.document && item.document->description ? *item.document->description : item.descriptionText()).trimmed();
+        if (!description.isEmpty()) {
+            look.tipKind = QStringLiteral("aiReady");
+            look.tipBody = description;
+        }
+    }
+}
+
+} // namespace
+
+DesktopFileRowLook DesktopFileRowLook::of(const models::KnowledgeDataResponse &item, const QString &currentUserId,
+                                          const QDateTime &now)
+{
+    DesktopFileRowLook look;
+    look.iconPath = iconOf(item);
+    const QString name = item.owner.name;
+    look.ownerName = !currentUserId.isEmpty() && item.owner.id == currentUserId ? name + QStringLiteral(" (you)") : name;
+    look.ownerInitial = name.isEmpty() ? QStringLiteral("U") : name.left(1).toUpper();
+    look.ownerAvatar = item.owner.avatarText();
+    look.updatedText = item.updatedAt.isNull() ? QString()
+                                                : formatDateStringToShowTimeSection(item.updatedAt.toIsoString(), now);
+    look.sizeText = item.isFolder() ? QStringLiteral("—") : formatFileSize(item.fileSize);
+    look.needsReview = !item.isFolder() && item.needsReview();
+    describeStatus(item, look);
+    return look;
+}
+
+QVariantMap DesktopFileRowLook::toMap() const
+{
+    return {{QStringLiteral("iconPath"), iconPath},       {QStringLiteral("ownerName"), ownerName},
+            {QStringLiteral("ownerInitial"), ownerInitial}, {QStringLiteral("ownerAvatar"), ownerAvatar},
+            {QStringLiteral("updatedText"), updatedText},   {QStringLiteral("sizeText"), sizeText},
+            {QStringLiteral("needsReview"), needsReview},   {QStringLiteral("tipKind"), tipKind},
+            {QStringLiteral("tipTitle"), tipTitle},         {QStringLiteral("tipLabel"), tipLabel},
+            {QStringLiteral("tipBody"), tipBody}};
+}
+
+namespace desktop_file_row {
+
+bool canBuildKnowledge(const models::KnowledgeDataResponse &item, bool isOwner)
+{
+    if (item.isFolder()) {
+        const bool isEditor = item.folder && std::any_of(item.folder->folderPermissions.begin(),
+                                                         item.folder->folderPermissions.end(), [](const auto &entry) {
+                                                             return entry.permissionType == u"editor";
+                                                         });
+        return isOwner || isEditor;
+    }
+    return rag_eligibility::canBuildDocument(item.fileSize, isOwner, item.ragFlag, item.sourceType,
+                                             document_status::fromByString(item.status));
+}
+
+QString buildKnowledgeReason(const models::KnowledgeDataResponse &item, bool isOwner)
+{
+    const DocumentStatus status = document_status::fromByString(item.status);
+    if (!isOwner)
+        return QStringLiteral("You don't have permission to access this item");
+    if (item.isFolder())
+        return QStringLiteral("This file type is not suitable for Build AI Knowledge.");
+    if (item.fileSize.value_or(0) > rag_eligibility::kMaxFileSize)
+        return QStringLiteral("The maximum file size for AI Knowledge building is 50 MB.");
+    if (item.sourceType.toLower() != u"canvas" && status == DocumentStatus::active)
+        return QStringLiteral("You have already built this to AI Knowledge.");
+    if (status == DocumentStatus::processing || status == DocumentStatus::inQueue)
+        return QStringLiteral("This file is still being processed.");
+    return QStringLiteral("This file type is not suitable for Build AI Knowledge.");
+}
+
+} // namespace desktop_file_row
+
+} // namespace kestrum
