@@ -7,6 +7,7 @@
 #include "core/logging.h"
 #include "pages/knowledge/knowledge_outcome.h"
 
+#include <QGuiApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -71,6 +72,10 @@ RagProgressNotifier::RagProgressNotifier(core::Container &container)
     , m_failedRows(new RagProgressRows(container.clock(), this))
 {
     connect(this, &RagProgressNotifier::stateChanged, this, &RagProgressNotifier::publishRows);
+    // No polling while the application is in the background.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState applicationState) { applicationStateChanged(int(applicationState)); });
 }
 
 RagProgressNotifier::~RagProgressNotifier() = default;

@@ -15,13 +15,6 @@ Rectangle {
     Component.onCompleted: RagProgressNotifier.startPolling()
     Component.onDestruction: RagProgressNotifier.stopPolling()
 
-    Connections {
-        target: Qt.application
-        function onStateChanged() {
-            RagProgressNotifier.applicationStateChanged(Qt.application.state);
-        }
-    }
-
     component SummaryCard: Rectangle {
         id: card
         required property string iconPath
