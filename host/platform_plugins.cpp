@@ -53,5 +53,6 @@ void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedC
     services.add(sharedContent ? std::move(sharedContent) : std::make_unique<SharedContentIntake>());
     services.add(std::make_unique<QuickImagePicker>());
     services.add(std::make_unique<MultimediaCamera>());
-    services.add(std::make_unique<FileManagerReveal>());
+    // Downloaded files are shown in the file manager (D-Bus, else their folder).
+    services.add<FileManagerReveal>(std::make_unique<DbusFileManagerReveal>());
 }

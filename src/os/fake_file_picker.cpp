@@ -25,4 +25,14 @@ QCoro::Task<std::optional<QUrl>> FakeFilePicker::openFolder(QString)
     co_return pickedFolder;
 }
 
+QCoro::Task<std::optional<QUrl>> FakeFilePicker::saveFile(SaveFileRequest request)
+{
+    saveRequests << request;
+    if (failure)
+        throw FileDialogError(failure->toStdString());
+    if (savePaths.isEmpty())
+        co_return std::nullopt;
+    co_return savePaths.takeFirst();
+}
+
 } // namespace kestrum::platform

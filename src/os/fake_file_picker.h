@@ -17,6 +17,7 @@ public:
 
     QCoro::Task<QList<QUrl>> openFiles(OpenFilesRequest request) override;
     QCoro::Task<std::optional<QUrl>> openFolder(QString title) override;
+    QCoro::Task<std::optional<QUrl>> saveFile(SaveFileRequest request) override;
 
     // Local paths the next file dialogs return (empty: cancelled).
     void setPickedPaths(const QStringList &paths);
@@ -24,6 +25,10 @@ public:
     std::optional<QUrl> pickedFolder;
     // When set, every dialog fails with this message.
     std::optional<QString> failure;
+
+    // What the next save dialogs answer, in turn (none left: cancelled).
+    QList<std::optional<QUrl>> savePaths;
+    QList<SaveFileRequest> saveRequests;
 
     QList<OpenFilesRequest> fileRequests;
     int folderRequests = 0;

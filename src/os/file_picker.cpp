@@ -14,6 +14,12 @@ QCoro::Task<std::optional<QUrl>> FilePicker::openFolder(QString)
     co_return std::nullopt;
 }
 
+QCoro::Task<std::optional<QUrl>> FilePicker::saveFile(SaveFileRequest)
+{
+    throw FileDialogError("save dialogs are not available on this machine");
+    co_return std::nullopt;
+}
+
 namespace {
 // Extensions without dots or surrounding space, empty ones and repeats dropped.
 QStringList bareExtensions(const QStringList &extensions)

@@ -34,7 +34,16 @@ struct OpenFilesRequest {
     QString title;
 };
 
-// Native open and folder dialogs. The base reports unavailable and every
+// What a save dialog offers.
+struct SaveFileRequest {
+    QString title;
+    // The name the dialog suggests.
+    QString suggestedName;
+    // Extensions without dots the saved file may have; empty allows any.
+    QStringList extensions;
+};
+
+// Native open, save and folder dialogs. The base reports unavailable and every
 // dialog fails with FileDialogError.
 class FilePicker : public PlatformService {
 public:
@@ -45,6 +54,8 @@ public:
     virtual QCoro::Task<QList<QUrl>> openFiles(OpenFilesRequest request);
     // The folder picked, or nothing when cancelled.
     virtual QCoro::Task<std::optional<QUrl>> openFolder(QString title);
+    // Where to save a file, or nothing when cancelled.
+    virtual QCoro::Task<std::optional<QUrl>> saveFile(SaveFileRequest request);
 
     // The name patterns of a dialog filter for `extensions`, each in lower
     // and upper case ("*.pdf *.PDF"), duplicates dropped. Empty for none.

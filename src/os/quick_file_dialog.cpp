@@ -4,6 +4,7 @@
 #include "os/file_picker.h"
 
 #include <QCoro/QCoroSignal>
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -57,6 +58,7 @@ const char kFolderDialogQml[] = "import QtQuick.Dialogs\nFolderDialog {}\n";
 // QtQuick.Dialogs' FileDialog.fileMode values.
 constexpr int kOpenFile = 0;
 constexpr int kOpenFiles = 1;
+constexpr int kSaveFile = 2;
 
 } // namespace
 
@@ -139,8 +141,14 @@ QObject *QuickFileDialog::prepareDialog(const Request &request)
         start = QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::HomeLocation));
     dialog->setProperty("currentFolder", start);
     if (!folder) {
-        dialog->setProperty("fileMode", request.mode == Mode::OpenFiles ? kOpenFiles : kOpenFile);
+        const int mode = request.mode == Mode::OpenFiles ? kOpenFiles
+            : request.mode == Mode::SaveFile             ? kSaveFile
+                                                         : kOpenFile;
+        dialog->setProperty("fileMode", mode);
         dialog->setProperty("nameFilters", request.nameFilter.isEmpty() ? QStringList() : QStringList{request.nameFilter});
+        dialog->setProperty("selectedFile", request.mode == Mode::SaveFile && !request.suggestedName.isEmpty()
+                                                ? QUrl::fromLocalFile(QDir(start.toLocalFile()).filePath(request.suggestedName))
+                                                : QUrl());
     }
     return dialog;
 }

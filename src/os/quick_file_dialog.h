@@ -24,7 +24,7 @@ namespace kestrum::platform {
 class QuickFileDialog : public QObject {
     Q_OBJECT
 public:
-    enum class Mode { OpenFile, OpenFiles, Folder };
+    enum class Mode { OpenFile, OpenFiles, Folder, SaveFile };
 
     struct Request {
         Mode mode = Mode::OpenFile;
@@ -34,6 +34,8 @@ public:
         // Where the dialog starts when no earlier dialog of this object was
         // accepted; empty starts in the home folder.
         QUrl startFolder;
+        // The file name a save dialog suggests.
+        QString suggestedName;
     };
 
     explicit QuickFileDialog(QObject *parent = nullptr);

@@ -22,4 +22,17 @@ QCoro::Task<std::optional<QUrl>> QuickFilePicker::openFolder(QString title)
     co_return chosen.first();
 }
 
+QCoro::Task<std::optional<QUrl>> QuickFilePicker::saveFile(SaveFileRequest request)
+{
+    QuickFileDialog::Request dialogRequest;
+    dialogRequest.mode = QuickFileDialog::Mode::SaveFile;
+    dialogRequest.title = request.title;
+    dialogRequest.nameFilter = nameFilter(request.extensions);
+    dialogRequest.suggestedName = request.suggestedName;
+    const QList<QUrl> chosen = co_await m_dialog.exec(std::move(dialogRequest));
+    if (chosen.isEmpty())
+        co_return std::nullopt;
+    co_return chosen.first();
+}
+
 } // namespace kestrum::platform

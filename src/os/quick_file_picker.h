@@ -12,6 +12,7 @@ public:
 
     QCoro::Task<QList<QUrl>> openFiles(OpenFilesRequest request) override;
     QCoro::Task<std::optional<QUrl>> openFolder(QString title) override;
+    QCoro::Task<std::optional<QUrl>> saveFile(SaveFileRequest request) override;
 
     QuickFileDialog &dialog() { return m_dialog; }
 

@@ -653,14 +653,11 @@ static void registerKnowledgeRoutes(Server &server)
             ? firstName + ".zip"
             : count == 1 ? firstName : "download.zip";
         const QString key = QStringLiteral("downloads/") + QString::fromStdString(account::newId(server, "dl"));
-        Request put;
-        put.method = "PUT";
-        put.path = QString::fromLatin1(ObjectStorage::kPrefix) + key;
-        put.body = bytes;
-        server.storage().put(put);
+        server.storage().store(key, bytes, "application/octet-stream");
+        const QString path = QString::fromLatin1(ObjectStorage::kPrefix) + key;
         return Response::json({{"status", true},
                                {"data",
-                                {{"downloadUrl", server.url(put.path).toString().toStdString()},
+                                {{"downloadUrl", server.url(path).toString().toStdString()},
                                  {"fileName", fileName},
                                  {"fileSize", qint64(bytes.size())}}}});
     });

@@ -13,6 +13,9 @@ Rectangle {
     required property string selectedSection
     required property bool allFilesSelected
 
+    // The processing badge knows its count from the first look on.
+    Component.onCompleted: RagProgressNotifier.refreshCount()
+
     signal folderSelected(string folderId)
     signal sectionSelected(string section)
     signal dropOnFolder(var payload, string folderId)
@@ -132,6 +135,7 @@ Rectangle {
             label: qsTrId("rag_progress_title")
             iconPath: AppAssets.aiBuildKnowledgeIcon.path
             isSelected: root.selectedSection === "rag_progress"
+            badgeText: RagProgressNotifier.badgeText
             onTapped: root.sectionSelected("rag_progress")
         }
         DesktopFolderSectionItem {

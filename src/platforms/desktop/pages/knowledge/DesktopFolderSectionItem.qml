@@ -13,6 +13,8 @@ Rectangle {
     required property bool isSelected
     property bool acceptsDrops: false
     property bool isDestructive: false
+    // A count at the end of the entry; "" shows none.
+    property string badgeText: ""
 
     signal tapped()
     signal dropped(var payload)
@@ -47,6 +49,26 @@ Rectangle {
             color: root.contentColor
             elide: Text.ElideRight
             maximumLineCount: 1
+        }
+    }
+
+    Rectangle {
+        objectName: root.objectName + "Badge"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.badgeText.length > 0
+        width: Math.max(20, badge.implicitWidth + 12)
+        height: 20
+        radius: 10
+        color: Theme.colors.blue500
+        AppText {
+            id: badge
+            anchors.centerIn: parent
+            objectName: root.objectName + "BadgeText"
+            text: root.badgeText
+            textStyle: Theme.text12SemiBold
+            color: Theme.colors.white
         }
     }
 

@@ -130,6 +130,13 @@ FocusScope {
         }
 
         Loader {
+            objectName: "desktopRagProgressLoader"
+            anchors.fill: parent
+            active: screenState.showsRagProgress
+            source: "DesktopRagProgressView.qml"
+        }
+
+        Loader {
             id: tags
             objectName: "desktopTagManagementLoader"
             anchors.fill: parent
@@ -148,6 +155,12 @@ FocusScope {
         DesktopKnowledgeDropOverlay {
             anchors.fill: parent
             visible: screenState.isFileDragOver
+        }
+
+        DownloadProgressOverlay {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.bottom: parent.bottom
         }
     }
 }

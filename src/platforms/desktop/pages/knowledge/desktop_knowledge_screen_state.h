@@ -78,6 +78,7 @@ class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreen
     Q_PROPERTY(QString section READ section NOTIFY stateChanged)
     Q_PROPERTY(bool showsFileList READ showsFileList NOTIFY stateChanged)
     Q_PROPERTY(bool showsTrash READ showsTrash NOTIFY stateChanged)
+    Q_PROPERTY(bool showsRagProgress READ showsRagProgress NOTIFY stateChanged)
     Q_PROPERTY(bool showsTags READ showsTags NOTIFY stateChanged)
     Q_PROPERTY(bool allFilesSelected READ allFilesSelected NOTIFY stateChanged)
     Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY stateChanged)
@@ -116,6 +117,7 @@ public:
     QString section() const { return state().selectedSection; }
     bool showsFileList() const { return state().isAllSection(); }
     bool showsTrash() const { return state().selectedSection == QLatin1String("trash"); }
+    bool showsRagProgress() const { return state().selectedSection == QLatin1String("rag_progress"); }
     bool showsTags() const { return state().selectedSection == QLatin1String("tags"); }
     bool allFilesSelected() const { return state().isAllSection() && !state().currentFolderId; }
     QString currentTitle() const;

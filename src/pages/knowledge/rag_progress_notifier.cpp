@@ -1,0 +1,273 @@
+#include "pages/knowledge/rag_progress_notifier.h"
+
+#include "app/assets/file_type_knowledge.h"
+#include "app/utils/source_helpers.h"
+#include "app/utils/time_format.h"
+#include "core/clock.h"
+#include "core/logging.h"
+#include "pages/knowledge/knowledge_outcome.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace kestrum {
+
+using knowledge_outcome::outcomeOf;
+
+RagProgressRows::RagProgressRows(core::Clock &clock, QObject *parent)
+    : core::ListModel<models::RagProgressItem>(core::Scope::Workspace, parent)
+    , m_clock(clock)
+{
+}
+
+QHash<int, QByteArray> RagProgressRows::roleNames() const
+{
+    return {{IdRole, "itemId"},
+            {FileNameRole, "fileName"},
+            {IsProcessingRole, "isProcessing"},
+            {StatusLabelRole, "statusLabel"},
+            {SizeTextRole, "sizeText"},
+            {UpdatedTextRole, "updatedText"},
+            {UpdatedTooltipRole, "updatedTooltip"},
+            {IconPathRole, "iconPath"}};
+}
+
+QVariant RagProgressRows::roleData(const models::RagProgressItem &row, int role) const
+{
+    const bool processing = row.status == u"processing";
+    switch (role) {
+    case IdRole:
+        return row.id;
+    case FileNameRole:
+        return row.filename.isEmpty() ? QStringLiteral("—") : row.filename;
+    case IsProcessingRole:
+        return processing;
+    case StatusLabelRole:
+        if (processing)
+            return QStringLiteral("Chunking");
+        return row.status == u"failed" ? QStringLiteral("Chunk failed") : QStringLiteral("In queue");
+    case SizeTextRole:
+        return formatFileSize(row.fileSize);
+    case UpdatedTextRole:
+        return formatRelativeTime(row.updatedAt, m_clock);
+    case UpdatedTooltipRole:
+        return row.updatedAt ? QLocale().toString(row.updatedAt->toLocalTime(), QLocale::ShortFormat) : QString();
+    case IconPathRole:
+        return FileTypeKnowledgeX::icon(FileTypeKnowledgeX::fromFileName(row.filename, row.sourceType.value_or(QString())))
+            .path;
+    default:
+        return {};
+    }
+}
+
+RagProgressNotifier::RagProgressNotifier(core::Container &container)
+    : core::Notifier<RagProgressState>(core::Scope::Workspace)
+    , m_container(container)
+    , m_desktopApi(container)
+    , m_knowledgeApi(container)
+    , m_processingRows(new RagProgressRows(container.clock(), this))
+    , m_inQueueRows(new RagProgressRows(container.clock(), this))
+    , m_failedRows(new RagProgressRows(container.clock(), this))
+{
+    connect(this, &RagProgressNotifier::stateChanged, this, &RagProgressNotifier::publishRows);
+    // No polling while the application is in the background.
+    if (qGuiApp)
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState applicationState) { applicationStateChanged(int(applicationState)); });
+}
+
+RagProgressNotifier::~RagProgressNotifier() = default;
+
+QString RagProgressNotifier::badgeText() const
+{
+    const int active = state().processingCount + state().inQueueCount;
+    if (active < 1)
+        return QString();
+    return active >= 100 ? QStringLiteral("99+") : QString::number(active);
+}
+
+void RagProgressNotifier::publishRows()
+{
+    // By differences: a poll that changes nothing remakes no row.
+    const auto keyOf = [](const models::RagProgressItem &item) { return item.id; };
+    m_processingRows->applyRows(state().processing, keyOf);
+    m_inQueueRows->applyRows(state().inQueue, keyOf);
+    m_failedRows->applyRows(state().failed, keyOf);
+}
+
+QCoro::Task<void> RagProgressNotifier::fetch(bool showLoading)
+{
+    if (showLoading && !state().hasAny()) {
+        update([](RagProgressState &next) {
+            next.isLoading = true;
+            next.error.reset();
+        });
+    }
+    const int take = m_take;
+    const auto answer = co_await guarded(outcomeOf(m_desktopApi.getRagProgress(take)));
+    if (!answer)
+        co_return; // gone or reset meanwhile
+    if (answer->failure) {
+        const QString text = knowledge_outcome::failureText(answer->failure);
+        qCWarning(lcState).noquote() << "RagProgressNotifier - the progress failed:" << text;
+        update([&](RagProgressState &next) {
+            next.isLoading = false;
+            next.error = text;
+        });
+        co_return;
+    }
+    const models::RagProgressResponse &progress = *answer->value;
+    const auto itemsOf = [](const std::optional<models::RagProgressSection> &section) {
+        return section ? section->items : QList<models::RagProgressItem>();
+    };
+    const auto countOf = [](const std::optional<models::RagProgressSection> &section) {
+        return section ? int(std::clamp<qint64>(section->count, 0, INT_MAX)) : 0;
+    };
+    update([&](RagProgressState &next) {
+        next.processing = itemsOf(progress.processing);
+        next.inQueue = itemsOf(progress.inQueue);
+        next.failed = itemsOf(progress.failed);
+        next.processingCount = countOf(progress.processing);
+        next.inQueueCount = countOf(progress.inQueue);
+        next.failedCount = countOf(progress.failed);
+        next.isLoading = false;
+        next.error.reset();
+    });
+    if (!state().isActive())
+        stopPolling();
+}
+
+QCoro::Task<void> RagProgressNotifier::loadMoreTask()
+{
+    if (state().isLoadingMore || !state().hasMore() || m_take >= kMaxTake)
+        co_return;
+    update([](RagProgressState &next) {
+        next.isLoadingMore = true;
+        next.error.reset();
+    });
+    m_take = std::clamp(m_take + kStep, kStep, kMaxTake);
+    const auto done = co_await guarded(fetch(false));
+    if (!done)
+        co_return;
+    update([](RagProgressState &next) { next.isLoadingMore = false; });
+}
+
+QCoro::Task<bool> RagProgressNotifier::retryTask(QStringList ids)
+{
+    if (ids.isEmpty())
+        co_return false;
+    const auto answer = co_await guarded(core::acrossResets, succeeds(m_knowledgeApi.triggerRagBulk(ids)));
+    if (!answer)
+        co_return false;
+    const bool succeeded = *answer;
+    const auto waited = co_await guarded(m_container.clock().sleep(kRetrySettleMs));
+    if (!waited)
+        co_return succeeded;
+    const auto fetched = co_await guarded(fetch(false));
+    if (fetched && state().isActive() && !m_pollTimer)
+        startPolling();
+    co_return succeeded;
+}
+
+QCoro::Task<bool> RagProgressNotifier::succeeds(QCoro::Task<void> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const core::Cancelled &) {
+        throw;
+    } catch (const std::exception &error) {
+        qCWarning(lcState) << "RagProgressNotifier - the retry failed:" << error.what();
+        co_return false;
+    }
+    co_return true;
+}
+
+void RagProgressNotifier::startTimer()
+{
+    m_pollTimer = m_container.clock().createTimer();
+    connect(m_pollTimer.get(), &core::ClockTimer::timeout, this, [this] {
+        if (!m_paused)
+            run(fetch(false), [] {});
+    });
+    m_pollTimer->start(kPollMs);
+}
+
+void RagProgressNotifier::startPolling()
+{
+    m_pollTimer.reset();
+    run(fetch(true), [] {});
+    startTimer();
+}
+
+void RagProgressNotifier::stopPolling()
+{
+    m_pollTimer.reset();
+}
+
+void RagProgressNotifier::ensurePolling()
+{
+    if (!m_pollTimer)
+        startPolling();
+}
+
+void RagProgressNotifier::pause()
+{
+    m_paused = true;
+}
+
+void RagProgressNotifier::resume()
+{
+    m_paused = false;
+    run(fetch(false), [this] {
+        if (state().isActive() && !m_pollTimer)
+            startPolling();
+    });
+}
+
+void RagProgressNotifier::refreshCount()
+{
+    run(fetch(false), [] {});
+}
+
+void RagProgressNotifier::loadMore()
+{
+    run(loadMoreTask(), [] {});
+}
+
+void RagProgressNotifier::bumpQueued(int n)
+{
+    if (n <= 0)
+        return;
+    update([n](RagProgressState &next) {
+        next.inQueueCount += n;
+        next.error.reset();
+    });
+    m_pollTimer.reset();
+    startTimer();
+}
+
+void RagProgressNotifier::applicationStateChanged(int applicationState)
+{
+    if (applicationState == Qt::ApplicationActive)
+        resume();
+    else if (applicationState == Qt::ApplicationInactive || applicationState == Qt::ApplicationSuspended)
+        pause();
+}
+
+void RagProgressNotifier::scrolled(qreal offset, qreal maxOffset)
+{
+    if (offset >= maxOffset - 240)
+        loadMore();
+}
+
+void RagProgressNotifier::onReset()
+{
+    // Nothing of the last workspace is polled on into the next one.
+    m_pollTimer.reset();
+    m_paused = false;
+    m_take = kStep;
+}
+
+} // namespace kestrum

@@ -1,0 +1,204 @@
+// Downloads from the drive against the stand-in: three files, one of which
+// the storage refuses, land whole in the chosen folder, the failed one
+// leaves no file at all (not there, not beside it), the download panel
+// reads "Finished with errors" with "2 downloaded · 1 failed", each saved
+// file is shown in the file manager, and closing the panel forgets the rows.
+
+#include "generated/locale_controller.h"
+#include "harness/api_test_env.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "os/fake_file_picker.h"
+#include "os/file_manager_reveal.h"
+#include "pages/knowledge/download_notifier.h"
+#include "routes/drive_data.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+// Remembers what it was asked to show.
+class RecordingReveal : public platform::FileManagerReveal {
+public:
+    bool isAvailable() const override { return true; }
+    void showItem(const QString &path) override { shown << path; }
+    QStringList shown;
+};
+
+class DownloadFixture {
+public:
+    explicit DownloadFixture(const QString &locale)
+        : m_app({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+    {
+        picker = &m_app.app().platform().add(std::make_unique<platform::FakeFilePicker>());
+        reveal = &m_app.app().platform().add(std::make_unique<RecordingReveal>());
+    }
+    ~DownloadFixture() { m_app.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+    DownloadNotifier &downloads() { return m_app.container().get<DownloadNotifier>(); }
+    QQuickItem *find(const QString &name)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    bool openDrive()
+    {
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && m_app.app().navigatorSettled(); }, 10000))
+            return false;
+        QQuickItem *drive = find(QStringLiteral("sidebarItem_drive"));
+        (void)window().grabWindow();
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(drive));
+        return QTest::qWaitFor([this] { return find(QStringLiteral("desktopKnowledgeContent")); }, 10000);
+    }
+    // Files of the workspace the person owns, by id and name.
+    QList<QPair<QString, QString>> ownFiles(int n)
+    {
+        QList<QPair<QString, QString>> out;
+        for (const standin::Json &item : standin::drive::items(standin())) {
+            if (item.value("mimeType", "") == "folder" || item.value("orgId", "") != testing::kStudioWorkspace.toStdString()
+                || item.value("ownerId", "") != testing::kMinjiId.toStdString())
+                continue;
+            const QString name = QString::fromStdString(item.value("originalFilename", ""));
+            if (!name.contains(u'.') || std::any_of(out.begin(), out.end(), [&](const auto &seen) { return seen.second == name; }))
+                continue;
+            out.append({QString::fromStdString(item.value("documentId", "")), name});
+            if (out.size() == n)
+                break;
+        }
+        return out;
+    }
+
+    platform::FakeFilePicker *picker = nullptr;
+    RecordingReveal *reveal = nullptr;
+
+private:
+    testing::SignedInApp m_app;
+};
+
+} // namespace
+
+class TestDesktopDownloads : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void threeDownloadsOneFails_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void threeDownloadsOneFails()
+    {
+        QFETCH(QString, locale);
+        DownloadFixture f(locale);
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(3);
+        QCOMPARE(files.size(), 3);
+        QTemporaryDir target;
+        QVERIFY(target.isValid());
+        for (const auto &file : files)
+            f.picker->savePaths << QUrl::fromLocalFile(target.filePath(file.second));
+
+        // The storage refuses the second transfer.
+        f.downloads().download({files[0].first}, {});
+        QTRY_COMPARE(f.downloads().state().completedCount, 1);
+        f.standin().faults().failWith("GET", QStringLiteral("/storage/*"), 500);
+        f.downloads().download({files[1].first}, {});
+        QTRY_COMPARE(f.downloads().state().failedCount, 1);
+        f.downloads().download({files[2].first}, {});
+        QTRY_COMPARE(f.downloads().state().completedCount, 2);
+
+        QCOMPARE(f.picker->saveRequests.size(), 3);
+        QCOMPARE(f.picker->saveRequests[0].title, QStringLiteral("Save File"));
+        QCOMPARE(f.picker->saveRequests[0].suggestedName, files[0].second);
+        QTRY_VERIFY(f.find(QStringLiteral("downloadProgressOverlay")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("downloadTitle")), QStringLiteral("Finished with errors"));
+        QCOMPARE(f.textOf(QStringLiteral("downloadCompletedText")) + QStringLiteral(" · ") + f.textOf(QStringLiteral("downloadFailedText")),
+                 QStringLiteral("2 downloaded · 1 failed"));
+        QCOMPARE(testing::itemsNamed(f.find(QStringLiteral("downloadFileList")), QStringLiteral("downloadFileRow")).size(), 3);
+
+        // The two files whole, nothing else in the folder: no partial file of the failed one.
+        const QStringList saved = QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(saved.size(), 2);
+        for (int i : {0, 2}) {
+            QFile file(target.filePath(files[i].second));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().startsWith(files[i].second.toUtf8() + '\n'));
+        }
+        QCOMPARE(f.reveal->shown, (QStringList{target.filePath(files[0].second), target.filePath(files[2].second)}));
+
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("downloads-") + locale.left(2)).isEmpty());
+
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, testing::centreOf(f.find(QStringLiteral("downloadClose"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("downloadProgressOverlay")));
+        QCOMPARE(f.downloads().state().downloadItems.size(), 0);
+    }
+
+    // A cancelled save dialog starts nothing and shows no panel.
+    void cancelledDialogShowsNothing()
+    {
+        DownloadFixture f(QStringLiteral("en_US"));
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        f.downloads().download({files[0].first}, {});
+        QTRY_COMPARE(f.picker->saveRequests.size(), 1);
+        QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/knowledge/folder/download")).size(), 1);
+        QVERIFY(!f.find(QStringLiteral("downloadProgressOverlay")));
+        QCOMPARE(f.downloads().state(), DownloadState::getDefault());
+    }
+
+    void safeFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << QStringLiteral("Report.PDF") << QStringLiteral("Report.PDF");
+        QTest::newRow("folders") << QStringLiteral("../../etc/passwd") << QStringLiteral("passwd");
+        QTest::newRow("backslashes") << QStringLiteral("a\\b\\c.txt") << QStringLiteral("c.txt");
+        QTest::newRow("dot dot") << QStringLiteral("x/..") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void safeFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(DownloadNotifier::safeFileName(name), expected);
+    }
+
+    void middleTruncate_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("short") << QStringLiteral("notes.md") << QStringLiteral("notes.md");
+        QTest::newRow("long") << QStringLiteral("a-very-long-quarterly-report-name-final.pdf")
+                              << QStringLiteral("a-very-long-quart…t-name-final.pdf");
+        QTest::newRow("long extension") << QStringLiteral("x.") + QString(40, u'e')
+                                        << (QStringLiteral("x.") + QString(31, u'e') + QStringLiteral("…"));
+    }
+    void middleTruncate()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(DownloadNotifier::middleTruncate(name), expected);
+        QVERIFY(DownloadNotifier::middleTruncate(name).size() <= 34);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopDownloads)
+#include "tst_desktop_downloads.moc"
