@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 #include <QNetworkReply>
+
+#include <algorithm>
 #include <QSaveFile>
 
 #include <cmath>
@@ -218,6 +220,17 @@ void DownloadNotifier::closeOverlay()
     Q_EMIT stateChanged();
 }
 
+void DownloadNotifier::onReset()
+{
+    // A cancel may end its transfer at once, which takes it out of m_running.
+    const QHash<int, core::WatchedReply::Canceller> running = m_running;
+    for (auto it = running.cbegin(); it != running.cend(); ++it) {
+        m_cancelled.insert(it.key());
+        it.value().cancel();
+    }
+    m_overlayShown = false;
+}
+
 void DownloadNotifier::resetDownloadState()
 {
     setState(DownloadState::getDefault());
@@ -254,6 +267,10 @@ void DownloadNotifier::setRow(int id, const std::function<void(FileDownloadItem 
 
 void DownloadNotifier::markFailed(std::optional<int> id, DownloadStatus status)
 {
+    // A row the panel no longer holds (closed, or signed out) counts nowhere.
+    if (id && std::none_of(state().downloadItems.cbegin(), state().downloadItems.cend(),
+                           [&](const FileDownloadItem &row) { return row.id == *id; }))
+        return;
     update([&](DownloadState &next) {
         for (FileDownloadItem &row : next.downloadItems) {
             if (id && row.id == *id && !isFailed(row.status) && row.status != DownloadStatus::Complete) {
@@ -385,6 +402,7 @@ DownloadNotifier::downloadKnowledge(QList<models::DownloadItem> items, std::func
         }
         const qint64 size = QFileInfo(*path).size();
         update([&](DownloadState &next) {
+            bool held = false;
             for (FileDownloadItem &row : next.downloadItems) {
                 if (row.id == *rowId && row.status == DownloadStatus::Running) {
                     row.status = DownloadStatus::Complete;
@@ -393,8 +411,11 @@ DownloadNotifier::downloadKnowledge(QList<models::DownloadItem> items, std::func
                     if (size >= 1)
                         row.fileSize = size;
                 }
+                held = held || row.id == *rowId;
             }
-            ++next.completedCount;
+            // A row the panel no longer holds counts nowhere.
+            if (held)
+                ++next.completedCount;
             next.isDownloading = false;
         });
         if (auto *reveal = m_container.platform().find<platform::FileManagerReveal>())

@@ -129,6 +129,10 @@ public:
     // A long name shortened in its middle to 34 characters, keeping the extension.
     static QString middleTruncate(const QString &name);
 
+protected:
+    // Signed out: running transfers stop and leave nothing on disk.
+    void onReset() override;
+
 private:
     struct Counts {
         int completed = 0;

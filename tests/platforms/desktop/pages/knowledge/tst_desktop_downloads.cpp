@@ -5,6 +5,7 @@
 // file is shown in the file manager, and closing the panel forgets the rows.
 
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -45,6 +46,7 @@ public:
     QQuickWindow &window() { return m_app.window(); }
     standin::Server &standin() { return m_app.standin(); }
     DownloadNotifier &downloads() { return m_app.container().get<DownloadNotifier>(); }
+    core::Container &container() { return m_app.container(); }
     QQuickItem *find(const QString &name)
     {
         for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
@@ -149,6 +151,26 @@ private Q_SLOTS:
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, testing::centreOf(f.find(QStringLiteral("downloadClose"))));
         QTRY_VERIFY(!f.find(QStringLiteral("downloadProgressOverlay")));
         QCOMPARE(f.downloads().state().downloadItems.size(), 0);
+    }
+
+    // Signing out stops a running transfer: nothing is saved and the panel
+    // stays empty afterwards.
+    void signOutStopsTransfers()
+    {
+        DownloadFixture f(QStringLiteral("en_US"));
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        QTemporaryDir target;
+        QVERIFY(target.isValid());
+        f.picker->savePaths << QUrl::fromLocalFile(target.filePath(files[0].second));
+        f.standin().faults().delay("GET", QStringLiteral("/storage/*"), 3000);
+        f.downloads().download({files[0].first}, {});
+        QTRY_COMPARE(f.standin().requests("GET", QStringLiteral("/storage/*")).size(), 1);
+
+        f.container().resetScope(core::Scope::User);
+        testing::drainEvents();
+        QCOMPARE(f.downloads().state(), DownloadState::getDefault());
+        QVERIFY(QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     }
 
     // A cancelled save dialog starts nothing and shows no panel.
