@@ -912,7 +912,15 @@ private:
                 out += italic ? wrap(spans(runs, i, j, 5, inTable), QStringLiteral("***"), QStringLiteral("***"))
                               : wrap(spans(runs, i, j, 4, inTable), QStringLiteral("**"), QStringLiteral("**"));
             } else {
-                out += wrap(spans(runs, i, j, 5, inTable), QStringLiteral("_"), QStringLiteral("_"));
+                // "_" inside a word is no emphasis ("a_b_"): there "*" is.
+                const QString content = spans(runs, i, j, 5, inTable);
+                auto wordy = [](QChar c) { return c.isLetterOrNumber() || c == u'_'; };
+                const bool joinedBefore = i > from && !runs[i - 1].text.isEmpty() && wordy(runs[i - 1].text.back())
+                    && !content.isEmpty() && !content.front().isSpace();
+                const bool joinedAfter = j < to && !runs[j].text.isEmpty() && wordy(runs[j].text.front())
+                    && !content.isEmpty() && !content.back().isSpace();
+                const QString marker = joinedBefore || joinedAfter ? QStringLiteral("*") : QStringLiteral("_");
+                out += wrap(content, marker, marker);
             }
             i = j;
         }
