@@ -382,10 +382,10 @@ QString multiLineTableCells(const QString &text)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (isTableRowLine(line) && !isSeparatorRow(line)) {
-            // Backticks left on both lines (code spans are out by now) would
-            // pair up once joined and make a code span that was not there.
+            // A backtick left on the row (code spans are out by now) would
+            // pair up with one on the next line once joined.
             while (i + 1 < lines.size() && continues(lines[i + 1])
-                   && !(line.contains(u'`') && lines[i + 1].contains(u'`')))
+                   && !(line.contains(u'`') && (lines[i + 1].contains(u'`') || lines[i + 1].contains(kCodeStart))))
                 line += QStringLiteral("<br>") + trimmedView(lines[++i]).toString();
         }
         out.append(line);
@@ -512,7 +512,18 @@ QString preprocess(const QString &text)
     // Inline spans of three or more backticks are taken for fences written
     // on one line with "\n" between their lines.
     const ProtectedText first = ProtectedText::of(text, false);
-    const ProtectedText code = ProtectedText::of(first.restored(lineBreaks(first.text)));
+    QString broken = first.restored(lineBreaks(first.text));
+    // Breaking lines can open or close a fence (a CR before "```"), so text
+    // that was code may no longer be and the other way round: break again
+    // until the code stays where it is.
+    for (int round = 0; round < 4; ++round) {
+        const ProtectedText code = ProtectedText::of(broken);
+        QString again = code.restored(lineBreaks(code.text));
+        if (again == broken)
+            break;
+        broken = std::move(again);
+    }
+    const ProtectedText code = ProtectedText::of(broken);
     QString t = code.text;
     t = strikeTags(t);
     t = underline(t);
@@ -708,6 +719,11 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
         const qsizetype o = find(all, prefix, at, caseless);
         if (o < 0)
             break;
+        // An escaped "\<" opens no element.
+        if (o > 0 && all[o - 1] == u'\\') {
+            at = o + 1;
+            continue;
+        }
         const qsizetype attributesStart = o + prefix.size();
         if (gt == -2 || (gt >= 0 && gt < attributesStart))
             gt = all.indexOf(u'>', attributesStart);
@@ -784,7 +800,7 @@ QString withoutSelfClosingStrikes(const QString &text)
     qsizetype copied = 0;
     for (qsizetype o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<s"), 0); o >= 0;
          o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<s"), o + 1)) {
-        if (o + 2 < all.size() && isWordCharacter(all[o + 2]))
+        if ((o + 2 < all.size() && isWordCharacter(all[o + 2])) || (o > 0 && all[o - 1] == u'\\'))
             continue;
         const qsizetype gt = gts.from(o + 2);
         if (gt < 0)
@@ -1066,15 +1082,16 @@ QString moveInsideUnderline(const QString &text, QLatin1StringView marks, OpenOk
 
 QString underline(const QString &input)
 {
-    // "++x++" on one line.
+    // "++x++" on one line; a longer run of pluses is no marker.
     QString text;
     text.reserve(input.size());
     for (qsizetype i = 0; i < input.size();) {
-        if (input[i] == u'+' && i + 1 < input.size() && input[i + 1] == u'+') {
+        if (input[i] == u'+' && i + 1 < input.size() && input[i + 1] == u'+' && (i == 0 || input[i - 1] != u'+')) {
             qsizetype j = i + 2;
             while (j < input.size() && input[j] != u'+' && input[j] != u'\n')
                 ++j;
-            if (j > i + 2 && j + 1 < input.size() && input[j] == u'+' && input[j + 1] == u'+') {
+            if (j > i + 2 && j + 1 < input.size() && input[j] == u'+' && input[j + 1] == u'+'
+                && (j + 2 >= input.size() || input[j + 2] != u'+')) {
                 text += QStringLiteral("<u>") + QStringView(input).sliced(i + 2, j - i - 2).toString() + QStringLiteral("</u>");
                 i = j + 2;
                 continue;
@@ -1164,7 +1181,7 @@ QString anchors(const QString &input)
         qsizetype copied = 0;
         for (qsizetype o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<a"), 0); o >= 0;
              o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<a"), o + 1)) {
-            if (o < copied)
+            if (o < copied || (o > 0 && all[o - 1] == u'\\'))
                 continue;
             const qsizetype attributesStart = o + 2;
             if (attributesStart < all.size() && isWordCharacter(all[attributesStart]))
@@ -1262,7 +1279,9 @@ QString linkDomains(QStringView piece)
                 start = s;
         }
         qsizetype end = -1;
-        if (start >= 0 && runEnd < piece.size() && piece[runEnd] == u'.') {
+        // After a backslash the link's "[" would be escaped.
+        const bool escaped = start > 0 && piece[start - 1] == u'\\';
+        if (start >= 0 && !escaped && runEnd < piece.size() && piece[runEnd] == u'.') {
             for (const QLatin1StringView ending : kEndings) {
                 const qsizetype p = runEnd + 1 + ending.size();
                 if (!startsWithCaseless(piece, runEnd + 1, ending))
@@ -1305,7 +1324,7 @@ QString linkAddresses(QStringView piece)
     qsizetype copied = 0;
     for (qsizetype o = markup::indexOfAsciiCaseless(piece, QLatin1StringView("http"), 0); o >= 0;
          o = markup::indexOfAsciiCaseless(piece, QLatin1StringView("http"), o + 1)) {
-        if (o < copied)
+        if (o < copied || (o > 0 && piece[o - 1] == u'\\'))
             continue;
         qsizetype i = o + 4;
         if (i < piece.size() && (piece[i] == u's' || piece[i] == u'S'))
