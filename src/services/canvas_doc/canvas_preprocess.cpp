@@ -511,13 +511,12 @@ QString preprocess(const QString &text)
 {
     // Inline spans of three or more backticks are taken for fences written
     // on one line with "\n" between their lines.
-    const ProtectedText first = ProtectedText::of(text, false);
-    QString broken = first.restored(lineBreaks(first.text));
     // Breaking lines can open or close a fence (a CR before "```"), so text
     // that was code may no longer be and the other way round: break again
     // until the code stays where it is.
-    for (int round = 0; round < 4; ++round) {
-        const ProtectedText code = ProtectedText::of(broken);
+    QString broken = text;
+    for (int round = 0; round < 5; ++round) {
+        const ProtectedText code = ProtectedText::of(broken, false);
         QString again = code.restored(lineBreaks(code.text));
         if (again == broken)
             break;
