@@ -1174,8 +1174,22 @@ QString anchors(const QString &input)
     QString text = input;
     for (const QChar quote : {QChar(u'"'), QChar(u'\'')}) {
         const QStringView all(text);
-        Forward gts(text, u">"), quotes(text, QStringView(&quote, 1)), closes(text, u"</a>");
+        Forward gts(text, u">"), quotes(text, QStringView(&quote, 1));
         ForwardWhere closesCaseless(all, [&](qsizetype i) { return startsWithCaseless(all, i, QLatin1StringView("</a>")); });
+        // `\bhref\s*=\s*"`
+        ForwardWhere hrefs(all, [&](qsizetype h) {
+            if (!startsWithCaseless(all, h, QLatin1StringView("href")) || (h > 0 && isWordCharacter(all[h - 1])))
+                return false;
+            qsizetype i = h + 4;
+            while (i < all.size() && isSpace(all[i]))
+                ++i;
+            if (i >= all.size() || all[i] != u'=')
+                return false;
+            ++i;
+            while (i < all.size() && isSpace(all[i]))
+                ++i;
+            return i < all.size() && all[i] == quote;
+        });
         QString out;
         qsizetype copied = 0;
         for (qsizetype o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<a"), 0); o >= 0;
@@ -1188,26 +1202,15 @@ QString anchors(const QString &input)
             const qsizetype gt = gts.from(attributesStart);
             if (gt < 0)
                 break;
-            // The last "href" of the tag whose quoted value follows.
-            const QStringView attributes = all.sliced(attributesStart, gt - attributesStart);
-            qsizetype valueStart = -1;
-            for (qsizetype h = attributes.size() - 4; h >= 0 && valueStart < 0; --h) {
-                if (!startsWithCaseless(attributes, h, QLatin1StringView("href"))
-                    || (h > 0 && isWordCharacter(attributes[h - 1])))
-                    continue;
-                qsizetype i = h + 4;
-                while (i < attributes.size() && isSpace(attributes[i]))
-                    ++i;
-                if (i >= attributes.size() || attributes[i] != u'=')
-                    continue;
-                ++i;
-                while (i < attributes.size() && isSpace(attributes[i]))
-                    ++i;
-                if (i < attributes.size() && attributes[i] == quote)
-                    valueStart = attributesStart + i + 1;
-            }
-            if (valueStart < 0)
+            // The tag's first "href" with a quoted value (found once for
+            // the whole text, so tags without one cost no re-scan).
+            const qsizetype h = hrefs.from(attributesStart);
+            if (h < 0 || h >= gt)
                 continue;
+            qsizetype valueStart = h + 4;
+            while (all[valueStart] != quote)
+                ++valueStart;
+            ++valueStart;
             const qsizetype valueEnd = quotes.from(valueStart);
             if (valueEnd < 0)
                 break;
@@ -1224,7 +1227,6 @@ QString anchors(const QString &input)
             copied = c + 4;
             o = copied - 1;
         }
-        Q_UNUSED(closes);
         if (copied > 0) {
             out += all.sliced(copied);
             text = out;
