@@ -1334,7 +1334,9 @@ QString linkAddresses(QStringView piece)
             continue;
         i += 3;
         const qsizetype body = i;
-        while (i < piece.size() && isAddressCharacter(piece[i]))
+        // "++" would read as underline on the next load.
+        while (i < piece.size() && isAddressCharacter(piece[i])
+               && !(piece[i] == u'+' && i + 1 < piece.size() && piece[i + 1] == u'+'))
             ++i;
         while (i > body && QStringView(u".,;:!?").contains(piece[i - 1]))
             --i;
