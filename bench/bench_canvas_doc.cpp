@@ -35,7 +35,9 @@ QString adversarial(qsizetype bytes)
                              QStringLiteral("<!-- pm-meta:"), QStringLiteral("`"), QStringLiteral("\\"),
                              QStringLiteral("| a "), QStringLiteral("#"), QStringLiteral("\n"),
                              QStringLiteral("{{color:rgb(1,2,3"), QStringLiteral("\n\n\n"), QStringLiteral("> "),
-                             QStringLiteral("**  ")};
+                             QStringLiteral("**  "), QStringLiteral("<a href=\""), QStringLiteral("<u"),
+                             QStringLiteral("<ul><li>"), QStringLiteral("++"), QStringLiteral("http://"),
+                             QStringLiteral("[x]("), QStringLiteral("a-b-"), QStringLiteral("\u251C")};
     QString text;
     for (qsizetype i = 0; text.size() < bytes; ++i)
         text += pieces[i % pieces.size()] + pieces[(i * 7) % pieces.size()];

@@ -663,7 +663,9 @@ QString escapeText(QStringView text, bool lineStart, bool inTable)
             out += inTable ? QStringLiteral(" ") : QStringLiteral("\n");
             continue;
         }
-        if (isMarkupCharacter(c, inTable) || (c == u'{' && i + 1 < text.size() && text[i + 1] == u'{')
+        // "++" would read as underline.
+        const bool doubledPlus = c == u'+' && ((i + 1 < text.size() && text[i + 1] == u'+') || (i > 0 && text[i - 1] == u'+'));
+        if (isMarkupCharacter(c, inTable) || doubledPlus || (c == u'{' && i + 1 < text.size() && text[i + 1] == u'{')
             || (c == u'&' && looksLikeEntity(text.sliced(i))))
             out += u'\\';
         out += c;
@@ -912,7 +914,18 @@ private:
                 out += italic ? wrap(spans(runs, i, j, 5, inTable), QStringLiteral("***"), QStringLiteral("***"))
                               : wrap(spans(runs, i, j, 4, inTable), QStringLiteral("**"), QStringLiteral("**"));
             } else {
-                out += wrap(spans(runs, i, j, 5, inTable), QStringLiteral("_"), QStringLiteral("_"));
+                // "_" next to a letter is no emphasis ("a_b_"): there "*" is.
+                const QString content = spans(runs, i, j, 5, inTable);
+                auto wordy = [](QChar c) {
+                    const bool asciiPunctuation = c.unicode() > 0x20 && c.unicode() < 0x7F && !c.isLetterOrNumber();
+                    return !c.isSpace() && !asciiPunctuation;
+                };
+                const bool joinedBefore = i > from && !runs[i - 1].text.isEmpty() && wordy(runs[i - 1].text.back())
+                    && !content.isEmpty() && !content.front().isSpace();
+                const bool joinedAfter = j < to && !runs[j].text.isEmpty() && wordy(runs[j].text.front())
+                    && !content.isEmpty() && !content.back().isSpace();
+                const QString marker = joinedBefore || joinedAfter ? QStringLiteral("*") : QStringLiteral("_");
+                out += wrap(content, marker, marker);
             }
             i = j;
         }

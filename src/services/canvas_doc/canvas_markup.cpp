@@ -231,7 +231,7 @@ void applyTableAlignments(QList<Node> &blocks, const QList<AlignmentGrid> &grids
 
 Document ColorFormatHelper::parseCanvasContent(const QString &content)
 {
-    const ProtectedText code = ProtectedText::of(withoutMarkCharacters(content));
+    const ProtectedText code = ProtectedText::of(canvas_passes::sources(withoutMarkCharacters(content)));
     QString text;
     const QList<AlignmentGrid> grids = readTableComments(code.text, &text);
     const QString cleaned = canvas_passes::preprocess(code.restored(grids.isEmpty() ? code.text : text));

@@ -382,7 +382,10 @@ QString multiLineTableCells(const QString &text)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (isTableRowLine(line) && !isSeparatorRow(line)) {
-            while (i + 1 < lines.size() && continues(lines[i + 1]))
+            // A backtick left on the row (code spans are out by now) would
+            // pair up with one on the next line once joined.
+            while (i + 1 < lines.size() && continues(lines[i + 1])
+                   && !(line.contains(u'`') && (lines[i + 1].contains(u'`') || lines[i + 1].contains(kCodeStart))))
                 line += QStringLiteral("<br>") + trimmedView(lines[++i]).toString();
         }
         out.append(line);
@@ -486,16 +489,11 @@ QString tableLayout(const QString &text)
     return joinLines(out);
 }
 
-QString preprocess(const QString &text)
+namespace {
+
+// The line passes, then the code back in.
+QString finish(const ProtectedText &code, QString t)
 {
-    // Inline spans of three or more backticks are taken for fences written
-    // on one line with "\n" between their lines.
-    const ProtectedText first = ProtectedText::of(text, false);
-    const ProtectedText code = ProtectedText::of(first.restored(lineBreaks(first.text)));
-    QString t = code.text;
-    t = strikeTags(t);
-    t = citations(t);
-    t = structure(t);
     t = dividerSeparation(t);
     t = quoteSeparation(t);
     t = headingSpacing(t);
@@ -505,6 +503,44 @@ QString preprocess(const QString &text)
     t = tableCellHeadings(t);
     t = blankLineAfterTable(t);
     return code.restored(t);
+}
+
+} // namespace
+
+QString preprocess(const QString &text)
+{
+    // Inline spans of three or more backticks are taken for fences written
+    // on one line with "\n" between their lines.
+    // Breaking lines can open or close a fence (a CR before "```"), so text
+    // that was code may no longer be and the other way round: break again
+    // until the code stays where it is.
+    QString broken = text;
+    for (int round = 0; round < 5; ++round) {
+        const ProtectedText code = ProtectedText::of(broken, false);
+        QString again = code.restored(lineBreaks(code.text));
+        if (again == broken)
+            break;
+        broken = std::move(again);
+    }
+    const ProtectedText code = ProtectedText::of(broken);
+    QString t = code.text;
+    t = strikeTags(t);
+    t = underline(t);
+    t = contentWrapper(t);
+    t = citations(t);
+    t = structure(t);
+    t = anchors(t);
+    t = webAddresses(t);
+    t = htmlLists(t);
+    if (!code.restored(t).contains(QStringLiteral("```"))) {
+        // A tree put into a code block is code from now on.
+        const QString trees = fileTrees(t);
+        if (trees != t) {
+            const ProtectedText again = ProtectedText::of(code.restored(trees));
+            return finish(again, again.text);
+        }
+    }
+    return finish(code, t);
 }
 
 } // namespace canvas_passes
@@ -682,6 +718,11 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
         const qsizetype o = find(all, prefix, at, caseless);
         if (o < 0)
             break;
+        // An escaped "\<" opens no element.
+        if (o > 0 && all[o - 1] == u'\\') {
+            at = o + 1;
+            continue;
+        }
         const qsizetype attributesStart = o + prefix.size();
         if (gt == -2 || (gt >= 0 && gt < attributesStart))
             gt = all.indexOf(u'>', attributesStart);
@@ -747,10 +788,45 @@ QString block(QStringView content)
 
 } // namespace
 
+namespace {
+
+// "<s/>", "<s class='x' />": gone.
+QString withoutSelfClosingStrikes(const QString &text)
+{
+    const QStringView all(text);
+    Forward gts(text, u">");
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<s"), 0); o >= 0;
+         o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<s"), o + 1)) {
+        if ((o + 2 < all.size() && isWordCharacter(all[o + 2])) || (o > 0 && all[o - 1] == u'\\'))
+            continue;
+        const qsizetype gt = gts.from(o + 2);
+        if (gt < 0)
+            break;
+        const QStringView tag = all.sliced(o + 2, gt - o - 2);
+        qsizetype e = tag.size();
+        while (e > 0 && isSpace(tag[e - 1]))
+            --e;
+        if (e == 0 || tag[e - 1] != u'/')
+            continue;
+        out += all.sliced(copied, o - copied);
+        copied = gt + 1;
+        o = gt;
+    }
+    if (copied == 0)
+        return text;
+    out += all.sliced(copied);
+    return out;
+}
+
+} // namespace
+
 QString strikeTags(const QString &input)
 {
     QString text = input;
     for (int round = 0; round < 10; ++round) {
+        text = withoutSelfClosingStrikes(text);
         // A self-closing <s/> opens nothing.
         auto opens = [](QStringView attributes) { return nameEnds(attributes) && !attributes.endsWith(u'/'); };
         QString t = replaceElements(text, QLatin1StringView("<s"), QLatin1StringView("</s>"), true, opens,
@@ -910,6 +986,772 @@ QString structure(const QString &input)
                                return QStringLiteral("**") + trimmedView(content).toString() + QStringLiteral("**");
                            });
     return text;
+}
+
+} // namespace kestrum::canvas::canvas_passes
+
+namespace kestrum::canvas::canvas_passes {
+
+namespace {
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isLineTerminator(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar(0x2028) || c == QChar(0x2029);
+}
+
+bool startsWithCaseless(QStringView text, qsizetype at, QLatin1StringView word)
+{
+    return at >= 0 && at + word.size() <= text.size()
+        && text.sliced(at, word.size()).compare(word, Qt::CaseInsensitive) == 0;
+}
+
+// The first position at or after `at` where `test` holds, remembered while
+// positions rise.
+template <typename Test>
+class ForwardWhere {
+public:
+    ForwardWhere(QStringView text, Test test) : m_text(text), m_test(test) {}
+    qsizetype from(qsizetype at)
+    {
+        if (m_found == -2 || (m_found >= 0 && m_found < at)) {
+            m_found = -1;
+            for (qsizetype i = std::max(at, m_scanned); i < m_text.size(); ++i) {
+                if (m_test(i)) {
+                    m_found = i;
+                    break;
+                }
+            }
+            m_scanned = m_found < 0 ? m_text.size() : m_found;
+        }
+        return m_found;
+    }
+
+private:
+    QStringView m_text;
+    Test m_test;
+    qsizetype m_found = -2;
+    qsizetype m_scanned = 0;
+};
+
+// "**<u>x</u>**" and its kin: `open` + "<u>" up to the first "</u>" +
+// `close` on the same line, as `open<u>(.*?)</u>close` finds them.
+template <typename OpenOk, typename CloseOk>
+QString moveInsideUnderline(const QString &text, QLatin1StringView marks, OpenOk openOk, CloseOk closeOk)
+{
+    const QStringView all(text);
+    const QString openNeedle = QString(marks) + QStringLiteral("<u>");
+    const QString closeNeedle = QStringLiteral("</u>") + QString(marks);
+    auto closeAt = [&](qsizetype i) { return all.sliced(i).startsWith(closeNeedle) && closeOk(all, i + closeNeedle.size()); };
+    ForwardWhere closes(all, closeAt);
+    ForwardWhere breaks(all, [&](qsizetype i) { return isLineTerminator(all[i]); });
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype o = all.indexOf(openNeedle); o >= 0; o = all.indexOf(openNeedle, o + 1)) {
+        if (!openOk(all, o))
+            continue;
+        const qsizetype inner = o + openNeedle.size();
+        const qsizetype c = closes.from(inner);
+        if (c < 0)
+            break;
+        const qsizetype lf = breaks.from(inner);
+        if (lf >= 0 && lf < c)
+            continue;
+        out += all.sliced(copied, o - copied);
+        out += QStringLiteral("<u>") + marks + all.sliced(inner, c - inner).toString() + marks + QStringLiteral("</u>");
+        copied = c + closeNeedle.size();
+        o = copied - 1;
+    }
+    if (copied == 0)
+        return text;
+    out += all.sliced(copied);
+    return out;
+}
+
+} // namespace
+
+QString underline(const QString &input)
+{
+    // "++x++" on one line; a longer run of pluses is no marker.
+    QString text;
+    text.reserve(input.size());
+    for (qsizetype i = 0; i < input.size();) {
+        if (input[i] == u'+' && i + 1 < input.size() && input[i + 1] == u'+' && (i == 0 || input[i - 1] != u'+')) {
+            qsizetype j = i + 2;
+            while (j < input.size() && input[j] != u'+' && input[j] != u'\n')
+                ++j;
+            if (j > i + 2 && j + 1 < input.size() && input[j] == u'+' && input[j + 1] == u'+'
+                && (j + 2 >= input.size() || input[j + 2] != u'+')) {
+                text += QStringLiteral("<u>") + QStringView(input).sliced(i + 2, j - i - 2).toString() + QStringLiteral("</u>");
+                i = j + 2;
+                continue;
+            }
+        }
+        text += input[i++];
+    }
+    // Underline elements: one per line.
+    text = replaceElements(text, QLatin1StringView("<u"), QLatin1StringView("</u>"), true, nameEnds,
+                           [](QStringView, QStringView content) {
+                               if (!content.contains(u'\n'))
+                                   return QStringLiteral("<u>") + content.toString() + QStringLiteral("</u>");
+                               return wrapLines(content, QStringLiteral("<u>"), QStringLiteral("</u>"));
+                           });
+    auto any = [](QStringView, qsizetype) { return true; };
+    text = moveInsideUnderline(text, QLatin1StringView("**"), any, any);
+    text = moveInsideUnderline(
+        text, QLatin1StringView("*"), [](QStringView all, qsizetype o) { return o == 0 || all[o - 1] != u'*'; },
+        [](QStringView all, qsizetype after) { return after >= all.size() || all[after] != u'*'; });
+    text = moveInsideUnderline(text, QLatin1StringView("***"), any, any);
+    // Neighbouring underlined runs join.
+    static const QString joint = QStringLiteral("</u><u>");
+    if (!text.contains(joint))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == u'<' && QStringView(text).sliced(i).startsWith(u"<u>") && out.endsWith(u"</u>")) {
+            out.chop(4);
+            i += 3;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+QString contentWrapper(const QString &text)
+{
+    return replaceElements(text, QLatin1StringView("<varnContent"), QLatin1StringView("</varnContent>"), false,
+                           [](QStringView attributes) { return attributes.isEmpty(); },
+                           [](QStringView, QStringView content) {
+                               QString inner = content.toString();
+                               inner.replace(QStringLiteral("<varnParagraph>"),
+                                             QStringLiteral("<div data-varn=\"varn-paragraph\">"));
+                               inner.replace(QStringLiteral("</varnParagraph>"), QStringLiteral("</div>"));
+                               return QStringLiteral("<varnContent>") + inner + QStringLiteral("</varnContent>");
+                           });
+}
+
+QString linkAddress(const QString &href)
+{
+    if (href.isEmpty())
+        return href;
+    if (startsWithCaseless(href, 0, QLatin1StringView("http://"))
+        || startsWithCaseless(href, 0, QLatin1StringView("https://")) || href.startsWith(u"//")
+        || startsWithCaseless(href, 0, QLatin1StringView("mailto:")))
+        return href;
+    // Any other scheme ("javascript:", "file:") is no link; "host:8080" is
+    // a port, not a scheme.
+    qsizetype i = 0;
+    if (i < href.size() && isAsciiLetter(href[i])) {
+        while (i < href.size()
+               && (isAsciiLetter(href[i]) || isAsciiDigit(href[i]) || href[i] == u'+' || href[i] == u'-'
+                   || href[i] == u'.'))
+            ++i;
+        if (i < href.size() && href[i] == u':') {
+            qsizetype j = i + 1;
+            while (j < href.size() && isAsciiDigit(href[j]))
+                ++j;
+            const bool port = j > i + 1 && (j == href.size() || href[j] == u'/');
+            if (!port)
+                return QString();
+        }
+    }
+    return QStringLiteral("https://") + href;
+}
+
+QString anchors(const QString &input)
+{
+    QString text = input;
+    for (const QChar quote : {QChar(u'"'), QChar(u'\'')}) {
+        const QStringView all(text);
+        Forward gts(text, u">"), quotes(text, QStringView(&quote, 1));
+        ForwardWhere closesCaseless(all, [&](qsizetype i) { return startsWithCaseless(all, i, QLatin1StringView("</a>")); });
+        // `\bhref\s*=\s*"`
+        ForwardWhere hrefs(all, [&](qsizetype h) {
+            if (!startsWithCaseless(all, h, QLatin1StringView("href")) || (h > 0 && isWordCharacter(all[h - 1])))
+                return false;
+            qsizetype i = h + 4;
+            while (i < all.size() && isSpace(all[i]))
+                ++i;
+            if (i >= all.size() || all[i] != u'=')
+                return false;
+            ++i;
+            while (i < all.size() && isSpace(all[i]))
+                ++i;
+            return i < all.size() && all[i] == quote;
+        });
+        QString out;
+        qsizetype copied = 0;
+        for (qsizetype o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<a"), 0); o >= 0;
+             o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<a"), o + 1)) {
+            if (o < copied || (o > 0 && all[o - 1] == u'\\'))
+                continue;
+            const qsizetype attributesStart = o + 2;
+            if (attributesStart < all.size() && isWordCharacter(all[attributesStart]))
+                continue;
+            const qsizetype gt = gts.from(attributesStart);
+            if (gt < 0)
+                break;
+            // The tag's first "href" with a quoted value (found once for
+            // the whole text, so tags without one cost no re-scan).
+            const qsizetype h = hrefs.from(attributesStart);
+            if (h < 0 || h >= gt)
+                continue;
+            qsizetype valueStart = h + 4;
+            while (all[valueStart] != quote)
+                ++valueStart;
+            ++valueStart;
+            const qsizetype valueEnd = quotes.from(valueStart);
+            if (valueEnd < 0)
+                break;
+            const qsizetype tagEnd = gts.from(valueEnd + 1);
+            if (tagEnd < 0)
+                break;
+            const qsizetype c = closesCaseless.from(tagEnd + 1);
+            if (c < 0)
+                break;
+            const QString href = linkAddress(all.sliced(valueStart, valueEnd - valueStart).toString());
+            const QString label = trimmedView(all.sliced(tagEnd + 1, c - tagEnd - 1)).toString();
+            out += all.sliced(copied, o - copied);
+            out += href.isEmpty() ? label : u'[' + label + QStringLiteral("](") + href + u')';
+            copied = c + 4;
+            o = copied - 1;
+        }
+        if (copied > 0) {
+            out += all.sliced(copied);
+            text = out;
+        }
+    }
+    return text;
+}
+
+namespace {
+
+// Control characters, backslashes and backticks end an address too: a link
+// to them would not read back as a link (or would open a code span).
+bool isAddressCharacter(QChar c)
+{
+    return !(isSpace(c) || c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'"' || c == u'(' || c == u')'
+             || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`');
+}
+
+// "\b([A-Za-z][\w-]*\.(?:com|…))(?:/[\w.?#/%-]*)?\b" on a piece that holds
+// no link, each match "[g0](https://g0)".
+QString linkDomains(QStringView piece)
+{
+    static const QLatin1StringView kEndings[] = {
+        QLatin1StringView("com"),  QLatin1StringView("io"),     QLatin1StringView("net"),
+        QLatin1StringView("org"),  QLatin1StringView("co"),     QLatin1StringView("app"),
+        QLatin1StringView("dev"),  QLatin1StringView("ai"),     QLatin1StringView("edu"),
+        QLatin1StringView("gov"),  QLatin1StringView("info"),   QLatin1StringView("biz"),
+        QLatin1StringView("me"),   QLatin1StringView("tech"),   QLatin1StringView("gg"),
+        QLatin1StringView("tv"),   QLatin1StringView("xyz"),    QLatin1StringView("site"),
+        QLatin1StringView("online"), QLatin1StringView("studio"), QLatin1StringView("agency")};
+    auto word = [&](qsizetype i) { return i >= 0 && i < piece.size() && isWordCharacter(piece[i]); };
+    auto boundary = [&](qsizetype i) { return word(i - 1) != word(i); };
+    auto isPathCharacter = [](QChar c) {
+        return isWordCharacter(c) || c == u'.' || c == u'?' || c == u'#' || c == u'/' || c == u'%' || c == u'-';
+    };
+    QString out;
+    qsizetype copied = 0;
+    qsizetype i = 0;
+    while (i < piece.size()) {
+        if (!(isWordCharacter(piece[i]) || piece[i] == u'-')) {
+            ++i;
+            continue;
+        }
+        // A run of [\w-]: every start in it ends where the run does.
+        qsizetype runEnd = i;
+        while (runEnd < piece.size() && (isWordCharacter(piece[runEnd]) || piece[runEnd] == u'-'))
+            ++runEnd;
+        qsizetype start = -1;
+        for (qsizetype s = i; s < runEnd && start < 0; ++s) {
+            if (isAsciiLetter(piece[s]) && boundary(s))
+                start = s;
+        }
+        qsizetype end = -1;
+        // After a backslash the link's "[" would be escaped.
+        const bool escaped = start > 0 && piece[start - 1] == u'\\';
+        if (start >= 0 && !escaped && runEnd < piece.size() && piece[runEnd] == u'.') {
+            for (const QLatin1StringView ending : kEndings) {
+                const qsizetype p = runEnd + 1 + ending.size();
+                if (!startsWithCaseless(piece, runEnd + 1, ending))
+                    continue;
+                if (p < piece.size() && piece[p] == u'/') {
+                    qsizetype pathEnd = p + 1;
+                    while (pathEnd < piece.size() && isPathCharacter(piece[pathEnd]))
+                        ++pathEnd;
+                    for (qsizetype e = pathEnd; e > p && end < 0; --e) {
+                        if (boundary(e))
+                            end = e;
+                    }
+                }
+                if (end < 0 && boundary(p))
+                    end = p;
+                if (end >= 0)
+                    break;
+            }
+        }
+        if (end < 0) {
+            i = runEnd;
+            continue;
+        }
+        const QStringView found = piece.sliced(start, end - start);
+        out += piece.sliced(copied, start - copied);
+        out += u'[' + found.toString() + QStringLiteral("](https://") + found.toString() + u')';
+        copied = i = end;
+    }
+    if (copied == 0)
+        return piece.toString();
+    out += piece.sliced(copied);
+    return out;
+}
+
+// Bare web addresses become links to themselves, then domain names outside
+// them links to "https://" and the name.
+QString linkAddresses(QStringView piece)
+{
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype o = markup::indexOfAsciiCaseless(piece, QLatin1StringView("http"), 0); o >= 0;
+         o = markup::indexOfAsciiCaseless(piece, QLatin1StringView("http"), o + 1)) {
+        if (o < copied || (o > 0 && piece[o - 1] == u'\\'))
+            continue;
+        qsizetype i = o + 4;
+        if (i < piece.size() && (piece[i] == u's' || piece[i] == u'S'))
+            ++i;
+        if (!piece.sliced(i).startsWith(u"://"))
+            continue;
+        i += 3;
+        const qsizetype body = i;
+        // "++" would read as underline on the next load.
+        while (i < piece.size() && isAddressCharacter(piece[i])
+               && !(piece[i] == u'+' && i + 1 < piece.size() && piece[i + 1] == u'+'))
+            ++i;
+        while (i > body && QStringView(u".,;:!?").contains(piece[i - 1]))
+            --i;
+        if (i == body)
+            continue;
+        const QStringView address = piece.sliced(o, i - o);
+        out += linkDomains(piece.sliced(copied, o - copied));
+        out += u'[' + address.toString() + QStringLiteral("](") + address.toString() + u')';
+        copied = i;
+        o = i - 1;
+    }
+    out += linkDomains(piece.sliced(copied));
+    return out;
+}
+
+} // namespace
+
+QString webAddresses(const QString &text)
+{
+    // Markdown links and addresses in angle brackets stay as they are.
+    const QStringView all(text);
+    // An escaped "\]" in a label does not end it.
+    ForwardWhere closeBrackets(all, [&](qsizetype i) { return all[i] == u']' && (i == 0 || all[i - 1] != u'\\'); });
+    Forward closeParens(text, u")"), gts(text, u">");
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        qsizetype end = -1;
+        if (all[i] == u'[' && (i == 0 || all[i - 1] != u'\\')) {
+            const qsizetype b = closeBrackets.from(i + 1);
+            if (b >= 0 && b + 1 < all.size() && all[b + 1] == u'(') {
+                const qsizetype p = closeParens.from(b + 2);
+                // A target with a blank in it is no link ("[a](b c)"),
+                // unless what follows the blank is a title.
+                const QStringView target = p >= 0 ? all.sliced(b + 2, p - b - 2) : QStringView();
+                qsizetype blank = 0;
+                while (blank < target.size() && !isSpace(target[blank]))
+                    ++blank;
+                const QStringView title = trimmedView(target.sliced(blank));
+                const bool link = title.isEmpty() || target.startsWith(u'<') || title.front() == u'"'
+                    || title.front() == u'\'' || title.front() == u'(';
+                if (p >= 0 && link)
+                    end = p + 1;
+            }
+        } else if (all[i] == u'<' && (all.sliced(i).startsWith(u"<http://") || all.sliced(i).startsWith(u"<https://"))) {
+            const qsizetype body = i + (all[i + 5] == u's' ? 9 : 8);
+            const qsizetype g = gts.from(body);
+            if (g > body)
+                end = g + 1;
+        }
+        if (end < 0)
+            continue;
+        out += linkAddresses(all.sliced(copied, i - copied));
+        out += all.sliced(i, end - i);
+        copied = end;
+        i = end - 1;
+    }
+    out += linkAddresses(all.sliced(copied));
+    return out;
+}
+
+namespace {
+
+// The items of a list's content, "<li…>x</li>" each, in order.
+QStringList listItems(const QString &content)
+{
+    QStringList items;
+    replaceElements(content, QLatin1StringView("<li"), QLatin1StringView("</li>"), false,
+                    [](QStringView) { return true; },
+                    [&](QStringView, QStringView item) {
+                        items.append(item.toString());
+                        return QString();
+                    });
+    return items;
+}
+
+QString convertListItemContent(const QString &content, const QString &indent);
+
+// Every "<ul…>…</ul>" and then every "<ol…>…</ol>" in `text`, each as the
+// item lines `line` makes of them.
+template <typename Lines>
+QString replaceLists(const QString &text, Lines lines)
+{
+    QString t = replaceElements(text, QLatin1StringView("<ul"), QLatin1StringView("</ul>"), false,
+                                [](QStringView) { return true; },
+                                [&](QStringView, QStringView content) { return lines(listItems(content.toString()), false); });
+    return replaceElements(t, QLatin1StringView("<ol"), QLatin1StringView("</ol>"), false,
+                           [](QStringView) { return true; },
+                           [&](QStringView, QStringView content) { return lines(listItems(content.toString()), true); });
+}
+
+QString convertListItemContent(const QString &content, const QString &indent)
+{
+    const QString inner = indent + QStringLiteral("  ");
+    return replaceLists(content, [&](const QStringList &items, bool ordered) {
+        QStringList out;
+        for (qsizetype n = 0; n < items.size(); ++n) {
+            out.append(inner + (ordered ? QString::number(n + 1) + QStringLiteral(". ") : QStringLiteral("- "))
+                       + convertListItemContent(trimmedView(items[n]).toString(), inner));
+        }
+        return out.join(u'\n');
+    });
+}
+
+} // namespace
+
+QString htmlLists(const QString &input)
+{
+    QString text = input;
+    // Each round takes out at least one list; nested lists need a round a
+    // level, and a text can only nest so many.
+    for (int round = 0; round < 10; ++round) {
+        const QString t = replaceLists(text, [](const QStringList &items, bool ordered) {
+            if (items.isEmpty())
+                return QString();
+            QStringList out;
+            for (qsizetype n = 0; n < items.size(); ++n) {
+                out.append((ordered ? QString::number(n + 1) + QStringLiteral(". ") : QStringLiteral("- "))
+                           + convertListItemContent(trimmedView(items[n]).toString(), QString()));
+            }
+            return QStringLiteral("\n\n") + out.join(u'\n') + QStringLiteral("\n\n");
+        });
+        if (t == text)
+            break;
+        text = t;
+    }
+    return text;
+}
+
+QString fileTrees(const QString &text)
+{
+    if (text.contains(u"```"))
+        return text;
+    static const QString drawing = QStringLiteral("├└│─┬┼┤┴");
+    auto isTreeLine = [](QStringView line) {
+        for (const QChar c : line) {
+            if (drawing.contains(c))
+                return true;
+        }
+        return false;
+    };
+    auto isPathLine = [](QStringView line) {
+        const QStringView t = trimmedView(line);
+        if (t.isEmpty())
+            return false;
+        for (const QChar c : t) {
+            if (!(isWordCharacter(c) || c == u'.' || c == u'/' || c == u'\\' || c == u'-'))
+                return false;
+        }
+        return true;
+    };
+    const QStringList lines = text.split(u'\n');
+    QStringList out;
+    out.reserve(lines.size() + 2);
+    QStringList run;
+    bool open = false;
+    auto close = [&] {
+        out.append(QStringLiteral("```"));
+        out.append(run);
+        out.append(QStringLiteral("```"));
+        run.clear();
+        open = false;
+    };
+    for (const QString &line : lines) {
+        if (isTreeLine(line) || (open && (isPathLine(line) || isBlankLine(line)))) {
+            run.append(line);
+            open = true;
+            continue;
+        }
+        if (open)
+            close();
+        out.append(line);
+    }
+    if (open)
+        close();
+    return joinLines(out);
+}
+
+namespace {
+
+struct SourceEntry {
+    qint64 number = -1; // -1: none
+    QString text;
+};
+
+QString collapsedSpaces(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool space = false;
+    for (const QChar c : text) {
+        if (isSpace(c)) {
+            space = true;
+            continue;
+        }
+        if (space && !out.isEmpty())
+            out += u' ';
+        space = false;
+        out += c;
+    }
+    return out;
+}
+
+qint64 numberOf(QStringView digits)
+{
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok ? n : -1;
+}
+
+QList<SourceEntry> splitSourceEntries(QStringView rest)
+{
+    // "[n]" markers, each with the blanks after it.
+    struct Marker {
+        qsizetype start, end;
+        qint64 number;
+    };
+    QList<Marker> markers;
+    for (qsizetype i = rest.indexOf(u'['); i >= 0; i = rest.indexOf(u'[', i + 1)) {
+        qsizetype j = i + 1;
+        while (j < rest.size() && isAsciiDigit(rest[j]))
+            ++j;
+        if (j == i + 1 || j >= rest.size() || rest[j] != u']')
+            continue;
+        qsizetype end = j + 1;
+        while (end < rest.size() && (rest[end] == u' ' || rest[end] == u'\t'))
+            ++end;
+        markers.append({i, end, numberOf(rest.sliced(i + 1, j - i - 1))});
+        i = end - 1;
+    }
+    QList<SourceEntry> entries;
+    if (!markers.isEmpty()) {
+        for (qsizetype m = 0; m < markers.size(); ++m) {
+            const qsizetype to = m + 1 < markers.size() ? markers[m + 1].start : rest.size();
+            entries.append({markers[m].number, rest.sliced(markers[m].end, to - markers[m].end).toString()});
+        }
+        return entries;
+    }
+    for (const QStringView raw : rest.split(u'\n')) {
+        const QStringView line = trimmedView(raw);
+        if (line.isEmpty())
+            continue;
+        // "^(?:(\d+)[.)]|[-*•])[ \t]+"
+        qsizetype i = 0;
+        qint64 number = -1;
+        while (i < line.size() && isAsciiDigit(line[i]))
+            ++i;
+        bool marker = false;
+        if (i > 0 && i < line.size() && (line[i] == u'.' || line[i] == u')')) {
+            number = numberOf(line.first(i));
+            ++i;
+            marker = true;
+        } else if (i == 0 && (line[0] == u'-' || line[0] == u'*' || line[0] == QChar(0x2022))) {
+            i = 1;
+            marker = true;
+        }
+        qsizetype after = i;
+        while (marker && after < line.size() && (line[after] == u' ' || line[after] == u'\t'))
+            ++after;
+        if (marker && after > i)
+            entries.append({number, line.sliced(after).toString()});
+        else
+            entries.append({-1, line.toString()});
+    }
+    return entries;
+}
+
+QString unescapeSourceMarkdown(QStringView text)
+{
+    static const QString escapable = QStringLiteral("\\`*_{}[]()#+-.!~|<>");
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size() && escapable.contains(text[i + 1]))
+            ++i;
+        out += text[i];
+    }
+    return out;
+}
+
+struct Source {
+    qint64 number;
+    QString title, address;
+};
+
+bool parseSourceEntry(const SourceEntry &raw, qint64 position, Source *source)
+{
+    QString t = collapsedSpaces(raw.text);
+    if (t.isEmpty())
+        return false;
+    // "(https?://\S+)$": the earliest address start in the last word.
+    QString address;
+    const qsizetype wordStart = t.lastIndexOf(u' ') + 1;
+    for (qsizetype o = wordStart; o < t.size(); ++o) {
+        qsizetype i = o;
+        if (!startsWithCaseless(t, i, QLatin1StringView("http")))
+            continue;
+        i += 4;
+        if (i < t.size() && (t[i] == u's' || t[i] == u'S'))
+            ++i;
+        if (!QStringView(t).sliced(i).startsWith(u"://") || i + 3 >= t.size())
+            continue;
+        address = unescapeSourceMarkdown(QStringView(t).sliced(o));
+        while (!address.isEmpty() && QStringView(u".,;:").contains(address.back()))
+            address.chop(1);
+        t.truncate(o);
+        break;
+    }
+    // "\s*[-–—:]\s*$"
+    qsizetype end = t.size();
+    while (end > 0 && isSpace(t[end - 1]))
+        --end;
+    if (end > 0 && QStringView(u"-\u2013\u2014:").contains(t[end - 1])) {
+        --end;
+        while (end > 0 && isSpace(t[end - 1]))
+            --end;
+        t.truncate(end);
+    }
+    QString title = markup::trimmed(t);
+    if (title.isEmpty() && address.isEmpty())
+        return false;
+    title.replace(u'[', QStringLiteral("\\[")).replace(u']', QStringLiteral("\\]"));
+    *source = {raw.number >= 0 ? raw.number : position, title, address};
+    return true;
+}
+
+QString renderSource(const Source &source)
+{
+    const QString label = source.title.isEmpty() ? source.address : source.title;
+    if (source.address.isEmpty())
+        return label;
+    bool angle = false;
+    for (const QChar c : source.address)
+        angle = angle || c == u'(' || c == u')' || isSpace(c);
+    return u'[' + label + QStringLiteral("](") + (angle ? u'<' + source.address + u'>' : source.address) + u')';
+}
+
+} // namespace
+
+QString sources(const QString &input)
+{
+    if (input.isEmpty())
+        return input;
+    // Code is no sources block.
+    const ProtectedText code = ProtectedText::of(input);
+    const QStringView text(code.text);
+    // "\n+[ \t]*(?:#{1,6}[ \t]*)?\*{0,2}[ \t]*(Sources?)[ \t]*\*{0,2}[ \t]*:[ \t]*\*{0,2}[ \t]*" (ci)
+    auto blanks = [&](qsizetype i) {
+        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+            ++i;
+        return i;
+    };
+    auto stars = [&](qsizetype i) { // at most two; a third fails
+        const qsizetype n = runOf(text, i, u'*');
+        return n > 2 ? qsizetype(-1) : i + n;
+    };
+    qsizetype headStart = -1, wordStart = 0, wordEnd = 0, restStart = 0;
+    for (qsizetype lf = text.indexOf(u'\n'); lf >= 0 && headStart < 0; lf = text.indexOf(u'\n', lf + 1)) {
+        const qsizetype runStart = lf;
+        while (lf + 1 < text.size() && text[lf + 1] == u'\n')
+            ++lf;
+        qsizetype i = blanks(lf + 1);
+        const qsizetype hashes = runOf(text, i, u'#');
+        if (hashes > 6)
+            continue;
+        if (hashes > 0)
+            i = blanks(i + hashes);
+        if ((i = stars(i)) < 0)
+            continue;
+        i = blanks(i);
+        if (!startsWithCaseless(text, i, QLatin1StringView("source")))
+            continue;
+        const qsizetype word = i;
+        i += 6;
+        if (i < text.size() && (text[i] == u's' || text[i] == u'S'))
+            ++i;
+        const qsizetype wordStop = i;
+        i = blanks(i);
+        if ((i = stars(i)) < 0)
+            continue;
+        i = blanks(i);
+        if (i >= text.size() || text[i] != u':')
+            continue;
+        i = blanks(i + 1);
+        i = std::min(i + 2, i + runOf(text, i, u'*'));
+        i = blanks(i);
+        headStart = runStart;
+        wordStart = word;
+        wordEnd = wordStop;
+        restStart = i;
+    }
+    if (headStart < 0)
+        return input;
+    const QStringView rest = text.sliced(restStart);
+    if (trimmedView(rest).isEmpty() || rest.contains(kCodeStart))
+        return input;
+    QList<Source> entries;
+    const QList<SourceEntry> raw = splitSourceEntries(rest);
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        Source source;
+        if (parseSourceEntry(raw[i], i + 1, &source))
+            entries.append(source);
+    }
+    if (entries.isEmpty())
+        return input;
+    const qint64 start = entries.first().number >= 2 ? entries.first().number : 1;
+    QStringList lines;
+    for (qsizetype j = 0; j < entries.size(); ++j)
+        lines.append(QString::number(start + j) + QStringLiteral(". ") + renderSource(entries[j]));
+    qsizetype headEnd = headStart;
+    while (headEnd > 0 && isSpace(text[headEnd - 1]))
+        --headEnd;
+    const QString head = code.restored(text.first(headEnd).toString());
+    return head + QStringLiteral("\n\n**") + text.sliced(wordStart, wordEnd - wordStart).toString() + QStringLiteral("**\n\n")
+        + lines.join(u'\n') + u'\n';
 }
 
 } // namespace kestrum::canvas::canvas_passes

@@ -37,12 +37,30 @@ QString lineBreaks(const QString &text);
 // <s> elements become "~~" spans (repeated while they change the text, at
 // most ten times).
 QString strikeTags(const QString &text);
+// "++x++" and <u> elements become "<u>x</u>", one per line; emphasis
+// around an underlined run moves inside it; neighbouring runs join.
+QString underline(const QString &text);
+// Paragraphs inside a content wrapper become paragraph divisions.
+QString contentWrapper(const QString &text);
 // varnCitation elements, citation divisions and "{{citation:T|D}}N{{/citation}}"
 // spans become citation links "[N](citation://D?title=T)".
 QString citations(const QString &text);
 // Structure headings, paragraphs, artifacts and canvases become blocks, the
 // sources element goes, <strong> becomes "**".
 QString structure(const QString &text);
+// <a> elements with an address become markdown links; addresses without a
+// scheme get "https://", and one with a scheme other than http, https or
+// mailto leaves only the element's text.
+QString anchors(const QString &text);
+// The address of an <a> element as a link target; empty: no link.
+QString linkAddress(const QString &href);
+// Bare web addresses and domain names outside links become links.
+QString webAddresses(const QString &text);
+// HTML lists become markdown list lines (nested ones indented).
+QString htmlLists(const QString &text);
+// Lines drawn with box-drawing characters (a file tree) go into a code
+// block, unless the text already has a fence.
+QString fileTrees(const QString &text);
 // A text line followed by a dash line gets an empty line between them.
 QString dividerSeparation(const QString &text);
 // A quote line followed by a plain line gets an empty line after it.
@@ -57,6 +75,11 @@ QString tableCellHeadings(const QString &text);
 QString multiLineTableCells(const QString &text);
 // A table row followed by a non-row line gets an empty line after it.
 QString blankLineAfterTable(const QString &text);
+
+// The sources block after a "Sources:" line: one numbered line per entry,
+// its title linked to its address. The text as it was when no entry can be
+// read.
+QString sources(const QString &text);
 
 // The passes in order, on a text whose table comments are out; code is
 // left alone.

@@ -177,6 +177,11 @@ private Q_SLOTS:
         QTest::newRow("code lines starting with a bar keep the comment")
             << QList<Node>{tableOf(1, 1, {{{0, 0}, "left"}}), Node(block::code, Delta("|not a row|"))}
             << "<!-- pm-meta:{\"cellAlignments\":[[\"left\"]]} -->\n|r0c0|\n|-|\n\n```\n|not a row|\n```";
+        QTest::newRow("italic inside a word")
+            << QList<Node>{paragraph({{"a", {}}, {"b", {{"italic", true}}}, {"c ", {}}, {"e", {{"italic", true}}}})}
+            << "a*b*c _e_";
+        QTest::newRow("link label with a bracket and a domain")
+            << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
         QTest::newRow("typed mark-up is escaped")
             << QList<Node>{paragraph({{"#1 *not* C:\\new {{color:#E53935}}", {}}})}
             << "\\#1 \\*not\\* C:\\\\new \\{{color:#E53935}}";
@@ -245,6 +250,34 @@ private Q_SLOTS:
         QTest::newRow("structure paragraph, sources, strong")
             << "structure" << "<div data-varn=\"varn-paragraph\"> p </div><em data-varn=\"varn-sources\">x</em><strong> b </strong>"
             << "\n\np\n\n**b**";
+        QTest::newRow("strike self-closing") << "strikeTags" << "a<s/>b<S class=\"x\" / >c<s>d</s>" << "abc~~d~~";
+        QTest::newRow("sources numbered from the first marker")
+            << "sources" << "Text  \n\n## **Sources:** [3] First \\[draft\\] - https://a.org/x. [7] Second (b) https://b.org/p(1)"
+            << "Text\n\n**Sources**\n\n3. [First \\\\[draft\\\\]](https://a.org/x)\n4. [Second (b)](<https://b.org/p(1)>)\n";
+        QTest::newRow("sources by line") << "sources" << "Intro\nsource: \n- Plain title\n2) https://c.io\n\n"
+                                         << "Intro\n\n**source**\n\n1. Plain title\n2. [https://c.io](https://c.io)\n";
+        QTest::newRow("sources on the first line stay") << "sources" << "Sources: [1] x https://a.org"
+                                                        << "Sources: [1] x https://a.org";
+        QTest::newRow("sources after code stay") << "sources" << "a\nSources:\n```\n1. x\n```" << "a\nSources:\n```\n1. x\n```";
+        QTest::newRow("underline") << "underline" << "++new++ **<u>x</u>** *<U class=\"k\">y</u>* <u>a</u><u>b</u>"
+                                   << "<u>new</u> <u>**x**</u> <u>*y*</u> <u>ab</u>";
+        QTest::newRow("underline over lines") << "underline" << "<u>a\n\u200B\nb</u>" << "<u>a</u>\n\u200B\n<u>b</u>";
+        QTest::newRow("content wrapper") << "contentWrapper" << "<varnContent><varnParagraph>p</varnParagraph></varnContent>"
+                                         << "<varnContent><div data-varn=\"varn-paragraph\">p</div></varnContent>";
+        QTest::newRow("anchors") << "anchors"
+                                 << "<a class=\"l\" href=\"x.org/a\"> X </a> <A HREF='https://y.org'>Y</a> "
+                                    "<a href=\"mailto:m@x.org\">M</a> <a href=\"javascript:alert(1)\">J</a> <a href=\"\">E</a>"
+                                 << "[X](https://x.org/a) [Y](https://y.org) [M](mailto:m@x.org) J E";
+        QTest::newRow("web addresses")
+            << "webAddresses" << "See https://a.com/x?q=1. [l](https://b.io) <https://c.net> go to docs.example.dev/guide/ or my-site.ai, not file.txt"
+            << "See [https://a.com/x?q=1](https://a.com/x?q=1). [l](https://b.io) <https://c.net> go to "
+               "docs.[example.dev/guide](https://example.dev/guide)/ or [my-site.ai](https://my-site.ai), not file.txt";
+        QTest::newRow("html lists") << "htmlLists"
+                                    << "a<ol><li>one</li><li>two<ul><li>x</li><li>y</li></ul></li></ol>b<ul><li>first</li></ul><ul></ul>"
+                                    << "a\n\n1. one\n2. two\n\n- x\n- y\n\nb\n\n- first\n\n";
+        QTest::newRow("file tree") << "fileTrees" << "project/\n├── src/\n│   └── main.cpp\nREADME.md\n\nDone here."
+                                   << "project/\n```\n├── src/\n│   └── main.cpp\nREADME.md\n\n```\nDone here.";
+        QTest::newRow("no tree fence beside a fence") << "fileTrees" << "```\nx\n```\n├── a" << "```\nx\n```\n├── a";
         QTest::newRow("empty lines kept") << "preserveEmptyLines" << "a\n\nb\n\n---\n\n|x|\n>q\n\nc"
                                           << "a\n\u200B\nb\n\n---\n\n|x|\n>q\n\nc";
     }
@@ -257,6 +290,13 @@ private Q_SLOTS:
         const QHash<QString, QString (*)(const QString &)> passes{
             {"lineBreaks", lineBreaks},
             {"strikeTags", strikeTags},
+            {"sources", sources},
+            {"underline", underline},
+            {"contentWrapper", contentWrapper},
+            {"anchors", anchors},
+            {"webAddresses", webAddresses},
+            {"htmlLists", htmlLists},
+            {"fileTrees", fileTrees},
             {"citations", citations},
             {"structure", structure},
             {"dividerSeparation", dividerSeparation},
