@@ -1,0 +1,60 @@
+#include "fuzz_targets.h"
+
+#include "services/file_preview/office/office_error.h"
+#include "services/file_preview/office/office_xml.h"
+#include "services/file_preview/xlsx/worksheet_stream.h"
+
+namespace kestrum::fuzz {
+
+namespace {
+
+// What a part reads as, as one text: the worksheet's events and both kinds
+// of shared strings, or the kind of error.
+QString outcome(const QByteArray &utf8, xlsx::XmlTokenizer tokenizer)
+{
+    QString out;
+    try {
+        xlsx::WorksheetEvents events;
+        events.rowStart = [&](const QString &r, const QString &ht) { out += QStringLiteral("<row|") + r + u'|' + ht + u'\n'; };
+        events.rowEnd = [&] { out += u">row\n"; };
+        events.cell = [&](const xlsx::RawCell &c) {
+            out += QStringLiteral("c|") + QString::number(c.hasRef) + c.ref + u'|' + QString::number(c.hasStyle) + c.style + u'|' + c.type + u'|'
+                + QString::number(c.hasValue) + c.value + u'|' + QString::number(c.hasFormula) + c.formula + u'|'
+                + QString::number(c.hasInline) + c.inlineText + u'\n';
+        };
+        events.mergeCell = [&](const QString &ref) { out += QStringLiteral("m|") + ref + u'\n'; };
+        events.column = [&](const QString &min, const QString &max, const QString &width) {
+            out += QStringLiteral("col|") + min + u'|' + max + u'|' + width + u'\n';
+        };
+        xlsx::scanWorksheet(utf8, events, tokenizer);
+        out += xlsx::readSharedStrings(utf8, false, tokenizer).join(u'\x1f') + u'\n';
+        out += xlsx::readSharedStrings(utf8, true, tokenizer).join(u'\x1f');
+        return out;
+    } catch (const office::OfficeError &error) {
+        return QStringLiteral("error ") + QString::number(int(error.kind()));
+    }
+}
+
+} // namespace
+
+// One part through our tokenizer and through QXmlStreamReader: what the
+// latter reads, ours reads the same; what ours refuses, the latter refuses
+// for the same reason. Ours may read a malformed part the latter refuses.
+void worksheetXml(QByteArrayView input)
+{
+    QByteArray utf8;
+    try {
+        utf8 = office::utf8Part(input.toByteArray(), true);
+    } catch (const office::OfficeError &) {
+        return;
+    }
+    const QString ours = outcome(utf8, xlsx::XmlTokenizer::Bytes);
+    const QString qt = outcome(utf8, xlsx::XmlTokenizer::QtReader);
+    if (ours == qt)
+        return;
+    const QString malformed = QStringLiteral("error ") + QString::number(int(office::OfficeError::Kind::Xml));
+    check(qt == malformed && !ours.startsWith(u"error "),
+          "the tokenizer reads differently:\n" + ours.toStdString() + "\n-- QXmlStreamReader:\n" + qt.toStdString());
+}
+
+} // namespace kestrum::fuzz
