@@ -4,6 +4,8 @@
 #include "services/file_preview/office/office_xml.h"
 #include "services/file_preview/xlsx/worksheet_stream.h"
 
+#include <algorithm>
+
 namespace kestrum::fuzz {
 
 namespace {
@@ -38,8 +40,11 @@ QString outcome(const QByteArray &utf8, xlsx::XmlTokenizer tokenizer)
 } // namespace
 
 // One part through our tokenizer and through QXmlStreamReader: what the
-// latter reads, ours reads the same; what ours refuses, the latter refuses
-// for the same reason. Ours may read a malformed part the latter refuses.
+// latter reads, ours reads the same, and what goes past a cap there goes
+// past it here. A part the latter finds malformed ours may read (its rules
+// for characters in names are looser) or refuse as malformed or, nested
+// deeper than the cap before the fault that ours lets pass, as too deep.
+// Ours refuses control characters in names, text and attribute values.
 void worksheetXml(QByteArrayView input)
 {
     QByteArray utf8;
@@ -49,11 +54,20 @@ void worksheetXml(QByteArrayView input)
         return;
     }
     const QString ours = outcome(utf8, xlsx::XmlTokenizer::Bytes);
+    // QXmlStreamReader takes a NUL for the end of what it was given and may
+    // read on past it; XML has no NUL, and ours refuses one in markup and text.
+    if (utf8.contains('\0'))
+        return;
     const QString qt = outcome(utf8, xlsx::XmlTokenizer::QtReader);
     if (ours == qt)
         return;
     const QString malformed = QStringLiteral("error ") + QString::number(int(office::OfficeError::Kind::Xml));
-    check(qt == malformed && !ours.startsWith(u"error "),
+    // XML has no control characters but tab and line ends; QXmlStreamReader
+    // lets some through in attribute names.
+    const bool controlCharacter = std::any_of(utf8.cbegin(), utf8.cend(), [](char c) {
+        return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
+    check(qt == malformed || (ours == malformed && controlCharacter),
           "the tokenizer reads differently:\n" + ours.toStdString() + "\n-- QXmlStreamReader:\n" + qt.toStdString());
 }
 

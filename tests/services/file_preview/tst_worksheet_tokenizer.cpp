@@ -55,7 +55,7 @@ class TestWorksheetTokenizer : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // Every part of the office fuzz seeds (a workbook's parts each, single
-    // parts, the hostile ones).
+    // parts, the hostile ones): read alike or refused alike.
     void corpusReadsAlike_data()
     {
         QTest::addColumn<QByteArray>("part");
@@ -64,6 +64,10 @@ private Q_SLOTS:
         for (const char *target : {"worksheet_xml", "xlsx_html", "xlsx_sheet", "docx", "pptx"}) {
             const QDir folder(root + QLatin1String(target));
             for (const QString &entry : folder.entryList(QDir::Files, QDir::Name)) {
+                // Inputs the fuzzer found are held to the fuzz target's rule
+                // by test_fuzz: malformed parts need not fail alike.
+                if (entry.startsWith(u"repro-"))
+                    continue;
                 QFile file(folder.filePath(entry));
                 QVERIFY(file.open(QIODevice::ReadOnly));
                 const QByteArray bytes = file.readAll();
@@ -144,6 +148,7 @@ private Q_SLOTS:
         QTest::newRow("two roots") << QByteArray("<a/><b/>") << xml;
         QTest::newRow("text after the root") << QByteArray("<a/>text") << xml;
         QTest::newRow("control character") << worksheetPart("<row><c><v>\x01</v></c></row>") << xml;
+        QTest::newRow("control character in a name") << QByteArray("<a><b\x06/></a>") << xml;
         QTest::newRow("unquoted attribute") << QByteArray("<a b=c/>") << xml;
         QTest::newRow("declaration later on") << QByteArray("<a><?xml version='1.0'?></a>") << xml;
         QTest::newRow("empty") << QByteArray() << xml;

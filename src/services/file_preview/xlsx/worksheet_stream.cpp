@@ -28,6 +28,19 @@ bool endsName(char c)
     return isSpace(c) || c == '>' || c == '/' || c == '=' || c == '<' || c == '"' || c == '\'' || c == '&';
 }
 
+// A name: not empty, no control character. Looser than XML (which also
+// rules out some punctuation and leading digits), as QXmlStreamReader is
+// in places: a name only ever selects what is read.
+bool isName(QByteArrayView name)
+{
+    if (name.isEmpty())
+        return false;
+    for (const char c : name)
+        if (uchar(c) < 0x20 || uchar(c) == 0x7F)
+            return false;
+    return true;
+}
+
 // Names here are ASCII: compared byte by byte.
 bool sameName(QByteArrayView bytes, QStringView name)
 {
@@ -326,7 +339,7 @@ private:
                 ++m_p;
             const QByteArrayView qualified(name, m_p);
             skipSpaces();
-            if (m_p == m_end || *m_p != '>')
+            if (m_p == m_end || *m_p != '>' || !isName(qualified))
                 malformed("a broken end tag");
             ++m_p;
             if (m_open.empty() || m_open.back() != qualified)
@@ -340,7 +353,7 @@ private:
             while (m_p < m_end && !endsName(*m_p) && *m_p != '?')
                 ++m_p;
             const QByteArrayView name(target, m_p);
-            if (name.isEmpty() || name == "xml")
+            if (!isName(name) || name == "xml")
                 malformed("a misplaced declaration");
             skipPast("?>");
             return Markup::Other;
@@ -394,8 +407,8 @@ private:
         const char *name = m_p;
         while (m_p < m_end && !endsName(*m_p))
             ++m_p;
-        if (m_p == name)
-            malformed("a tag without a name");
+        if (!isName(QByteArrayView(name, m_p)))
+            malformed("a tag without a proper name");
         m_qualified = QByteArrayView(name, m_p);
         m_local = localOf(m_qualified);
         m_attributes.clear();
@@ -420,7 +433,7 @@ private:
             const char *attributeName = m_p;
             while (m_p < m_end && !endsName(*m_p))
                 ++m_p;
-            if (m_p == attributeName)
+            if (!isName(QByteArrayView(attributeName, m_p)))
                 malformed("a broken attribute");
             const QByteArrayView qualified(attributeName, m_p);
             skipSpaces();
