@@ -36,7 +36,7 @@ bool isName(QByteArrayView name)
     if (name.isEmpty())
         return false;
     for (const char c : name)
-        if (uchar(c) < 0x20 || uchar(c) == 0x7F)
+        if (uchar(c) < 0x20)
             return false;
     return true;
 }
