@@ -120,6 +120,9 @@ private Q_SLOTS:
         QTest::newRow("non-ASCII text and attributes")
             << worksheetPart("<row><c r='A1' t='\xed\x95\x9c'><v>caf\xc3\xa9 \xf0\x9f\x98\x80</v></c></row>")
             << QStringLiteral("c|1A1|0|\ud55c|1caf\u00e9 \U0001F600|0|0");
+        QTest::newRow("byte-order marks inside")
+            << worksheetPart("<row><c r='\xef\xbb\xbf' t='\xef\xbb\xbfx'><v>\xef\xbb\xbf" "1</v></c></row>")
+            << QStringLiteral("c|1\ufeff|0|\ufeffx|1\ufeff1|0|0");
         QTest::newRow("elements closing themselves")
             << worksheetPart("<row r='1'/><row r='2'><c r='A2'/><c r='B2'><v/><f/><is/></c></row>") << QStringLiteral("c|1A2|0||0|0|0");
     }

@@ -124,10 +124,17 @@ void appendBytes(QString &out, const char *begin, const char *end, bool ascii)
 {
     if (begin == end)
         return;
-    if (ascii)
+    if (ascii) {
         out.append(QLatin1StringView(begin, end - begin));
-    else
-        out.append(QString::fromUtf8(begin, end - begin));
+        return;
+    }
+    // QString::fromUtf8 drops a byte-order mark at the start: here it is a
+    // character of the text.
+    while (end - begin >= 3 && std::memcmp(begin, "\xEF\xBB\xBF", 3) == 0) {
+        out += QChar(0xFEFF);
+        begin += 3;
+    }
+    out.append(QString::fromUtf8(begin, end - begin));
 }
 
 // Elements of a part split straight from its UTF-8 bytes, with the rules of
@@ -188,9 +195,11 @@ public:
         const Attribute *attribute = find(local);
         if (!attribute)
             return {};
-        if (attribute->plain)
-            return QString::fromUtf8(attribute->begin, attribute->end - attribute->begin);
         QString out;
+        if (attribute->plain) {
+            appendBytes(out, attribute->begin, attribute->end, false);
+            return out;
+        }
         const char *p = attribute->begin;
         const char *run = p;
         while (p < attribute->end) {
