@@ -8,6 +8,8 @@
 #include "services/file_preview/pptx/pptx_deck.h"
 #include "services/file_preview/sheet/csv_snapshot.h"
 #include "services/file_preview/sheet/xlsx_snapshot.h"
+#include "services/file_preview/office/office_xml.h"
+#include "services/file_preview/xlsx/worksheet_stream.h"
 #include "services/file_preview/xlsx/xlsx_html_converter.h"
 
 #include <benchmark/benchmark.h>
@@ -75,6 +77,30 @@ void xlsxSnapshot(benchmark::State &state, const char *name)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// A workbook's worksheet and shared strings split into elements, by our
+// tokenizer and by QXmlStreamReader, in the same run: the part of the
+// conversion the tokenizer takes.
+void worksheetParts(benchmark::State &state, const char *name, kestrum::xlsx::XmlTokenizer tokenizer)
+{
+    const QByteArray bytes = benchFile(QString::fromLatin1(name));
+    if (bytes.isEmpty()) {
+        state.SkipWithError("no bench file: run scripts/bench-office");
+        return;
+    }
+    kestrum::office::OfficeArchive archive(bytes);
+    const QByteArray sheet = kestrum::office::utf8Part(archive.read(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()), false);
+    const QByteArray strings = kestrum::office::utf8Part(archive.read(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()), false);
+    kestrum::xlsx::WorksheetEvents events;
+    qint64 cells = 0;
+    events.cell = [&](const kestrum::xlsx::RawCell &) { ++cells; };
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(kestrum::xlsx::readSharedStrings(strings, false, tokenizer));
+        kestrum::xlsx::scanWorksheet(sheet, events, tokenizer);
+    }
+    benchmark::DoNotOptimize(cells);
+    state.SetBytesProcessed(state.iterations() * (sheet.size() + strings.size()));
+}
+
 void pptxDeck(benchmark::State &state, const char *name)
 {
     const QByteArray bytes = benchFile(QString::fromLatin1(name));
@@ -107,6 +133,9 @@ BENCHMARK_CAPTURE(xlsxPrimaryToHtml, small.xlsx, "small.xlsx")->Unit(benchmark::
 BENCHMARK_CAPTURE(xlsxPrimaryToHtml, table.xlsx, "table.xlsx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(xlsxSnapshot, small.xlsx, "small.xlsx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(xlsxSnapshot, table.xlsx, "table.xlsx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worksheetParts, table.xlsx bytes, "table.xlsx", kestrum::xlsx::XmlTokenizer::Bytes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(worksheetParts, table.xlsx QXmlStreamReader, "table.xlsx", kestrum::xlsx::XmlTokenizer::QtReader)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pptxDeck, deck.pptx, "deck.pptx")->Unit(benchmark::kMillisecond);
 BENCHMARK(csvSnapshot)->Unit(benchmark::kMillisecond);
 

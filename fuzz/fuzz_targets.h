@@ -114,6 +114,9 @@ void xlsxSheet(QByteArrayView input);
 void pptx(QByteArrayView input);
 // Number format codes: only date codes fail, and only out of the date range.
 void numberFormats(QByteArrayView input);
+// Worksheet and shared-string parts through our tokenizer and through
+// QXmlStreamReader: the same events, the same strings, the same refusals.
+void worksheetXml(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -145,6 +148,7 @@ inline constexpr Target kTargets[] = {
     {"xlsx_sheet", &xlsxSheet},
     {"pptx", &pptx},
     {"number_formats", &numberFormats},
+    {"worksheet_xml", &worksheetXml},
 };
 
 } // namespace kestrum::fuzz

@@ -36,15 +36,24 @@ struct WorksheetEvents {
     std::function<void(const QString &min, const QString &max, const QString &width)> column;
 };
 
+// What splits a part into elements. `Bytes`: our own tokenizer over the
+// UTF-8 bytes, the one the readers use (it covers what worksheets and shared
+// strings are written with: elements, attributes, text, character and the
+// five predefined entity references, CDATA, comments, processing
+// instructions). `QtReader`: office::XmlStream over QXmlStreamReader, which
+// the tests and the fuzz target hold the tokenizer to. Both refuse a
+// document type declaration and any other entity and cap the nesting.
+enum class XmlTokenizer { Bytes, QtReader };
+
 // Reads a worksheet part (well-formed UTF-8) as a stream, without a tree: memory stays
 // with what the callbacks keep. Names are matched by local name. Throws
 // office::OfficeError (Xml, Limit) for a malformed part; callbacks may have
 // run by then.
-void scanWorksheet(const QByteArray &utf8, const WorksheetEvents &events);
+void scanWorksheet(const QByteArray &utf8, const WorksheetEvents &events, XmlTokenizer tokenizer = XmlTokenizer::Bytes);
 
 // The shared strings, one per `si` element. `everyText`: the text of every
 // `t` inside the `si`; otherwise the `t` children of the `si` followed by
 // the `t` children of its `r` children (no phonetic runs).
-QStringList readSharedStrings(const QByteArray &utf8, bool everyText);
+QStringList readSharedStrings(const QByteArray &utf8, bool everyText, XmlTokenizer tokenizer = XmlTokenizer::Bytes);
 
 } // namespace kestrum::xlsx

@@ -464,8 +464,9 @@ QString twoDigits(int value)
 QString cellValueToString(const TypedCellValue &value)
 {
     using Kind = TypedCellValue::Kind;
-    const QString date = QString::number(value.year) + u'-' + twoDigits(value.month) + u'-' + twoDigits(value.day);
-    const QString time = twoDigits(value.hour) + u':' + twoDigits(value.minute) + u':' + twoDigits(value.second);
+    // Dates and times are written only for the cells that hold one.
+    const auto date = [&] { return QString::number(value.year) + u'-' + twoDigits(value.month) + u'-' + twoDigits(value.day); };
+    const auto time = [&] { return twoDigits(value.hour) + u':' + twoDigits(value.minute) + u':' + twoDigits(value.second); };
     switch (value.kind) {
     case Kind::None: return {};
     case Kind::Text: return value.text;
@@ -473,9 +474,9 @@ QString cellValueToString(const TypedCellValue &value)
     case Kind::Float: return sheet::shortestDouble(value.number);
     case Kind::Boolean: return value.flag ? QStringLiteral("true") : QStringLiteral("false");
     case Kind::Formula: return u'=' + value.text;
-    case Kind::Date: return date;
-    case Kind::DateTime: return date + u' ' + time;
-    case Kind::Time: return time;
+    case Kind::Date: return date();
+    case Kind::DateTime: return date() + u' ' + time();
+    case Kind::Time: return time();
     }
     return {};
 }
