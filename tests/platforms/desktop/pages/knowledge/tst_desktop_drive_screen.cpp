@@ -245,7 +245,11 @@ private Q_SLOTS:
             if (item.value("id", "") == processed.toStdString())
                 item["status"] = "processing";
         }
+        // The drive may be polling already: the silent load's own request
+        // reaches the stand-in before the log is cleared.
+        const qsizetype before = f.standin().requests("GET", kDriveList).size();
         QMetaObject::invokeMethod(screen, "fetchData", Q_ARG(bool, true));
+        QTRY_VERIFY(f.standin().requests("GET", kDriveList).size() > before);
         QTRY_VERIFY(screen->isPolling());
         QSignalSpy resets(screen->rows(), &QAbstractItemModel::modelAboutToBeReset);
         f.standin().clearRequests();
@@ -260,7 +264,12 @@ private Q_SLOTS:
             }
             return found;
         };
-        QTRY_COMPARE(fileListRequests().size(), 1);
+        QTRY_VERIFY(!fileListRequests().isEmpty());
+        testing::drainEvents();
+        QStringList queries;
+        for (const standin::Request &request : fileListRequests())
+            queries << QString::fromUtf8(request.target);
+        QVERIFY2(queries.size() == 1, qPrintable(queries.join(QStringLiteral(" | "))));
         QCOMPARE(fileListRequests().at(0).queryValue(QStringLiteral("take")), QStringLiteral("100"));
         testing::drainEvents();
         (void)f.window().grabWindow();
