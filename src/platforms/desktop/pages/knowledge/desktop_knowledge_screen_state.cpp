@@ -260,9 +260,16 @@ void DesktopKnowledgeScreenState::fetchData(bool silent)
         return;
     if (!silent && state().isSelectionMode)
         exitSelectionMode();
+    KnowledgeListLoad load = listLoad(1);
+    load.silent = silent;
+    run(provider().fetchKnowledgeList(load), [] {});
+}
+
+KnowledgeListLoad DesktopKnowledgeScreenState::listLoad(int page) const
+{
     const auto &s = state();
     KnowledgeListLoad load;
-    load.page = 1;
+    load.page = page;
     load.take = kPageSize;
     load.parentId = s.currentFolderId;
     load.type = s.selectedSource;
@@ -275,8 +282,7 @@ void DesktopKnowledgeScreenState::fetchData(bool silent)
     }
     load.sort = sortKeyOf(s.sortBy);
     load.order = s.sortAscending ? QStringLiteral("asc") : QStringLiteral("desc");
-    load.silent = silent;
-    run(provider().fetchKnowledgeList(load), [] {});
+    return load;
 }
 
 void DesktopKnowledgeScreenState::loadMoreData()
@@ -290,20 +296,7 @@ void DesktopKnowledgeScreenState::loadMoreData()
     const bool inFolder = s.currentFolderId.has_value();
     if (!(inFolder ? list.hasMoreDataInFolder : list.hasMoreData))
         return;
-    KnowledgeListLoad load;
-    load.page = (inFolder ? list.currentPageInFolder : list.currentPage) + 1;
-    load.take = kPageSize;
-    load.parentId = s.currentFolderId;
-    load.type = s.selectedSource;
-    load.fileTypeGroup = s.selectedType;
-    load.tagsIds = joinedOrNone(s.selectedTagIds);
-    load.statuses = joinedOrNone(s.selectedStatuses);
-    if (const auto range = date_range_filters::getDateRangeFromPeriod(s.selectedUpdated, container()->clock().now())) {
-        load.startDate = range->start;
-        load.endDate = range->end;
-    }
-    load.sort = sortKeyOf(s.sortBy);
-    load.order = s.sortAscending ? QStringLiteral("asc") : QStringLiteral("desc");
+    KnowledgeListLoad load = listLoad((inFolder ? list.currentPageInFolder : list.currentPage) + 1);
     load.isLoadingMore = true;
     run(provider().fetchKnowledgeList(load), [] {});
 }

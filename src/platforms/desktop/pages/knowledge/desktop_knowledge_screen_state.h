@@ -27,6 +27,7 @@ class DesktopFolderPanelState;
 class KnowledgeItemRows;
 class KnowledgeProvider;
 struct KnowledgeDragData;
+struct KnowledgeListLoad;
 
 // The view state of the drive screen: the section shown, the open folder and
 // its breadcrumb, filters and sort, the panel width, the selection and the
@@ -236,6 +237,8 @@ protected:
     void onReset() override;
 
 private:
+    // The list request of `page` for the open folder, filters and sort.
+    KnowledgeListLoad listLoad(int page) const;
     KnowledgeProvider &provider() const;
     const QList<models::KnowledgeDataResponse> &currentList() const;
     const models::KnowledgeDataResponse *itemById(const QString &id) const;
