@@ -31,7 +31,10 @@ QHash<int, QByteArray> RagProgressRows::roleNames() const
             {SizeTextRole, "sizeText"},
             {UpdatedTextRole, "updatedText"},
             {UpdatedTooltipRole, "updatedTooltip"},
-            {IconPathRole, "iconPath"}};
+            {IconPathRole, "iconPath"},
+            {DocumentIdRole, "documentId"},
+            {IsCanvasRole, "isCanvas"},
+            {FailureTextRole, "failureText"}};
 }
 
 QVariant RagProgressRows::roleData(const models::RagProgressItem &row, int role) const
@@ -57,6 +60,14 @@ QVariant RagProgressRows::roleData(const models::RagProgressItem &row, int role)
     case IconPathRole:
         return FileTypeKnowledgeX::icon(FileTypeKnowledgeX::fromFileName(row.filename, row.sourceType.value_or(QString())))
             .path;
+    case DocumentIdRole:
+        return row.documentId;
+    case IsCanvasRole:
+        return row.sourceType.value_or(QString()) == u"canvas";
+    case FailureTextRole: {
+        const QString memo = row.memo.value_or(QString()).trimmed();
+        return memo.isEmpty() ? QStringLiteral("Document processing failed or no text extracted") : memo;
+    }
     default:
         return {};
     }

@@ -66,6 +66,9 @@ public:
         UpdatedTextRole,
         UpdatedTooltipRole,
         IconPathRole,
+        DocumentIdRole,
+        IsCanvasRole,
+        FailureTextRole, // a failed file's note, or the general failure text
     };
 
     RagProgressRows(core::Clock &clock, QObject *parent);

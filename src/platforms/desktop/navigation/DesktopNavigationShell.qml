@@ -79,6 +79,14 @@ Rectangle {
         }
     }
 
+    // Downloads follow the person across destinations: one panel for the
+    // window, at its bottom right.
+    DownloadProgressOverlay {
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.bottom: parent.bottom
+    }
+
     Component {
         id: homeView
         DesktopHomeContent {}

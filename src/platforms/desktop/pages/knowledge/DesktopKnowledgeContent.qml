@@ -157,10 +157,15 @@ FocusScope {
             visible: screenState.isFileDragOver
         }
 
-        DownloadProgressOverlay {
+        // At the bottom right, where its header stays as the list unfolds
+        // upwards: at the top it would cover the sections' own buttons.
+        DesktopRagProgressFloatingStatus {
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: 20
             anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+            hidden: screenState.showsRagProgress
+            onOpenRequested: screenState.onSectionSelected("rag_progress")
         }
     }
 }

@@ -15,6 +15,10 @@ Rectangle {
     Component.onCompleted: RagProgressNotifier.startPolling()
     Component.onDestruction: RagProgressNotifier.stopPolling()
 
+    RagProgressViewState {
+        id: viewState
+    }
+
     component SummaryCard: Rectangle {
         id: card
         required property string iconPath
@@ -79,6 +83,8 @@ Rectangle {
         required property color pillColor
         required property color pillTextColor
         property bool spinning: false
+        // Failed files: rows are chosen by a tap and sent back to the queue.
+        property bool selectable: false
 
         width: parent ? parent.width : 0
         height: header.height + list.height
@@ -126,6 +132,94 @@ Rectangle {
                     textStyle: Theme.text14Medium
                     color: Theme.colors.gray500
                 }
+                Item {
+                    width: 8
+                    height: 1
+                    visible: section.selectable
+                }
+                Row {
+                    objectName: "ragSelectAll"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: section.selectable
+                    spacing: 6
+                    Rectangle {
+                        objectName: "ragSelectAllBox"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        radius: 3
+                        color: viewState.allSelected ? Theme.colors.blue500 : Theme.colors.white
+                        border.width: viewState.allSelected ? 0 : 1.5
+                        border.color: Theme.colors.gray400
+                        AssetBuilder {
+                            anchors.centerIn: parent
+                            width: 12
+                            height: 12
+                            visible: viewState.allSelected
+                            path: AppAssets.checkIcon.path
+                            color: Theme.colors.white
+                        }
+                    }
+                    AppText {
+                        objectName: "ragSelectAllLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: viewState.selectAllLabel
+                        textStyle: Theme.text12Medium
+                        color: Theme.colors.gray700
+                    }
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    TapHandler {
+                        onTapped: viewState.toggleSelectAll()
+                    }
+                }
+            }
+            Rectangle {
+                objectName: "ragRetryButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                visible: section.selectable
+                width: retryRow.implicitWidth + 20
+                height: 28
+                radius: 6
+                color: Theme.colors.red600
+                opacity: viewState.retrying ? 0.6 : 1
+                Row {
+                    id: retryRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    BusyIndicator {
+                        objectName: "ragSpinner"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        visible: viewState.retrying
+                        running: visible
+                    }
+                    AssetBuilder {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        visible: !viewState.retrying
+                        path: AppAssets.refreshCwIcon.path
+                        color: Theme.colors.white
+                    }
+                    AppText {
+                        objectName: "ragRetryButtonLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: viewState.retryButtonLabel
+                        textStyle: Theme.text12Medium
+                        color: Theme.colors.white
+                    }
+                }
+                HoverHandler {
+                    cursorShape: viewState.retrying ? Qt.ArrowCursor : Qt.PointingHandCursor
+                }
+                TapHandler {
+                    onTapped: viewState.retryHeader()
+                }
             }
         }
         Column {
@@ -137,6 +231,9 @@ Rectangle {
                 model: section.rows
                 delegate: Item {
                     id: row
+                    objectName: "ragRow_" + section.sectionName
+                    required property string itemId
+                    required property string failureText
                     required property string fileName
                     required property string statusLabel
                     required property bool isProcessing
@@ -144,12 +241,31 @@ Rectangle {
                     required property string updatedText
                     required property string updatedTooltip
                     required property string iconPath
+                    readonly property bool selected: section.selectable && viewState.selectedIds.indexOf(itemId) >= 0
                     width: list.width
                     height: 48
+                    Rectangle {
+                        anchors.fill: parent
+                        visible: row.selected
+                        color: Theme.colors.blue50
+                        Rectangle {
+                            width: 2
+                            height: parent.height
+                            color: Theme.colors.blue500
+                        }
+                    }
                     Rectangle {
                         width: parent.width
                         height: 1
                         color: Theme.colors.gray100
+                    }
+                    HoverHandler {
+                        enabled: section.selectable
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    TapHandler {
+                        enabled: section.selectable
+                        onTapped: viewState.toggle(row.itemId)
                     }
                     AssetBuilder {
                         id: kind
@@ -186,6 +302,81 @@ Rectangle {
                             text: row.statusLabel
                             textStyle: Theme.text12Medium
                             color: row.isProcessing ? Theme.colors.gray700 : section.pillTextColor
+                        }
+                        HoverHandler {
+                            id: pillHover
+                            enabled: section.selectable
+                        }
+                        // A failed file: what went wrong, and a retry of this file alone.
+                        Popup {
+                            objectName: "ragFailedCard"
+                            x: -120
+                            y: -height - 6
+                            width: 300
+                            padding: 12
+                            visible: pillHover.hovered || cardHover.hovered
+                            closePolicy: Popup.NoAutoClose
+                            background: Rectangle {
+                                radius: 8
+                                color: Theme.colors.gray900
+                            }
+                            HoverHandler {
+                                id: cardHover
+                            }
+                            contentItem: Column {
+                                spacing: 6
+                                AppText {
+                                    width: parent.width
+                                    text: qsTrId("status_chunk_failed_title")
+                                    textStyle: Theme.text12Medium
+                                    color: Theme.colors.white
+                                    wrapMode: Text.Wrap
+                                }
+                                AppText {
+                                    width: parent.width
+                                    text: qsTrId("error_detail_label")
+                                    textStyle: Theme.text12Regular
+                                    color: Theme.colors.gray200
+                                }
+                                Rectangle {
+                                    width: parent.width
+                                    height: failureBody.implicitHeight + 12
+                                    radius: 4
+                                    color: Theme.colors.gray700
+                                    AppText {
+                                        id: failureBody
+                                        objectName: "ragFailedCardText"
+                                        x: 6
+                                        y: 6
+                                        width: parent.width - 12
+                                        text: row.failureText
+                                        textStyle: Theme.text12Regular
+                                        color: Theme.colors.white
+                                        wrapMode: Text.Wrap
+                                    }
+                                }
+                                Rectangle {
+                                    objectName: "ragFailedCardRetry"
+                                    width: cardRetry.implicitWidth + 16
+                                    height: 24
+                                    radius: 4
+                                    color: Theme.colors.red600
+                                    AppText {
+                                        id: cardRetry
+                                        anchors.centerIn: parent
+                                        text: qsTrId("action_retry")
+                                        textStyle: Theme.text12Medium
+                                        color: Theme.colors.white
+                                    }
+                                    HoverHandler {
+                                        cursorShape: Qt.PointingHandCursor
+                                    }
+                                    TapHandler {
+                                        gesturePolicy: TapHandler.ReleaseWithinBounds
+                                        onTapped: viewState.retryOne(row.itemId)
+                                    }
+                                }
+                            }
                         }
                     }
                     AppText {
@@ -360,6 +551,7 @@ Rectangle {
                 iconPath: AppAssets.warningIcon.path
                 iconColor: Theme.colors.red600
                 title: "Chunk failed"
+                selectable: true
                 count: RagProgressNotifier.failedCount
                 rows: RagProgressNotifier.failedRows
             }

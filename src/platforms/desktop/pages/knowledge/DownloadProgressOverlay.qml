@@ -236,6 +236,11 @@ Rectangle {
                         color: Theme.colors.red600
                         elide: Text.ElideRight
                         maximumLineCount: 1
+                        HoverHandler {
+                            id: errorHover
+                        }
+                        ToolTip.visible: errorHover.hovered
+                        ToolTip.text: row.errorMessage
                     }
                 }
                 Item {

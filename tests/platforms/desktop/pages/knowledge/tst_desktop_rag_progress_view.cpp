@@ -11,6 +11,8 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/knowledge/rag_progress_notifier.h"
+#include "platforms/desktop/pages/knowledge/rag_progress_view_state.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -29,8 +31,26 @@ public:
 
     QQuickWindow &window() { return m_app.window(); }
     RagProgressNotifier &progress() { return m_app.container().get<RagProgressNotifier>(); }
+    ToastHelper &toasts() { return m_app.container().get<ToastHelper>(); }
+    standin::Server &standin() { return m_app.standin(); }
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
     testing::FakeClock &clock() { return m_app.clock(); }
     int requests() { return int(m_app.standin().requests("GET", QStringLiteral("/v1/knowledge/rag-progress")).size()); }
+    // The count once the loads already under way (the panel's, the floating
+    // card's, the view's) have reached the stand-in.
+    int settledRequests()
+    {
+        int seen = -1;
+        while (seen != requests()) {
+            seen = requests();
+            QTest::qWait(200);
+        }
+        return seen;
+    }
 
     QQuickItem *find(const QString &name)
     {
@@ -47,6 +67,15 @@ public:
         (void)window().grabWindow();
         QTest::mouseClick(&window(), Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
         return true;
+    }
+    QList<QQuickItem *> visibleNamed(const QString &name)
+    {
+        QList<QQuickItem *> shown;
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                shown.append(item);
+        }
+        return shown;
     }
     bool openDrive()
     {
@@ -86,7 +115,8 @@ private Q_SLOTS:
         QQuickItem *badge = f.find(QStringLiteral("desktopSectionRagProgressBadge"));
         QVERIFY(badge);
         QTRY_COMPARE(f.find(QStringLiteral("desktopSectionRagProgressBadgeText"))->property("text").toString(), f.progress().badgeText());
-        QVERIFY(!f.progress().isPolling());
+        // Files are active: the floating card has the state polled.
+        QTRY_VERIFY(f.progress().isPolling());
 
         QVERIFY(f.click(f.find(QStringLiteral("desktopSectionRagProgress"))));
         QTRY_VERIFY(f.find(QStringLiteral("desktopRagProgressView")));
@@ -95,17 +125,128 @@ private Q_SLOTS:
         QTRY_VERIFY((count = f.find(QStringLiteral("ragSectionCount_queued"))));
         QCOMPARE(count->property("text").toInt(), f.progress().inQueueCount());
         QTRY_VERIFY(f.find(QStringLiteral("ragSectionFailed")));
-        const int before = f.requests();
+        const int before = f.settledRequests();
         f.clock().advance(RagProgressNotifier::kPollMs);
         QTRY_COMPARE(f.requests(), before + 1);
 
         QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("ragSpinner")}));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("rag-progress-") + locale.left(2)).isEmpty());
 
-        // Leaving the section stops the poll.
+        // Leaving the section stops the poll (the floating card starts it
+        // again only in the next active period).
         QVERIFY(f.click(f.find(QStringLiteral("desktopSectionTrash"))));
         QTRY_VERIFY(!f.find(QStringLiteral("desktopRagProgressView")));
         QVERIFY(!f.progress().isPolling());
+    }
+    // The header button's text while nothing, some or all is chosen, and
+    // frozen while a retry runs.
+    void retryLabels_data()
+    {
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("retrying");
+        QTest::addColumn<QString>("frozen");
+        QTest::addColumn<int>("failedCount");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("nothing chosen: the server's count") << QStringList() << false << QString() << 57 << "Retry all (57)";
+        QTest::newRow("two chosen") << QStringList{"a", "b"} << false << QString() << 57 << "Retry selected (2)";
+        QTest::newRow("retrying: the frozen label") << QStringList() << true << "Retry all (20)" << 57 << "Retry all (20)";
+        QTest::newRow("retrying one file from its card") << QStringList() << true << "Retry all (1)" << 3 << "Retry all (1)";
+    }
+    void retryLabels()
+    {
+        QFETCH(QStringList, selected);
+        QFETCH(bool, retrying);
+        QFETCH(QString, frozen);
+        QFETCH(int, failedCount);
+        QFETCH(QString, label);
+        RagProgressViewModel model;
+        model.selectedFailedIds = selected;
+        model.retrying = retrying;
+        if (!frozen.isEmpty())
+            model.retryLabel = frozen;
+        QCOMPARE(RagProgressViewState::buttonLabel(model, failedCount), label);
+    }
+
+    // Failed rows are chosen by a click and by "Select all"; the header
+    // button sends the chosen files back into the queue, keeps its label
+    // while the retry runs, then says how many went back and clears the
+    // choice.
+    void failedFilesRetry()
+    {
+        ProgressFixture f(QStringLiteral("en_US"));
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopSectionRagProgress"))));
+        QTRY_VERIFY(!f.visibleNamed(QStringLiteral("ragRow_failed")).isEmpty());
+        const int failed = int(f.visibleNamed(QStringLiteral("ragRow_failed")).size());
+        const int failedBefore = f.progress().failedCount();
+        // The failed group comes last: scroll it into view.
+        QQuickItem *body = f.find(QStringLiteral("ragProgressBody"));
+        QQuickItem *failedSection = f.find(QStringLiteral("ragSectionFailed"));
+        QVERIFY(body && failedSection);
+        body->setProperty("contentY", failedSection->mapToItem(body->property("contentItem").value<QQuickItem *>(), QPointF()).y() - 16);
+        QTRY_COMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry all (%1)").arg(f.progress().failedCount()));
+
+        QVERIFY(f.click(f.visibleNamed(QStringLiteral("ragRow_failed")).constFirst()));
+        QTRY_COMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry selected (1)"));
+        QVERIFY(f.visibleNamed(QStringLiteral("ragRow_failed")).constFirst()->property("selected").toBool());
+
+        QVERIFY(f.click(f.find(QStringLiteral("ragSelectAll"))));
+        QTRY_COMPARE(f.textOf(QStringLiteral("ragSelectAllLabel")), QStringLiteral("Deselect all"));
+        QCOMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry selected (%1)").arg(failed));
+        QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("ragSpinner")}));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("rag-progress-selected-en")).isEmpty());
+
+        QVERIFY(f.click(f.find(QStringLiteral("ragRetryButton"))));
+        const QString path = QStringLiteral("/v1/documents/trigger-rag/bulk");
+        QTRY_COMPARE(f.standin().requests("POST", path).size(), 1);
+        QCOMPARE(f.standin().requests("POST", path).constFirst().json()["knowledgeIds"].size(), std::size_t(failed));
+        QCOMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry selected (%1)").arg(failed));
+        // A second click while the retry runs sends nothing.
+        QVERIFY(f.click(f.find(QStringLiteral("ragRetryButton"))));
+
+        QVERIFY(f.clock().advanceUntil([&] { return f.toasts().count() > 0; }));
+        QCOMPARE(f.toasts().count(), 1);
+        QCOMPARE(f.toasts().messageAt(0), QStringLiteral("%1 file(s) re-queued").arg(failed));
+        QCOMPARE(f.standin().requests("POST", path).size(), 1);
+        // The loaded failed files are queued now and the choice is gone.
+        QTRY_COMPARE(f.progress().failedCount(), failedBefore - failed);
+        QTRY_COMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry all (%1)").arg(failedBefore - failed));
+    }
+
+    // The floating card over the drive while files are processed or
+    // queued: the counts, the files unfolding, the full view from its
+    // header (where the card hides), and closing it.
+    void floatingStatus()
+    {
+        ProgressFixture f(QStringLiteral("en_US"));
+        QVERIFY(f.openDrive());
+        QTRY_VERIFY(f.find(QStringLiteral("desktopRagFloatingStatus")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("ragFloatingCounts")),
+                     QStringLiteral("%1 Processing · %2 In Queue").arg(f.progress().processingCount()).arg(f.progress().inQueueCount()));
+        // The card keeps the processing state polled.
+        QTRY_VERIFY(f.progress().isPolling());
+
+        QVERIFY(f.click(f.find(QStringLiteral("ragFloatingExpand"))));
+        QTRY_VERIFY(f.find(QStringLiteral("ragFloatingList")));
+        QTRY_COMPARE(int(testing::itemsNamed(f.window().contentItem(), QStringLiteral("ragFloatingRow")).size()),
+                     int(f.progress().state().processing.size() + f.progress().state().inQueue.size()));
+        QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("ragSpinner")}));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("rag-floating-status-en")).isEmpty());
+
+        // The header opens the full view; the card stays out of its way.
+        QQuickItem *header = f.find(QStringLiteral("ragFloatingHeader"));
+        QVERIFY(header);
+        (void)f.window().grabWindow();
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, header->mapToScene(QPointF(60, header->height() / 2)).toPoint());
+        QTRY_VERIFY(f.find(QStringLiteral("desktopRagProgressView")));
+        QVERIFY(!f.find(QStringLiteral("desktopRagFloatingStatus")));
+
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAllFilesItem"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopRagFloatingStatus")));
+        // Closing keeps the full view closed and the card gone.
+        QVERIFY(f.click(f.find(QStringLiteral("ragFloatingClose"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopRagFloatingStatus")));
+        QVERIFY(!f.find(QStringLiteral("desktopRagProgressView")));
     }
 };
 
