@@ -241,7 +241,7 @@ Rectangle {
                     required property string updatedText
                     required property string updatedTooltip
                     required property string iconPath
-                    readonly property bool selected: section.selectable && viewState.selectedIds.indexOf(itemId) >= 0
+                    readonly property bool selected: section.selectable && viewState.isSelected(itemId, viewState.selectedIds)
                     width: list.width
                     height: 48
                     Rectangle {
@@ -323,7 +323,8 @@ Rectangle {
                             HoverHandler {
                                 id: cardHover
                             }
-                            contentItem: Column {
+                            Column {
+                                width: 276
                                 spacing: 6
                                 AppText {
                                     width: parent.width

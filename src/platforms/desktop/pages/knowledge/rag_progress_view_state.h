@@ -59,6 +59,9 @@ public:
     bool allSelected() const;
     QString selectAllLabel() const;
 
+    // Whether `id` is in `selection` (the view passes `selectedIds`, so that
+    // its binding follows the choice).
+    Q_INVOKABLE static bool isSelected(const QString &id, const QStringList &selection) { return selection.contains(id); }
     Q_INVOKABLE void toggle(const QString &id);
     Q_INVOKABLE void toggleSelectAll();
     // The header button: the chosen files, else every loaded failed file.

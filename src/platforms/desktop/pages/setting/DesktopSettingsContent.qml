@@ -24,6 +24,7 @@ Rectangle {
 
     component MenuItem: Rectangle {
         id: item
+        required property DesktopSettingScreenState screen
         required property int page
         required property string title
         property string iconPath: ""
@@ -32,7 +33,7 @@ Rectangle {
         width: parent ? parent.width : 0
         height: 30
         radius: 6
-        color: screenState.selectedPage === page ? Theme.colors.gray100 : (hover.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
+        color: item.screen.selectedPage === item.page ? Theme.colors.gray100 : (hover.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
         Item {
             id: lead
             x: 8
@@ -63,7 +64,7 @@ Rectangle {
             cursorShape: Qt.PointingHandCursor
         }
         TapHandler {
-            onTapped: screenState.selectPage(item.page)
+            onTapped: item.screen.selectPage(item.page)
         }
     }
 
@@ -107,6 +108,7 @@ Rectangle {
                     text: "Account"
                 }
                 MenuItem {
+                    screen: screenState
                     page: DesktopSettingScreenState.MyAccount
                     title: screenState.userName
                     Rectangle {
@@ -140,16 +142,19 @@ Rectangle {
                     text: "Workspace"
                 }
                 MenuItem {
+                    screen: screenState
                     page: DesktopSettingScreenState.General
                     title: "General"
                     iconPath: AppAssets.settingIcon.path
                 }
                 MenuItem {
+                    screen: screenState
                     page: DesktopSettingScreenState.Members
                     title: "Members"
                     iconPath: AppAssets.groupIcon.path
                 }
                 MenuItem {
+                    screen: screenState
                     page: DesktopSettingScreenState.AiConnectors
                     title: "AI connectors"
                     iconPath: AppAssets.aiConnectorIcon.path
@@ -169,16 +174,19 @@ Rectangle {
                         text: "Admin"
                     }
                     MenuItem {
+                        screen: screenState
                         page: DesktopSettingScreenState.Groups
                         title: "Groups"
                         iconPath: AppAssets.groupIcon.path
                     }
                     MenuItem {
+                        screen: screenState
                         page: DesktopSettingScreenState.AuditLog
                         title: "Audit log"
                         iconPath: AppAssets.auditLogIcon.path
                     }
                     MenuItem {
+                        screen: screenState
                         page: DesktopSettingScreenState.StatsUsage
                         title: "Stats & Usage"
                         iconPath: AppAssets.usageStatsIcon.path
