@@ -326,8 +326,10 @@ private Q_SLOTS:
         QTest::keyClick(&f.window(), Qt::Key_Space);
         QTRY_VERIFY(!f.popup());
         QTRY_COMPARE(f.contentName(), QStringLiteral("desktopSettingsContent"));
-        QCOMPARE(f.container().get<DesktopNavigationProvider>().state().initialSettingsPage,
-                 std::optional<SettingPageType>(SettingPageType::Members));
+        // The settings open at the members page and take the request.
+        QTRY_VERIFY(f.inShell(QStringLiteral("settingPageTitle")));
+        QTRY_COMPARE(f.inShell(QStringLiteral("settingPageTitle"))->property("text").toString(), qtTrId("setting_members"));
+        QTRY_VERIFY(!f.container().get<DesktopNavigationProvider>().state().initialSettingsPage);
     }
 
     // Choosing another workspace in the popup reopens the shell in it at the

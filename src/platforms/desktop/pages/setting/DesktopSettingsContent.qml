@@ -223,7 +223,7 @@ Rectangle {
                 AppText {
                     objectName: "settingPageTitle"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTrId(screenState.titleKey)
+                    text: screenState.title
                     textStyle: Theme.text24SemiBold
                     color: Theme.colors.gray900
                 }

@@ -2,6 +2,8 @@
 
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
+#include "generated/l10n.h"
+#include "generated/message_catalogues.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/navigation/desktop_sidebar_state.h"
 
@@ -32,32 +34,52 @@ QString name(SettingPageType page)
     return QString();
 }
 
-QString titleKey(SettingPageType page)
+QString title(SettingPageType page)
 {
+    const S &s = S::current();
     switch (page) {
     case SettingPageType::MyAccount:
-        return QStringLiteral("setting_my_account");
+        return s.setting_my_account();
     case SettingPageType::General:
-        return QStringLiteral("setting_general");
+        return s.setting_general();
     case SettingPageType::Members:
-        return QStringLiteral("setting_members");
+        return s.setting_members();
     case SettingPageType::AiConnectors:
-        return QStringLiteral("setting_ai_connectors");
+        return s.setting_ai_connectors();
     case SettingPageType::Groups:
-        return QStringLiteral("setting_groups");
+        return s.setting_groups();
     case SettingPageType::Tags:
-        return QStringLiteral("setting_tags");
+        return s.setting_tags();
     case SettingPageType::AuditLog:
-        return QStringLiteral("setting_audit_log");
+        return s.setting_audit_log();
     case SettingPageType::StatsUsage:
-        return QStringLiteral("setting_stats_usage");
+        return s.setting_stats_usage();
     }
     return QString();
 }
 
-QString descriptionKey(SettingPageType page)
+QString description(SettingPageType page)
 {
-    return titleKey(page) + QStringLiteral("_desc");
+    const S &s = S::current();
+    switch (page) {
+    case SettingPageType::MyAccount:
+        return s.setting_my_account_desc();
+    case SettingPageType::General:
+        return s.setting_general_desc();
+    case SettingPageType::Members:
+        return s.setting_members_desc();
+    case SettingPageType::AiConnectors:
+        return s.setting_ai_connectors_desc();
+    case SettingPageType::Groups:
+        return s.setting_groups_desc();
+    case SettingPageType::Tags:
+        return s.setting_tags_desc();
+    case SettingPageType::AuditLog:
+        return s.setting_audit_log_desc();
+    case SettingPageType::StatsUsage:
+        return s.setting_stats_usage_desc();
+    }
+    return QString();
 }
 
 bool showsManagement(const QString &role)
@@ -86,6 +108,9 @@ void DesktopSettingScreenState::started()
     connect(&auth, &CacheAuth::authChanged, this, &DesktopSettingScreenState::identityChanged);
     connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &DesktopSettingScreenState::identityChanged);
     connect(&auth, &CacheAuth::userInfoChanged, this, &DesktopSettingScreenState::identityChanged);
+    // The title follows the interface language.
+    connect(&MessageCatalogues::instance(), &MessageCatalogues::localeChanged, this,
+            &DesktopSettingScreenState::stateChanged);
     auto &navigation = container()->get<DesktopNavigationProvider>();
     connect(&navigation, &core::NotifierBase::stateChanged, this, &DesktopSettingScreenState::takeRequest);
     takeRequest();

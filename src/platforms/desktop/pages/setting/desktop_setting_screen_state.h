@@ -24,9 +24,9 @@ namespace setting_pages {
 
 // The page's name as the rest of the product spells it ("aiConnectors").
 QString name(SettingPageType page);
-// The catalogue keys of the page's title and description.
-QString titleKey(SettingPageType page);
-QString descriptionKey(SettingPageType page);
+// The page's title and description in the interface language.
+QString title(SettingPageType page);
+QString description(SettingPageType page);
 // Whether the workspace role shows the Admin pages: everyone but a member
 // (read without regard to case; no role counts as not a member).
 bool showsManagement(const QString &role);
@@ -42,7 +42,7 @@ class DesktopSettingScreenState : public core::Notifier<DesktopSettingScreenMode
     QML_ELEMENT
     Q_PROPERTY(int selectedPage READ selectedPage NOTIFY stateChanged)
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY stateChanged)
-    Q_PROPERTY(QString titleKey READ titleKey NOTIFY stateChanged)
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
     // "Track & Review Activity" beside the audit log's title, else "".
     Q_PROPERTY(QString titleNote READ titleNote NOTIFY stateChanged)
     // The groups page draws its own title.
@@ -69,7 +69,7 @@ public:
 
     int selectedPage() const { return int(state().selectedPage); }
     QString selectedName() const { return setting_pages::name(state().selectedPage); }
-    QString titleKey() const { return setting_pages::titleKey(state().selectedPage); }
+    QString title() const { return setting_pages::title(state().selectedPage); }
     QString titleNote() const;
     bool showsTitleBar() const { return state().selectedPage != SettingPageType::Groups; }
     bool showsManagement() const;
