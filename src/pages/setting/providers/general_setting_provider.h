@@ -3,6 +3,11 @@
 #include "core/container.h"
 #include "core/notifier.h"
 #include "pages/setting/providers/general_setting_ui_model.h"
+#include "services/apis/organization/organization_api.h"
+#include "services/apis/upload/api_pre_signed_upload.h"
+#include "services/apis/upload/api_upload_pre_signed_url.h"
+
+#include <QCoro/QCoroTask>
 
 #include <qqmlintegration.h>
 
@@ -41,14 +46,32 @@ public:
     // Shows `workspace`; nothing else changes.
     void updateWorkspace(const models::OrgInviteResponse &workspace);
 
+    // The general page's edits of the current workspace. Each stores the
+    // service's workspace (with the role shown before) as the current one
+    // and completes with true; a failure keeps the workspace and leaves its
+    // text in `errorTextFromServer`. An answer that comes after a workspace
+    // switch or a sign-out changes nothing.
+    QCoro::Task<bool> editWorkspaceName(QString name);
+    // `localPath`: a picture already reduced for upload.
+    QCoro::Task<bool> uploadWorkspaceLogo(QString localPath);
+    // The service keeps the text "null" as the logo: no logo.
+    QCoro::Task<bool> clearWorkspaceLogo();
+
 protected:
     void resetState() override;
 
 private:
+    // Sends the name or the logo and stores the answer.
+    QCoro::Task<bool> sendEdit(std::optional<QString> name, std::optional<QString> logo);
+    void startEdit();
+    void failEdit(const QString &text);
     GeneralSettingUIModel fromCache() const;
     void publish(GeneralSettingUIModel next);
 
     core::Container &m_container;
+    api::OrganizationApi m_api;
+    api::ApiPreSignedUpload m_preSignedUpload;
+    api::ApiUploadPreSignedUrl m_upload;
 };
 
 } // namespace kestrum

@@ -249,9 +249,7 @@ Rectangle {
 
     Component {
         id: generalPage
-        RoutePlaceholder {
-            screenName: "DesktopGeneralContent"
-        }
+        DesktopGeneralContent {}
     }
     Component {
         id: membersPage

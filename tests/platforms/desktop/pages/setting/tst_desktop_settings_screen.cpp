@@ -12,6 +12,8 @@
 #include "harness/test_registry.h"
 #include "models/remote/auth_response/org_invite_response.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "pages/setting/providers/general_setting_provider.h"
+#include "platforms/desktop/pages/setting/desktop_general_content_state.h"
 #include "platforms/desktop/pages/setting/desktop_setting_screen_state.h"
 
 #include <QQuickItem>
@@ -66,6 +68,7 @@ public:
             return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();
         }, 10000);
     }
+    standin::Server &standin() { return m_app.standin(); }
     void setRole(const QString &role)
     {
         models::OrgInviteResponse workspace = container().get<CacheAuth>().originalWorkspace();
@@ -114,7 +117,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         SettingsFixture f(locale);
         QVERIFY(f.openSettings());
-        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("DesktopGeneralContent"));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopGeneralContent")));
         QCOMPARE(f.textOf(QStringLiteral("settingPageTitle")), qtTrId("setting_general"));
         QVERIFY(f.find(QStringLiteral("settingAdminSection")));
         QVERIFY(testing::waitUntilStill(f.window()));
@@ -144,7 +147,7 @@ private Q_SLOTS:
     {
         SettingsFixture f;
         QVERIFY(f.openSettings());
-        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("DesktopGeneralContent"));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopGeneralContent")));
         auto &navigation = f.container().get<DesktopNavigationProvider>();
         navigation.openConnectors();
         QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("DesktopAIConnectorScreen"));
@@ -156,7 +159,74 @@ private Q_SLOTS:
         navigation.navigateTo(DesktopNavigationDestinations::Home);
         QTRY_VERIFY(!f.find(QStringLiteral("desktopSettingsContent")));
         QVERIFY(f.openSettings());
-        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("DesktopGeneralContent"));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopGeneralContent")));
+    }
+    void nameRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("blanks only") << "   " << "Name cannot be empty";
+        QTest::newRow("100 characters") << QString(100, QLatin1Char('a')) << QString();
+        QTest::newRow("101 characters") << QString(101, QLatin1Char('a')) << "Name cannot exceed 100 characters";
+        QTest::newRow("100 inside blanks") << "  " + QString(100, QLatin1Char('a')) + "  " << QString();
+    }
+    void nameRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, error);
+        QCOMPARE(general_content::validateName(text).value_or(QString()), error);
+    }
+
+    void logoRules_data()
+    {
+        QTest::addColumn<QString>("logo");
+        QTest::addColumn<bool>("empty");
+        QTest::newRow("removed") << "null" << true;
+        QTest::newRow("removed, other case") << " NULL " << true;
+        QTest::newRow("blank") << "  " << true;
+        QTest::newRow("a picture") << "https://cdn.example/logo.png" << false;
+    }
+    void logoRules()
+    {
+        QFETCH(QString, logo);
+        QFETCH(bool, empty);
+        QCOMPARE(general_content::logoIsEmpty(logo), empty);
+        QVERIFY(general_content::logoIsEmpty(std::nullopt));
+    }
+
+    // Owners rename the workspace on the general page: the name is sent
+    // trimmed, shown and kept as the current workspace's; a blank name is
+    // refused in place. A member sees the name without the buttons.
+    void renameWorkspace()
+    {
+        SettingsFixture f;
+        QVERIFY(f.openSettings());
+        QTRY_VERIFY(f.find(QStringLiteral("generalNameChange")));
+        QVERIFY(f.click(f.find(QStringLiteral("generalNameChange"))));
+        QTRY_VERIFY(f.find(QStringLiteral("generalNameField")));
+        QTest::keySequence(&f.window(), QKeySequence::SelectAll);
+        QTest::keyClick(&f.window(), Qt::Key_Backspace);
+        testing::typeText(f.window(), QStringLiteral("   "));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.textOf(QStringLiteral("generalNameError")), QStringLiteral("Name cannot be empty"));
+        QVERIFY(f.find(QStringLiteral("generalNameField")));
+
+        testing::typeText(f.window(), QStringLiteral("Orbit Studio  "));
+        QVERIFY(f.click(f.find(QStringLiteral("generalNameSave"))));
+        const QString path = QStringLiteral("/v1/organization");
+        QTRY_COMPARE(f.standin().requests("PUT", path).size(), 1);
+        QCOMPARE(f.standin().requests("PUT", path).constFirst().json()["name"], "Orbit Studio");
+        QTRY_COMPARE(f.textOf(QStringLiteral("generalWorkspaceName")), QStringLiteral("Orbit Studio"));
+        QCOMPARE(f.container().get<CacheAuth>().originalWorkspace().name.value_or(QString()), QStringLiteral("Orbit Studio"));
+        // The role shown stays the person's own.
+        QCOMPARE(f.container().get<CacheAuth>().originalWorkspace().userRole.value_or(QString()), QStringLiteral("owner"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-settings-general-en")).isEmpty());
+
+        f.setRole(QStringLiteral("Member"));
+        f.container().get<GeneralSettingProvider>().syncWorkspaceFromCache();
+        QTRY_VERIFY(!f.find(QStringLiteral("generalNameChange")));
+        QVERIFY(!f.find(QStringLiteral("generalImageButton")));
     }
 };
 
