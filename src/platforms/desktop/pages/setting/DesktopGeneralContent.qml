@@ -59,7 +59,7 @@ Flickable {
                 objectName: "generalWorkspaceAvatar"
                 width: 80
                 height: 80
-                workspace: GeneralSettingProvider.state.workspace
+                workspace: pageState.workspace
                 textStyle: Theme.text30Bold
             }
             Column {

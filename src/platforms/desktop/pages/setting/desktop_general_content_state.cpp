@@ -63,6 +63,12 @@ void DesktopGeneralContentState::started()
     Q_EMIT workspaceChanged();
 }
 
+QVariant DesktopGeneralContentState::workspace() const
+{
+    GeneralSettingProvider *settings = settingsOf(container());
+    return settings ? QVariant::fromValue(settings->state().workspace) : QVariant();
+}
+
 QString DesktopGeneralContentState::workspaceName() const
 {
     GeneralSettingProvider *settings = settingsOf(container());

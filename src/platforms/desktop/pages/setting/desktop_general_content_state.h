@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <qqmlintegration.h>
 
 #include <optional>
@@ -44,6 +45,8 @@ class DesktopGeneralContentState : public core::Notifier<DesktopGeneralContentMo
     Q_PROPERTY(bool editing READ editing NOTIFY stateChanged)
     Q_PROPERTY(QString nameText READ nameText NOTIFY stateChanged)
     Q_PROPERTY(QString nameError READ nameError NOTIFY stateChanged)
+    // The workspace record, for its avatar.
+    Q_PROPERTY(QVariant workspace READ workspace NOTIFY workspaceChanged)
     Q_PROPERTY(QString workspaceName READ workspaceName NOTIFY workspaceChanged)
     Q_PROPERTY(QString workspaceLogo READ workspaceLogo NOTIFY workspaceChanged)
     Q_PROPERTY(QString workspaceInitial READ workspaceInitial NOTIFY workspaceChanged)
@@ -63,6 +66,7 @@ public:
     bool editing() const { return state().editing; }
     QString nameText() const { return state().nameText; }
     QString nameError() const { return state().nameError.value_or(QString()); }
+    QVariant workspace() const;
     QString workspaceName() const;
     QString workspaceLogo() const;
     QString workspaceInitial() const;
