@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -230,7 +229,7 @@ Popup {
             source: dialogState.state.localFileUrl
             fileName: dialogState.state.fileName
             isVideo: true
-            dialogState: dialogState
+            dialogState: root.dialogState
         }
     }
     Component {
@@ -239,7 +238,7 @@ Popup {
             source: dialogState.state.localFileUrl
             fileName: dialogState.state.fileName
             isVideo: false
-            dialogState: dialogState
+            dialogState: root.dialogState
         }
     }
     Component {
@@ -253,7 +252,7 @@ Popup {
         id: markdownView
         DesktopPreviewMarkdown {
             text: dialogState.state.markdownContent
-            dialogState: dialogState
+            dialogState: root.dialogState
         }
     }
     Component {
@@ -273,7 +272,7 @@ Popup {
     Component {
         id: pageView
         DesktopPreviewPage {
-            dialogState: dialogState
+            dialogState: root.dialogState
         }
     }
 }

@@ -35,16 +35,13 @@ Item {
         anchors.bottomMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(640, root.width - 64)
-        opacity: pulse.value
 
-        QtObject {
-            id: pulse
-            property real value: 1
-            SequentialAnimation on value {
-                loops: Animation.Infinite
-                NumberAnimation { to: 0.5; duration: 700 }
-                NumberAnimation { to: 1; duration: 700 }
-            }
+        SequentialAnimation {
+            objectName: "filePreviewShimmer"
+            running: root.visible
+            loops: Animation.Infinite
+            NumberAnimation { target: shape; property: "opacity"; to: 0.5; duration: 700 }
+            NumberAnimation { target: shape; property: "opacity"; to: 1; duration: 700 }
         }
 
         // An image: a 16:9 box.

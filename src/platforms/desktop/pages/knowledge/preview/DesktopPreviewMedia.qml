@@ -68,6 +68,9 @@ Rectangle {
         }
     }
 
+    // The player's times are 64-bit integers, which the QML tools of this
+    // Qt version do not know as a type.
+    // qmllint disable
     Rectangle {
         id: controls
         anchors.bottom: parent.bottom
@@ -133,4 +136,5 @@ Rectangle {
             color: Theme.colors.gray500
         }
     }
+    // qmllint enable
 }

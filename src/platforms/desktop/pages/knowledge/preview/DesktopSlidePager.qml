@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // Ready slide images of an exported presentation: paged side by side or
@@ -14,15 +13,14 @@ Rectangle {
 
     color: Theme.colors.gray900
 
-    Connections {
-        target: root.pager
-        function onMoveRequested(index) {
-            if (root.pager.vertical) {
-                scrollTo.to = Math.min(index * 360, Math.max(0, vlist.contentHeight - vlist.height));
-                scrollTo.restart();
-            } else {
-                hlist.positionViewAtIndex(index, ListView.Beginning);
-            }
+    // The shown deck follows the current slide.
+    readonly property int current: root.pager.current
+    onCurrentChanged: {
+        if (root.pager.vertical) {
+            scrollTo.to = Math.min(root.current * 360, Math.max(0, vlist.contentHeight - vlist.height));
+            scrollTo.restart();
+        } else {
+            hlist.currentIndex = root.current;
         }
     }
 
