@@ -32,6 +32,9 @@ Rectangle {
             width: visible ? implicitWidth + 16 : 0
             horizontalAlignment: Text.AlignRight
             rightPadding: 12
+            // The highlighter's lines are 21 pixels apart.
+            lineHeight: 21
+            lineHeightMode: Text.FixedHeight
             text: root.lineNumbers
             font.family: "monospace"
             font.pixelSize: Theme.fontSizes.px13

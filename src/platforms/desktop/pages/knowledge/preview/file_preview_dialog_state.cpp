@@ -10,6 +10,7 @@
 #include "os/web_engine_start.h"
 #include "os/url_opener.h"
 #include "pages/knowledge/knowledge_enums.h"
+#include "platforms/desktop/pages/knowledge/preview/presentation_outline.h"
 #include "platforms/desktop/pages/knowledge/preview/preview_rules.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "services/file_preview/docx/docx_html_converter.h"

@@ -1,11 +1,10 @@
 #include "platforms/desktop/pages/knowledge/preview/preview_rules.h"
 
-#include "core/logging.h"
 #include "pages/knowledge/knowledge_enums.h"
-#include "services/file_preview/office/office_archive.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -53,18 +52,6 @@ bool isText(const QString &e)
                      u"yaml", u"yml",  u"toml", u"ini",  u"cfg",  u"conf", u"sh",   u"bash", u"zsh",  u"fish",
                      u"ps1",  u"dockerfile", u"js", u"jsx", u"ts", u"tsx", u"py", u"java", u"c", u"cpp",
                      u"h",    u"hpp",  u"cs",   u"php",  u"rb",   u"go",   u"rs",   u"kt",   u"swift", u"sql"});
-}
-
-// "&lt;" "<", "&gt;" ">", "&quot;" '"', "&apos;" and "&#39;" "'", and "&amp;" last.
-QString unescapeOutlineText(QString text)
-{
-    text.replace(u"&lt;"_qs, u"<"_qs);
-    text.replace(u"&gt;"_qs, u">"_qs);
-    text.replace(u"&quot;"_qs, u"\""_qs);
-    text.replace(u"&apos;"_qs, u"'"_qs);
-    text.replace(u"&#39;"_qs, u"'"_qs);
-    text.replace(u"&amp;"_qs, u"&"_qs);
-    return text;
 }
 
 } // namespace
@@ -138,40 +125,6 @@ QString codeLanguage(const QString &fileName)
         {u"dockerfile"_qs, u"dockerfile"_qs},
     };
     return languages.value(previewExtension(fileName));
-}
-
-std::vector<OutlineSlide> presentationOutline(const QByteArray &bytes)
-{
-    std::vector<OutlineSlide> slides;
-    try {
-        office::OfficeArchive archive(bytes);
-        static const QRegularExpression slidePart(u"^ppt/slides/slide(\\d+)\\.xml$"_qs);
-        std::vector<std::pair<qint64, QString>> parts;
-        for (const QString &name : archive.entries()) {
-            const QRegularExpressionMatch match = slidePart.match(name);
-            if (match.hasMatch())
-                parts.emplace_back(match.captured(1).toLongLong(), name);
-        }
-        std::stable_sort(parts.begin(), parts.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        static const QRegularExpression textElement(u"<a:t>(.*?)</a:t>"_qs,
-                                                    QRegularExpression::DotMatchesEverythingOption);
-        for (const auto &[number, name] : parts) {
-            const std::optional<QByteArray> part = archive.read(name);
-            const QString xml = QString::fromUtf8(part.value_or(QByteArray()));
-            OutlineSlide slide;
-            slide.number = int(slides.size()) + 1;
-            for (auto it = textElement.globalMatch(xml); it.hasNext();) {
-                const QString text = unescapeOutlineText(it.next().captured(1));
-                if (!text.trimmed().isEmpty())
-                    slide.texts << text;
-            }
-            slides.push_back(std::move(slide));
-        }
-    } catch (const std::exception &error) {
-        qCDebug(lcApp) << "PPTX outline extraction failed:" << error.what();
-    }
-    return slides;
 }
 
 QString freeSaveName(const QString &folder, const QString &fileName)

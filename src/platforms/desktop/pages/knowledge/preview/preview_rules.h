@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 namespace kestrum::preview {
 
 enum class PreviewViewer {
@@ -36,18 +34,6 @@ PreviewViewer chooseViewer(const QString &fileName, bool hasSlideImages);
 
 // The highlighter's language for a code file, empty for plain text.
 QString codeLanguage(const QString &fileName);
-
-// One slide of a presentation's text outline.
-struct OutlineSlide {
-    int number = 0; // from 1, in the order of the slide parts' numbers
-    QStringList texts; // the slide's non-blank text pieces, in document order
-    bool operator==(const OutlineSlide &) const = default;
-};
-
-// The text outline of a presentation's bytes: one entry per slide part,
-// possibly none. Never throws: what was gathered before a damaged part is
-// kept.
-std::vector<OutlineSlide> presentationOutline(const QByteArray &bytes);
 
 // The name a copy of `fileName` is saved under in `folder`: its last path
 // segment, made safe for the file system, and, when a file of that name is

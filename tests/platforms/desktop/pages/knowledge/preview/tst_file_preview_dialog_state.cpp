@@ -6,6 +6,7 @@
 #include "core/container.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/office_package.h"
 #include "harness/recording_url_opener.h"
 #include "harness/test_registry.h"
 #include "os/fake_standard_dirs.h"
@@ -58,6 +59,31 @@ bool cached(core::Container &container, const QString &name)
     const QDir folder(container.get<FilePreviewCache>().cacheFolder());
     return !folder.entryList({QStringLiteral("*") + name}, QDir::Files).isEmpty();
 }
+
+// What the web view hands the page's navigation decision.
+class FakeNavigation : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QUrl url MEMBER url CONSTANT)
+    Q_PROPERTY(bool isMainFrame MEMBER isMainFrame CONSTANT)
+    Q_PROPERTY(int navigationType MEMBER navigationType CONSTANT)
+public:
+    FakeNavigation(QUrl address, bool mainFrame, int type)
+        : url(std::move(address))
+        , isMainFrame(mainFrame)
+        , navigationType(type)
+    {
+    }
+    Q_INVOKABLE void accept() { decision = QStringLiteral("accept"); }
+    Q_INVOKABLE void reject() { decision = QStringLiteral("reject"); }
+
+    QUrl url;
+    bool isMainFrame = true;
+    int navigationType = 0;
+    QString decision;
+};
+
+constexpr int kLinkClicked = 0;
+constexpr int kOther = 5;
 
 bool settled(const FilePreviewDialogState &state)
 {
@@ -239,6 +265,43 @@ private Q_SLOTS:
         FilePreviewDialogState state(env.api.container());
         QCOMPARE(state.openLink(link), opened);
         QCOMPARE(env.opener->opened.size(), opened ? 1 : 0);
+    }
+
+    // A Word document becomes a page beside the cached copy; the page loads
+    // once, a clicked web link opens outside, nothing else is followed.
+    void documentPageIsLocked()
+    {
+        PreviewEnv env;
+        testing::addPreviewDocument(env.api.standin(), QStringLiteral("doc-docx"), QStringLiteral("Report.Final.DOCX"),
+                                    testing::officeDataFile(QStringLiteral("report.docx")));
+        FilePreviewDialogState state(env.api.container());
+        state.open(byDocument(QStringLiteral("doc-docx"), QStringLiteral("Report.Final.DOCX")));
+        QTRY_VERIFY(settled(state));
+        QCOMPARE(state.state().body, QStringLiteral("page"));
+        QVERIFY(state.state().pageCovered);
+        const QUrl page = state.state().pageUrl;
+        QVERIFY(page.isLocalFile() && QFileInfo::exists(page.toLocalFile()));
+        QVERIFY(!state.state().pageHtml.isEmpty());
+
+        FakeNavigation first(page, true, kOther);
+        state.decidePageNavigation(&first);
+        QCOMPARE(first.decision, QStringLiteral("accept"));
+        FakeNavigation again(page, true, kOther);
+        state.decidePageNavigation(&again);
+        QCOMPARE(again.decision, QStringLiteral("reject"));
+        FakeNavigation link(QUrl(QStringLiteral("https://example.com/terms")), true, kLinkClicked);
+        state.decidePageNavigation(&link);
+        QCOMPARE(link.decision, QStringLiteral("reject"));
+        FakeNavigation fileLink(QUrl(QStringLiteral("file:///etc/passwd")), true, kLinkClicked);
+        state.decidePageNavigation(&fileLink);
+        QCOMPARE(fileLink.decision, QStringLiteral("reject"));
+        FakeNavigation redirect(QUrl(QStringLiteral("https://example.com/elsewhere")), true, kOther);
+        state.decidePageNavigation(&redirect);
+        QCOMPARE(redirect.decision, QStringLiteral("reject"));
+        QCOMPARE(env.opener->opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/terms"))});
+
+        state.pageLoadStatus(2, QString());
+        QVERIFY(!state.state().pageCovered);
     }
 
     void addToChatFollowsOnlyWhenAllowed_data()
