@@ -2,6 +2,10 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
+// The bodies are components the body's Loader makes; they read the dialog's
+// state through the dialog's id.
+// qmllint disable unqualified
+
 // The modal preview of one file: the header names it and offers refresh,
 // "Add to Chat" and close; the body shows the viewer the state chose for
 // the file, its loading placeholder, an error with "Try again" or the
@@ -19,7 +23,7 @@ Popup {
     // addsToChat, slides (see FilePreviewDialogState.open).
     function show(request) {
         root.open();
-        dialogState.open(request);
+        root.dialogState.open(request);
     }
 
     parent: Overlay.overlay
@@ -41,7 +45,7 @@ Popup {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
-    onClosed: dialogState.close()
+    onClosed: root.dialogState.close()
 
     FilePreviewDialogState {
         id: dialogState
@@ -66,7 +70,7 @@ Popup {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
-                path: FileTypeIcons.ofFileName(dialogState.state.fileName).path
+                path: FileTypeIcons.ofFileName(root.dialogState.state.fileName).path
             }
             AppText {
                 objectName: "filePreviewTitle"
@@ -75,7 +79,7 @@ Popup {
                 anchors.right: actions.left
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: dialogState.state.fileName
+                text: root.dialogState.state.fileName
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 textStyle: Theme.text14SemiBold
@@ -92,11 +96,11 @@ Popup {
                     objectName: "filePreviewRefresh"
                     iconPath: "assets/app/svg/refresh_cw_icon.svg"
                     tooltip: "Refresh"
-                    onTapped: dialogState.reload()
+                    onTapped: root.dialogState.reload()
                 }
                 Rectangle {
                     objectName: "filePreviewAddToChat"
-                    visible: dialogState.state.showAddToChat
+                    visible: root.dialogState.state.showAddToChat
                     anchors.verticalCenter: parent.verticalCenter
                     width: addLabel.implicitWidth + 24
                     height: 32
@@ -116,7 +120,7 @@ Popup {
                         cursorShape: Qt.PointingHandCursor
                     }
                     TapHandler {
-                        onTapped: dialogState.chooseAddToChat()
+                        onTapped: root.dialogState.chooseAddToChat()
                     }
                 }
                 DesktopPreviewIconButton {
@@ -140,7 +144,7 @@ Popup {
             anchors.bottom: parent.bottom
             width: parent.width
             sourceComponent: {
-                switch (dialogState.state.body) {
+                switch (root.dialogState.state.body) {
                 case "error": return errorView;
                 case "unsupported": return unsupportedView;
                 case "sheet": return sheetView;
@@ -158,121 +162,121 @@ Popup {
                 }
             }
         }
-    }
 
-    Component {
-        id: loadingView
-        DesktopFilePreviewLoading {
-            progress: dialogState.state.downloadProgress
-            progressText: dialogState.state.progressText
-            placeholder: dialogState.state.placeholder
+        Component {
+            id: loadingView
+            DesktopFilePreviewLoading {
+                progress: root.dialogState.state.downloadProgress
+                progressText: root.dialogState.state.progressText
+                placeholder: root.dialogState.state.placeholder
+            }
         }
-    }
-    Component {
-        id: errorView
-        DesktopFilePreviewStatus {
-            objectName: "filePreviewError"
-            iconPath: "assets/app/svg/preview_cloud_off_icon.svg"
-            iconColor: Theme.colors.red500
-            iconBackground: Theme.colors.transparent
-            title: "Preview unavailable"
-            message: dialogState.state.errorMessage
-            actionLabel: "Try again"
-            actionIcon: "assets/app/svg/refresh_cw_icon.svg"
-            actionName: "filePreviewRetry"
-            onAction: dialogState.reload()
+        Component {
+            id: errorView
+            DesktopFilePreviewStatus {
+                objectName: "filePreviewError"
+                iconPath: "assets/app/svg/preview_cloud_off_icon.svg"
+                iconColor: Theme.colors.red500
+                iconBackground: Theme.colors.transparent
+                title: "Preview unavailable"
+                message: root.dialogState.state.errorMessage
+                actionLabel: "Try again"
+                actionIcon: "assets/app/svg/refresh_cw_icon.svg"
+                actionName: "filePreviewRetry"
+                onAction: root.dialogState.reload()
+            }
         }
-    }
-    Component {
-        id: unsupportedView
-        DesktopFilePreviewStatus {
-            objectName: "filePreviewUnsupported"
-            iconPath: "assets/app/svg/warning_icon.svg"
-            iconColor: Theme.colors.amber800
-            iconBackground: Theme.colors.amber50
-            title: "Unsupported File Format"
-            message: "This file type cannot be previewed."
-            detail: dialogState.state.unsupportedFileText
-            actionLabel: "Download"
-            actionIcon: "assets/app/svg/download_icon.svg"
-            actionName: "filePreviewDownload"
-            onAction: dialogState.saveToDownloads()
+        Component {
+            id: unsupportedView
+            DesktopFilePreviewStatus {
+                objectName: "filePreviewUnsupported"
+                iconPath: "assets/app/svg/warning_icon.svg"
+                iconColor: Theme.colors.amber800
+                iconBackground: Theme.colors.amber50
+                title: "Unsupported File Format"
+                message: "This file type cannot be previewed."
+                detail: root.dialogState.state.unsupportedFileText
+                actionLabel: "Download"
+                actionIcon: "assets/app/svg/download_icon.svg"
+                actionName: "filePreviewDownload"
+                onAction: root.dialogState.saveToDownloads()
+            }
         }
-    }
-    Component {
-        id: sheetView
-        DesktopSheetWorkbookView {
-            workbook: dialogState.workbook
+        Component {
+            id: sheetView
+            DesktopSheetWorkbookView {
+                workbook: root.dialogState.workbook
+            }
         }
-    }
-    Component {
-        id: pagerView
-        DesktopSlidePager {
-            pager: dialogState.pager
+        Component {
+            id: pagerView
+            DesktopSlidePager {
+                pager: root.dialogState.pager
+            }
         }
-    }
-    Component {
-        id: deckView
-        DesktopPptxDeckView {
-            deck: dialogState.deck
+        Component {
+            id: deckView
+            DesktopPptxDeckView {
+                deck: root.dialogState.deck
+            }
         }
-    }
-    Component {
-        id: outlineView
-        DesktopSlideOutline {
-            outline: dialogState.outline
+        Component {
+            id: outlineView
+            DesktopSlideOutline {
+                outline: root.dialogState.outline
+            }
         }
-    }
-    Component {
-        id: videoView
-        DesktopPreviewMedia {
-            source: dialogState.state.localFileUrl
-            fileName: dialogState.state.fileName
-            isVideo: true
-            dialogState: root.dialogState
+        Component {
+            id: videoView
+            DesktopPreviewMedia {
+                source: root.dialogState.state.localFileUrl
+                fileName: root.dialogState.state.fileName
+                isVideo: true
+                dialogState: root.dialogState
+            }
         }
-    }
-    Component {
-        id: audioView
-        DesktopPreviewMedia {
-            source: dialogState.state.localFileUrl
-            fileName: dialogState.state.fileName
-            isVideo: false
-            dialogState: root.dialogState
+        Component {
+            id: audioView
+            DesktopPreviewMedia {
+                source: root.dialogState.state.localFileUrl
+                fileName: root.dialogState.state.fileName
+                isVideo: false
+                dialogState: root.dialogState
+            }
         }
-    }
-    Component {
-        id: imageView
-        DesktopPreviewImage {
-            source: dialogState.state.localFileUrl
-            fileName: dialogState.state.fileName
+        Component {
+            id: imageView
+            DesktopPreviewImage {
+                source: root.dialogState.state.localFileUrl
+                fileName: root.dialogState.state.fileName
+            }
         }
-    }
-    Component {
-        id: markdownView
-        DesktopPreviewMarkdown {
-            text: dialogState.state.markdownContent
-            dialogState: root.dialogState
+        Component {
+            id: markdownView
+            DesktopPreviewMarkdown {
+                text: root.dialogState.state.markdownContent
+                dialogState: root.dialogState
+            }
         }
-    }
-    Component {
-        id: textView
-        DesktopPreviewCode {
-            code: dialogState.state.textContent
-            language: dialogState.state.codeLanguage
-            lineNumbers: dialogState.state.lineNumbers
+        Component {
+            id: textView
+            DesktopPreviewCode {
+                code: root.dialogState.state.textContent
+                language: root.dialogState.state.codeLanguage
+                lineNumbers: root.dialogState.state.lineNumbers
+            }
         }
-    }
-    Component {
-        id: pdfView
-        DesktopPreviewPdf {
-            source: dialogState.state.localFileUrl
+        Component {
+            id: pdfView
+            DesktopPreviewPdf {
+                source: root.dialogState.state.localFileUrl
+            }
         }
-    }
-    Component {
-        id: pageView
-        DesktopPreviewPage {
-            dialogState: root.dialogState
+        Component {
+            id: pageView
+            DesktopPreviewPage {
+                dialogState: root.dialogState
+            }
         }
     }
 }

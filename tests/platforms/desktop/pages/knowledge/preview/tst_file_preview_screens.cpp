@@ -18,6 +18,9 @@
 #include "preview_fixtures.h"
 #include "widgets/sources/source_list_state.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -127,6 +130,36 @@ private Q_SLOTS:
             click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
             QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
         }
+
+        // An exported deck with ready slide images pages through them.
+        QStringList slides;
+        for (int i = 1; i <= 3; ++i) {
+            QImage picture(640, 360, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(40 * i, 120, 230));
+            QPainter painter(&picture);
+            QFont font = painter.font();
+            font.setPixelSize(48);
+            painter.setFont(font);
+            painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Slide %1").arg(i));
+            painter.end();
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            const QString key = kPreviewWorkspace + QStringLiteral("/exports/slide-%1.png").arg(i);
+            app.standin().storage().store(key, png, "image/png");
+            slides << app.standin().url(QStringLiteral("/storage/") + key).toString();
+        }
+        const QString deckKey = kPreviewWorkspace + QStringLiteral("/previews/Quarterly review.pptx");
+        launcher.showFile(QStringLiteral("Exported review.pptx"), app.standin().url(QStringLiteral("/storage/") + deckKey).toString(), slides);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(app.window(), QStringLiteral("slidePager")), 10000);
+        QCOMPARE(shown(app.window(), QStringLiteral("slidePagerCounter"))->property("text").toString(), QStringLiteral("1 / 3"));
+        click(app.window(), shown(app.window(), QStringLiteral("slidePagerNext")));
+        QTRY_COMPARE(shown(app.window(), QStringLiteral("slidePagerCounter"))->property("text").toString(), QStringLiteral("2 / 3"));
+        QVERIFY(waitUntilStill(app.window(), kLooping));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-slides-") + lang).isEmpty());
+        click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
+        QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
 
         // A download that fails shows the error with "Try again" (a file not
         // opened before: an opened one comes from the cache).

@@ -6,6 +6,7 @@
 #include "harness/test_registry.h"
 #include "platforms/desktop/pages/knowledge/preview/preview_rules.h"
 #include "platforms/desktop/pages/knowledge/preview/sheet_grid.h"
+#include "platforms/desktop/pages/knowledge/preview/slide_views.h"
 #include "services/file_preview/sheet/xlsx_snapshot.h"
 
 #include <QFile>
@@ -148,6 +149,35 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         QCOMPARE(freeSaveName(folder.path(), fileName), saved);
+    }
+
+    // The pager over ready slide images: first slide, horizontal, rail on;
+    // moves stay within the deck; switching the mode keeps the slide.
+    void slidePager()
+    {
+        SlidePagerModel pager;
+        QStringList urls;
+        for (int i = 1; i <= 12; ++i)
+            urls << QStringLiteral("https://images.example/slide-%1.png").arg(i);
+        pager.setSlides(urls);
+        QCOMPARE(pager.counter(), QStringLiteral("1 / 12"));
+        QVERIFY(!pager.vertical());
+        QVERIFY(pager.showThumbnails());
+        QCOMPARE(pager.modeTooltip(), QStringLiteral("Horizontal paging"));
+        pager.previous();
+        QCOMPARE(pager.current(), 0);
+        pager.goTo(11);
+        pager.next();
+        QCOMPARE(pager.current(), 11);
+        pager.toggleMode();
+        QCOMPARE(pager.current(), 11);
+        QCOMPARE(pager.modeTooltip(), QStringLiteral("Vertical scroll"));
+        pager.goTo(4);
+        QCOMPARE(pager.counter(), QStringLiteral("5 / 12"));
+        pager.landedOn(7);
+        QCOMPARE(pager.counter(), QStringLiteral("8 / 12"));
+        pager.toggleThumbnails();
+        QVERIFY(!pager.showThumbnails());
     }
 
     void statusLine()
