@@ -282,6 +282,7 @@ private Q_SLOTS:
         const QUrl page = state.state().pageUrl;
         QVERIFY(page.isLocalFile() && QFileInfo::exists(page.toLocalFile()));
         QVERIFY(!state.state().pageHtml.isEmpty());
+        QVERIFY(!state.state().pageHtml.contains(QStringLiteral("Failed to load document")));
 
         FakeNavigation first(page, true, kOther);
         state.decidePageNavigation(&first);

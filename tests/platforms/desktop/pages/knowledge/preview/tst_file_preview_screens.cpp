@@ -6,6 +6,7 @@
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/office_package.h"
 #include "harness/quick_items.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
@@ -130,6 +131,17 @@ private Q_SLOTS:
             click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
             QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
         }
+
+        // A Word document as a page in the locked web view.
+        addPreviewDocument(app.standin(), QStringLiteral("doc-docx"), QStringLiteral("Report.docx"),
+                           officeDataFile(QStringLiteral("report.docx")));
+        launcher.previewKnowledgeItem(QStringLiteral("doc-docx"), QStringLiteral("Report.docx"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(app.window(), QStringLiteral("filePreviewPageBrowser")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(app.window(), QStringLiteral("filePreviewPageCover")), 20000);
+        QVERIFY(waitUntilStill(app.window(), kLooping, 10000));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-docx-") + lang).isEmpty());
+        click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
+        QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
 
         // An exported deck with ready slide images pages through them.
         QStringList slides;
