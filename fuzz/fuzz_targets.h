@@ -112,6 +112,9 @@ void xlsxSheet(QByteArrayView input);
 // Presentations: slides, six-digit colours, ordered gradients, pictures
 // within the budget.
 void pptx(QByteArrayView input);
+// The text outline of a presentation without places: slide parts numbered
+// in order, no blank or broken text pieces, the same every time.
+void pptxOutline(QByteArrayView input);
 // Number format codes: only date codes fail, and only out of the date range.
 void numberFormats(QByteArrayView input);
 // Worksheet and shared-string parts through our tokenizer and through
@@ -147,6 +150,7 @@ inline constexpr Target kTargets[] = {
     {"canvas_passes", &canvasPasses},
     {"xlsx_sheet", &xlsxSheet},
     {"pptx", &pptx},
+    {"pptx_outline", &pptxOutline},
     {"number_formats", &numberFormats},
     {"worksheet_xml", &worksheetXml},
 };

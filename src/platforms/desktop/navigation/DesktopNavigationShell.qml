@@ -134,4 +134,16 @@ Rectangle {
                 sidebar.workspaceHeader.forceActiveFocus();
         }
     }
+
+    // The file preview every desktop screen opens through FilePreviewLauncher.
+    DesktopFilePreviewDialog {
+        id: filePreview
+        objectName: "shellFilePreviewDialog"
+    }
+    Connections {
+        target: FilePreviewLauncher
+        function onPreviewRequested(request) {
+            filePreview.show(request);
+        }
+    }
 }

@@ -67,13 +67,16 @@ Popup {
         onCloseRequested: root.close()
         onAddToChatRequested: source => root.addToChat(source)
         onScrollToHighlightRequested: index => list.scrollTo(index)
-        onFilePreviewRequested: (title, docId) => preview.show(title, docId)
+        onFilePreviewRequested: (title, docId) => preview.show({
+            fileName: title,
+            documentId: docId,
+            addsToChat: root.addsToChat
+        })
     }
 
-    DesktopSourcePreview {
+    DesktopFilePreviewDialog {
         id: preview
-        addsToChat: root.addsToChat
-        onAddToChat: docId => listState.addPreviewedToChat(docId)
+        onAddToChat: documentId => listState.addPreviewedToChat(documentId)
     }
 
     Item {

@@ -9,6 +9,7 @@
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
 #include "harness/memory_secret_store.h"
+#include "harness/preview_files.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/standin_fixture.h"
@@ -233,14 +234,17 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window())); // the slide-in
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-sources-") + lang).isEmpty());
 
-        // The cited document's preview adds it to the next prompt.
+        // The cited document's preview shows it and adds it to the next prompt.
+        f.standin().storage().store(kLeavePolicyPath, testing::samplePdf(), "application/pdf");
         QQuickItem *firstCard = f.all(QStringLiteral("desktopSourceCard")).constFirst();
         f.click(testing::itemsNamed(firstCard, QStringLiteral("sourceFileBox")).value(0));
-        QTRY_VERIFY(f.shows(QStringLiteral("sourcePreviewAddToChat")));
+        QTRY_VERIFY(f.shows(QStringLiteral("filePreviewAddToChat")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.shows(QStringLiteral("filePreviewPdf")), 10000);
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-source-preview-") + lang).isEmpty());
-        f.click(f.item(QStringLiteral("sourcePreviewAddToChat")));
-        QTRY_COMPARE(f.composer()->attachmentCount(), 1);
+        f.click(f.item(QStringLiteral("filePreviewAddToChat")));
+        // The document is handed on once the preview has closed.
+        QVERIFY(f.settle([&] { return f.composer()->attachmentCount() == 1; }));
         QTRY_VERIFY(!f.shows(QStringLiteral("sourceDrawerPanel")));
         QCOMPARE(f.composer()->attachments().constFirst().path, kLeavePolicyPath);
         QTRY_VERIFY(f.shows(QStringLiteral("attachmentStrip")));

@@ -29,6 +29,8 @@ Item {
         messageId: root.messageId
         onSourcesRequested: (docId, number) => root.sourcesRequested(bubbleState.sources, docId, number)
         onCanvasOpened: (canvasId, title) => root.canvasOpened(canvasId, title)
+        onFilePreviewRequested: (fileName, address) => FilePreviewLauncher.showFile(fileName, address)
+        onExportPreviewReady: (fileName, address, slides) => FilePreviewLauncher.showFile(fileName, address, slides)
     }
 
     // Only the bubble of the message's kind is made: a hidden one would

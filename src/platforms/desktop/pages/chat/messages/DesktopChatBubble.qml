@@ -47,7 +47,10 @@ Item {
         fileAttachments: root.fileAttachments
         onImagePreviewRequested: (bytes, url, name) => preview.openWith(bytes, url, name)
         onCanvasRequested: documentId => root.canvasRequested(documentId)
-        onFilePreviewRequested: (title, url) => root.filePreviewRequested(title, url)
+        onFilePreviewRequested: (title, url) => {
+            FilePreviewLauncher.showFile(title, url);
+            root.filePreviewRequested(title, url);
+        }
     }
 
     Column {

@@ -1,0 +1,282 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// The bodies are components the body's Loader makes; they read the dialog's
+// state through the dialog's id.
+// qmllint disable unqualified
+
+// The modal preview of one file: the header names it and offers refresh,
+// "Add to Chat" and close; the body shows the viewer the state chose for
+// the file, its loading placeholder, an error with "Try again" or the
+// unsupported view with "Download". The texts are fixed English texts.
+Popup {
+    id: root
+    objectName: "filePreviewDialog"
+
+    readonly property FilePreviewDialogState dialogState: dialogState
+
+    // Add to chat was chosen; the dialog has closed.
+    signal addToChat(string documentId, string fileName, string fileUrl)
+
+    // `request`: fileName, fileUrl, documentId, documentStatus, ragFlag,
+    // addsToChat, slides (see FilePreviewDialogState.open).
+    function show(request) {
+        root.open();
+        root.dialogState.open(request);
+    }
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: parent ? Math.round(parent.width * 0.7) : 0
+    height: parent ? Math.round(parent.height * 0.85) : 0
+    modal: true
+    padding: 0
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    Overlay.modal: Rectangle {
+        color: Theme.colors.gray800Alpha30
+    }
+    background: Rectangle {
+        radius: 12
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
+    }
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
+        NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
+    }
+    onClosed: root.dialogState.close()
+
+    FilePreviewDialogState {
+        id: dialogState
+        objectName: "filePreviewState"
+        onCloseRequested: root.close()
+        onAddToChat: (documentId, fileName, fileUrl) => root.addToChat(documentId, fileName, fileUrl)
+    }
+
+    Item {
+        anchors.fill: parent
+        clip: true
+
+        Item {
+            id: header
+            width: parent.width
+            height: 48
+
+            AssetBuilder {
+                id: kindIcon
+                anchors.left: parent.left
+                anchors.leftMargin: 16
+                anchors.verticalCenter: parent.verticalCenter
+                width: 20
+                height: 20
+                path: FileTypeIcons.ofFileName(root.dialogState.state.fileName).path
+            }
+            AppText {
+                objectName: "filePreviewTitle"
+                anchors.left: kindIcon.right
+                anchors.leftMargin: 8
+                anchors.right: actions.left
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.dialogState.state.fileName
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                textStyle: Theme.text14SemiBold
+                color: Theme.colors.gray900
+            }
+            Row {
+                id: actions
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+
+                DesktopPreviewIconButton {
+                    objectName: "filePreviewRefresh"
+                    iconPath: "assets/app/svg/refresh_cw_icon.svg"
+                    tooltip: "Refresh"
+                    onTapped: root.dialogState.reload()
+                }
+                Rectangle {
+                    objectName: "filePreviewAddToChat"
+                    visible: root.dialogState.state.showAddToChat
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: addLabel.implicitWidth + 24
+                    height: 32
+                    radius: 8
+                    color: addHover.hovered ? Theme.colors.gray100 : Theme.colors.white
+                    border.color: Theme.colors.gray300
+                    Behavior on color { ColorAnimation { duration: 150 } }
+                    AppText {
+                        id: addLabel
+                        anchors.centerIn: parent
+                        text: qsTrId("button_add_to_chat")
+                        textStyle: Theme.text14Medium
+                        color: Theme.colors.gray800
+                    }
+                    HoverHandler {
+                        id: addHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    TapHandler {
+                        onTapped: root.dialogState.chooseAddToChat()
+                    }
+                }
+                DesktopPreviewIconButton {
+                    objectName: "filePreviewClose"
+                    iconPath: "assets/app/svg/close_icon.svg"
+                    onTapped: root.close()
+                }
+            }
+            Rectangle {
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 1
+                color: Theme.colors.gray200
+            }
+        }
+
+        Loader {
+            id: body
+            objectName: "filePreviewBody"
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            sourceComponent: {
+                switch (root.dialogState.state.body) {
+                case "error": return errorView;
+                case "unsupported": return unsupportedView;
+                case "sheet": return sheetView;
+                case "slides": return pagerView;
+                case "video": return videoView;
+                case "audio": return audioView;
+                case "deck": return deckView;
+                case "outline": return outlineView;
+                case "image": return imageView;
+                case "markdown": return markdownView;
+                case "text": return textView;
+                case "pdf": return pdfView;
+                case "page": return pageView;
+                default: return loadingView;
+                }
+            }
+        }
+
+        Component {
+            id: loadingView
+            DesktopFilePreviewLoading {
+                progress: root.dialogState.state.downloadProgress
+                progressText: root.dialogState.state.progressText
+                placeholder: root.dialogState.state.placeholder
+            }
+        }
+        Component {
+            id: errorView
+            DesktopFilePreviewStatus {
+                objectName: "filePreviewError"
+                iconPath: "assets/app/svg/preview_cloud_off_icon.svg"
+                iconColor: Theme.colors.red500
+                iconBackground: Theme.colors.transparent
+                title: "Preview unavailable"
+                message: root.dialogState.state.errorMessage
+                actionLabel: "Try again"
+                actionIcon: "assets/app/svg/refresh_cw_icon.svg"
+                actionName: "filePreviewRetry"
+                onAction: root.dialogState.reload()
+            }
+        }
+        Component {
+            id: unsupportedView
+            DesktopFilePreviewStatus {
+                objectName: "filePreviewUnsupported"
+                iconPath: "assets/app/svg/warning_icon.svg"
+                iconColor: Theme.colors.amber800
+                iconBackground: Theme.colors.amber50
+                title: "Unsupported File Format"
+                message: "This file type cannot be previewed."
+                detail: root.dialogState.state.unsupportedFileText
+                actionLabel: "Download"
+                actionIcon: "assets/app/svg/download_icon.svg"
+                actionName: "filePreviewDownload"
+                onAction: root.dialogState.saveToDownloads()
+            }
+        }
+        Component {
+            id: sheetView
+            DesktopSheetWorkbookView {
+                workbook: root.dialogState.workbook
+            }
+        }
+        Component {
+            id: pagerView
+            DesktopSlidePager {
+                pager: root.dialogState.pager
+            }
+        }
+        Component {
+            id: deckView
+            DesktopPptxDeckView {
+                deck: root.dialogState.deck
+            }
+        }
+        Component {
+            id: outlineView
+            DesktopSlideOutline {
+                outline: root.dialogState.outline
+            }
+        }
+        Component {
+            id: videoView
+            DesktopPreviewMedia {
+                source: root.dialogState.state.localFileUrl
+                fileName: root.dialogState.state.fileName
+                isVideo: true
+                dialogState: root.dialogState
+            }
+        }
+        Component {
+            id: audioView
+            DesktopPreviewMedia {
+                source: root.dialogState.state.localFileUrl
+                fileName: root.dialogState.state.fileName
+                isVideo: false
+                dialogState: root.dialogState
+            }
+        }
+        Component {
+            id: imageView
+            DesktopPreviewImage {
+                source: root.dialogState.state.localFileUrl
+                fileName: root.dialogState.state.fileName
+            }
+        }
+        Component {
+            id: markdownView
+            DesktopPreviewMarkdown {
+                text: root.dialogState.state.markdownContent
+                dialogState: root.dialogState
+            }
+        }
+        Component {
+            id: textView
+            DesktopPreviewCode {
+                code: root.dialogState.state.textContent
+                language: root.dialogState.state.codeLanguage
+                lineNumbers: root.dialogState.state.lineNumbers
+            }
+        }
+        Component {
+            id: pdfView
+            DesktopPreviewPdf {
+                source: root.dialogState.state.localFileUrl
+            }
+        }
+        Component {
+            id: pageView
+            DesktopPreviewPage {
+                dialogState: root.dialogState
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// A square icon button of the preview dialog: light grey under the pointer,
+// with its tooltip on hover.
+Rectangle {
+    id: root
+
+    property string iconPath
+    property string tooltip
+    property color iconColor: Theme.colors.gray600
+
+    signal tapped
+
+    width: 32
+    height: 32
+    radius: 8
+    color: hover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+    Behavior on color { ColorAnimation { duration: 150 } }
+
+    AssetBuilder {
+        anchors.centerIn: parent
+        width: 18
+        height: 18
+        path: root.iconPath
+        color: root.iconColor
+    }
+    HoverHandler {
+        id: hover
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        onTapped: root.tapped()
+    }
+    ToolTip.visible: hover.hovered && root.tooltip.length > 0
+    ToolTip.text: root.tooltip
+}

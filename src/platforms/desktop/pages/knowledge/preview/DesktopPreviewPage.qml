@@ -1,0 +1,32 @@
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// A document page in the locked web view: no scripts, no files, nothing
+// remote; a white cover with a spinner until it has loaded.
+Rectangle {
+    id: root
+    objectName: "filePreviewPage"
+
+    required property FilePreviewDialogState dialogState
+
+    color: Theme.colors.white
+
+    Loader {
+        objectName: "filePreviewPageLoader"
+        anchors.fill: parent
+        active: root.visible
+        sourceComponent: root.dialogState.pageBrowser
+        onLoaded: root.dialogState.attachPage(item)
+    }
+    Rectangle {
+        objectName: "filePreviewPageCover"
+        anchors.fill: parent
+        visible: root.dialogState.state.pageCovered
+        color: Theme.colors.white
+        BusyIndicator {
+            anchors.centerIn: parent
+            running: parent.visible
+        }
+    }
+}

@@ -1,0 +1,543 @@
+#include "platforms/desktop/pages/knowledge/preview/file_preview_dialog_state.h"
+
+#include "app/utils/time_format.h"
+#include "core/clock.h"
+#include "core/container.h"
+#include "core/env.h"
+#include "core/logging.h"
+#include "os/platform_services.h"
+#include "os/standard_dirs.h"
+#include "os/web_engine_start.h"
+#include "os/url_opener.h"
+#include "pages/knowledge/knowledge_enums.h"
+#include "platforms/desktop/pages/knowledge/preview/presentation_outline.h"
+#include "platforms/desktop/pages/knowledge/preview/preview_rules.h"
+#include "services/apis/knowledge/knowledge_api.h"
+#include "services/file_preview/docx/docx_html_converter.h"
+#include "services/file_preview/file_preview_cache.h"
+#include "services/file_preview/office/office_archive.h"
+#include "services/file_preview/sheet/csv_snapshot.h"
+#include "services/file_preview/sheet/xlsx_snapshot.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QQmlEngine>
+#include <QSaveFile>
+
+#include <chrono>
+
+namespace kestrum::preview {
+
+namespace {
+
+const QString kDownloadFailed = QStringLiteral("Unable to download the file. Please try again.");
+const QString kSetUpFailed = QStringLiteral("Unable to preview the file. Please try again.");
+const QString kSheetUnavailable = QStringLiteral("Preview unavailable");
+
+// What one download gave: the cached file, or the HTTP status of a refusal.
+struct Fetched {
+    std::optional<QFileInfo> file;
+    int status = 0;
+    QString error;
+};
+
+QCoro::Task<Fetched> fetch(FilePreviewCache &cache, QString key, QString fileName, QUrl address,
+                           FilePreviewCache::Progress progress)
+{
+    Fetched result;
+    try {
+        result.file = co_await cache.downloadAndCacheFile(key, fileName, address, progress);
+    } catch (const FilePreviewDownloadError &error) {
+        result.status = error.statusCode();
+        result.error = QString::fromUtf8(error.what());
+    } catch (const std::exception &error) {
+        result.error = QString::fromUtf8(error.what());
+    }
+    co_return result;
+}
+
+// The address the service gives for a document now; empty when it gives none.
+QCoro::Task<QString> documentAddress(core::Container &container, QString documentId)
+{
+    api::KnowledgeApi api(container);
+    try {
+        const auto answer = co_await api.getDocumentDetail(documentId);
+        co_return answer.data.fileUrl;
+    } catch (const std::exception &error) {
+        qCDebug(lcState) << "FilePreview Error: no address for the document:" << error.what();
+    }
+    co_return QString();
+}
+
+QString placeholderFor(const QString &fileName)
+{
+    switch (mime_type::fromFileName(fileName)) {
+    case MimeType::pdf:
+        return QStringLiteral("pdf");
+    case MimeType::jpg:
+    case MimeType::jpeg:
+    case MimeType::png:
+    case MimeType::gif:
+    case MimeType::webp:
+        return QStringLiteral("image");
+    case MimeType::xlsx:
+    case MimeType::xls:
+        return QStringLiteral("sheet");
+    default:
+        return QStringLiteral("page");
+    }
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the cached copy cannot be read");
+    return file.readAll();
+}
+
+QString failedDocumentPage(const QString &message)
+{
+    QString escaped = message.toHtmlEscaped();
+    return QStringLiteral("<html><body style=\"font-family:sans-serif;text-align:center;padding-top:48px\">"
+                          "<div style=\"color:#dc2626;font-size:16px\">Failed to load document</div>"
+                          "<div style=\"color:#dc2626;font-size:12px;margin-top:8px\">%1</div></body></html>")
+        .arg(escaped);
+}
+
+} // namespace
+
+struct FilePreviewDialogState::Attempt {
+    bool started = true;
+};
+
+FilePreviewDialogState::FilePreviewDialogState(QObject *parent)
+    : core::Notifier<FilePreviewUIModel>(core::Scope::Workspace, FilePreviewUIModel::getDefault(), parent)
+{
+}
+
+FilePreviewDialogState::FilePreviewDialogState(core::Container &container, QObject *parent)
+    : core::Notifier<FilePreviewUIModel>(container, core::Scope::Workspace, FilePreviewUIModel::getDefault(), parent)
+{
+}
+
+FilePreviewDialogState::~FilePreviewDialogState() = default;
+
+void FilePreviewDialogState::open(const QVariantMap &request)
+{
+    Request next;
+    next.fileName = request.value(QStringLiteral("fileName")).toString();
+    next.fileUrl = request.value(QStringLiteral("fileUrl")).toString();
+    next.documentId = request.value(QStringLiteral("documentId")).toString();
+    next.documentStatus = request.value(QStringLiteral("documentStatus")).toString();
+    next.ragFlag = request.value(QStringLiteral("ragFlag"), true).toBool();
+    next.addsToChat = request.value(QStringLiteral("addsToChat"), false).toBool();
+    next.slides = request.value(QStringLiteral("slides")).toStringList();
+    open(std::move(next));
+}
+
+void FilePreviewDialogState::open(Request request)
+{
+    m_request = std::move(request);
+    reload();
+}
+
+void FilePreviewDialogState::reload()
+{
+    m_attempt = std::make_shared<Attempt>();
+    m_localPath.clear();
+    clearViewers();
+    FilePreviewUIModel next;
+    next.fileName = m_request.fileName;
+    next.placeholder = placeholderFor(m_request.fileName);
+    next.showAddToChat = m_request.addsToChat && m_request.ragFlag && m_request.documentStatus != u"failed";
+    next.unsupportedFileText = QStringLiteral("File: ") + m_request.fileName;
+    setState(std::move(next));
+    run(load(), [] {});
+}
+
+void FilePreviewDialogState::close()
+{
+    m_loadLane.take();
+    m_attempt.reset();
+}
+
+void FilePreviewDialogState::clearViewers()
+{
+    m_workbook.clear();
+    m_deck.setDeck(nullptr);
+    m_outline.setRows({});
+    m_pager.setSlides({});
+}
+
+QString FilePreviewDialogState::downloadAddress(const QString &fileUrl) const
+{
+    if (fileUrl.startsWith(u"http"))
+        return fileUrl;
+    return container()->env().storageBaseUrl + u'/' + fileUrl;
+}
+
+QCoro::Task<void> FilePreviewDialogState::load()
+{
+    if (!container())
+        co_return;
+    FilePreviewCache &cache = container()->get<FilePreviewCache>();
+    const std::shared_ptr<Attempt> attempt = m_attempt;
+    QString fileUrl = m_request.fileUrl;
+    const QString key = fileUrl.isEmpty() ? FilePreviewCache::buildFileId(QString(), m_request.documentId)
+                                          : FilePreviewCache::buildFileId(fileUrl);
+    if (!key.isEmpty()) {
+        const auto cached = co_await guarded(m_loadLane, cache.getCachedFile(key));
+        if (!cached)
+            co_return;
+        if (*cached) {
+            setUp(cached->value().absoluteFilePath());
+            co_return;
+        }
+    }
+    bool askedForAddress = false;
+    if (fileUrl.isEmpty()) {
+        askedForAddress = true;
+        const auto found = co_await guarded(m_loadLane, documentAddress(*container(), m_request.documentId));
+        if (!found)
+            co_return;
+        fileUrl = *found;
+    }
+    if (fileUrl.isEmpty() || key.isEmpty()) {
+        showError(kDownloadFailed);
+        co_return;
+    }
+    // Progress of this attempt only.
+    const FilePreviewCache::Progress progress = whileAlive([this, attempt](qint64 received, qint64 total) {
+        if (attempt != m_attempt || total <= 0)
+            return;
+        const double fraction = std::clamp(double(received) / double(total), 0.0, 1.0);
+        update([fraction](FilePreviewUIModel &model) {
+            model.downloadProgress = fraction;
+            model.progressText = progressText(fraction);
+        });
+    });
+    const QUrl address(downloadAddress(fileUrl));
+    auto fetched = co_await guarded(m_loadLane, fetch(cache, key, m_request.fileName, address, progress));
+    if (!fetched)
+        co_return;
+    // A refused storage address has expired or was revoked: the service
+    // signs a fresh one. No credentials ever go to the storage host.
+    if (!fetched->file && fetched->status == 403 && !askedForAddress && !m_request.documentId.isEmpty()) {
+        const auto renewed = co_await guarded(m_loadLane, documentAddress(*container(), m_request.documentId));
+        if (!renewed)
+            co_return;
+        if (!renewed->isEmpty()) {
+            const QUrl again(downloadAddress(*renewed));
+            fetched = co_await guarded(m_loadLane, fetch(cache, key, m_request.fileName, again, progress));
+            if (!fetched)
+                co_return;
+        }
+    }
+    if (!fetched->file) {
+        qCDebug(lcState) << "FilePreview Error:" << fetched->error;
+        showError(kDownloadFailed);
+        co_return;
+    }
+    setUp(fetched->file->absoluteFilePath());
+}
+
+void FilePreviewDialogState::showError(const QString &message)
+{
+    update([&message](FilePreviewUIModel &model) {
+        model.isLoading = false;
+        model.errorMessage = message;
+        model.body = QStringLiteral("error");
+        model.localFileUrl = QUrl();
+    });
+}
+
+void FilePreviewDialogState::showBody(const QString &body)
+{
+    update([&body, this](FilePreviewUIModel &model) {
+        model.isLoading = false;
+        model.body = body;
+        model.localFileUrl = QUrl::fromLocalFile(m_localPath);
+    });
+}
+
+void FilePreviewDialogState::setUp(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        showError(kSetUpFailed);
+        return;
+    }
+    m_localPath = path;
+    const QString &name = m_request.fileName;
+    try {
+        switch (chooseViewer(name, !m_request.slides.isEmpty())) {
+        case PreviewViewer::Unsupported:
+            showBody(QStringLiteral("unsupported"));
+            return;
+        case PreviewViewer::Video:
+            showBody(QStringLiteral("video"));
+            return;
+        case PreviewViewer::Audio:
+            showBody(QStringLiteral("audio"));
+            return;
+        case PreviewViewer::Pdf:
+            showBody(QStringLiteral("pdf"));
+            return;
+        case PreviewViewer::Image: {
+            QImageReader reader(path);
+            showBody(reader.canRead() ? QStringLiteral("image") : QStringLiteral("unsupported"));
+            return;
+        }
+        case PreviewViewer::Markdown: {
+            const QString text = QString::fromUtf8(readAll(path));
+            update([&text](FilePreviewUIModel &model) { model.markdownContent = text; });
+            showBody(QStringLiteral("markdown"));
+            return;
+        }
+        case PreviewViewer::Text: {
+            const QString text = QString::fromUtf8(readAll(path));
+            const QString language = codeLanguage(name);
+            update([&](FilePreviewUIModel &model) {
+                model.textContent = text;
+                model.codeLanguage = language;
+                model.lineNumbers = language.isEmpty() ? QString() : lineNumbers(text);
+            });
+            showBody(QStringLiteral("text"));
+            return;
+        }
+        case PreviewViewer::Docx: {
+            QString page;
+            try {
+                office::OfficeArchive archive(readAll(path));
+                page = docx::wrapInDocxDocumentShell(docx::convertDocxToHtml(archive));
+            } catch (const std::exception &error) {
+                qCDebug(lcState) << "Error rendering DOCX:" << error.what();
+                page = failedDocumentPage(QString::fromUtf8(error.what()));
+            }
+            showPage(page);
+            return;
+        }
+        case PreviewViewer::Sheet:
+        case PreviewViewer::Csv: {
+            const QByteArray bytes = readAll(path);
+            std::shared_ptr<sheet::SheetWorkbook> workbook;
+            try {
+                workbook = std::make_shared<sheet::SheetWorkbook>(
+                    chooseViewer(name, false) == PreviewViewer::Csv ? sheet::CsvSnapshot::parse(bytes, name)
+                                                                    : sheet::XlsxSnapshot::parse(bytes, name));
+            } catch (const std::exception &error) {
+                qCDebug(lcState) << "Preview unavailable:" << error.what();
+            }
+            if (!workbook || workbook->isEmpty()) {
+                showError(kSheetUnavailable);
+                return;
+            }
+            if (workbook->cellCount() > sheet::kMaxPreviewCells) {
+                showBody(QStringLiteral("unsupported"));
+                return;
+            }
+            m_workbook.setWorkbook(std::move(workbook));
+            showBody(QStringLiteral("sheet"));
+            return;
+        }
+        case PreviewViewer::SlideImages:
+            m_pager.setSlides(m_request.slides);
+            showBody(QStringLiteral("slides"));
+            return;
+        case PreviewViewer::Presentation: {
+            const QByteArray bytes = readAll(path);
+            std::optional<pptx::PptxDeck> deck = pptx::parsePptxDeck(bytes);
+            if (deck && deck->hasRenderableLayout()) {
+                m_deck.setDeck(std::make_shared<const pptx::PptxDeck>(std::move(*deck)));
+                showBody(QStringLiteral("deck"));
+                return;
+            }
+            std::vector<OutlineSlide> outline = presentationOutline(bytes);
+            if (outline.empty()) {
+                showBody(QStringLiteral("unsupported"));
+                return;
+            }
+            m_outline.setRows(QList<OutlineSlide>(outline.begin(), outline.end()));
+            showBody(QStringLiteral("outline"));
+            return;
+        }
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcState) << "Error initializing viewer:" << error.what();
+        showError(kSetUpFailed);
+    }
+}
+
+void FilePreviewDialogState::showPage(const QString &html)
+{
+    // Written beside the cached copy: a page may be larger than the web
+    // view takes as text.
+    const QString pagePath = m_localPath + QStringLiteral(".page.html");
+    QSaveFile out(pagePath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit())
+        throw std::runtime_error("the document page cannot be written");
+    m_pageLoadedOnce = false;
+    update([&](FilePreviewUIModel &model) {
+        model.pageHtml = html;
+        model.pageUrl = QUrl::fromLocalFile(pagePath);
+        model.pageCovered = true;
+    });
+    showBody(QStringLiteral("page"));
+    run(m_coverLane, uncoverLater(), [] {});
+}
+
+QCoro::Task<void> FilePreviewDialogState::uncoverLater()
+{
+    const bool waited = co_await guarded(m_coverLane, container()->clock().sleep(kPageCoverMs));
+    if (!waited)
+        co_return;
+    update([](FilePreviewUIModel &model) { model.pageCovered = false; });
+}
+
+QQmlComponent *FilePreviewDialogState::pageBrowser()
+{
+    if (m_pageBrowser)
+        return m_pageBrowser;
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return nullptr;
+    os::prepareWebEngine();
+    m_pageBrowser = new QQmlComponent(engine, this);
+    m_pageBrowser->setData("import QtQml\n"
+                           "import QtWebEngine\n"
+                           "WebEngineView {\n"
+                           "    property QtObject pageState\n"
+                           "    objectName: 'filePreviewPageBrowser'\n"
+                           "    settings.javascriptEnabled: false\n"
+                           "    settings.localContentCanAccessRemoteUrls: false\n"
+                           "    settings.localContentCanAccessFileUrls: false\n"
+                           "    settings.pluginsEnabled: false\n"
+                           "    onLoadingChanged: (info) => pageState.pageLoadStatus(info.status, info.errorString)\n"
+                           "    onNavigationRequested: (request) => pageState.decidePageNavigation(request)\n"
+                           "}\n",
+                           QUrl(QStringLiteral("qrc:/Kestrum/platforms/desktop/pages/knowledge/preview/PreviewPageBrowser.qml")));
+    if (m_pageBrowser->isError())
+        qCWarning(lcApp) << "the preview's page view is not available:" << m_pageBrowser->errorString();
+    return m_pageBrowser;
+}
+
+void FilePreviewDialogState::attachPage(QObject *view)
+{
+    if (!view)
+        return;
+    m_pageLoadedOnce = false;
+    view->setProperty("pageState", QVariant::fromValue<QObject *>(this));
+    view->setProperty("url", state().pageUrl);
+}
+
+void FilePreviewDialogState::pageLoadStatus(int status, const QString &description)
+{
+    constexpr int kSucceeded = 2;
+    constexpr int kFailed = 3;
+    if (status == kSucceeded) {
+        m_coverLane.take();
+        update([](FilePreviewUIModel &model) { model.pageCovered = false; });
+    } else if (status == kFailed && state().body == u"page") {
+        qCDebug(lcState) << "WebView Error: the page did not load";
+        m_coverLane.take();
+        // The engine's own error text is not shown: it may name addresses.
+        Q_UNUSED(description);
+        showError(QStringLiteral("Unable to preview the file. The page could not be loaded."));
+    }
+}
+
+void FilePreviewDialogState::decidePageNavigation(QObject *request)
+{
+    if (!request)
+        return;
+    const QUrl url = request->property("url").toUrl();
+    const bool mainFrame = request->property("isMainFrame").toBool();
+    const bool ownPage = mainFrame && !m_pageLoadedOnce && url == state().pageUrl;
+    if (ownPage) {
+        m_pageLoadedOnce = true;
+        QMetaObject::invokeMethod(request, "accept");
+        return;
+    }
+    QMetaObject::invokeMethod(request, "reject");
+    // A link the person clicked opens outside, when it is safe to; a page
+    // that moves on by itself opens nothing.
+    constexpr int kLinkClicked = 0;
+    if (mainFrame && request->property("navigationType").toInt() == kLinkClicked)
+        openLink(url.toString());
+}
+
+void FilePreviewDialogState::saveToDownloads()
+{
+    run(m_saveLane, save(), [] {});
+}
+
+QCoro::Task<void> FilePreviewDialogState::save()
+{
+    if (m_localPath.isEmpty() || !container())
+        co_return;
+    auto &toasts = container()->get<ToastHelper>();
+    const auto *dirs = container()->platform().find<platform::StandardDirs>();
+    QString folder = dirs ? dirs->downloads() : QString();
+    if (folder.isEmpty() && dirs)
+        folder = dirs->documents();
+    QString failure;
+    QString savedName;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        failure = QStringLiteral("no Downloads folder");
+    } else {
+        savedName = freeSaveName(folder, m_request.fileName);
+        // QFile::copy never replaces an existing file.
+        QFile source(m_localPath);
+        if (!source.copy(QDir(folder).filePath(savedName)))
+            failure = source.errorString();
+    }
+    if (!failure.isEmpty()) {
+        qCDebug(lcState) << "Save to Downloads failed:" << failure;
+        toasts.showError(QStringLiteral("Download failed"));
+        co_return;
+    }
+    toasts.showSuccess(QStringLiteral("Saved to Downloads: ") + savedName);
+}
+
+void FilePreviewDialogState::chooseAddToChat()
+{
+    if (!state().showAddToChat)
+        return;
+    const Request chosen = m_request;
+    Q_EMIT closeRequested();
+    run(core::acrossResets, delayedAddToChat(chosen), [] {});
+}
+
+QCoro::Task<void> FilePreviewDialogState::delayedAddToChat(Request request)
+{
+    // After the closing transition.
+    const bool waited = co_await guarded(container()->clock().sleep(kAddToChatDelayMs));
+    if (!waited)
+        co_return;
+    Q_EMIT addToChat(request.documentId, request.fileName, request.fileUrl);
+}
+
+bool FilePreviewDialogState::openLink(const QString &url)
+{
+    auto *opener = container() ? container()->platform().find<platform::UrlOpener>() : nullptr;
+    return opener && opener->openExternalLink(QUrl(url));
+}
+
+QString FilePreviewDialogState::formatTime(qint64 ms)
+{
+    return formatPlaybackDuration(std::chrono::milliseconds(std::max<qint64>(0, ms)));
+}
+
+void FilePreviewDialogState::onReset()
+{
+    // Nothing of one workspace stays on screen in the next.
+    m_attempt.reset();
+    m_localPath.clear();
+    clearViewers();
+    Q_EMIT closeRequested();
+}
+
+} // namespace kestrum::preview

@@ -1,0 +1,390 @@
+#include "platforms/desktop/pages/knowledge/preview/sheet_grid.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace kestrum::preview {
+
+using sheet::CellMerge;
+using sheet::SheetCell;
+using sheet::SheetData;
+
+namespace {
+
+constexpr QRgb kGridLine = 0xFFE9EAEB;
+constexpr QRgb kHeaderFill = 0xFFF9FAFB;
+constexpr QRgb kHeaderLine = 0xFFD5D7DA;
+constexpr QRgb kHeaderText = 0xFF717680;
+constexpr QRgb kCellText = 0xFF101828;
+
+qint64 keyOf(const SheetData &sheet, int row, int col)
+{
+    return qint64(sheet.colCount) * row + col;
+}
+
+// The index of the last edge at or before `offset`.
+int edgeBefore(const std::vector<double> &edges, double offset)
+{
+    const auto at = std::upper_bound(edges.begin(), edges.end(), offset);
+    return std::max(0, int(at - edges.begin()) - 1);
+}
+
+bool isNumber(const sheet::CellValue &value)
+{
+    return std::holds_alternative<qint64>(value) || std::holds_alternative<double>(value);
+}
+
+// The first line of `text` broken at `width`: the words that fit; a first
+// word wider than the box is kept whole (the box's clip cuts it).
+QString firstLine(const QString &text, const QFontMetricsF &metrics, double width)
+{
+    const QString line = text.section(u'\n', 0, 0);
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    qsizetype end = 0;
+    QString fitting;
+    while (end < line.size()) {
+        qsizetype next = line.indexOf(u' ', end + 1);
+        if (next < 0)
+            next = line.size();
+        const QString candidate = line.left(next);
+        if (!fitting.isEmpty() && metrics.horizontalAdvance(candidate.trimmed()) > width)
+            break;
+        fitting = candidate;
+        end = next;
+        if (metrics.horizontalAdvance(fitting) > width)
+            break;
+    }
+    return fitting.trimmed().isEmpty() ? line : fitting.trimmed();
+}
+
+void paintCell(QPainter &painter, const SheetCell &cell, const QRectF &box)
+{
+    const std::optional<sheet::CellStyle> &style = cell.style;
+    if (style && style->fill)
+        painter.fillRect(box, QColor::fromRgba(*style->fill));
+    if (style && style->borders) {
+        const auto side = [&painter](const std::optional<sheet::BorderSideStyle> &border, QPointF from, QPointF to,
+                                     QPointF inward) {
+            if (!border)
+                return;
+            QPen pen(QColor::fromRgba(border->color));
+            pen.setWidthF(border->width);
+            pen.setCapStyle(Qt::FlatCap);
+            painter.setPen(pen);
+            const QPointF shift = inward * (border->width / 2);
+            painter.drawLine(from + shift, to + shift);
+        };
+        const sheet::CellBorders &b = *style->borders;
+        side(b.top, box.topLeft(), box.topRight(), QPointF(0, 1));
+        side(b.bottom, box.bottomLeft(), box.bottomRight(), QPointF(0, -1));
+        side(b.left, box.topLeft(), box.bottomLeft(), QPointF(1, 0));
+        side(b.right, box.topRight(), box.bottomRight(), QPointF(-1, 0));
+    }
+    if (cell.text.isEmpty())
+        return;
+    const QRectF inner = box.adjusted(4, 1, -4, -1);
+    if (inner.width() <= 0 || inner.height() <= 0)
+        return;
+    QFont font = painter.font();
+    font.setPixelSize(std::max(1, int(std::lround(style && style->fontSize ? *style->fontSize : 12.0))));
+    font.setBold(style && style->bold);
+    font.setItalic(style && style->italic);
+    font.setStrikeOut(style && style->strike);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(style && style->fontColor ? *style->fontColor : kCellText));
+    const sheet::HAlign h = style && style->hAlign ? *style->hAlign
+                                                   : (isNumber(cell.value) ? sheet::HAlign::Right : sheet::HAlign::Left);
+    const sheet::VAlign v = style && style->vAlign ? *style->vAlign : sheet::VAlign::Middle;
+    int flags = Qt::TextSingleLine;
+    flags |= h == sheet::HAlign::Center ? Qt::AlignHCenter : h == sheet::HAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
+    flags |= v == sheet::VAlign::Top ? Qt::AlignTop : v == sheet::VAlign::Bottom ? Qt::AlignBottom : Qt::AlignVCenter;
+    const QString line = firstLine(cell.text, QFontMetricsF(font), inner.width());
+    painter.save();
+    painter.setClipRect(inner, Qt::IntersectClip);
+    painter.drawText(inner, flags, line);
+    painter.restore();
+}
+
+} // namespace
+
+SheetGeometry SheetGeometry::of(const SheetData &sheet)
+{
+    SheetGeometry g;
+    g.colX.reserve(size_t(std::max(0, sheet.colCount)) + 1);
+    g.colX.push_back(0);
+    for (int i = 0; i < sheet.colCount; ++i)
+        g.colX.push_back(g.colX.back() + sheet.colWidths.value(i, kDefaultColumnWidth));
+    g.rowY.reserve(size_t(std::max(0, sheet.rowCount)) + 1);
+    g.rowY.push_back(0);
+    for (int i = 0; i < sheet.rowCount; ++i)
+        g.rowY.push_back(g.rowY.back() + sheet.rowHeights.value(i, kDefaultRowHeight));
+    for (const CellMerge &merge : sheet.merges) {
+        g.mergeAt.insert(keyOf(sheet, merge.firstRow, merge.firstCol), merge);
+        for (int r = merge.firstRow; r <= merge.lastRow; ++r) {
+            for (int c = merge.firstCol; c <= merge.lastCol; ++c) {
+                if (r != merge.firstRow || c != merge.firstCol)
+                    g.covered.insert(keyOf(sheet, r, c));
+            }
+        }
+    }
+    const auto &rows = sheet.cells.rows();
+    g.rowOrder.resize(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        g.rowOrder[i] = int(i);
+    std::stable_sort(g.rowOrder.begin(), g.rowOrder.end(),
+                     [&rows](int a, int b) { return rows[size_t(a)].row < rows[size_t(b)].row; });
+    return g;
+}
+
+QRectF SheetGeometry::box(int row, int col, int endRow, int endCol) const
+{
+    const int cols = int(colX.size()) - 1;
+    const int rows = int(rowY.size()) - 1;
+    if (row < 0 || col < 0 || row >= rows || col >= cols)
+        return {};
+    const int right = std::min(std::max(endCol + 1, 0), cols);
+    const int bottom = std::min(std::max(endRow + 1, 0), rows);
+    return QRectF(colX[size_t(col)], rowY[size_t(row)], colX[size_t(right)] - colX[size_t(col)],
+                  rowY[size_t(bottom)] - rowY[size_t(row)]);
+}
+
+QString columnName(int index)
+{
+    QString name;
+    for (int n = index + 1; n > 0; n = (n - 1) / 26)
+        name.prepend(QChar(u'A' + (n - 1) % 26));
+    return name;
+}
+
+SheetWorkbookModel::SheetWorkbookModel(QObject *parent)
+    : QObject(parent)
+{
+}
+
+SheetWorkbookModel::~SheetWorkbookModel() = default;
+
+void SheetWorkbookModel::setWorkbook(std::shared_ptr<const sheet::SheetWorkbook> workbook)
+{
+    m_workbook = std::move(workbook);
+    m_selected = 0;
+    layOut();
+    Q_EMIT workbookChanged();
+    Q_EMIT selectedChanged();
+}
+
+QStringList SheetWorkbookModel::sheetNames() const
+{
+    QStringList names;
+    if (!m_workbook)
+        return names;
+    for (const QString &id : m_workbook->sheetIds)
+        names << m_workbook->sheets.value(id).name;
+    return names;
+}
+
+bool SheetWorkbookModel::showTabs() const
+{
+    return m_workbook && m_workbook->sheetIds.size() >= 2;
+}
+
+const SheetData *SheetWorkbookModel::shownSheet() const
+{
+    if (!m_workbook)
+        return nullptr;
+    const SheetData *sheet = m_workbook->sheetAt(m_selected);
+    return sheet ? sheet : m_workbook->sheetAt(0);
+}
+
+void SheetWorkbookModel::select(int index)
+{
+    if (!m_workbook || index < 0 || index >= m_workbook->sheetIds.size())
+        return;
+    m_selected = index;
+    layOut();
+    Q_EMIT selectedChanged();
+}
+
+void SheetWorkbookModel::layOut()
+{
+    const SheetData *sheet = shownSheet();
+    m_geometry = sheet ? SheetGeometry::of(*sheet) : SheetGeometry{};
+}
+
+SheetGridItem::SheetGridItem(QQuickItem *parent)
+    : QQuickPaintedItem(parent)
+{
+    setOpaquePainting(true);
+}
+
+void SheetGridItem::setWorkbook(SheetWorkbookModel *workbook)
+{
+    if (m_workbook == workbook)
+        return;
+    if (m_workbook)
+        disconnect(m_workbook, nullptr, this, nullptr);
+    m_workbook = workbook;
+    if (m_workbook) {
+        connect(m_workbook, &SheetWorkbookModel::selectedChanged, this, [this] { update(); });
+        connect(m_workbook, &SheetWorkbookModel::workbookChanged, this, [this] { update(); });
+    }
+    Q_EMIT workbookChanged();
+    update();
+}
+
+void SheetGridItem::setContentX(qreal x)
+{
+    if (qFuzzyCompare(m_contentX, x))
+        return;
+    m_contentX = x;
+    Q_EMIT contentChanged();
+    update();
+}
+
+void SheetGridItem::setContentY(qreal y)
+{
+    if (qFuzzyCompare(m_contentY, y))
+        return;
+    m_contentY = y;
+    Q_EMIT contentChanged();
+    update();
+}
+
+QPointF SheetGridItem::origin() const
+{
+    return QPointF(SheetGeometry::kRowHeaderWidth - m_contentX, SheetGeometry::kHeaderHeight - m_contentY);
+}
+
+QRectF SheetGridItem::cellBox(int row, int col) const
+{
+    const SheetData *sheet = m_workbook ? m_workbook->shownSheet() : nullptr;
+    if (!sheet)
+        return {};
+    const SheetGeometry &g = m_workbook->geometry();
+    const qint64 key = keyOf(*sheet, row, col);
+    if (g.covered.contains(key))
+        return {};
+    const auto merge = g.mergeAt.constFind(key);
+    const QRectF box = merge == g.mergeAt.constEnd() ? g.box(row, col, row, col)
+                                                     : g.box(row, col, merge->lastRow, merge->lastCol);
+    return box.translated(origin());
+}
+
+QString SheetGridItem::textAt(qreal x, qreal y) const
+{
+    const SheetData *sheet = m_workbook ? m_workbook->shownSheet() : nullptr;
+    if (!sheet)
+        return {};
+    const SheetGeometry &g = m_workbook->geometry();
+    const QPointF at = QPointF(x, y) - origin();
+    // The anchor of a merge that spans the point, else the cell under it.
+    for (const CellMerge &merge : sheet->merges) {
+        const QRectF box = g.box(merge.firstRow, merge.firstCol, merge.lastRow, merge.lastCol);
+        if (box.contains(at)) {
+            const SheetCell *anchor = sheet->cells.find(merge.firstRow, merge.firstCol);
+            return anchor ? anchor->text : QString();
+        }
+    }
+    const int row = edgeBefore(g.rowY, at.y());
+    const int col = edgeBefore(g.colX, at.x());
+    const SheetCell *cell = sheet->cells.find(row, col);
+    return cell && !g.covered.contains(keyOf(*sheet, row, col)) ? cell->text : QString();
+}
+
+void SheetGridItem::paint(QPainter *painter)
+{
+    const QRectF area(0, 0, width(), height());
+    painter->fillRect(area, Qt::white);
+    const SheetData *sheet = m_workbook ? m_workbook->shownSheet() : nullptr;
+    if (!sheet)
+        return;
+    const SheetGeometry &g = m_workbook->geometry();
+    const QPointF o = origin();
+    const QRectF cellArea(SheetGeometry::kRowHeaderWidth, SheetGeometry::kHeaderHeight,
+                          width() - SheetGeometry::kRowHeaderWidth, height() - SheetGeometry::kHeaderHeight);
+    // The visible rows and columns, in sheet coordinates.
+    const int firstRow = edgeBefore(g.rowY, m_contentY);
+    const int lastRow = std::min(int(g.rowY.size()) - 2, edgeBefore(g.rowY, m_contentY + cellArea.height()));
+    const int firstCol = edgeBefore(g.colX, m_contentX);
+    const int lastCol = std::min(int(g.colX.size()) - 2, edgeBefore(g.colX, m_contentX + cellArea.width()));
+
+    painter->save();
+    painter->setClipRect(cellArea);
+    painter->translate(o);
+    // Grid lines first; filled cells cover them.
+    painter->setPen(QPen(QColor::fromRgba(kGridLine), 1));
+    const double bottom = std::min(g.totalHeight(), m_contentY + cellArea.height());
+    const double right = std::min(g.totalWidth(), m_contentX + cellArea.width());
+    for (int c = firstCol; c <= lastCol + 1 && c < int(g.colX.size()); ++c)
+        painter->drawLine(QLineF(g.colX[size_t(c)], m_contentY, g.colX[size_t(c)], bottom));
+    for (int r = firstRow; r <= lastRow + 1 && r < int(g.rowY.size()); ++r)
+        painter->drawLine(QLineF(m_contentX, g.rowY[size_t(r)], right, g.rowY[size_t(r)]));
+
+    const QRectF visible(m_contentX, m_contentY, cellArea.width(), cellArea.height());
+    const auto &rows = sheet->cells.rows();
+    // Visible rows by their number.
+    const auto begin = std::lower_bound(g.rowOrder.begin(), g.rowOrder.end(), firstRow,
+                                        [&rows](int pos, int row) { return rows[size_t(pos)].row < row; });
+    for (auto it = begin; it != g.rowOrder.end() && rows[size_t(*it)].row <= lastRow; ++it) {
+        const sheet::SheetCells::Row &row = rows[size_t(*it)];
+        for (const auto &[col, cell] : row.cells) {
+            if (row.ascending && col > lastCol)
+                break;
+            if (col < firstCol || col > lastCol)
+                continue;
+            const qint64 key = keyOf(*sheet, row.row, col);
+            if (g.covered.contains(key) || g.mergeAt.contains(key))
+                continue;
+            paintCell(*painter, cell, g.box(row.row, col, row.row, col));
+        }
+    }
+    // Merged ranges that reach into view, painted from their anchor.
+    for (auto it = g.mergeAt.constBegin(); it != g.mergeAt.constEnd(); ++it) {
+        const CellMerge &merge = *it;
+        const QRectF box = g.box(merge.firstRow, merge.firstCol, merge.lastRow, merge.lastCol);
+        if (!box.intersects(visible))
+            continue;
+        if (const SheetCell *anchor = sheet->cells.find(merge.firstRow, merge.firstCol))
+            paintCell(*painter, *anchor, box);
+    }
+    painter->restore();
+
+    // Column letters, row numbers and the corner stay in place.
+    QFont font = painter->font();
+    font.setPixelSize(11);
+    font.setBold(false);
+    font.setItalic(false);
+    font.setStrikeOut(false);
+    painter->setFont(font);
+    const QPen headerLine(QColor::fromRgba(kHeaderLine), 1);
+    const QPen headerText(QColor::fromRgba(kHeaderText));
+    const auto header = [&](const QRectF &box, const QString &label) {
+        painter->fillRect(box, QColor::fromRgba(kHeaderFill));
+        painter->setPen(headerLine);
+        painter->drawLine(box.topRight() - QPointF(0.5, 0), box.bottomRight() - QPointF(0.5, 0));
+        painter->drawLine(box.bottomLeft() - QPointF(0, 0.5), box.bottomRight() - QPointF(0, 0.5));
+        painter->setPen(headerText);
+        painter->drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label);
+    };
+    painter->save();
+    painter->setClipRect(QRectF(SheetGeometry::kRowHeaderWidth, 0, cellArea.width(), SheetGeometry::kHeaderHeight));
+    for (int c = firstCol; c <= lastCol; ++c) {
+        header(QRectF(o.x() + g.colX[size_t(c)], 0, g.colX[size_t(c) + 1] - g.colX[size_t(c)],
+                      SheetGeometry::kHeaderHeight),
+               columnName(c));
+    }
+    painter->restore();
+    painter->save();
+    painter->setClipRect(QRectF(0, SheetGeometry::kHeaderHeight, SheetGeometry::kRowHeaderWidth, cellArea.height()));
+    for (int r = firstRow; r <= lastRow; ++r) {
+        header(QRectF(0, o.y() + g.rowY[size_t(r)], SheetGeometry::kRowHeaderWidth,
+                      g.rowY[size_t(r) + 1] - g.rowY[size_t(r)]),
+               QString::number(r + 1));
+    }
+    painter->restore();
+    header(QRectF(0, 0, SheetGeometry::kRowHeaderWidth, SheetGeometry::kHeaderHeight), QString());
+}
+
+} // namespace kestrum::preview

@@ -1,0 +1,237 @@
+// The preview dialog on screen: opened from the drive's entry point through
+// the real shell, and from a cited source in the drawer, it shows a PDF, a
+// sheet with merged cells and tabs, a deck and a code file, and the other
+// viewers and status views; each looked at in English and Korean.
+
+#include "generated/locale_controller.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/office_package.h"
+#include "harness/quick_items.h"
+#include "harness/scene.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "os/fake_standard_dirs.h"
+#include "os/preference_store.h"
+#include "platforms/desktop/pages/knowledge/preview/file_preview_dialog_state.h"
+#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
+#include "preview_fixtures.h"
+#include "widgets/sources/source_list_state.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+namespace {
+
+QQuickItem *shown(QQuickWindow &window, const QString &name)
+{
+    for (QQuickItem *item : itemsNamed(window.contentItem(), name)) {
+        if (item->isVisible())
+            return item;
+    }
+    return nullptr;
+}
+
+void click(QQuickWindow &window, QQuickItem *item)
+{
+    (void)window.grabWindow();
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(item));
+}
+
+// What loops while a preview is shown: the loading shimmer.
+const QStringList kLooping{QStringLiteral("filePreviewShimmer")};
+
+const QByteArray kDrawerQml = R"(
+import QtQuick
+import Kestrum
+Rectangle {
+    width: 1366; height: 768
+    color: Theme.colors.gray50
+    property alias drawer: drawer
+    DesktopSourceListDrawer { id: drawer; addsToChat: true }
+}
+)";
+
+} // namespace
+
+class TestFilePreviewScreens : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fromTheDrive_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+
+    // The drive's entry point opens each kind in the shell's dialog.
+    void fromTheDrive()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        QTemporaryDir root;
+        SignedInApp app({.locale = locale});
+        app.app().platform().add(std::make_unique<platform::FakeStandardDirs>(root.path()));
+        addPreviewDocuments(app.standin());
+        QVERIFY(QTest::qWaitFor([&] { return shown(app.window(), QStringLiteral("sidebarItem_drive")) && app.app().navigatorSettled(); }, 10000));
+
+        struct Case {
+            const char *id;
+            const char *name;
+            const char *viewer;
+            const char *shot;
+        };
+        const Case cases[] = {
+            {"doc-pdf", "Leave policy.pdf", "filePreviewPdf", "pdf"},
+            {"doc-sheet", "Budget.xlsx", "sheetWorkbookView", "sheet"},
+            {"doc-deck", "Quarterly review.pptx", "pptxDeckView", "deck"},
+            {"doc-code", "total.cpp", "filePreviewText", "code"},
+            {"doc-outline", "talk.pptx", "slideOutline", "outline"},
+            {"doc-md", "notes.markdown", "filePreviewMarkdown", "markdown"},
+            {"doc-exe", "setup.exe", "filePreviewUnsupported", "unsupported"},
+            {"doc-mp3", "interview.mp3", "filePreviewAudio", "audio"},
+            {"doc-mp4", "demo.mp4", "filePreviewVideo", "video"},
+        };
+        auto &launcher = app.container().get<preview::FilePreviewLauncher>();
+        for (const Case &c : cases) {
+            launcher.previewKnowledgeItem(QString::fromUtf8(c.id), QString::fromUtf8(c.name));
+            QTRY_VERIFY2_WITH_TIMEOUT(shown(app.window(), QString::fromUtf8(c.viewer)), c.name, 10000);
+            QCOMPARE(shown(app.window(), QStringLiteral("filePreviewTitle"))->property("text").toString(),
+                     QString::fromUtf8(c.name));
+            if (QByteArray(c.shot) == "sheet") {
+                // The merged title spans B2:C3; the second tab shows its own sheet.
+                auto *grid = qobject_cast<preview::SheetGridItem *>(shown(app.window(), QStringLiteral("sheetGrid")));
+                QVERIFY(grid);
+                const QRectF merged = grid->cellBox(1, 1);
+                QCOMPARE(grid->textAt(merged.right() - 3, merged.bottom() - 3), QStringLiteral("Quarterly budget"));
+                QVERIFY(shown(app.window(), QStringLiteral("sheetTab_1")));
+            }
+            QVERIFY(waitUntilStill(app.window(), kLooping));
+            QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-%1-%2").arg(QString::fromUtf8(c.shot), lang)).isEmpty());
+            if (QByteArray(c.shot) == "sheet") {
+                click(app.window(), shown(app.window(), QStringLiteral("sheetTab_1")));
+                auto *grid = qobject_cast<preview::SheetGridItem *>(shown(app.window(), QStringLiteral("sheetGrid")));
+                QTRY_COMPARE(grid->workbook()->selected(), 1);
+                QCOMPARE(grid->textAt(48 + 5, 24 + 5), QStringLiteral("Figures are in euros."));
+            }
+            if (QByteArray(c.shot) == "audio" || QByteArray(c.shot) == "video") {
+                // Playback itself cannot run here; the controls are in place.
+                QVERIFY(shown(app.window(), QStringLiteral("filePreviewPlay")));
+                QVERIFY(shown(app.window(), QStringLiteral("filePreviewSeek")));
+            }
+            click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
+            QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
+        }
+
+        // A Word document as a page in the locked web view.
+        addPreviewDocument(app.standin(), QStringLiteral("doc-docx"), QStringLiteral("Report.docx"),
+                           officeDataFile(QStringLiteral("report.docx")));
+        launcher.previewKnowledgeItem(QStringLiteral("doc-docx"), QStringLiteral("Report.docx"));
+        QTRY_VERIFY_WITH_TIMEOUT(shown(app.window(), QStringLiteral("filePreviewPageBrowser")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown(app.window(), QStringLiteral("filePreviewPageCover")), 20000);
+        QVERIFY(waitUntilStill(app.window(), kLooping, 10000));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-docx-") + lang).isEmpty());
+        click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
+        QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
+
+        // An exported deck with ready slide images pages through them.
+        QStringList slides;
+        for (int i = 1; i <= 3; ++i) {
+            QImage picture(640, 360, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(40 * i, 120, 230));
+            QPainter painter(&picture);
+            QFont font = painter.font();
+            font.setPixelSize(48);
+            painter.setFont(font);
+            painter.drawText(picture.rect(), Qt::AlignCenter, QStringLiteral("Slide %1").arg(i));
+            painter.end();
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            const QString key = kPreviewWorkspace + QStringLiteral("/exports/slide-%1.png").arg(i);
+            app.standin().storage().store(key, png, "image/png");
+            slides << app.standin().url(QStringLiteral("/storage/") + key).toString();
+        }
+        const QString deckKey = kPreviewWorkspace + QStringLiteral("/previews/Quarterly review.pptx");
+        launcher.showFile(QStringLiteral("Exported review.pptx"), app.standin().url(QStringLiteral("/storage/") + deckKey).toString(), slides);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(app.window(), QStringLiteral("slidePager")), 10000);
+        QCOMPARE(shown(app.window(), QStringLiteral("slidePagerCounter"))->property("text").toString(), QStringLiteral("1 / 3"));
+        click(app.window(), shown(app.window(), QStringLiteral("slidePagerNext")));
+        QTRY_COMPARE(shown(app.window(), QStringLiteral("slidePagerCounter"))->property("text").toString(), QStringLiteral("2 / 3"));
+        QVERIFY(waitUntilStill(app.window(), kLooping));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-slides-") + lang).isEmpty());
+        click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
+        QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
+
+        // A download that fails shows the error with "Try again" (a file not
+        // opened before: an opened one comes from the cache).
+        app.standin().faults().failWith("GET", QStringLiteral("/storage/*key"), 500);
+        launcher.previewKnowledgeItem(QStringLiteral("doc-csv"), QStringLiteral("people.csv"));
+        QTRY_VERIFY(shown(app.window(), QStringLiteral("filePreviewRetry")));
+        QVERIFY(waitUntilStill(app.window(), kLooping));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-error-") + lang).isEmpty());
+        click(app.window(), shown(app.window(), QStringLiteral("filePreviewRetry")));
+        QTRY_VERIFY(shown(app.window(), QStringLiteral("sheetWorkbookView")));
+        app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+
+    // A cited source in the drawer opens the same dialog, which can add it
+    // to the chat.
+    void fromACitation_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("viewer");
+        QTest::newRow("pdf") << "doc-pdf" << "Leave policy.pdf" << "filePreviewPdf";
+        QTest::newRow("sheet") << "doc-sheet" << "Budget.xlsx" << "sheetWorkbookView";
+        QTest::newRow("deck") << "doc-deck" << "Quarterly review.pptx" << "pptxDeckView";
+        QTest::newRow("code") << "doc-code" << "total.cpp" << "filePreviewText";
+    }
+    void fromACitation()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QFETCH(QString, viewer);
+        QTemporaryDir root;
+        ApiTestEnv env;
+        env.platform().add(std::make_unique<platform::FakeStandardDirs>(root.path()));
+        env.platform().add(std::make_unique<platform::PreferenceStore>(root.path() + QStringLiteral("/prefs.ini")));
+        addPreviewDocuments(env.standin());
+        Scene window(env, {.deviceType = DeviceType::Desktop});
+        QQuickItem *item = window.load(kDrawerQml);
+        QVERIFY2(item, qPrintable(window.errors()));
+        QObject *drawer = item->property("drawer").value<QObject *>();
+        const QVariantList sources{QVariantMap{{QStringLiteral("doc_id"), id},
+                                               {QStringLiteral("file_name"), name},
+                                               {QStringLiteral("source_type"), QStringLiteral("upload")}}};
+        QVERIFY(QMetaObject::invokeMethod(drawer, "show", Q_ARG(QVariant, sources), Q_ARG(QVariant, id),
+                                          Q_ARG(QVariant, QString())));
+        auto *list = drawer->property("listState").value<sources::SourceListState *>();
+        QTRY_VERIFY(!list->state().isLoading);
+        QTRY_VERIFY(window.findShown(QStringLiteral("desktopSourceCard")));
+        QVERIFY(waitUntilStill(window.window()));
+        QQuickItem *card = window.findShown(QStringLiteral("desktopSourceCard"));
+        click(window.window(), itemsNamed(card, QStringLiteral("sourceFileBox")).value(0));
+        QTRY_VERIFY_WITH_TIMEOUT(window.findShown(viewer), 10000);
+        QVERIFY(window.findShown(QStringLiteral("filePreviewAddToChat")));
+        QVERIFY(waitUntilStill(window.window(), kLooping));
+        QVERIFY(!grabScreenshot(window.window(), QStringLiteral("file-preview-citation-") + QTest::currentDataTag()).isEmpty());
+        QSignalSpy added(list, &sources::SourceListState::addToChatRequested);
+        click(window.window(), window.findShown(QStringLiteral("filePreviewAddToChat")));
+        QTRY_COMPARE(added.size(), 1);
+        QCOMPARE(added.constFirst().constFirst().toMap().value(QStringLiteral("doc_id")).toString(), id);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestFilePreviewScreens)
+#include "tst_file_preview_screens.moc"
