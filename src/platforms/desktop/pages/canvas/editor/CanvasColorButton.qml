@@ -37,20 +37,19 @@ Item {
     TapHandler {
         objectName: "canvasColorButtonTap"
         enabled: root.controller.hasSelection
-        onTapped: palette.opened ? palette.close() : palette.open()
+        onTapped: colourPalette.opened ? colourPalette.close() : colourPalette.open()
     }
 
-    ToolTip.visible: hover.hovered && !palette.opened
+    ToolTip.visible: hover.hovered && !colourPalette.opened
     ToolTip.text: root.controller.colorTooltip
 
     Popup {
-        id: palette
-        objectName: "canvasColorPalette"
+        id: colourPalette
         y: 36
         width: 240
         padding: 0
         property int tab: 0
-        onAboutToShow: palette.tab = 0
+        onAboutToShow: colourPalette.tab = 0
         background: Rectangle {
             radius: 10
             color: Theme.colors.white
@@ -58,6 +57,8 @@ Item {
         }
 
         contentItem: Column {
+            objectName: "canvasColorPalette"
+
             Item {
                 width: 240
                 height: 36
@@ -81,18 +82,18 @@ Item {
                                 text: tabItem.modelData
                                 font.family: "Pretendard"
                                 font.pixelSize: Theme.fontSizes.px14
-                                font.weight: palette.tab === tabItem.index ? Font.DemiBold : Font.Normal
-                                color: palette.tab === tabItem.index ? Theme.colors.gray800 : Theme.colors.gray500
+                                font.weight: colourPalette.tab === tabItem.index ? Font.DemiBold : Font.Normal
+                                color: colourPalette.tab === tabItem.index ? Theme.colors.gray800 : Theme.colors.gray500
                             }
                             Rectangle {
-                                visible: palette.tab === tabItem.index
+                                visible: colourPalette.tab === tabItem.index
                                 anchors.bottom: parent.bottom
                                 width: parent.width
                                 height: 2
                                 color: Theme.colors.blue500
                             }
                             TapHandler {
-                                onTapped: palette.tab = tabItem.index
+                                onTapped: colourPalette.tab = tabItem.index
                             }
                         }
                     }
@@ -117,7 +118,7 @@ Item {
                     spacing: 6
 
                     Repeater {
-                        model: palette.tab === 0 ? root.controller.fontSwatches : root.controller.backgroundSwatches
+                        model: colourPalette.tab === 0 ? root.controller.fontSwatches : root.controller.backgroundSwatches
 
                         delegate: Rectangle {
                             id: swatch
@@ -131,7 +132,7 @@ Item {
                                         : swatchHover.hovered ? Theme.colors.gray400 : Theme.colors.gray200
 
                             Rectangle {
-                                visible: palette.tab === 1
+                                visible: colourPalette.tab === 1
                                 anchors.centerIn: parent
                                 width: 20
                                 height: 20
@@ -142,9 +143,9 @@ Item {
                                 anchors.centerIn: parent
                                 text: "A"
                                 font.family: "Pretendard"
-                                font.pixelSize: palette.tab === 1 ? Theme.fontSizes.px12 : Theme.fontSizes.px14
+                                font.pixelSize: colourPalette.tab === 1 ? Theme.fontSizes.px12 : Theme.fontSizes.px14
                                 font.weight: Font.DemiBold
-                                color: palette.tab === 0 && !swatch.modelData.clear ? swatch.modelData.colour : Theme.colors.gray800
+                                color: colourPalette.tab === 0 && !swatch.modelData.clear ? swatch.modelData.colour : Theme.colors.gray800
                             }
                             Rectangle {
                                 // The clear swatch's line, lower left to upper right.
@@ -162,8 +163,8 @@ Item {
                             }
                             TapHandler {
                                 onTapped: {
-                                    root.controller.formatColor(palette.tab === 0 ? "font_color" : "bg_color", swatch.modelData.value)
-                                    palette.close()
+                                    root.controller.formatColor(colourPalette.tab === 0 ? "font_color" : "bg_color", swatch.modelData.value)
+                                    colourPalette.close()
                                 }
                             }
                         }

@@ -94,11 +94,7 @@ Item {
         horizontalAlignment: root.textAlignment
         readOnly: !root.controller.editable
         selectByMouse: true
-        cursorDelegate: Rectangle {
-            width: 2
-            color: root.controller.editable ? Theme.colors.gray800 : Theme.colors.transparent
-            visible: edit.cursorVisible
-        }
+        cursorVisible: activeFocus && root.controller.editable
 
         Keys.onPressed: event => event.accepted = binder.keyPressed(event.key, event.modifiers, event.text)
 

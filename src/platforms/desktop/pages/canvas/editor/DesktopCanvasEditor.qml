@@ -15,7 +15,7 @@ Rectangle {
     property bool isEditable: true
     readonly property CanvasEditorController controller: editorController
     // Each change of the document (twice per change), once the editor is ready.
-    signal contentChanged()
+    signal documentChanged()
     signal refineRequested()
 
     objectName: "desktopCanvasEditor"
@@ -25,7 +25,7 @@ Rectangle {
         id: editorController
         content: root.content
         editable: root.isEditable
-        onContentChanged: root.contentChanged()
+        onContentChanged: root.documentChanged()
         onScrollRequested: row => blockList.positionViewAtIndex(row, ListView.Contain)
         onToast: (message, withCheck) => ToastHelper.showSuccess(message, withCheck ? "assets/app/svg/check_icon.svg" : "")
     }
@@ -41,8 +41,8 @@ Rectangle {
         cacheBuffer: 400
         boundsBehavior: Flickable.StopAtBounds
         model: editorController.blocks
-        header: Item { height: 66 }
-        footer: Item { height: 16 }
+        topMargin: 66
+        bottomMargin: 16
 
         delegate: DelegateChooser {
             role: "kind"
