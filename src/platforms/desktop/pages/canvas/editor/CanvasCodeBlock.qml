@@ -100,7 +100,6 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     font.family: "monospace"
                     font.pixelSize: Theme.fontSizes.px14
-                    lineHeight: 1.5
                     color: Theme.colors.coolGray400
                 }
 

@@ -56,7 +56,7 @@ Item {
             border.color: Theme.colors.gray200
         }
 
-        contentItem: Column {
+        Column {
             objectName: "canvasColorPalette"
 
             Item {

@@ -22,9 +22,10 @@ Dialog {
     }
     onClosed: root.controller.closeLinkDialog()
 
-    contentItem: TextField {
+    TextField {
         id: field
         objectName: "canvasLinkField"
+        width: root.availableWidth
         placeholderText: "https://example.com"
         font.family: "Pretendard"
         font.pixelSize: Theme.fontSizes.px14

@@ -107,7 +107,7 @@ Item {
 
     Text {
         objectName: "canvasBlockPlaceholder"
-        visible: binder.empty && root.placeholder.length > 0
+        visible: binder.empty && root.placeholder.length > 0 && edit.activeFocus
         x: edit.x
         y: edit.y
         text: root.placeholder

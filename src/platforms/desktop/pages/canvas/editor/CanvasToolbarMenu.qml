@@ -55,7 +55,7 @@ Item {
             border.color: Theme.colors.gray200
         }
 
-        contentItem: Column {
+        Column {
             Repeater {
                 model: root.items
 
