@@ -4,6 +4,7 @@
 // frame), and the conversion of a 100 KB canvas to the text it is saved as.
 
 #include "frame_times.h"
+#include "harness/quick_items.h"
 #include "offscreen_app.h"
 #include "app/theme/app_fonts.h"
 #include "core/container.h"
@@ -38,16 +39,17 @@ DesktopCanvasEditor {
 QString canvasText(int blocks)
 {
     QString out;
-    for (int i = 0; out.size() < blocks * 40 && i < blocks; ++i) {
+    // Every line is a block of its own.
+    for (int i = 0; i < blocks; ++i) {
         switch (i % 8) {
-        case 0: out += QStringLiteral("## Section %1\n\n").arg(i); break;
-        case 1: out += QStringLiteral("Plain paragraph %1 with **bold** and _italic_ words and a [link](https://example.com/%1).\n\n").arg(i); break;
-        case 2: out += QStringLiteral("* bullet %1\n* another bullet\n\n").arg(i); break;
-        case 3: out += QStringLiteral("1. step %1\n2. next step\n\n").arg(i); break;
-        case 4: out += QStringLiteral("> quoted %1 {{color:#F44336}}red{{/color}}\n\n").arg(i); break;
-        case 5: out += QStringLiteral("- [ ] task %1\n\n").arg(i); break;
-        case 6: out += QStringLiteral("Another paragraph of ordinary length that wraps across the page width in the editor, number %1, with `code`.\n\n").arg(i); break;
-        default: out += QStringLiteral("한국어 문단 %1 입니다.\n\n").arg(i); break;
+        case 0: out += QStringLiteral("## Section %1\n").arg(i); break;
+        case 1: out += QStringLiteral("Plain paragraph %1 with **bold** and _italic_ words and a [link](https://example.com/%1).\n").arg(i); break;
+        case 2: out += QStringLiteral("* bullet %1\n").arg(i); break;
+        case 3: out += QStringLiteral("1. step %1\n").arg(i); break;
+        case 4: out += QStringLiteral("{{color:#F44336}}Red{{/color}} words in paragraph %1\n").arg(i); break;
+        case 5: out += QStringLiteral("- [ ] task %1\n").arg(i); break;
+        case 6: out += QStringLiteral("Another paragraph of ordinary length that wraps across the page width in the editor, number %1, with `code`. It goes on for a while so that it takes two lines on a narrow window and one on a wide one.\n").arg(i); break;
+        default: out += QStringLiteral("한국어 문단 %1 입니다.\n").arg(i); break;
         }
     }
     return out;
@@ -85,8 +87,7 @@ struct Scene {
         qInfo() << "blocks:" << controller->blocks()->rowCount();
         // The caret goes into the fourth block.
         (void)window.grabWindow();
-        const QList<QQuickItem *> editors = editor->findChildren<QQuickItem *>(QStringLiteral("canvasBlockEditor"));
-        for (QQuickItem *item : editors) {
+        for (QQuickItem *item : kestrum::testing::itemsNamed(editor, QStringLiteral("canvasBlockEditor"))) {
             if (item->isVisible() && item->property("text").toString().startsWith(QLatin1String("Plain"))) {
                 block = item;
                 break;
@@ -94,8 +95,10 @@ struct Scene {
         }
         if (!block)
             return;
+        window.requestActivate();
         block->forceActiveFocus();
         block->setProperty("cursorPosition", 5);
+
     }
 };
 
@@ -114,8 +117,9 @@ void BM_KeyToFrame(benchmark::State &state)
             QTest::keyClick(&scene->window, Qt::Key_A);
         else
             QTest::keyClick(&scene->window, Qt::Key_Backspace);
-        scene->window.requestUpdate();
-        swapped.wait(5000);
+        // The frame may already be out when the key has been handled.
+        if (swapped.isEmpty())
+            swapped.wait(5000);
         const double ms = timer.nsecsElapsed() / 1e6;
         frames.push_back(ms);
         state.SetIterationTime(ms / 1000);
