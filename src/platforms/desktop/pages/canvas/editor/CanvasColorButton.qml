@@ -49,6 +49,7 @@ Item {
         width: 240
         padding: 0
         property int tab: 0
+        readonly property bool backgroundTab: colourPalette.tab === 1
         onAboutToShow: colourPalette.tab = 0
         background: Rectangle {
             radius: 10
@@ -143,7 +144,7 @@ Item {
                                 anchors.centerIn: parent
                                 text: "A"
                                 font.family: "Pretendard"
-                                font.pixelSize: colourPalette.tab === 1 ? Theme.fontSizes.px12 : Theme.fontSizes.px14
+                                font.pixelSize: colourPalette.backgroundTab ? Theme.fontSizes.px12 : Theme.fontSizes.px14
                                 font.weight: Font.DemiBold
                                 color: colourPalette.tab === 0 && !swatch.modelData.clear ? swatch.modelData.colour : Theme.colors.gray800
                             }
