@@ -106,6 +106,9 @@ void canvasMarkup(QByteArrayView input);
 // The canvas clean-up passes: applied to their own result they change
 // nothing.
 void canvasPasses(QByteArrayView input);
+// Code in canvas code blocks: the tokens cover the code end to end, none
+// empty; preparing prepared code changes nothing.
+void codeTokens(QByteArrayView input);
 // Workbooks as snapshots and through the typed reader: cells and merges
 // inside their sheets, within the cell cap, the same result every time.
 void xlsxSheet(QByteArrayView input);
@@ -148,6 +151,7 @@ inline constexpr Target kTargets[] = {
     {"agent_form", &agentForm},
     {"canvas_markup", &canvasMarkup},
     {"canvas_passes", &canvasPasses},
+    {"code_tokens", &codeTokens},
     {"xlsx_sheet", &xlsxSheet},
     {"pptx", &pptx},
     {"pptx_outline", &pptxOutline},

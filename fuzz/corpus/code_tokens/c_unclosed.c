@@ -1,0 +1,2 @@
+int main() { /* c */ return 0x1F + 1.5e-3; }
+// end "\

@@ -1,0 +1,3 @@
+const s = `a ${b}`; obj.run ('x\'y');
+
+  ​

@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// The link dialog of the canvas editor: the address for the selected text,
+// prefilled with the link already there; "Remove" only when there is one.
+Dialog {
+    id: root
+
+    required property CanvasEditorController controller
+
+    objectName: "canvasLinkDialog"
+    title: "Add link"
+    modal: true
+    width: 420
+    anchors.centerIn: Overlay.overlay
+    visible: root.controller.linkDialogOpen
+    onAboutToShow: {
+        field.text = root.controller.linkDialogUrl
+        field.forceActiveFocus()
+    }
+    onClosed: root.controller.closeLinkDialog()
+
+    TextField {
+        id: field
+        objectName: "canvasLinkField"
+        width: root.availableWidth
+        placeholderText: "https://example.com"
+        font.family: "Pretendard"
+        font.pixelSize: Theme.fontSizes.px14
+        onAccepted: root.controller.applyLink(field.text)
+    }
+
+    footer: Row {
+        spacing: 8
+        padding: 12
+        layoutDirection: Qt.RightToLeft
+
+        Button {
+            objectName: "canvasLinkApply"
+            text: "Apply"
+            onClicked: root.controller.applyLink(field.text)
+        }
+        Button {
+            objectName: "canvasLinkCancel"
+            text: "Cancel"
+            onClicked: root.controller.closeLinkDialog()
+        }
+        Button {
+            objectName: "canvasLinkRemove"
+            visible: root.controller.linkDialogCanRemove
+            text: "Remove"
+            onClicked: root.controller.removeLink()
+        }
+    }
+}

@@ -1,0 +1,381 @@
+// The desktop canvas editor driven as a person drives it: keys and input
+// method events into the blocks, clicks on the toolbar, the slash menu and
+// the palette; the document checked through the editor's state.
+
+#include "harness/quick_items.h"
+#include "harness/scene.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "services/canvas_doc/document_text.h"
+
+#include <QInputMethodEvent>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QQuickTextDocument>
+
+using namespace kestrum;
+using kestrum::canvas::testing::describe;
+
+namespace {
+
+const QByteArray kEditorQml = R"(
+import QtQuick
+import Kestrum
+DesktopCanvasEditor {
+    anchors.fill: parent
+}
+)";
+
+class EditorFixture {
+public:
+    explicit EditorFixture(const QString &content, bool editable = true)
+    {
+        m_item = m_scene.load(kEditorQml, {{"content", content}, {"isEditable", editable}});
+        if (!m_item)
+            qWarning().noquote() << m_scene.errors();
+        m_scene.window().requestActivate();
+    }
+
+    testing::Scene &scene() { return m_scene; }
+    QQuickWindow &window() { return m_scene.window(); }
+    desktop::CanvasEditorController &controller()
+    {
+        return *m_item->property("controller").value<desktop::CanvasEditorController *>();
+    }
+    QString document() { return describe(controller().editorState()->document()); }
+
+    // The shown editors of text blocks, top to bottom.
+    QList<QQuickItem *> editors()
+    {
+        (void)window().grabWindow();
+        QList<QQuickItem *> out = testing::itemsNamed(window().contentItem(), "canvasBlockEditor");
+        out.removeIf([](QQuickItem *item) { return !item->isVisible(); });
+        std::sort(out.begin(), out.end(), [](QQuickItem *a, QQuickItem *b) {
+            const QPointF pa = a->mapToScene({0, 0});
+            const QPointF pb = b->mapToScene({0, 0});
+            return pa.y() < pb.y() || (pa.y() == pb.y() && pa.x() < pb.x());
+        });
+        return out;
+    }
+    QQuickItem *shown(const QString &name)
+    {
+        (void)window().grabWindow();
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                return item;
+        }
+        for (QQuickItem *item : m_scene.findAllShown(name))
+            return item;
+        return nullptr;
+    }
+    bool click(QQuickItem *item, QPointF at = {-1, -1})
+    {
+        if (!item)
+            return false;
+        (void)window().grabWindow();
+        if (at.x() < 0)
+            at = QPointF(item->width() / 2, item->height() / 2);
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, item->mapToScene(at).toPoint());
+        return true;
+    }
+    bool click(const QString &name) { return click(shown(name)); }
+    // Puts the caret in a block's editor at `position`.
+    void caretIn(QQuickItem *editor, int position)
+    {
+        click(editor, {2, 2});
+        QTRY_VERIFY(editor->hasActiveFocus());
+        editor->setProperty("cursorPosition", position);
+    }
+    void selectIn(QQuickItem *editor, int from, int to)
+    {
+        caretIn(editor, from);
+        QMetaObject::invokeMethod(editor, "select", Q_ARG(int, from), Q_ARG(int, to));
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(&window(), Qt::Key(key), modifiers);
+    }
+    static QString shownText(QQuickItem *editor)
+    {
+        return editor->property("textDocument").value<QQuickTextDocument *>()->textDocument()->toRawText();
+    }
+
+private:
+    testing::Scene m_scene;
+    QQuickItem *m_item = nullptr;
+};
+
+} // namespace
+
+class TestDesktopCanvasEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void typesKoreanThroughAnInputMethod()
+    {
+        EditorFixture f("Hello");
+        QQuickItem *editor = f.editors().value(0);
+        QVERIFY(editor);
+        f.caretIn(editor, 5);
+        // Composing: the jamo build up a syllable; the block is left alone.
+        for (const QString &preedit : {QString("ㅎ"), QString("하"), QString("한")}) {
+            QInputMethodEvent event(preedit, {});
+            QCoreApplication::sendEvent(editor, &event);
+            QVERIFY(editor->property("inputMethodComposing").toBool());
+            QCOMPARE(f.document(), QString("paragraph: Hello"));
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString("한");
+        QCoreApplication::sendEvent(editor, &commit);
+        QInputMethodEvent next("ㄱ", {});
+        QCoreApplication::sendEvent(editor, &next);
+        QInputMethodEvent commitNext;
+        commitNext.setCommitString("글");
+        QCoreApplication::sendEvent(editor, &commitNext);
+        QCOMPARE(f.document(), QString("paragraph: Hello한글"));
+        QCOMPARE(EditorFixture::shownText(editor), QString("Hello한글"));
+        QCOMPARE(f.controller().editorState()->selection().end.offset, 7);
+        // Typing undoes as one step.
+        f.key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.document(), QString("paragraph: Hello"));
+        QTRY_COMPARE(EditorFixture::shownText(editor), QString("Hello"));
+    }
+
+    void boldsAWordFromTheToolbarAndTheKeys()
+    {
+        EditorFixture f("make this bold");
+        QQuickItem *editor = f.editors().value(0);
+        f.selectIn(editor, 5, 9);
+        QTRY_VERIFY(f.controller().hasSelection());
+        QVERIFY(f.click("canvasBold"));
+        QCOMPARE(f.document(), QString("paragraph: make [this|bold=true] bold"));
+        // The block shows it: the word is drawn bold, its neighbours are not.
+        QTextDocument *shown = editor->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        QTextCursor cursor(shown);
+        cursor.setPosition(7);
+        QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+        cursor.setPosition(12);
+        QVERIFY(cursor.charFormat().fontWeight() != int(QFont::Bold));
+        // Ctrl+B on the same word takes it off again.
+        QVERIFY(editor->hasActiveFocus());
+        f.key(Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(f.document(), QString("paragraph: make this bold"));
+    }
+
+    void typedTextAfterALinkIsPlain()
+    {
+        EditorFixture f("see [docs](https://example.com)");
+        QQuickItem *editor = f.editors().value(0);
+        f.caretIn(editor, 8);
+        testing::typeText(f.window(), "!");
+        QCOMPARE(f.document(), QString("paragraph: see [docs|href=https://example.com]!"));
+    }
+
+    void convertsAParagraphToAListAndBack()
+    {
+        EditorFixture f("first\nsecond");
+        f.caretIn(f.editors().value(1), 2);
+        QVERIFY(f.click("canvasBulleted"));
+        QCOMPARE(f.document(), QString("paragraph: first\nbulleted_list: second"));
+        QTRY_VERIFY(f.shown("canvasBlockMarker"));
+        QCOMPARE(f.shown("canvasBlockMarker")->property("text").toString(), QString("•"));
+        // The block kept its editor and the caret.
+        QVERIFY(f.editors().value(1)->hasActiveFocus());
+        QVERIFY(f.click("canvasBulleted"));
+        QCOMPARE(f.document(), QString("paragraph: first\nparagraph: second"));
+        // Through the block-type menu.
+        QVERIFY(f.click("canvasBlockTypeMenu"));
+        QVERIFY(f.click("canvasMenuItem_h2"));
+        QCOMPARE(f.document(), QString("paragraph: first\nheading level=2: second"));
+    }
+
+    void enterSplitsAndBackspaceJoins()
+    {
+        EditorFixture f("* item one");
+        f.caretIn(f.editors().value(0), 4);
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.document(), QString("bulleted_list: item\nbulleted_list:  one"));
+        // The caret went to the new block.
+        QTRY_COMPARE(f.controller().editorState()->selection().start.path, canvas::Path{1});
+        QTRY_VERIFY(f.editors().value(1)->hasActiveFocus());
+        testing::typeText(f.window(), "x");
+        QCOMPARE(f.document(), QString("bulleted_list: item\nbulleted_list: x one"));
+        f.key(Qt::Key_Home);
+        f.key(Qt::Key_Backspace); // the item becomes a paragraph
+        f.key(Qt::Key_Backspace); // and joins the item before it
+        QCOMPARE(f.document(), QString("bulleted_list: itemx one"));
+        QTRY_COMPARE(EditorFixture::shownText(f.editors().value(0)), QString("itemx one"));
+    }
+
+    void insertsATableFromTheSlashMenuAndAddsARow()
+    {
+        EditorFixture f("intro");
+        f.caretIn(f.editors().value(0), 5);
+        testing::typeText(f.window(), "/");
+        QVERIFY(f.controller().slashMenuOpen());
+        testing::typeText(f.window(), "tab");
+        QCOMPARE(f.controller().slashItems().size(), 1);
+        f.key(Qt::Key_Return);
+        QVERIFY(!f.controller().slashMenuOpen());
+        QCOMPARE(f.document().section(u'\n', 0, 0), QString("paragraph: intro"));
+        QCOMPARE(f.controller().editorState()->document().blocks()[1].type, canvas::block::table);
+        // The caret is in the first cell: type there.
+        QTRY_COMPARE(f.editors().size(), 5);
+        QTRY_VERIFY(f.editors().value(1)->hasActiveFocus());
+        testing::typeText(f.window(), "A1");
+        QVERIFY(f.click("canvasTableMenu"));
+        QVERIFY(f.click("canvasMenuItem_add_row"));
+        const canvas::Node &table = f.controller().editorState()->document().blocks()[1];
+        QCOMPARE(table.attributes.value("rowsLen").toInt(), 3);
+        QCOMPARE(table.children.size(), 6);
+        QCOMPARE(table.children[0].children[0].delta.plainText(), QString("A1"));
+        QTRY_COMPARE(f.editors().size(), 7);
+        // Outside a table the menu says so and changes nothing.
+        QSignalSpy toasts(&f.controller(), &desktop::CanvasEditorController::toast);
+        f.caretIn(f.editors().value(0), 1);
+        QVERIFY(f.click("canvasTableMenu"));
+        QVERIFY(f.click("canvasMenuItem_add_col"));
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.first().first().toString(), QString("Place the cursor inside a table"));
+    }
+
+    void undoAndRedoComeBackToTheSameDocument()
+    {
+        EditorFixture f("alpha\nbeta");
+        const QString start = f.document();
+        f.caretIn(f.editors().value(0), 5);
+        testing::typeText(f.window(), " one");
+        f.selectIn(f.editors().value(0), 0, 5);
+        f.key(Qt::Key_I, Qt::ControlModifier);
+        f.caretIn(f.editors().value(1), 0);
+        QVERIFY(f.click("canvasQuote"));
+        f.key(Qt::Key_End);
+        f.key(Qt::Key_Return);
+        testing::typeText(f.window(), "gamma");
+        const QString end = f.document();
+        QCOMPARE(end, QString("paragraph: [alpha|italic=true] one\nquote: beta\nparagraph: gamma"));
+        int steps = 0;
+        while (f.controller().canUndo()) {
+            QVERIFY(f.click("canvasUndo"));
+            ++steps;
+        }
+        QCOMPARE(f.document(), start);
+        QTRY_COMPARE(EditorFixture::shownText(f.editors().value(0)), QString("alpha"));
+        for (int i = 0; i < steps; ++i)
+            f.key(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(f.document(), end);
+        QTRY_COMPARE(EditorFixture::shownText(f.editors().value(2)), QString("gamma"));
+    }
+
+    void linksTakeOnlySafeTargets()
+    {
+        EditorFixture f("read the guide");
+        QSignalSpy toasts(&f.controller(), &desktop::CanvasEditorController::toast);
+        f.caretIn(f.editors().value(0), 3);
+        QVERIFY(f.click("canvasLink"));
+        QCOMPARE(toasts.size(), 1);
+        QCOMPARE(toasts.takeFirst().first().toString(), QString("Select text to add a link"));
+        f.selectIn(f.editors().value(0), 9, 14);
+        QTRY_VERIFY(f.controller().hasSelection());
+        QVERIFY(f.click("canvasLink"));
+        QTRY_VERIFY(f.shown("canvasLinkField"));
+        f.controller().applyLink("javascript:alert(1)");
+        QCOMPARE(toasts.takeFirst().first().toString(), QString("Invalid or unsafe URL"));
+        QCOMPARE(f.document(), QString("paragraph: read the guide"));
+        f.controller().setContent(f.controller().content()); // the same text changes nothing
+        f.selectIn(f.editors().value(0), 9, 14);
+        QVERIFY(f.click("canvasLink"));
+        QTRY_VERIFY(f.shown("canvasLinkField"));
+        f.shown("canvasLinkField")->setProperty("text", "example.com/guide");
+        QVERIFY(f.click("canvasLinkApply"));
+        QCOMPARE(f.document(), QString("paragraph: read the [guide|href=https://example.com/guide]"));
+    }
+
+    void coloursComeFromThePalette()
+    {
+        EditorFixture f("paint me");
+        f.selectIn(f.editors().value(0), 6, 8);
+        QTRY_VERIFY(f.controller().hasSelection());
+        QVERIFY(f.click("canvasColorButton"));
+        QTRY_VERIFY(f.shown("canvasColorPalette"));
+        QVERIFY(f.click("canvasSwatch_red"));
+        QCOMPARE(f.document(), QString("paragraph: paint [me|font_color=0xfff44336]"));
+        // Entirely red text marks the red swatch.
+        const QVariantList swatches = f.controller().fontSwatches();
+        QVERIFY(swatches.last().toMap().value("selected").toBool());
+        QVERIFY(!swatches.first().toMap().value("selected").toBool());
+    }
+
+    void readOnlyRefusesEveryChange()
+    {
+        EditorFixture f("fixed", false);
+        QQuickItem *toolbar = f.shown("canvasEditorToolbar");
+        QCOMPARE(toolbar->opacity(), 0.4);
+        QVERIFY(!toolbar->isEnabled());
+        f.caretIn(f.editors().value(0), 5);
+        testing::typeText(f.window(), "x");
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.document(), QString("paragraph: fixed"));
+        QCOMPARE(EditorFixture::shownText(f.editors().value(0)), QString("fixed"));
+    }
+
+    void selectionAcrossBlocksCopiesAndCuts()
+    {
+        EditorFixture f("one\ntwo\nthree");
+        f.caretIn(f.editors().value(0), 1);
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(f.controller().selectedText(), QString("one\ntwo\nthree"));
+        f.caretIn(f.editors().value(0), 2);
+        f.key(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(f.controller().selectedText(), QString("e\n"));
+        f.key(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(f.document(), QString("ontwo\nparagraph: three").prepend("paragraph: "));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        const QString content = QStringLiteral(
+            "# Quarterly plan\n\n## Goals\n\nWe ship **bold** moves, _careful_ words, ~~old ideas~~, `code` and "
+            "[links](https://example.com). {{color:#F44336}}Red text{{/color}} and "
+            "{{bgcolor:0x4cffeb3b}}highlights{{/bgcolor}}.\n\n### Team 한국어 문장\n\n"
+            "* First point\n* Second point\n\n1. Step one\n2. Step two\n\n- [ ] Open task\n- [x] Done task\n\n"
+            "> A quoted thought\n\n```python\ndef greet(name):\n    # say hello\n    return \"hi \" + name\n```\n\n"
+            "| Name | Role |\n|---|---|\n| Minji | Design |\n| Joon | Build |\n\n---\n\nThe end.");
+        EditorFixture f(content);
+        f.scene().setLocale(locale);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::grabScreenshot(f.window(), "canvas_editor_blocks_" + locale);
+        // The slash menu under the caret.
+        f.caretIn(f.editors().value(2), 0);
+        f.key(Qt::Key_End);
+        testing::typeText(f.window(), "/");
+        QTRY_VERIFY(f.shown("canvasSlashMenu"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::grabScreenshot(f.window(), "canvas_editor_slash_menu_" + locale);
+        f.key(Qt::Key_Escape);
+        f.key(Qt::Key_Backspace);
+        // The palette over a selection.
+        f.selectIn(f.editors().value(0), 0, 9);
+        QVERIFY(f.click("canvasColorButton"));
+        QTRY_VERIFY(f.shown("canvasColorPalette"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::grabScreenshot(f.window(), "canvas_editor_colour_palette_" + locale);
+        QVERIFY(f.click("canvasColorTab1"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::grabScreenshot(f.window(), "canvas_editor_colour_background_" + locale);
+        f.scene().setLocale("en_US");
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopCanvasEditor)
+#include "tst_desktop_canvas_editor.moc"
