@@ -697,6 +697,13 @@ void DriveItemActions::handleDelete(const QString &id)
         askToDelete({*item});
 }
 
+void DriveItemActions::handleCurrentFolderDelete()
+{
+    const auto folder = m_screen ? m_screen->getCurrentFolderFile() : std::nullopt;
+    if (folder)
+        askToDelete({*folder});
+}
+
 void DriveItemActions::handleBulkDelete()
 {
     askToDelete(selectedItems());
@@ -820,6 +827,13 @@ void DriveItemActions::handleSingleItemMove(const QString &id)
     const models::KnowledgeDataResponse *item = itemById(id);
     if (item)
         openMoveDialog({*item}, false);
+}
+
+void DriveItemActions::handleCurrentFolderMove()
+{
+    const auto folder = m_screen ? m_screen->getCurrentFolderFile() : std::nullopt;
+    if (folder)
+        openMoveDialog({*folder}, true);
 }
 
 void DriveItemActions::handleBulkMove()
@@ -988,7 +1002,9 @@ void DriveItemActions::afterMove(const MoveDialog &dialog)
     if (!dialog.folderIds.isEmpty())
         refreshFolders(std::nullopt, dialog.folderIds, false);
     m_screen->exitSelectionMode();
-    if (bulk && wasInFolder) {
+    if (dialog.leavesOpenFolder) {
+        m_screen->onBreadcrumbTap(-1);
+    } else if (bulk && wasInFolder) {
         // The root list as last loaded: no request.
         m_screen->update([](DesktopKnowledgeScreenUIModel &next) {
             next.currentFolderId.reset();

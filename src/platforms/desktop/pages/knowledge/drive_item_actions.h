@@ -190,6 +190,9 @@ public:
     // --- Item actions
     Q_INVOKABLE void handleRenameFile(const QString &id);
     Q_INVOKABLE void handleCurrentFolderRename();
+    // The open folder deleted or moved: the view goes back to the top level.
+    Q_INVOKABLE void handleCurrentFolderDelete();
+    Q_INVOKABLE void handleCurrentFolderMove();
     Q_INVOKABLE void handleDelete(const QString &id);
     Q_INVOKABLE void handleSingleItemMove(const QString &id);
     Q_INVOKABLE void handleTag(const QString &id);

@@ -329,6 +329,27 @@ private Q_SLOTS:
         QVERIFY(kept);
     }
 
+    // The open folder deleted: back at the top level, reloaded without it.
+    void deleteOpenFolder()
+    {
+        const auto folders = pick([](const auto &item) {
+            return item.isFolder() && item.owner.id == kMinjiId && !item.isKnowledgeShared && item.status.isEmpty();
+        }, 1);
+        QCOMPARE(folders.size(), 1);
+        m_screen->onFileDoubleTap(folders.constFirst().id);
+        QTRY_VERIFY(!m_screen->isLoading() && m_screen->currentFolderIdText() == *folders.constFirst().folderId);
+        m_actions->handleCurrentFolderDelete();
+        QCOMPARE(topDialogTitle(), QStringLiteral("Move to trash?"));
+        QSignalSpy finished(m_actions.get(), &DriveItemActions::actionFinished);
+        dialogs().primaryPressed(dialogs().topId());
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(finished.at(0).at(1).toBool());
+        QVERIFY(m_screen->allFilesSelected());
+        QTRY_VERIFY(!m_screen->isLoading() && m_screen->rows()->count() > 0);
+        QVERIFY(!m_screen->getFileIndexById(folders.constFirst().id));
+        QVERIFY(!driveTop().contains(folders.constFirst().id));
+    }
+
     // Documents the service did not delete stay listed; only the others go,
     // and the toast says how many failed.
     void deleteWithFailedDocuments()
