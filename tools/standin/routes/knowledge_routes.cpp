@@ -568,8 +568,8 @@ static void registerKnowledgeRoutes(Server &server)
         return Response::json({{"data", {{"success", true}}}, {"status", true}});
     });
 
-    // Moves files and folders to the trash. An item shared with the caller
-    // that is not theirs leaves only their list ("removedFor"); files the
+    // Moves files and folders to the trash. A shared file the caller edits
+    // but does not own leaves only their list ("removedFor"); files the
     // caller may not delete come back in "documentFailedIds"; a trash past
     // its limit refuses the whole request.
     serve(server, "DELETE", QStringLiteral("/v1/knowledge"), Access::Member,
@@ -578,11 +578,11 @@ static void registerKnowledgeRoutes(Server &server)
         const std::set<std::string> documentIds = idsIn(body, "documentIds");
         const std::set<std::string> folderIds = idsIn(body, "folderIds");
         std::vector<std::string> trashed;
-        std::vector<Json *> leaving; // shared with the caller, not theirs: gone from their list only
+        std::vector<Json *> leaving; // files shared with the caller, not theirs: gone from their list only
         Json failed = Json::array();
         const auto removesFromList = [&](const Json &item) {
             const std::string access = drive::accessOf(server, item, caller);
-            return !access.empty() && access != "owner" && item.value("isKnowledgeShared", false);
+            return access == "editor" && item.value("isKnowledgeShared", false);
         };
         for (const std::string &id : documentIds) {
             Json *item = drive::documentById(server, caller, id);
@@ -594,10 +594,8 @@ static void registerKnowledgeRoutes(Server &server)
                 failed.push_back(id);
         }
         for (const std::string &id : folderIds) {
-            Json *item = drive::folderById(server, caller, id);
-            if (item && removesFromList(*item))
-                leaving.push_back(item);
-            else if (item && drive::canEdit(drive::accessOf(server, *item, caller)))
+            const Json *item = drive::folderById(server, caller, id);
+            if (item && drive::canEdit(drive::accessOf(server, *item, caller)))
                 trashed.push_back(item->value("id", ""));
         }
         qint64 inTrash = 0;

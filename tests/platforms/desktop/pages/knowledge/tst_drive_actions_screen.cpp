@@ -263,7 +263,7 @@ private Q_SLOTS:
         // Two own files and one shared with Minji: the mixed confirmation.
         QList<models::KnowledgeDataResponse> mix{screen->rows()->rows().at(*screen->getFileIndexById(renamed.id)), files.at(3)};
         for (const auto &item : screen->rows()->rows()) {
-            if (mix.size() < 3 && item.isKnowledgeShared && item.owner.id != testing::kMinjiId && item.canDelete)
+            if (mix.size() < 3 && !item.isFolder() && item.isKnowledgeShared && item.owner.id != testing::kMinjiId && item.canDelete)
                 mix.append(item);
         }
         QCOMPARE(mix.size(), 3);
@@ -363,7 +363,7 @@ private Q_SLOTS:
         screen->exitSelectionMode();
         screen->onFileTap(files.at(0).id, true);
         for (const auto &item : screen->rows()->rows()) {
-            if (item.isKnowledgeShared && item.owner.id != testing::kMinjiId && item.canDelete) {
+            if (!item.isFolder() && item.isKnowledgeShared && item.owner.id != testing::kMinjiId && item.canDelete) {
                 screen->onFileTap(item.id, true);
                 break;
             }

@@ -300,7 +300,7 @@ private Q_SLOTS:
     {
         const auto own = pick(ownFile, 2);
         const auto shared = pick([](const auto &item) {
-            return item.isKnowledgeShared && item.owner.id != kMinjiId && item.canDelete;
+            return !item.isFolder() && item.isKnowledgeShared && item.owner.id != kMinjiId && item.canDelete;
         }, 1);
         QVERIFY(own.size() == 2 && shared.size() == 1);
         select(own + shared);
