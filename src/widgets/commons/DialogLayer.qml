@@ -84,6 +84,16 @@ Item {
                     width: card.width - 2 * dialog.request.padding
                     spacing: dialog.request.spacing
 
+                    AssetBuilder {
+                        objectName: "dialogIcon"
+                        visible: dialog.request.iconPath !== ""
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 40
+                        height: 40
+                        path: dialog.request.iconPath
+                        color: dialog.request.iconColor
+                    }
+
                     AppText {
                         objectName: "dialogTitle"
                         width: parent.width

@@ -176,6 +176,27 @@ int DialogHost::showDeleteConfirmation(const QString &title, const QString &mess
     return open(std::move(entry));
 }
 
+QCoro::Task<QVariant> DialogHost::showNotice(Notice notice)
+{
+    Entry entry;
+    entry.request = generalLook();
+    DialogRequest &look = entry.request;
+    look.title = notice.title;
+    look.message = notice.message;
+    look.primaryLabel = notice.primaryLabel;
+    look.twoActions = notice.secondaryLabel.has_value();
+    look.secondaryLabel = notice.secondaryLabel.value_or(QString());
+    look.primaryColor = notice.destructive ? AppColors::of(kDeleteDefaultColor) : AppColors::gray800();
+    look.width = 360;
+    look.dismissible = true;
+    look.iconPath = notice.iconPath;
+    look.iconColor = AppColors::amber800();
+    entry.onPrimary = [this](int id) { close(id, true); };
+    entry.onSecondary = [this](int id) { close(id, false); };
+    const int id = open(std::move(entry));
+    co_return co_await waitClosed(id);
+}
+
 int DialogHost::showForceUpdate(std::function<void()> onUpdate)
 {
     const S &s = S::current();

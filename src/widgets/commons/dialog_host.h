@@ -61,6 +61,20 @@ public:
                                std::function<void()> onConfirm, std::function<void()> onCancel,
                                const std::optional<QColor> &buttonColor = std::nullopt,
                                QQmlComponent *messageView = nullptr);
+    // A notice that a limit was reached: an optional icon (amber) above the
+    // title, the main button in `primaryColor`'s fill (dark, or red for a
+    // destructive choice) and an optional outlined second button. Result:
+    // true for the main button, false for the second, null for a click
+    // outside it.
+    struct Notice {
+        QString title;
+        QString message;
+        QString primaryLabel;
+        std::optional<QString> secondaryLabel;
+        bool destructive = false;
+        QString iconPath;
+    };
+    QCoro::Task<QVariant> showNotice(Notice notice);
     // "Update Required": its button runs `onUpdate`; nothing closes it. The
     // application's version check opens it (once) with the store page as
     // its update action.

@@ -23,6 +23,8 @@ struct DialogRequest {
     Q_PROPERTY(QQmlComponent *messageView READ messageViewComponent CONSTANT)
     // The message text has a line of its own (none for an empty message).
     Q_PROPERTY(bool showsMessageText READ showsMessageText CONSTANT)
+    Q_PROPERTY(QString iconPath MEMBER iconPath CONSTANT)
+    Q_PROPERTY(QColor iconColor MEMBER iconColor CONSTANT)
     Q_PROPERTY(QString primaryLabel MEMBER primaryLabel CONSTANT)
     Q_PROPERTY(QString secondaryLabel MEMBER secondaryLabel CONSTANT)
     Q_PROPERTY(bool twoActions MEMBER twoActions CONSTANT)
@@ -64,6 +66,9 @@ public:
     QPointer<QQmlComponent> messageView;
     QQmlComponent *messageViewComponent() const { return messageView.data(); }
     bool showsMessageText() const { return !messageView && !message.isEmpty(); }
+    // An icon above the title (none when empty), drawn in `iconColor`.
+    QString iconPath;
+    QColor iconColor;
     QString primaryLabel;
     QString secondaryLabel;
     bool twoActions = false;

@@ -412,6 +412,10 @@ std::string accessOf(Server &server, const Json &item, const account::Caller &ca
     if (item.value("orgId", "") != workspace)
         return {};
     const std::string user = caller.userId();
+    // Removed from this person's list: they see it no more.
+    if (const auto removed = item.find("removedFor"); removed != item.end() && removed->is_array()
+        && std::find(removed->begin(), removed->end(), Json(user)) != removed->end())
+        return {};
     const char *side = isFolder(item) ? "folder" : "document";
     const char *key = isFolder(item) ? "folderPermissions" : "documentPermissions";
     const auto part = item.find(side);

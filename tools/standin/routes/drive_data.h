@@ -48,7 +48,8 @@ std::set<std::string> groupsOf(Server &server, const std::string &workspace, con
 // when the caller may not see it. Only the entries for the caller, the
 // caller's groups and the workspace count; an entry without any permission
 // list (the older fixture entries) is open to every member, as an owner
-// for its owner and an editor for the others.
+// for its owner and an editor for the others. An entry the caller removed
+// from their list ("removedFor") is hidden from them.
 std::string accessOf(Server &server, const Json &item, const account::Caller &caller);
 bool canEdit(const std::string &access);
 

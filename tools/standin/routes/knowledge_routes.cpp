@@ -568,19 +568,27 @@ static void registerKnowledgeRoutes(Server &server)
         return Response::json({{"data", {{"success", true}}}, {"status", true}});
     });
 
-    // Moves files and folders to the trash. Files the caller may not delete
-    // come back in "documentFailedIds"; a trash past its limit refuses the
-    // whole request.
+    // Moves files and folders to the trash. A shared file the caller edits
+    // but does not own leaves only their list ("removedFor"); files the
+    // caller may not delete come back in "documentFailedIds"; a trash past
+    // its limit refuses the whole request.
     serve(server, "DELETE", QStringLiteral("/v1/knowledge"), Access::Member,
           [&server](const Request &request, const account::Caller &caller) {
         const Json body = request.json();
         const std::set<std::string> documentIds = idsIn(body, "documentIds");
         const std::set<std::string> folderIds = idsIn(body, "folderIds");
         std::vector<std::string> trashed;
+        std::vector<Json *> leaving; // files shared with the caller, not theirs: gone from their list only
         Json failed = Json::array();
+        const auto removesFromList = [&](const Json &item) {
+            const std::string access = drive::accessOf(server, item, caller);
+            return access == "editor" && item.value("isKnowledgeShared", false);
+        };
         for (const std::string &id : documentIds) {
-            const Json *item = drive::documentById(server, caller, id);
-            if (item && drive::canEdit(drive::accessOf(server, *item, caller)))
+            Json *item = drive::documentById(server, caller, id);
+            if (item && removesFromList(*item))
+                leaving.push_back(item);
+            else if (item && drive::canEdit(drive::accessOf(server, *item, caller)))
                 trashed.push_back(item->value("id", ""));
             else
                 failed.push_back(id);
@@ -595,6 +603,11 @@ static void registerKnowledgeRoutes(Server &server)
             inTrash += entry.value("orgId", "") == drive::workspaceOf(caller) ? 1 : 0;
         if (inTrash + qint64(trashed.size()) > drive::settings(server).value("trashLimit", qint64(1000)))
             return Response::error(400, QStringLiteral("error.trash_full"));
+        for (Json *item : leaving) {
+            if (!item->contains("removedFor") || !(*item)["removedFor"].is_array())
+                (*item)["removedFor"] = Json::array();
+            (*item)["removedFor"].push_back(caller.userId());
+        }
         moveToTrash(server, caller, trashed);
         return Response::json({{"data", {{"documentFailedIds", failed}}}, {"status", true}});
     });

@@ -67,6 +67,7 @@ FocusScope {
         onDropOnFolder: (payload, folderId) => screenState.handleDragMove(payload, folderId)
         onDropOnRoot: payload => screenState.handleDragMoveToRoot(payload)
         onDropOnTrash: payload => screenState.handleDragToTrash(payload)
+        onAddFolder: driveActions.actions.onAddFolder(true)
     }
 
     DesktopKnowledgeDivider {
@@ -155,6 +156,12 @@ FocusScope {
         DesktopKnowledgeDropOverlay {
             anchors.fill: parent
             visible: screenState.isFileDragOver
+        }
+
+        DesktopDriveActionsLayer {
+            id: driveActions
+            anchors.fill: parent
+            screenState: screenState
         }
 
         // At the bottom right, where its header stays as the list unfolds

@@ -313,6 +313,48 @@ Rectangle {
         Item {
             Layout.preferredWidth: 48
             Layout.fillHeight: true
+
+            Rectangle {
+                id: menuButton
+                objectName: "desktopKnowledgeFileRowMenuButton"
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                radius: 6
+                color: menuHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+                AssetBuilder {
+                    anchors.centerIn: parent
+                    width: 16
+                    height: 16
+                    path: AppAssets.moreHorizontalIcon.path
+                    color: Theme.colors.gray600
+                }
+                HoverHandler {
+                    id: menuHover
+                    cursorShape: Qt.PointingHandCursor
+                }
+                TapHandler {
+                    gesturePolicy: TapHandler.ReleaseWithinBounds
+                    onTapped: {
+                        const corner = menuButton.mapToItem(null, 0, 0);
+                        root.screenState.requestItemMenu(root.itemId, Qt.rect(corner.x, corner.y, menuButton.width, menuButton.height),
+                                                         true, Qt.size(root.Window.width, root.Window.height));
+                    }
+                    onDoubleTapped: {}
+                }
+            }
+        }
+    }
+
+    // A secondary click: the item's menu, or the selection's when the row
+    // belongs to a selection of several items.
+    TapHandler {
+        objectName: "desktopKnowledgeFileRowSecondary"
+        acceptedButtons: Qt.RightButton
+        onTapped: point => {
+            const at = root.mapToItem(null, point.position.x, point.position.y);
+            root.screenState.requestItemMenu(root.itemId, Qt.rect(at.x, at.y, 0, 0), false,
+                                             Qt.size(root.Window.width, root.Window.height));
         }
     }
 

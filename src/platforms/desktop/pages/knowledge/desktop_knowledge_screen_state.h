@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -142,6 +144,13 @@ public:
     bool sortAscending() const { return state().sortAscending; }
     // How a row of the file table draws its item (DesktopFileRowLook).
     Q_INVOKABLE QVariantMap rowLook(const QVariant &item) const;
+    // A row asks for its menu: its menu button (`anchored`, `anchor` the
+    // button's rectangle in the window) or a secondary click at `anchor`'s
+    // top left. The drive's item actions open it.
+    Q_INVOKABLE void requestItemMenu(const QString &id, const QRectF &anchor, bool anchored, const QSizeF &window)
+    {
+        Q_EMIT itemMenuRequested(id, anchor, anchored, window);
+    }
     // The retry button of a failed file: the row shows it queued at once.
     Q_INVOKABLE void handleRetryRag(const QString &id);
     // The "Needs review" badge of a row: the duplicate review.
@@ -231,12 +240,16 @@ Q_SIGNALS:
     void listChanged();
     // A moved item or a trash drop finished.
     void moveFinished(bool succeeded);
+    void itemMenuRequested(const QString &id, const QRectF &anchor, bool anchored, const QSizeF &window);
 
 protected:
     void started() override;
     void onReset() override;
 
 private:
+    // The item actions read the list and the path and change them after an action.
+    friend class DriveItemActions;
+
     // The list request of `page` for the open folder, filters and sort.
     KnowledgeListLoad listLoad(int page) const;
     KnowledgeProvider &provider() const;

@@ -1,0 +1,261 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// Adds workspace tags to items or takes them off; "Save" sends the change
+// in one request. Escape cancels, a click outside closes it.
+Popup {
+    id: root
+    objectName: "desktopEditTagsDialog"
+
+    required property DriveItemActions actions
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(410, parent.width - 80)
+    modal: true
+    focus: true
+    padding: 24
+    closePolicy: Popup.CloseOnPressOutside
+    Overlay.modal: Rectangle {
+        color: Theme.colors.barrier
+    }
+    background: Rectangle {
+        radius: 16
+        color: Theme.colors.white
+    }
+    Component.onCompleted: root.open()
+    onOpened: body.forceActiveFocus()
+    onClosed: root.actions.cancelTags()
+
+    FocusScope {
+        id: body
+        width: root.availableWidth
+        implicitHeight: content.implicitHeight
+        Keys.onEscapePressed: root.actions.cancelTags()
+        Keys.onReturnPressed: root.actions.saveTags()
+        Keys.onEnterPressed: root.actions.saveTags()
+
+        Column {
+            id: content
+            width: parent.width
+            spacing: 16
+
+            Column {
+                width: parent.width
+                spacing: 4
+                AppText {
+                    objectName: "desktopEditTagsTitle"
+                    text: "Edit tags"
+                    textStyle: Theme.text18SemiBold
+                    color: Theme.colors.gray900
+                }
+                AppText {
+                    objectName: "desktopEditTagsSubtitle"
+                    text: root.actions.tagsSubtitle
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray500
+                }
+            }
+
+            Rectangle {
+                objectName: "desktopEditTagsField"
+                width: parent.width
+                height: 36
+                radius: 8
+                border.width: 1
+                border.color: root.actions.tagDropdownOpen ? Theme.colors.blue500 : Theme.colors.gray300
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 12
+                    visible: !root.actions.tagDropdownOpen
+                    text: "Search tags"
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray400
+                }
+                TextField {
+                    id: search
+                    objectName: "desktopEditTagsSearch"
+                    anchors.fill: parent
+                    anchors.rightMargin: 32
+                    visible: root.actions.tagDropdownOpen
+                    placeholderText: "Search tags"
+                    font.pixelSize: Theme.fontSizes.px14
+                    background: null
+                    onVisibleChanged: {
+                        search.text = "";
+                        if (search.visible)
+                            search.forceActiveFocus();
+                    }
+                    onTextEdited: root.actions.setTagSearch(search.text)
+                    Keys.onEscapePressed: root.actions.closeTagDropdown()
+                }
+                AssetBuilder {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16
+                    height: 16
+                    rotation: root.actions.tagDropdownOpen ? -90 : 90
+                    path: AppAssets.chevronRightIcon.path
+                    color: Theme.colors.gray500
+                    Behavior on rotation {
+                        NumberAnimation { duration: 200 }
+                    }
+                }
+                TapHandler {
+                    onTapped: root.actions.toggleTagDropdown()
+                }
+            }
+
+            Rectangle {
+                objectName: "desktopEditTagsMenu"
+                visible: root.actions.tagDropdownOpen
+                width: parent.width
+                height: Math.min(210, Math.max(40, options.contentHeight + 8))
+                radius: 8
+                border.width: 1
+                border.color: Theme.colors.gray200
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 20
+                    height: 20
+                    visible: root.actions.tagMenuLoading
+                    running: visible
+                }
+                AppText {
+                    objectName: "desktopEditTagsMenuText"
+                    anchors.centerIn: parent
+                    visible: root.actions.tagMenuText !== ""
+                    text: root.actions.tagMenuText
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray500
+                }
+                ListView {
+                    id: options
+                    anchors.fill: parent
+                    anchors.margins: 4
+                    clip: true
+                    model: root.actions.tagOptions
+                    delegate: Rectangle {
+                        id: option
+                        objectName: "desktopEditTagsOption"
+                        required property var modelData
+                        property string name: option.modelData.name
+                        width: options.width
+                        height: 32
+                        radius: 4
+                        color: optionHover.hovered && !option.modelData.selected ? Theme.colors.gray50 : Theme.colors.transparent
+                        AppText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: 8
+                            width: parent.width - 40
+                            text: option.modelData.name
+                            textStyle: Theme.text14Regular
+                            color: option.modelData.selected ? Theme.colors.gray400 : Theme.colors.gray800
+                            elide: Text.ElideRight
+                        }
+                        AssetBuilder {
+                            anchors.right: parent.right
+                            anchors.rightMargin: 8
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: option.modelData.selected
+                            width: 14
+                            height: 14
+                            path: AppAssets.checkIcon.path
+                            color: Theme.colors.gray400
+                        }
+                        HoverHandler {
+                            id: optionHover
+                        }
+                        TapHandler {
+                            onTapped: root.actions.addTag(option.modelData.tagId)
+                        }
+                    }
+                }
+            }
+
+            Flow {
+                objectName: "desktopEditTagsChips"
+                width: parent.width
+                spacing: 10
+                visible: chips.count > 0
+                Repeater {
+                    id: chips
+                    model: root.actions.tagChips
+                    delegate: Rectangle {
+                        id: chip
+                        objectName: "desktopEditTagsChip"
+                        required property var modelData
+                        property string name: chip.modelData.name
+                        width: chipRow.implicitWidth + 16
+                        height: 28
+                        radius: 14
+                        color: chipHover.hovered ? Theme.colors.gray200 : Theme.colors.gray100
+                        Behavior on color {
+                            ColorAnimation { duration: 150 }
+                        }
+                        HoverHandler {
+                            id: chipHover
+                        }
+                        Row {
+                            id: chipRow
+                            anchors.centerIn: parent
+                            spacing: 6
+                            AppText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: chip.modelData.name
+                                textStyle: Theme.text12Medium
+                                color: Theme.colors.gray800
+                            }
+                            AssetBuilder {
+                                objectName: "desktopEditTagsChipRemove"
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 12
+                                height: 12
+                                path: AppAssets.closeIcon.path
+                                color: Theme.colors.gray600
+                                TapHandler {
+                                    onTapped: root.actions.removeTag(chip.modelData.tagId)
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            DialogActionButton {
+                objectName: "desktopEditTagsSave"
+                width: parent.width
+                height: 40
+                text: root.actions.tagsSaving ? "" : "Save"
+                enabled: !root.actions.tagsSaving
+                fillColor: Theme.colors.gray900
+                borderColor: Theme.colors.gray900
+                labelColor: Theme.colors.white
+                labelStyle: Theme.text14Medium
+                onClicked: root.actions.saveTags()
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 20
+                    height: 20
+                    visible: root.actions.tagsSaving
+                    running: visible
+                }
+            }
+            DialogActionButton {
+                objectName: "desktopEditTagsCancel"
+                width: parent.width
+                height: 36
+                text: "Cancel"
+                enabled: !root.actions.tagsSaving
+                fillColor: Theme.colors.white
+                borderColor: Theme.colors.white
+                labelColor: Theme.colors.gray700
+                labelStyle: Theme.text14Medium
+                onClicked: root.actions.cancelTags()
+            }
+        }
+    }
+}

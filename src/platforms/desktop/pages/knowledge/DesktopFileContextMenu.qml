@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// The item menu and the selection menu of the drive: its entries as the
+// actions state gives them, at the place it chose. A press outside closes it.
+Popup {
+    id: root
+    objectName: "desktopFileContextMenu"
+
+    required property DriveItemActions actions
+
+    parent: Overlay.overlay
+    x: root.actions.menuPosition.x
+    y: root.actions.menuPosition.y
+    width: 204
+    padding: 8
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    Component.onCompleted: root.open()
+    onClosed: root.actions.hideMenu()
+
+    background: Rectangle {
+        radius: 8
+        color: Theme.colors.white
+        border.width: 1
+        border.color: Theme.colors.gray200
+    }
+
+    Column {
+        width: root.availableWidth
+
+        AppText {
+            objectName: "desktopFileContextMenuHeader"
+            visible: root.actions.menuHeader !== ""
+            width: parent.width
+            leftPadding: 8
+            topPadding: 4
+            bottomPadding: 6
+            text: root.actions.menuHeader
+            textStyle: Theme.text12Medium
+            color: Theme.colors.gray500
+        }
+        Rectangle {
+            visible: root.actions.menuHeader !== ""
+            width: parent.width
+            height: 1
+            color: Theme.colors.gray100
+        }
+
+        Repeater {
+            model: root.actions.menuEntries
+
+            delegate: Rectangle {
+                id: entry
+                objectName: "desktopFileContextMenuEntry_" + entry.modelData.action
+
+                required property var modelData
+
+                width: root.availableWidth
+                height: 30
+                radius: 4
+                opacity: entry.modelData.enabled ? 1 : 0.4
+                color: !entry.modelData.enabled || !hover.hovered ? Theme.colors.transparent
+                                                                  : (entry.modelData.danger ? Theme.colors.red50 : Theme.colors.gray50)
+
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 8
+                    spacing: 8
+                    AssetBuilder {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 16
+                        height: 16
+                        path: entry.modelData.icon
+                        color: !entry.modelData.enabled ? Theme.colors.gray400
+                                                         : (entry.modelData.danger ? Theme.colors.red600 : Theme.colors.gray700)
+                    }
+                    AppText {
+                        objectName: "desktopFileContextMenuLabel"
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: entry.modelData.label
+                        textStyle: Theme.text14Regular
+                        color: !entry.modelData.enabled ? Theme.colors.gray400
+                                                         : (entry.modelData.danger ? Theme.colors.red600 : Theme.colors.gray800)
+                    }
+                }
+                HoverHandler {
+                    id: hover
+                    cursorShape: entry.modelData.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+                ToolTip.visible: hover.hovered && !entry.modelData.enabled && entry.modelData.disabledReason !== ""
+                ToolTip.delay: 300
+                ToolTip.text: entry.modelData.disabledReason
+                TapHandler {
+                    onTapped: root.actions.chooseMenuEntry(entry.modelData.action)
+                }
+            }
+        }
+    }
+}

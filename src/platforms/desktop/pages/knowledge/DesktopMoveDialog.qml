@@ -1,0 +1,305 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// Picks the folder the items go to, one level at a time. Escape cancels,
+// Enter moves once a folder is open, a click outside closes it.
+Popup {
+    id: root
+    objectName: "desktopMoveDialog"
+
+    required property DriveItemActions actions
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(520, parent.width - 80)
+    height: Math.min(560, parent.height - 80)
+    modal: true
+    focus: true
+    padding: 24
+    closePolicy: Popup.CloseOnPressOutside
+    Overlay.modal: Rectangle {
+        color: Theme.colors.barrier
+    }
+    background: Rectangle {
+        radius: 16
+        color: Theme.colors.white
+    }
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutQuad }
+    }
+    Component.onCompleted: root.open()
+    onOpened: body.forceActiveFocus()
+    onClosed: root.actions.dismissMove()
+
+    FocusScope {
+        id: body
+        anchors.fill: parent
+        Keys.onEscapePressed: root.actions.cancelMove()
+        Keys.onReturnPressed: root.actions.confirmMove()
+        Keys.onEnterPressed: root.actions.confirmMove()
+
+        AppText {
+            id: title
+            objectName: "desktopMoveDialogTitle"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: root.actions.moveTitle
+            textStyle: Theme.text18SemiBold
+            color: Theme.colors.gray900
+        }
+
+        Flickable {
+            id: crumbs
+            anchors.top: title.bottom
+            anchors.topMargin: 16
+            width: parent.width
+            height: 24
+            contentWidth: crumbRow.implicitWidth
+            clip: true
+            Row {
+                id: crumbRow
+                spacing: 6
+                AppText {
+                    objectName: "desktopMoveCrumbRoot"
+                    text: "Knowledge"
+                    textStyle: Theme.text14Medium
+                    color: root.actions.moveAtRoot ? Theme.colors.gray900 : Theme.colors.gray500
+                    font.underline: rootHover.hovered && !root.actions.moveAtRoot
+                    HoverHandler {
+                        id: rootHover
+                        cursorShape: root.actions.moveAtRoot ? Qt.ArrowCursor : Qt.PointingHandCursor
+                    }
+                    TapHandler {
+                        onTapped: root.actions.moveToCrumb(-1)
+                    }
+                }
+                Repeater {
+                    model: root.actions.moveCrumbs
+                    delegate: Row {
+                        id: crumb
+                        required property string modelData
+                        required property int index
+                        readonly property bool last: crumb.index === root.actions.moveCrumbs.length - 1
+                        spacing: 6
+                        AppText {
+                            text: "/"
+                            textStyle: Theme.text14Regular
+                            color: Theme.colors.gray400
+                        }
+                        AppText {
+                            objectName: "desktopMoveCrumb"
+                            text: crumb.modelData
+                            textStyle: Theme.text14Medium
+                            color: crumb.last ? Theme.colors.gray900 : Theme.colors.gray500
+                            font.underline: crumbHover.hovered && !crumb.last
+                            HoverHandler {
+                                id: crumbHover
+                                cursorShape: crumb.last ? Qt.ArrowCursor : Qt.PointingHandCursor
+                            }
+                            TapHandler {
+                                onTapped: root.actions.moveToCrumb(crumb.index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Item {
+            anchors.top: crumbs.bottom
+            anchors.topMargin: 12
+            anchors.bottom: footer.top
+            anchors.bottomMargin: 12
+            width: parent.width
+
+            AppText {
+                objectName: "desktopMoveEmpty"
+                anchors.centerIn: parent
+                visible: root.actions.moveShowsEmpty
+                text: qsTrId("emptyOnlyFolderExists")
+                textStyle: Theme.text14Regular
+                color: Theme.colors.gray500
+            }
+
+            Rectangle {
+                id: rootRow
+                objectName: "desktopMoveRootRow"
+                visible: root.actions.moveAtRoot
+                width: parent.width
+                height: root.actions.moveAtRoot ? 40 : 0
+                color: Theme.colors.transparent
+                opacity: 0.5
+                Row {
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: 8
+                    spacing: 8
+                    AssetBuilder {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 20
+                        height: 20
+                        path: AppAssets.folderRootIcon.path
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("knowledge_source_my_knowledge")
+                        textStyle: Theme.text14Medium
+                        color: Theme.colors.gray500
+                    }
+                    Rectangle {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: root.actions.moveRootIsCurrent
+                        width: rootCurrent.implicitWidth + 12
+                        height: 20
+                        radius: 4
+                        color: Theme.colors.gray100
+                        AppText {
+                            id: rootCurrent
+                            anchors.centerIn: parent
+                            text: "Current"
+                            textStyle: Theme.text12Medium
+                            color: Theme.colors.gray600
+                        }
+                    }
+                }
+            }
+
+            ListView {
+                id: folders
+                objectName: "desktopMoveFolderList"
+                anchors.top: rootRow.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                visible: !root.actions.moveShowsEmpty
+                clip: true
+                model: root.actions.moveRows
+                delegate: Rectangle {
+                    id: folder
+                    objectName: "desktopMoveFolderRow"
+                    required property var modelData
+                    property string name: folder.modelData.name
+                    width: folders.width
+                    height: 40
+                    radius: 6
+                    opacity: folder.modelData.isDisabled ? 0.5 : 1
+                    color: folderHover.hovered && !folder.modelData.isDisabled ? Theme.colors.gray50 : Theme.colors.transparent
+                    Behavior on color {
+                        ColorAnimation { duration: 120 }
+                    }
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: 8
+                        spacing: 8
+                        AssetBuilder {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14
+                            height: 14
+                            path: AppAssets.cornerRowIcon.path
+                        }
+                        AssetBuilder {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: folder.modelData.iconSize
+                            height: folder.modelData.iconSize
+                            path: folder.modelData.icon
+                        }
+                        AppText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Math.min(implicitWidth, folders.width - 140)
+                            text: folder.modelData.name
+                            textStyle: Theme.text14Medium
+                            color: folder.modelData.isDisabled ? Theme.colors.gray400 : Theme.colors.gray900
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: folder.modelData.isCurrent
+                            width: current.implicitWidth + 12
+                            height: 20
+                            radius: 4
+                            color: Theme.colors.gray100
+                            AppText {
+                                id: current
+                                anchors.centerIn: parent
+                                text: "Current"
+                                textStyle: Theme.text12Medium
+                                color: Theme.colors.gray600
+                            }
+                        }
+                    }
+                    HoverHandler {
+                        id: folderHover
+                        cursorShape: folder.modelData.isDisabled ? Qt.ArrowCursor : Qt.PointingHandCursor
+                    }
+                    TapHandler {
+                        onTapped: root.actions.moveOpenFolder(folder.modelData.folderId)
+                    }
+                }
+            }
+
+            Rectangle {
+                anchors.fill: parent
+                visible: root.actions.moveLoading
+                color: Theme.colors.whiteAlpha60
+                BusyIndicator {
+                    anchors.centerIn: parent
+                    width: 24
+                    height: 24
+                    running: root.actions.moveLoading
+                }
+            }
+        }
+
+        Item {
+            id: footer
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 40
+
+            AppText {
+                objectName: "desktopMoveAddFolder"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("btn_add_new_folder")
+                textStyle: Theme.text14Regular
+                color: Theme.colors.gray500
+                font.underline: true
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+                TapHandler {
+                    onTapped: root.actions.moveAddFolder()
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                DialogActionButton {
+                    objectName: "desktopMoveCancel"
+                    width: 88
+                    height: 40
+                    text: "Cancel"
+                    fillColor: Theme.colors.white
+                    borderColor: Theme.colors.white
+                    labelColor: Theme.colors.gray700
+                    labelStyle: Theme.text14Medium
+                    onClicked: root.actions.cancelMove()
+                }
+                DialogActionButton {
+                    id: moveButton
+                    objectName: "desktopMoveConfirm"
+                    width: 88
+                    height: 40
+                    text: "Move"
+                    enabled: root.actions.moveCanMove
+                    fillColor: root.actions.moveCanMove ? Theme.colors.gray900 : Theme.colors.gray200
+                    borderColor: moveButton.fillColor
+                    labelColor: Theme.colors.white
+                    labelStyle: Theme.text14Medium
+                    onClicked: root.actions.confirmMove()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,139 @@
+#include "platforms/desktop/pages/knowledge/drive_item_rules.h"
+
+#include "app/assets/app_assets.h"
+
+#include <algorithm>
+
+namespace kestrum {
+
+namespace folder_name {
+
+QString validate(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("Folder name is required");
+    if (text.size() > kMaxLength)
+        return QStringLiteral("Up to 100 characters");
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return forbidden.contains(c); }))
+        return QStringLiteral("Folder names can't include special characters (/ \\ : * ? \" < > |)");
+    return QString();
+}
+
+QString withOriginalExtension(const QString &newName, const QString &oldName)
+{
+    const qsizetype dot = oldName.lastIndexOf(u'.');
+    if (dot <= 0 || dot == oldName.size() - 1)
+        return newName;
+    const QString extension = oldName.mid(dot);
+    if (newName.toLower().endsWith(extension.toLower()))
+        return newName;
+    return newName + extension;
+}
+
+} // namespace folder_name
+
+namespace tag_changes {
+
+Difference between(const QStringList &initialIds, const QStringList &currentIds)
+{
+    Difference out;
+    for (const QString &id : currentIds) {
+        if (!initialIds.contains(id) && !out.added.contains(id))
+            out.added.append(id);
+    }
+    for (const QString &id : initialIds) {
+        if (!currentIds.contains(id) && !out.removed.contains(id))
+            out.removed.append(id);
+    }
+    return out;
+}
+
+} // namespace tag_changes
+
+QVariantMap FileMenuEntry::toMap() const
+{
+    return {{QStringLiteral("action"), action},     {QStringLiteral("label"), label},
+            {QStringLiteral("icon"), icon},         {QStringLiteral("enabled"), enabled},
+            {QStringLiteral("disabledReason"), disabledReason}, {QStringLiteral("danger"), danger && enabled}};
+}
+
+namespace file_context_menu {
+
+namespace {
+
+const QString kNoPermission = QStringLiteral("You don't have permission to access this item");
+
+FileMenuEntry entry(const QString &action, const QString &label, const QString &icon, bool enabled,
+                    const QString &reason = kNoPermission)
+{
+    return FileMenuEntry{action, label, icon, enabled, enabled ? QString() : reason, false};
+}
+
+} // namespace
+
+QPointF place(const QRectF &anchor, bool anchored, const QSizeF &window, int entryCount)
+{
+    const qreal height = kEntryHeight * entryCount + kPadding;
+    const qreal x = anchor.x();
+    const qreal y = anchor.y();
+    const qreal w = anchored ? anchor.width() : 0;
+    const qreal h = anchored ? anchor.height() : 0;
+    const qreal spaceBelow = window.height() - (y + h);
+    const bool upward = height > spaceBelow && y > spaceBelow;
+    const qreal gap = anchored ? kAnchorGap : 0;
+    const qreal wanted = anchored ? x + w - kWidth : x;
+    const qreal left = std::clamp(wanted, kEdge, std::max(kEdge, window.width() - kWidth - kEdge));
+    const qreal top = upward ? y - height - gap : y + h + gap;
+    return {left, top};
+}
+
+QList<FileMenuEntry> itemEntries(const ItemMenuInput &input)
+{
+    const AppAssets &assets = AppAssets::init();
+    const DrivePermissionSet &set = input.permissions;
+    QList<FileMenuEntry> out;
+    if (input.showBuildKnowledge) {
+        out.append(entry(QStringLiteral("buildKnowledge"), QStringLiteral("Build AI Knowledge"), assets.sparklesIcon().path,
+                         input.canBuildKnowledge,
+                         input.buildKnowledgeReason.isEmpty() ? kNoPermission : input.buildKnowledgeReason));
+    }
+    out.append(entry(QStringLiteral("rename"), QStringLiteral("Change name"), assets.renameIcon().path, set.canRename));
+    out.append(entry(QStringLiteral("move"), QStringLiteral("Move to"), assets.moveFileIcon().path, set.canMove));
+    out.append(entry(QStringLiteral("tag"), QStringLiteral("Edit tags"), assets.tagTitleIcon().path,
+                     set.canTag && !input.isWorkspaceMember));
+    // Sharing is wired by the sharing dialog; its entry goes here.
+    out.append(entry(QStringLiteral("download"), QStringLiteral("Download"), assets.downloadIcon().path, true));
+    if (input.showCreateSubfolder) {
+        out.append(entry(QStringLiteral("createSubfolder"), QStringLiteral("Create subfolder"), assets.addFolderIcon().path,
+                         set.canCreateSubfolder && input.isFolder));
+    }
+    const DeleteConfig config = DeleteConfig::forMode(input.deleteMode);
+    FileMenuEntry remove = entry(QStringLiteral("delete"), config.menuLabel, assets.deleteIcon().path,
+                                 input.deleteMode != DeleteMode::disabled);
+    remove.danger = true;
+    out.append(remove);
+    return out;
+}
+
+QList<FileMenuEntry> selectionEntries(const SelectionMenuInput &input)
+{
+    const AppAssets &assets = AppAssets::init();
+    QList<FileMenuEntry> out;
+    out.append(entry(QStringLiteral("buildKnowledge"), QStringLiteral("Build AI Knowledge"), assets.sparklesIcon().path,
+                     input.canBuildKnowledge));
+    out.append(entry(QStringLiteral("rename"), QStringLiteral("Change name"), assets.renameIcon().path, false,
+                     QStringLiteral("Rename one item at a time")));
+    out.append(entry(QStringLiteral("move"), QStringLiteral("Move to"), assets.moveFileIcon().path, input.canMove));
+    out.append(entry(QStringLiteral("tag"), QStringLiteral("Edit tags"), assets.tagTitleIcon().path, input.canTag));
+    // Sharing one item at a time: its disabled entry goes here with the sharing dialog.
+    out.append(entry(QStringLiteral("download"), QStringLiteral("Download"), assets.downloadIcon().path, true));
+    FileMenuEntry remove = entry(QStringLiteral("delete"), input.deleteLabel, assets.deleteIcon().path, input.canDelete);
+    remove.danger = true;
+    out.append(remove);
+    return out;
+}
+
+} // namespace file_context_menu
+
+} // namespace kestrum

@@ -1,0 +1,106 @@
+#pragma once
+
+// The rules behind the drive's item actions that need no service: folder and
+// file names as typed in the create and rename dialogs, the extension a
+// renamed file keeps, the tag changes a save sends, the entries of an
+// item's or a selection's menu and where that menu opens in the window.
+
+#include "models/remote/knowledge_response/list_knowledge_response.h"
+#include "platforms/desktop/pages/knowledge/delete_mode.h"
+#include "platforms/desktop/pages/knowledge/drive_permissions.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <optional>
+
+namespace kestrum {
+
+namespace folder_name {
+
+inline constexpr int kMaxLength = 100; // UTF-16 code units
+
+// The message a typed name gets, empty when it may be sent: required (a name
+// of blanks only counts as none), at most 100 characters, none of
+// / \ : * ? " < > |.
+QString validate(const QString &text);
+
+// The name a renamed file is stored under: the old name's extension is
+// added unless the new name already ends with it (letter case aside). A
+// name whose only dot starts or ends it has no extension.
+QString withOriginalExtension(const QString &newName, const QString &oldName);
+
+} // namespace folder_name
+
+namespace tag_changes {
+
+struct Difference {
+    QStringList added; // in the order of the tags at saving
+    QStringList removed; // in the order of the tags at opening
+    bool isEmpty() const { return added.isEmpty() && removed.isEmpty(); }
+    bool operator==(const Difference &) const = default;
+};
+
+// What a save sends: the identifiers of tags that were not there at opening,
+// and of tags that are gone.
+Difference between(const QStringList &initialIds, const QStringList &currentIds);
+
+} // namespace tag_changes
+
+// One entry of the item menu.
+struct FileMenuEntry {
+    QString action; // "buildKnowledge", "move", "rename", "share", "tag", "delete", "download", "createSubfolder"
+    QString label;
+    QString icon;
+    bool enabled = true;
+    QString disabledReason;
+    bool danger = false; // the delete entry: red while enabled
+    bool operator==(const FileMenuEntry &) const = default;
+    QVariantMap toMap() const;
+};
+
+namespace file_context_menu {
+
+inline constexpr qreal kWidth = 204;
+inline constexpr qreal kEntryHeight = 30;
+inline constexpr qreal kPadding = 16;
+inline constexpr qreal kEdge = 8;
+inline constexpr qreal kAnchorGap = 8;
+
+// Where the menu with `entryCount` entries opens in a window of `window`
+// size: below the anchor (a button: right edges aligned, 8 apart; a pointer:
+// at the pointer), above it when it does not fit below and there is more
+// room above, never closer than 8 to the window's left or right edge.
+QPointF place(const QRectF &anchor, bool anchored, const QSizeF &window, int entryCount);
+
+// What the menu of one item offers.
+struct ItemMenuInput {
+    DrivePermissionSet permissions;
+    DeleteMode deleteMode = DeleteMode::disabled;
+    bool isFolder = false;
+    bool isWorkspaceMember = false; // the workspace role is "member": no tags
+    bool showBuildKnowledge = false;
+    bool canBuildKnowledge = false;
+    QString buildKnowledgeReason;
+    bool showCreateSubfolder = false;
+};
+QList<FileMenuEntry> itemEntries(const ItemMenuInput &input);
+
+// What the menu of a selection of several items offers.
+struct SelectionMenuInput {
+    bool canBuildKnowledge = false;
+    bool canDelete = false;
+    bool canTag = false;
+    bool canMove = false;
+    QString deleteLabel;
+};
+QList<FileMenuEntry> selectionEntries(const SelectionMenuInput &input);
+
+} // namespace file_context_menu
+
+} // namespace kestrum

@@ -1,0 +1,402 @@
+// The drive's item actions through the real shell against the stand-in:
+// a folder created from "New", a file renamed from its menu button, two
+// files tagged and then moved from the selection menu, a mix of own and
+// shared items deleted; after each step the stand-in's drive holds what the
+// list shows. And every dialog of these actions as it looks, in English and
+// Korean.
+
+#include "generated/locale_controller.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/knowledge/knowledge_item_rows.h"
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+#include "platforms/desktop/pages/knowledge/drive_item_actions.h"
+#include "services/apis/knowledge/knowledge_api.h"
+#include "widgets/commons/dialog_host.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+class ActionsFixture {
+public:
+    explicit ActionsFixture(const QString &locale = QStringLiteral("en_US"))
+        : m_app({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace,
+                 .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+    {
+    }
+    ~ActionsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    core::Container &container() { return m_app.container(); }
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+
+    QQuickItem *find(const QString &name)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    QQuickItem *findWith(const QString &name, const char *property, const QString &value)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible() && item->property(property).toString() == value)
+                return item;
+        }
+        return nullptr;
+    }
+    DesktopKnowledgeScreenState *screen()
+    {
+        QQuickItem *content = find(QStringLiteral("desktopKnowledgeContent"));
+        return content ? content->findChild<DesktopKnowledgeScreenState *>() : nullptr;
+    }
+    DriveItemActions *actions()
+    {
+        QQuickItem *layer = find(QStringLiteral("desktopDriveActionsLayer"));
+        return layer ? layer->property("actions").value<DriveItemActions *>() : nullptr;
+    }
+    QQuickItem *list() { return find(QStringLiteral("desktopKnowledgeList")); }
+    QQuickItem *row(const QString &id)
+    {
+        const auto index = screen()->getFileIndexById(id);
+        if (!index)
+            return nullptr;
+        for (QQuickItem *item : testing::itemsNamed(list(), QStringLiteral("desktopKnowledgeFileRow"))) {
+            if (item->isVisible() && item->property("index").toInt() == *index)
+                return item;
+        }
+        return nullptr;
+    }
+    QPoint centre(QQuickItem *item)
+    {
+        (void)window().grabWindow();
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    bool click(QQuickItem *item, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton)
+    {
+        if (!item)
+            return false;
+        QTest::mouseClick(&window(), button, modifiers, centre(item));
+        return true;
+    }
+    // The row shown (scrolled to) of item `id`.
+    QQuickItem *shownRow(const QString &id)
+    {
+        if (!row(id)) {
+            const auto index = screen()->getFileIndexById(id);
+            if (index)
+                QMetaObject::invokeMethod(list(), "positionViewAtIndex", Q_ARG(int, *index), Q_ARG(int, 0));
+        }
+        if (!QTest::qWaitFor([&] { return row(id) != nullptr; }, 3000))
+            return nullptr;
+        testing::scrollIntoView(list(), row(id));
+        (void)window().grabWindow();
+        return row(id);
+    }
+    bool chooseInMenu(const QString &action)
+    {
+        const QString name = QStringLiteral("desktopFileContextMenuEntry_") + action;
+        if (!QTest::qWaitFor([&] { return find(name) != nullptr; }, 3000))
+            return false;
+        return click(find(name));
+    }
+    bool openDrive()
+    {
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && m_app.app().navigatorSettled(); },
+                             10000))
+            return false;
+        click(find(QStringLiteral("sidebarItem_drive")));
+        return QTest::qWaitFor([this] {
+            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
+            return screen() && actions() && !screen()->isLoading() && screen()->rows() && screen()->rows()->count() > 0
+                && stack && !stack->property("busy").toBool();
+        }, 10000);
+    }
+    // Minji's view of the stand-in's drive: items of a folder (the top level
+    // without one) by id, with their names and tag ids.
+    QHash<QString, models::KnowledgeDataResponse> drive(const std::optional<QString> &folder = std::nullopt)
+    {
+        api::KnowledgeApi api(container());
+        models::ListKnowledgeRequest request;
+        request.parentFolderId = folder;
+        request.take = 500;
+        QHash<QString, models::KnowledgeDataResponse> out;
+        for (const auto &item : testing::run(api.getListKnowledge(request)).data)
+            out.insert(item.id, item);
+        return out;
+    }
+    QList<models::KnowledgeDataResponse> ownFiles(int count)
+    {
+        QList<models::KnowledgeDataResponse> out;
+        for (const auto &item : screen()->rows()->rows()) {
+            if (out.size() < count && !item.isFolder() && item.owner.id == testing::kMinjiId
+                && item.originalFilename.contains(u'.') && !item.isKnowledgeShared)
+                out.append(item);
+        }
+        return out;
+    }
+    QString lastToast()
+    {
+        ToastHelper &toasts = container().get<ToastHelper>();
+        return toasts.count() ? toasts.messageAt(toasts.count() - 1) : QString();
+    }
+
+private:
+    testing::SignedInApp m_app;
+};
+
+
+} // namespace
+
+class TestDriveActionsScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void createRenameTagMoveDelete()
+    {
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        DesktopKnowledgeScreenState *screen = f.screen();
+        DriveItemActions *actions = f.actions();
+        QSignalSpy finished(actions, &DriveItemActions::actionFinished);
+
+        // A folder from "New": typed into the focused field, Enter creates it.
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopNewAddFolder")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewAddFolder"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("Shell folder"));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(finished.size(), 1);
+        QString folderItem;
+        for (const auto &item : f.drive()) {
+            if (item.originalFilename == u"Shell folder")
+                folderItem = item.id;
+        }
+        QVERIFY(!folderItem.isEmpty());
+        QTRY_VERIFY(screen->getFileIndexById(folderItem));
+
+        // A file renamed from its row's menu button: the extension stays.
+        const auto files = f.ownFiles(4);
+        QCOMPARE(files.size(), 4);
+        const auto renamed = files.at(0);
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(renamed.id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QVERIFY(f.chooseInMenu(QStringLiteral("rename")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")) && f.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(f.window(), QStringLiteral("Shell renamed"));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(finished.size(), 2);
+        const QString extension = renamed.originalFilename.mid(renamed.originalFilename.lastIndexOf(u'.'));
+        QCOMPARE(f.drive().value(renamed.id).originalFilename, QStringLiteral("Shell renamed") + extension);
+        QCOMPARE(screen->rows()->rows().at(*screen->getFileIndexById(renamed.id)).originalFilename,
+                 QStringLiteral("Shell renamed") + extension);
+
+        // Two files tagged from the selection menu.
+        const auto a = files.at(1);
+        const auto b = files.at(2);
+        QVERIFY(f.click(f.shownRow(a.id)));
+        QVERIFY(f.click(f.shownRow(b.id), Qt::ControlModifier));
+        QCOMPARE(screen->selectedCount(), 2);
+        QVERIFY(f.click(f.shownRow(b.id), {}, Qt::RightButton));
+        QTRY_COMPARE(actions->menuHeader(), QStringLiteral("2 items selected"));
+        QVERIFY(f.chooseInMenu(QStringLiteral("tag")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsField")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsField"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsOption")));
+        QString tagName;
+        QTRY_VERIFY([&] {
+            for (QQuickItem *option : testing::itemsNamed(f.window().contentItem(), QStringLiteral("desktopEditTagsOption"))) {
+                const QString name = option->property("name").toString();
+                bool onBoth = true;
+                for (const auto &tag : a.tags)
+                    onBoth = onBoth && tag.name != name;
+                if (option->isVisible() && onBoth) {
+                    tagName = name;
+                    return true;
+                }
+            }
+            return false;
+        }());
+        QVERIFY(f.click(f.findWith(QStringLiteral("desktopEditTagsOption"), "name", tagName)));
+        QTRY_VERIFY(f.findWith(QStringLiteral("desktopEditTagsChip"), "name", tagName));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsSave"))));
+        QTRY_COMPARE(finished.size(), 3);
+        QVERIFY(finished.last().at(1).toBool());
+        const auto afterTags = f.drive();
+        for (const auto &file : {a, b}) {
+            bool tagged = false;
+            for (const auto &tag : afterTags.value(file.id).tags)
+                tagged = tagged || tag.name == tagName;
+            QVERIFY2(tagged, qPrintable(file.originalFilename));
+        }
+
+        // The same two moved into the new folder from the selection menu.
+        QVERIFY(f.click(f.shownRow(a.id)));
+        QVERIFY(f.click(f.shownRow(b.id), Qt::ControlModifier));
+        QVERIFY(f.click(f.shownRow(a.id), {}, Qt::RightButton));
+        QVERIFY(f.chooseInMenu(QStringLiteral("move")));
+        QTRY_VERIFY(f.findWith(QStringLiteral("desktopMoveFolderRow"), "name", QStringLiteral("Shell folder")));
+        QQuickItem *into = f.findWith(QStringLiteral("desktopMoveFolderRow"), "name", QStringLiteral("Shell folder"));
+        testing::scrollIntoView(f.find(QStringLiteral("desktopMoveFolderList")), into);
+        QVERIFY(f.click(into));
+        QTRY_VERIFY(actions->moveCanMove() && !actions->moveLoading());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopMoveConfirm"))));
+        QTRY_COMPARE(finished.size(), 4);
+        QVERIFY(finished.last().at(1).toBool());
+        const QString folderId = *f.drive().value(folderItem).folderId;
+        const auto inFolder = f.drive(folderId);
+        QVERIFY(inFolder.contains(a.id) && inFolder.contains(b.id));
+        QVERIFY(!screen->getFileIndexById(a.id) && !screen->getFileIndexById(b.id));
+
+        // Two own files and one shared with Minji: the mixed confirmation.
+        QList<models::KnowledgeDataResponse> mix{screen->rows()->rows().at(*screen->getFileIndexById(renamed.id)), files.at(3)};
+        for (const auto &item : screen->rows()->rows()) {
+            if (mix.size() < 3 && !item.isFolder() && item.isKnowledgeShared && item.owner.id != testing::kMinjiId && item.canDelete)
+                mix.append(item);
+        }
+        QCOMPARE(mix.size(), 3);
+        QVERIFY(f.click(f.shownRow(mix.at(0).id)));
+        for (int i = 1; i < mix.size(); ++i)
+            QVERIFY(f.click(f.shownRow(mix.at(i).id), Qt::ControlModifier));
+        QVERIFY(f.click(f.shownRow(mix.at(2).id), {}, Qt::RightButton));
+        QVERIFY(f.chooseInMenu(QStringLiteral("delete")));
+        QTRY_VERIFY(f.find(QStringLiteral("dialogMessage"))
+                    && f.find(QStringLiteral("dialogMessage"))->property("text").toString().startsWith(u"My files <b>2 item(s)</b>"));
+        QVERIFY(f.click(f.find(QStringLiteral("dialogPrimary"))));
+        QTRY_COMPARE(finished.size(), 5);
+        QVERIFY(finished.last().at(1).toBool());
+        const auto afterDelete = f.drive();
+        for (const auto &item : mix) {
+            QVERIFY(!afterDelete.contains(item.id));
+            QVERIFY(!screen->getFileIndexById(item.id));
+        }
+    }
+
+    // Each dialog and the menus, in both languages at 1366 x 768.
+    void dialogsLookRight_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void dialogsLookRight()
+    {
+        QFETCH(QString, locale);
+        ActionsFixture f(locale);
+        QVERIFY(f.openDrive());
+        DesktopKnowledgeScreenState *screen = f.screen();
+        DriveItemActions *actions = f.actions();
+        const QString lang = locale.left(2);
+        const auto shot = [&](const QString &what) {
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-%1-%2").arg(what, lang)).isEmpty());
+        };
+        const auto files = f.ownFiles(2);
+
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(files.at(0).id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFileContextMenuEntry_rename")));
+        shot(QStringLiteral("item-menu"));
+        QVERIFY(f.chooseInMenu(QStringLiteral("rename")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")) && f.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&f.window(), Qt::Key_Space);
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameError")));
+        shot(QStringLiteral("rename"));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!actions->nameDialogOpen());
+
+        actions->onAddFolder(true);
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderLocationField")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopFolderLocationField"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderLocationEntry")));
+        shot(QStringLiteral("create-folder-locations"));
+        QString choice;
+        for (const QVariant &entry : actions->locationEntries()) {
+            const QVariantMap map = entry.toMap();
+            if (choice.isEmpty() && map.value(QStringLiteral("enabled")).toBool() && !map.value(QStringLiteral("isTop")).toBool())
+                choice = map.value(QStringLiteral("name")).toString();
+        }
+        QVERIFY(f.click(f.findWith(QStringLiteral("desktopFolderLocationEntry"), "name", choice)));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderPermissions")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopFolderNameField"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("Plans"));
+        shot(QStringLiteral("create-folder"));
+        actions->cancelName();
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopFolderNameField")));
+
+        QVERIFY(f.click(f.shownRow(files.at(0).id)));
+        QVERIFY(f.click(f.shownRow(files.at(1).id), Qt::ControlModifier));
+        QVERIFY(f.click(f.shownRow(files.at(1).id), {}, Qt::RightButton));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFileContextMenuHeader")));
+        shot(QStringLiteral("selection-menu"));
+        QVERIFY(f.chooseInMenu(QStringLiteral("move")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopMoveFolderRow")) && !actions->moveLoading());
+        shot(QStringLiteral("move"));
+        actions->cancelMove();
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopMoveConfirm")));
+
+        screen->exitSelectionMode();
+        screen->onFileTap(files.at(0).id, true);
+        screen->onFileTap(files.at(1).id, true);
+        actions->handleBulkTag();
+        QVERIFY(actions->tagsDialogOpen());
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsField")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsField"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsOption")));
+        shot(QStringLiteral("edit-tags"));
+        actions->cancelTags();
+
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsField")));
+        screen->exitSelectionMode();
+        screen->onFileTap(files.at(0).id, true);
+        for (const auto &item : screen->rows()->rows()) {
+            if (!item.isFolder() && item.isKnowledgeShared && item.owner.id != testing::kMinjiId && item.canDelete) {
+                screen->onFileTap(item.id, true);
+                break;
+            }
+        }
+        QCOMPARE(screen->selectedCount(), 2);
+        actions->handleBulkDelete();
+        QCOMPARE(actions->mixedSharedCount(), 1);
+        QTRY_VERIFY(f.find(QStringLiteral("dialogMessage"))
+                    && f.find(QStringLiteral("dialogMessage"))->property("text").toString().contains(u"Shared files"));
+        shot(QStringLiteral("mixed-delete"));
+        DialogHost &dialogs = f.container().get<DialogHost>();
+        dialogs.secondaryPressed(dialogs.topId());
+
+        f.standin().faults().failWith("DELETE", QStringLiteral("/v1/knowledge"), 400,
+                                      R"({"statusCode":400,"message":"error.trash_full"})");
+        actions->handleDelete(files.at(0).id);
+        QTRY_VERIFY(dialogs.count() == 1);
+        shot(QStringLiteral("delete-confirmation"));
+        dialogs.primaryPressed(dialogs.topId());
+        QTRY_VERIFY(dialogs.count() == 1 && dialogs.request(dialogs.topId())->title == u"Trash is full");
+        shot(QStringLiteral("trash-full"));
+        dialogs.barrierPressed(dialogs.topId());
+
+        f.standin().faults().failWith("POST", QStringLiteral("/v2/knowledge/folder"), 400,
+                                      R"({"statusCode":400,"message":"error.max_folder_depth"})");
+        actions->onAddFolder(true);
+        actions->setNameText(QStringLiteral("Deep"));
+        actions->saveName();
+        QTRY_VERIFY(dialogs.count() == 1 && dialogs.request(dialogs.topId())->title == u"Maximum folder depth reached");
+        shot(QStringLiteral("max-depth"));
+        dialogs.primaryPressed(dialogs.topId());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDriveActionsScreen)
+#include "tst_drive_actions_screen.moc"
