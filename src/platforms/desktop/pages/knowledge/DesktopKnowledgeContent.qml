@@ -67,6 +67,8 @@ FocusScope {
         onDropOnFolder: (payload, folderId) => screenState.handleDragMove(payload, folderId)
         onDropOnRoot: payload => screenState.handleDragMoveToRoot(payload)
         onDropOnTrash: payload => screenState.handleDragToTrash(payload)
+        onUploadFiles: screenState.onUploadFiles(true)
+        onUploadFolder: screenState.onUploadFolder(true)
     }
 
     DesktopKnowledgeDivider {
@@ -161,6 +163,16 @@ FocusScope {
             anchors.right: parent.right
             anchors.rightMargin: 10
             anchors.bottom: parent.bottom
+        }
+
+        UploadProgressDesktop {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.bottom: parent.bottom
+        }
+
+        DesktopUploadFolderDialog {
+            dialog: screenState.uploadFolderDialog
         }
     }
 }
