@@ -14,6 +14,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 
@@ -148,7 +149,10 @@ QCoro::Task<std::optional<models::ListKnowledgeUploadResponse>> KnowledgeProvide
         serviceGroups.append(std::move(serviceGroup));
     }
 
-    auto onFileDone = whileAlive([this, runId, wired](const upload::UploadFileResult &result) {
+    // Every file of the run gets one result, also when the run fails as a whole.
+    auto reported = std::make_shared<QSet<QString>>();
+    auto onFileDone = whileAlive([this, runId, wired, reported](const upload::UploadFileResult &result) {
+        reported->insert(result.localPath);
         if (!m_liveRuns.contains(runId))
             return;
         if (!result.success) {
@@ -176,16 +180,23 @@ QCoro::Task<std::optional<models::ListKnowledgeUploadResponse>> KnowledgeProvide
     const auto outcome = co_await guarded(core::acrossResets, settle(std::move(running)));
     if (!outcome)
         co_return std::nullopt;
-    m_liveRuns.remove(runId);
     const std::optional<QList<upload::UploadFileResult>> &results = outcome->results;
     if (!results) {
         qCWarning(lcState) << "Upload run failed:" << outcome->failure;
+        for (const KnowledgeUploadGroup &group : groups) {
+            for (const QString &file : group.files) {
+                if (!reported->contains(file))
+                    wired.onFileFailed(file, kUploadFailed);
+            }
+        }
+        m_liveRuns.remove(runId);
         update([&](FileListScreenUIModel &next) {
             next.isUploading = false;
             next.uploadError = outcome->failure;
         });
         co_return std::nullopt;
     }
+    m_liveRuns.remove(runId);
     models::ListKnowledgeUploadResponse response;
     for (const upload::UploadFileResult &result : *results)
         response.data.append(responseOf(result));

@@ -196,34 +196,15 @@ void DesktopKnowledgeScreenState::showUploadPanel(const QStringList &files, cons
         if (pending.isEmpty())
             co_return;
         callbacks.onBatchId = [batch](const QString &batchId) { batch->uploadBatchId = batchId; };
-        // Every file of a run that failed as a whole still gets its result.
-        QSet<QString> reported;
-        auto done = callbacks.onFileDone;
-        auto failed = callbacks.onFileFailed;
-        callbacks.onFileDone = [done, &reported](const QString &path) {
-            reported.insert(path);
-            done(path);
-        };
-        callbacks.onFileFailed = [failed, &reported](const QString &path, const QString &error) {
-            reported.insert(path);
-            failed(path, error);
-        };
         std::optional<models::ListKnowledgeUploadResponse> answer;
-        if (batch->isFolder) {
+        if (batch->isFolder)
             answer = co_await knowledge.uploadFolderGroupsV3(groups, callbacks);
-        } else {
+        else
             answer = co_await knowledge.uploadMultipleKnowledge(namesOf(pending), pending, groups.first().folderId,
                                                                 callbacks);
-        }
-        if (answer)
-            co_return;
-        const QString text = batch->isFolder ? kFolderUploadFailed : kUploadFailed;
-        qCWarning(lcState) << (batch->isFolder ? "Folder upload failed" : "Upload failed:")
-                           << knowledge.state().uploadError.value_or(text);
-        for (const QString &path : pending) {
-            if (!reported.contains(path))
-                callbacks.onFileFailed(path, text);
-        }
+        if (!answer)
+            qCWarning(lcState) << (batch->isFolder ? "Folder upload failed" : "Upload failed:")
+                               << knowledge.state().uploadError.value_or(QString());
     };
 
     const QString doneText = batch->isFolder ? kFolderUploaded : kFileUploaded;

@@ -73,10 +73,12 @@ UploadPanelNotifier::UploadPanelNotifier(core::Container &container)
     , m_container(container)
     , m_rows(new UploadRows(core::Scope::Workspace, this))
 {
-    connect(&provider(), &KnowledgeProvider::stateChanged, this, [this] {
+    const auto followRows = [this] {
         m_rows->applyRows(provider().state().uploadItems, [](const FileUploadItem &row) { return row.id; });
         Q_EMIT stateChanged();
-    });
+    };
+    connect(&provider(), &KnowledgeProvider::stateChanged, this, followRows);
+    followRows();
     // Moving to another place of the main frame puts the panel away.
     connect(&container.get<DesktopNavigationProvider>(), &DesktopNavigationProvider::destinationChanged, this,
             [this](int previous, int current) {
