@@ -130,6 +130,10 @@ void DesktopKnowledgeScreenState::started()
 void DesktopKnowledgeScreenState::onReset()
 {
     m_pollTimer.reset();
+    // What this screen built automatically belongs to the workspace left.
+    if (m_autoBuildTimer)
+        m_autoBuildTimer->stop();
+    m_autoBuiltKnowledgeIds.clear();
 }
 
 DesktopFolderPanelState *DesktopKnowledgeScreenState::folderPanel() const

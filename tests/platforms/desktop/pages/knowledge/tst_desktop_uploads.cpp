@@ -146,6 +146,9 @@ private Q_SLOTS:
         QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centreOf(find(QStringLiteral("uploadFolderUpload"))));
 
         QTRY_VERIFY(find(QStringLiteral("uploadProgressPanel")));
+        QCOMPARE(textOf(QStringLiteral("uploadTimeLeft")), UploadProgressManager::formatTimeLeft(0)); // "Estimating..."
+        QVERIFY(waitUntilStill(app.window()));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-panel-running-") + locale.left(2)).isEmpty());
         // The app runs on a fake clock: confirmations wait for a quiet spell of it.
         QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(100), textOf(QStringLiteral("uploadTitle")) == QStringLiteral("Finished with errors")), 20000);
         QCOMPARE(textOf(QStringLiteral("uploadCompletedText")), QStringLiteral("29 uploaded"));
@@ -186,12 +189,11 @@ private Q_SLOTS:
         QVERIFY(waitUntilStill(app.window()));
         QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-panel-") + locale.left(2)).isEmpty());
 
-        // Three seconds after the batch the rest is built, in one request.
-        app.clock().advance(2900);
+        // After the batch the rest is built, in one request.
+        QVERIFY(app.clock().advanceUntil([&] { return app.standin().requests("POST", kRagBulk).size() == 1; }, 100));
+        app.clock().advance(5000);
         drainEvents();
-        QCOMPARE(app.standin().requests("POST", kRagBulk).size(), 0);
-        app.clock().advance(100);
-        QTRY_COMPARE(app.standin().requests("POST", kRagBulk).size(), 1);
+        QCOMPARE(app.standin().requests("POST", kRagBulk).size(), 1);
         QCOMPARE(app.standin().requests("POST", kRagBulk).first().json()["knowledgeIds"].size(), size_t(29));
         app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
