@@ -223,6 +223,9 @@ QList<FileUploadItem> KnowledgeProvider::uploadRowsFor(const QStringList &files,
 void KnowledgeProvider::initializeUploadItems(const QStringList &files, const QStringList &fileNames)
 {
     const QList<FileUploadItem> rows = uploadRowsFor(files, fileNames, 0);
+    // Runs of the rows replaced go on, but count no more: a late result of
+    // theirs would finish this batch before its own files.
+    m_liveRuns.clear();
     update([&](FileListScreenUIModel &next) {
         next.uploadItems = rows;
         next.completedCount = 0;

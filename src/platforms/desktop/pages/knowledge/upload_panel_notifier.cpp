@@ -79,6 +79,12 @@ UploadPanelNotifier::UploadPanelNotifier(core::Container &container)
     };
     connect(&provider(), &KnowledgeProvider::stateChanged, this, followRows);
     followRows();
+    // The two transfer panels never show together: the download panel puts this one away.
+    DownloadNotifier &downloads = container.get<DownloadNotifier>();
+    connect(&downloads, &DownloadNotifier::stateChanged, this, [this, &downloads] {
+        if (downloads.overlayShown() && state().shown)
+            hide();
+    });
     // Moving to another place of the main frame puts the panel away.
     connect(&container.get<DesktopNavigationProvider>(), &DesktopNavigationProvider::destinationChanged, this,
             [this](int previous, int current) {

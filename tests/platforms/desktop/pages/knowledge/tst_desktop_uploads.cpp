@@ -18,11 +18,13 @@
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/download_notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/upload_folder_dialog_state.h"
 #include "platforms/desktop/pages/knowledge/upload_panel_notifier.h"
+#include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QAbstractItemModelTester>
@@ -357,6 +359,65 @@ private Q_SLOTS:
         QCOMPARE(s.env.standin().requests("POST", kRagBulk).last().json()["knowledgeIds"].size(), size_t(1));
     }
 
+    // The folder dialog's answers: nothing after Cancel, never "inherit" at
+    // the top level, "inherit" by default inside a folder.
+    void folderDialogAnswers_data()
+    {
+        QTest::addColumn<bool>("toTopLevel");
+        QTest::addColumn<int>("choice"); // -1: keep the default, 0: private, 1: inherit
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<std::optional<bool>>("answer");
+        QTest::newRow("cancelled") << false << -1 << true << std::optional<bool>();
+        QTest::newRow("top level") << true << 1 << false << std::optional<bool>(false);
+        QTest::newRow("inside, default") << false << -1 << false << std::optional<bool>(true);
+        QTest::newRow("inside, private") << false << 0 << false << std::optional<bool>(false);
+    }
+    void folderDialogAnswers()
+    {
+        QFETCH(bool, toTopLevel);
+        QFETCH(int, choice);
+        QFETCH(bool, cancel);
+        QFETCH(std::optional<bool>, answer);
+        UploadFolderDialogState dialog;
+        auto asking = dialog.ask(QStringLiteral("Pack"), toTopLevel);
+        QVERIFY(dialog.shown());
+        QCOMPARE(dialog.showsPermissions(), !toTopLevel);
+        if (choice >= 0)
+            dialog.chooseInherit(choice == 1);
+        if (cancel)
+            dialog.cancel();
+        else
+            dialog.upload();
+        QCOMPARE(waitForTask(std::move(asking)), answer);
+        QVERIFY(!dialog.shown());
+    }
+
+    // Closing while files go asks first; "Cancel uploads" stops them all,
+    // drops their rows and puts the panel away.
+    void closeAsksThenCancels()
+    {
+        StateEnv s;
+        QTemporaryDir dir;
+        s.env.standin().faults().delay("PUT", QStringLiteral("/storage/*key"), 5000, standin::FaultSwitches::kAlways);
+        s.screen.startFileUpload({writeFile(dir.path(), QStringLiteral("a.txt")), writeFile(dir.path(), QStringLiteral("b.txt"))}, true);
+        QTRY_COMPARE(s.env.standin().requests("PUT", QStringLiteral("/storage/*key")).size(), 2);
+        DialogHost &dialogs = s.container().get<DialogHost>();
+        s.panel().close();
+        QCOMPARE(dialogs.count(), 1);
+        QCOMPARE(dialogs.request(dialogs.topId())->title, QStringLiteral("Cancel uploads?"));
+        dialogs.primaryPressed(dialogs.topId()); // "Keep uploading"
+        QCOMPARE(dialogs.count(), 0);
+        QVERIFY(s.panel().shown());
+        s.panel().close();
+        dialogs.secondaryPressed(dialogs.topId()); // "Cancel uploads"
+        QTRY_VERIFY(!s.panel().shown());
+        QCOMPARE(s.knowledge().state().uploadItems.size(), 0);
+        QTRY_COMPARE(s.env.standin().requests("POST", QStringLiteral("/v3/documents/pre-signed-upload/abort/batch")).size(), 1);
+        drainEvents();
+        QCOMPARE(s.env.standin().requests("POST", QStringLiteral("/v3/documents/pre-signed-upload/confirm/batch")).size(), 0);
+        QCOMPARE(s.knowledge().state().failedCount, 0);
+    }
+
     // Picked files follow the batch rules: 101 files start nothing.
     void tooManyPickedFiles()
     {
@@ -370,16 +431,34 @@ private Q_SLOTS:
         QVERIFY(!s.panel().shown());
     }
 
-    // Another place of the main frame puts the panel away; the upload goes on.
-    void destinationChangeHidesThePanel()
+    // Another place of the main frame, or the download panel, puts the
+    // panel away; the upload goes on. A batch shown afresh counts only its
+    // own files, whatever the batch put away still reports.
+    void otherPlacesHideThePanel()
     {
         StateEnv s;
         QTemporaryDir dir;
         s.screen.startFileUpload({writeFile(dir.path(), QStringLiteral("a.txt"))}, true);
         QTRY_VERIFY(s.panel().shown());
+        s.container().get<DownloadNotifier>().showOverlay();
+        QVERIFY(!s.panel().shown());
+        s.screen.startFileUpload({writeFile(dir.path(), QStringLiteral("b.txt"))}, true);
+        QTRY_VERIFY(s.panel().shown());
+        QVERIFY(!s.container().get<DownloadNotifier>().overlayShown());
         s.container().get<DesktopNavigationProvider>().navigateTo(DesktopNavigationDestinations::Chat);
         QVERIFY(!s.panel().shown());
         QTRY_COMPARE(s.knowledge().state().completedCount, 1);
+        // Both files stored, the hidden batch's too.
+        QTRY_VERIFY([&] {
+            const standin::Json documents = s.env.standin().data()[QStringLiteral("upload")].value("documents", standin::Json::object());
+            int confirmed = 0;
+            for (const auto &document : documents)
+                confirmed += document.value("state", "") == "confirmed";
+            return confirmed == 2;
+        }());
+        drainEvents();
+        QCOMPARE(s.knowledge().state().completedCount, 1);
+        QCOMPARE(s.knowledge().state().totalFiles, 1);
     }
 };
 
