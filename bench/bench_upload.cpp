@@ -5,9 +5,10 @@
 //
 //   ./build/dev/bin/bench_upload
 //
-// Client and stand-in share one thread and one event loop here, as in the
-// tests; the ratio is what counts, not the absolute rate. The upload calls
-// need a member of a workspace: the program signs in as the tests do.
+// The stand-in serves from a thread of its own, so the client's event loop
+// and the storage's do not take turns; the ratio is what counts, not the
+// absolute rate. The upload calls need a member of a workspace: the program
+// signs in as the tests do.
 
 #include "core/container.h"
 #include "harness/api_test_env.h"
@@ -28,6 +29,7 @@
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <string>
 
@@ -68,11 +70,20 @@ struct Setup {
         service = std::make_unique<upload::UploadService>(api, runner, storage, 6, container.clock());
     }
 
+    // Runs `change` on the stand-in's own thread and waits for it.
+    template <class Change>
+    void onServer(Change change)
+    {
+        QMetaObject::invokeMethod(&server, change, Qt::BlockingQueuedConnection);
+    }
+
     void forgetUploads()
     {
-        server.storage().clear();
-        server.data()[QStringLiteral("upload")]["documents"] = standin::Json::object();
-        server.clearRequests();
+        onServer([this] {
+            server.storage().clear();
+            server.data()[QStringLiteral("upload")]["documents"] = standin::Json::object();
+            server.clearRequests();
+        });
     }
 };
 
@@ -137,9 +148,11 @@ BENCHMARK(BM_PlainPut)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteratio
 void BM_Pipeline(benchmark::State &state)
 {
     const qint64 partBytes = state.range(0) * 1024 * 1024;
-    auto &config = setup->server.data()[QStringLiteral("upload")];
-    config["multipartThreshold"] = partBytes == 0 ? kFileBytes + 1 : partBytes;
-    config["partSize"] = partBytes == 0 ? kFileBytes : partBytes;
+    setup->onServer([partBytes] {
+        auto &config = setup->server.data()[QStringLiteral("upload")];
+        config["multipartThreshold"] = partBytes == 0 ? kFileBytes + 1 : partBytes;
+        config["partSize"] = partBytes == 0 ? kFileBytes : partBytes;
+    });
     double seconds = 0;
     for (auto _ : state) {
         QElapsedTimer elapsed;
@@ -180,10 +193,19 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     Setup shared;
     setup = &shared;
+    // The storage answers from its own thread, as a real one would from
+    // its own machine.
+    QThread storageThread;
+    storageThread.start();
+    shared.server.moveToThread(&storageThread);
     shared.plainBytesPerSecond = measurePlainRate();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    QThread *mainThread = QThread::currentThread();
+    shared.onServer([&shared, mainThread] { shared.server.moveToThread(mainThread); });
+    storageThread.quit();
+    storageThread.wait();
     setup = nullptr;
     return 0;
 }

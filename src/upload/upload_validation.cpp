@@ -32,17 +32,24 @@ std::optional<QString> UploadValidation::validateBatch(const QStringList &files)
     if (files.size() > kMaxFiles)
         return QStringLiteral("You can upload up to 100 files at a time");
     for (const QString &path : files) {
-        const QFileInfo info(path);
-        const QString name = info.fileName();
-        if (name.size() > kMaxNameLength)
-            return QStringLiteral("A file name is too long (max 255 characters)");
-        if (isBlockedExtension(extensionOf(name)))
-            return QStringLiteral("File type not allowed: ") + name;
-        if (!info.isFile() || !info.isReadable())
-            return QStringLiteral("Cannot read ") + name;
-        if (info.size() == 0)
-            return QStringLiteral("Empty files can't be uploaded: ") + name;
+        if (auto problem = validateFile(path))
+            return problem;
     }
+    return std::nullopt;
+}
+
+std::optional<QString> UploadValidation::validateFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (name.size() > kMaxNameLength)
+        return QStringLiteral("A file name is too long (max 255 characters)");
+    if (isBlockedExtension(extensionOf(name)))
+        return QStringLiteral("File type not allowed: ") + name;
+    if (!info.isFile() || !info.isReadable())
+        return QStringLiteral("Cannot read ") + name;
+    if (info.size() == 0)
+        return QStringLiteral("Empty files can't be uploaded: ") + name;
     return std::nullopt;
 }
 

@@ -16,6 +16,9 @@ public:
 
     // A file that cannot be read gives "Cannot read " and its name.
     static std::optional<QString> validateBatch(const QStringList &files);
+    // The same rules for one file (its name's length, its kind, that it can
+    // be read and is not empty).
+    static std::optional<QString> validateFile(const QString &path);
 
     // The text after the last "." of a name, lower-cased; "" without one.
     static QString extensionOf(const QString &name);

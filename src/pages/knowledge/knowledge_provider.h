@@ -2,15 +2,40 @@
 
 #include "core/notifier.h"
 #include "pages/knowledge/file_list_screen_ui_model.h"
+#include "models/remote/knowledge_response/list_knowledge_upload_response.h"
 #include "services/apis/knowledge/knowledge_api.h"
 
 #include <QObject>
 #include <qqmlintegration.h>
 
+#include <QSet>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace kestrum {
+
+namespace upload {
+class UploadService;
+}
+
+// What an upload run tells its caller, file by file (each by its local
+// path): finished, failed with a text, the part sent (0.0 to 0.99), and the
+// service's id of the run.
+struct KnowledgeUploadCallbacks {
+    std::function<void(const QString &path)> onFileDone;
+    std::function<void(const QString &path, const QString &error)> onFileFailed;
+    std::function<void(const QString &path, double fraction)> onProgress;
+    std::function<void(const QString &batchId)> onBatchId;
+};
+
+// The files of a folder upload bound for one folder (none: the top level).
+struct KnowledgeUploadGroup {
+    std::optional<QString> folderId;
+    QStringList files;
+    bool operator==(const KnowledgeUploadGroup &) const = default;
+};
 
 // One load of a knowledge list page. Without `parentId` the top level, with
 // it that folder; `forFilter` puts the answer in the search or filter results
@@ -144,10 +169,53 @@ public:
     QCoro::Task<void> trackActionKnowledge(QString documentId);
     QCoro::Task<bool> addKnowledgeSample();
 
+    // --- Uploads and their rows
+
+    // Uploads files into one folder (none: the top level); every file gets
+    // one callback of its result. Nothing when the run itself failed
+    // (`uploadError` says why). Callbacks of a run stop once the run is
+    // cancelled or the rows are reset: a late answer changes no row.
+    QCoro::Task<std::optional<models::ListKnowledgeUploadResponse>> uploadMultipleKnowledge(
+        QStringList fileNames, QStringList files, std::optional<QString> folderId, KnowledgeUploadCallbacks callbacks);
+    QCoro::Task<std::optional<models::ListKnowledgeUploadResponse>> uploadMultipleKnowledgeV3(
+        QStringList fileNames, QStringList files, std::optional<QString> folderId, KnowledgeUploadCallbacks callbacks);
+    // Each group into its folder, in the given order, as one run.
+    QCoro::Task<std::optional<models::ListKnowledgeUploadResponse>> uploadFolderGroupsV3(
+        QList<KnowledgeUploadGroup> groups, KnowledgeUploadCallbacks callbacks);
+    // The rows of a fresh batch (replacing the rows shown), or appended ones.
+    void initializeUploadItems(const QStringList &files, const QStringList &fileNames);
+    void appendUploadItems(const QStringList &files, const QStringList &fileNames);
+    void updateFileProgress(const QString &path, double fraction);
+    void markFileComplete(const QString &path);
+    void markFileFailed(const QString &path, const QString &message);
+    // A file refused before its upload (its kind, an empty file): counts as failed.
+    void markFileRejected(const QString &path, const QString &message);
+    Q_INVOKABLE void removeUploadItemById(int id);
+    // Stops every running transfer of the live runs, whether or not the
+    // service has named its document yet, and drops the rows still in progress.
+    QCoro::Task<void> cancelAndDeletePendingUploads();
+    Q_INVOKABLE void resetUploadState();
+    // The service the runs go through (made on first use).
+    upload::UploadService &uploadService();
+
     // Applies a list answer as if it came for `load` (the loads' own last
     // step; the benchmark feeds pages through it).
     void applyListAnswer(const KnowledgeListLoad &load, const QList<models::KnowledgeDataResponse> &items);
 
+protected:
+    void onReset() override;
+
+private:
+    QList<FileUploadItem> uploadRowsFor(const QStringList &files, const QStringList &fileNames, int firstId) const;
+    // The callbacks of one run: each does nothing once the run is no longer live.
+    KnowledgeUploadCallbacks runCallbacks(int run, const KnowledgeUploadCallbacks &callbacks);
+    QCoro::Task<std::optional<models::ListKnowledgeUploadResponse>> runUpload(int run, QList<KnowledgeUploadGroup> groups,
+                                                                             KnowledgeUploadCallbacks callbacks,
+                                                                             bool namesFromPaths, QStringList fileNames);
+
+    std::shared_ptr<upload::UploadService> m_uploadService;
+    QSet<int> m_liveRuns; // runs whose callbacks still reach the rows
+    int m_nextRun = 1;
 private:
     enum class ListKind { root, folder, filter };
     static ListKind kindOf(const KnowledgeListLoad &load);

@@ -68,6 +68,8 @@ FocusScope {
         onDropOnRoot: payload => screenState.handleDragMoveToRoot(payload)
         onDropOnTrash: payload => screenState.handleDragToTrash(payload)
         onAddFolder: driveActions.actions.onAddFolder(true)
+        onUploadFiles: screenState.onUploadFiles(true)
+        onUploadFolder: screenState.onUploadFolder(true)
     }
 
     DesktopKnowledgeDivider {
@@ -173,6 +175,16 @@ FocusScope {
             anchors.bottomMargin: 20
             hidden: screenState.showsRagProgress
             onOpenRequested: screenState.onSectionSelected("rag_progress")
+        }
+
+        UploadProgressDesktop {
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.bottom: parent.bottom
+        }
+
+        DesktopUploadFolderDialog {
+            dialog: screenState.uploadFolderDialog
         }
     }
 }

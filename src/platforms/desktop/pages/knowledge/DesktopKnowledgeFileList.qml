@@ -67,6 +67,8 @@ Item {
             anchors.margins: 24
             visible: root.screenState.showsUploadPrompt
             isViewer: root.screenState.isCurrentFolderViewer
+            onUploadFiles: root.screenState.onUploadFiles(false)
+            onUploadFolder: root.screenState.onUploadFolder(false)
         }
 
         EmptyStateNoResults {

@@ -16,6 +16,7 @@
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
 #include "platforms/desktop/pages/knowledge/rag_eligibility.h"
+#include "platforms/desktop/pages/knowledge/upload_folder_dialog_state.h"
 #include "services/apis/knowledge/desktop_knowledge_api.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/dialog_host.h"
@@ -87,12 +88,14 @@ QString desktop_knowledge::mapMoveError(const std::optional<QString> &message)
 DesktopKnowledgeScreenState::DesktopKnowledgeScreenState(QObject *parent)
     : core::Notifier<DesktopKnowledgeScreenUIModel>(core::Scope::Workspace, DesktopKnowledgeScreenUIModel::getDefault(),
                                                     parent)
+    , m_uploadFolderDialog(new UploadFolderDialogState(this))
 {
 }
 
 DesktopKnowledgeScreenState::DesktopKnowledgeScreenState(core::Container &container, QObject *parent)
     : core::Notifier<DesktopKnowledgeScreenUIModel>(container, core::Scope::Workspace,
                                                     DesktopKnowledgeScreenUIModel::getDefault(), parent)
+    , m_uploadFolderDialog(new UploadFolderDialogState(this))
 {
 }
 
@@ -127,6 +130,10 @@ void DesktopKnowledgeScreenState::started()
 void DesktopKnowledgeScreenState::onReset()
 {
     m_pollTimer.reset();
+    // What this screen built automatically belongs to the workspace left.
+    if (m_autoBuildTimer)
+        m_autoBuildTimer->stop();
+    m_autoBuiltKnowledgeIds.clear();
 }
 
 DesktopFolderPanelState *DesktopKnowledgeScreenState::folderPanel() const
@@ -1080,22 +1087,27 @@ void DesktopKnowledgeScreenState::uploadDroppedFiles(const QList<QUrl> &urls)
     if (!acceptsFileDrops())
         return;
     QStringList paths;
+    QStringList folders;
     for (const QUrl &url : urls) {
         if (!url.isLocalFile())
             continue;
         const QString path = url.toLocalFile();
         const QFileInfo info(path);
-        if (!info.exists() || info.isDir())
+        if (!info.exists() || info.isSymLink())
             continue;
-        paths.append(path);
+        (info.isDir() ? folders : paths).append(path);
     }
     if (!paths.isEmpty())
         startFileUpload(paths, !state().currentFolderId.has_value());
+    // Each dropped folder is uploaded as a picked one.
+    if (!folders.isEmpty())
+        run(uploadDroppedFolders(folders), [] {});
 }
 
-void DesktopKnowledgeScreenState::startFileUpload(const QStringList &paths, bool toTopLevel)
+QCoro::Task<void> DesktopKnowledgeScreenState::uploadDroppedFolders(QStringList folders)
 {
-    qCInfo(lcState) << "Drive: files dropped for upload:" << paths.size() << (toTopLevel ? "to the top level" : "into the open folder");
+    for (const QString &folder : folders)
+        co_await uploadFolderAt(folder, false);
 }
 
 } // namespace kestrum

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QSizeF>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -26,6 +27,7 @@ namespace core {
 class ClockTimer;
 }
 class DesktopFolderPanelState;
+class UploadFolderDialogState;
 class KnowledgeItemRows;
 class KnowledgeProvider;
 struct KnowledgeDragData;
@@ -79,6 +81,7 @@ class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreen
     Q_PROPERTY(kestrum::KnowledgeItemRows *rows READ rows NOTIFY stateChanged)
     Q_PROPERTY(kestrum::DesktopFolderPanelState *folderPanel READ folderPanel WRITE setFolderPanel NOTIFY stateChanged)
     Q_PROPERTY(QString section READ section NOTIFY stateChanged)
+    Q_PROPERTY(kestrum::UploadFolderDialogState *uploadFolderDialog READ uploadFolderDialog CONSTANT)
     Q_PROPERTY(bool showsFileList READ showsFileList NOTIFY stateChanged)
     Q_PROPERTY(bool showsTrash READ showsTrash NOTIFY stateChanged)
     Q_PROPERTY(bool showsRagProgress READ showsRagProgress NOTIFY stateChanged)
@@ -227,10 +230,26 @@ public:
     Q_INVOKABLE bool onFileDragMove(const QVariant &internalPayload, bool hasUrls);
     Q_INVOKABLE void onFileDragExit();
     // Files dropped from the desktop's file manager: the local files among
-    // them (folders left out) go to the upload of the open folder.
+    // them go to the upload of the open folder, each folder to a folder upload.
     Q_INVOKABLE void uploadDroppedFiles(const QList<QUrl> &urls);
-    // The local files a drop hands to the upload; the uploads fill it in.
+    // Checks the files and shows them uploading in the upload panel.
     virtual void startFileUpload(const QStringList &paths, bool toTopLevel);
+
+    // --- Uploads
+    UploadFolderDialogState *uploadFolderDialog() const { return m_uploadFolderDialog; }
+    // Picks files (or a folder) and uploads them: to the top level from the
+    // folder panel's New button, else into the open folder.
+    Q_INVOKABLE void onUploadFiles(bool fromFolderPanel);
+    Q_INVOKABLE void onUploadFolder(bool fromFolderPanel);
+    QCoro::Task<void> uploadPickedFiles(bool fromFolderPanel);
+    QCoro::Task<void> uploadPickedFolder(bool fromFolderPanel);
+    QCoro::Task<void> startFileUploadTask(QStringList files, bool toTopLevel);
+    // A local folder: its tree is made in one call and every file goes into
+    // its folder; files that may not go are refused row by row.
+    QCoro::Task<void> uploadFolderAt(QString folderPath, bool fromFolderPanel);
+    QCoro::Task<void> uploadDroppedFolders(QStringList folders);
+    // The knowledge ids this screen has asked to build automatically.
+    QSet<QString> autoBuiltKnowledgeIds() const { return m_autoBuiltKnowledgeIds; }
 
     // Service calls of moves, for tests that await them.
     QCoro::Task<void> dragMove(KnowledgeDragData payload, std::optional<QString> target);
@@ -249,6 +268,16 @@ protected:
 private:
     // The item actions read the list and the path and change them after an action.
     friend class DriveItemActions;
+    // What one upload batch keeps from its start to its all-done callback.
+    struct UploadRun;
+    void showUploadPanel(const QStringList &files, const QStringList &fileNames, std::shared_ptr<UploadRun> run,
+                         QStringList refused, QStringList refusedTexts);
+    void afterUploadBatch(const std::shared_ptr<UploadRun> &run, const QString &doneText);
+    void maybeAutoBuildKnowledge();
+    QCoro::Task<void> fireAutoBuildKnowledge();
+    // The documents of finished batches held back from the automatic build
+    // until someone decides about them; none so far.
+    QStringList heldDocumentIds() const { return {}; }
 
     // The list request of `page` for the open folder, filters and sort.
     KnowledgeListLoad listLoad(int page) const;
@@ -281,6 +310,9 @@ private:
     std::optional<qint64> m_lastDragEndedAt; // monotonic ms
     int m_seenDriveTrigger = -1;
     core::Lane m_breadcrumbLane;
+    UploadFolderDialogState *m_uploadFolderDialog = nullptr;
+    std::unique_ptr<core::ClockTimer> m_autoBuildTimer;
+    QSet<QString> m_autoBuiltKnowledgeIds;
 };
 
 namespace desktop_knowledge {

@@ -1,0 +1,367 @@
+#include "platforms/desktop/pages/knowledge/upload_panel_notifier.h"
+
+#include "app/assets/file_type_knowledge.h"
+#include "core/clock.h"
+#include "core/logging.h"
+#include "pages/knowledge/download_notifier.h"
+#include "pages/knowledge/knowledge_provider.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "widgets/commons/dialog_host.h"
+
+#include <QCoroTask>
+
+namespace kestrum {
+
+namespace {
+
+const QString kUploading = QStringLiteral("uploading");
+const QString kCompleted = QStringLiteral("completed");
+const QString kErrors = QStringLiteral("errors");
+
+bool isFailed(UploadStatus status)
+{
+    return status == UploadStatus::failed || status == UploadStatus::rejected;
+}
+
+bool hasLocation(const FileUploadItem &row)
+{
+    return (row.docId && !row.docId->isEmpty()) || (row.knowledgeId && !row.knowledgeId->isEmpty());
+}
+
+QString plural(int count)
+{
+    return count == 1 ? QString() : QStringLiteral("s");
+}
+
+} // namespace
+
+QHash<int, QByteArray> UploadRows::roleNames() const
+{
+    return {{RowIdRole, "rowId"},         {DisplayNameRole, "displayName"}, {FileIconRole, "fileIcon"},
+            {ProgressRole, "progress"},   {IsRunningRole, "isRunning"},     {IsDoneRole, "isDone"},
+            {HasLocationRole, "hasLocation"}, {IsFailedRole, "isFailed"},   {ErrorMessageRole, "errorMessage"}};
+}
+
+QVariant UploadRows::roleData(const FileUploadItem &row, int role) const
+{
+    switch (role) {
+    case RowIdRole:
+        return row.id;
+    case DisplayNameRole:
+        return UploadPanelNotifier::middleTruncate(row.fileName);
+    case FileIconRole:
+        return FileTypeKnowledgeX::icon(row.fileType).path;
+    case ProgressRole:
+        return std::clamp(row.progress, 0.0, 1.0);
+    case IsRunningRole:
+        return row.status == UploadStatus::progress;
+    case IsDoneRole:
+        return row.status == UploadStatus::done;
+    case HasLocationRole:
+        return row.status == UploadStatus::done && hasLocation(row);
+    case IsFailedRole:
+        return isFailed(row.status);
+    case ErrorMessageRole:
+        return isFailed(row.status) ? row.errorMessage.value_or(QString()) : QString();
+    default:
+        return {};
+    }
+}
+
+UploadPanelNotifier::UploadPanelNotifier(core::Container &container)
+    : core::Notifier<UploadPanelUIModel>(core::Scope::Workspace)
+    , m_container(container)
+    , m_rows(new UploadRows(core::Scope::Workspace, this))
+{
+    const auto followRows = [this] {
+        m_rows->applyRows(provider().state().uploadItems, [](const FileUploadItem &row) { return row.id; });
+        Q_EMIT stateChanged();
+    };
+    connect(&provider(), &KnowledgeProvider::stateChanged, this, followRows);
+    followRows();
+    // The two transfer panels never show together: the download panel puts this one away.
+    DownloadNotifier &downloads = container.get<DownloadNotifier>();
+    connect(&downloads, &DownloadNotifier::stateChanged, this, [this, &downloads] {
+        if (downloads.overlayShown() && state().shown)
+            hide();
+    });
+    // Moving to another place of the main frame puts the panel away.
+    connect(&container.get<DesktopNavigationProvider>(), &DesktopNavigationProvider::destinationChanged, this,
+            [this](int previous, int current) {
+                if (previous != current)
+                    hide();
+            });
+}
+
+UploadPanelNotifier::~UploadPanelNotifier()
+{
+    disposeManagers();
+}
+
+KnowledgeProvider &UploadPanelNotifier::provider() const
+{
+    return KnowledgeProvider::fileList(m_container);
+}
+
+std::shared_ptr<UploadProgressManager> UploadPanelNotifier::makeManager(const QStringList &files,
+                                                                       std::function<void()> onComplete,
+                                                                       UploadProgressManager::Runner runner,
+                                                                       const QStringList &fileNames)
+{
+    auto manager = std::make_shared<UploadProgressManager>(files, fileNames, std::move(runner), std::move(onComplete),
+                                                           provider(), m_container.clock());
+    manager->setOnEstimateChanged(whileAlive([this, raw = manager.get()] {
+        if (raw == m_manager.get() || std::any_of(m_batchManagers.cbegin(), m_batchManagers.cend(),
+                                                  [raw](const auto &each) { return each.get() == raw; }))
+            update([&](UploadPanelUIModel &next) { next.secondsLeft = raw->estimatedSecondsLeft(); });
+    }));
+    return manager;
+}
+
+void UploadPanelNotifier::show(const QStringList &files, RowAction onGoToLocation, std::function<void()> onComplete,
+                               UploadProgressManager::Runner runner, const QStringList &fileNames)
+{
+    // The two transfer panels never show together.
+    m_container.get<DownloadNotifier>().closeOverlay();
+    if (state().shown) {
+        addBatch(files, std::move(onComplete), std::move(runner), fileNames);
+        return;
+    }
+    disposeManagers();
+    m_onGoToLocation = std::move(onGoToLocation);
+    m_manager = makeManager(files, std::move(onComplete), std::move(runner), fileNames);
+    setState(UploadPanelUIModel{.shown = true});
+    run(core::acrossResets, m_manager->initialize(), [] {});
+}
+
+void UploadPanelNotifier::addBatch(const QStringList &files, std::function<void()> onComplete,
+                                   UploadProgressManager::Runner runner, const QStringList &fileNames)
+{
+    update([](UploadPanelUIModel &next) { next.expanded = true; });
+    auto manager = makeManager(files, std::move(onComplete), std::move(runner), fileNames);
+    m_batchManagers.append(manager);
+    run(core::acrossResets, manager->initializeAppend(), [] {});
+}
+
+void UploadPanelNotifier::disposeManagers()
+{
+    if (m_manager)
+        m_manager->dispose();
+    for (const auto &manager : std::as_const(m_batchManagers))
+        manager->dispose();
+    m_manager.reset();
+    m_batchManagers.clear();
+}
+
+void UploadPanelNotifier::hide()
+{
+    disposeManagers();
+    if (state().shown)
+        setState(UploadPanelUIModel::getDefault());
+}
+
+void UploadPanelNotifier::onReset()
+{
+    disposeManagers();
+}
+
+void UploadPanelNotifier::toggleExpanded()
+{
+    update([](UploadPanelUIModel &next) { next.expanded = !next.expanded; });
+}
+
+bool UploadPanelNotifier::isUploadComplete() const
+{
+    return m_manager && m_manager->isUploadComplete();
+}
+
+void UploadPanelNotifier::close()
+{
+    if (!isUploadComplete()) {
+        m_container.get<DialogHost>().showAppDialog(
+            QStringLiteral("Cancel uploads?"),
+            QStringLiteral("Ongoing uploads will be stopped. Files that already finished uploading will remain in your drive."),
+            QStringLiteral("Keep uploading"), QStringLiteral("Cancel uploads"), true,
+            [this](int id) { m_container.get<DialogHost>().close(id); },
+            whileAlive([this](int id) {
+                m_container.get<DialogHost>().close(id);
+                run(core::acrossResets, cancelUploads(), [] {});
+            }));
+        return;
+    }
+    if (state().cancelRequested) {
+        closeAndReloadIfNeeded();
+        return;
+    }
+    provider().resetUploadState();
+    hide();
+}
+
+QCoro::Task<void> UploadPanelNotifier::cancelUploads()
+{
+    update([](UploadPanelUIModel &next) {
+        next.cancelRequested = true;
+        next.cancelling = true;
+    });
+    const auto &items = provider().state().uploadItems;
+    const bool hadCompleted
+        = std::any_of(items.cbegin(), items.cend(), [](const FileUploadItem &row) { return row.status == UploadStatus::done; });
+    // Every batch's manager stops its timer; the provider stops every run at once.
+    for (const auto &manager : std::as_const(m_batchManagers))
+        manager->dispose();
+    std::shared_ptr<UploadProgressManager> manager = m_manager;
+    if (manager)
+        co_await guarded(core::acrossResets, manager->cancelAndDeletePendingUploads());
+    else
+        co_await guarded(core::acrossResets, provider().cancelAndDeletePendingUploads());
+    update([](UploadPanelUIModel &next) { next.cancelling = false; });
+    if (!provider().state().uploadItems.isEmpty())
+        co_return;
+    provider().resetUploadState();
+    hide();
+    if (hadCompleted)
+        reloadKnowledgeList();
+}
+
+void UploadPanelNotifier::closeAndReloadIfNeeded()
+{
+    const auto &items = provider().state().uploadItems;
+    const bool hadCompleted
+        = std::any_of(items.cbegin(), items.cend(), [](const FileUploadItem &row) { return row.status == UploadStatus::done; });
+    const bool cancelRequested = state().cancelRequested;
+    provider().resetUploadState();
+    hide();
+    if (hadCompleted && cancelRequested)
+        reloadKnowledgeList();
+}
+
+void UploadPanelNotifier::reloadKnowledgeList()
+{
+    KnowledgeProvider &knowledge = provider();
+    KnowledgeListLoad root;
+    root.take = 30;
+    root.sort = knowledge.state().sort;
+    root.order = knowledge.state().order;
+    run(core::acrossResets, knowledge.fetchKnowledgeList(root), [] {});
+    if (const auto folder = knowledge.state().currentFolderId) {
+        KnowledgeListLoad inFolder = root;
+        inFolder.parentId = folder;
+        run(core::acrossResets, knowledge.fetchKnowledgeList(inFolder), [] {});
+    }
+}
+
+void UploadPanelNotifier::removeRow(int id)
+{
+    provider().removeUploadItemById(id);
+}
+
+void UploadPanelNotifier::goToLocation(int id)
+{
+    if (!m_onGoToLocation)
+        return;
+    for (const FileUploadItem &row : provider().state().uploadItems) {
+        if (row.id == id && hasLocation(row)) {
+            m_onGoToLocation(row);
+            return;
+        }
+    }
+}
+
+UploadPanelNotifier::Counts UploadPanelNotifier::counts() const
+{
+    Counts out;
+    const auto &items = provider().state().uploadItems;
+    for (const FileUploadItem &row : items) {
+        if (row.status == UploadStatus::done)
+            ++out.done;
+        else if (isFailed(row.status))
+            ++out.failed;
+        else
+            ++out.running;
+    }
+    out.total = items.isEmpty() ? provider().state().totalFiles : int(items.size());
+    return out;
+}
+
+QString UploadPanelNotifier::aggregateState() const
+{
+    const Counts c = counts();
+    if (c.total <= 0 || c.running > 0 || c.done + c.failed < c.total)
+        return kUploading;
+    return c.failed == 0 ? kCompleted : kErrors;
+}
+
+QString UploadPanelNotifier::title() const
+{
+    const QString kind = aggregateState();
+    if (kind == kCompleted)
+        return QStringLiteral("Upload complete");
+    if (kind == kErrors)
+        return QStringLiteral("Finished with errors");
+    const int running = counts().running;
+    return QStringLiteral("Uploading %1 item%2").arg(QString::number(running), plural(running));
+}
+
+QString UploadPanelNotifier::subtitle() const
+{
+    const Counts c = counts();
+    const QString kind = aggregateState();
+    if (kind == kCompleted)
+        return QStringLiteral("%1 item%2 uploaded").arg(QString::number(c.total), plural(c.total));
+    if (kind == kErrors)
+        return QString(); // told by the coloured parts
+    return QStringLiteral("%1 of %2 done · %3 completed")
+        .arg(QString::number(c.done + c.failed), QString::number(c.total), QString::number(c.done));
+}
+
+QString UploadPanelNotifier::timeLeftText() const
+{
+    if (aggregateState() != kUploading)
+        return QString();
+    return UploadProgressManager::formatTimeLeft(state().secondsLeft);
+}
+
+QString UploadPanelNotifier::completedText() const
+{
+    return aggregateState() == kErrors ? QStringLiteral("%1 uploaded").arg(counts().done) : QString();
+}
+
+QString UploadPanelNotifier::failedText() const
+{
+    return aggregateState() == kErrors ? QStringLiteral("%1 failed").arg(counts().failed) : QString();
+}
+
+QString UploadPanelNotifier::ringText() const
+{
+    const QString kind = aggregateState();
+    if (kind == kCompleted)
+        return QString(); // the check mark
+    const Counts c = counts();
+    const int part = kind == kErrors ? c.done : c.done + c.failed;
+    const double fraction = c.total < 1 ? 0.0 : double(part) / c.total;
+    return QStringLiteral("%1%").arg(qRound(fraction * 100));
+}
+
+qreal UploadPanelNotifier::ringBlueSweep() const
+{
+    const QString kind = aggregateState();
+    if (kind == kCompleted)
+        return 1;
+    const Counts c = counts();
+    if (c.total < 1)
+        return 0;
+    return qreal(kind == kErrors ? c.done : c.done + c.failed) / c.total;
+}
+
+qreal UploadPanelNotifier::ringRedSweep() const
+{
+    const Counts c = counts();
+    return aggregateState() == kErrors && c.total >= 1 ? qreal(c.failed) / c.total : 0;
+}
+
+QString UploadPanelNotifier::middleTruncate(const QString &name)
+{
+    return DownloadNotifier::middleTruncate(name);
+}
+
+} // namespace kestrum

@@ -1,0 +1,147 @@
+#pragma once
+
+// The desktop upload panel: a card at the bottom right of the drive that
+// runs each upload batch through its progress manager, shows an overall
+// ring, counts and the time left for everything in flight and a row per
+// file, and cancels the running uploads after a confirmation. A batch
+// started while the panel is shown joins it. A change of destination hides
+// it; the uploads go on.
+
+#include "core/container.h"
+#include "core/list_model.h"
+#include "core/notifier.h"
+#include "pages/knowledge/file_list_screen_ui_model.h"
+#include "pages/knowledge/upload_progress_manager.h"
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+#include <qqmlintegration.h>
+
+#include <functional>
+#include <memory>
+
+namespace kestrum {
+
+class KnowledgeProvider;
+
+// The rows of the upload panel: the knowledge state's upload rows.
+class UploadRows : public core::ListModel<FileUploadItem> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Rows of the uploads")
+public:
+    enum Role {
+        RowIdRole = Qt::UserRole + 1,
+        DisplayNameRole,
+        FileIconRole,
+        ProgressRole,
+        IsRunningRole,
+        IsDoneRole,
+        HasLocationRole,
+        IsFailedRole,
+        ErrorMessageRole
+    };
+    using core::ListModel<FileUploadItem>::ListModel;
+    QHash<int, QByteArray> roleNames() const override;
+
+protected:
+    QVariant roleData(const FileUploadItem &row, int role) const override;
+};
+
+struct UploadPanelUIModel {
+    bool shown = false;
+    bool expanded = true;
+    bool cancelRequested = false; // "Cancel uploads" was confirmed at least once
+    bool cancelling = false; // the running uploads are being stopped
+    qint64 secondsLeft = 0;
+
+    static UploadPanelUIModel getDefault() { return {}; }
+    bool operator==(const UploadPanelUIModel &) const = default;
+};
+
+class UploadPanelNotifier : public core::Notifier<UploadPanelUIModel> {
+    Q_OBJECT
+    QML_ELEMENT
+    KESTRUM_CONTAINER_SINGLETON(UploadPanelNotifier)
+    Q_PROPERTY(bool shown READ shown NOTIFY stateChanged)
+    Q_PROPERTY(bool expanded READ expanded NOTIFY stateChanged)
+    Q_PROPERTY(bool cancelling READ cancelling NOTIFY stateChanged)
+    Q_PROPERTY(QString aggregateState READ aggregateState NOTIFY stateChanged)
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY stateChanged)
+    Q_PROPERTY(QString timeLeftText READ timeLeftText NOTIFY stateChanged)
+    Q_PROPERTY(QString completedText READ completedText NOTIFY stateChanged)
+    Q_PROPERTY(QString failedText READ failedText NOTIFY stateChanged)
+    Q_PROPERTY(QString ringText READ ringText NOTIFY stateChanged)
+    Q_PROPERTY(qreal ringBlueSweep READ ringBlueSweep NOTIFY stateChanged)
+    Q_PROPERTY(qreal ringRedSweep READ ringRedSweep NOTIFY stateChanged)
+    Q_PROPERTY(QObject *rows READ rows CONSTANT)
+public:
+    using RowAction = std::function<void(const FileUploadItem &)>;
+
+    explicit UploadPanelNotifier(core::Container &container);
+    ~UploadPanelNotifier() override;
+
+    // Shows the panel and starts the batch; while it is shown the batch
+    // joins it (the first call's row actions stay).
+    void show(const QStringList &files, RowAction onGoToLocation, std::function<void()> onComplete,
+              UploadProgressManager::Runner runner, const QStringList &fileNames);
+    // Drops the panel and its managers' timers; running uploads go on.
+    Q_INVOKABLE void hide();
+
+    Q_INVOKABLE void toggleExpanded();
+    // The close button: asks before stopping running uploads.
+    Q_INVOKABLE void close();
+    // "Cancel uploads" confirmed: stops every running transfer.
+    QCoro::Task<void> cancelUploads();
+    Q_INVOKABLE void removeRow(int id);
+    Q_INVOKABLE void goToLocation(int id);
+
+    bool shown() const { return state().shown; }
+    bool expanded() const { return state().expanded; }
+    bool cancelling() const { return state().cancelling; }
+    QString aggregateState() const;
+    QString title() const;
+    QString subtitle() const;
+    QString timeLeftText() const;
+    QString completedText() const;
+    QString failedText() const;
+    QString ringText() const;
+    qreal ringBlueSweep() const;
+    qreal ringRedSweep() const;
+    QObject *rows() const { return m_rows; }
+    // Whether the first batch's manager has a result for every row.
+    bool isUploadComplete() const;
+
+    // A long name shortened in its middle to 34 characters, keeping the extension.
+    static QString middleTruncate(const QString &name);
+
+protected:
+    void onReset() override;
+
+private:
+    struct Counts {
+        int done = 0;
+        int failed = 0;
+        int running = 0;
+        int total = 0;
+    };
+    Counts counts() const;
+    KnowledgeProvider &provider() const;
+    std::shared_ptr<UploadProgressManager> makeManager(const QStringList &files, std::function<void()> onComplete,
+                                                       UploadProgressManager::Runner runner, const QStringList &fileNames);
+    void addBatch(const QStringList &files, std::function<void()> onComplete, UploadProgressManager::Runner runner,
+                  const QStringList &fileNames);
+    void disposeManagers();
+    void closeAndReloadIfNeeded();
+    void reloadKnowledgeList();
+
+    core::Container &m_container;
+    UploadRows *m_rows;
+    std::shared_ptr<UploadProgressManager> m_manager;
+    QList<std::shared_ptr<UploadProgressManager>> m_batchManagers;
+    RowAction m_onGoToLocation;
+};
+
+} // namespace kestrum
