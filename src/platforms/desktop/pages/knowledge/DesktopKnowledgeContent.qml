@@ -152,10 +152,28 @@ FocusScope {
             }
         }
 
+        Loader {
+            id: sharedWithMe
+            objectName: "desktopSharedWithMeLoader"
+            anchors.fill: parent
+            active: screenState.showsSharedWithMe
+            source: "DesktopSharedWithMeContent.qml"
+        }
+
+        Connections {
+            target: sharedWithMe.item
+            ignoreUnknownSignals: true
+            function onOpenFolderRequested(folderId, name) {
+                screenState.openSharedFolder(folderId, name);
+            }
+        }
+
         DesktopKnowledgeDropOverlay {
             anchors.fill: parent
             visible: screenState.isFileDragOver
         }
+
+        DesktopShareDialogHost {}
 
         DownloadProgressOverlay {
             anchors.right: parent.right
