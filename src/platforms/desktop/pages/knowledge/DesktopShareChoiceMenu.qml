@@ -26,7 +26,8 @@ Popup {
         border.color: Theme.colors.gray200
     }
 
-    contentItem: Column {
+    Column {
+        width: root.availableWidth
         Repeater {
             model: root.choices
             delegate: Column {

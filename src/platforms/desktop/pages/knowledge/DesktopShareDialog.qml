@@ -38,7 +38,8 @@ Popup {
         onCloseRequested: root.close()
     }
 
-    contentItem: Item {
+    Item {
+        implicitWidth: 400
         implicitHeight: dialogState.isAddingMode ? addPage.implicitHeight : sharePage.implicitHeight
         clip: true
 

@@ -253,14 +253,14 @@ FocusScope {
                             row.itemId, screenState.menuFor(row.itemId));
             }
         }
-        footer: Item {
-            width: list.width
-            height: screenState.isLoadingMore ? 48 : 0
-            LoadingIndicator {
-                anchors.centerIn: parent
-                visible: screenState.isLoadingMore
-            }
-        }
+    }
+
+    // A further page on its way, under the rows.
+    LoadingIndicator {
+        objectName: "sharedWithMeLoadingMore"
+        anchors.horizontalCenter: list.horizontalCenter
+        y: Math.min(list.y + list.height + 12, root.height - 36)
+        visible: screenState.isLoadingMore
     }
 
     LoadingIndicator {

@@ -56,7 +56,8 @@ Item {
             color: Theme.colors.white
             border.color: Theme.colors.gray200
         }
-        contentItem: Flickable {
+        Flickable {
+            anchors.fill: parent
             contentHeight: popoverContent.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds

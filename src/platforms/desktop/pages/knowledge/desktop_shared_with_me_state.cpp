@@ -131,9 +131,6 @@ void DesktopSharedWithMeState::refreshRows()
     for (const models::ShareWithMeItem &entry : now.sharedItems) {
         const models::KnowledgeDataResponse &item = entry.knowledge;
         const QString owner = entry.sharedByName();
-        QVariantList tags;
-        for (const auto &tag : item.tags)
-            tags.append(QVariant::fromValue(tag));
         rows.append(QVariantMap{
             {QStringLiteral("key"), item.id},
             {QStringLiteral("itemId"), item.id},
@@ -149,7 +146,7 @@ void DesktopSharedWithMeState::refreshRows()
             {QStringLiteral("updated"), item.updatedAt.isNull() ? QString() : formatDateStringToShowTimeSection(item.updatedAt.toIsoString(), time)},
             {QStringLiteral("size"), item.isFolder() ? QStringLiteral("\u2014") : formatFileSize(item.fileSize)},
             {QStringLiteral("isSelected"), now.selectedItems.contains(item.id)},
-            {QStringLiteral("tags"), tags},
+            {QStringLiteral("tags"), item.tagValues()},
         });
     }
     m_rows->show(std::move(rows));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/container.h"
 #include "core/notifier.h"
 
 #include <QObject>
