@@ -7,6 +7,8 @@
 #include "harness/wait_for_task.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/share_with_me_provider.h"
+#include "pages/knowledge/selection_mode.h"
+#include "platforms/desktop/pages/knowledge/desktop_shared_with_me_state.h"
 #include "platforms/desktop/pages/knowledge/drive_permissions.h"
 #include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/knowledge/share_dialog_state.h"
@@ -223,6 +225,38 @@ private Q_SLOTS:
         QCOMPARE(sharedWithMe().state().sharedItems.size(), shown);
         QVERIFY(sharedWithMe().state().error.has_value());
         QVERIFY(!sharedWithMe().state().isLoading);
+    }
+
+    // Removing two items of which the service refuses one: no success is
+    // told, the refused one is named, stays listed and stays selected.
+    void aPartlyRefusedRemovalSaysWhatFailed()
+    {
+        DesktopSharedWithMeState screen(container());
+        waitForTask(screen.loadFirstPage());
+        const models::ShareWithMeItem *editable = nullptr;
+        const models::ShareWithMeItem *viewed = nullptr;
+        for (const models::ShareWithMeItem &item : sharedWithMe().state().sharedItems) {
+            if (item.knowledge.isFolder())
+                continue;
+            if (!editable && item.permissionType == u"editor")
+                editable = &item;
+            if (!viewed && item.permissionType == u"viewer")
+                viewed = &item;
+        }
+        QVERIFY(editable && viewed);
+        const QString removedId = editable->knowledge.id;
+        const QString refusedId = viewed->knowledge.id;
+        const QString refusedName = viewed->knowledge.originalFilename;
+        selection_mixin::selectAll(sharedWithMe(), {removedId, refusedId});
+        waitForTask(screen.removeItems({removedId, refusedId}));
+        QVERIFY(toasted(QStringLiteral("Could not remove: ") + refusedName));
+        QVERIFY(!toasted(QStringLiteral("Removed from your list")));
+        QStringList listed;
+        for (const models::ShareWithMeItem &item : sharedWithMe().state().sharedItems)
+            listed << item.knowledge.id;
+        QVERIFY(listed.contains(refusedId));
+        QVERIFY(!listed.contains(removedId));
+        QCOMPARE(sharedWithMe().state().selectedItems, QStringList{refusedId});
     }
 
     // --- The share dialog
