@@ -198,6 +198,31 @@ public:
     // The service the runs go through (made on first use).
     upload::UploadService &uploadService();
 
+    // --- Sharing (knowledge_provider_sharing.cpp). None throws; each keeps
+    // its own running flag and failure text in the state. Searches, access
+    // lists and permission lists each keep a lane: only the newest answer of
+    // one kind is applied.
+
+    // Users and groups to share with: page 1 of `take`.
+    QCoro::Task<void> searchShareKnowledge(QString text, int take);
+    void clearSearchShare();
+    QCoro::Task<void> fetchShareInformation(QString id);
+    // True when the access list of the items (ids joined with ",") loaded.
+    QCoro::Task<bool> fetchListAccessShare(QString ids);
+    QCoro::Task<bool> fetchListUserShareKnowledge(QString ids);
+    // The general access of one item; "sendEmail" false, no share list.
+    QCoro::Task<std::optional<models::KnowledgeShareResponse>> shareKnowledge(QString accessLevel, QString knowledgeId,
+                                                                             QString permissionType);
+    QCoro::Task<std::optional<models::SharePermissionsListUserResponse>> sharePermissionsListUser(
+        QStringList ids, QList<SharePermissionItem> targets);
+    // A failed call answers with status false.
+    QCoro::Task<models::ChangePermissionResponse> changePermissionDocument(QString documentId, QString entityId,
+                                                                           QString entityType, QString permissionType);
+    // Removes one target from all the items in one request.
+    QCoro::Task<std::optional<models::DeleteUserShareResponse>> deleteUserShareKnowledge(QString entityType,
+                                                                                         QStringList ids,
+                                                                                         QString entityId);
+
     // Applies a list answer as if it came for `load` (the loads' own last
     // step; the benchmark feeds pages through it).
     void applyListAnswer(const KnowledgeListLoad &load, const QList<models::KnowledgeDataResponse> &items);
@@ -233,6 +258,9 @@ private:
     core::Lane m_folderLane;
     core::Lane m_filterLane;
     core::Lane m_detailLane;
+    core::Lane m_shareSearchLane;
+    core::Lane m_accessShareLane;
+    core::Lane m_sharePermissionsLane;
 };
 
 } // namespace kestrum

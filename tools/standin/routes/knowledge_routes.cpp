@@ -593,11 +593,18 @@ static void registerKnowledgeRoutes(Server &server)
             else
                 failed.push_back(id);
         }
+        bool folderRefused = false;
         for (const std::string &id : folderIds) {
             const Json *item = drive::folderById(server, caller, id);
             if (item && drive::canEdit(drive::accessOf(server, *item, caller)))
                 trashed.push_back(item->value("id", ""));
+            else
+                folderRefused = true;
         }
+        // A viewer may not delete: a folder refused with nothing else to do
+        // refuses the request.
+        if (folderRefused && trashed.empty() && failed.empty())
+            return Response::error(403, QStringLiteral("error.permission_denied"));
         qint64 inTrash = 0;
         for (const Json &entry : server.data()[QStringLiteral("trash")].value("items", Json::array()))
             inTrash += entry.value("orgId", "") == drive::workspaceOf(caller) ? 1 : 0;

@@ -205,13 +205,20 @@ static void registerKnowledgeShareRoutes(Server &server)
     serve(server, "GET", QStringLiteral("/v1/knowledge/shared-with-me"), Access::Member,
           [&server](const Request &request, const account::Caller &caller) {
         const QString keyword = request.queryValue(QStringLiteral("keyword")).trimmed();
+        const QString extension = request.queryValue(QStringLiteral("fileExtension")).trimmed();
         std::vector<Json *> rows;
         for (Json *item : drive::visible(server, caller)) {
             const bool mine = item->value("ownerId", "") == caller.userId();
             if (mine || !item->value("isKnowledgeShared", false))
                 continue;
-            if (!keyword.isEmpty()
-                && !QString::fromStdString(item->value("originalFilename", "")).contains(keyword, Qt::CaseInsensitive))
+            const QString name = QString::fromStdString(item->value("originalFilename", ""));
+            if (!keyword.isEmpty() && !name.contains(keyword, Qt::CaseInsensitive))
+                continue;
+            // The file extension filter: "folder" for folders, else the
+            // name's extension.
+            if (!extension.isEmpty()
+                && (extension == u"folder" ? !drive::isFolder(*item)
+                                           : drive::isFolder(*item) || !name.endsWith(u'.' + extension, Qt::CaseInsensitive)))
                 continue;
             rows.push_back(item);
         }
@@ -306,10 +313,17 @@ static void registerKnowledgeShareRoutes(Server &server)
             if (!item)
                 return Response::error(404, QStringLiteral("error.knowledge_not_found"));
             // Anyone may drop their own access; others' only with edit rights.
+            // Nobody removes the owner.
             for (const Json &target : body.value("targets", Json::array())) {
                 const bool self = target.value("entityType", "") == "user" && target.value("entityId", "") == caller.userId();
                 if (!self && !drive::canEdit(drive::accessOf(server, *item, caller)))
                     return Response::error(403, QStringLiteral("error.permission_denied"));
+                for (const Json &entry : drive::permissionsOf(*item)) {
+                    if (entry.value("entityType", "") == target.value("entityType", "")
+                        && entry.value("entityId", "") == target.value("entityId", "")
+                        && entry.value("permissionType", "") == "owner")
+                        return Response::error(403, QStringLiteral("error.permission_denied"));
+                }
                 revoke(*item, target.value("entityType", ""), target.value("entityId", ""));
             }
         }

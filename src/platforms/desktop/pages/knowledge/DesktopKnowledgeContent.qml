@@ -155,6 +155,22 @@ FocusScope {
             }
         }
 
+        Loader {
+            id: sharedWithMe
+            objectName: "desktopSharedWithMeLoader"
+            anchors.fill: parent
+            active: screenState.showsSharedWithMe
+            source: "DesktopSharedWithMeContent.qml"
+        }
+
+        Connections {
+            target: sharedWithMe.item
+            ignoreUnknownSignals: true
+            function onOpenFolderRequested(folderId, name) {
+                screenState.openSharedFolder(folderId, name);
+            }
+        }
+
         DesktopKnowledgeDropOverlay {
             anchors.fill: parent
             visible: screenState.isFileDragOver
@@ -176,6 +192,8 @@ FocusScope {
             hidden: screenState.showsRagProgress
             onOpenRequested: screenState.onSectionSelected("rag_progress")
         }
+
+        DesktopShareDialogHost {}
 
         UploadProgressDesktop {
             anchors.right: parent.right

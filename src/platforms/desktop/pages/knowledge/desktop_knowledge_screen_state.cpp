@@ -1,3 +1,4 @@
+#include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
 #include "app/assets/app_assets.h"
@@ -1108,6 +1109,37 @@ QCoro::Task<void> DesktopKnowledgeScreenState::uploadDroppedFolders(QStringList 
 {
     for (const QString &folder : folders)
         co_await uploadFolderAt(folder, false);
+}
+
+void DesktopKnowledgeScreenState::openShareDialog(const QString &id)
+{
+    const models::KnowledgeDataResponse *item = itemById(id);
+    if (!item || !container())
+        return;
+    const QString shareId = item->isFolder() ? item->folderIdText() : item->documentId;
+    ShareDialogController &dialog = container()->get<ShareDialogController>();
+    const auto reload = [this, shareId](const QStringList &ids) {
+        if (ids.contains(shareId))
+            fetchData(true);
+    };
+    // One reload hook per screen, whatever the number of dialogs opened.
+    disconnect(&dialog, nullptr, this, nullptr);
+    connect(&dialog, &ShareDialogController::shared, this, reload);
+    connect(&dialog, &ShareDialogController::permissionRemoved, this, reload);
+    dialog.show(shareId, item->originalFilename);
+}
+
+void DesktopKnowledgeScreenState::openSharedFolder(const QString &folderId, const QString &name)
+{
+    if (folderId.isEmpty())
+        return;
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.selectedSection = DesktopKnowledgeScreenUIModel::kAll;
+        exitSelectionIn(next);
+        next.selectedTagIds.clear();
+    });
+    onFolderSelected(folderId, name);
+    updateProcessingPoll();
 }
 
 } // namespace kestrum

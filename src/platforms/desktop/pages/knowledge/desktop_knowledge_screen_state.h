@@ -86,6 +86,7 @@ class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreen
     Q_PROPERTY(bool showsTrash READ showsTrash NOTIFY stateChanged)
     Q_PROPERTY(bool showsRagProgress READ showsRagProgress NOTIFY stateChanged)
     Q_PROPERTY(bool showsTags READ showsTags NOTIFY stateChanged)
+    Q_PROPERTY(bool showsSharedWithMe READ showsSharedWithMe NOTIFY stateChanged)
     Q_PROPERTY(bool allFilesSelected READ allFilesSelected NOTIFY stateChanged)
     Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY stateChanged)
     Q_PROPERTY(QString currentFolderId READ currentFolderIdText NOTIFY stateChanged)
@@ -125,6 +126,7 @@ public:
     bool showsTrash() const { return state().selectedSection == QLatin1String("trash"); }
     bool showsRagProgress() const { return state().selectedSection == QLatin1String("rag_progress"); }
     bool showsTags() const { return state().selectedSection == QLatin1String("tags"); }
+    bool showsSharedWithMe() const { return state().selectedSection == QLatin1String("shared"); }
     bool allFilesSelected() const { return state().isAllSection() && !state().currentFolderId; }
     QString currentTitle() const;
     QString currentFolderIdText() const { return state().currentFolderId.value_or(QString()); }
@@ -198,6 +200,12 @@ public:
     Q_INVOKABLE void onFileTap(const QString &id, bool multiSelectPressed, bool shiftHeld = false);
     Q_INVOKABLE void onFileDoubleTap(const QString &id);
     Q_INVOKABLE void onFileLongPress(const QString &id);
+    // The share dialog for one listed file or folder (its row menu's "Share");
+    // when access to it changes, the list reloads quietly.
+    Q_INVOKABLE void openShareDialog(const QString &id);
+    // A folder of the shared-with-me section opened: the drive shows it with
+    // a one-entry path named after it.
+    Q_INVOKABLE void openSharedFolder(const QString &folderId, const QString &name);
     Q_INVOKABLE void enterSelectionMode(const QString &id);
     Q_INVOKABLE void exitSelectionMode();
     Q_INVOKABLE void toggleSelection(const QString &id);

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// The menu of a shared-with-me row: "Share" for an editor or owner,
+// "Download" for everyone, and "Remove from list" where the item allows it.
+// One at a time; a tap outside closes it.
+Popup {
+    id: root
+    objectName: "sharedWithMeMenu"
+
+    property string itemId
+    property var abilities: ({})
+    property string removeLabel
+
+    signal shareChosen(string itemId)
+    signal downloadChosen(string itemId)
+    signal removeChosen(string itemId)
+
+    function openAt(at: point, itemId: string, abilities: var) {
+        root.close();
+        root.itemId = itemId;
+        root.abilities = abilities;
+        root.x = at.x;
+        root.y = at.y;
+        root.open();
+    }
+
+    parent: Overlay.overlay
+    width: 185
+    padding: 0
+    topPadding: 8
+    bottomPadding: 8
+    modal: true
+    dim: false
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    transformOrigin: Item.TopRight
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
+        NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
+    }
+    background: Rectangle {
+        radius: 12
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
+    }
+
+    contentItem: Column {
+        DesktopTrashMenuEntry {
+            objectName: "sharedWithMeMenuShare"
+            width: root.availableWidth
+            label: "Share"
+            iconPath: AppAssets.shareIcon.path
+            active: root.abilities.canShare === true
+            onTapped: {
+                root.close();
+                root.shareChosen(root.itemId);
+            }
+        }
+        DesktopTrashMenuEntry {
+            objectName: "sharedWithMeMenuDownload"
+            width: root.availableWidth
+            label: "Download"
+            iconPath: AppAssets.downloadIcon.path
+            active: root.abilities.canDownload === true
+            onTapped: {
+                root.close();
+                root.downloadChosen(root.itemId);
+            }
+        }
+        DesktopTrashMenuEntry {
+            objectName: "sharedWithMeMenuRemove"
+            width: root.availableWidth
+            label: root.removeLabel
+            iconPath: AppAssets.deleteIcon.path
+            danger: true
+            active: root.abilities.canRemove === true
+            onTapped: {
+                root.close();
+                root.removeChosen(root.itemId);
+            }
+        }
+    }
+}
