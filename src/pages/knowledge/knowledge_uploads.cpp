@@ -45,15 +45,20 @@ models::KnowledgeUploadDataResponse responseOf(const upload::UploadFileResult &r
     return out;
 }
 
-// A run's results, or the text of its failure.
-struct RunOutcome {
+} // namespace
+
+// A run's results, or the text of its failure. (Outside the unnamed
+// namespace: a guarded await holds it in a frame of a named function.)
+struct UploadRunOutcome {
     std::optional<QList<upload::UploadFileResult>> results;
     QString failure;
 };
 
-QCoro::Task<RunOutcome> settle(QCoro::Task<QList<upload::UploadFileResult>> running)
+namespace {
+
+QCoro::Task<UploadRunOutcome> settle(QCoro::Task<QList<upload::UploadFileResult>> running)
 {
-    RunOutcome outcome;
+    UploadRunOutcome outcome;
     try {
         outcome.results = co_await std::move(running);
     } catch (...) {

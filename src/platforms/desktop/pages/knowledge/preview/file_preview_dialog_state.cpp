@@ -37,12 +37,18 @@ const QString kDownloadFailed = QStringLiteral("Unable to download the file. Ple
 const QString kSetUpFailed = QStringLiteral("Unable to preview the file. Please try again.");
 const QString kSheetUnavailable = QStringLiteral("Preview unavailable");
 
+} // namespace
+
 // What one download gave: the cached file, or the HTTP status of a refusal.
+// (Outside the unnamed namespace: the state's guarded await holds it, and a
+// coroutine frame of a named function must not hold a type of no linkage.)
 struct Fetched {
     std::optional<QFileInfo> file;
     int status = 0;
     QString error;
 };
+
+namespace {
 
 QCoro::Task<Fetched> fetch(FilePreviewCache &cache, QString key, QString fileName, QUrl address,
                            FilePreviewCache::Progress progress)
