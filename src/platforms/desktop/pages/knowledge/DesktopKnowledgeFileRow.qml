@@ -265,18 +265,17 @@ Rectangle {
                 width: Math.min(implicitWidth, parent.width)
                 text: root.locationLabel
                 textStyle: Theme.text14Regular
-                color: root.locationClickable && locationHover.hovered ? Theme.colors.blue600 : Theme.colors.gray600
+                color: root.locationClickable && locationHover.containsMouse ? Theme.colors.blue600 : Theme.colors.gray600
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                HoverHandler {
+                MouseArea {
                     id: locationHover
+                    objectName: "desktopSearchResultLocationArea"
+                    anchors.fill: parent
                     enabled: root.locationClickable
+                    hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    enabled: root.locationClickable
-                    gesturePolicy: TapHandler.ReleaseWithinBounds
-                    onTapped: root.locationTapped()
+                    onClicked: root.locationTapped()
                 }
             }
         }

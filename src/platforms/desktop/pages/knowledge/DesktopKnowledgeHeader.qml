@@ -170,7 +170,8 @@ Item {
                                     border.color: Theme.colors.gray200
                                 }
                                 Column {
-                                    width: parent.width
+                                    id: hiddenColumn
+                                    width: hiddenMenu.availableWidth
                                     Repeater {
                                         model: root.screenState.breadcrumbHidden
                                         delegate: Rectangle {
@@ -178,7 +179,7 @@ Item {
                                             required property var modelData
                                             objectName: "desktopBreadcrumbHiddenEntry"
                                             property string text: hidden.modelData.name
-                                            width: parent.width
+                                            width: hiddenColumn.width
                                             height: 36
                                             radius: 6
                                             color: hiddenHover.hovered ? Theme.colors.gray50 : Theme.colors.white

@@ -120,7 +120,7 @@ class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreen
     Q_PROPERTY(bool showsLoadingMore READ showsLoadingMore NOTIFY listChanged)
     Q_PROPERTY(QVariantList breadcrumbShown READ breadcrumbShown NOTIFY stateChanged)
     Q_PROPERTY(QVariantList breadcrumbHidden READ breadcrumbHidden NOTIFY stateChanged)
-    Q_PROPERTY(bool showsBreadcrumb READ showsBreadcrumb NOTIFY searchChanged)
+    Q_PROPERTY(bool showsBreadcrumb READ showsBreadcrumb NOTIFY stateChanged)
     Q_PROPERTY(QString sourceLabel READ sourceLabel NOTIFY filtersChanged)
     Q_PROPERTY(bool sourceActive READ sourceActive NOTIFY filtersChanged)
     Q_PROPERTY(QString typeLabel READ typeLabel NOTIFY filtersChanged)

@@ -55,6 +55,8 @@ bool DesktopKnowledgeScreenState::searchShowsNoResults() const
 
 void DesktopKnowledgeScreenState::followSearch()
 {
+    // The title and the breadcrumb follow the mode too.
+    Q_EMIT stateChanged();
     Q_EMIT searchChanged();
     Q_EMIT filtersChanged();
     Q_EMIT listChanged();
