@@ -102,8 +102,10 @@ Rectangle {
             color: Theme.colors.white
             border.color: Theme.colors.gray200
         }
-        contentItem: Flickable {
+        Flickable {
+            implicitWidth: root.listWidth - 8
             implicitHeight: Math.min(column.implicitHeight, root.multiple ? 300 : 640)
+            anchors.fill: parent
             contentHeight: column.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds

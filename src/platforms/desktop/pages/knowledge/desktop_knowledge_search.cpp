@@ -374,8 +374,8 @@ QCoro::Task<void> DesktopKnowledgeScreenState::openPreview(models::KnowledgeData
     if (!loaded)
         co_return;
     const auto &detail = provider().state().documentDetail;
-    // Another file's details never open for this one.
-    if (!detail || detail->id != documentId || detail->fileUrl.isEmpty() || provider().state().documentDetailError)
+    // A failed load leaves the details of an earlier file: nothing opens.
+    if (!detail || detail->fileUrl.isEmpty() || provider().state().documentDetailError)
         co_return;
     Q_EMIT previewRequested(item.originalFilename, detail->fileUrl, item.status, item.ragFlag, documentId);
 }

@@ -221,6 +221,43 @@ private Q_SLOTS:
         QVERIFY(m_env->standin().requests("GET", kQuickListPath).constLast().queryValues(QStringLiteral("tagsIds")).isEmpty());
     }
 
+    // A double click on a file asks for its preview with the address of its
+    // content; of two quick double clicks only the last file's preview is
+    // asked for; a folder opens instead.
+    void previewOnDoubleClick()
+    {
+        DesktopKnowledgeScreenState screen(m_env->container());
+        start(screen);
+        QStringList files;
+        QString folder;
+        for (const auto &item : screen.rows()->rows()) {
+            if (item.isFolder() && folder.isEmpty())
+                folder = item.id;
+            else if (!item.isFolder() && item.sourceType != u"canvas" && !item.documentId.isEmpty())
+                files.append(item.originalFilename + u'\n' + item.id);
+        }
+        QVERIFY(files.size() >= 2 && !folder.isEmpty());
+        QSignalSpy previews(&screen, &DesktopKnowledgeScreenState::previewRequested);
+        screen.onFileDoubleTap(files.at(0).section(u'\n', 1));
+        QTRY_COMPARE(previews.size(), 1);
+        QCOMPARE(previews.at(0).at(0).toString(), files.at(0).section(u'\n', 0, 0));
+        QVERIFY(!previews.at(0).at(1).toString().isEmpty());
+
+        m_env->standin().faults().delay("GET", QStringLiteral("/v1/documents/detail/:id"), 300);
+        screen.onFileDoubleTap(files.at(0).section(u'\n', 1));
+        screen.onFileDoubleTap(files.at(1).section(u'\n', 1));
+        QTRY_COMPARE(previews.size(), 2);
+        QCOMPARE(previews.at(1).at(0).toString(), files.at(1).section(u'\n', 0, 0));
+        QTRY_COMPARE(m_env->standin().faults().pending(), 0);
+        QTRY_COMPARE(int(m_env->standin().requests("GET", QStringLiteral("/v1/documents/detail/:id")).size()), 3);
+        drainEvents();
+        QCOMPARE(previews.size(), 2);
+
+        screen.onFileDoubleTap(folder);
+        QVERIFY(!screen.currentFolderIdText().isEmpty());
+        QCOMPARE(previews.size(), 2);
+    }
+
     // Sorting the results by name reloads them sorted; a blank search box
     // leaves the results for the folder list.
     void sortAndExit()
