@@ -120,6 +120,14 @@ void DesktopKnowledgeScreenState::handleSearchResultTap(const QVariant &value)
         return;
     const auto item = value.value<models::KnowledgeDataResponse>();
     if (item.isFolder()) {
+        // Chosen over the search results, the folder opens in their place.
+        if (isSearchResultMode() && item.status.isEmpty()) {
+            leaveSearch();
+            update([](DesktopKnowledgeScreenUIModel &next) {
+                next.currentFolderId.reset();
+                next.breadcrumb.clear();
+            });
+        }
         onFolderSelected(item.folderId, item.originalFilename, item);
         return;
     }

@@ -221,6 +221,30 @@ private Q_SLOTS:
         QVERIFY(m_env->standin().requests("GET", kQuickListPath).constLast().queryValues(QStringLiteral("tagsIds")).isEmpty());
     }
 
+    // A folder chosen in the search box's results while the search results
+    // are shown opens in their place.
+    void folderFromQuickResultsOverSearch()
+    {
+        DesktopKnowledgeScreenState screen(m_env->container());
+        start(screen);
+        screen.setSearchText(QStringLiteral("Research notes"));
+        screen.onSeeAllResults();
+        QTRY_VERIFY(!screen.searchIsLoading() && screen.searchRows()->count() > 0);
+        const auto &items = screen.searchRows()->items();
+        const auto folder = std::find_if(items.cbegin(), items.cend(), [](const auto &item) {
+            return item.isFolder() && item.originalFilename == u"Research notes";
+        });
+        QVERIFY(folder != items.cend());
+        const models::KnowledgeDataResponse chosen = *folder;
+        screen.handleSearchResultTap(QVariant::fromValue(chosen));
+        QVERIFY(!screen.isSearchResultMode());
+        QVERIFY(screen.searchText().isEmpty());
+        QCOMPARE(screen.currentFolderIdText(), chosen.folderId.value_or(QString()));
+        QCOMPARE(screen.breadcrumbNames(), QStringList{chosen.originalFilename});
+        QTRY_COMPARE(m_env->standin().requests("GET", kQuickListPath).constLast().queryValue(QStringLiteral("parentFolderId")),
+                     chosen.folderId.value_or(QString()));
+    }
+
     // A double click on a file asks for its preview with the address of its
     // content; of two quick double clicks only the last file's preview is
     // asked for; a folder opens instead.
