@@ -457,16 +457,27 @@ private Q_SLOTS:
         }
     }
 
-    // Cancelling the confirmation keeps everything.
+    // Cancelling the confirmation, or closing it by a click outside it,
+    // keeps everything.
+    void signOutNeedsAConfirmation_data()
+    {
+        QTest::addColumn<bool>("outside");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("a click outside") << true;
+    }
     void signOutNeedsAConfirmation()
     {
+        QFETCH(bool, outside);
         ShellFixture f;
         QTRY_VERIFY(f.shell());
         QVERIFY(f.openPopupByHover());
         f.click(f.inShell(QStringLiteral("popupLogOut")));
         auto &dialogs = f.container().get<DialogHost>();
         QTRY_COMPARE(dialogs.count(), 1);
-        dialogs.secondaryPressed(dialogs.topId());
+        if (outside)
+            dialogs.barrierPressed(dialogs.topId());
+        else
+            dialogs.secondaryPressed(dialogs.topId());
         QTRY_COMPARE(dialogs.count(), 0);
         testing::drainEvents();
         QCOMPARE(f.routes().currentRoute(), AppRoute::kHome);

@@ -10,6 +10,8 @@ Item {
 
     property string sortBy
     property bool sortAscending
+    // The search results' table: a "Location" column after the name.
+    property bool showsLocation: false
 
     signal sort(string key)
 
@@ -62,10 +64,17 @@ Item {
         HeaderCell {
             objectName: "desktopSortName"
             Layout.fillWidth: true
-            Layout.preferredWidth: 4
+            Layout.preferredWidth: root.showsLocation ? 3 : 4
             label: "Name"
             key: "name"
             sortable: true
+        }
+        HeaderCell {
+            objectName: "desktopHeaderLocation"
+            visible: root.showsLocation
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            label: "Location"
         }
         HeaderCell {
             objectName: "desktopSortOwner"

@@ -27,9 +27,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        title: root.screenState.currentTitle
-        breadcrumbNames: root.screenState.breadcrumbNames
-        onBreadcrumbTapped: index => root.screenState.onBreadcrumbTap(index)
+        screenState: root.screenState
     }
 
     DesktopFileTableHeader {
@@ -40,7 +38,8 @@ Item {
         anchors.top: header.bottom
         anchors.leftMargin: 24
         anchors.rightMargin: 24
-        visible: root.screenState.showsTableHeader
+        visible: root.screenState.isSearchResultMode || root.screenState.showsTableHeader
+        showsLocation: root.screenState.isSearchResultMode
         sortBy: root.screenState.sortBy
         sortAscending: root.screenState.sortAscending
         onSort: key => root.screenState.onSort(key)
@@ -56,7 +55,7 @@ Item {
         LoadingIndicator {
             objectName: "desktopKnowledgeListSpinner"
             anchors.centerIn: parent
-            visible: root.screenState.isLoading
+            visible: root.screenState.showsListSpinner
         }
 
         EmptyStateUploadPrompt {
@@ -65,7 +64,7 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 24
-            visible: root.screenState.showsUploadPrompt
+            visible: !root.screenState.isSearchResultMode && root.screenState.showsUploadPrompt
             isViewer: root.screenState.isCurrentFolderViewer
             onUploadFiles: root.screenState.onUploadFiles(false)
             onUploadFolder: root.screenState.onUploadFolder(false)
@@ -74,7 +73,7 @@ Item {
         EmptyStateNoResults {
             objectName: "desktopKnowledgeNoResults"
             anchors.fill: parent
-            visible: root.screenState.showsNoResults
+            visible: root.screenState.showsEmptyResults
         }
 
         ListView {
@@ -83,7 +82,7 @@ Item {
             anchors.fill: parent
             anchors.leftMargin: 24
             anchors.rightMargin: 24
-            visible: !root.screenState.isLoading
+            visible: !root.screenState.isSearchResultMode && !root.screenState.isLoading
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             reuseItems: true
@@ -102,13 +101,35 @@ Item {
 
         }
 
+        ListView {
+            id: searchList
+            objectName: "desktopSearchResultList"
+            anchors.fill: parent
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
+            visible: root.screenState.isSearchResultMode && !root.screenState.searchIsLoading
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.screenState.searchRows
+            ScrollBar.vertical: ScrollBar {}
+            onContentYChanged: root.screenState.onSearchScrolled(searchList.contentY - searchList.originY,
+                                                                 searchList.contentHeight, searchList.height)
+
+            delegate: DesktopSearchResultRow {
+                width: searchList.width
+                screenState: root.screenState
+                selectedIds: root.screenState.selectedIds
+                focusedIndex: -1
+            }
+        }
+
         // The next page on its way, under the last rows.
         LoadingIndicator {
             objectName: "desktopKnowledgeLoadingMore"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16
-            visible: root.screenState.isLoadingMore
+            visible: root.screenState.showsLoadingMore
             size: 20
         }
     }

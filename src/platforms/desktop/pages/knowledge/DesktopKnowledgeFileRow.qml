@@ -24,6 +24,12 @@ Rectangle {
     readonly property bool isSelected: root.selectedIds.indexOf(root.itemId) >= 0
     readonly property var look: root.screenState.rowLook(root.item)
     readonly property bool isDragOver: drop.containsDrag
+    // A row of the search results: the folder the item lies in, after its name.
+    property bool showsLocation: false
+    property string locationLabel
+    property bool locationClickable: false
+
+    signal locationTapped()
 
     height: 44
     radius: 6
@@ -38,7 +44,7 @@ Rectangle {
 
         Item {
             Layout.fillWidth: true
-            Layout.preferredWidth: 4
+            Layout.preferredWidth: root.showsLocation ? 3 : 4
             Layout.fillHeight: true
 
             Row {
@@ -223,7 +229,7 @@ Rectangle {
                     id: retryButton
                     objectName: "desktopStatusRetryButton"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: root.look.tipKind === "failed"
+                    visible: root.look.canRetry === true
                     width: 20
                     height: 20
                     radius: 4
@@ -245,6 +251,31 @@ Rectangle {
                         gesturePolicy: TapHandler.ReleaseWithinBounds
                         onTapped: root.screenState.handleRetryRag(root.itemId)
                     }
+                }
+            }
+        }
+        Item {
+            visible: root.showsLocation
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
+            AppText {
+                objectName: "desktopSearchResultLocation"
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, parent.width)
+                text: root.locationLabel
+                textStyle: Theme.text14Regular
+                color: root.locationClickable && locationHover.containsMouse ? Theme.colors.blue600 : Theme.colors.gray600
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                MouseArea {
+                    id: locationHover
+                    objectName: "desktopSearchResultLocationArea"
+                    anchors.fill: parent
+                    enabled: root.locationClickable
+                    hoverEnabled: true
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.locationTapped()
                 }
             }
         }

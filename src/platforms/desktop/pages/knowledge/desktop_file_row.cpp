@@ -70,6 +70,7 @@ DesktopFileRowLook DesktopFileRowLook::of(const models::KnowledgeDataResponse &i
     look.sizeText = item.isFolder() ? QStringLiteral("—") : formatFileSize(item.fileSize);
     look.needsReview = !item.isFolder() && item.needsReview();
     describeStatus(item, look);
+    look.canRetry = look.tipKind == u"failed";
     return look;
 }
 
@@ -80,7 +81,7 @@ QVariantMap DesktopFileRowLook::toMap() const
             {QStringLiteral("updatedText"), updatedText},   {QStringLiteral("sizeText"), sizeText},
             {QStringLiteral("needsReview"), needsReview},   {QStringLiteral("tipKind"), tipKind},
             {QStringLiteral("tipTitle"), tipTitle},         {QStringLiteral("tipLabel"), tipLabel},
-            {QStringLiteral("tipBody"), tipBody}};
+            {QStringLiteral("tipBody"), tipBody},         {QStringLiteral("canRetry"), canRetry}};
 }
 
 namespace desktop_file_row {

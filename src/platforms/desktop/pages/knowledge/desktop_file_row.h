@@ -28,6 +28,7 @@ struct DesktopFileRowLook {
     QString tipTitle;
     QString tipLabel;
     QString tipBody;
+    bool canRetry = false; // a failed file's retry button beside its badge
 
     static DesktopFileRowLook of(const models::KnowledgeDataResponse &item, const QString &currentUserId,
                                  const QDateTime &now);

@@ -15,6 +15,9 @@
 #include "platforms/desktop/pages/knowledge/delete_mode.h"
 #include "platforms/desktop/pages/knowledge/desktop_file_row.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
+#include "platforms/desktop/pages/knowledge/desktop_search_result_rows.h"
+#include "pages/knowledge/search_result_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
 #include "platforms/desktop/pages/knowledge/rag_eligibility.h"
 #include "platforms/desktop/pages/knowledge/upload_folder_dialog_state.h"
@@ -115,6 +118,11 @@ void DesktopKnowledgeScreenState::started()
     m_desktopApi = std::make_unique<api::DesktopKnowledgeApi>(*container());
     m_rows = new KnowledgeItemRows(provider(), KnowledgeItemRows::Source::root, this);
     connect(&provider(), &KnowledgeProvider::stateChanged, this, &DesktopKnowledgeScreenState::followList);
+    m_searchRows = new DesktopSearchResultRows(searchProvider(), this);
+    connect(&searchProvider(), &SearchResultProvider::stateChanged, this, &DesktopKnowledgeScreenState::followSearch);
+    m_tags = &container()->get<TagListNotifier>();
+    connect(m_tags, &core::NotifierBase::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
+    connect(this, &DesktopKnowledgeScreenState::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
     // The rows follow the open folder's list, or the top level's.
     connect(this, &DesktopKnowledgeScreenState::stateChanged, this, [this] {
         m_rows->setSource(state().currentFolderId ? KnowledgeItemRows::Source::folder : KnowledgeItemRows::Source::root);
@@ -124,6 +132,7 @@ void DesktopKnowledgeScreenState::started()
             [this](Qt::ApplicationState applicationState) { setAppActive(applicationState == Qt::ApplicationActive); });
     Q_EMIT stateChanged();
     fetchData();
+    loadTags();
     watchNavigation();
     consumePendingDriveFolder();
 }
@@ -157,6 +166,8 @@ const QList<models::KnowledgeDataResponse> &DesktopKnowledgeScreenState::current
     static const QList<models::KnowledgeDataResponse> none;
     if (!container())
         return none;
+    if (isSearchResultMode() && m_searchRows)
+        return m_searchRows->items();
     const FileListScreenUIModel &list = provider().state();
     return state().currentFolderId ? list.fileDataInFolder : list.fileData;
 }
@@ -173,6 +184,8 @@ const models::KnowledgeDataResponse *DesktopKnowledgeScreenState::itemById(const
 QString DesktopKnowledgeScreenState::currentTitle() const
 {
     const QString &section = state().selectedSection;
+    if (isSearchResultMode())
+        return QStringLiteral("Search results");
     if (section == kShared)
         return QStringLiteral("Shared with me");
     if (section == kTags)
@@ -368,6 +381,8 @@ void DesktopKnowledgeScreenState::setAppActive(bool active)
 
 void DesktopKnowledgeScreenState::onSectionSelected(const QString &section)
 {
+    if (isSearchResultMode())
+        leaveSearch();
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.selectedSection = section;
         exitSelectionIn(next);
@@ -385,14 +400,21 @@ void DesktopKnowledgeScreenState::onSectionSelected(const QString &section)
 
 void DesktopKnowledgeScreenState::handleViewItemsFromTag(const QString &tagId)
 {
+    if (!container())
+        return;
+    SearchResultProvider &search = searchProvider();
+    search.enterSearchResultMode(QString());
+    search.setSelectedTags({tagId});
+    SearchResultLoad load;
+    load.page = 1;
+    load.take = SearchResultProvider::kPageSize;
+    load.tagsIds = tagId;
+    run(search.fetchSearchResult(load), [] {});
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.selectedSection = DesktopKnowledgeScreenUIModel::kAll;
         exitSelectionIn(next);
-        next.currentFolderId.reset();
-        next.breadcrumb.clear();
-        next.selectedTagIds = QStringList{tagId};
+        next.searchViewStatuses.clear();
     });
-    fetchData();
     updateProcessingPoll();
 }
 
@@ -520,7 +542,9 @@ void DesktopKnowledgeScreenState::onFolderSelectedFromTree(const QString &folder
 void DesktopKnowledgeScreenState::onFolderSelectedFromTree(const std::optional<QString> &folderId,
                                                            const FolderBreadcrumb &path)
 {
-    if (folderId == state().currentFolderId)
+    if (isSearchResultMode())
+        leaveSearch();
+    else if (folderId == state().currentFolderId)
         return;
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.currentFolderId = folderId;
@@ -544,12 +568,30 @@ void DesktopKnowledgeScreenState::onSort(const QString &columnKey)
         }
     });
     fetchData();
+    // The results shown follow the arrows of their header too.
+    if (isSearchResultMode()) {
+        SearchResultLoad load;
+        load.page = 1;
+        load.take = SearchResultProvider::kPageSize;
+        const SearchResultUIModel &search = searchProvider().state();
+        load.keyword = search.searchKeyword;
+        load.type = search.selectedSource;
+        load.fileExtension = search.selectedType;
+        load.tagsIds = joinedOrNone(search.selectedTags);
+        load.sort = sortKeyOf(state().sortBy);
+        load.order = state().sortAscending ? QStringLiteral("asc") : QStringLiteral("desc");
+        run(searchProvider().fetchSearchResult(load), [] {});
+    }
 }
 
 void DesktopKnowledgeScreenState::onSearch(const QString &text)
 {
     update([&](DesktopKnowledgeScreenUIModel &next) { next.searchText = text; });
     const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() && isSearchResultMode()) {
+        exitSearchResultMode();
+        return;
+    }
     if (trimmed.isEmpty() || !container())
         return;
     KnowledgeListLoad load;
@@ -562,24 +604,44 @@ void DesktopKnowledgeScreenState::onSearch(const QString &text)
 
 void DesktopKnowledgeScreenState::onSourceChanged(const std::optional<QString> &value)
 {
+    if (isSearchResultMode()) {
+        searchProvider().setSelectedSource(value);
+        searchProvider().applyFilters();
+        return;
+    }
     update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedSource = value; });
     fetchData();
 }
 
 void DesktopKnowledgeScreenState::onTypeChanged(const std::optional<QString> &value)
 {
+    if (isSearchResultMode()) {
+        searchProvider().setSelectedType(value);
+        searchProvider().applyFilters();
+        return;
+    }
     update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedType = value; });
     fetchData();
 }
 
 void DesktopKnowledgeScreenState::onUpdatedChanged(const std::optional<QString> &value)
 {
+    if (isSearchResultMode()) {
+        searchProvider().setSelectedUpdated(value);
+        searchProvider().applyFilters();
+        return;
+    }
     update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedUpdated = value; });
     fetchData();
 }
 
 void DesktopKnowledgeScreenState::onTagsChanged(const QStringList &tagIds)
 {
+    if (isSearchResultMode()) {
+        searchProvider().setSelectedTags(tagIds);
+        searchProvider().applyFilters();
+        return;
+    }
     update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedTagIds = tagIds; });
     fetchData();
 }
@@ -764,9 +826,21 @@ void DesktopKnowledgeScreenState::onFileLongPress(const QString &id)
 void DesktopKnowledgeScreenState::onFileDoubleTap(const QString &id)
 {
     const models::KnowledgeDataResponse *item = itemById(id);
-    if (!item || !item->isFolder())
+    if (!item)
         return;
+    if (!item->isFolder()) {
+        previewFile(id);
+        return;
+    }
     const models::KnowledgeDataResponse folder = *item;
+    if (isSearchResultMode()) {
+        // The folder opens from the top, its path loaded from the service.
+        leaveSearch();
+        update([&](DesktopKnowledgeScreenUIModel &next) {
+            next.currentFolderId.reset();
+            next.breadcrumb.clear();
+        });
+    }
     onFolderSelected(folder.folderId, folder.originalFilename, folder);
 }
 
@@ -862,7 +936,12 @@ QVariantMap DesktopKnowledgeScreenState::rowLook(const QVariant &item) const
         return {};
     const QString userId = container() ? container()->get<CacheAuth>().userInfo().idText() : QString();
     const QDateTime now = container() ? container()->clock().now() : QDateTime::currentDateTime();
-    return DesktopFileRowLook::of(item.value<models::KnowledgeDataResponse>(), userId, now).toMap();
+    const auto entry = item.value<models::KnowledgeDataResponse>();
+    if (isSearchResultMode() && m_searchRows) {
+        if (const auto *hit = m_searchRows->hitById(entry.id))
+            return desktop_search_result_row::lookOf(*hit, userId, now).toMap();
+    }
+    return DesktopFileRowLook::of(entry, userId, now).toMap();
 }
 
 void DesktopKnowledgeScreenState::handleRetryRag(const QString &id)

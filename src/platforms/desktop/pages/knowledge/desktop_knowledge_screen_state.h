@@ -28,7 +28,10 @@ class ClockTimer;
 }
 class DesktopFolderPanelState;
 class UploadFolderDialogState;
+class DesktopSearchResultRows;
 class KnowledgeItemRows;
+class SearchResultProvider;
+class TagListNotifier;
 class KnowledgeProvider;
 struct KnowledgeDragData;
 struct KnowledgeListLoad;
@@ -59,6 +62,9 @@ struct DesktopKnowledgeScreenUIModel {
     bool isAppActive = true;
     QString searchText;
     int focusedIndex = -1; // the row the keyboard stands on; -1: none
+    // The status filter's own marks in the search-result view, where the
+    // status filter reports nothing.
+    QStringList searchViewStatuses;
 
     static DesktopKnowledgeScreenUIModel getDefault() { return {}; }
     bool operator==(const DesktopKnowledgeScreenUIModel &) const = default;
@@ -106,6 +112,38 @@ class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreen
     Q_PROPERTY(bool isFileDragOver READ isFileDragOver NOTIFY stateChanged)
     Q_PROPERTY(QString sortBy READ sortBy NOTIFY stateChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY stateChanged)
+    // --- Search and the header
+    Q_PROPERTY(kestrum::DesktopSearchResultRows *searchRows READ searchRows NOTIFY stateChanged)
+    Q_PROPERTY(bool isSearchResultMode READ isSearchResultMode NOTIFY searchChanged)
+    Q_PROPERTY(bool searchIsLoading READ searchIsLoading NOTIFY searchChanged)
+    Q_PROPERTY(bool searchIsLoadingMore READ searchIsLoadingMore NOTIFY searchChanged)
+    Q_PROPERTY(bool searchShowsNoResults READ searchShowsNoResults NOTIFY searchChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY stateChanged)
+    Q_PROPERTY(QString selectionLabel READ selectionLabel NOTIFY stateChanged)
+    // What the content area shows, for the folder list and the search results alike.
+    Q_PROPERTY(bool showsListSpinner READ showsListSpinner NOTIFY listChanged)
+    Q_PROPERTY(bool showsEmptyResults READ showsEmptyResults NOTIFY listChanged)
+    Q_PROPERTY(bool showsLoadingMore READ showsLoadingMore NOTIFY listChanged)
+    Q_PROPERTY(QVariantList breadcrumbShown READ breadcrumbShown NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList breadcrumbHidden READ breadcrumbHidden NOTIFY stateChanged)
+    Q_PROPERTY(bool showsBreadcrumb READ showsBreadcrumb NOTIFY stateChanged)
+    Q_PROPERTY(QString sourceLabel READ sourceLabel NOTIFY filtersChanged)
+    Q_PROPERTY(bool sourceActive READ sourceActive NOTIFY filtersChanged)
+    Q_PROPERTY(QString typeLabel READ typeLabel NOTIFY filtersChanged)
+    Q_PROPERTY(bool typeActive READ typeActive NOTIFY filtersChanged)
+    Q_PROPERTY(QString tagsLabel READ tagsLabel NOTIFY filtersChanged)
+    Q_PROPERTY(bool tagsActive READ tagsActive NOTIFY filtersChanged)
+    Q_PROPERTY(QString updatedLabel READ updatedLabel NOTIFY filtersChanged)
+    Q_PROPERTY(bool updatedActive READ updatedActive NOTIFY filtersChanged)
+    Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY filtersChanged)
+    Q_PROPERTY(bool statusActive READ statusActive NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList sourceOptions READ sourceOptions CONSTANT)
+    Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT)
+    Q_PROPERTY(QVariantList updatedOptions READ updatedOptions CONSTANT)
+    Q_PROPERTY(QVariantList tagOptions READ tagOptions NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList statusOptions READ statusOptions NOTIFY filtersChanged)
+    Q_PROPERTY(bool tagsLoading READ tagsLoading NOTIFY filtersChanged)
+    Q_PROPERTY(bool tagsEmpty READ tagsEmpty NOTIFY filtersChanged)
 public:
     static constexpr int kPageSize = 50;
     static constexpr int kPollIntervalMs = 3000;
@@ -147,6 +185,41 @@ public:
     bool isFileDragOver() const { return state().isFileDragOver; }
     QString sortBy() const { return state().sortBy; }
     bool sortAscending() const { return state().sortAscending; }
+    DesktopSearchResultRows *searchRows() const { return m_searchRows; }
+    bool isSearchResultMode() const;
+    bool searchIsLoading() const;
+    bool searchIsLoadingMore() const;
+    bool searchShowsNoResults() const;
+    QString searchText() const { return state().searchText; }
+    bool showsListSpinner() const { return isSearchResultMode() ? searchIsLoading() : isLoading(); }
+    bool showsEmptyResults() const { return isSearchResultMode() ? searchShowsNoResults() : showsNoResults(); }
+    bool showsLoadingMore() const { return isSearchResultMode() ? searchIsLoadingMore() : isLoadingMore(); }
+    QString selectionLabel() const { return QString::number(selectedCount()) + QStringLiteral(" selected"); }
+    // Maps with "index" (in the breadcrumb) and "name".
+    QVariantList breadcrumbShown() const;
+    QVariantList breadcrumbHidden() const;
+    bool showsBreadcrumb() const { return !isSearchResultMode() && !state().breadcrumb.isEmpty(); }
+    QString sourceLabel() const;
+    bool sourceActive() const;
+    QString typeLabel() const;
+    bool typeActive() const;
+    QString tagsLabel() const;
+    bool tagsActive() const;
+    QString updatedLabel() const;
+    bool updatedActive() const;
+    QString statusLabel() const;
+    bool statusActive() const;
+    QVariantList sourceOptions() const;
+    QVariantList typeOptions() const;
+    QVariantList updatedOptions() const;
+    QVariantList tagOptions() const;
+    QVariantList statusOptions() const;
+    bool tagsLoading() const;
+    bool tagsEmpty() const;
+    // Whether the filters row is narrow at this width.
+    Q_INVOKABLE bool isCompactHeader(double rowWidth) const;
+    Q_INVOKABLE double searchBoxWidth(double rowWidth) const;
+
     // How a row of the file table draws its item (DesktopFileRowLook).
     Q_INVOKABLE QVariantMap rowLook(const QVariant &item) const;
     // A row asks for its menu: its menu button (`anchored`, `anchor` the
@@ -184,6 +257,35 @@ public:
     void onFolderSelectedFromTree(const std::optional<QString> &folderId, const FolderBreadcrumb &path);
     Q_INVOKABLE void onSort(const QString &columnKey);
     Q_INVOKABLE void onSearch(const QString &text);
+    // The search box's text as typed.
+    Q_INVOKABLE void setSearchText(const QString &text);
+    // The search box's "See all results" and Enter: the drive-wide search.
+    Q_INVOKABLE void onSeeAllResults();
+    // Back from the search results to the folder list.
+    Q_INVOKABLE void exitSearchResultMode();
+    // A result of the search box's dropdown (a knowledge item).
+    Q_INVOKABLE void handleSearchResultTap(const QVariant &item);
+    // The location of a search result: the folder that holds it.
+    Q_INVOKABLE void handleSearchLocationTap(const QString &folderId, const QString &folderName);
+    // The search results scrolled: the next page near the end.
+    Q_INVOKABLE void onSearchScrolled(double contentY, double contentHeight, double viewHeight);
+    // The filter buttons; an empty value clears a single choice.
+    Q_INVOKABLE void chooseSource(const QString &value);
+    Q_INVOKABLE void chooseType(const QString &value);
+    Q_INVOKABLE void chooseUpdated(const QString &value);
+    Q_INVOKABLE void toggleTag(const QString &tagId);
+    Q_INVOKABLE void clearTags();
+    Q_INVOKABLE void toggleStatus(const QString &status);
+    Q_INVOKABLE void clearStatuses();
+    Q_INVOKABLE bool autoBuildEnabled() const;
+    Q_INVOKABLE void toggleAutoBuild();
+    Q_INVOKABLE void loadTags();
+    // The header's refresh: the list shown and the folder tree again.
+    Q_INVOKABLE void refresh();
+    // A file opened from its row (double click): a canvas opens in the canvas
+    // destination, any other file asks for its preview (previewRequested).
+    Q_INVOKABLE void previewFile(const QString &id);
+    QCoro::Task<void> openPreview(models::KnowledgeDataResponse item);
     void onSourceChanged(const std::optional<QString> &value);
     void onTypeChanged(const std::optional<QString> &value);
     void onUpdatedChanged(const std::optional<QString> &value);
@@ -268,6 +370,14 @@ Q_SIGNALS:
     // A moved item or a trash drop finished.
     void moveFinished(bool succeeded);
     void itemMenuRequested(const QString &id, const QRectF &anchor, bool anchored, const QSizeF &window);
+    // The search results or their loading flags changed.
+    void searchChanged();
+    // A filter's value, options or label changed.
+    void filtersChanged();
+    // A file's preview is asked for: its name, the address of its content,
+    // its processing status and AI flag, and its document.
+    void previewRequested(const QString &fileName, const QString &fileUrl, const QString &status, bool ragFlag,
+                          const QString &documentId);
 
 protected:
     void started() override;
@@ -290,6 +400,10 @@ private:
     // The list request of `page` for the open folder, filters and sort.
     KnowledgeListLoad listLoad(int page) const;
     KnowledgeProvider &provider() const;
+    SearchResultProvider &searchProvider() const;
+    void followSearch();
+    // Leaves the search-result mode and empties the search box.
+    void leaveSearch();
     const QList<models::KnowledgeDataResponse> &currentList() const;
     const models::KnowledgeDataResponse *itemById(const QString &id) const;
     void navigateToFolder(const std::optional<QString> &folderId, const std::optional<QString> &folderName,
@@ -312,6 +426,8 @@ private:
 
     QPointer<DesktopFolderPanelState> m_panel;
     KnowledgeItemRows *m_rows = nullptr;
+    DesktopSearchResultRows *m_searchRows = nullptr;
+    TagListNotifier *m_tags = nullptr;
     std::unique_ptr<api::KnowledgeApi> m_api;
     std::unique_ptr<api::DesktopKnowledgeApi> m_desktopApi;
     std::unique_ptr<core::ClockTimer> m_pollTimer;
@@ -321,6 +437,7 @@ private:
     UploadFolderDialogState *m_uploadFolderDialog = nullptr;
     std::unique_ptr<core::ClockTimer> m_autoBuildTimer;
     QSet<QString> m_autoBuiltKnowledgeIds;
+    core::Lane m_previewLane;
 };
 
 namespace desktop_knowledge {

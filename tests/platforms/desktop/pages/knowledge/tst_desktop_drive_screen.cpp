@@ -169,10 +169,17 @@ private Q_SLOTS:
         QCOMPARE(f.standin().requests("GET", kDriveList).constLast().queryValue(QStringLiteral("parentFolderId")),
                  screen->currentFolderIdText());
 
-        // Back by the breadcrumb: to "2025", then to the top.
-        QVERIFY(f.click(f.findWith(QStringLiteral("desktopBreadcrumbEntry"), "text", QStringLiteral("2025"))));
+        // Back by the breadcrumb: the path shows the first and the last two
+        // folders; "2025" is behind its "…", then the tree's "All files".
+        QTRY_VERIFY(f.find(QStringLiteral("desktopBreadcrumbOverflow")));
+        QVERIFY(!f.findWith(QStringLiteral("desktopBreadcrumbEntry"), "text", QStringLiteral("2025")));
+        QVERIFY(f.findWith(QStringLiteral("desktopBreadcrumbEntry"), "text", QStringLiteral("Launch")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbOverflow"))));
+        QTRY_VERIFY(f.findWith(QStringLiteral("desktopBreadcrumbHiddenEntry"), "text", QStringLiteral("2025")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.findWith(QStringLiteral("desktopBreadcrumbHiddenEntry"), "text", QStringLiteral("2025"))));
         QTRY_COMPARE(screen->breadcrumbNames(), chain.mid(0, 2));
-        QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbRoot"))));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAllFilesItem"))));
         QTRY_VERIFY(screen->allFilesSelected());
         QTRY_VERIFY(!screen->isLoading() && screen->rows()->count() > 0);
 
@@ -417,7 +424,7 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window()));
         const QString name = QStringLiteral("drive-%1-%2").arg(locale.left(2)).arg(size.width());
         QVERIFY(!testing::grabScreenshot(f.window(), name).isEmpty());
-        QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbRoot"))));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAllFilesItem"))));
         QTRY_VERIFY(!f.screen()->isLoading() && f.screen()->rows()->count() > 0);
         QVERIFY(f.click(f.row(1)));
         QVERIFY(f.click(f.row(3), Qt::ShiftModifier));

@@ -277,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-tag-list-") + locale).isEmpty());
 
         // "View items" of a tag in use: the drive leaves the tags section
-        // and lists the files carrying it.
+        // and lists the items carrying it, drive-wide, as search results.
         const std::string urgentId = f.studioTag(QStringLiteral("Urgent"))->value("id", "");
         QQuickItem *urgent = f.row(QStringLiteral("tagRow"), "name", QStringLiteral("Urgent"));
         QTest::mouseMove(&f.window(), testing::centreOf(urgent));
@@ -285,9 +285,12 @@ private Q_SLOTS:
         QVERIFY(f.click(f.inside(urgent, QStringLiteral("tagViewItemsButton"))));
         QTRY_VERIFY(!f.find(QStringLiteral("desktopTagManagementContent")));
         QTRY_VERIFY(f.find(QStringLiteral("desktopKnowledgeFileList")));
-        QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).isEmpty());
-        QTRY_COMPARE(f.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).constLast().queryValue(QStringLiteral("tagsIds")),
+        QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v1/knowledge/search")).isEmpty());
+        QTRY_COMPARE(f.standin().requests("GET", QStringLiteral("/v1/knowledge/search")).constLast().queryValue(QStringLiteral("tagsIds")),
                      QString::fromStdString(urgentId));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopSearchResultRow")));
+        QTRY_COMPARE(f.text(QStringLiteral("desktopKnowledgeTitle")), QStringLiteral("Search results"));
+        QVERIFY(f.find(QStringLiteral("desktopTagsFilter"))->property("label").toString().startsWith(QStringLiteral("Tags: Urgent")));
     }
 };
 
