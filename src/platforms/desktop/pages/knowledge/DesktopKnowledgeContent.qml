@@ -114,6 +114,9 @@ FocusScope {
             visible: screenState.showsFileList
             screenState: screenState
             onBackgroundClicked: root.forceActiveFocus()
+            onAddFolder: driveActions.actions.onAddFolder(false)
+            onUploadFiles: screenState.onUploadFiles(false)
+            onUploadFolder: screenState.onUploadFolder(false)
         }
 
         Loader {

@@ -12,6 +12,10 @@ Item {
     required property DesktopKnowledgeScreenState screenState
 
     signal backgroundClicked()
+    // The header's create and upload buttons (into the open folder).
+    signal addFolder()
+    signal uploadFiles()
+    signal uploadFolder()
 
     // A click on the empty space of the list leaves the selection.
     TapHandler {
@@ -28,6 +32,9 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         screenState: root.screenState
+        onAddFolder: root.addFolder()
+        onUploadFiles: root.uploadFiles()
+        onUploadFolder: root.uploadFolder()
     }
 
     DesktopFileTableHeader {

@@ -233,6 +233,8 @@ Rectangle {
                     id: row
                     objectName: "ragRow_" + section.sectionName
                     required property string itemId
+                    required property string documentId
+                    required property bool isCanvas
                     required property string failureText
                     required property string fileName
                     required property string statusLabel
@@ -266,6 +268,7 @@ Rectangle {
                     TapHandler {
                         enabled: section.selectable
                         onTapped: viewState.toggle(row.itemId)
+                        onDoubleTapped: viewState.openPreview(row.documentId, row.fileName, row.isCanvas)
                     }
                     AssetBuilder {
                         id: kind

@@ -16,6 +16,7 @@
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_filters.h"
 #include "platforms/desktop/pages/knowledge/desktop_search_result_rows.h"
+#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
 
 namespace kestrum {
 
@@ -386,6 +387,8 @@ QCoro::Task<void> DesktopKnowledgeScreenState::openPreview(models::KnowledgeData
     if (!detail || detail->fileUrl.isEmpty() || provider().state().documentDetailError)
         co_return;
     Q_EMIT previewRequested(item.originalFilename, detail->fileUrl, item.status, item.ragFlag, documentId);
+    container()->get<preview::FilePreviewLauncher>().previewKnowledgeItem(documentId, item.originalFilename,
+                                                                         detail->fileUrl, item.status, item.ragFlag);
 }
 
 } // namespace kestrum

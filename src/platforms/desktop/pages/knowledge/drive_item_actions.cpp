@@ -319,6 +319,8 @@ void DriveItemActions::chooseMenuEntry(const QString &action)
         selection ? handleBulkTag() : handleTag(menu.itemId);
     else if (action == QLatin1String("delete"))
         selection ? handleBulkDelete() : handleDelete(menu.itemId);
+    else if (action == QLatin1String("share") && !selection && m_screen)
+        m_screen->openShareDialog(menu.itemId);
     else if (action == QLatin1String("download"))
         selection ? handleBulkDownload() : handleSingleDownload(menu.itemId);
     else if (action == QLatin1String("buildKnowledge"))

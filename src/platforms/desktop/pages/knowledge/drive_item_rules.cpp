@@ -102,7 +102,7 @@ QList<FileMenuEntry> itemEntries(const ItemMenuInput &input)
     out.append(entry(QStringLiteral("move"), QStringLiteral("Move to"), assets.moveFileIcon().path, set.canMove));
     out.append(entry(QStringLiteral("tag"), QStringLiteral("Edit tags"), assets.tagTitleIcon().path,
                      set.canTag && !input.isWorkspaceMember));
-    // Sharing is wired by the sharing dialog; its entry goes here.
+    out.append(entry(QStringLiteral("share"), QStringLiteral("Share"), assets.shareIcon().path, set.canShare));
     out.append(entry(QStringLiteral("download"), QStringLiteral("Download"), assets.downloadIcon().path, true));
     if (input.showCreateSubfolder) {
         out.append(entry(QStringLiteral("createSubfolder"), QStringLiteral("Create subfolder"), assets.addFolderIcon().path,
@@ -126,7 +126,8 @@ QList<FileMenuEntry> selectionEntries(const SelectionMenuInput &input)
                      QStringLiteral("Rename one item at a time")));
     out.append(entry(QStringLiteral("move"), QStringLiteral("Move to"), assets.moveFileIcon().path, input.canMove));
     out.append(entry(QStringLiteral("tag"), QStringLiteral("Edit tags"), assets.tagTitleIcon().path, input.canTag));
-    // Sharing one item at a time: its disabled entry goes here with the sharing dialog.
+    out.append(entry(QStringLiteral("share"), QStringLiteral("Share"), assets.shareIcon().path, false,
+                     QStringLiteral("Share one item at a time")));
     out.append(entry(QStringLiteral("download"), QStringLiteral("Download"), assets.downloadIcon().path, true));
     FileMenuEntry remove = entry(QStringLiteral("delete"), input.deleteLabel, assets.deleteIcon().path, input.canDelete);
     remove.danger = true;

@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "pages/knowledge/rag_progress_notifier.h"
+#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
 #include "widgets/commons/toast_helper.h"
 
 namespace kestrum {
@@ -110,6 +111,14 @@ void RagProgressViewState::retryHeader()
 void RagProgressViewState::retryOne(const QString &id)
 {
     retryBulk({id});
+}
+
+void RagProgressViewState::openPreview(const QString &documentId, const QString &fileName, bool isCanvas)
+{
+    if (isCanvas || documentId.isEmpty() || !container())
+        return;
+    // The preview asks the service for the file's address itself.
+    container()->get<preview::FilePreviewLauncher>().previewKnowledgeItem(documentId, fileName);
 }
 
 void RagProgressViewState::retryBulk(const QStringList &ids)

@@ -68,6 +68,8 @@ public:
     Q_INVOKABLE void retryHeader();
     // A failed row's card: that file alone.
     Q_INVOKABLE void retryOne(const QString &id);
+    // A double click on a failed row: its preview (a canvas opens none).
+    Q_INVOKABLE void openPreview(const QString &documentId, const QString &fileName, bool isCanvas);
 
 protected:
     void started() override;

@@ -186,6 +186,17 @@ private Q_SLOTS:
         body->setProperty("contentY", failedSection->mapToItem(body->property("contentItem").value<QQuickItem *>(), QPointF()).y() - 16);
         QTRY_COMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry all (%1)").arg(f.progress().failedCount()));
 
+        // A double click opens the failed file's preview and leaves the choice as it was.
+        QQuickItem *first = f.visibleNamed(QStringLiteral("ragRow_failed")).constFirst();
+        const QString firstName = first->property("fileName").toString();
+        (void)f.window().grabWindow();
+        QTest::mouseDClick(&f.window(), Qt::LeftButton, {}, first->mapToScene(QPointF(first->width() / 3, first->height() / 2)).toPoint());
+        QTRY_VERIFY(f.find(QStringLiteral("filePreviewTitle")));
+        QCOMPARE(f.textOf(QStringLiteral("filePreviewTitle")), firstName);
+        QVERIFY(f.click(f.find(QStringLiteral("filePreviewClose"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("filePreviewTitle")));
+        QCOMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry all (%1)").arg(failedBefore));
+
         QVERIFY(f.click(f.visibleNamed(QStringLiteral("ragRow_failed")).constFirst()));
         QTRY_COMPARE(f.textOf(QStringLiteral("ragRetryButtonLabel")), QStringLiteral("Retry selected (1)"));
         QVERIFY(f.visibleNamed(QStringLiteral("ragRow_failed")).constFirst()->property("selected").toBool());

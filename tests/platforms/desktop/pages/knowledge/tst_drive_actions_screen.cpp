@@ -284,6 +284,29 @@ private Q_SLOTS:
         }
     }
 
+    // The menu's "Share" opens the share dialog of that item, and a double
+    // click on a file opens its preview, both in the running shell.
+    void shareAndPreviewFromTheList()
+    {
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        const auto file = files.at(0);
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(file.id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QVERIFY(f.chooseInMenu(QStringLiteral("share")));
+        QTRY_VERIFY(f.find(QStringLiteral("shareDialogTitle")));
+        QVERIFY(f.find(QStringLiteral("shareDialogTitle"))->property("text").toString().contains(file.originalFilename));
+        QVERIFY(f.click(f.find(QStringLiteral("shareDialogClose"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("shareDialogTitle")));
+
+        QQuickItem *row = f.shownRow(file.id);
+        QVERIFY(row);
+        QTest::mouseDClick(&f.window(), Qt::LeftButton, {}, f.centre(row));
+        QTRY_VERIFY(f.find(QStringLiteral("filePreviewTitle")));
+        QCOMPARE(f.find(QStringLiteral("filePreviewTitle"))->property("text").toString(), file.originalFilename);
+    }
+
     // Each dialog and the menus, in both languages at 1366 x 768.
     void dialogsLookRight_data()
     {
