@@ -212,6 +212,14 @@ void DownloadNotifier::toggleExpanded()
     Q_EMIT stateChanged();
 }
 
+void DownloadNotifier::hideOverlay()
+{
+    if (!m_overlayShown)
+        return;
+    m_overlayShown = false;
+    Q_EMIT stateChanged();
+}
+
 void DownloadNotifier::closeOverlay()
 {
     // Nothing was written outside the chosen place, so there is nothing to clean up.

@@ -107,6 +107,9 @@ public:
     // Closes the panel and forgets the rows (running transfers go on).
     Q_INVOKABLE void closeOverlay();
     void showOverlay();
+    // Takes the panel away and keeps its rows: the upload panel is shown in
+    // its place, and the next showing brings the rows back.
+    void hideOverlay();
     void resetDownloadState();
 
     bool overlayShown() const { return m_overlayShown; }

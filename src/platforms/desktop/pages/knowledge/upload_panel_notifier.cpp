@@ -122,7 +122,7 @@ void UploadPanelNotifier::show(const QStringList &files, RowAction onGoToLocatio
                                UploadProgressManager::Runner runner, const QStringList &fileNames)
 {
     // The two transfer panels never show together.
-    m_container.get<DownloadNotifier>().closeOverlay();
+    m_container.get<DownloadNotifier>().hideOverlay();
     if (state().shown) {
         addBatch(files, std::move(onComplete), std::move(runner), fileNames);
         return;

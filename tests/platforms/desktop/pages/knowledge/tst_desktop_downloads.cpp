@@ -148,6 +148,13 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("downloads-") + locale.left(2)).isEmpty());
 
+        // The upload panel takes the corner without losing the rows.
+        f.downloads().hideOverlay();
+        QTRY_VERIFY(!f.find(QStringLiteral("downloadProgressOverlay")));
+        QCOMPARE(f.downloads().state().downloadItems.size(), 3);
+        f.downloads().showOverlay();
+        QTRY_COMPARE(testing::itemsNamed(f.find(QStringLiteral("downloadFileList")), QStringLiteral("downloadFileRow")).size(), 3);
+
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, testing::centreOf(f.find(QStringLiteral("downloadClose"))));
         QTRY_VERIFY(!f.find(QStringLiteral("downloadProgressOverlay")));
         QCOMPARE(f.downloads().state().downloadItems.size(), 0);
