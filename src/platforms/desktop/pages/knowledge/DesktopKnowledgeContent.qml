@@ -152,9 +152,20 @@ FocusScope {
             }
         }
 
+        Loader {
+            objectName: "desktopDuplicateReviewLoader"
+            anchors.fill: parent
+            active: screenState.showsReview
+            source: "DesktopDuplicateReviewScreen.qml"
+        }
+
         DesktopKnowledgeDropOverlay {
             anchors.fill: parent
             visible: screenState.isFileDragOver
+        }
+
+        DesktopAnalyzeDialogs {
+            screenState: screenState
         }
 
         DownloadProgressOverlay {

@@ -32,6 +32,14 @@ Item {
         onBreadcrumbTapped: index => root.screenState.onBreadcrumbTap(index)
     }
 
+    DesktopAnalyzeDatasetButton {
+        objectName: "desktopAnalyzeDatasetButton"
+        anchors.right: header.right
+        anchors.rightMargin: 24
+        anchors.verticalCenter: header.verticalCenter
+        onAnalyzeRequested: root.screenState.requestAnalyzeScope()
+    }
+
     DesktopFileTableHeader {
         id: tableHeader
         objectName: "desktopFileTableHeader"
