@@ -105,6 +105,12 @@ void ReviewClusterCardState::setCluster(const models::DuplicateCluster &cluster)
     });
 }
 
+void ReviewClusterCardState::setClusterValue(const QVariant &value)
+{
+    if (value.canConvert<models::DuplicateCluster>())
+        setCluster(value.value<models::DuplicateCluster>());
+}
+
 void ReviewClusterCardState::setJustUploaded(const QStringList &ids)
 {
     update([&](ReviewClusterCardModel &next) { next.justUploaded = ids; });

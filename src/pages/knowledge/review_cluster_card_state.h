@@ -35,7 +35,8 @@ class ReviewClusterCardState : public core::Notifier<ReviewClusterCardModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(kestrum::models::DuplicateCluster cluster READ cluster WRITE setCluster NOTIFY stateChanged)
+    // The group as a list row gives it (a DuplicateCluster in a variant).
+    Q_PROPERTY(QVariant cluster READ clusterValue WRITE setClusterValue NOTIFY stateChanged)
     Q_PROPERTY(QStringList justUploaded READ justUploaded WRITE setJustUploaded NOTIFY stateChanged)
     Q_PROPERTY(bool isOpen READ isOpen NOTIFY stateChanged)
     Q_PROPERTY(bool isBusy READ isBusy NOTIFY stateChanged)
@@ -72,6 +73,8 @@ public:
     static QStringList currentSelection(const models::DuplicateCluster &cluster, const QStringList &keepIds);
 
     models::DuplicateCluster cluster() const { return state().cluster; }
+    QVariant clusterValue() const { return QVariant::fromValue(state().cluster); }
+    void setClusterValue(const QVariant &value);
     // A newer copy of the same group keeps the selection (narrowed to its
     // files); another group starts with its suggested keeper.
     void setCluster(const models::DuplicateCluster &cluster);

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // "Analyze": asks for the scope dialog of a duplicate analysis.
@@ -17,9 +16,6 @@ Rectangle {
     color: hover.hovered ? Theme.colors.gray50 : Theme.colors.white
     Accessible.role: Accessible.Button
     Accessible.name: qsTrId("analyze_action")
-    ToolTip.visible: hover.hovered
-    ToolTip.delay: 300
-    ToolTip.text: qsTrId("analyze_button_tooltip")
 
     Row {
         id: row
@@ -43,6 +39,11 @@ Rectangle {
     HoverHandler {
         id: hover
         cursorShape: Qt.PointingHandCursor
+    }
+    DesktopAnalyzeHoverTip {
+        x: root.width - width
+        text: qsTrId("analyze_button_tooltip")
+        shown: hover.hovered
     }
     TapHandler {
         objectName: "analyzeDatasetButtonTap"

@@ -1,4 +1,6 @@
-pragma ComponentBehavior: Bound
+// The dialogs are components the Loaders create; they are not bound (Qt 6.4
+// refuses bound components made elsewhere), so they reach the ids here
+// through the context.
 import QtQuick
 import Kestrum
 

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // One summary figure: its label with an information tip, and its value.
@@ -38,11 +37,12 @@ Rectangle {
                 height: 14
                 path: AppAssets.inforIcon.path
                 color: Theme.colors.gray400
-                ToolTip.visible: tipHover.hovered
-                ToolTip.text: root.tip
-
                 HoverHandler {
                     id: tipHover
+                }
+                DesktopAnalyzeHoverTip {
+                    text: root.tip
+                    shown: tipHover.hovered
                 }
             }
         }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // The selection bar's "Analyze folder": analyses the one selected folder
@@ -19,9 +18,6 @@ Rectangle {
     color: hover.hovered ? Theme.colors.gray100 : Theme.colors.white
     Accessible.role: Accessible.Button
     Accessible.name: qsTrId("analyze_folder_action_label")
-    ToolTip.visible: hover.hovered
-    ToolTip.delay: 300
-    ToolTip.text: qsTrId("analyze_folder_action_tooltip")
 
     AssetBuilder {
         anchors.centerIn: parent
@@ -33,6 +29,10 @@ Rectangle {
     HoverHandler {
         id: hover
         cursorShape: Qt.PointingHandCursor
+    }
+    DesktopAnalyzeHoverTip {
+        text: qsTrId("analyze_folder_action_tooltip")
+        shown: hover.hovered
     }
     TapHandler {
         objectName: "analyzeFolderActionTap"

@@ -85,8 +85,6 @@ Item {
                     border.width: 1
                     border.color: Theme.colors.gray300
                     color: Theme.colors.white
-                    ToolTip.visible: refreshHover.hovered
-                    ToolTip.text: qsTrId("analyze_review_refresh")
 
                     AssetBuilder {
                         anchors.centerIn: parent
@@ -105,6 +103,11 @@ Item {
                     HoverHandler {
                         id: refreshHover
                         cursorShape: Qt.PointingHandCursor
+                    }
+                    DesktopAnalyzeHoverTip {
+                        x: parent.width - width
+                        text: qsTrId("analyze_review_refresh")
+                        shown: refreshHover.hovered
                     }
                     TapHandler {
                         objectName: "reviewRefreshTap"
@@ -335,16 +338,14 @@ Item {
             width: list.width - 48
             onChanged: review.reloadList()
         }
+    }
 
-        footer: Item {
-            width: list.width - 48
-            height: review.isLoadingMore ? 40 : 0
-
-            LoadingIndicator {
-                anchors.centerIn: parent
-                visible: review.isLoadingMore
-                size: 20
-            }
-        }
+    LoadingIndicator {
+        objectName: "reviewLoadingMore"
+        anchors.horizontalCenter: list.horizontalCenter
+        anchors.bottom: list.bottom
+        anchors.bottomMargin: 4
+        visible: review.isLoadingMore
+        size: 20
     }
 }

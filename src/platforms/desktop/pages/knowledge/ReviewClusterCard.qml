@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // One duplicate group: its kind, size and outcome, the files with their keep
@@ -53,8 +52,6 @@ Rectangle {
                     color: card.kindBackground
                     border.width: 1
                     border.color: card.kindBorder
-                    ToolTip.visible: kindHover.hovered
-                    ToolTip.text: card.kindDescription
 
                     AppText {
                         id: kindLabel
@@ -62,9 +59,6 @@ Rectangle {
                         text: card.kindLabel
                         textStyle: Theme.text12Medium
                         color: card.kindForeground
-                    }
-                    HoverHandler {
-                        id: kindHover
                     }
                 }
                 AppText {
@@ -128,6 +122,7 @@ Rectangle {
         }
 
         Column {
+            id: fileColumn
             visible: !card.isEmptied
             x: 8
             width: parent.width - 16
@@ -141,7 +136,7 @@ Rectangle {
                 delegate: ReviewClusterFileRow {
                     required property var modelData
                     objectName: "reviewFileRow"
-                    width: parent.width
+                    width: fileColumn.width
                     row: modelData
                     onToggled: fileId => card.toggleKeep(fileId)
                 }
