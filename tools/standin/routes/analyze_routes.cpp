@@ -442,7 +442,20 @@ static void registerAnalyzeRoutes(Server &server)
                     cluster["inReview"] = true;
                 }
             }
-            (*run)["clusterIds"] = found;
+            // Groups decided since an earlier run over the same scope stay in its report.
+            std::vector<std::string> listed = found;
+            for (const Json &earlier : settings["runs"]) {
+                if (&earlier == run || earlier.value("orgId", "") != run->value("orgId", "")
+                    || earlier.value("scope", Json()) != scope)
+                    continue;
+                for (const Json &id : earlier.value("clusterIds", Json::array())) {
+                    const Json *cluster = clusterById(server, caller, id.get<std::string>());
+                    if (cluster && cluster->value("status", "") != "open"
+                        && std::find(listed.begin(), listed.end(), id.get<std::string>()) == listed.end())
+                        listed.push_back(id.get<std::string>());
+                }
+            }
+            (*run)["clusterIds"] = listed;
             Json focus = Json::array();
             if (scope.value("type", "") == "batch") {
                 for (const Json *file : files)

@@ -136,6 +136,7 @@ Popup {
 
         Flickable {
             id: body
+            objectName: "reportBody"
             width: parent.width
             height: Math.min(bodyColumn.implicitHeight + 32, (root.parent ? root.parent.height : 768) * 0.6)
             contentHeight: bodyColumn.implicitHeight + 32

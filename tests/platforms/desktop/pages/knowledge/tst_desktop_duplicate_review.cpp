@@ -179,7 +179,10 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-report-folder-") + locale).isEmpty());
 
-        // Keep the last copy instead of the suggestion.
+        // Keep the last copy instead of the suggestion (the card is scrolled into view).
+        QQuickItem *body = f.find(QStringLiteral("reportBody"));
+        body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+        QVERIFY(testing::waitUntilStill(f.window()));
         const QList<QQuickItem *> rows = testing::itemsNamed(f.window().contentItem(), QStringLiteral("reviewFileRow"));
         QCOMPARE(rows.size(), 3);
         const int trashed = f.labsTrash().size();
