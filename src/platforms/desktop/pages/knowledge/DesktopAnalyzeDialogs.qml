@@ -1,6 +1,8 @@
 // The dialogs are components the Loaders create; they are not bound (Qt 6.4
 // refuses bound components made elsewhere), so they reach the ids here
-// through the context.
+// through the context, which qmllint cannot follow. A closed dialog is
+// dropped once its own close has finished.
+// qmllint disable unqualified type
 import QtQuick
 import Kestrum
 

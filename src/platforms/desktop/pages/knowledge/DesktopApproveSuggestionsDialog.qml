@@ -1,4 +1,7 @@
 pragma ComponentBehavior: Bound
+// The dialog's parts name each other, so they are made at once rather than
+// deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum
