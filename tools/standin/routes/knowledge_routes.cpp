@@ -1,5 +1,6 @@
 #include "routes/access.h"
 #include "routes/drive_data.h"
+#include "routes/knowledge_trash.h"
 #include "routes/paging.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -355,6 +356,11 @@ Json ragItemJson(const Json &item)
 }
 
 } // namespace
+
+void knowledge::trashEntries(Server &server, const account::Caller &caller, const std::vector<std::string> &knowledgeIds)
+{
+    moveToTrash(server, caller, knowledgeIds);
+}
 
 // The knowledge drive: listing with every filter, sort and order, search,
 // folders (list, create, tree, move, breadcrumb), renaming, moving to the

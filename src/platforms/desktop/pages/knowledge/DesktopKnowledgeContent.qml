@@ -174,6 +174,13 @@ FocusScope {
             }
         }
 
+        Loader {
+            objectName: "desktopDuplicateReviewLoader"
+            anchors.fill: parent
+            active: screenState.showsReview
+            source: "DesktopDuplicateReviewScreen.qml"
+        }
+
         DesktopKnowledgeDropOverlay {
             anchors.fill: parent
             visible: screenState.isFileDragOver
@@ -197,6 +204,10 @@ FocusScope {
         }
 
         DesktopShareDialogHost {}
+
+        DesktopAnalyzeDialogs {
+            screenState: screenState
+        }
 
         UploadProgressDesktop {
             anchors.right: parent.right

@@ -93,6 +93,7 @@ class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreen
     Q_PROPERTY(bool showsRagProgress READ showsRagProgress NOTIFY stateChanged)
     Q_PROPERTY(bool showsTags READ showsTags NOTIFY stateChanged)
     Q_PROPERTY(bool showsSharedWithMe READ showsSharedWithMe NOTIFY stateChanged)
+    Q_PROPERTY(bool showsReview READ showsReview NOTIFY stateChanged)
     Q_PROPERTY(bool allFilesSelected READ allFilesSelected NOTIFY stateChanged)
     Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY stateChanged)
     Q_PROPERTY(QString currentFolderId READ currentFolderIdText NOTIFY stateChanged)
@@ -165,6 +166,7 @@ public:
     bool showsRagProgress() const { return state().selectedSection == QLatin1String("rag_progress"); }
     bool showsTags() const { return state().selectedSection == QLatin1String("tags"); }
     bool showsSharedWithMe() const { return state().selectedSection == QLatin1String("shared"); }
+    bool showsReview() const { return state().selectedSection == QLatin1String("review"); }
     bool allFilesSelected() const { return state().isAllSection() && !state().currentFolderId; }
     QString currentTitle() const;
     QString currentFolderIdText() const { return state().currentFolderId.value_or(QString()); }
@@ -233,6 +235,13 @@ public:
     Q_INVOKABLE void handleRetryRag(const QString &id);
     // The "Needs review" badge of a row: the duplicate review.
     Q_INVOKABLE void onGoToReview() { onSectionSelected(QStringLiteral("review")); }
+    // The header's "Analyze": the scope dialog, for the folder shown.
+    Q_INVOKABLE void requestAnalyzeScope() { Q_EMIT analyzeScopeRequested(currentFolderIdText()); }
+    // The report of a duplicate analysis: "drive", or "folder" with its id.
+    Q_INVOKABLE void openAnalyzeReport(const QString &scopeType, const QString &folderId)
+    {
+        Q_EMIT analyzeReportRequested(scopeType, folderId);
+    }
 
     // --- Loading
     Q_INVOKABLE void fetchData(bool silent = false);
@@ -365,6 +374,8 @@ public:
     QCoro::Task<void> dragMove(KnowledgeDragData payload, std::optional<QString> target);
 
 Q_SIGNALS:
+    void analyzeScopeRequested(const QString &currentFolderId);
+    void analyzeReportRequested(const QString &scopeType, const QString &folderId);
     // The knowledge list changed (loading flags, rows).
     void listChanged();
     // A moved item or a trash drop finished.

@@ -1,0 +1,322 @@
+#include "pages/knowledge/review_cluster_card_state.h"
+
+#include "app/assets/file_type_knowledge.h"
+#include "app/utils/source_helpers.h"
+#include "core/container.h"
+#include "generated/l10n.h"
+#include "models/remote/analyze/cluster_kind_meta.h"
+#include "pages/knowledge/analyze_actions.h"
+#include "pages/knowledge/knowledge_outcome.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QVariantMap>
+
+namespace kestrum {
+
+using knowledge_outcome::outcomeOf;
+using models::ClusterStatus;
+using models::ResolveMode;
+
+namespace {
+
+QStringList fileIdsOf(const models::DuplicateCluster &cluster)
+{
+    QStringList out;
+    for (const models::AnalyzeFile &file : cluster.files)
+        out.append(file.id);
+    return out;
+}
+
+ClusterStatus statusOf(const models::DuplicateCluster &cluster)
+{
+    return cluster.status.value_or(ClusterStatus::open);
+}
+
+// The text of a failure for the toast: the thrown text without a leading
+// "Exception: ", or the fixed text when nothing is left.
+QString errorMessageOf(const std::exception_ptr &failure)
+{
+    QString text;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const core::ShownFailure &shown) {
+        text = shown.shownText();
+    } catch (const std::exception &error) {
+        text = QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    const qsizetype at = text.indexOf(QStringLiteral("Exception: "));
+    if (at >= 0)
+        text.remove(at, 11);
+    return text.isEmpty() ? S::current().analyze_toast_resolve_failed() : text;
+}
+
+} // namespace
+
+ReviewClusterCardState::ReviewClusterCardState(QObject *parent)
+    : core::Notifier<ReviewClusterCardModel>(core::Scope::Workspace, ReviewClusterCardModel::getDefault(), parent)
+{
+}
+
+ReviewClusterCardState::ReviewClusterCardState(core::Container &container, QObject *parent)
+    : core::Notifier<ReviewClusterCardModel>(container, core::Scope::Workspace, ReviewClusterCardModel::getDefault(),
+                                             parent)
+{
+}
+
+QStringList ReviewClusterCardState::currentSelection(const models::DuplicateCluster &cluster, const QStringList &keepIds)
+{
+    const QStringList files = fileIdsOf(cluster);
+    QStringList out;
+    for (const QString &id : keepIds) {
+        if (files.contains(id) && !out.contains(id))
+            out.append(id);
+    }
+    if (out.isEmpty()) {
+        const QString keeper = cluster.suggestedKeeperId();
+        if (files.contains(keeper))
+            out.append(keeper);
+        else if (!files.isEmpty())
+            out.append(files.first());
+    }
+    return out;
+}
+
+models::ResolveClusterPayload ReviewClusterCardState::payloadFor(const models::DuplicateCluster &cluster,
+                                                                 const QStringList &keepIds, ResolveMode mode)
+{
+    if (mode == ResolveMode::dismiss)
+        return models::ResolveClusterPayload::dismiss();
+    const QStringList keep = currentSelection(cluster, keepIds);
+    if (keep.size() == 1 && keep.first() == cluster.suggestedKeeperId())
+        return models::ResolveClusterPayload::keepSuggestion();
+    if (cluster.kind == models::ClusterKind::exact)
+        return models::ResolveClusterPayload::keep(keep.value(0));
+    return models::ResolveClusterPayload::keepMultiple(keep);
+}
+
+void ReviewClusterCardState::setCluster(const models::DuplicateCluster &cluster)
+{
+    update([&](ReviewClusterCardModel &next) {
+        const bool same = next.hasCluster && next.cluster.id == cluster.id;
+        next.keepIds = currentSelection(cluster, same ? next.keepIds : QStringList());
+        next.cluster = cluster;
+        next.hasCluster = true;
+    });
+}
+
+void ReviewClusterCardState::setClusterValue(const QVariant &value)
+{
+    if (value.canConvert<models::DuplicateCluster>())
+        setCluster(value.value<models::DuplicateCluster>());
+}
+
+void ReviewClusterCardState::setJustUploaded(const QStringList &ids)
+{
+    update([&](ReviewClusterCardModel &next) { next.justUploaded = ids; });
+}
+
+bool ReviewClusterCardState::isSettled() const
+{
+    const ClusterStatus status = statusOf(state().cluster);
+    return status == ClusterStatus::dismissed || status == ClusterStatus::resolved;
+}
+
+qint64 ReviewClusterCardState::liveCount() const
+{
+    return state().cluster.effectiveLiveFileCount();
+}
+
+QString ReviewClusterCardState::kindLabel() const
+{
+    return models::clusterKindMetaFor(state().cluster.kind, state().cluster.pendingHashes()).label;
+}
+
+QString ReviewClusterCardState::kindDescription() const
+{
+    return models::clusterKindMetaFor(state().cluster.kind, state().cluster.pendingHashes()).description;
+}
+
+QColor ReviewClusterCardState::kindForeground() const
+{
+    return models::clusterKindMetaFor(state().cluster.kind, state().cluster.pendingHashes()).foreground;
+}
+
+QColor ReviewClusterCardState::kindBackground() const
+{
+    return models::clusterKindMetaFor(state().cluster.kind, state().cluster.pendingHashes()).background;
+}
+
+QColor ReviewClusterCardState::kindBorder() const
+{
+    return models::clusterKindMetaFor(state().cluster.kind, state().cluster.pendingHashes()).border;
+}
+
+QString ReviewClusterCardState::filesCountText() const
+{
+    const models::DuplicateCluster &cluster = state().cluster;
+    const bool decided = cluster.status && *cluster.status != ClusterStatus::open;
+    return S::current().analyze_card_files_count(decided ? liveCount() : cluster.effectiveFileCount());
+}
+
+QString ReviewClusterCardState::wastedText() const
+{
+    return isEmptied() ? QString() : S::current().analyze_card_wasted(formatFileSize(state().cluster.wastedBytes));
+}
+
+bool ReviewClusterCardState::isEmptied() const
+{
+    return isSettled() && liveCount() == 0;
+}
+
+QString ReviewClusterCardState::pillText() const
+{
+    const models::DuplicateCluster &cluster = state().cluster;
+    if (!cluster.status || *cluster.status == ClusterStatus::open)
+        return QString();
+    const bool dismissed = *cluster.status == ClusterStatus::dismissed;
+    if (isEmptied())
+        return dismissed ? S::current().analyze_card_emptied_dismissed_pill() : S::current().analyze_card_emptied_resolved_pill();
+    if (dismissed)
+        return S::current().analyze_card_pill_dismissed();
+    if (*cluster.status == ClusterStatus::superseded)
+        return S::current().analyze_card_pill_superseded();
+    return S::current().analyze_card_pill_resolved();
+}
+
+bool ReviewClusterCardState::pillIsGreen() const
+{
+    return statusOf(state().cluster) != ClusterStatus::dismissed;
+}
+
+QString ReviewClusterCardState::emptiedTitle() const
+{
+    if (!isEmptied())
+        return QString();
+    return statusOf(state().cluster) == ClusterStatus::dismissed ? S::current().analyze_card_emptied_dismissed_title()
+                                                                 : S::current().analyze_card_emptied_resolved_title();
+}
+
+QString ReviewClusterCardState::emptiedBody() const
+{
+    if (!isEmptied())
+        return QString();
+    return statusOf(state().cluster) == ClusterStatus::dismissed ? S::current().analyze_card_emptied_dismissed_body()
+                                                                 : S::current().analyze_card_emptied_resolved_body();
+}
+
+QString ReviewClusterCardState::truncatedNote() const
+{
+    const models::DuplicateCluster &cluster = state().cluster;
+    if (!cluster.isOpen() || cluster.truncated() <= 0)
+        return QString();
+    return S::current().analyze_card_truncated_note(cluster.truncated());
+}
+
+QString ReviewClusterCardState::staleNote() const
+{
+    return isSettled() && state().cluster.stale() && liveCount() > 0 ? S::current().analyze_card_partial_stale_note()
+                                                                     : QString();
+}
+
+QString ReviewClusterCardState::resolveText() const
+{
+    return S::current().analyze_card_resolve_button(qint64(state().cluster.files.size()) - state().keepIds.size());
+}
+
+QVariantList ReviewClusterCardState::rows() const
+{
+    const models::DuplicateCluster &cluster = state().cluster;
+    const bool open = cluster.isOpen();
+    const bool exact = cluster.kind == models::ClusterKind::exact;
+    const QString keeper = cluster.suggestedKeeperId();
+    QVariantList out;
+    for (const models::AnalyzeFile &file : cluster.files) {
+        const bool kept = state().keepIds.contains(file.id);
+        const bool onlyKeeper = state().keepIds.size() == 1 && kept;
+        const QString iconName = file.originalFilename ? *file.originalFilename : file.name;
+        const QString size = formatFileSize(file.fileSize);
+        const QString updated = S::current().analyze_row_updated(file.formatUpdatedAt());
+        QString meta = size + QStringLiteral(" · ") + updated;
+        if (!file.location.isEmpty())
+            meta = file.locationText() + QStringLiteral(" · ") + meta;
+        out.append(QVariantMap{
+            {QStringLiteral("id"), file.id},
+            {QStringLiteral("name"), file.displayName()},
+            {QStringLiteral("iconPath"),
+             FileTypeKnowledgeX::icon(FileTypeKnowledgeX::fromFileName(iconName, file.sourceTypeText())).path},
+            {QStringLiteral("metaText"), meta},
+            {QStringLiteral("open"), open},
+            {QStringLiteral("radio"), exact},
+            {QStringLiteral("kept"), kept},
+            {QStringLiteral("highlighted"), open && kept},
+            {QStringLiteral("locked"), !exact && onlyKeeper},
+            {QStringLiteral("suggested"), !file.id.isEmpty() && file.id == keeper},
+            {QStringLiteral("verifying"), file.isPendingHash()},
+            {QStringLiteral("justUploaded"), state().justUploaded.contains(file.id)},
+            {QStringLiteral("previewable"), file.isPreviewable()},
+            {QStringLiteral("fileUrl"), file.fileUrlText()},
+        });
+    }
+    return out;
+}
+
+void ReviewClusterCardState::toggleKeep(const QString &fileId)
+{
+    if (!isOpen() || !fileIdsOf(state().cluster).contains(fileId))
+        return;
+    update([&](ReviewClusterCardModel &next) {
+        if (next.cluster.kind == models::ClusterKind::exact) {
+            next.keepIds = {fileId};
+        } else if (next.keepIds.contains(fileId)) {
+            if (next.keepIds.size() > 1)
+                next.keepIds.removeAll(fileId);
+        } else {
+            next.keepIds.append(fileId);
+        }
+    });
+}
+
+void ReviewClusterCardState::resolve()
+{
+    run(send(ResolveMode::keepSuggestion), [] {});
+}
+
+void ReviewClusterCardState::dismiss()
+{
+    run(send(ResolveMode::dismiss), [] {});
+}
+
+QCoro::Task<void> ReviewClusterCardState::send(ResolveMode mode)
+{
+    if (isBusy() || !container())
+        co_return;
+    core::Container &container = *this->container();
+    const models::ResolveClusterPayload payload = payloadFor(state().cluster, state().keepIds, mode);
+    const QString clusterId = state().cluster.id;
+    update([&](ReviewClusterCardModel &next) { next.busyMode = mode; });
+    const auto answer = co_await guarded(core::acrossResets,
+                                         outcomeOf(container.get<AnalyzeActions>().resolveCluster(clusterId, payload)));
+    if (!answer)
+        co_return;
+    update([](ReviewClusterCardModel &next) { next.busyMode.reset(); });
+    ToastHelper &toasts = container.get<ToastHelper>();
+    if (!answer->failure) {
+        const models::ResolveClusterResponse &done = *answer->value;
+        toasts.showSuccess(done.isDismissal() ? S::current().analyze_toast_dismissed()
+                                              : S::current().analyze_toast_resolved(done.deletedCount));
+        Q_EMIT changed();
+        co_return;
+    }
+    try {
+        std::rethrow_exception(answer->failure);
+    } catch (const api::ClusterConflictError &) {
+        toasts.showSuccess(S::current().analyze_toast_conflict());
+        Q_EMIT changed();
+        co_return;
+    } catch (...) {
+    }
+    toasts.showError(errorMessageOf(answer->failure));
+}
+
+} // namespace kestrum

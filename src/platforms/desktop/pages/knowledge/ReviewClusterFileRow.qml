@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// One file of a duplicate group: its keep control while the group is open,
+// its icon, name, pills and where it lives. A click on the row toggles the
+// file; the card decides what that means.
+Rectangle {
+    id: root
+
+    required property var row
+
+    signal toggled(string fileId)
+
+    implicitHeight: body.implicitHeight + 16
+    radius: 6
+    color: root.row.highlighted ? Theme.colors.blue50 : (hover.hovered && root.row.open ? Theme.colors.gray50 : Theme.colors.white)
+
+    Rectangle {
+        visible: root.row.highlighted
+        width: 2
+        height: parent.height
+        color: Theme.colors.blue500
+    }
+
+    HoverHandler {
+        id: hover
+        cursorShape: root.row.open ? Qt.PointingHandCursor : Qt.ArrowCursor
+    }
+    TapHandler {
+        objectName: "reviewFileRowTap"
+        enabled: root.row.open && !root.row.locked
+        onTapped: root.toggled(root.row.id)
+    }
+
+    Row {
+        id: body
+        anchors.left: parent.left
+        anchors.leftMargin: 12
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 12
+
+        Rectangle {
+            objectName: "reviewKeepControl"
+            visible: root.row.open
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            radius: root.row.radio ? 8 : 4
+            border.width: 1.5
+            border.color: root.row.kept ? Theme.colors.blue600 : Theme.colors.gray300
+            color: root.row.kept && !root.row.radio ? Theme.colors.blue600 : Theme.colors.white
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: qsTrId("analyze_row_keep_aria")
+            Accessible.checked: root.row.kept
+
+            Rectangle {
+                visible: root.row.kept && root.row.radio
+                anchors.centerIn: parent
+                width: 8
+                height: 8
+                radius: 4
+                color: Theme.colors.blue600
+            }
+            AssetBuilder {
+                visible: root.row.kept && !root.row.radio
+                anchors.centerIn: parent
+                width: 12
+                height: 12
+                path: AppAssets.checkIcon.path
+                color: Theme.colors.white
+            }
+            HoverHandler {
+                cursorShape: root.row.locked ? Qt.ForbiddenCursor : Qt.PointingHandCursor
+            }
+        }
+
+        AssetBuilder {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20
+            height: 20
+            path: root.row.iconPath
+        }
+
+        Column {
+            width: body.width - x
+            spacing: 2
+
+            Row {
+                width: parent.width
+                spacing: 6
+
+                AppText {
+                    objectName: "reviewFileName"
+                    width: Math.min(implicitWidth, parent.width - pills.width - 6)
+                    text: root.row.name
+                    textStyle: Theme.text14Medium
+                    color: Theme.colors.gray900
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                Row {
+                    id: pills
+                    spacing: 6
+
+                    DesktopAnalyzePill {
+                        visible: root.row.justUploaded
+                        text: qsTrId("analyze_row_just_uploaded")
+                        tone: 2
+                    }
+                    DesktopAnalyzePill {
+                        visible: root.row.verifying
+                        text: qsTrId("analyze_kind_verifying_label")
+                        tone: 0
+                    }
+                    DesktopAnalyzePill {
+                        objectName: "reviewSuggestedKeepPill"
+                        visible: root.row.suggested
+                        text: qsTrId("analyze_row_suggested_keep")
+                        tone: 1
+                    }
+                }
+            }
+            AppText {
+                width: parent.width
+                text: root.row.metaText
+                textStyle: Theme.text12Regular
+                color: Theme.colors.gray500
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+        }
+    }
+}

@@ -1,0 +1,244 @@
+#include "platforms/desktop/pages/knowledge/desktop_analyze_report_state.h"
+
+#include "app/utils/source_helpers.h"
+#include "core/container.h"
+#include "generated/l10n.h"
+#include "pages/knowledge/duplicate_cluster_rows.h"
+#include "pages/knowledge/knowledge_outcome.h"
+#include "pages/knowledge/run_analyze_notifier.h"
+
+#include <QSet>
+
+namespace kestrum {
+
+using knowledge_outcome::outcomeOf;
+using models::AnalyzeScopeType;
+
+namespace {
+
+// The error view's detail line for a failed first scan.
+QString describeRunError(const std::exception_ptr &failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const api::AnalyzeApiException &error) {
+        return S::current().analyze_report_error_detail(QString::number(error.statusCode),
+                                                        error.serverMessage.value_or(QString()));
+    } catch (const AnalyzeRunError &error) {
+        return QStringLiteral("Exception: ") + error.text;
+    } catch (const core::ShownFailure &shown) {
+        return shown.shownText();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+    }
+    return QString();
+}
+
+} // namespace
+
+DesktopAnalyzeReportState::DesktopAnalyzeReportState(QObject *parent)
+    : core::Notifier<DesktopAnalyzeReportUIModel>(core::Scope::Workspace, DesktopAnalyzeReportUIModel::getDefault(),
+                                                  parent)
+    , m_rows(new DuplicateClusterRows(this))
+{
+    connect(this, &DesktopAnalyzeReportState::stateChanged, this, &DesktopAnalyzeReportState::publish);
+}
+
+DesktopAnalyzeReportState::DesktopAnalyzeReportState(core::Container &container, QObject *parent)
+    : core::Notifier<DesktopAnalyzeReportUIModel>(container, core::Scope::Workspace,
+                                                  DesktopAnalyzeReportUIModel::getDefault(), parent)
+    , m_rows(new DuplicateClusterRows(this))
+{
+    connect(this, &DesktopAnalyzeReportState::stateChanged, this, &DesktopAnalyzeReportState::publish);
+}
+
+DesktopAnalyzeReportState::~DesktopAnalyzeReportState()
+{
+    if (m_handle)
+        m_handle->cancel();
+}
+
+QString DesktopAnalyzeReportState::scopeType() const
+{
+    return models::analyze::wireText(state().scope.type);
+}
+
+void DesktopAnalyzeReportState::setScopeType(const QString &type)
+{
+    const AnalyzeScopeType scopeType = models::analyze::fromWire<AnalyzeScopeType>(type).value_or(AnalyzeScopeType::drive);
+    update([&](DesktopAnalyzeReportUIModel &next) { next.scope.type = scopeType; });
+}
+
+void DesktopAnalyzeReportState::setFolderId(const QString &id)
+{
+    update([&](DesktopAnalyzeReportUIModel &next) {
+        next.scope.folderId = id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+    });
+}
+
+QAbstractItemModel *DesktopAnalyzeReportState::rows() const
+{
+    return m_rows;
+}
+
+void DesktopAnalyzeReportState::publish()
+{
+    m_rows->show(showsFolderResults() ? visibleClusters() : QList<models::DuplicateCluster>());
+}
+
+void DesktopAnalyzeReportState::started()
+{
+    run(scan(false), [] {});
+}
+
+void DesktopAnalyzeReportState::onReset()
+{
+    if (m_handle)
+        m_handle->cancel();
+}
+
+void DesktopAnalyzeReportState::rescan()
+{
+    run(scan(state().result.has_value()), [] {});
+}
+
+void DesktopAnalyzeReportState::setApproveOpen(bool open)
+{
+    update([&](DesktopAnalyzeReportUIModel &next) { next.isApproveOpen = open; });
+}
+
+void DesktopAnalyzeReportState::close()
+{
+    if (m_handle)
+        m_handle->cancel();
+    update([](DesktopAnalyzeReportUIModel &next) { next.isClosed = true; });
+}
+
+QCoro::Task<void> DesktopAnalyzeReportState::scan(bool keepResult)
+{
+    if (!container() || state().isClosed)
+        co_return;
+    RunAnalyzeNotifier &runner = container()->get<RunAnalyzeNotifier>();
+    if (m_handle)
+        m_handle->cancel();
+    m_handle = runner.newHandle();
+    const std::shared_ptr<AnalyzeRunHandle> handle = m_handle;
+    update([&](DesktopAnalyzeReportUIModel &next) {
+        next.isScanning = !next.result;
+        next.isRescanning = keepResult;
+        next.errorText.reset();
+    });
+    const models::AnalyzeScope scope = state().scope;
+    const auto answer = co_await guarded(outcomeOf(runner.run(scope, handle)));
+    if (!answer || state().isClosed || handle->isCancelled())
+        co_return;
+    update([&](DesktopAnalyzeReportUIModel &next) {
+        if (answer->value)
+            next.result = *answer->value;
+        else if (!keepResult)
+            next.errorText = describeRunError(answer->failure);
+        next.isScanning = false;
+        next.isRescanning = false;
+    });
+}
+
+QString DesktopAnalyzeReportState::subtitle() const
+{
+    return focusIds().isEmpty() ? S::current().analyze_report_subtitle() : S::current().analyze_report_subtitle_focus();
+}
+
+QStringList DesktopAnalyzeReportState::focusIds() const
+{
+    return state().result ? state().result->focusDocumentIds : QStringList();
+}
+
+QList<models::DuplicateCluster> DesktopAnalyzeReportState::visibleClusters() const
+{
+    if (!state().result)
+        return {};
+    const QStringList focus = focusIds();
+    if (focus.isEmpty())
+        return state().result->report.clusters;
+    const QSet<QString> focusSet(focus.begin(), focus.end());
+    QList<models::DuplicateCluster> out;
+    for (const models::DuplicateCluster &cluster : state().result->report.clusters) {
+        const bool touches = std::any_of(cluster.files.begin(), cluster.files.end(),
+                                         [&](const models::AnalyzeFile &file) { return focusSet.contains(file.id); });
+        if (touches)
+            out.append(cluster);
+    }
+    return out;
+}
+
+qint64 DesktopAnalyzeReportState::redundantCount() const
+{
+    qint64 sum = 0;
+    for (const models::DuplicateCluster &cluster : visibleClusters())
+        sum += std::max<qint64>(0, cluster.files.size() - 1);
+    return sum;
+}
+
+QString DesktopAnalyzeReportState::filesScannedValue() const
+{
+    return state().result ? QString::number(state().result->report.totalFiles) : QString();
+}
+
+QString DesktopAnalyzeReportState::groupsValue() const
+{
+    return QString::number(visibleClusters().size());
+}
+
+QString DesktopAnalyzeReportState::groupsTip() const
+{
+    const QString tip = S::current().analyze_report_duplicate_groups_tip();
+    return isDrive() ? tip : tip + u' ' + S::current().analyze_report_scan_only_note();
+}
+
+QString DesktopAnalyzeReportState::redundantValue() const
+{
+    return QString::number(redundantCount());
+}
+
+QString DesktopAnalyzeReportState::wastedValue() const
+{
+    qint64 sum = 0;
+    for (const models::DuplicateCluster &cluster : visibleClusters())
+        sum += cluster.wastedBytes;
+    return formatFileSize(sum);
+}
+
+QString DesktopAnalyzeReportState::cappedText() const
+{
+    return state().result && state().result->isCapped
+               ? S::current().analyze_report_capped(state().result->scannedFiles)
+               : QString();
+}
+
+QString DesktopAnalyzeReportState::folderTtlText() const
+{
+    return S::current().analyze_report_folder_ttl(7);
+}
+
+QString DesktopAnalyzeReportState::noDuplicatesTitle() const
+{
+    return focusIds().isEmpty() ? S::current().analyze_report_no_dup() : S::current().analyze_report_no_dup_focus();
+}
+
+int DesktopAnalyzeReportState::exactOpenCount() const
+{
+    int count = 0;
+    for (const models::DuplicateCluster &cluster : visibleClusters())
+        count += cluster.isOpen() && cluster.kind == models::ClusterKind::exact ? 1 : 0;
+    return count;
+}
+
+int DesktopAnalyzeReportState::openCount() const
+{
+    int count = 0;
+    for (const models::DuplicateCluster &cluster : visibleClusters())
+        count += cluster.isOpen() ? 1 : 0;
+    return count;
+}
+
+} // namespace kestrum

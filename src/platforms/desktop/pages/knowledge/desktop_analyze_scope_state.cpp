@@ -1,0 +1,191 @@
+#include "platforms/desktop/pages/knowledge/desktop_analyze_scope_state.h"
+
+#include "app/assets/app_assets.h"
+#include "core/container.h"
+#include "generated/l10n.h"
+#include "pages/knowledge/knowledge_outcome.h"
+
+#include <QVariantMap>
+
+namespace kestrum {
+
+using knowledge_outcome::outcomeOf;
+
+DesktopAnalyzeScopeState::DesktopAnalyzeScopeState(QObject *parent)
+    : core::Notifier<DesktopAnalyzeScopeUIModel>(core::Scope::Workspace, DesktopAnalyzeScopeUIModel::getDefault(),
+                                                 parent)
+{
+}
+
+DesktopAnalyzeScopeState::DesktopAnalyzeScopeState(core::Container &container, QObject *parent)
+    : core::Notifier<DesktopAnalyzeScopeUIModel>(container, core::Scope::Workspace,
+                                                 DesktopAnalyzeScopeUIModel::getDefault(), parent)
+{
+}
+
+DesktopAnalyzeScopeState::~DesktopAnalyzeScopeState() = default;
+
+void DesktopAnalyzeScopeState::setCurrentFolderId(const QString &id)
+{
+    update([&](DesktopAnalyzeScopeUIModel &next) {
+        next.currentFolderId = id;
+        if (!next.modeChosen)
+            next.folderMode = !id.isEmpty();
+    });
+    if (state().folderMode && state().folders.isEmpty() && !state().isLoadingFolders)
+        loadFolders();
+}
+
+bool DesktopAnalyzeScopeState::canConfirm() const
+{
+    return !state().folderMode || state().selected || !state().currentFolderId.isEmpty();
+}
+
+QString DesktopAnalyzeScopeState::footerHint() const
+{
+    if (!state().folderMode)
+        return S::current().analyze_scope_hint_drive();
+    if (state().selected)
+        return S::current().analyze_scope_hint_selected(state().selected->name);
+    if (state().currentFolderId.isEmpty())
+        return S::current().analyze_scope_hint_select();
+    return S::current().analyze_scope_hint_current_folder();
+}
+
+QVariantList DesktopAnalyzeScopeState::crumbs() const
+{
+    QVariantList out;
+    for (qsizetype at = 0; at < state().crumbs.size(); ++at) {
+        const AnalyzeScopeCrumb &crumb = state().crumbs.at(at);
+        out.append(QVariantMap{{QStringLiteral("id"), crumb.id},
+                               {QStringLiteral("name"), crumb.name},
+                               {QStringLiteral("active"), at == state().crumbs.size() - 1}});
+    }
+    return out;
+}
+
+QVariantList DesktopAnalyzeScopeState::folders() const
+{
+    const AppAssets &assets = AppAssets::init();
+    QVariantList out;
+    for (const models::FolderData &folder : state().folders) {
+        out.append(QVariantMap{
+            {QStringLiteral("id"), folder.id},
+            {QStringLiteral("name"), folder.name},
+            {QStringLiteral("iconPath"), folder.isShared ? assets.shareFolderIcon().path : assets.folderFilterIcon().path},
+            {QStringLiteral("selected"), state().selected && state().selected->id == folder.id},
+        });
+    }
+    return out;
+}
+
+void DesktopAnalyzeScopeState::started()
+{
+    if (state().folderMode)
+        loadFolders();
+}
+
+void DesktopAnalyzeScopeState::chooseDrive()
+{
+    update([](DesktopAnalyzeScopeUIModel &next) {
+        next.folderMode = false;
+        next.modeChosen = true;
+    });
+}
+
+void DesktopAnalyzeScopeState::chooseFolderMode()
+{
+    const bool wasFolderMode = state().folderMode;
+    update([](DesktopAnalyzeScopeUIModel &next) {
+        next.folderMode = true;
+        next.modeChosen = true;
+    });
+    if (!wasFolderMode)
+        loadFolders();
+}
+
+void DesktopAnalyzeScopeState::selectFolder(const QString &id, const QString &name)
+{
+    update([&](DesktopAnalyzeScopeUIModel &next) {
+        if (next.selected && next.selected->id == id)
+            next.selected.reset();
+        else
+            next.selected = AnalyzeScopeCrumb{id, name};
+    });
+}
+
+void DesktopAnalyzeScopeState::openFolder(const QString &id, const QString &name)
+{
+    update([&](DesktopAnalyzeScopeUIModel &next) {
+        next.crumbs.append(AnalyzeScopeCrumb{id, name});
+        next.selected = AnalyzeScopeCrumb{id, name};
+    });
+    loadFolders();
+}
+
+void DesktopAnalyzeScopeState::navigate(const QString &id)
+{
+    if (id.isEmpty()) {
+        update([](DesktopAnalyzeScopeUIModel &next) {
+            next.crumbs.clear();
+            next.selected.reset();
+        });
+        loadFolders();
+        return;
+    }
+    const auto found = std::find_if(state().crumbs.begin(), state().crumbs.end(),
+                                    [&](const AnalyzeScopeCrumb &crumb) { return crumb.id == id; });
+    if (found == state().crumbs.end())
+        return;
+    const qsizetype keep = found - state().crumbs.begin() + 1;
+    const bool moved = keep != state().crumbs.size();
+    update([&](DesktopAnalyzeScopeUIModel &next) {
+        next.selected = next.crumbs.at(keep - 1);
+        next.crumbs = next.crumbs.mid(0, keep);
+    });
+    if (moved)
+        loadFolders();
+}
+
+void DesktopAnalyzeScopeState::confirm()
+{
+    if (!state().folderMode) {
+        Q_EMIT confirmed(QStringLiteral("drive"), QString());
+        return;
+    }
+    const QString id = state().selected ? state().selected->id : state().currentFolderId;
+    if (!id.isEmpty())
+        Q_EMIT confirmed(QStringLiteral("folder"), id);
+}
+
+void DesktopAnalyzeScopeState::loadFolders()
+{
+    if (!container())
+        return;
+    const std::optional<QString> parent
+        = state().crumbs.isEmpty() ? std::nullopt : std::optional<QString>(state().crumbs.last().id);
+    run(fetchFolders(parent), [] {});
+}
+
+QCoro::Task<void> DesktopAnalyzeScopeState::fetchFolders(std::optional<QString> parentId)
+{
+    if (!m_api)
+        m_api = std::make_unique<api::KnowledgeApi>(*container());
+    update([](DesktopAnalyzeScopeUIModel &next) {
+        next.isLoadingFolders = true;
+        next.folders.clear();
+    });
+    models::ListFolderKnowledgeRequest request;
+    request.page = 1;
+    request.take = kTake;
+    request.parentFolderId = parentId;
+    const auto answer = co_await guarded(m_folderLane, outcomeOf(m_api->getListFolderKnowledge(request)));
+    if (!answer)
+        co_return;
+    update([&](DesktopAnalyzeScopeUIModel &next) {
+        next.isLoadingFolders = false;
+        next.folders = answer->value ? answer->value->data : QList<models::FolderData>();
+    });
+}
+
+} // namespace kestrum

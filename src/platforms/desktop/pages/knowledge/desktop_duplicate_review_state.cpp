@@ -1,0 +1,268 @@
+#include "platforms/desktop/pages/knowledge/desktop_duplicate_review_state.h"
+
+#include "app/utils/source_helpers.h"
+#include "core/container.h"
+#include "generated/l10n.h"
+#include "models/remote/analyze/cluster_kind_meta.h"
+#include "pages/knowledge/duplicate_cluster_rows.h"
+#include "pages/knowledge/open_clusters_count_notifier.h"
+#include "pages/knowledge/review_clusters_notifier.h"
+
+namespace kestrum {
+
+using models::ClusterKind;
+using models::ClusterStatus;
+
+namespace {
+
+constexpr std::array kStatuses{ClusterStatus::open, ClusterStatus::resolved, ClusterStatus::dismissed};
+constexpr std::array kKinds{ClusterKind::exact, ClusterKind::format, ClusterKind::version};
+constexpr qreal kLoadMoreDistance = 200;
+
+QString countText(qint64 value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+DesktopDuplicateReviewState::DesktopDuplicateReviewState(QObject *parent)
+    : core::Notifier<DesktopDuplicateReviewUIModel>(core::Scope::Workspace, DesktopDuplicateReviewUIModel::getDefault(),
+                                                    parent)
+    , m_rows(new DuplicateClusterRows(this))
+{
+}
+
+DesktopDuplicateReviewState::DesktopDuplicateReviewState(core::Container &container, QObject *parent)
+    : core::Notifier<DesktopDuplicateReviewUIModel>(container, core::Scope::Workspace,
+                                                    DesktopDuplicateReviewUIModel::getDefault(), parent)
+    , m_rows(new DuplicateClusterRows(this))
+{
+    started();
+}
+
+DesktopDuplicateReviewState::~DesktopDuplicateReviewState() = default;
+
+void DesktopDuplicateReviewState::started()
+{
+    const bool existed = container()->has<ReviewClustersNotifier>(
+        ReviewClustersNotifier::keyOf(state().status, state().kind));
+    follow();
+    // A list made just now is loading its first page already.
+    if (existed)
+        run(list().ensureFresh(), [] {});
+}
+
+ReviewClustersNotifier &DesktopDuplicateReviewState::list()
+{
+    return container()->family<ReviewClustersNotifier>(ReviewClustersNotifier::keyOf(state().status, state().kind));
+}
+
+void DesktopDuplicateReviewState::follow()
+{
+    if (!container())
+        return;
+    ReviewClustersNotifier &current = list();
+    if (m_list != &current) {
+        disconnect(m_listConnection);
+        m_list = &current;
+        m_listConnection = connect(&current, &ReviewClustersNotifier::stateChanged, this, [this] {
+            m_rows->show(m_list->state().clusters);
+            Q_EMIT listChanged();
+        });
+    }
+    m_rows->show(current.state().clusters);
+    Q_EMIT listChanged();
+}
+
+const ReviewClustersState *DesktopDuplicateReviewState::listState() const
+{
+    return m_list ? &m_list->state() : nullptr;
+}
+
+QAbstractItemModel *DesktopDuplicateReviewState::rows() const
+{
+    return m_rows;
+}
+
+int DesktopDuplicateReviewState::statusIndex() const
+{
+    return int(std::find(kStatuses.begin(), kStatuses.end(), state().status) - kStatuses.begin());
+}
+
+int DesktopDuplicateReviewState::kindIndex() const
+{
+    if (!state().kind)
+        return 0;
+    return 1 + int(std::find(kKinds.begin(), kKinds.end(), *state().kind) - kKinds.begin());
+}
+
+QStringList DesktopDuplicateReviewState::statusLabels() const
+{
+    return {S::current().analyze_review_tab_needs_review(), S::current().analyze_review_tab_resolved(),
+            S::current().analyze_review_tab_dismissed()};
+}
+
+QStringList DesktopDuplicateReviewState::kindLabels() const
+{
+    const auto meta = models::kindMeta();
+    return {S::current().analyze_review_all_types(), meta.at(ClusterKind::exact).label,
+            meta.at(ClusterKind::format).label, meta.at(ClusterKind::version).label};
+}
+
+bool DesktopDuplicateReviewState::isFirstLoading() const
+{
+    return !listState() || listState()->isFirstLoading;
+}
+
+bool DesktopDuplicateReviewState::isRefreshing() const
+{
+    return listState() && listState()->isRefreshing;
+}
+
+bool DesktopDuplicateReviewState::isLoadingMore() const
+{
+    return listState() && listState()->isLoadingMore;
+}
+
+bool DesktopDuplicateReviewState::showsError() const
+{
+    const ReviewClustersState *list = listState();
+    return list && !list->isFirstLoading && list->error && !list->summary && list->clusters.isEmpty();
+}
+
+bool DesktopDuplicateReviewState::showsList() const
+{
+    return !isFirstLoading() && !showsError() && !listState()->clusters.isEmpty();
+}
+
+bool DesktopDuplicateReviewState::showsEmpty() const
+{
+    return !isFirstLoading() && !showsError() && listState()->clusters.isEmpty();
+}
+
+bool DesktopDuplicateReviewState::showsViewAllTypes() const
+{
+    const ReviewClustersState *list = listState();
+    const qint64 open = list && list->summary ? list->summary->openClusters : 0;
+    return state().status == ClusterStatus::open && state().kind && open > 0;
+}
+
+QString DesktopDuplicateReviewState::emptyTitle() const
+{
+    if (showsViewAllTypes())
+        return S::current().analyze_review_empty_type_title();
+    if (state().status == ClusterStatus::open)
+        return S::current().analyze_review_empty_open_title();
+    return S::current().analyze_review_empty_other_title();
+}
+
+QString DesktopDuplicateReviewState::emptyBody() const
+{
+    if (showsViewAllTypes())
+        return S::current().analyze_review_empty_type_body(listState()->summary->openClusters);
+    if (state().status == ClusterStatus::open)
+        return S::current().analyze_review_empty_open_body();
+    return S::current().analyze_review_empty_other_body();
+}
+
+bool DesktopDuplicateReviewState::showsApproveAll() const
+{
+    return openClusterCount() > 0;
+}
+
+bool DesktopDuplicateReviewState::canApproveAll() const
+{
+    return !isFirstLoading() && !isRefreshing();
+}
+
+QString DesktopDuplicateReviewState::groupsValue() const
+{
+    return listState() && listState()->summary ? countText(listState()->summary->openClusters) : QStringLiteral("—");
+}
+
+bool DesktopDuplicateReviewState::groupsDanger() const
+{
+    return openClusterCount() >= 1;
+}
+
+QString DesktopDuplicateReviewState::redundantValue() const
+{
+    return listState() && listState()->summary ? countText(listState()->summary->redundantCount) : QStringLiteral("—");
+}
+
+QString DesktopDuplicateReviewState::wastedValue() const
+{
+    return listState() && listState()->summary ? formatFileSize(listState()->summary->wastedBytes)
+                                               : QStringLiteral("—");
+}
+
+QString DesktopDuplicateReviewState::resolvedValue() const
+{
+    return listState() && listState()->summary ? countText(listState()->summary->resolvedClusters)
+                                               : QStringLiteral("—");
+}
+
+int DesktopDuplicateReviewState::exactOpenCount() const
+{
+    if (!listState() || !listState()->summary)
+        return 0;
+    const auto &byKind = listState()->summary->openByKind;
+    const auto found = byKind.find(ClusterKind::exact);
+    return found == byKind.end() ? 0 : int(found->second);
+}
+
+int DesktopDuplicateReviewState::openClusterCount() const
+{
+    return listState() && listState()->summary ? int(listState()->summary->openClusters) : 0;
+}
+
+void DesktopDuplicateReviewState::selectStatus(int index)
+{
+    if (index < 0 || index >= int(kStatuses.size()) || kStatuses[size_t(index)] == state().status)
+        return;
+    update([&](DesktopDuplicateReviewUIModel &next) { next.status = kStatuses[size_t(index)]; });
+    follow();
+}
+
+void DesktopDuplicateReviewState::selectKind(int index)
+{
+    if (index < 0 || index > int(kKinds.size()))
+        return;
+    const std::optional<ClusterKind> kind
+        = index == 0 ? std::nullopt : std::optional<ClusterKind>(kKinds[size_t(index - 1)]);
+    if (kind == state().kind)
+        return;
+    update([&](DesktopDuplicateReviewUIModel &next) { next.kind = kind; });
+    follow();
+}
+
+void DesktopDuplicateReviewState::manualRefresh()
+{
+    if (!container())
+        return;
+    container()->get<OpenClustersCountNotifier>().refresh();
+    run(list().refresh(), [] {});
+}
+
+void DesktopDuplicateReviewState::retry()
+{
+    if (container())
+        run(list().ensureFresh(), [] {});
+}
+
+void DesktopDuplicateReviewState::reloadList()
+{
+    if (container())
+        run(list().refresh(), [] {});
+}
+
+void DesktopDuplicateReviewState::scrolled(qreal position, qreal maxPosition)
+{
+    const ReviewClustersState *list = listState();
+    if (!list || !list->hasMore || list->isLoadingMore || position < maxPosition - kLoadMoreDistance)
+        return;
+    run(m_list->loadMore(), [] {});
+}
+
+} // namespace kestrum

@@ -1,0 +1,203 @@
+// The duplicate analysis through the real shell against the stand-in, in
+// English and Korean: "Analyze" opens the scope dialog, the drive's report
+// leads to the review, one group is resolved there, and the trash holds the
+// copies it moved. A folder's report shows its groups to resolve in place.
+
+#include "generated/l10n.h"
+#include "generated/locale_controller.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kLabs = QStringLiteral("org_01HX40A1KL");
+
+class ReviewFixture {
+public:
+    explicit ReviewFixture(const QString &locale)
+        : m_app({.locale = locale})
+    {
+    }
+    ~ReviewFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    core::Container &container() { return m_app.container(); }
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+
+    QQuickItem *find(const QString &name)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    int countVisible(const QString &name)
+    {
+        int count = 0;
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name))
+            count += item->isVisible() ? 1 : 0;
+        return count;
+    }
+    bool click(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        (void)window().grabWindow();
+        const QPoint at = testing::centreOf(item);
+        QTest::mouseMove(&window(), at);
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    bool waitFor(const QString &name, int ms = 8000)
+    {
+        return QTest::qWaitFor([&] { return find(name) != nullptr; }, ms);
+    }
+    // Moves the fake clock on until `name` shows (a run polls every 1.5 s).
+    bool runUntil(const QString &name)
+    {
+        return m_app.clock().advanceUntil([&] { return find(name) != nullptr; }, 100, 15000);
+    }
+    bool toasted(const QString &message)
+    {
+        const ToastHelper &toasts = container().get<ToastHelper>();
+        for (int i = 0; i < toasts.count(); ++i) {
+            if (toasts.messageAt(i) == message)
+                return true;
+        }
+        return false;
+    }
+    QStringList labsTrash()
+    {
+        QStringList names;
+        for (const standin::Json &item : standin().data()[QStringLiteral("trash")].value("items", standin::Json::array())) {
+            if (item.value("orgId", "") == kLabs.toStdString())
+                names << QString::fromStdString(item.value("originalFilename", ""));
+        }
+        return names;
+    }
+    bool still() { return testing::waitUntilStill(window(), {QStringLiteral("reviewFirstLoading")}); }
+    bool openDrive()
+    {
+        container().get<DesktopNavigationProvider>().navigateToDrive();
+        return waitFor(QStringLiteral("desktopAnalyzeDatasetButton")) && still();
+    }
+
+private:
+    testing::SignedInApp m_app;
+};
+
+} // namespace
+
+class TestDesktopDuplicateReview : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void analyseReviewResolve_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void analyseReviewResolve()
+    {
+        QFETCH(QString, locale);
+        ReviewFixture f(locale);
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeConfirmButton")));
+        QVERIFY(f.still());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-") + locale).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeConfirmButton"))));
+
+        QVERIFY(f.waitFor(QStringLiteral("reportScanning")));
+        QVERIFY(f.runUntil(QStringLiteral("reportDriveBanner")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-report-drive-") + locale).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("reportReviewDuplicatesButton"))));
+
+        QVERIFY(f.waitFor(QStringLiteral("desktopDuplicateReviewScreen")));
+        QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 3);
+        QVERIFY(f.still());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-duplicate-review-") + locale).isEmpty());
+
+        const QStringList before = f.labsTrash();
+        QVERIFY(f.click(f.find(QStringLiteral("reviewResolveButton"))));
+        QTRY_VERIFY(f.labsTrash().size() > before.size());
+        const QStringList moved = f.labsTrash().mid(before.size());
+        QTRY_VERIFY(f.toasted(S::current().analyze_toast_resolved(moved.size())));
+        QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 2);
+
+        // The trash section lists the copies that were moved.
+        QVERIFY(f.click(f.find(QStringLiteral("desktopSectionTrash"))));
+        QVERIFY(f.waitFor(QStringLiteral("trashList")));
+        QTRY_COMPARE(f.find(QStringLiteral("trashList"))->property("count").toInt(), before.size() + moved.size());
+        QStringList listed;
+        for (QQuickItem *row : testing::itemsNamed(f.window().contentItem(), QStringLiteral("trashRow")))
+            listed << row->property("name").toString();
+        for (const QString &name : moved)
+            QVERIFY2(listed.contains(name), qPrintable(name));
+    }
+
+    void folderReport_data() { analyseReviewResolve_data(); }
+    // A folder's report shows its groups as cards; keeping another file
+    // resolves the group there and the report scans again.
+    void folderReport()
+    {
+        QFETCH(QString, locale);
+        ReviewFixture f(locale);
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeFolderCard")));
+        QVERIFY(f.still());
+        QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeFolderCard"))));
+        QVERIFY(!f.find(QStringLiteral("analyzeScopeConfirmButton"))->isEnabled()
+                || f.find(QStringLiteral("analyzeScopeConfirmButton"))->property("kind").toInt() != 0);
+        QTRY_VERIFY(f.countVisible(QStringLiteral("analyzeScopeFolderRow")) >= 2);
+        QQuickItem *plans = nullptr;
+        for (QQuickItem *row : testing::itemsNamed(f.window().contentItem(), QStringLiteral("analyzeScopeFolderRow"))) {
+            if (row->property("modelData").toMap().value(QStringLiteral("id")).toString() == u"fd-plans")
+                plans = row;
+        }
+        QVERIFY(f.click(plans));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeHint"))->property("text").toString().contains(u"Launch plans"));
+        QVERIFY(f.still());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-folder-") + locale).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeConfirmButton"))));
+
+        QVERIFY(f.runUntil(QStringLiteral("reportFolderResults")));
+        QTRY_COMPARE(f.countVisible(QStringLiteral("reportClusterCard")), 1);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-report-folder-") + locale).isEmpty());
+
+        // Keep the last copy instead of the suggestion (the card is scrolled into view).
+        QQuickItem *body = f.find(QStringLiteral("reportBody"));
+        body->setProperty("contentY", body->property("contentHeight").toReal() - body->height());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QList<QQuickItem *> rows = testing::itemsNamed(f.window().contentItem(), QStringLiteral("reviewFileRow"));
+        QCOMPARE(rows.size(), 3);
+        const int trashed = f.labsTrash().size();
+        QVERIFY(f.click(rows.last()));
+        QVERIFY(f.click(f.find(QStringLiteral("reviewResolveButton"))));
+        QTRY_COMPARE(f.labsTrash().size(), trashed + 2);
+        QVERIFY(f.runUntil(QStringLiteral("reviewStatusPill")));
+        QTRY_VERIFY(!f.find(QStringLiteral("reviewResolveButton")));
+        const auto sent = f.standin().requests("POST", QStringLiteral("/v1/knowledge/analyze/clusters/:id/resolve"));
+        QCOMPARE(sent.size(), 1);
+        QVERIFY(sent.first().body.startsWith("{\"mode\":\"keep\",\"keepFileId\":\"doc-kn-plan-0"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-report-resolved-") + locale).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopDuplicateReview)
+#include "tst_desktop_duplicate_review.moc"
