@@ -254,8 +254,13 @@ void DriveItemActions::openItemMenu(const QString &id, const QRectF &anchor, boo
     input.permissions = drive_permissions::forItem(person, *item);
     input.deleteMode = delete_mode_helper::getDeleteMode(person, *item);
     input.isFolder = item->isFolder();
-    input.isWorkspaceMember = container()->get<CacheAuth>().originalWorkspace().userRole == QLatin1String("member");
+    input.isWorkspaceMember = container()->get<CacheAuth>()
+                                  .originalWorkspace()
+                                  .userRole.value_or(QString())
+                                  .compare(QLatin1String("member"), Qt::CaseInsensitive)
+        == 0;
     input.showBuildKnowledge = true;
+    input.showAnalyze = true;
     input.canBuildKnowledge = desktop_file_row::canBuildKnowledge(*item, isOwner);
     input.buildKnowledgeReason = desktop_file_row::buildKnowledgeReason(*item, isOwner);
     const QList<FileMenuEntry> entries = file_context_menu::itemEntries(input);
@@ -319,7 +324,10 @@ void DriveItemActions::chooseMenuEntry(const QString &action)
         selection ? handleBulkTag() : handleTag(menu.itemId);
     else if (action == QLatin1String("delete"))
         selection ? handleBulkDelete() : handleDelete(menu.itemId);
-    else if (action == QLatin1String("share") && !selection && m_screen)
+    else if (action == QLatin1String("analyze") && !selection && m_screen) {
+        if (const auto *item = itemById(menu.itemId); item && item->folderId)
+            m_screen->openAnalyzeReport(QStringLiteral("folder"), *item->folderId);
+    } else if (action == QLatin1String("share") && !selection && m_screen)
         m_screen->openShareDialog(menu.itemId);
     else if (action == QLatin1String("download"))
         selection ? handleBulkDownload() : handleSingleDownload(menu.itemId);

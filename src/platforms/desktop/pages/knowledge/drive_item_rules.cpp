@@ -1,6 +1,7 @@
 #include "platforms/desktop/pages/knowledge/drive_item_rules.h"
 
 #include "app/assets/app_assets.h"
+#include "generated/l10n.h"
 
 #include <algorithm>
 
@@ -98,6 +99,8 @@ QList<FileMenuEntry> itemEntries(const ItemMenuInput &input)
                          input.canBuildKnowledge,
                          input.buildKnowledgeReason.isEmpty() ? kNoPermission : input.buildKnowledgeReason));
     }
+    if (input.showAnalyze && input.isFolder)
+        out.append(entry(QStringLiteral("analyze"), S::current().analyze_action(), assets.searchIcon().path, true));
     out.append(entry(QStringLiteral("rename"), QStringLiteral("Change name"), assets.renameIcon().path, set.canRename));
     out.append(entry(QStringLiteral("move"), QStringLiteral("Move to"), assets.moveFileIcon().path, set.canMove));
     out.append(entry(QStringLiteral("tag"), QStringLiteral("Edit tags"), assets.tagTitleIcon().path,

@@ -88,6 +88,8 @@ struct ItemMenuInput {
     bool canBuildKnowledge = false;
     QString buildKnowledgeReason;
     bool showCreateSubfolder = false;
+    // The list's rows offer a folder's duplicate analysis.
+    bool showAnalyze = false;
 };
 QList<FileMenuEntry> itemEntries(const ItemMenuInput &input);
 

@@ -284,8 +284,9 @@ private Q_SLOTS:
         }
     }
 
-    // The menu's "Share" opens the share dialog of that item, and a double
-    // click on a file opens its preview, both in the running shell.
+    // The menu's "Share" opens the share dialog of that item, a folder's
+    // "Analyze" its duplicate report, and a double click on a file its
+    // preview, all in the running shell.
     void shareAndPreviewFromTheList()
     {
         ActionsFixture f;
@@ -300,11 +301,27 @@ private Q_SLOTS:
         QVERIFY(f.click(f.find(QStringLiteral("shareDialogClose"))));
         QTRY_VERIFY(!f.find(QStringLiteral("shareDialogTitle")));
 
+
         QQuickItem *row = f.shownRow(file.id);
         QVERIFY(row);
         QTest::mouseDClick(&f.window(), Qt::LeftButton, {}, f.centre(row));
         QTRY_VERIFY(f.find(QStringLiteral("filePreviewTitle")));
         QCOMPARE(f.find(QStringLiteral("filePreviewTitle"))->property("text").toString(), file.originalFilename);
+        QVERIFY(f.click(f.find(QStringLiteral("filePreviewClose"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("filePreviewTitle")));
+
+        // A folder's menu offers its duplicate analysis: the report opens for it.
+        QString folder;
+        for (const auto &item : f.screen()->rows()->rows()) {
+            if (item.isFolder() && folder.isEmpty())
+                folder = item.id;
+        }
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(folder), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QVERIFY(f.chooseInMenu(QStringLiteral("analyze")));
+        QQuickItem *report = nullptr;
+        QTRY_VERIFY((report = f.find(QStringLiteral("analyzeReportLoader"))) && report->property("active").toBool());
+        QCOMPARE(report->property("scopeType").toString(), QStringLiteral("folder"));
     }
 
     // Each dialog and the menus, in both languages at 1366 x 768.
