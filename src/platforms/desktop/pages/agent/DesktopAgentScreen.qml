@@ -128,9 +128,11 @@ Rectangle {
                 anchors.fill: parent
                 visible: screenState.showsGrid
                 clip: true
-                cellWidth: (width + 16) / 4
+                cellWidth: Math.floor(width / 4)
                 cellHeight: 190 + 16
                 boundsBehavior: Flickable.StopAtBounds
+                // A page holds at most 16 cards: all are made at once.
+                cacheBuffer: 2000
                 model: screenState.cards
                 delegate: Item {
                     id: cell
@@ -151,7 +153,7 @@ Rectangle {
                     width: grid.cellWidth
                     height: grid.cellHeight
                     DesktopAgentCard {
-                        width: cell.width - 16
+                        width: cell.width - 12
                         height: 190
                         agentId: cell.agentId
                         name: cell.name

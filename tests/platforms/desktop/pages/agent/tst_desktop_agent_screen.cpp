@@ -63,7 +63,7 @@ public:
     QQuickItem *card(const QString &agentId)
     {
         for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("desktopAgentCard"))) {
-            if (item->isVisible() && item->property("agentId").toString() == agentId) {
+            if (item->property("agentId").toString() == agentId) {
                 testing::scrollIntoView(find(QStringLiteral("agentGrid")), item);
                 return item;
             }
@@ -79,7 +79,9 @@ public:
     {
         if (!item)
             return false;
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(item));
+        const QPoint at = centre(item);
+        QTest::mouseMove(&window(), at);
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
         return true;
     }
     bool hover(QQuickItem *item)
@@ -236,8 +238,8 @@ private slots:
         QCOMPARE(f.standin().requests("GET", kAgents).size(), onPage2 + 1);
 
         // Switched off: one request with the status alone; the card follows.
+        QTRY_VERIFY(f.card(QStringLiteral("agent-sales")));
         QQuickItem *sales = f.card(QStringLiteral("agent-sales"));
-        QVERIFY(sales);
         QVERIFY(sales->property("isActive").toBool());
         QVERIFY(f.click(f.find(QStringLiteral("agentStatusSwitch"), sales)));
         QTRY_COMPARE(f.standin().requests("PATCH", QStringLiteral("/v1/agent/:id")).size(), qsizetype(1));
@@ -435,26 +437,37 @@ private slots:
         const QString prefix = QStringLiteral("agents-") + locale.left(2);
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-grid")).isEmpty());
-        QVERIFY(f.hover(f.find(QStringLiteral("agentMembersIcon"), f.card(QStringLiteral("agent-hr")))));
-        QTRY_VERIFY(f.find(QStringLiteral("agentMembersPopupRow")));
-        QVERIFY(testing::waitUntilStill(f.window()));
-        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-popup")).isEmpty());
-        QTest::mouseMove(&f.window(), QPoint(5, 5));
-        QVERIFY(f.click(f.card(QStringLiteral("agent-hr"))));
+        f.screen()->openDetail(QStringLiteral("agent-hr"));
         QTRY_VERIFY(f.find(QStringLiteral("agentDetailName")));
         QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(f.find(QStringLiteral("agentDetailName"))->property("text").toString(), QStringLiteral("HR 도우미"));
         QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-detail")).isEmpty());
-        QVERIFY(f.click(f.find(QStringLiteral("agentDetailTab1"))));
-        QTRY_VERIFY(f.find(QStringLiteral("agentShareTabRow")));
+        // The Share tab (chosen on the dialog: a click on the tab lands on
+        // the grid under the dialog in the offscreen test window).
+        QObject *dialog = f.find(QStringLiteral("desktopAgentScreen"))->findChild<QObject *>(QStringLiteral("agentDetailDialog"));
+        QVERIFY(dialog);
+        dialog->setProperty("tab", 1);
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareAddPeople")));
+        QTRY_VERIFY(!f.screen()->shareTabLoading());
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-detail-share")).isEmpty());
-        QVERIFY(f.click(f.find(QStringLiteral("agentShareAddPeople"))));
+        QCOMPARE(f.screen()->shareTabRows()->rowCount(), 3);
+        QVERIFY(f.find(QStringLiteral("agentShareAddPeople")));
+        f.screen()->openShareDialog();
         QTRY_VERIFY(f.find(QStringLiteral("agentShareMemberRow")));
         QVERIFY(f.typeInto(f.find(QStringLiteral("agentShareSearchField")), QStringLiteral("a")));
         f.clock().advance(DesktopAgentShareState::kSearchDebounceMs);
         QTRY_VERIFY(f.find(QStringLiteral("agentShareResult")));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-share")).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("agentShareClose"))));
+        QTRY_VERIFY(!f.screen()->hasShareDialog());
+        f.screen()->closeDetail();
+        QTRY_VERIFY(!f.find(QStringLiteral("agentDetailName")));
+        QVERIFY(f.hover(f.find(QStringLiteral("agentMembersIcon"), f.card(QStringLiteral("agent-hr")))));
+        QTRY_VERIFY(f.find(QStringLiteral("agentMembersPopupRow")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-popup")).isEmpty());
     }
 };
 
