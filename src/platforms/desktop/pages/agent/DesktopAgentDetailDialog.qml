@@ -34,7 +34,9 @@ Popup {
         color: Theme.colors.white
     }
 
-    contentItem: Item {
+    Item {
+        anchors.fill: parent
+
         Column {
             id: header
             x: 24

@@ -16,6 +16,20 @@ Rectangle {
 
     color: Theme.colors.white
 
+    // The entries of a filter menu: each choice runs `choose` with its value.
+    function menuEntries(options, choose) {
+        return options.map(entry => ({ label: entry.label, selected: entry.selected, action: () => choose(entry.value) }));
+    }
+    function sortPanel(sections) {
+        return sections.map(section => ({
+            title: section.title,
+            items: section.items.map(entry => ({
+                label: entry.label, selected: entry.selected,
+                action: () => screenState.chooseSort(entry.key)
+            }))
+        }));
+    }
+
     DesktopAgentScreenState {
         id: screenState
         objectName: "desktopAgentScreenState"
@@ -72,19 +86,13 @@ Rectangle {
                     objectName: "agentStatusFilter"
                     label: screenState.statusLabel
                     active: screenState.statusActive
-                    items: screenState.statusOptions.map(entry => ({
-                        label: entry.label, selected: entry.selected,
-                        action: () => screenState.applyStatusFilter(entry.value)
-                    }))
+                    items: root.menuEntries(screenState.statusOptions, value => screenState.applyStatusFilter(value))
                 }
                 DesktopFilterButton {
                     objectName: "agentRoleFilter"
                     label: screenState.roleLabel
                     active: screenState.roleActive
-                    items: screenState.roleOptions.map(entry => ({
-                        label: entry.label, selected: entry.selected,
-                        action: () => screenState.applyRoleFilter(entry.value)
-                    }))
+                    items: root.menuEntries(screenState.roleOptions, value => screenState.applyRoleFilter(value))
                 }
                 Text {
                     objectName: "agentCount"
@@ -101,13 +109,7 @@ Rectangle {
                 anchors.right: parent.right
                 label: qsTrId("agent_filter_sort")
                 active: screenState.sortActive
-                sections: screenState.sortSections.map(section => ({
-                    title: section.title,
-                    items: section.items.map(entry => ({
-                        label: entry.label, selected: entry.selected,
-                        action: () => screenState.chooseSort(entry.key)
-                    }))
-                }))
+                sections: root.sortPanel(screenState.sortSections)
             }
         }
 

@@ -42,8 +42,9 @@ Popup {
         isOwner: root.isOwner
     }
 
-    contentItem: Item {
+    Item {
         id: frame
+        anchors.fill: parent
 
         Item {
             id: header
