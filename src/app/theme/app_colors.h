@@ -68,6 +68,10 @@ struct AppColors {
     Q_PROPERTY(QColor blackAlpha12 READ blackAlpha12 CONSTANT)
     Q_PROPERTY(QColor blackAlpha16 READ blackAlpha16 CONSTANT)
     Q_PROPERTY(QColor blackAlpha30 READ blackAlpha30 CONSTANT)
+    Q_PROPERTY(QColor blackAlpha35 READ blackAlpha35 CONSTANT)
+    Q_PROPERTY(QColor orange600 READ orange600 CONSTANT)
+    Q_PROPERTY(QColor green650 READ green650 CONSTANT)
+    Q_PROPERTY(QColor red50Soft READ red50Soft CONSTANT)
     Q_PROPERTY(QColor blackAlpha40 READ blackAlpha40 CONSTANT)
     Q_PROPERTY(QColor blackAlpha80 READ blackAlpha80 CONSTANT)
     Q_PROPERTY(QColor whiteAlpha12 READ whiteAlpha12 CONSTANT)
@@ -142,6 +146,10 @@ public:
     static constexpr QRgb kBlackAlpha12 = 0x1F000000;
     static constexpr QRgb kBlackAlpha16 = 0x28000000;
     static constexpr QRgb kBlackAlpha30 = 0x4D000000;
+    static constexpr QRgb kBlackAlpha35 = 0x59000000; // the agent dialogs' barrier
+    static constexpr QRgb kOrange600 = 0xFFEC4A0A; // the dot of one model provider
+    static constexpr QRgb kGreen650 = 0xFF039855; // an active agent's badge
+    static constexpr QRgb kRed50Soft = 0xFFFEF2F2; // a danger button under the pointer
     static constexpr QRgb kBlackAlpha40 = 0x66000000;
     static constexpr QRgb kBlackAlpha80 = 0xCC000000;
     static constexpr QRgb kWhiteAlpha12 = 0x1EFFFFFF;
@@ -208,6 +216,10 @@ public:
     static QColor blackAlpha12() { return of(kBlackAlpha12); }
     static QColor blackAlpha16() { return of(kBlackAlpha16); }
     static QColor blackAlpha30() { return of(kBlackAlpha30); }
+    static QColor blackAlpha35() { return of(kBlackAlpha35); }
+    static QColor orange600() { return of(kOrange600); }
+    static QColor green650() { return of(kGreen650); }
+    static QColor red50Soft() { return of(kRed50Soft); }
     static QColor blackAlpha40() { return of(kBlackAlpha40); }
     static QColor blackAlpha80() { return of(kBlackAlpha80); }
     static QColor whiteAlpha12() { return of(kWhiteAlpha12); }

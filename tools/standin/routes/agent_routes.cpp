@@ -1,6 +1,8 @@
 #include "routes/access.h"
+#include "routes/account_data.h"
 #include "routes/agent_scripts.h"
 #include "routes/answer_stream.h"
+#include "routes/drive_data.h"
 #include "routes/paging.h"
 #include "routes/route_helpers.h"
 #include "standin/routes.h"
@@ -29,6 +31,59 @@ Json agentPage(const Json &items, qint64 page, qint64 take)
 Response agentNotFound()
 {
     return Response::error(404, QStringLiteral("Agent not found"));
+}
+
+// The caller's role on an agent ("myRole" of the agent as listed).
+bool mayEdit(const Json &agent)
+{
+    const std::string role = agent.value("myRole", "");
+    return role == "owner" || role == "editor";
+}
+
+bool mayDelete(const Json &agent)
+{
+    return agent.value("myRole", "") == "owner";
+}
+
+Response notAllowed()
+{
+    return Response::error(403, QStringLiteral("You do not have permission for this agent"));
+}
+
+// A new sharing entry as the service lists it: the user's, group's or
+// workspace's name, the user's e-mail, picture and role in the workspace.
+Json sharingEntry(Server &server, const account::Caller &caller, const Json &body, const std::string &id)
+{
+    const std::string type = textOf(body, "entityType");
+    const std::string entity = textOf(body, "entityId");
+    Json member{{"id", id},
+                {"name", nullptr},
+                {"type", type},
+                {"entityId", entity},
+                {"role", textOf(body, "role").empty() ? "viewer" : textOf(body, "role")},
+                {"avatar", nullptr},
+                {"email", nullptr},
+                {"grantedAt", nowIso()},
+                {"orgRole", nullptr}};
+    if (type == "user") {
+        if (const Json *user = account::userById(server, entity)) {
+            member["name"] = user->value("name", "");
+            member["email"] = user->value("email", "");
+            member["avatar"] = (*user)["avatar"];
+        }
+        if (caller.workspace) {
+            if (const Json *membership = account::membershipOf(*caller.workspace, entity))
+                member["orgRole"] = membership->value("role", "member");
+        }
+    } else if (type == "group") {
+        for (const Json &group : drive::groups(server)) {
+            if (group.value("id", "") == entity)
+                member["name"] = group.value("name", "");
+        }
+    } else if (type == "organization" && caller.workspace) {
+        member["name"] = caller.workspace->value("name", "");
+    }
+    return member;
 }
 
 } // namespace
@@ -170,6 +225,8 @@ static void registerAgentRoutes(Server &server)
         Json *found = findById(agents, request.param(QStringLiteral("id")).toStdString());
         if (!found)
             return agentNotFound();
+        if (!mayEdit(*found))
+            return notAllowed();
         const Json body = request.json();
         if (!body.is_object())
             return Response::error(400, QStringLiteral("body must be an object"));
@@ -185,6 +242,8 @@ static void registerAgentRoutes(Server &server)
         Json *found = findById(agents, request.param(QStringLiteral("id")).toStdString());
         if (!found)
             return agentNotFound();
+        if (!mayDelete(*found))
+            return notAllowed();
         (*found)["deletedAt"] = nowIso();
         return Response::json({{"data", {{"success", true}}}, {"status", true}});
     });
@@ -203,27 +262,21 @@ static void registerAgentRoutes(Server &server)
     });
 
     serve(server, "POST", QStringLiteral("/v1/agent/:id/members"), Access::Member,
-          [&server](const Request &request) {
+          [&server](const Request &request, const account::Caller &caller) {
         Json &agent = server.data()[QStringLiteral("agent")];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         Json *found = findById(agent["agents"], id);
         if (!found)
             return agentNotFound();
+        if (!mayEdit(*found))
+            return notAllowed();
         const Json body = request.json();
         if (!body.is_object() || textOf(body, "entityId").empty() || textOf(body, "entityType").empty())
             return Response::error(400, QStringLiteral("entityId and entityType are required"));
         Json &members = agent["members"][id];
         if (!members.is_array())
             members = Json::array();
-        const Json member{{"id", "am-" + std::to_string(members.size() + 100)},
-                          {"name", nullptr},
-                          {"type", body["entityType"]},
-                          {"entityId", body["entityId"]},
-                          {"role", textOf(body, "role").empty() ? "viewer" : textOf(body, "role")},
-                          {"avatar", nullptr},
-                          {"email", nullptr},
-                          {"grantedAt", nowIso()},
-                          {"orgRole", nullptr}};
+        const Json member = sharingEntry(server, caller, body, "am-" + std::to_string(members.size() + 100));
         members.push_back(member);
         (*found)["sharedMemberCount"] = members.size();
         (*found)["isShared"] = true;
@@ -234,6 +287,8 @@ static void registerAgentRoutes(Server &server)
           [&server](const Request &request) {
         Json &agent = server.data()[QStringLiteral("agent")];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
+        if (const Json *found = findById(agent["agents"], id); found && !mayEdit(*found))
+            return notAllowed();
         Json *member = agent["members"].contains(id)
             ? findById(agent["members"][id], request.param(QStringLiteral("memberId")).toStdString())
             : nullptr;
@@ -251,6 +306,8 @@ static void registerAgentRoutes(Server &server)
           [&server](const Request &request) {
         Json &agent = server.data()[QStringLiteral("agent")];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
+        if (const Json *found = findById(agent["agents"], id); found && !mayEdit(*found))
+            return notAllowed();
         const std::string memberId = request.param(QStringLiteral("memberId")).toStdString();
         Json &members = agent["members"][id];
         if (members.is_array()) {

@@ -678,6 +678,9 @@ void ChatContentState::takePendingMessage()
             next.agentId = agentId;
             next.agentName = agentName;
         });
+        // The composer shows the agent chosen, and its next prompt goes to it.
+        if (m_composer && pending->agent)
+            m_composer->selectAgent(agentId, agentName, pending->agent->scope == QLatin1String("system"));
         return;
     }
     dispatch(std::move(request), agentId, agentName, true);

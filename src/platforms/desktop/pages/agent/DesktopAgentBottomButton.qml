@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// A button of the agent detail dialog's bottom bar in one of three looks:
+// "primary", "outline" or "danger".
+Rectangle {
+    id: root
+
+    property string icon
+    property string label
+    property string look: "outline"
+
+    signal tapped()
+
+    readonly property color foreground: root.look === "primary" ? Theme.colors.white
+        : (root.look === "danger" ? Theme.colors.red500 : Theme.colors.gray700)
+
+    implicitWidth: row.implicitWidth + 28
+    height: 36
+    radius: 8
+    border.width: root.look === "primary" ? 0 : 1
+    border.color: root.look === "danger" ? Theme.colors.red200 : Theme.colors.gray300
+    color: root.look === "primary" ? (hover.hovered ? Theme.colors.gray700 : Theme.colors.gray800)
+        : (root.look === "danger" ? (hover.hovered ? Theme.colors.red50Soft : Theme.colors.white)
+                                   : (hover.hovered ? Theme.colors.gray50 : Theme.colors.white))
+    opacity: root.enabled ? 1 : 0.38
+    Behavior on color { ColorAnimation { duration: 100 } }
+
+    Row {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+        AssetBuilder {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 16
+            height: 16
+            path: root.icon
+            color: root.foreground
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.label
+            font.pixelSize: Theme.fontSizes.px14
+            font.weight: Font.Medium
+            color: root.foreground
+        }
+    }
+    HoverHandler {
+        id: hover
+        enabled: root.enabled
+        cursorShape: Qt.PointingHandCursor
+    }
+    TapHandler {
+        enabled: root.enabled
+        onTapped: root.tapped()
+    }
+}

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "core/notifier.h"
+#include "models/remote/agent_response/agent_data_response.h"
+#include "models/remote/agent_response/agent_member_response.h"
+
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+#include <qqmlintegration.h>
+
+#include <memory>
+#include <optional>
+
+namespace kestrum {
+
+class AgentProvider;
+class DesktopAgentRows;
+namespace api {
+class AgentApi;
+}
+namespace core {
+class ClockTimer;
+}
+
+struct DesktopAgentScreenUIModel {
+    enum StatusFilter { AllStatus, Active, Inactive };
+    enum RoleFilter { AllRoles, Owner, Member };
+    enum SortField { DateCreated, Name };
+    enum SortDirection { Newest, Oldest, AToZ, ZToA };
+
+    int currentPage = 1;
+    int statusFilter = AllStatus; // asked of the service
+    int roleFilter = AllRoles; // on the page in view only
+    int sortField = DateCreated; // on the page in view only
+    int sortDirection = Newest;
+    QString searchText; // as typed; asked for after the debounce
+    QStringList togglingIds; // agents whose status change runs
+    // The agent whose detail dialog is open, as it was when opened.
+    std::optional<models::AgentDataResponse> detailAgent;
+    // The agent whose share dialog is open.
+    std::optional<models::AgentDataResponse> shareAgent;
+    // The card whose members popup shows, and how it came to show.
+    QString popupAgentId;
+    bool popupHovered = false;
+    bool popupPinned = false;
+
+    static DesktopAgentScreenUIModel getDefault() { return {}; }
+    bool operator==(const DesktopAgentScreenUIModel &) const = default;
+};
+
+// The agents destination of the desktop layout: the workspace's agents a
+// page of 16 at a time as cards, searched and filtered by status through the
+// service, filtered by role and sorted on the page in view; switching an
+// agent on or off, deleting it, its members popup, its detail dialog (with
+// a chat started with it) and the entry to its share dialog. The agents
+// themselves live in AgentProvider; this keeps the view's choices. Made by
+// the screen: leaving the destination and coming back starts afresh. A
+// workspace switch starts afresh too and loads the new workspace's first page.
+#ifdef Q_MOC_RUN
+class DesktopAgentScreenState : public kestrum::core::NotifierBase {
+#else
+class DesktopAgentScreenState : public core::Notifier<DesktopAgentScreenUIModel> {
+#endif
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QAbstractItemModel *cards READ cards CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *popupRows READ popupRows CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *shareTabRows READ shareTabRows CONSTANT)
+    Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY viewChanged)
+    Q_PROPERTY(bool showsGrid READ showsGrid NOTIFY viewChanged)
+    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY viewChanged)
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY viewChanged)
+    Q_PROPERTY(bool showsEmptyLine READ showsEmptyLine NOTIFY viewChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY viewChanged)
+    Q_PROPERTY(int currentPage READ currentPage NOTIFY viewChanged)
+    Q_PROPERTY(int pageCount READ pageCount NOTIFY viewChanged)
+    Q_PROPERTY(QString searchText READ searchText NOTIFY viewChanged)
+    Q_PROPERTY(QString statusLabel READ statusLabel NOTIFY viewChanged)
+    Q_PROPERTY(bool statusActive READ statusActive NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList statusOptions READ statusOptions NOTIFY viewChanged)
+    Q_PROPERTY(QString roleLabel READ roleFilterLabel NOTIFY viewChanged)
+    Q_PROPERTY(bool roleActive READ roleActive NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList roleOptions READ roleOptions NOTIFY viewChanged)
+    Q_PROPERTY(bool sortActive READ sortActive NOTIFY viewChanged)
+    Q_PROPERTY(QVariantList sortSections READ sortSections NOTIFY viewChanged)
+    Q_PROPERTY(QString popupAgentId READ popupAgentId NOTIFY viewChanged)
+    Q_PROPERTY(bool popupLoading READ popupLoading NOTIFY viewChanged)
+    Q_PROPERTY(bool popupEmpty READ popupEmpty NOTIFY viewChanged)
+    Q_PROPERTY(bool hasDetail READ hasDetail NOTIFY viewChanged)
+    Q_PROPERTY(QVariantMap detail READ detail NOTIFY viewChanged)
+    Q_PROPERTY(bool shareTabLoading READ shareTabLoading NOTIFY viewChanged)
+    Q_PROPERTY(bool shareTabEmpty READ shareTabEmpty NOTIFY viewChanged)
+    Q_PROPERTY(bool hasShareDialog READ hasShareDialog NOTIFY viewChanged)
+    Q_PROPERTY(QString shareAgentId READ shareAgentId NOTIFY viewChanged)
+    Q_PROPERTY(QString shareAgentName READ shareAgentName NOTIFY viewChanged)
+    Q_PROPERTY(bool shareCanEdit READ shareCanEdit NOTIFY viewChanged)
+    Q_PROPERTY(bool shareIsOwner READ shareIsOwner NOTIFY viewChanged)
+public:
+    static constexpr int kPageSize = 16;
+    static constexpr int kSearchDebounceMs = 500;
+    static constexpr int kPopupMembers = 10;
+    static constexpr qreal kPopupWidth = 268;
+
+    explicit DesktopAgentScreenState(QObject *parent = nullptr);
+    explicit DesktopAgentScreenState(core::Container &container);
+    ~DesktopAgentScreenState() override;
+
+    QAbstractItemModel *cards() const;
+    QAbstractItemModel *popupRows() const;
+    QAbstractItemModel *shareTabRows() const;
+    bool showsSpinner() const;
+    bool showsGrid() const;
+    bool showsEmpty() const;
+    QString emptyTitle() const;
+    bool showsEmptyLine() const;
+    QString countText() const;
+    int currentPage() const { return state().currentPage; }
+    int pageCount() const;
+    QString searchText() const { return state().searchText; }
+    QString statusLabel() const;
+    bool statusActive() const { return state().statusFilter != DesktopAgentScreenUIModel::AllStatus; }
+    QVariantList statusOptions() const;
+    QString roleFilterLabel() const;
+    bool roleActive() const { return state().roleFilter != DesktopAgentScreenUIModel::AllRoles; }
+    QVariantList roleOptions() const;
+    bool sortActive() const;
+    QVariantList sortSections() const;
+    QString popupAgentId() const { return state().popupAgentId; }
+    bool popupLoading() const;
+    bool popupEmpty() const;
+    bool hasDetail() const { return state().detailAgent.has_value(); }
+    QVariantMap detail() const;
+    bool shareTabLoading() const;
+    bool shareTabEmpty() const;
+    bool hasShareDialog() const { return state().shareAgent.has_value(); }
+    QString shareAgentId() const;
+    QString shareAgentName() const;
+    bool shareCanEdit() const;
+    bool shareIsOwner() const;
+
+    // The loaded page after the role filter and the sort.
+    QList<models::AgentDataResponse> visibleAgents() const;
+    // The signed-in user's id, or "".
+    QString currentUserId() const;
+    // The person is a plain member of the current workspace.
+    bool isPlainMember() const;
+
+    Q_INVOKABLE void setSearchText(const QString &text);
+    Q_INVOKABLE void applyStatusFilter(int filter);
+    Q_INVOKABLE void applyRoleFilter(int filter);
+    // "field:<SortField>" or "direction:<SortDirection>".
+    Q_INVOKABLE void chooseSort(const QString &entry);
+    Q_INVOKABLE void goToPage(int page);
+    Q_INVOKABLE void toggleStatus(const QString &agentId, bool active);
+    Q_INVOKABLE void copyAgent(const QString &agentId);
+    // Asks first, then deletes and goes back to page 1.
+    Q_INVOKABLE void deleteAgent(const QString &agentId);
+
+    // The members icon of a card: the pointer entered or left it, or it was
+    // tapped; a tap anywhere else while the popup shows.
+    Q_INVOKABLE void membersHovered(const QString &agentId, bool hovered);
+    Q_INVOKABLE void membersTapped(const QString &agentId);
+    Q_INVOKABLE void popupBarrierTapped();
+    // Where the popup's left edge goes for an icon at `iconX` (window
+    // coordinates): 8 left of the icon, kept 8 inside the window.
+    Q_INVOKABLE static qreal popupX(qreal iconX, qreal windowWidth);
+
+    // The detail dialog: opened by a tap on a card; its Share tab loads the
+    // agent's members at once.
+    Q_INVOKABLE void openDetail(const QString &agentId);
+    Q_INVOKABLE void closeDetail();
+    // Closes the detail dialog and opens a new chat with the agent chosen.
+    Q_INVOKABLE void startChat();
+    // The Share tab's add-people action (not offered to a viewer).
+    Q_INVOKABLE void openShareDialog();
+    Q_INVOKABLE void closeShareDialog();
+    // The detail dialog's Delete: closes the dialog, then asks.
+    Q_INVOKABLE void deleteDetailAgent();
+
+    // Requests `page` of the current search and status filter.
+    void fetchPage(int page = 1);
+
+Q_SIGNALS:
+    void viewChanged();
+    // The grid goes back to its top.
+    void scrollToTop();
+    // A chat with the agent was asked for; the shell shows the chat.
+    void chatStarted();
+
+protected:
+    void started() override;
+    void onReset() override;
+
+private:
+    void attach(core::Container &container);
+    AgentProvider &agents() const;
+    std::optional<models::AgentDataResponse> agentById(const QString &agentId) const;
+    void refresh();
+    void showPopup();
+    QCoro::Task<void> loadPopupMembers(QString agentId);
+    QCoro::Task<void> toggle(QString agentId, bool active);
+    QCoro::Task<void> remove(QString agentId);
+
+    core::Container *m_container = nullptr;
+    AgentProvider *m_agents = nullptr;
+    std::unique_ptr<api::AgentApi> m_api;
+    std::unique_ptr<DesktopAgentRows> m_cards;
+    std::unique_ptr<DesktopAgentRows> m_popupRows;
+    std::unique_ptr<DesktopAgentRows> m_shareTabRows;
+    std::unique_ptr<core::ClockTimer> m_searchTimer;
+    // Members of each card's popup, fetched once; none while loading.
+    QHash<QString, std::optional<QList<models::AgentMemberResponse>>> m_popupMembers;
+    bool m_reloadQueued = false;
+};
+
+} // namespace kestrum

@@ -1,0 +1,475 @@
+// The agents destination through the real shell against the stand-in: a
+// search, the second page, an agent switched off, a member added as a
+// viewer in the share dialog, and a chat started with the agent, which the
+// chat destination opens with that agent chosen. Then the rules of the
+// screen's state: a late page answer, a workspace switch, what a viewer is
+// not offered, the role filter and the sort. And the screens as they look.
+
+#include "app/state/app_root_state.h"
+#include "app/storage/cache_auth.h"
+#include "core/json.h"
+#include "generated/locale_controller.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/agent/providers/agent_provider.h"
+#include "services/apis/agent/agent_api.h"
+#include "platforms/desktop/pages/agent/desktop_agent_screen_state.h"
+#include "platforms/desktop/pages/agent/desktop_agent_share_state.h"
+#include "widgets/commons/dialog_host.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kAgents = QStringLiteral("/v1/agent");
+
+class AgentsFixture {
+public:
+    explicit AgentsFixture(const QString &locale = QStringLiteral("en_US"))
+        : m_app({.locale = locale})
+    {
+        // Signed in as Minji by her own id, who created most of the agents.
+        models::VerifyEmailResponse record = testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail);
+        record.data->user->id = testing::kMinjiId;
+        record.data->user->name = QStringLiteral("김민지");
+        container().get<CacheAuth>().saveAuth(record);
+    }
+    ~AgentsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    core::Container &container() { return m_app.container(); }
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+    testing::FakeClock &clock() { return m_app.clock(); }
+
+    QQuickItem *find(const QString &name, QQuickItem *below = nullptr)
+    {
+        for (QQuickItem *item : testing::itemsNamed(below ? below : window().contentItem(), name)) {
+            if (item->isVisible())
+                return item;
+        }
+        return nullptr;
+    }
+    // The card of an agent, scrolled into view.
+    QQuickItem *card(const QString &agentId)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("desktopAgentCard"))) {
+            if (item->property("agentId").toString() == agentId) {
+                testing::scrollIntoView(find(QStringLiteral("agentGrid")), item);
+                return item;
+            }
+        }
+        return nullptr;
+    }
+    QPoint centre(QQuickItem *item)
+    {
+        (void)window().grabWindow();
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    bool click(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        const QPoint at = centre(item);
+        QTest::mouseMove(&window(), at);
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    bool hover(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        QTest::mouseMove(&window(), centre(item) + QPoint(30, 30));
+        QTest::mouseMove(&window(), centre(item));
+        return true;
+    }
+    DesktopAgentScreenState *screen()
+    {
+        QQuickItem *view = find(QStringLiteral("desktopAgentScreen"));
+        return view ? view->findChild<DesktopAgentScreenState *>() : nullptr;
+    }
+    // The share dialog's state, by its id in the dialog.
+    DesktopAgentShareState *share()
+    {
+        QQuickItem *title = find(QStringLiteral("agentShareTitle"));
+        QQmlContext *context = title ? qmlContext(title) : nullptr;
+        return context ? qobject_cast<DesktopAgentShareState *>(context->objectForName(QStringLiteral("shareState")))
+                       : nullptr;
+    }
+    int listRequests(const QString &key, const QString &value)
+    {
+        int count = 0;
+        for (const auto &request : standin().requests("GET", kAgents)) {
+            if (request.queryValue(key) == value)
+                ++count;
+        }
+        return count;
+    }
+
+    // The agents destination from the sidebar, its first page shown.
+    bool openAgents()
+    {
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_agents")) && m_app.app().navigatorSettled(); },
+                             10000))
+            return false;
+        click(find(QStringLiteral("sidebarItem_agents")));
+        return QTest::qWaitFor([this] {
+            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
+            return screen() && screen()->cards()->rowCount() == 16 && stack && !stack->property("busy").toBool();
+        }, 10000);
+    }
+    bool typeInto(QQuickItem *field, const QString &text)
+    {
+        if (!click(field))
+            return false;
+        testing::typeText(window(), text);
+        return true;
+    }
+
+private:
+    testing::SignedInApp m_app;
+};
+
+// Minji, who created most of the stand-in's agents, signed in.
+void signInAsMinji(testing::ApiTestEnv &env)
+{
+    models::VerifyEmailResponse record = testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail);
+    record.data->user->id = testing::kMinjiId;
+    env.auth().saveAuth(record);
+}
+
+QStringList cardIds(const DesktopAgentScreenState &screen)
+{
+    QStringList ids;
+    for (const auto &agent : screen.visibleAgents())
+        ids << agent.id;
+    return ids;
+}
+
+} // namespace
+
+class TestDesktopAgentScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void throughTheShell()
+    {
+        AgentsFixture f;
+        QVERIFY(f.openAgents());
+        DesktopAgentScreenState *screen = f.screen();
+        QCOMPARE(screen->countText(), QStringLiteral("18 agents"));
+        QCOMPARE(screen->pageCount(), 2);
+
+        // The detail dialog of a shared agent, its Share tab, the share dialog.
+        // (The clicks from a card to the share dialog are the screens test's.)
+        screen->openDetail(QStringLiteral("agent-hr"));
+        QTRY_VERIFY(f.find(QStringLiteral("agentDetailName")));
+        QCOMPARE(f.find(QStringLiteral("agentDetailName"))->property("text").toString(), QStringLiteral("HR 도우미"));
+        QTRY_COMPARE(f.standin().requests("GET", QStringLiteral("/v1/agent/:id/members")).size(), qsizetype(1));
+        screen->openShareDialog();
+        QTRY_VERIFY(screen->hasShareDialog());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTRY_VERIFY(f.share());
+        QTRY_VERIFY(!f.share()->membersLoading());
+        QTRY_COMPARE(f.share()->members()->rowCount(), 3);
+        QCOMPARE(f.share()->agentId(), QStringLiteral("agent-hr"));
+
+        // Searched, picked: added as a viewer.
+        QVERIFY(f.typeInto(f.find(QStringLiteral("agentShareSearchField")), QStringLiteral("Daniel")));
+        f.clock().advance(DesktopAgentShareState::kSearchDebounceMs);
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareResult")));
+        QVERIFY(f.click(f.find(QStringLiteral("agentShareResult"))));
+        QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/agent/:id/members")).size(), qsizetype(1));
+        const auto added = f.standin().requests("POST", QStringLiteral("/v1/agent/:id/members")).first();
+        QCOMPARE(QString::fromStdString(added.json().dump()),
+                 QStringLiteral(R"({"entityId":"%1","entityType":"user","role":"viewer"})").arg(testing::kDanielId));
+        QTRY_COMPARE(f.share()->members()->rowCount(), 4);
+        auto &toasts = f.container().get<ToastHelper>();
+        QTRY_COMPARE(toasts.messageAt(toasts.count() - 1), QStringLiteral("Member added successfully"));
+        QVERIFY(!f.share()->resultsOpen());
+        const QModelIndex daniel = f.share()->members()->index(3, 0);
+        const auto roles = f.share()->members()->roleNames();
+        QCOMPARE(daniel.data(roles.key("name")).toString(), QStringLiteral("Daniel Park"));
+        QCOMPARE(daniel.data(roles.key("roleLabel")).toString(), QStringLiteral("Viewer"));
+
+        QVERIFY(f.click(f.find(QStringLiteral("agentShareClose"))));
+        QTRY_VERIFY(!screen->hasShareDialog());
+        QVERIFY(f.click(f.find(QStringLiteral("agentDetailClose"))));
+        QTRY_VERIFY(!screen->hasDetail());
+
+        // A burst of typing asks once, 500 ms after the last key.
+        const int before = f.standin().requests("GET", kAgents).size();
+        testing::scrollIntoView(f.find(QStringLiteral("agentGrid")), f.find(QStringLiteral("desktopAgentCard")));
+        QVERIFY(f.typeInto(f.find(QStringLiteral("agentSearchField")), QStringLiteral("writer")));
+        QCOMPARE(screen->searchText(), QStringLiteral("writer"));
+        f.clock().advance(499);
+        testing::drainEvents();
+        QCOMPARE(f.standin().requests("GET", kAgents).size(), before);
+        f.clock().advance(1);
+        QTRY_COMPARE(f.standin().requests("GET", kAgents).size(), before + 1);
+        const auto searched = f.standin().requests("GET", kAgents).last();
+        QCOMPARE(searched.queryValue(QStringLiteral("keyword")), QStringLiteral("writer"));
+        QCOMPARE(searched.queryValue(QStringLiteral("page")), QStringLiteral("1"));
+        QCOMPARE(searched.queryValue(QStringLiteral("take")), QStringLiteral("16"));
+        QTRY_COMPARE(cardIds(*screen), (QStringList{QStringLiteral("agent-writer2"), QStringLiteral("agent-writer")}));
+
+        // Emptied: page 1 of all again; then the second page from the bar.
+        QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&f.window(), Qt::Key_Backspace);
+        f.clock().advance(500);
+        QTRY_COMPARE(screen->cards()->rowCount(), 16);
+        QVERIFY(f.click(f.find(QStringLiteral("page2"))));
+        QTRY_COMPARE(screen->cards()->rowCount(), 2);
+        QCOMPARE(f.standin().requests("GET", kAgents).last().queryValue(QStringLiteral("page")), QStringLiteral("2"));
+        QCOMPARE(f.standin().requests("GET", kAgents).last().queryValue(QStringLiteral("keyword")), QString());
+        // The page shown is not asked again.
+        const int onPage2 = f.standin().requests("GET", kAgents).size();
+        QVERIFY(f.click(f.find(QStringLiteral("previousPage"))));
+        QTRY_COMPARE(screen->cards()->rowCount(), 16);
+        QCOMPARE(f.standin().requests("GET", kAgents).size(), onPage2 + 1);
+
+        // Switched off: one request with the status alone; the card follows.
+        QTRY_VERIFY(f.card(QStringLiteral("agent-sales")));
+        QQuickItem *sales = f.card(QStringLiteral("agent-sales"));
+        QVERIFY(sales->property("isActive").toBool());
+        QVERIFY(f.click(f.find(QStringLiteral("agentStatusSwitch"), sales)));
+        QTRY_COMPARE(f.standin().requests("PATCH", QStringLiteral("/v1/agent/:id")).size(), qsizetype(1));
+        const auto patch = f.standin().requests("PATCH", QStringLiteral("/v1/agent/:id")).first();
+        QCOMPARE(patch.path, QStringLiteral("/v1/agent/agent-sales"));
+        QCOMPARE(QString::fromStdString(patch.json().dump()), QStringLiteral(R"({"status":"inactive"})"));
+        QTRY_VERIFY(!f.card(QStringLiteral("agent-sales"))->property("isActive").toBool());
+        // A viewer's card offers no switch and a dimmed delete.
+        QQuickItem *writer = f.card(QStringLiteral("agent-writer"));
+        QVERIFY(writer);
+        QVERIFY(!f.find(QStringLiteral("agentStatusSwitch"), writer));
+        QVERIFY(f.find(QStringLiteral("agentDeleteIcon"), writer)->property("disabled").toBool());
+
+        // The chat opens with the agent chosen.
+        screen->openDetail(QStringLiteral("agent-hr"));
+        QTRY_VERIFY(f.find(QStringLiteral("agentDetailStartChat")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.find(QStringLiteral("agentDetailStartChat"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopChatScreen")));
+        QQuickItem *chat = f.find(QStringLiteral("desktopChatScreen"));
+        // The composer's agent: what its menu shows and its next prompt goes to.
+        const auto composer = [&]() -> QObject * {
+            QQuickItem *prompt = f.find(QStringLiteral("chatPrompt"), chat);
+            return prompt ? prompt->property("composer").value<QObject *>() : nullptr;
+        };
+        QVERIFY(f.clock().advanceUntil([&] {
+            return composer() && composer()->property("agentId").toString() == QLatin1String("agent-hr");
+        }));
+        QVERIFY(composer()->property("isAgentMode").toBool());
+        QCOMPARE(composer()->property("agentName").toString(), QStringLiteral("HR 도우미"));
+        QVERIFY(!f.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).size());
+    }
+
+    // The members popup shows on hover, fetched once, with " (you)" after
+    // the signed-in person; pinned by a tap, it stays after the pointer leaves.
+    void membersPopup()
+    {
+        AgentsFixture f;
+        QVERIFY(f.openAgents());
+        QQuickItem *icon = f.find(QStringLiteral("agentMembersIcon"), f.card(QStringLiteral("agent-hr")));
+        QVERIFY(icon);
+        QVERIFY(f.hover(icon));
+        QTRY_COMPARE(f.screen()->popupAgentId(), QStringLiteral("agent-hr"));
+        QTRY_VERIFY(f.find(QStringLiteral("agentMembersPopupYou")));
+        QCOMPARE(f.standin().requests("GET", QStringLiteral("/v1/agent/:id/members")).last().queryValue(QStringLiteral("take")),
+                 QStringLiteral("10"));
+        QTest::mouseMove(&f.window(), QPoint(5, 5));
+        QTRY_VERIFY(f.screen()->popupAgentId().isEmpty());
+        QVERIFY(f.click(icon));
+        QTest::mouseMove(&f.window(), QPoint(5, 5));
+        testing::drainEvents();
+        QCOMPARE(f.screen()->popupAgentId(), QStringLiteral("agent-hr"));
+        QCOMPARE(f.standin().requests("GET", QStringLiteral("/v1/agent/:id/members")).size(), qsizetype(1));
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(700, 40));
+        QTRY_VERIFY(f.screen()->popupAgentId().isEmpty());
+    }
+
+    // A later request's page stays when an earlier one answers after it.
+    void lateAnswerDropped()
+    {
+        testing::ApiTestEnv env;
+        DesktopAgentScreenState screen(env.container());
+        env.standin().faults().delay("GET", kAgents, 400);
+        screen.goToPage(2);
+        QTRY_COMPARE(env.standin().requests("GET", kAgents).size(), qsizetype(1));
+        screen.goToPage(1);
+        QTRY_COMPARE(screen.cards()->rowCount(), 16);
+        const QStringList firstPage = cardIds(screen);
+        // A request sent after both, answered later than the late one.
+        env.standin().faults().delay("GET", kAgents, 500);
+        api::AgentApi marker(env.container());
+        models::ListAgentRequest request;
+        testing::waitForTask(marker.getListAgent(request));
+        testing::drainEvents();
+        QCOMPARE(cardIds(screen), firstPage);
+        QCOMPARE(screen.currentPage(), 1);
+    }
+
+    // Nothing of one workspace stays in the next: filters, page, search and
+    // popup go, and the new workspace's first page is asked for.
+    void workspaceSwitch()
+    {
+        testing::ApiTestEnv env;
+        env.container().get<AppRootState>().initState();
+        DesktopAgentScreenState screen(env.container());
+        screen.applyStatusFilter(DesktopAgentScreenUIModel::Active);
+        QTRY_VERIFY(screen.cards()->rowCount() > 0);
+        screen.membersHovered(QStringLiteral("agent-hr"), true);
+        screen.openDetail(QStringLiteral("agent-hr"));
+        screen.goToPage(2);
+        screen.applyRoleFilter(DesktopAgentScreenUIModel::Owner);
+        QTRY_COMPARE(env.container().get<AgentProvider>().state().currentPage, 2);
+        const int asked = env.standin().requests("GET", kAgents).size();
+        env.auth().saveOriginalWorkspace(testing::workspaceRecord(testing::kStudioWorkspace));
+        QCOMPARE(screen.state(), DesktopAgentScreenUIModel::getDefault());
+        QCOMPARE(screen.cards()->rowCount(), 0);
+        // The new workspace's first page, with no filter.
+        const auto firstPageOfStudio = [&] {
+            const auto requests = env.standin().requests("GET", kAgents);
+            for (qsizetype i = asked; i < requests.size(); ++i) {
+                const auto &request = requests.at(i);
+                if (request.header("X-Org-Id") == testing::kStudioWorkspace.toUtf8()
+                    && request.queryValue(QStringLiteral("scope")).isEmpty())
+                    return request.queryValue(QStringLiteral("page")) == QLatin1String("1")
+                        && request.queryValue(QStringLiteral("status")).isEmpty();
+            }
+            return false;
+        };
+        QTRY_VERIFY(firstPageOfStudio());
+    }
+
+    // A viewer is offered neither delete nor sharing; nothing is sent.
+    void viewerIsNotOffered()
+    {
+        testing::ApiTestEnv env;
+        DesktopAgentScreenState screen(env.container());
+        screen.fetchPage(1);
+        QTRY_COMPARE(screen.cards()->rowCount(), 16);
+        const auto roles = screen.cards()->roleNames();
+        for (int row = 0; row < screen.cards()->rowCount(); ++row) {
+            const QModelIndex card = screen.cards()->index(row, 0);
+            if (card.data(roles.key("agentId")).toString() != QLatin1String("agent-legal"))
+                continue;
+            QVERIFY(!card.data(roles.key("isOwner")).toBool());
+            QVERIFY(!card.data(roles.key("canEdit")).toBool());
+            QVERIFY(!card.data(roles.key("isCreator")).toBool());
+        }
+        auto &dialogs = env.container().get<DialogHost>();
+        screen.deleteAgent(QStringLiteral("agent-legal"));
+        QCOMPARE(dialogs.count(), 0);
+        screen.openDetail(QStringLiteral("agent-legal"));
+        QVERIFY(!screen.detail().value(QStringLiteral("canShare")).toBool());
+        QVERIFY(!screen.detail().value(QStringLiteral("isOwner")).toBool());
+        screen.openShareDialog();
+        QVERIFY(!screen.hasShareDialog());
+        // The stand-in refuses a viewer's change too.
+        auto &agents = env.container().get<AgentProvider>();
+        models::AgentAddMemberRequest request{testing::kDanielId, QStringLiteral("user"), QStringLiteral("viewer")};
+        QVERIFY(testing::waitForTask(agents.addAgentMember(QStringLiteral("agent-legal"), request)).has_value());
+        QVERIFY(!testing::waitForTask(agents.deleteAgent(QStringLiteral("agent-legal"))));
+    }
+
+    void roleFilterAndSort_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("sortActive");
+        QTest::newRow("all, newest") << int(DesktopAgentScreenUIModel::AllRoles) << "" << "agent-translate" << false;
+        QTest::newRow("all, oldest") << int(DesktopAgentScreenUIModel::AllRoles) << "direction:1"
+                                     << "kestrumdefaultassistant01" << true;
+        QTest::newRow("member, name") << int(DesktopAgentScreenUIModel::Member) << "field:1" << "kestrumdefaultassistant01"
+                                      << true;
+        QTest::newRow("owner, name z to a") << int(DesktopAgentScreenUIModel::Owner) << "direction:3" << "agent-design" << true;
+    }
+    void roleFilterAndSort()
+    {
+        testing::ApiTestEnv env;
+        signInAsMinji(env);
+        DesktopAgentScreenState screen(env.container());
+        screen.fetchPage(1);
+        QTRY_COMPARE(screen.cards()->rowCount(), 16);
+        QFETCH(QString, sort);
+        const int asked = env.standin().requests("GET", kAgents).size();
+        QFETCH(int, role);
+        screen.applyRoleFilter(role);
+        if (sort == QLatin1String("direction:3"))
+            screen.chooseSort(QStringLiteral("field:1"));
+        if (!sort.isEmpty())
+            screen.chooseSort(sort);
+        QFETCH(QString, first);
+        QCOMPARE(cardIds(screen).value(0), first);
+        QFETCH(bool, sortActive);
+        QCOMPARE(screen.sortActive(), sortActive);
+        QCOMPARE(env.standin().requests("GET", kAgents).size(), asked);
+        for (const auto &agent : screen.visibleAgents()) {
+            if (screen.state().roleFilter == DesktopAgentScreenUIModel::Owner)
+                QCOMPARE(agent.createdBy, testing::kMinjiId);
+            if (screen.state().roleFilter == DesktopAgentScreenUIModel::Member)
+                QVERIFY(agent.createdBy != testing::kMinjiId);
+        }
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        AgentsFixture f(locale);
+        QVERIFY(f.openAgents());
+        const QString prefix = QStringLiteral("agents-") + locale.left(2);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-grid")).isEmpty());
+        f.screen()->openDetail(QStringLiteral("agent-hr"));
+        QTRY_VERIFY(f.find(QStringLiteral("agentDetailName")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(f.find(QStringLiteral("agentDetailName"))->property("text").toString(), QStringLiteral("HR 도우미"));
+        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-detail")).isEmpty());
+        // The Share tab (chosen on the dialog: a click on the tab lands on
+        // the grid under the dialog in the offscreen test window).
+        QObject *dialog = f.find(QStringLiteral("desktopAgentScreen"))->findChild<QObject *>(QStringLiteral("agentDetailDialog"));
+        QVERIFY(dialog);
+        dialog->setProperty("tab", 1);
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareAddPeople")));
+        QTRY_VERIFY(!f.screen()->shareTabLoading());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-detail-share")).isEmpty());
+        QCOMPARE(f.screen()->shareTabRows()->rowCount(), 3);
+        QVERIFY(f.find(QStringLiteral("agentShareAddPeople")));
+        f.screen()->openShareDialog();
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareMemberRow")));
+        QVERIFY(f.typeInto(f.find(QStringLiteral("agentShareSearchField")), QStringLiteral("a")));
+        f.clock().advance(DesktopAgentShareState::kSearchDebounceMs);
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareResult")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-share")).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("agentShareClose"))));
+        QTRY_VERIFY(!f.screen()->hasShareDialog());
+        f.screen()->closeDetail();
+        QTRY_VERIFY(!f.find(QStringLiteral("agentDetailName")));
+        QVERIFY(f.hover(f.find(QStringLiteral("agentMembersIcon"), f.card(QStringLiteral("agent-hr")))));
+        QTRY_VERIFY(f.find(QStringLiteral("agentMembersPopupRow")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-popup")).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopAgentScreen)
+#include "tst_desktop_agent_screen.moc"
