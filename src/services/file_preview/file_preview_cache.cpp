@@ -1,5 +1,7 @@
 #include "services/file_preview/file_preview_cache.h"
 
+#include "core/cancelled.h"
+
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
@@ -91,7 +93,14 @@ FilePreviewCache::FilePreviewCache(core::Container &container)
 {
 }
 
-FilePreviewCache::~FilePreviewCache() = default;
+FilePreviewCache::~FilePreviewCache()
+{
+    *m_alive = false;
+    // Each download wakes once its transfer has ended and sees the cache gone.
+    const QSet<QNetworkReply *> running = m_running;
+    for (QNetworkReply *reply : running)
+        reply->abort();
+}
 
 QString FilePreviewCache::buildFileId(const QString &url, const QString &documentId)
 {
@@ -307,7 +316,11 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
         throw FilePreviewDownloadError("the preview file cannot be written", 0, QNetworkReply::UnknownContentError);
     const QString partPath = QFileInfo(part.fileName()).absoluteFilePath();
     m_activeParts.insert(partPath);
-    const auto forgetPart = qScopeGuard([this, partPath] { m_activeParts.remove(partPath); });
+    const std::shared_ptr<bool> alive = m_alive;
+    const auto forgetPart = qScopeGuard([this, alive, partPath] {
+        if (*alive)
+            m_activeParts.remove(partPath);
+    });
 
     QNetworkAccessManager network;
     QNetworkRequest request(url);
@@ -317,6 +330,11 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     // container's.
     core::WatchedReply watched(network.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
     QNetworkReply *reply = watched.reply();
+    m_running.insert(reply);
+    const auto forgetReply = qScopeGuard([this, alive, reply] {
+        if (*alive)
+            m_running.remove(reply);
+    });
 
     bool writeFailed = false;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
@@ -340,6 +358,8 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     }
 
     co_await watched.finished();
+    if (!*alive)
+        throw core::Cancelled(); // the cache is gone: touch nothing of it
 
     // `part` removes the partial file when it goes out of scope.
     if (watched.end() == core::WatchedReply::End::TimedOut)

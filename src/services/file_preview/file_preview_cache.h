@@ -121,6 +121,11 @@ private:
     mutable std::unique_ptr<QSettings> m_settings;
     // Partial files of the downloads under way in this run.
     QSet<QString> m_activeParts;
+    // The transfers under way: stopped when the cache goes (sign-out of the
+    // last window, the end of the program), whose downloads then end
+    // without touching it.
+    QSet<QNetworkReply *> m_running;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace kestrum
