@@ -543,7 +543,7 @@ private Q_SLOTS:
         QStringList labels;
         for (const QVariant &entry : m_actions->menuEntries())
             labels.append(entry.toMap().value(QStringLiteral("label")).toString());
-        QCOMPARE(labels.mid(1), (QStringList{"Change name", "Move to", "Edit tags", "Download", "Delete"}));
+        QCOMPARE(labels.mid(1), (QStringList{"Change name", "Move to", "Edit tags", "Share", "Download", "Delete"}));
         QVERIFY(m_actions->menuPosition().y() < 740);
         m_actions->chooseMenuEntry(QStringLiteral("rename"));
         QVERIFY(!m_actions->menuOpen());

@@ -133,9 +133,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("enabled");
         QTest::addColumn<QString>("deleteLabel");
         QTest::newRow("owner, admin") << int(DriveRole::owner) << false << int(DeleteMode::moveToTrash)
-                                      << QStringLiteral("rename,move,tag,download,delete") << QStringLiteral("Delete");
+                                      << QStringLiteral("rename,move,tag,share,download,delete") << QStringLiteral("Delete");
         QTest::newRow("owner, member: no tags") << int(DriveRole::owner) << true << int(DeleteMode::moveToTrash)
-                                                << QStringLiteral("rename,move,download,delete") << QStringLiteral("Delete");
+                                                << QStringLiteral("rename,move,share,download,delete") << QStringLiteral("Delete");
         QTest::newRow("viewer of a shared file") << int(DriveRole::viewer) << false << int(DeleteMode::removeFromList)
                                                  << QStringLiteral("download,delete") << QStringLiteral("Remove from list");
         QTest::newRow("viewer of an unshared file") << int(DriveRole::viewer) << false << int(DeleteMode::disabled)
@@ -163,7 +163,7 @@ private Q_SLOTS:
             else
                 QCOMPARE(entry.disabledReason, QStringLiteral("You don't have permission to access this item"));
         }
-        QCOMPARE(actions.join(u','), QStringLiteral("rename,move,tag,download,delete"));
+        QCOMPARE(actions.join(u','), QStringLiteral("rename,move,tag,share,download,delete"));
         QCOMPARE(on.join(u','), enabled);
         QCOMPARE(entries.constLast().label, deleteLabel);
         QCOMPARE(entries.constLast().toMap().value(QStringLiteral("danger")).toBool(), entries.constLast().enabled);
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(summary, (QStringList{QStringLiteral("Build AI Knowledge [%1]").arg(noPermission),
                                        QStringLiteral("Change name [Rename one item at a time]"),
                                        QStringLiteral("Move to"), QStringLiteral("Edit tags [%1]").arg(noPermission),
-                                       QStringLiteral("Download"),
+                                       QStringLiteral("Share [Share one item at a time]"), QStringLiteral("Download"),
                                        QStringLiteral("Remove from list [%1]").arg(noPermission)}));
     }
 };
