@@ -37,14 +37,6 @@ Item {
         onUploadFolder: root.uploadFolder()
     }
 
-    DesktopAnalyzeDatasetButton {
-        objectName: "desktopAnalyzeDatasetButton"
-        anchors.right: header.right
-        anchors.rightMargin: 24
-        anchors.verticalCenter: header.verticalCenter
-        onAnalyzeRequested: root.screenState.requestAnalyzeScope()
-    }
-
     DesktopFileTableHeader {
         id: tableHeader
         objectName: "desktopFileTableHeader"

@@ -352,6 +352,12 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
 
+            DesktopAnalyzeDatasetButton {
+                objectName: "desktopAnalyzeDatasetButton"
+                anchors.verticalCenter: parent.verticalCenter
+                onAnalyzeRequested: root.screenState.requestAnalyzeScope()
+            }
+
             // Whether new knowledge files start their AI build at once.
             Rectangle {
                 id: autoBuild

@@ -227,20 +227,31 @@ Rectangle {
                         color: Theme.colors.gray900
                         maximumLineCount: 1
                     }
-                    AppText {
-                        objectName: "downloadFileError"
+                    Row {
                         width: parent.width
+                        spacing: 4
                         visible: row.errorMessage.length > 0
-                        text: row.errorMessage
-                        textStyle: Theme.text12Regular
-                        color: Theme.colors.red600
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        HoverHandler {
-                            id: errorHover
+                        AssetBuilder {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 12
+                            height: 12
+                            path: AppAssets.warningIcon.path
+                            color: Theme.colors.red600
                         }
-                        ToolTip.visible: errorHover.hovered
-                        ToolTip.text: row.errorMessage
+                        AppText {
+                            objectName: "downloadFileError"
+                            width: parent.width - 16
+                            text: row.errorMessage
+                            textStyle: Theme.text12Regular
+                            color: Theme.colors.red600
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            HoverHandler {
+                                id: errorHover
+                            }
+                            ToolTip.visible: errorHover.hovered
+                            ToolTip.text: row.errorMessage
+                        }
                     }
                 }
                 Item {
