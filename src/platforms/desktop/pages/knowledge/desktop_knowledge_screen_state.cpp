@@ -604,45 +604,37 @@ void DesktopKnowledgeScreenState::onSearch(const QString &text)
 
 void DesktopKnowledgeScreenState::onSourceChanged(const std::optional<QString> &value)
 {
-    if (isSearchResultMode()) {
-        searchProvider().setSelectedSource(value);
-        searchProvider().applyFilters();
-        return;
-    }
-    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedSource = value; });
-    fetchData();
+    changeFilter([&](SearchResultProvider &search) { search.setSelectedSource(value); },
+                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedSource = value; });
 }
 
 void DesktopKnowledgeScreenState::onTypeChanged(const std::optional<QString> &value)
 {
-    if (isSearchResultMode()) {
-        searchProvider().setSelectedType(value);
-        searchProvider().applyFilters();
-        return;
-    }
-    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedType = value; });
-    fetchData();
+    changeFilter([&](SearchResultProvider &search) { search.setSelectedType(value); },
+                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedType = value; });
 }
 
 void DesktopKnowledgeScreenState::onUpdatedChanged(const std::optional<QString> &value)
 {
-    if (isSearchResultMode()) {
-        searchProvider().setSelectedUpdated(value);
-        searchProvider().applyFilters();
-        return;
-    }
-    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedUpdated = value; });
-    fetchData();
+    changeFilter([&](SearchResultProvider &search) { search.setSelectedUpdated(value); },
+                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedUpdated = value; });
 }
 
 void DesktopKnowledgeScreenState::onTagsChanged(const QStringList &tagIds)
 {
+    changeFilter([&](SearchResultProvider &search) { search.setSelectedTags(tagIds); },
+                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedTagIds = tagIds; });
+}
+
+void DesktopKnowledgeScreenState::changeFilter(const std::function<void(SearchResultProvider &)> &inSearch,
+                                               const std::function<void(DesktopKnowledgeScreenUIModel &)> &inList)
+{
     if (isSearchResultMode()) {
-        searchProvider().setSelectedTags(tagIds);
+        inSearch(searchProvider());
         searchProvider().applyFilters();
         return;
     }
-    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedTagIds = tagIds; });
+    update(inList);
     fetchData();
 }
 

@@ -14,6 +14,7 @@
 #include <QVariant>
 #include <qqmlintegration.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -412,6 +413,10 @@ private:
     KnowledgeListLoad listLoad(int page) const;
     KnowledgeProvider &provider() const;
     SearchResultProvider &searchProvider() const;
+    // A filter changed: while results show it applies to the search, else to
+    // the folder list, which loads again.
+    void changeFilter(const std::function<void(SearchResultProvider &)> &inSearch,
+                      const std::function<void(DesktopKnowledgeScreenUIModel &)> &inList);
     void followSearch();
     // Leaves the search-result mode and empties the search box.
     void leaveSearch();
