@@ -24,6 +24,15 @@ QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
     return found;
 }
 
+QQuickItem *firstVisible(QQuickItem *root, const QString &objectName)
+{
+    for (QQuickItem *item : itemsNamed(root, objectName)) {
+        if (item->isVisible())
+            return item;
+    }
+    return nullptr;
+}
+
 void scrollIntoView(QQuickItem *page, QQuickItem *item)
 {
     if (!page || !item || !page->isAncestorOf(item))

@@ -47,14 +47,7 @@ public:
     standin::Server &standin() { return m_app.standin(); }
     DownloadNotifier &downloads() { return m_app.container().get<DownloadNotifier>(); }
     core::Container &container() { return m_app.container(); }
-    QQuickItem *find(const QString &name)
-    {
-        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     QString textOf(const QString &name)
     {
         QQuickItem *item = find(name);

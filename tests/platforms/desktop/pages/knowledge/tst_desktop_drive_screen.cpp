@@ -42,14 +42,7 @@ public:
     standin::Server &standin() { return m_app.standin(); }
     testing::FakeClock &clock() { return m_app.clock(); }
 
-    QQuickItem *find(const QString &name)
-    {
-        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     // The visible item called `name` whose `property` is `value`.
     QQuickItem *findWith(const QString &name, const char *property, const QString &value)
     {

@@ -52,14 +52,7 @@ public:
         return seen;
     }
 
-    QQuickItem *find(const QString &name)
-    {
-        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     bool click(QQuickItem *item)
     {
         if (!item)

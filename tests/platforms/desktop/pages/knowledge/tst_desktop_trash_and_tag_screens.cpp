@@ -42,14 +42,7 @@ public:
     QQuickWindow &window() { return m_app.window(); }
     standin::Server &standin() { return m_app.standin(); }
 
-    QQuickItem *find(const QString &name)
-    {
-        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     // The visible row called `name` whose `property` reads `value`.
     QQuickItem *row(const QString &name, const char *property, const QString &value)
     {

@@ -33,14 +33,7 @@ public:
 
     QQuickWindow &window() { return m_app.window(); }
     core::Container &container() { return m_app.container(); }
-    QQuickItem *find(const QString &name)
-    {
-        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
-            if (item->isVisible())
-                return item;
-        }
-        return nullptr;
-    }
+    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     QString textOf(const QString &name)
     {
         QQuickItem *item = find(name);
