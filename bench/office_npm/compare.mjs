@@ -1,5 +1,6 @@
 // Times the established converters on the same files as bench_office:
-// mammoth (Word documents to HTML) and SheetJS xlsx (workbooks to HTML).
+// mammoth (Word documents to HTML), SheetJS xlsx (workbooks to HTML) and
+// pptxtojson (presentations to slides of positioned, coloured elements).
 // Prints one JSON object: file -> median milliseconds per conversion.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -8,6 +9,8 @@ import { basename, join } from 'node:path';
 const require = createRequire(join(process.cwd(), 'package.json'));
 const mammoth = require('mammoth');
 const XLSX = require('xlsx');
+// The package's main entry is a browser bundle; its CommonJS build runs under Node.
+const { parse: parseDeck } = require('pptxtojson/dist/index.cjs');
 
 async function median(fn, minMs = 1500) {
   for (let i = 0; i < 3; ++i) await fn();
@@ -27,6 +30,9 @@ for (const path of process.argv.slice(2)) {
   const bytes = readFileSync(path);
   if (path.endsWith('.docx')) {
     results[basename(path)] = await median(() => mammoth.convertToHtml({ buffer: bytes }));
+  } else if (path.endsWith('.pptx')) {
+    const deck = bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength);
+    results[basename(path)] = await median(() => parseDeck(deck));
   } else if (path.endsWith('.xlsx')) {
     results[basename(path)] = await median(() => {
       const book = XLSX.read(bytes, { type: 'buffer' });
