@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSGImageNode>
 
 namespace kestrum {
 
@@ -34,9 +35,9 @@ QSize naturalSize(const QByteArray &bytes)
 } // namespace
 
 TintedPicture::TintedPicture(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents);
 }
 
 TintedPicture::~TintedPicture()
@@ -75,8 +76,22 @@ void TintedPicture::setFillMode(int mode)
 
 void TintedPicture::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     load();
+}
+
+void TintedPicture::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+void TintedPicture::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemSceneChange)
+        update();
 }
 
 void TintedPicture::load()
@@ -168,21 +183,38 @@ QImage TintedPicture::render(const QString &key, const QByteArray &bytes, QSize 
     return picture;
 }
 
-void TintedPicture::paint(QPainter *painter)
+QSGNode *TintedPicture::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
+    auto *node = static_cast<QSGImageNode *>(old);
     const QRectF target = placement(m_natural, size(), m_fillMode);
-    if (target.isEmpty())
-        return;
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    QQuickWindow *shown = window();
+    const qreal ratio = shown ? shown->effectiveDevicePixelRatio() : 1.0;
     const QSize pixels = (target.size() * ratio).toSize();
-    const QImage picture
-        = render(m_source.toString(), m_bytes, pixels, m_color.isValid() ? m_color : QColor(Qt::black));
-    if (picture.isNull())
-        return;
-    painter->save();
-    painter->setClipRect(QRectF(QPointF(0, 0), size()));
-    painter->drawImage(target, picture);
-    painter->restore();
+    const QColor color = m_color.isValid() ? m_color : QColor(Qt::black);
+    const QImage picture = shown && !target.isEmpty() ? render(m_source.toString(), m_bytes, pixels, color) : QImage();
+    // Only the part inside the item shows (a cropping fill mode overflows it).
+    const QRectF shownRect = target.intersected(QRectF(QPointF(0, 0), size()));
+    if (picture.isNull() || shownRect.isEmpty()) {
+        delete node;
+        m_textureKey.clear();
+        return nullptr;
+    }
+    if (!node) {
+        node = shown->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
+    const QString key = m_source.toString() + QLatin1Char('|') + QString::number(picture.cacheKey());
+    if (key != m_textureKey || !node->texture()) {
+        node->setTexture(shown->createTextureFromImage(picture));
+        m_textureKey = key;
+    }
+    const qreal scaleX = picture.width() / target.width();
+    const qreal scaleY = picture.height() / target.height();
+    node->setSourceRect(QRectF((shownRect.x() - target.x()) * scaleX, (shownRect.y() - target.y()) * scaleY,
+                               shownRect.width() * scaleX, shownRect.height() * scaleY));
+    node->setRect(shownRect);
+    return node;
 }
 
 } // namespace kestrum

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QUrl>
 #include <qqmlintegration.h>
 
@@ -14,9 +14,11 @@ namespace kestrum {
 
 // A picture (vector or raster, packaged or from the network) drawn in one
 // colour in its own shape: every pixel keeps its coverage and takes `color`
-// (source-in). Drawn with QPainter, so it looks the same on every
-// scene-graph backend. Used by AssetBuilder when a colour is given.
-class TintedPicture : public QQuickPaintedItem {
+// (source-in). The tinted picture is made with QPainter, so it looks the
+// same on every scene-graph backend, and shown as a texture of its own size:
+// a painted item would keep two buffers of the whole item on the software
+// renderer. Used by AssetBuilder when a colour is given.
+class TintedPicture : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -36,8 +38,6 @@ public:
     void setFillMode(int mode);
     bool isReady() const { return !m_natural.isEmpty(); }
 
-    void paint(QPainter *painter) override;
-
     // `bytes` (a picture file) drawn at `size` device pixels in `color`;
     // cached under `key` and the size and colour. Null when unreadable.
     static QImage render(const QString &key, const QByteArray &bytes, QSize size, const QColor &color);
@@ -52,6 +52,9 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void load();
@@ -63,6 +66,8 @@ private:
     QByteArray m_bytes;
     QSize m_natural;
     QPointer<QNetworkReply> m_reply;
+    // What the shown texture was made from (render thread, during sync).
+    QString m_textureKey;
 };
 
 } // namespace kestrum
