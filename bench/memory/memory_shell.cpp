@@ -111,14 +111,15 @@ int main(int argc, char **argv)
     services.add(std::make_unique<kestrum::platform::PreferenceStore>(dir.filePath(QStringLiteral("p.ini"))));
     services.add(std::make_unique<kestrum::testing::MemorySecretStore>());
     kestrum::Application app(window, services);
-    QCoro::waitFor(app.start());
-
+    // A returning person: signed in before the start, so the start goes
+    // straight to the home as it does for them (the sign-in screen's video
+    // never shows).
     auto &container = app.container();
     auto &auth = container.get<kestrum::CacheAuth>();
     auth.saveAuth(kestrum::testing::signInRecord(QStringLiteral("probe-token")));
     auth.saveOriginalWorkspace(kestrum::testing::workspaceRecord(QStringLiteral("org-probe"), QStringLiteral("Probe")),
                                false);
-    container.get<kestrum::AppRoute>().navigateWithFade(kestrum::AppRoute::kHome);
+    QCoro::waitFor(app.start());
 
     QTimer::singleShot(4000, &application, [&container, &window] {
         const QString route = container.get<kestrum::AppRoute>().currentRoute();

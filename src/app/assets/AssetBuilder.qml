@@ -62,8 +62,10 @@ Item {
 
     Component {
         id: animation
-        // The player draws at the animation's own frame size; it is
-        // stretched to fill the box.
+        // The player lays the animation out at its own frame size and is
+        // stretched to fill the box; it paints into a buffer of the box's
+        // size on screen (a splash logo of 1280 × 720 frames shown at half
+        // that no longer keeps a full-frame buffer).
         Item {
             id: animationBox
             objectName: "assetAnimation"
@@ -79,6 +81,8 @@ Item {
                 source: AppAssets.packagedUrlOf(root.path)
                 loops: AppAssets.animationLoops(root.repeat)
                 autoPlay: true
+                textureSize: Qt.size(Math.ceil(animationBox.width * Screen.devicePixelRatio),
+                                     Math.ceil(animationBox.height * Screen.devicePixelRatio))
                 transform: Scale {
                     xScale: AppAssets.fillScale(animationBox.width, animationBox.frame.width)
                     yScale: AppAssets.fillScale(animationBox.height, animationBox.frame.height)
