@@ -121,7 +121,9 @@ int main(int argc, char **argv)
                                false);
     QCoro::waitFor(app.start());
 
-    QTimer::singleShot(4000, &application, [&container, &window] {
+    // Read 4 s after the start, or after KESTRUM_PROBE_MS milliseconds.
+    const int readAfter = qEnvironmentVariableIntValue("KESTRUM_PROBE_MS");
+    QTimer::singleShot(readAfter > 0 ? readAfter : 4000, &application, [&container, &window] {
         const QString route = container.get<kestrum::AppRoute>().currentRoute();
         std::printf("shell_rss_kb=%ld shell_pss_kb=%ld route=%s\n", kestrum::bench::residentKb(),
                     kestrum::bench::proportionalKb(), qPrintable(route));

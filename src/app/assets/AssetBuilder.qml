@@ -81,8 +81,8 @@ Item {
                 source: AppAssets.packagedUrlOf(root.path)
                 loops: AppAssets.animationLoops(root.repeat)
                 autoPlay: true
-                textureSize: Qt.size(Math.ceil(animationBox.width * Screen.devicePixelRatio),
-                                     Math.ceil(animationBox.height * Screen.devicePixelRatio))
+                textureSize: AppAssets.animationBufferSize(Qt.size(animationBox.width, animationBox.height),
+                                                           animationBox.frame, Screen.devicePixelRatio)
                 transform: Scale {
                     xScale: AppAssets.fillScale(animationBox.width, animationBox.frame.width)
                     yScale: AppAssets.fillScale(animationBox.height, animationBox.frame.height)

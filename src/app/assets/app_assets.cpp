@@ -1,5 +1,7 @@
 #include "app/assets/app_assets.h"
 
+#include <QtMath>
+
 #include <QFile>
 #include <QHash>
 #include <QJsonDocument>
@@ -230,6 +232,13 @@ qreal AppAssets::fillScale(qreal box, qreal natural)
     if (box <= 0 || natural <= 0)
         return 1;
     return box / natural;
+}
+
+QSize AppAssets::animationBufferSize(QSizeF box, QSizeF frame, qreal ratio)
+{
+    const qreal width = box.width() > 0 ? box.width() : frame.width();
+    const qreal height = box.height() > 0 ? box.height() : frame.height();
+    return QSize(qCeil(std::max<qreal>(width, 0) * ratio), qCeil(std::max<qreal>(height, 0) * ratio));
 }
 
 int AppAssets::animationLoops(bool repeat)

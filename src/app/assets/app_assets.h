@@ -338,6 +338,9 @@ public:
     Q_INVOKABLE static QSizeF animationSizeOf(const QString &path);
     // The factor that stretches `natural` to `box`; 1 without a box.
     Q_INVOKABLE static qreal fillScale(qreal box, qreal natural);
+    // The device pixels an animation of `frame` stretched to `box` covers on
+    // screen (a side without a box keeps the frame's), for its paint buffer.
+    Q_INVOKABLE static QSize animationBufferSize(QSizeF box, QSizeF frame, qreal ratio);
     // The loop count of an animation: endless when it repeats, else once.
     Q_INVOKABLE static int animationLoops(bool repeat);
 

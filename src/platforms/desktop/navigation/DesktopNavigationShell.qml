@@ -135,15 +135,18 @@ Rectangle {
         }
     }
 
-    // The file preview every desktop screen opens through FilePreviewLauncher.
-    DesktopFilePreviewDialog {
+    // The file preview every desktop screen opens through FilePreviewLauncher,
+    // made with the first preview: its viewers bring the PDF and media
+    // modules, which a session that previews nothing never loads.
+    Loader {
         id: filePreview
-        objectName: "shellFilePreviewDialog"
+        objectName: "shellFilePreviewLoader"
     }
     Connections {
         target: FilePreviewLauncher
+        enabled: filePreview.status === Loader.Null
         function onPreviewRequested(request) {
-            filePreview.show(request);
+            filePreview.setSource(Qt.resolvedUrl("DesktopShellFilePreview.qml"), { firstRequest: request });
         }
     }
 }
