@@ -30,8 +30,10 @@ Popup {
         color: Theme.colors.white
     }
 
-    contentItem: Item {
+    Item {
+        width: root.availableWidth
         implicitHeight: root.zone.changeOwnerStep ? ownerStep.implicitHeight : mainStep.implicitHeight
+        height: implicitHeight
 
         Column {
             id: mainStep
@@ -173,7 +175,7 @@ Popup {
                                 color: Theme.colors.white
                                 border.color: Theme.colors.gray200
                             }
-                            contentItem: Column {
+                            Column {
                                 Repeater {
                                     model: [
                                         { value: "delete", label: "Delete", shown: true },

@@ -34,8 +34,10 @@ Popup {
         }
     }
 
-    contentItem: Flickable {
+    Flickable {
+        width: root.availableWidth
         implicitHeight: Math.min(content.implicitHeight, (root.parent ? root.parent.height : 768) - 96)
+        height: implicitHeight
         contentHeight: content.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
