@@ -338,6 +338,12 @@ private Q_SLOTS:
         QTest::newRow("hand-over") << "handOver" << QByteArray("POST") << kChangeOwnerPath << labs;
         QTest::newRow("delete") << "delete" << QByteArray("DELETE") << kDeletePath << labs;
         QTest::newRow("delete from the choice") << "choiceDelete" << QByteArray("DELETE") << kDeletePath << labs;
+        // The hand-over went through and stays; the person is still in the
+        // workspace and is told so.
+        QTest::newRow("leave after the hand-over")
+            << "handOver" << QByteArray("DELETE") << kLeavePath
+            << QStringList{testing::kMinjiId + QStringLiteral(":admin"), testing::kDanielId + QStringLiteral(":owner"),
+                           testing::kSoraId + QStringLiteral(":member")};
     }
     void failures()
     {
@@ -389,7 +395,9 @@ private Q_SLOTS:
         if (flow == QLatin1String("choiceDelete"))
             QVERIFY(zone.deleteOrLeaveOpen());
         const QStringList after = z.membersOf(member ? testing::kStudioWorkspace : testing::kLabsWorkspace);
-        QCOMPARE(after, before);
+        const bool handedOver = flow == QLatin1String("handOver") && path == kLeavePath;
+        if (!handedOver)
+            QCOMPARE(after, before);
         if (!membersAfter.isEmpty())
             QCOMPARE(after, membersAfter);
     }
