@@ -23,6 +23,14 @@ QCoro::Task<models::ListMembersResponse> MembersApi::listMembers(models::PageReq
     co_return co_await call(std::move(request), &models::listMembersResponseFromJson);
 }
 
+QCoro::Task<models::ListMembersResponse> MembersApi::listMembersOf(QString workspaceId, models::PageRequest page)
+{
+    ApiRequest request = ApiRequest::get(endpoint().listMembers())
+        .query(page.toJson())
+        .headers(ApiHeaders::withWorkspace(workspaceId));
+    co_return co_await call(std::move(request), &models::listMembersResponseFromJson);
+}
+
 QCoro::Task<models::CountMemberResponse> MembersApi::countMembers()
 {
     ApiRequest request = ApiRequest::get(endpoint().countMembers());

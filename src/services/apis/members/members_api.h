@@ -33,6 +33,10 @@ public:
     // One page of members; "search" and "isJoined" only when given.
     QCoro::Task<models::ListMembersResponse> listMembers(models::PageRequest page, std::optional<QString> search,
                                                          std::optional<bool> isJoined = std::nullopt);
+    // One page of the members of `workspaceId`, which this request alone
+    // sends as "X-Org-Id" (no search, no joined filter); the current
+    // workspace stays as it is.
+    QCoro::Task<models::ListMembersResponse> listMembersOf(QString workspaceId, models::PageRequest page);
     QCoro::Task<models::CountMemberResponse> countMembers();
     QCoro::Task<QList<models::RoleListResponse>> listRoles();
     QCoro::Task<void> updateRole(QString roleId, QString userId);

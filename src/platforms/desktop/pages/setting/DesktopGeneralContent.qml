@@ -192,5 +192,14 @@ Flickable {
                 }
             }
         }
+
+        Item {
+            width: 1
+            height: 26
+        }
+
+        DesktopDangerZoneSection {
+            width: parent.width
+        }
     }
 }

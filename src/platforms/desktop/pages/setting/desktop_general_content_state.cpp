@@ -1,6 +1,7 @@
 #include "platforms/desktop/pages/setting/desktop_general_content_state.h"
 
 #include "core/container.h"
+#include "pages/auth/join_workspace/providers/workspace_list_model.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "platforms/desktop/navigation/desktop_sidebar_state.h"
 #include "services/image/workspace_image_service.h"
@@ -61,6 +62,9 @@ void DesktopGeneralContentState::started()
     connect(settings, &core::NotifierBase::stateChanged, this, &DesktopGeneralContentState::workspaceChanged);
     update([&](DesktopGeneralContentModel &next) { next.nameText = workspaceName(); });
     Q_EMIT workspaceChanged();
+    // The person's workspaces again: that also brings the stored workspace's
+    // name, role and member total up to date, which the page then shows.
+    run(container()->get<WorkspaceListModel>().getWorkspaces(), [settings] { settings->syncWorkspaceFromCache(); });
 }
 
 QVariant DesktopGeneralContentState::workspace() const

@@ -1,0 +1,223 @@
+// The general page and its danger zone through the real shell: rename,
+// change the logo, hand the workspace over and leave it; a member leaving;
+// an owner deleting; each ends on the workspace choice. The zone and every
+// dialog on the way as they look in both languages.
+
+#include "app/storage/cache_auth.h"
+#include "generated/locale_controller.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "models/remote/auth_response/org_invite_response.h"
+#include "os/fake_image_picker.h"
+#include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "pages/setting/providers/general_setting_provider.h"
+
+#include <QColor>
+#include <QImage>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+class ShellFixture {
+public:
+    ShellFixture(const QString &locale, const QString &workspace = testing::kLabsWorkspace,
+                 const QString &workspaceName = QStringLiteral("Kestrum Labs"))
+        : m_app({.workspace = workspace, .workspaceName = workspaceName, .locale = locale})
+        , m_locale(locale.left(2))
+    {
+        picker = &m_app.app().platform().add(std::make_unique<platform::FakeImagePicker>());
+    }
+    ~ShellFixture() { m_app.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    QQuickWindow &window() { return m_app.window(); }
+    core::Container &container() { return m_app.container(); }
+    standin::Server &standin() { return m_app.standin(); }
+    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QString();
+    }
+    bool click(const QString &name)
+    {
+        (void)window().grabWindow();
+        QQuickItem *item = find(name);
+        if (!item)
+            return false;
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(item));
+        return true;
+    }
+    bool waitFor(const QString &name)
+    {
+        return QTest::qWaitFor([&] { return find(name) != nullptr; }, 10000);
+    }
+    bool openGeneralPage()
+    {
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && m_app.app().navigatorSettled(); }, 10000))
+            return false;
+        click(QStringLiteral("sidebarItem_settings"));
+        if (!QTest::qWaitFor([this] {
+                QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
+                return find(QStringLiteral("desktopDangerZone")) && stack && !stack->property("busy").toBool();
+            }, 10000))
+            return false;
+        // The page reloads the person's workspaces when it opens.
+        return QTest::qWaitFor([this] { return !container().get<WorkspaceListModel>().isLoading(); }, 10000);
+    }
+    bool grab(const QString &what)
+    {
+        if (!testing::waitUntilStill(window()))
+            return false;
+        return !testing::grabScreenshot(window(), QStringLiteral("desktop-danger-%1-%2").arg(what, m_locale)).isEmpty();
+    }
+    bool landedOnWorkspaceChoice()
+    {
+        return QTest::qWaitFor([this] { return find(QStringLiteral("desktopJoinWorkspaceScreen")) && m_app.app().navigatorSettled(); }, 10000);
+    }
+
+    platform::FakeImagePicker *picker = nullptr;
+
+private:
+    testing::SignedInApp m_app;
+    QString m_locale;
+};
+
+void addLocales()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << QStringLiteral("en_US");
+    QTest::newRow("ko") << QStringLiteral("ko_KR");
+}
+
+} // namespace
+
+class TestDesktopDangerZoneFlows : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ownerRenamesChangesLogoHandsOverAndLeaves_data() { addLocales(); }
+    void ownerRenamesChangesLogoHandsOverAndLeaves()
+    {
+        QFETCH(QString, locale);
+        ShellFixture f(locale);
+        QVERIFY(f.openGeneralPage());
+
+        // Rename.
+        QVERIFY(f.click(QStringLiteral("generalNameChange")));
+        QVERIFY(f.waitFor(QStringLiteral("generalNameField")));
+        QTest::keySequence(&f.window(), QKeySequence::SelectAll);
+        QTest::keyClick(&f.window(), Qt::Key_Backspace);
+        testing::typeText(f.window(), QStringLiteral("Orbit Studio"));
+        QVERIFY(f.click(QStringLiteral("generalNameSave")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("generalWorkspaceName")), QStringLiteral("Orbit Studio"));
+
+        // Change the logo.
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("logo.png"));
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(QColor(0x33, 0x66, 0x99));
+        QVERIFY(image.save(picture));
+        f.picker->setPickedPaths({picture});
+        QVERIFY(f.click(QStringLiteral("generalImageButton")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("generalRemoveLogoButton")), 10000);
+        const QString logo = f.container().get<CacheAuth>().originalWorkspace().logo.value_or(QString());
+        QVERIFY(!logo.isEmpty() && !logo.contains(QLatin1String("null")));
+
+        QCOMPARE(f.textOf(QStringLiteral("dangerZoneButtonLabel")), QStringLiteral("Leave or delete workspace"));
+        QVERIFY(f.grab(QStringLiteral("zone")));
+
+        // The choice, then the e-mail confirmation of a deletion, cancelled.
+        QVERIFY(f.click(QStringLiteral("dangerZoneButton")));
+        QVERIFY(f.waitFor(QStringLiteral("deleteOrLeaveNext")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("deleteOrLeaveMemberCount")), QStringLiteral("5 members"));
+        QVERIFY(f.grab(QStringLiteral("choice")));
+        QVERIFY(f.click(QStringLiteral("deleteOrLeaveNext")));
+        QVERIFY(f.waitFor(QStringLiteral("deleteEmailField")));
+        testing::typeText(f.window(), testing::kMinjiEmail.left(8));
+        QTRY_COMPARE(f.textOf(QStringLiteral("deleteEmailGhost")), testing::kMinjiEmail.mid(8));
+        QVERIFY(f.grab(QStringLiteral("delete-confirm")));
+        QVERIFY(f.click(QStringLiteral("deleteWorkspaceCancel")));
+        QTRY_VERIFY(!f.find(QStringLiteral("deleteEmailField")));
+        QVERIFY(f.find(QStringLiteral("deleteOrLeaveNext")));
+
+        // Leave, handing the workspace to Sora.
+        QVERIFY(f.click(QStringLiteral("dangerActionMenu")));
+        QVERIFY(f.waitFor(QStringLiteral("dangerActionMenu_leave")));
+        QVERIFY(f.grab(QStringLiteral("choice-menu")));
+        QVERIFY(f.click(QStringLiteral("dangerActionMenu_leave")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("dangerActionMenuLabel")), QStringLiteral("Leave"));
+        QVERIFY(f.click(QStringLiteral("deleteOrLeaveNext")));
+        QVERIFY(f.waitFor(QStringLiteral("ownerCandidate_1")));
+        QVERIFY(f.click(QStringLiteral("ownerCandidate_1")));
+        QVERIFY(f.grab(QStringLiteral("change-owner")));
+        QVERIFY(f.click(QStringLiteral("changeOwnerConfirm")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("deleteOrLeaveOwnerLine")),
+                     QStringLiteral("Owner: sora.lee@kestrum-labs.example"));
+        QVERIFY(f.grab(QStringLiteral("choice-owner")));
+        QVERIFY(f.click(QStringLiteral("deleteOrLeaveNext")));
+
+        QVERIFY(f.waitFor(QStringLiteral("workspaceNoticeDialog")) || f.waitFor(QStringLiteral("workspaceDialogPrimary")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("workspaceDialogTitle")), QStringLiteral("You have left the workspace"));
+        QVERIFY(f.grab(QStringLiteral("left")));
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/organization/change-owner")).size(), 1);
+        QCOMPARE(f.standin().requests("DELETE", QStringLiteral("/v1/organization/leave")).size(), 1);
+        QVERIFY(f.click(QStringLiteral("workspaceDialogPrimary")));
+        QVERIFY(f.landedOnWorkspaceChoice());
+    }
+
+    void memberLeaves_data() { addLocales(); }
+    void memberLeaves()
+    {
+        QFETCH(QString, locale);
+        ShellFixture f(locale, testing::kStudioWorkspace, QStringLiteral("하늘 디자인 스튜디오"));
+        QVERIFY(f.openGeneralPage());
+        QTRY_COMPARE(f.textOf(QStringLiteral("dangerZoneButtonLabel")), QStringLiteral("Leave workspace"));
+        QVERIFY(f.click(QStringLiteral("dangerZoneButton")));
+        QVERIFY(f.waitFor(QStringLiteral("workspaceDialogSecondary")));
+        QCOMPARE(f.textOf(QStringLiteral("workspaceDialogTitle")),
+                 QStringLiteral("Are you sure you want to leave the '하늘 디자인 스튜디오'?"));
+        QVERIFY(f.grab(QStringLiteral("leave-question")));
+        QVERIFY(f.click(QStringLiteral("workspaceDialogPrimary")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("workspaceDialogTitle")), QStringLiteral("You have left the workspace"));
+        const auto sent = f.standin().requests("DELETE", QStringLiteral("/v1/organization/leave"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.constFirst().header("X-Org-Id"), testing::kStudioWorkspace.toUtf8());
+        QVERIFY(f.click(QStringLiteral("workspaceDialogPrimary")));
+        QVERIFY(f.landedOnWorkspaceChoice());
+    }
+
+    void ownerDeletes_data() { addLocales(); }
+    void ownerDeletes()
+    {
+        QFETCH(QString, locale);
+        ShellFixture f(locale);
+        QVERIFY(f.openGeneralPage());
+        // The person's own workspace as the service will soon see it: alone.
+        auto &auth = f.container().get<CacheAuth>();
+        models::OrgInviteResponse alone = auth.originalWorkspace();
+        alone.totalMember = 1;
+        auth.saveOriginalWorkspace(alone, false);
+        f.container().get<GeneralSettingProvider>().syncWorkspaceFromCache();
+        QTRY_COMPARE(f.textOf(QStringLiteral("dangerZoneButtonLabel")), QStringLiteral("Delete workspace"));
+        QVERIFY(f.click(QStringLiteral("dangerZoneButton")));
+        QVERIFY(f.waitFor(QStringLiteral("deleteEmailField")));
+        testing::typeText(f.window(), testing::kMinjiEmail);
+        QTRY_VERIFY(f.find(QStringLiteral("deleteWorkspaceConfirm"))->property("active").toBool());
+        QVERIFY(f.click(QStringLiteral("deleteWorkspaceConfirm")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("workspaceDialogTitle")), QStringLiteral("Your workspace is deleted"));
+        QVERIFY(f.grab(QStringLiteral("deleted")));
+        QCOMPARE(f.standin().requests("DELETE", QStringLiteral("/v1/organization")).size(), 1);
+        QVERIFY(f.click(QStringLiteral("workspaceDialogPrimary")));
+        QVERIFY(f.landedOnWorkspaceChoice());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopDangerZoneFlows)
+#include "tst_desktop_danger_zone_flows.moc"
