@@ -334,7 +334,7 @@ Rectangle {
                 onContentYChanged: root.listMoved(agentList)
                 onCountChanged: root.olderArrived(agentList)
                 onSourcesRequested: (sources, docId, number) => root.showSources(null, sources, docId, number)
-                onCanvasOpened: canvasId => DesktopNavigationProvider.openCanvas(canvasId)
+                onCanvasOpened: (canvasId, title) => root.openCanvas(canvasId, title, contentState.conversationId)
             }
 
             ListView {

@@ -70,7 +70,7 @@ Rectangle {
         // The chat keeps 540 px once the canvas is fully open.
         readonly property real canvasWidth: root.canvasProgress * Math.max(0, area.width - 540)
 
-        // The canvas panel's place; the panel itself comes with the canvas screens.
+        // The canvas panel beside the conversation.
         Rectangle {
             objectName: "chatCanvasSlot"
             visible: root.canvasProgress > 0
@@ -81,15 +81,13 @@ Rectangle {
             radius: 12
             border.color: Theme.colors.gray200
             clip: true
-            Text {
-                anchors.centerIn: parent
-                width: parent.width - 32
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                text: screenState.canvasTitle
-                font.pixelSize: Theme.fontSizes.px16
-                font.weight: Font.DemiBold
-                color: Theme.colors.gray850
+            ChatCanvasContent {
+                anchors.fill: parent
+                anchors.margins: 1
+                canvasId: screenState.canvasId
+                canvasTitle: screenState.canvasTitle
+                conversationId: screenState.canvasConversationId
+                onClose: screenState.closeCanvas()
             }
         }
 

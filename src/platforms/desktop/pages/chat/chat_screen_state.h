@@ -61,6 +61,8 @@ class ChatScreenState : public core::Notifier<ChatScreenUIModel> {
     Q_PROPERTY(bool entered READ entered NOTIFY stateChanged)
     Q_PROPERTY(bool isCanvasOpen READ isCanvasOpen NOTIFY stateChanged)
     Q_PROPERTY(QString canvasTitle READ canvasTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString canvasId READ canvasId NOTIFY stateChanged)
+    Q_PROPERTY(QString canvasConversationId READ canvasConversationId NOTIFY stateChanged)
     // The list's own flags, read from the shared list.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY listChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY listChanged)
@@ -83,6 +85,8 @@ public:
     bool entered() const { return state().entered; }
     bool isCanvasOpen() const { return state().isCanvasOpen; }
     QString canvasTitle() const { return state().canvasTitle; }
+    QString canvasId() const { return state().canvasId; }
+    QString canvasConversationId() const { return state().canvasConversationId; }
     bool isLoading() const;
     bool isLoadingMore() const;
     bool showsPlaceholders() const;
