@@ -14,6 +14,8 @@
 #include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
 
 #include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -282,13 +284,20 @@ private Q_SLOTS:
             QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
         };
 
-        // Select the paragraph: its editor is the second block's.
-        QList<QQuickItem *> blocks;
-        QTRY_VERIFY((blocks = itemsNamed(window.contentItem(), QStringLiteral("canvasBlockEditor"))).size() >= 3);
-        std::sort(blocks.begin(), blocks.end(), [](QQuickItem *a, QQuickItem *b) { return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y(); });
-        QQuickItem *paragraph = blocks.at(1);
+        // Select the paragraph.
+        QQuickItem *paragraph = nullptr;
+        QTRY_VERIFY([&] {
+            (void)window.grabWindow();
+            for (QQuickItem *block : itemsNamed(window.contentItem(), QStringLiteral("canvasBlockEditor"))) {
+                auto *document = block->property("textDocument").value<QQuickTextDocument *>();
+                if (block->isVisible() && document && document->textDocument()->toRawText().startsWith(QLatin1String("Sales")))
+                    paragraph = block;
+            }
+            return paragraph != nullptr;
+        }());
         QTest::mouseClick(&window, Qt::LeftButton, {}, paragraph->mapToScene({2, 2}).toPoint());
         QTRY_VERIFY(paragraph->hasActiveFocus());
+        paragraph->setProperty("cursorPosition", 0);
         QMetaObject::invokeMethod(paragraph, "select", Q_ARG(int, 0), Q_ARG(int, 32));
         QTRY_VERIFY(controller->hasSelection());
         QCOMPARE(controller->selectedText(), QStringLiteral("Sales went up by twelve percent."));
