@@ -12,6 +12,9 @@ Rectangle {
     property string canvasId: ""
     property string canvasTitle: ""
     property string conversationId: ""
+    // Opened from a message's card, with the card's copy of the canvas.
+    property bool hasCard: false
+    property string cardContent: ""
     readonly property ChatCanvasState canvasState: chatCanvas
 
     signal close()
@@ -25,9 +28,14 @@ Rectangle {
         onNotice: (text, withCheck) => ToastHelper.showSuccess(text, withCheck ? "assets/app/svg/check_icon.svg" : "")
     }
 
-    // A card gives its id and title; the canvas itself comes from the service.
-    onCanvasIdChanged: chatCanvas.show(root.canvasId, false, root.canvasTitle, "", root.conversationId)
-    Component.onCompleted: chatCanvas.show(root.canvasId, false, root.canvasTitle, "", root.conversationId)
+    onCanvasIdChanged: root.showCanvas()
+    onHasCardChanged: root.showCanvas()
+    onCardContentChanged: root.showCanvas()
+    Component.onCompleted: root.showCanvas()
+
+    function showCanvas() {
+        chatCanvas.show(root.canvasId, root.hasCard, root.canvasTitle, root.cardContent, root.conversationId);
+    }
 
     Item {
         id: header

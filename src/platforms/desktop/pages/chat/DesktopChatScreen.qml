@@ -87,6 +87,8 @@ Rectangle {
                 canvasId: screenState.canvasId
                 canvasTitle: screenState.canvasTitle
                 conversationId: screenState.canvasConversationId
+                hasCard: screenState.canvasHasCard
+                cardContent: screenState.canvasContent
                 onClose: screenState.closeCanvas()
             }
         }
@@ -103,6 +105,7 @@ Rectangle {
             onNewConversationStarted: id => screenState.newConversationStarted(id)
             onStreamingCompleted: id => screenState.streamingCompleted(id)
             onOpenCanvas: (canvasId, title, conversationId) => screenState.openCanvas(canvasId, title, conversationId)
+            onOpenCanvasCard: (canvasId, title, content, conversationId) => screenState.openCanvasCard(canvasId, title, content, conversationId)
         }
     }
 }
