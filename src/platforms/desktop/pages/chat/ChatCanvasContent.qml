@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls.Basic
 import Kestrum
 
 // The canvas beside a conversation: its title with the saving mark and the

@@ -105,7 +105,7 @@ Rectangle {
         bottomMargin: 12
         boundsBehavior: Flickable.StopAtBounds
         model: panelState.messages
-        onCountChanged: Qt.callLater(messageList.positionViewAtEnd)
+        onCountChanged: messageList.positionViewAtEnd()
         delegate: Item {
             id: row
             required property string content
