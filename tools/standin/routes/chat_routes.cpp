@@ -52,6 +52,27 @@ void storeExchange(Json &messages, const std::string &conversationId, const std:
     messages.insert(messages.begin(), record("assistant", streamed, iso(now.addMSecs(1))));
 }
 
+// A canvas refine: the scripted answer of the document chat.refine, by the
+// request's tool ("translate" by its language too) else "default"; a
+// passage containing "[fail]" gets "error". Nothing is stored.
+Response refineAnswer(Json &chat, const Json &body)
+{
+    const Json &scripts = chat["refine"];
+    std::string key = textOf(body, "tool_selected");
+    if (key == "translate" && body.contains("tool_config") && body["tool_config"].is_string())
+        key += ":" + body["tool_config"].get<std::string>();
+    if (textOf(body, "message").find("[fail]") != std::string::npos)
+        key = "error";
+    if (!scripts.contains(key))
+        key = "default";
+    QList<Json> events;
+    if (scripts.contains(key)) {
+        for (const Json &event : scripts[key])
+            events.append(event);
+    }
+    return answerStream(events, chat["streamOptions"]);
+}
+
 } // namespace
 
 // Classic chat: the streamed chat completion, conversations and their
@@ -66,6 +87,8 @@ static void registerChatRoutes(Server &server)
         const Json body = request.json();
         if (!body.is_object() || textOf(body, "message").empty())
             return Response::error(400, QStringLiteral("message should not be empty"));
+        if (textOf(body, "agent") == "canvas_enhancement")
+            return refineAnswer(chat, body);
         Json &conversations = chat["conversations"];
         const auto conversationId = body.find("conversation_id");
         std::string id;

@@ -26,6 +26,8 @@ Rectangle {
     signal newConversationStarted(string id)
     signal streamingCompleted(string id)
     signal openCanvas(string canvasId, string title, string conversationId)
+    // A message's canvas card: the canvas with the card's own copy.
+    signal openCanvasCard(string canvasId, string title, string content, string conversationId)
 
     color: Theme.colors.white
 
@@ -334,7 +336,7 @@ Rectangle {
                 onContentYChanged: root.listMoved(agentList)
                 onCountChanged: root.olderArrived(agentList)
                 onSourcesRequested: (sources, docId, number) => root.showSources(null, sources, docId, number)
-                onCanvasOpened: canvasId => DesktopNavigationProvider.openCanvas(canvasId)
+                onCanvasOpened: (canvasId, title, content, conversationId) => root.openCanvasCard(canvasId, title, content, conversationId)
             }
 
             ListView {

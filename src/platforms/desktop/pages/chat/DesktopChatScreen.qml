@@ -70,7 +70,7 @@ Rectangle {
         // The chat keeps 540 px once the canvas is fully open.
         readonly property real canvasWidth: root.canvasProgress * Math.max(0, area.width - 540)
 
-        // The canvas panel's place; the panel itself comes with the canvas screens.
+        // The canvas panel beside the conversation.
         Rectangle {
             objectName: "chatCanvasSlot"
             visible: root.canvasProgress > 0
@@ -81,15 +81,15 @@ Rectangle {
             radius: 12
             border.color: Theme.colors.gray200
             clip: true
-            Text {
-                anchors.centerIn: parent
-                width: parent.width - 32
-                horizontalAlignment: Text.AlignHCenter
-                elide: Text.ElideRight
-                text: screenState.canvasTitle
-                font.pixelSize: Theme.fontSizes.px16
-                font.weight: Font.DemiBold
-                color: Theme.colors.gray850
+            ChatCanvasContent {
+                anchors.fill: parent
+                anchors.margins: 1
+                canvasId: screenState.canvasId
+                canvasTitle: screenState.canvasTitle
+                conversationId: screenState.canvasConversationId
+                hasCard: screenState.canvasHasCard
+                cardContent: screenState.canvasContent
+                onClose: screenState.closeCanvas()
             }
         }
 
@@ -105,6 +105,7 @@ Rectangle {
             onNewConversationStarted: id => screenState.newConversationStarted(id)
             onStreamingCompleted: id => screenState.streamingCompleted(id)
             onOpenCanvas: (canvasId, title, conversationId) => screenState.openCanvas(canvasId, title, conversationId)
+            onOpenCanvasCard: (canvasId, title, content, conversationId) => screenState.openCanvasCard(canvasId, title, content, conversationId)
         }
     }
 }

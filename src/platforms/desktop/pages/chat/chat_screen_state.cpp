@@ -286,6 +286,21 @@ void ChatScreenState::openCanvas(const QString &canvasId, const QString &title, 
         next.canvasId = canvasId;
         next.canvasTitle = title;
         next.canvasConversationId = conversationId;
+        next.canvasHasCard = false;
+        next.canvasContent.clear();
+    });
+}
+
+void ChatScreenState::openCanvasCard(const QString &canvasId, const QString &title, const QString &content,
+                                     const QString &conversationId)
+{
+    update([&](ChatScreenUIModel &next) {
+        next.isCanvasOpen = true;
+        next.canvasId = canvasId;
+        next.canvasTitle = title;
+        next.canvasConversationId = conversationId;
+        next.canvasHasCard = true;
+        next.canvasContent = content;
     });
 }
 
@@ -296,6 +311,8 @@ void ChatScreenState::closeCanvas()
         next.canvasId.clear();
         next.canvasTitle.clear();
         next.canvasConversationId.clear();
+        next.canvasHasCard = false;
+        next.canvasContent.clear();
     });
 }
 

@@ -43,6 +43,9 @@ struct ChatScreenUIModel {
     QString canvasId;
     QString canvasTitle;
     QString canvasConversationId;
+    // Opened from a message's card: the card's own copy of the canvas.
+    bool canvasHasCard = false;
+    QString canvasContent;
 
     static ChatScreenUIModel getDefault() { return {}; }
     bool operator==(const ChatScreenUIModel &) const = default;
@@ -61,6 +64,10 @@ class ChatScreenState : public core::Notifier<ChatScreenUIModel> {
     Q_PROPERTY(bool entered READ entered NOTIFY stateChanged)
     Q_PROPERTY(bool isCanvasOpen READ isCanvasOpen NOTIFY stateChanged)
     Q_PROPERTY(QString canvasTitle READ canvasTitle NOTIFY stateChanged)
+    Q_PROPERTY(QString canvasId READ canvasId NOTIFY stateChanged)
+    Q_PROPERTY(QString canvasConversationId READ canvasConversationId NOTIFY stateChanged)
+    Q_PROPERTY(bool canvasHasCard READ canvasHasCard NOTIFY stateChanged)
+    Q_PROPERTY(QString canvasContent READ canvasContent NOTIFY stateChanged)
     // The list's own flags, read from the shared list.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY listChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY listChanged)
@@ -83,6 +90,10 @@ public:
     bool entered() const { return state().entered; }
     bool isCanvasOpen() const { return state().isCanvasOpen; }
     QString canvasTitle() const { return state().canvasTitle; }
+    QString canvasId() const { return state().canvasId; }
+    QString canvasConversationId() const { return state().canvasConversationId; }
+    bool canvasHasCard() const { return state().canvasHasCard; }
+    QString canvasContent() const { return state().canvasContent; }
     bool isLoading() const;
     bool isLoadingMore() const;
     bool showsPlaceholders() const;
@@ -117,6 +128,10 @@ public:
     Q_INVOKABLE void deleteConversation(const QString &conversationId);
 
     Q_INVOKABLE void openCanvas(const QString &canvasId, const QString &title, const QString &conversationId);
+    // A message's canvas card: its canvas id ("" while the service has not
+    // stored it), title and text, and the conversation.
+    Q_INVOKABLE void openCanvasCard(const QString &canvasId, const QString &title, const QString &content,
+                                    const QString &conversationId);
     Q_INVOKABLE void closeCanvas();
 
     // The rename dialog's rules: the message under the field ("" none) and

@@ -12,6 +12,7 @@
 #include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/composer/composer_state.h"
 #include "platforms/desktop/pages/chat/chat_content_state.h"
+#include "platforms/desktop/pages/chat/chat_canvas_state.h"
 #include "platforms/desktop/pages/chat/chat_screen_state.h"
 #include "platforms/desktop/pages/chat/conversation_list_model.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
@@ -210,11 +211,19 @@ private Q_SLOTS:
         f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
-    // A canvas card's "Open" takes the person to the canvas destination at
-    // that canvas.
+    // A canvas card's "Open" opens the canvas beside the conversation: the
+    // panel loads it from the service into the editor.
+    void canvasCardOpensTheCanvas_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
     void canvasCardOpensTheCanvas()
     {
+        QFETCH(QString, locale);
         ChatFixture f;
+        f.container().get<LocaleController>().setLocale(locale);
         QVERIFY(QTest::qWaitFor([&] { return f.item(QStringLiteral("sidebarItem_chat")) != nullptr; }, 10000));
         QTRY_VERIFY(!f.root()->property("busy").toBool());
         testing::drainEvents();
@@ -229,9 +238,23 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(QStringLiteral("canvasOpen")) && f.item(QStringLiteral("canvasOpen"))->isVisible());
         QVERIFY(testing::waitUntilStill(f.window())); // the card has grown in
         f.click(f.item(QStringLiteral("canvasOpen")));
-        const DesktopNavigationState &navigation = f.container().get<DesktopNavigationProvider>().state();
-        QTRY_COMPARE(navigation.currentDestination, DesktopNavigationDestinations::Canvas);
-        QCOMPARE(navigation.selectedCanvasText(), QStringLiteral("cv-demo-1"));
+        auto *screen = f.item(QStringLiteral("desktopChatScreen"))->property("screenState").value<ChatScreenState *>();
+        QTRY_VERIFY(screen->isCanvasOpen());
+        QCOMPARE(f.container().get<DesktopNavigationProvider>().state().currentDestination, DesktopNavigationDestinations::Chat);
+        QQuickItem *panel = f.item(QStringLiteral("chatCanvasContent"));
+        QVERIFY(panel);
+        auto *canvas = panel->property("canvasState").value<ChatCanvasState *>();
+        // The service does not hold the card's canvas yet: the chat's copy is
+        // stored under its id and edited.
+        QTRY_COMPARE(canvas->view(), QStringLiteral("local"));
+        QCOMPARE(canvas->canvasId(), QStringLiteral("cv-demo-1"));
+        QVERIFY(!canvas->content().isEmpty());
+        QVERIFY(f.item(QStringLiteral("chatCanvasTitle"))->property("text").toString() == canvas->title());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-canvas-panel-") + locale.left(2)).isEmpty());
+        f.click(f.item(QStringLiteral("chatCanvasClose")));
+        QTRY_VERIFY(!screen->isCanvasOpen());
+        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
     // An answer with a table, the card over a resting badge, then another

@@ -9,7 +9,8 @@ Rectangle {
     id: root
 
     required property CanvasEditorController controller
-    signal refineRequested()
+    // The refine button's top-left corner in the window.
+    signal refineRequested(point anchor)
 
     objectName: "canvasEditorToolbar"
     implicitWidth: row.implicitWidth + 16
@@ -65,6 +66,14 @@ Rectangle {
             onChosen: value => root.controller.tableAction(value)
         }
         CanvasToolbarDivider {}
-        CanvasToolbarButton { objectName: "canvasRefine"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_refine_icon.svg"; onTapped: root.refineRequested() }
+        CanvasToolbarButton {
+            id: refineButton
+            objectName: "canvasRefine"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "assets/app/svg/editor_refine_icon.svg"
+            enabled: root.controller.hasSelection
+            iconColor: root.controller.hasSelection ? Theme.colors.gray700 : Theme.colors.gray300
+            onTapped: root.refineRequested(refineButton.mapToItem(null, 0, 0))
+        }
     }
 }

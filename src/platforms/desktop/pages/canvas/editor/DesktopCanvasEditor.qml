@@ -16,7 +16,8 @@ Rectangle {
     readonly property CanvasEditorController controller: editorController
     // Each change of the document (twice per change), once the editor is ready.
     signal documentChanged()
-    signal refineRequested()
+    // The refine button was tapped: its top-left corner in the window.
+    signal refineRequested(point anchor)
 
     objectName: "desktopCanvasEditor"
     color: Theme.colors.white
@@ -122,7 +123,7 @@ Rectangle {
         anchors.topMargin: 16
         anchors.horizontalCenter: parent.horizontalCenter
         controller: editorController
-        onRefineRequested: root.refineRequested()
+        onRefineRequested: anchor => root.refineRequested(anchor)
     }
 
     CanvasSlashMenu {

@@ -18,7 +18,7 @@ Item {
     // or 1-based number to mark.
     signal sourcesRequested(var sources, string highlightDocId, int highlightNumber)
     // The answer's canvas card asks for its canvas.
-    signal canvasOpened(string canvasId, string title)
+    signal canvasOpened(string canvasId, string title, string content, string conversationId)
 
     objectName: "agentChatBubble"
     implicitHeight: (bubbleState.isUser ? userBubble.implicitHeight : assistantBubble.implicitHeight) + 32
@@ -28,7 +28,7 @@ Item {
         conversation: root.conversation
         messageId: root.messageId
         onSourcesRequested: (docId, number) => root.sourcesRequested(bubbleState.sources, docId, number)
-        onCanvasOpened: (canvasId, title) => root.canvasOpened(canvasId, title)
+        onCanvasOpened: (canvasId, title, content, conversationId) => root.canvasOpened(canvasId, title, content, conversationId)
         onFilePreviewRequested: (fileName, address) => FilePreviewLauncher.showFile(fileName, address)
         onExportPreviewReady: (fileName, address, slides) => FilePreviewLauncher.showFile(fileName, address, slides)
     }

@@ -13,7 +13,7 @@ ListView {
     // 1-based number to mark.
     signal sourcesRequested(var sources, string highlightDocId, int highlightNumber)
     // An answer's canvas card asks for its canvas.
-    signal canvasOpened(string canvasId, string title)
+    signal canvasOpened(string canvasId, string title, string content, string conversationId)
 
     objectName: "agentMessageList"
     model: root.conversation
@@ -26,6 +26,6 @@ ListView {
         width: root.width
         conversation: root.conversation
         onSourcesRequested: (sources, docId, number) => root.sourcesRequested(sources, docId, number)
-        onCanvasOpened: (canvasId, title) => root.canvasOpened(canvasId, title)
+        onCanvasOpened: (canvasId, title, content, conversationId) => root.canvasOpened(canvasId, title, content, conversationId)
     }
 }

@@ -1,0 +1,183 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kestrum
+
+// The "AI Chat" side panel of a desktop canvas: earlier messages of the
+// canvas's conversation, the answers as they stream, each finished answer
+// insertable into the canvas, and a prompt field at the bottom. The host
+// gives a new panel for another canvas:
+//   DesktopCanvasChatPanel { editor: canvasEditor.controller; canvasId: id; onClose: chatOpen = false }
+Rectangle {
+    id: root
+
+    required property CanvasEditorController editor
+    property string canvasId: ""
+    property string canvasConversationId: ""
+    readonly property CanvasChatPanelState panel: panelState
+
+    signal close()
+    signal conversationCreated(string conversationId)
+
+    objectName: "canvasChatPanel"
+    color: Theme.colors.white
+
+    CanvasChatPanelState {
+        id: panelState
+        canvasId: root.canvasId
+        canvasConversationId: root.canvasConversationId
+        editor: root.editor
+        onConversationCreated: id => root.conversationCreated(id)
+    }
+
+    Item {
+        id: header
+        width: parent.width
+        height: 52
+        Row {
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            AssetBuilder { anchors.verticalCenter: parent.verticalCenter; width: 20; height: 20; path: "assets/app/svg/ic_ai_chat.svg" }
+            Text { anchors.verticalCenter: parent.verticalCenter; text: "AI Chat"; font.pixelSize: Theme.fontSizes.px15; font.weight: Font.DemiBold; color: Theme.colors.gray850 }
+        }
+        RefineIconButton {
+            objectName: "canvasChatClose"
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "assets/app/svg/close_icon.svg"
+            onTapped: root.close()
+        }
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.colors.gray100 }
+    }
+
+    Column {
+        objectName: "canvasChatSkeleton"
+        anchors.top: header.bottom
+        anchors.topMargin: 16
+        x: 16
+        width: parent.width - 32
+        spacing: 16
+        visible: panelState.isLoadingHistory
+        Repeater {
+            model: [0.7, 0.4, 0.8, 0.55]
+            delegate: Rectangle {
+                required property real modelData
+                required property int index
+                x: index % 2 === 1 ? parent.width - width : 0
+                width: parent.width * modelData
+                height: 14
+                radius: 4
+                color: Theme.colors.skeleton
+            }
+        }
+    }
+
+    Column {
+        objectName: "canvasChatEmpty"
+        anchors.centerIn: messageList
+        width: messageList.width - 48
+        spacing: 10
+        visible: panelState.showsEmpty
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 64
+            height: 64
+            radius: 32
+            color: Theme.colors.blue50
+            AssetBuilder { anchors.centerIn: parent; width: 28; height: 28; path: "assets/app/svg/ic_ai_chat.svg" }
+        }
+        Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: "Ask anything about your canvas"; font.pixelSize: Theme.fontSizes.px16; font.weight: Font.DemiBold; color: Theme.colors.gray850 }
+        Text { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.Wrap; text: "I can help you understand, summarize, or expand on your content."; font.pixelSize: Theme.fontSizes.px13; color: Theme.colors.gray500 }
+    }
+
+    ListView {
+        id: messageList
+        objectName: "canvasChatMessages"
+        anchors.top: header.bottom
+        anchors.bottom: composer.top
+        width: parent.width
+        visible: !panelState.isLoadingHistory
+        clip: true
+        spacing: 12
+        topMargin: 12
+        bottomMargin: 12
+        boundsBehavior: Flickable.StopAtBounds
+        model: panelState.messages
+        onCountChanged: messageList.positionViewAtEnd()
+        delegate: Item {
+            id: row
+            required property string content
+            required property bool isUser
+            required property bool isStreaming
+            required property bool isLoading
+            width: messageList.width
+            height: bubble.implicitHeight
+            DesktopChatBubble {
+                id: bubble
+                x: 16
+                width: row.width - 32
+                content: row.content
+                isUser: row.isUser
+                isStreaming: row.isStreaming
+                isThinking: row.isLoading
+                insertsToCanvas: !row.isUser
+                onInsertToCanvas: text => panelState.insertToCanvas(text)
+            }
+        }
+    }
+
+    Rectangle {
+        id: composer
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 12
+        x: 12
+        width: parent.width - 24
+        height: 48
+        radius: 12
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
+        TextField {
+            id: prompt
+            objectName: "canvasChatInput"
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.right: sendButton.left
+            anchors.verticalCenter: parent.verticalCenter
+            placeholderText: "Ask anything about your canvas"
+            placeholderTextColor: Theme.colors.gray400
+            font.pixelSize: Theme.fontSizes.px14
+            color: Theme.colors.gray800
+            background: null
+            onAccepted: root.sendPrompt()
+        }
+        Rectangle {
+            id: sendButton
+            objectName: panelState.isStreaming ? "canvasChatStop" : "canvasChatSend"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            radius: 16
+            color: Theme.colors.gray900
+            AssetBuilder {
+                anchors.centerIn: parent
+                visible: !panelState.isStreaming
+                width: 16
+                height: 16
+                path: "assets/app/svg/refine_submit_icon.svg"
+                color: Theme.colors.white
+            }
+            Rectangle { anchors.centerIn: parent; visible: panelState.isStreaming; width: 10; height: 10; radius: 2; color: Theme.colors.white }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            TapHandler { onTapped: panelState.isStreaming ? panelState.stop() : root.sendPrompt() }
+        }
+    }
+
+    function sendPrompt() {
+        if (panelState.send(prompt.text))
+            prompt.clear();
+    }
+}

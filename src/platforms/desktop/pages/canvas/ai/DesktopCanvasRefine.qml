@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls.Basic
+import Kestrum
+
+// The AI refine of a desktop canvas editor: the menu that the toolbar's
+// sparkle button opens next to the selection, and the dialog that shows
+// the rewrite and hands it back. Lay it over the whole window:
+//   DesktopCanvasRefine { anchors.fill: parent; editor: canvasEditor }
+Item {
+    id: root
+
+    required property DesktopCanvasEditor editor
+    property string canvasId: ""
+    property string conversationId: ""
+    property string modelId: ""
+    readonly property CanvasRefineState refine: refineState
+
+    objectName: "canvasRefine"
+    visible: refineState.menuOpen || refineState.dialogOpen
+
+    CanvasRefineState {
+        id: refineState
+        editor: root.editor.controller
+        canvasId: root.canvasId
+        conversationId: root.conversationId
+        modelId: root.modelId
+    }
+
+    Connections {
+        target: root.editor
+        function onRefineRequested(anchor: point) {
+            const local = root.mapFromItem(null, anchor.x, anchor.y);
+            refineState.openMenu(local.x, local.y, root.width, root.height);
+        }
+    }
+
+    // ---- the menu ----
+
+    MouseArea {
+        objectName: "refineMenuBarrier"
+        anchors.fill: parent
+        visible: refineState.menuOpen
+        onClicked: refineState.closeMenu()
+    }
+
+    Rectangle {
+        id: menu
+        objectName: "refineMenu"
+        property bool translateShown: translateRowHover.hovered || submenuHover.hovered
+        visible: refineState.menuOpen
+        x: refineState.menuX
+        y: refineState.menuY
+        width: 240
+        height: menuColumn.implicitHeight
+        radius: 10
+        color: Theme.colors.white
+        border.color: Theme.colors.gray200
+        onVisibleChanged: menuPrompt.clear()
+
+        Column {
+            id: menuColumn
+            width: parent.width
+
+            Item {
+                width: parent.width
+                height: 52
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    radius: 8
+                    color: Theme.colors.gray50
+                    border.color: Theme.colors.gray200
+                    TextField {
+                        id: menuPrompt
+                        objectName: "refineMenuPrompt"
+                        anchors.left: parent.left
+                        anchors.right: menuSubmit.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        placeholderText: "Modify with a prompt"
+                        placeholderTextColor: Theme.colors.gray400
+                        font.pixelSize: Theme.fontSizes.px13
+                        color: Theme.colors.gray700
+                        background: null
+                        onAccepted: refineState.submitMenuPrompt(menuPrompt.text)
+                    }
+                    RefineIconButton {
+                        id: menuSubmit
+                        objectName: "refineMenuSubmit"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 4
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: "assets/app/svg/refine_submit_icon.svg"
+                        onTapped: refineState.submitMenuPrompt(menuPrompt.text)
+                    }
+                }
+            }
+            Rectangle { width: parent.width; height: 1; color: Theme.colors.gray100 }
+
+            Repeater {
+                model: refineState.menuActions
+                delegate: RefineMenuRow {
+                    required property var modelData
+                    objectName: "refineMenuItem_" + modelData.tool
+                    width: menuColumn.width
+                    icon: modelData.icon
+                    label: modelData.label
+                    hasSubmenu: modelData.submenu
+                    highlighted: modelData.submenu && menu.translateShown
+                    onTapped: refineState.choose(modelData.tool, "")
+                    HoverHandler {
+                        id: rowHover
+                        enabled: parent.hasSubmenu
+                        onHoveredChanged: translateRowHover.hovered = rowHover.hovered
+                    }
+                }
+            }
+            Item { width: 1; height: 4 }
+        }
+
+        QtObject {
+            id: translateRowHover
+            property bool hovered: false
+        }
+
+        Rectangle {
+            id: submenu
+            objectName: "refineTranslateMenu"
+            visible: menu.translateShown
+            x: menu.width + 4
+            y: 0
+            width: 160
+            height: submenuColumn.implicitHeight
+            radius: 10
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
+            HoverHandler { id: submenuHover }
+            Column {
+                id: submenuColumn
+                width: parent.width
+                Text {
+                    leftPadding: 12
+                    topPadding: 10
+                    bottomPadding: 8
+                    text: "Translate to"
+                    font.pixelSize: Theme.fontSizes.px13
+                    font.weight: Font.DemiBold
+                    color: Theme.colors.gray700
+                }
+                Rectangle { width: parent.width; height: 1; color: Theme.colors.gray100 }
+                Repeater {
+                    model: refineState.languages
+                    delegate: RefineMenuRow {
+                        required property var modelData
+                        objectName: "refineLanguage_" + modelData.code
+                        width: submenuColumn.width
+                        label: modelData.label
+                        onTapped: refineState.choose("translate", modelData.code)
+                    }
+                }
+                Item { width: 1; height: 4 }
+            }
+        }
+    }
+
+    // ---- the dialog ----
+
+    Rectangle {
+        objectName: "refineDialogBarrier"
+        anchors.fill: parent
+        visible: refineState.dialogOpen
+        color: Theme.colors.gray800Alpha30
+        MouseArea {
+            anchors.fill: parent
+            onClicked: refineState.closeDialog()
+        }
+    }
+
+    DesktopRefineDialog {
+        objectName: "refineDialog"
+        visible: refineState.dialogOpen
+        anchors.centerIn: parent
+        width: Math.min(520, root.width - 80)
+        height: Math.min(380, root.height - 80)
+        refine: refineState
+    }
+}

@@ -1,0 +1,416 @@
+#include "platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.h"
+
+#include "core/container.h"
+#include "core/env.h"
+#include "core/logging.h"
+#include "pages/agent/providers/agent_provider.h"
+#include "pages/home/chat/chat_provider.h"
+#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "services/apis/agent/agent_api.h"
+#include "services/apis/cancel_token.h"
+#include "services/apis/common_error_response.h"
+#include "services/apis/network_failure.h"
+#include "services/apis/request_cancelled.h"
+#include "services/chat_engine/agent_stream_reader.h"
+
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace kestrum::desktop {
+
+// ---- rows ----
+
+CanvasChatMessageListModel::CanvasChatMessageListModel(QObject *parent)
+    : core::ListModel<CanvasChatRow>(core::Scope::App, parent)
+{
+}
+
+QHash<int, QByteArray> CanvasChatMessageListModel::roleNames() const
+{
+    return {{ContentRole, "content"}, {IsUserRole, "isUser"}, {IsStreamingRole, "isStreaming"}, {IsLoadingRole, "isLoading"}};
+}
+
+QVariant CanvasChatMessageListModel::roleData(const CanvasChatRow &row, int role) const
+{
+    switch (role) {
+    case ContentRole:
+        return row.content;
+    case IsUserRole:
+        return row.isUser;
+    case IsStreamingRole:
+        return row.isStreaming;
+    case IsLoadingRole:
+        return row.isLoading;
+    default:
+        return {};
+    }
+}
+
+void CanvasChatMessageListModel::replaceLastAnswer(const std::function<void(CanvasChatRow &)> &change)
+{
+    if (rows().isEmpty() || rows().constLast().isUser)
+        return;
+    CanvasChatRow row = rows().constLast();
+    change(row);
+    if (row == rows().constLast())
+        return;
+    const int last = int(rows().size()) - 1;
+    replaceRows(last, 1, {row});
+}
+
+// ---- the panel ----
+
+// The answer's head, or the text to end the answer with.
+struct CanvasChatPanelState::Opened {
+    std::shared_ptr<api::AgentChatStreamResult> result;
+    std::optional<QString> errorText;
+};
+
+// One piece of the answer's body; none at its end.
+struct CanvasChatPanelState::Piece {
+    std::optional<QByteArray> bytes;
+    bool broke = false;
+};
+
+namespace {
+
+QCoro::Task<CanvasChatPanelState::Opened> openAnswer(api::AgentApi *agentApi, QString agentId,
+                                                      api::AgentChatRequest request, api::CancelToken token);
+QCoro::Task<CanvasChatPanelState::Piece> nextPiece(std::shared_ptr<api::AgentChatStreamResult> result);
+
+} // namespace
+
+CanvasChatPanelState::CanvasChatPanelState(QObject *parent)
+    : core::Notifier<CanvasChatPanelUIModel>(core::Scope::Workspace, CanvasChatPanelUIModel::getDefault(), parent)
+{
+    connect(&m_rows, &CanvasChatMessageListModel::countChanged, this, &CanvasChatPanelState::shownChanged);
+    connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::shownChanged);
+}
+
+CanvasChatPanelState::CanvasChatPanelState(core::Container &container, QObject *parent)
+    : core::Notifier<CanvasChatPanelUIModel>(container, core::Scope::Workspace, CanvasChatPanelUIModel::getDefault(),
+                                             parent)
+{
+    connect(&m_rows, &CanvasChatMessageListModel::countChanged, this, &CanvasChatPanelState::shownChanged);
+    connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::shownChanged);
+}
+
+CanvasChatPanelState::~CanvasChatPanelState()
+{
+    dropRun();
+}
+
+api::AgentApi &CanvasChatPanelState::api()
+{
+    if (!m_api)
+        m_api = std::make_unique<api::AgentApi>(*container());
+    return *m_api;
+}
+
+api::AgentChatRequest CanvasChatPanelState::buildRequest(const QString &message, const QString &canvasId,
+                                                         const std::optional<QString> &target,
+                                                         const std::optional<QString> &serverConversationId,
+                                                         const std::optional<QString> &model)
+{
+    api::AgentChatRequest request;
+    request.message = message;
+    request.conversationId = serverConversationId;
+    request.model = model;
+    if (!canvasId.isEmpty())
+        request.canvasId = canvasId;
+    if (target && !target->isEmpty())
+        request.targetConversationId = target;
+    return request;
+}
+
+QString CanvasChatPanelState::cleanCitations(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    static const QRegularExpression sources(QStringLiteral(R"(\n+\*{0,2}\s*Sources?\s*:\*{0,2}[\s\S]*$)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression marks(QStringLiteral(R"(\s*\[(\d+(?:\s*,\s*\d+)*)\])"));
+    QString out = text;
+    const QRegularExpressionMatch match = sources.match(out);
+    if (match.hasMatch())
+        out.remove(match.capturedStart(), match.capturedLength());
+    out.remove(marks);
+    while (!out.isEmpty() && out.back().isSpace())
+        out.chop(1);
+    return out;
+}
+
+void CanvasChatPanelState::started()
+{
+    begin();
+}
+
+void CanvasChatPanelState::begin()
+{
+    if (m_begun || !container())
+        return;
+    m_begun = true;
+    update([](CanvasChatPanelUIModel &s) { s.conversationId = QUuid::createUuid().toString(QUuid::WithoutBraces); });
+    run(container()->get<AgentProvider>().loadActiveAgents(), [] {}, [](const QString &) {});
+    ChatProvider &chat = container()->get<ChatProvider>();
+    if (chat.state().availableModels.isEmpty())
+        run(chat.getChatSettings(), [](auto &&...) {}, [](const QString &) {});
+    if (m_canvasConversationId.isEmpty()) {
+        Q_EMIT conversationCreated(state().conversationId);
+        return;
+    }
+    run(m_history, loadHistory(m_canvasConversationId), [] {}, [this](const QString &message) {
+        qCDebug(lcState) << "Load canvas conversation error:" << message;
+        update([](CanvasChatPanelUIModel &s) { s.isLoadingHistory = false; });
+    });
+}
+
+QCoro::Task<void> CanvasChatPanelState::loadHistory(QString conversationId)
+{
+    update([](CanvasChatPanelUIModel &s) { s.isLoadingHistory = true; });
+    const models::ConversationDetailResponse detail = co_await api().getConversationDetail(conversationId);
+    QList<CanvasChatRow> rows;
+    for (const models::AgentConversationMessage &message : detail.messages) {
+        if (message.role != QLatin1String("user") && message.role != QLatin1String("assistant"))
+            continue;
+        const bool user = message.role == QLatin1String("user");
+        CanvasChatRow row;
+        row.content = user ? message.content : cleanCitations(message.content);
+        row.isUser = user;
+        rows.append(row);
+    }
+    m_rows.setRows(rows);
+    const QString defaultAgent = container()->env().defaultAgentId;
+    update([&](CanvasChatPanelUIModel &s) {
+        s.isLoadingHistory = false;
+        s.hasConversationStarted = !rows.isEmpty();
+        s.historyAgentId = detail.agentId;
+        if (detail.agentId && *detail.agentId == defaultAgent)
+            s.agentMode = false;
+    });
+}
+
+QString CanvasChatPanelState::resolveAgent(bool *usesModel) const
+{
+    *usesModel = false;
+    const QString defaultAgent = container()->env().defaultAgentId;
+    if (!state().agentMode) {
+        *usesModel = true;
+        return defaultAgent;
+    }
+    const QList<models::AgentResponse> &active = container()->get<AgentProvider>().state().activeAgents;
+    if (const auto &history = state().historyAgentId; history && !history->isEmpty()) {
+        for (const models::AgentResponse &agent : active) {
+            if (agent.id == *history)
+                return agent.id;
+        }
+    }
+    return active.isEmpty() ? defaultAgent : active.constFirst().id;
+}
+
+bool CanvasChatPanelState::send(const QString &text)
+{
+    const QString message = text.trimmed();
+    if (message.isEmpty() || state().isStreaming || !container())
+        return false;
+    const QDateTime now = QDateTime::currentDateTime();
+    m_rows.replaceRows(int(m_rows.count()), 0, {CanvasChatRow{message, true, false, false, now}});
+    m_streamed.clear();
+    m_started = false;
+    update([](CanvasChatPanelUIModel &s) {
+        s.isStreaming = true;
+        s.hasConversationStarted = true;
+    });
+    m_rows.replaceRows(int(m_rows.count()), 0, {CanvasChatRow{QString(), false, true, true, now}});
+
+    bool usesModel = false;
+    const QString agentId = resolveAgent(&usesModel);
+    std::optional<QString> model;
+    if (usesModel) {
+        const QString name = container()->get<ChatProvider>().state().modelName();
+        if (!name.isEmpty())
+            model = name;
+    }
+    const std::optional<QString> target = m_canvasConversationId.isEmpty()
+        ? std::optional<QString>(state().conversationId)
+        : std::optional<QString>(m_canvasConversationId);
+    api::AgentChatRequest request = buildRequest(message, m_canvasId, target, state().serverConversationId, model);
+    run(answer(agentId, std::move(request)), [] {}, [this](const QString &failure) {
+        qCDebug(lcState) << "Error sending canvas agent message:" << failure;
+        finalize(kSorry);
+    });
+    return true;
+}
+
+namespace {
+
+QCoro::Task<CanvasChatPanelState::Opened> openAnswer(api::AgentApi *agentApi, QString agentId,
+                                                      api::AgentChatRequest request, api::CancelToken token)
+{
+    CanvasChatPanelState::Opened opened;
+    try {
+        opened.result = std::make_shared<api::AgentChatStreamResult>(
+            co_await agentApi->chatAgent(agentId, std::move(request), token));
+    } catch (const api::CommonErrorResponse &error) {
+        // A refused prompt shows the service's own message as the error.
+        const QString text = error.messageText();
+        opened.errorText = text.isEmpty() ? CanvasChatPanelState::kSorry : text;
+    } catch (const api::NetworkFailure &) {
+        opened.errorText = CanvasChatPanelState::kSorry;
+    }
+    co_return opened;
+}
+
+QCoro::Task<CanvasChatPanelState::Piece> nextPiece(std::shared_ptr<api::AgentChatStreamResult> result)
+{
+    CanvasChatPanelState::Piece piece;
+    try {
+        piece.bytes = co_await result->answerBytes.next();
+    } catch (const api::NetworkFailure &) {
+        piece.broke = true;
+    }
+    co_return piece;
+}
+
+} // namespace
+
+QCoro::Task<void> CanvasChatPanelState::answer(QString agentId, api::AgentChatRequest request)
+{
+    m_token = std::make_unique<api::CancelToken>();
+    const api::CancelToken token = *m_token;
+    // Every wait below is empty once this answer was stopped or replaced,
+    // the panel reset or gone: nothing of it reaches the rows any more.
+    const auto opened = co_await guarded(m_answer, openAnswer(&api(), agentId, std::move(request), token));
+    if (!opened)
+        co_return;
+    if (opened->errorText) {
+        finalize(opened->errorText);
+        co_return;
+    }
+    const std::shared_ptr<api::AgentChatStreamResult> result = opened->result;
+    if (result->conversationId && !result->conversationId->isEmpty())
+        update([&](CanvasChatPanelUIModel &s) { s.serverConversationId = result->conversationId; });
+    chat::AgentStreamReader reader;
+    for (;;) {
+        const auto piece = co_await guarded(m_answer, nextPiece(result));
+        if (!piece)
+            co_return;
+        if (piece->broke) {
+            qCDebug(lcState) << "Agent canvas chat stream error";
+            finalize(kSorry);
+            co_return;
+        }
+        const chat::AgentStreamReader::Step step = piece->bytes ? reader.feed(*piece->bytes) : reader.finish();
+        for (const chat::AgentSseEvent &event : step.events) {
+            if (handle(event)) {
+                result->answerBytes.cancel();
+                co_return;
+            }
+        }
+        if (step.malformed) {
+            result->answerBytes.cancel();
+            finalize(kSorry);
+            co_return;
+        }
+        if (!piece->bytes || step.done) {
+            finalize();
+            co_return;
+        }
+    }
+}
+
+bool CanvasChatPanelState::handle(const chat::AgentSseEvent &event)
+{
+    const auto textOf = [](const std::optional<json::Json> &content) -> QString {
+        if (!content || content->is_null())
+            return {};
+        if (content->is_string())
+            return QString::fromStdString(content->get<std::string>());
+        return QString::fromStdString(content->dump());
+    };
+    if (event.isDone()) {
+        finalize();
+        return true;
+    }
+    if (event.type == QLatin1String("text") || event.type == QLatin1String("canvas_delta")) {
+        appendChunk(textOf(event.content));
+    } else if (event.type == QLatin1String("error")) {
+        const QString text = textOf(event.content);
+        finalize(text.isEmpty() ? kSorry : text);
+        return true;
+    }
+    return false;
+}
+
+void CanvasChatPanelState::appendChunk(const QString &chunk)
+{
+    if (chunk.isEmpty())
+        return;
+    m_started = true;
+    m_streamed += chunk;
+    const QString shown = m_streamed;
+    m_rows.replaceLastAnswer([&](CanvasChatRow &row) {
+        row.isLoading = false;
+        row.isStreaming = true;
+        row.content = shown;
+    });
+}
+
+void CanvasChatPanelState::finalize(std::optional<QString> errorText)
+{
+    // Each answer ends once: the end line, the end of the stream and an
+    // error cannot end it twice.
+    if (!state().isStreaming)
+        return;
+    m_token.reset();
+    const QString content = errorText.value_or(cleanCitations(m_streamed));
+    m_rows.replaceLastAnswer([&](CanvasChatRow &row) {
+        row.content = content;
+        row.isStreaming = false;
+        row.isLoading = false;
+    });
+    m_streamed.clear();
+    update([](CanvasChatPanelUIModel &s) { s.isStreaming = false; });
+}
+
+void CanvasChatPanelState::stop()
+{
+    if (!state().isStreaming)
+        return;
+    dropRun();
+    const QString content = m_streamed.isEmpty() ? kCancelled : m_streamed;
+    m_rows.replaceLastAnswer([&](CanvasChatRow &row) {
+        row.content = content;
+        row.isStreaming = false;
+        row.isLoading = false;
+    });
+    m_streamed.clear();
+    update([](CanvasChatPanelUIModel &s) { s.isStreaming = false; });
+}
+
+void CanvasChatPanelState::dropRun()
+{
+    m_answer.take();
+    if (m_token) {
+        m_token->cancel(QStringLiteral("cancelled"));
+        m_token.reset();
+    }
+}
+
+void CanvasChatPanelState::onReset()
+{
+    dropRun();
+    m_streamed.clear();
+    m_rows.reset();
+    m_begun = false;
+}
+
+void CanvasChatPanelState::insertToCanvas(const QString &text)
+{
+    if (!m_editor || text.isEmpty())
+        return;
+    m_editor->insertFromAIChat(text);
+    Q_EMIT inserted();
+}
+
+} // namespace kestrum::desktop

@@ -1,0 +1,166 @@
+#pragma once
+
+// The "AI Chat" side panel of a desktop canvas: a conversation with an
+// agent about the canvas. Every prompt goes over the agent chat stream with
+// the canvas id and the canvas's conversation as its target; the panel
+// loads that conversation's earlier messages when the canvas has one. Each
+// finished answer can be inserted into the editor the panel is given.
+//
+// How an answer ends, once: the end line, the end of the stream, an "error"
+// event (its text), a refused prompt (the service's message), a failed
+// request or a broken stream ("Sorry, an error occurred. Please try
+// again."), or the stop action (the text so far, else "Response
+// cancelled."). Nothing of a stopped or replaced answer reaches the next.
+
+#include "core/list_model.h"
+#include "core/notifier.h"
+#include "services/apis/agent/agent_chat_request.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <qqmlintegration.h>
+
+#include <memory>
+#include <optional>
+
+namespace kestrum::api {
+class AgentApi;
+class CancelToken;
+} // namespace kestrum::api
+
+namespace kestrum::chat {
+struct AgentSseEvent;
+}
+
+namespace kestrum::desktop {
+
+class CanvasEditorController;
+
+struct CanvasChatRow {
+    QString content;
+    bool isUser = false;
+    bool isStreaming = false;
+    bool isLoading = false;
+    QDateTime createdAt;
+    bool operator==(const CanvasChatRow &) const = default;
+};
+
+class CanvasChatMessageListModel : public core::ListModel<CanvasChatRow> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the canvas chat panel")
+public:
+    enum Role { ContentRole = Qt::UserRole + 1, IsUserRole, IsStreamingRole, IsLoadingRole };
+    explicit CanvasChatMessageListModel(QObject *parent = nullptr);
+    QHash<int, QByteArray> roleNames() const override;
+    QVariant roleData(const CanvasChatRow &row, int role) const;
+    // Replaces the last row when it is an answer.
+    void replaceLastAnswer(const std::function<void(CanvasChatRow &)> &change);
+
+protected:
+    void resetState() override { setRows({}); }
+};
+
+struct CanvasChatPanelUIModel {
+    bool isLoadingHistory = false;
+    bool isStreaming = false;
+    bool hasConversationStarted = false;
+    bool agentMode = true;
+    QString conversationId; // the panel's own, until the canvas has one
+    std::optional<QString> serverConversationId;
+    std::optional<QString> historyAgentId;
+
+    static CanvasChatPanelUIModel getDefault() { return {}; }
+    bool operator==(const CanvasChatPanelUIModel &) const = default;
+};
+
+#ifdef Q_MOC_RUN
+class CanvasChatPanelState : public kestrum::core::NotifierBase {
+#else
+class CanvasChatPanelState : public core::Notifier<CanvasChatPanelUIModel> {
+#endif
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString canvasId MEMBER m_canvasId NOTIFY inputsChanged)
+    Q_PROPERTY(QString canvasConversationId MEMBER m_canvasConversationId NOTIFY inputsChanged)
+    Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor MEMBER m_editor NOTIFY inputsChanged)
+    Q_PROPERTY(kestrum::desktop::CanvasChatMessageListModel *messages READ messages CONSTANT)
+    Q_PROPERTY(bool isLoadingHistory READ isLoadingHistory NOTIFY stateChanged)
+    Q_PROPERTY(bool isStreaming READ isStreaming NOTIFY stateChanged)
+    Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY shownChanged)
+public:
+    static inline const QString kSorry = QStringLiteral("Sorry, an error occurred. Please try again.");
+    static inline const QString kCancelled = QStringLiteral("Response cancelled.");
+
+    explicit CanvasChatPanelState(QObject *parent = nullptr);
+    explicit CanvasChatPanelState(core::Container &container, QObject *parent = nullptr);
+    ~CanvasChatPanelState() override;
+
+    // The request of one prompt: the canvas, the conversation to write into
+    // (`target`), the service's conversation of this thread when known and
+    // the model (agent switch off only).
+    static api::AgentChatRequest buildRequest(const QString &message, const QString &canvasId,
+                                              const std::optional<QString> &target,
+                                              const std::optional<QString> &serverConversationId,
+                                              const std::optional<QString> &model);
+    // An assistant text without its inline marks [1] / [2, 3] and its
+    // trailing Sources block.
+    static QString cleanCitations(const QString &text);
+
+    // A started answer and one piece of it (for the implementation).
+    struct Opened;
+    struct Piece;
+
+    CanvasChatMessageListModel *messages() { return &m_rows; }
+    bool isLoadingHistory() const { return state().isLoadingHistory; }
+    bool isStreaming() const { return state().isStreaming; }
+    bool showsEmpty() const { return !state().isLoadingHistory && m_rows.count() == 0; }
+
+    // Loads the canvas's conversation, or tells the host the panel's own id.
+    Q_INVOKABLE void begin();
+    // Sends the prompt; false (nothing happens) when blank or while an
+    // answer runs.
+    Q_INVOKABLE bool send(const QString &text);
+    // Stops the answer being received.
+    Q_INVOKABLE void stop();
+    // Inserts an answer's text into the editor.
+    Q_INVOKABLE void insertToCanvas(const QString &text);
+
+Q_SIGNALS:
+    void inputsChanged();
+    void shownChanged();
+    // The canvas has no conversation: the panel's own id, once.
+    void conversationCreated(const QString &conversationId);
+    void inserted();
+
+protected:
+    void started() override;
+    void onReset() override;
+
+private:
+    api::AgentApi &api();
+    QString resolveAgent(bool *usesModel) const;
+    QCoro::Task<void> loadHistory(QString conversationId);
+    QCoro::Task<void> answer(QString agentId, api::AgentChatRequest request);
+    // True when the answer ended with this event.
+    bool handle(const chat::AgentSseEvent &event);
+    void appendChunk(const QString &chunk);
+    void finalize(std::optional<QString> errorText = std::nullopt);
+    void dropRun();
+
+    CanvasChatMessageListModel m_rows;
+    std::unique_ptr<api::AgentApi> m_api;
+    std::unique_ptr<api::CancelToken> m_token;
+    core::Lane m_answer;
+    core::Lane m_history;
+    QString m_canvasId;
+    QString m_canvasConversationId;
+    QPointer<CanvasEditorController> m_editor;
+    QString m_streamed;
+    bool m_started = false;
+    bool m_begun = false;
+};
+
+} // namespace kestrum::desktop

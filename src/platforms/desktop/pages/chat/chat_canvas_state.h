@@ -1,0 +1,126 @@
+#pragma once
+
+// The canvas panel beside a conversation: the canvas a message card or the
+// conversation's canvas list opened, loaded from the service and edited in
+// the desktop canvas editor, saved two seconds after the last change. A
+// card the service has not stored yet (no canvas id) opens with the card's
+// own copy and is never saved. When the stored canvas cannot be loaded the
+// chat's copy is stored under its id and edited (the fallback); without a
+// copy the error shows with Retry. The canvas itself is held by the shared
+// CanvasPageProvider; the panel keeps its title and text. Texts are fixed
+// English.
+
+#include "core/notifier.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <qqmlintegration.h>
+
+#include <memory>
+#include <optional>
+
+Q_MOC_INCLUDE("platforms/desktop/pages/canvas/editor/canvas_editor_controller.h")
+
+namespace kestrum::api {
+class CanvasTextDownload;
+}
+
+namespace kestrum::desktop {
+class CanvasAutoSaver;
+class CanvasEditorController;
+} // namespace kestrum::desktop
+
+namespace kestrum {
+
+class CanvasPageProvider;
+
+struct ChatCanvasUIModel {
+    bool isLoading = true;
+    bool isUsingFallback = false;
+    bool isRenaming = false;
+    QString canvasId; // the panel's notion of the open canvas
+    QString title;
+    QString content; // what the editor was given
+    // The card the panel was opened with.
+    QString cardCanvasId;
+    QString cardTitle;
+    QString cardContent;
+    bool hasCard = false;
+    QString conversationId;
+
+    static ChatCanvasUIModel getDefault() { return {}; }
+    bool operator==(const ChatCanvasUIModel &) const = default;
+};
+
+#ifdef Q_MOC_RUN
+class ChatCanvasState : public kestrum::core::NotifierBase {
+#else
+class ChatCanvasState : public core::Notifier<ChatCanvasUIModel> {
+#endif
+    Q_OBJECT
+    QML_ELEMENT
+    // "empty", "loading", "local", "canvas" or "error".
+    Q_PROPERTY(QString view READ view NOTIFY viewChanged)
+    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
+    Q_PROPERTY(QString content READ content NOTIFY stateChanged)
+    Q_PROPERTY(QString canvasId READ canvasId NOTIFY stateChanged)
+    Q_PROPERTY(QString conversationId READ conversationId NOTIFY stateChanged)
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY viewChanged)
+    Q_PROPERTY(bool isSaving READ isSaving NOTIFY viewChanged)
+    Q_PROPERTY(bool isDraft READ isDraft NOTIFY viewChanged)
+    Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor MEMBER m_editor NOTIFY editorChanged)
+public:
+    static inline const QString kUntitled = QStringLiteral("Untitled Canvas");
+    static inline const QString kFailedToLoad = QStringLiteral("Failed to load canvas");
+
+    explicit ChatCanvasState(QObject *parent = nullptr);
+    explicit ChatCanvasState(core::Container &container, QObject *parent = nullptr);
+    ~ChatCanvasState() override;
+
+    QString view() const;
+    QString title() const { return state().title; }
+    QString content() const { return state().content; }
+    QString canvasId() const { return state().canvasId; }
+    QString conversationId() const { return state().conversationId; }
+    QString errorMessage() const;
+    bool isSaving() const;
+    bool isDraft() const;
+    // The id saves, title commits, sharing and knowledge use.
+    QString effectiveCanvasId() const;
+    desktop::CanvasAutoSaver &autoSaver() { return *m_saver; }
+
+    // The canvas to show: its id ("" none), and the card it came from (a
+    // card gives its title and text; `hasCard` false: none). The same id
+    // again changes nothing but a card's text without an id.
+    Q_INVOKABLE void show(const QString &canvasId, bool hasCard, const QString &cardTitle, const QString &cardContent,
+                          const QString &conversationId);
+    // The error view's Retry.
+    Q_INVOKABLE void retry();
+    // The editor changed.
+    Q_INVOKABLE void contentEdited();
+    // The header's title edit.
+    Q_INVOKABLE void commitTitle(const QString &text);
+
+Q_SIGNALS:
+    void viewChanged();
+    void editorChanged();
+    void notice(const QString &text, bool withCheck);
+
+protected:
+    void started() override;
+    void onReset() override;
+
+private:
+    void attach();
+    QCoro::Task<void> load(QString canvasId);
+
+    std::unique_ptr<desktop::CanvasAutoSaver> m_saver;
+    std::unique_ptr<api::CanvasTextDownload> m_download;
+    QPointer<desktop::CanvasEditorController> m_editor;
+    core::Lane m_load;
+    core::Lane m_rename;
+    bool m_attached = false;
+};
+
+} // namespace kestrum

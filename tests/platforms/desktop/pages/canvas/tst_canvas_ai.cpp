@@ -1,0 +1,352 @@
+// The canvas editor's AI: the refine menu's place at the window's edges,
+// the refine dialog's titles, the canvas chat panel's requests and answers
+// over real HTTP against the stand-in, and both driven as a person drives
+// them in a window hosting the editor, the refine views and the panel.
+
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/scene.h"
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.h"
+#include "platforms/desktop/pages/canvas/ai/canvas_refine_state.h"
+#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+
+#include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::testing;
+using kestrum::desktop::CanvasChatPanelState;
+using kestrum::desktop::CanvasRefineState;
+using standin::Json;
+
+namespace {
+
+const QString kAgentChat = QStringLiteral("/v1/agent/:id/chat");
+
+const QByteArray kHostQml = R"(
+import QtQuick
+import Kestrum
+Item {
+    anchors.fill: parent
+    DesktopCanvasEditor {
+        id: editor
+        objectName: "hostEditor"
+        width: parent.width - 420
+        height: parent.height
+        content: "# Quarterly notes\n\nSales went up by twelve percent.\n\nNext steps follow."
+    }
+    DesktopCanvasChatPanel {
+        x: parent.width - 420
+        width: 420
+        height: parent.height
+        editor: editor.controller
+        canvasId: "cv-demo-1"
+    }
+    DesktopCanvasRefine {
+        anchors.fill: parent
+        editor: editor
+        canvasId: "cv-demo-1"
+    }
+}
+)";
+
+QList<QString> rowsOf(desktop::CanvasChatMessageListModel *model)
+{
+    QList<QString> out;
+    for (const desktop::CanvasChatRow &row : model->rows())
+        out << (row.isUser ? QStringLiteral("user: ") : QStringLiteral("ai: ")) + row.content;
+    return out;
+}
+
+} // namespace
+
+class TestCanvasAi : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void menuPlacement_data()
+    {
+        QTest::addColumn<QSizeF>("area");
+        QTest::addColumn<QPointF>("anchor");
+        QTest::addColumn<QPointF>("expected");
+        QTest::newRow("room below") << QSizeF(1366, 768) << QPointF(300, 200) << QPointF(300, 208);
+        QTest::newRow("bottom edge: above") << QSizeF(1000, 700) << QPointF(100, 500) << QPointF(100, 232);
+        QTest::newRow("low window, nearer the top") << QSizeF(1000, 400) << QPointF(100, 190) << QPointF(100, 124);
+        QTest::newRow("low window, nearer the bottom") << QSizeF(1000, 400) << QPointF(100, 250) << QPointF(100, 16);
+        QTest::newRow("right edge") << QSizeF(1000, 700) << QPointF(700, 100) << QPointF(584, 108);
+        QTest::newRow("narrow area") << QSizeF(400, 700) << QPointF(100, 100) << QPointF(16, 108);
+        QTest::newRow("left edge") << QSizeF(1366, 768) << QPointF(0, 100) << QPointF(16, 108);
+        QTest::newRow("top right corner") << QSizeF(1366, 768) << QPointF(1366, 0) << QPointF(950, 8);
+        QTest::newRow("bottom left corner") << QSizeF(1366, 768) << QPointF(0, 768) << QPointF(16, 500);
+    }
+    void menuPlacement()
+    {
+        QFETCH(QSizeF, area);
+        QFETCH(QPointF, anchor);
+        QFETCH(QPointF, expected);
+        QCOMPARE(CanvasRefineState::menuPosition(area, anchor), expected);
+    }
+
+    void dialogTitle_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("none") << "" << "" << "" << "Refine";
+        QTest::newRow("prompt") << "modify_with_prompt" << "" << "make it formal" << "make it formal";
+        QTest::newRow("prompt without text") << "modify_with_prompt" << "" << "" << "Modify with prompt";
+        QTest::newRow("translate") << "translate" << "korean" << "" << "Translate to Korean";
+        QTest::newRow("unknown language") << "translate" << "klingon" << "" << "Translate to English";
+        QTest::newRow("translate alone") << "translate" << "" << "" << "Translate";
+        QTest::newRow("spelling") << "spelling_grammar" << "" << "" << "Spelling & Grammar";
+        QTest::newRow("shorten") << "shorten" << "" << "" << "Shorten";
+    }
+    void dialogTitle()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, language);
+        QFETCH(QString, prompt);
+        QFETCH(QString, title);
+        QCOMPARE(CanvasRefineState::titleFor(tool, language, prompt), title);
+    }
+
+    void chatRequestBody_data()
+    {
+        QTest::addColumn<QString>("canvasId");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("first of a thread") << "cv-1" << "conv-9" << "" << ""
+                                           << R"({"message":"Hi","stream":true,"canvas_id":"cv-1","target_conversation_id":"conv-9"})";
+        QTest::newRow("later, agent switch off")
+            << "cv-1" << "conv-9" << "aconv-3" << "gpt-4.1"
+            << R"({"message":"Hi","stream":true,"conversationId":"aconv-3","model":"gpt-4.1","canvas_id":"cv-1","target_conversation_id":"conv-9"})";
+        QTest::newRow("no canvas id, empty stored conversation") << "" << "" << "" << ""
+                                                                 << R"({"message":"Hi","stream":true})";
+    }
+    void chatRequestBody()
+    {
+        QFETCH(QString, canvasId);
+        QFETCH(QString, target);
+        QFETCH(QString, server);
+        QFETCH(QString, model);
+        QFETCH(QString, body);
+        const auto optional = [](const QString &text) { return text.isEmpty() ? std::nullopt : std::optional<QString>(text); };
+        const api::AgentChatRequest request = CanvasChatPanelState::buildRequest(
+            QStringLiteral("Hi"), canvasId, std::optional<QString>(target), optional(server), optional(model));
+        QCOMPARE(QString::fromStdString(request.toJson().dump()), body);
+    }
+
+    void cleanCitations_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clean");
+        QTest::newRow("marks and sources") << "Sales rose [1] and margins grew [2, 3].\n\n**Sources:**\n1. Q3 report" << "Sales rose and margins grew.";
+        QTest::newRow("nothing to clean") << "Plain text." << "Plain text.";
+        QTest::newRow("empty") << "" << "";
+    }
+    void cleanCitations()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, clean);
+        QCOMPARE(CanvasChatPanelState::cleanCitations(text), clean);
+    }
+
+    // A canvas without a conversation: the panel's own id goes to the host
+    // and is every request's target; the answer streams in and ends once,
+    // without its citation marks; the next request continues the service's
+    // conversation.
+    void panelAsksAndAnswers()
+    {
+        ApiTestEnv env;
+        CanvasChatPanelState panel(env.container());
+        panel.setProperty("canvasId", QStringLiteral("cv-demo-1"));
+        QSignalSpy created(&panel, &CanvasChatPanelState::conversationCreated);
+        panel.begin();
+        QCOMPARE(created.size(), 1);
+        const QString local = created.constFirst().constFirst().toString();
+        QVERIFY(!local.isEmpty());
+        QList<bool> streaming;
+        connect(&panel, &CanvasChatPanelState::stateChanged, this, [&] {
+            if (streaming.isEmpty() || streaming.constLast() != panel.isStreaming())
+                streaming << panel.isStreaming();
+        });
+        QVERIFY(panel.send(QStringLiteral("  Tell me about this canvas ")));
+        QVERIFY(!panel.send(QStringLiteral("again while it streams")));
+        QTRY_VERIFY(!panel.isStreaming());
+        QCOMPARE(rowsOf(panel.messages()), (QList<QString>{"user: Tell me about this canvas", "ai: The canvas plans the third quarter."}));
+        drainEvents();
+        QCOMPARE(streaming, (QList<bool>{true, false})); // the end line and the end of the body end it once
+        Json sent = env.last().json();
+        QCOMPARE(sent.value("canvas_id", ""), "cv-demo-1");
+        QCOMPARE(QString::fromStdString(sent.value("target_conversation_id", "")), local);
+        QVERIFY(!sent.contains("conversationId"));
+
+        QVERIFY(panel.send(QStringLiteral("More about this canvas")));
+        QTRY_VERIFY(!panel.isStreaming());
+        sent = env.last().json();
+        QVERIFY(QString::fromStdString(sent.value("conversationId", "")).startsWith(QLatin1String("aconv-")));
+        QCOMPARE(QString::fromStdString(sent.value("target_conversation_id", "")), local);
+    }
+
+    // How an answer ends: an error event shows its text in place of what
+    // had arrived; a refused prompt shows the service's message (never an
+    // empty answer).
+    void answerEnds_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("error event") << "canvas error please" << 0 << "The canvas could not be read";
+        QTest::newRow("error status") << "Tell me about this canvas" << 403 << "Agent is not allowed here";
+        QTest::newRow("error status without a message") << "Tell me about this canvas" << 500 << "Sorry, an error occurred. Please try again.";
+    }
+    void answerEnds()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(int, status);
+        QFETCH(QString, shown);
+        ApiTestEnv env;
+        if (status == 403)
+            env.standin().faults().failWith("POST", kAgentChat, 403, R"({"statusCode":403,"message":"Agent is not allowed here"})");
+        else if (status)
+            env.standin().faults().failWith("POST", kAgentChat, status, "{}");
+        CanvasChatPanelState panel(env.container());
+        panel.begin();
+        QVERIFY(panel.send(prompt));
+        QTRY_VERIFY(!panel.isStreaming());
+        QCOMPARE(rowsOf(panel.messages()).value(1), QStringLiteral("ai: ") + shown);
+    }
+
+    // Stopping: before any text "Response cancelled."; after some, the text
+    // stays, and nothing of the stopped answer reaches the next one (held
+    // back until every piece of the first would have come).
+    void stopKeepsTheAnswerApart()
+    {
+        ApiTestEnv env;
+        env.standin().data()[QStringLiteral("agent")]["streamOptions"] = Json{{"delayMs", 60}};
+        CanvasChatPanelState panel(env.container());
+        panel.begin();
+        QVERIFY(panel.send(QStringLiteral("Tell me about this canvas")));
+        panel.stop();
+        QCOMPARE(rowsOf(panel.messages()).value(1), QStringLiteral("ai: Response cancelled."));
+        QVERIFY(panel.send(QStringLiteral("Tell me about this canvas")));
+        QTRY_COMPARE(rowsOf(panel.messages()).value(3), QStringLiteral("ai: The canvas plans "));
+        panel.stop();
+        env.standin().faults().delay("POST", kAgentChat, 500);
+        QVERIFY(panel.send(QStringLiteral("canvas error please")));
+        QTRY_VERIFY(!panel.isStreaming());
+        QCOMPARE(rowsOf(panel.messages()),
+                 (QList<QString>{"user: Tell me about this canvas", "ai: Response cancelled.", "user: Tell me about this canvas",
+                                 "ai: The canvas plans ", "user: canvas error please", "ai: The canvas could not be read"}));
+    }
+
+    // Through the views: refine a paragraph to Korean and replace it; ask
+    // the side panel and insert its answer into the canvas.
+    void refineAndChatInTheEditor_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void refineAndChatInTheEditor()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        ApiTestEnv env;
+        Scene scene(env);
+        scene.setLocale(locale);
+        QQuickItem *host = scene.load(kHostQml);
+        QVERIFY2(host, qPrintable(scene.errors()));
+        QQuickWindow &window = scene.window();
+        window.requestActivate();
+        auto *editorItem = itemsNamed(window.contentItem(), QStringLiteral("hostEditor")).value(0);
+        QVERIFY(editorItem);
+        auto *controller = editorItem->property("controller").value<desktop::CanvasEditorController *>();
+        QTRY_VERIFY(controller->ready());
+        const auto shown = [&](const QString &name) -> QQuickItem * {
+            (void)window.grabWindow();
+            for (QQuickItem *item : itemsNamed(window.contentItem(), name)) {
+                if (item->isVisible())
+                    return item;
+            }
+            return nullptr;
+        };
+        const auto click = [&](QQuickItem *item) {
+            QVERIFY(item);
+            QTest::mouseClick(&window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+        };
+
+        // Select the paragraph.
+        QQuickItem *paragraph = nullptr;
+        QTRY_VERIFY([&] {
+            (void)window.grabWindow();
+            for (QQuickItem *block : itemsNamed(window.contentItem(), QStringLiteral("canvasBlockEditor"))) {
+                auto *document = block->property("textDocument").value<QQuickTextDocument *>();
+                if (block->isVisible() && document && document->textDocument()->toRawText().startsWith(QLatin1String("Sales")))
+                    paragraph = block;
+            }
+            return paragraph != nullptr;
+        }());
+        QTest::mouseClick(&window, Qt::LeftButton, {}, paragraph->mapToScene({2, 2}).toPoint());
+        QTRY_VERIFY(paragraph->hasActiveFocus());
+        paragraph->setProperty("cursorPosition", 0);
+        QMetaObject::invokeMethod(paragraph, "select", Q_ARG(int, 0), Q_ARG(int, 32));
+        QTRY_VERIFY(controller->hasSelection());
+        QCOMPARE(controller->selectedText(), QStringLiteral("Sales went up by twelve percent."));
+
+        click(shown(QStringLiteral("canvasRefine")));
+        QTRY_VERIFY(shown(QStringLiteral("refineMenu")));
+        QVERIFY(!grabScreenshot(window, QStringLiteral("desktop-canvas-refine-menu-") + lang).isEmpty());
+        QQuickItem *translate = shown(QStringLiteral("refineMenuItem_translate"));
+        QVERIFY(translate);
+        QTest::mouseMove(&window, translate->mapToScene({20, translate->height() / 2}).toPoint());
+        QTRY_VERIFY(shown(QStringLiteral("refineTranslateMenu")));
+        QQuickItem *korean = shown(QStringLiteral("refineLanguage_korean"));
+        QVERIFY(korean);
+        // Along the row into the list, as the pointer goes.
+        QTest::mouseMove(&window, korean->mapToScene({10, korean->height() / 2}).toPoint());
+        click(korean);
+        QTRY_VERIFY(shown(QStringLiteral("refineDialog")));
+        QVERIFY(!shown(QStringLiteral("refineMenu")));
+        QCOMPARE(shown(QStringLiteral("refineDialogTitle"))->property("text").toString(), QStringLiteral("Translate to Korean"));
+        QTRY_COMPARE(shown(QStringLiteral("refineResult")) ? shown(QStringLiteral("refineResult"))->property("text").toString() : QString(),
+                     QStringLiteral("분기 매출이 12% 증가했습니다."));
+        QTRY_VERIFY(host->findChild<CanvasRefineState *>()->canInsert());
+        QVERIFY(waitUntilStill(window));
+        QVERIFY(!grabScreenshot(window, QStringLiteral("desktop-canvas-refine-dialog-") + lang).isEmpty());
+        const Json sent = env.last().json();
+        QCOMPARE(sent.value("tool_config", ""), "korean");
+        QCOMPARE(sent.value("canvas_id", ""), "cv-demo-1");
+        click(shown(QStringLiteral("refineInsertChevron")));
+        QTRY_VERIFY(shown(QStringLiteral("refineReplace")));
+        click(shown(QStringLiteral("refineReplace")));
+        QTRY_VERIFY(!shown(QStringLiteral("refineDialog")));
+        QTRY_VERIFY(controller->markdownContent().contains(QStringLiteral("분기 매출이 12% 증가했습니다.")));
+        QVERIFY(!controller->markdownContent().contains(QStringLiteral("twelve percent")));
+        QVERIFY(controller->markdownContent().contains(QStringLiteral("Next steps follow.")));
+
+        // The side panel.
+        QQuickItem *input = shown(QStringLiteral("canvasChatInput"));
+        click(input);
+        QTRY_VERIFY(input->hasActiveFocus());
+        input->setProperty("text", QStringLiteral("Tell me about this canvas"));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(shown(QStringLiteral("messageInsert")));
+        QVERIFY(waitUntilStill(window));
+        QVERIFY(!grabScreenshot(window, QStringLiteral("desktop-canvas-chat-panel-") + lang).isEmpty());
+        click(shown(QStringLiteral("messageInsert")));
+        QTRY_VERIFY(controller->markdownContent().contains(QStringLiteral("The canvas plans the third quarter.")));
+        scene.setLocale(QStringLiteral("en_US"));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestCanvasAi)
+#include "tst_canvas_ai.moc"
