@@ -777,6 +777,9 @@ void DesktopAgentScreenState::openCreateForm()
 
 void DesktopAgentScreenState::openEditForm(const QString &agentId)
 {
+    // A card under an open dialog does not act.
+    if (state().detailAgent || state().shareAgent)
+        return;
     const auto agent = agentById(agentId);
     if (!agent || !agent::canEditAgent(agent->myRole))
         return;

@@ -233,6 +233,40 @@ private Q_SLOTS:
         QVERIFY(drawn.pixelColor(100, 100) != QColor(0xFFFFE4E6));
     }
 
+    // A picked image is uploaded as it is, under its own name; editing an
+    // agent without avatar and choosing none sends the avatar as null.
+    void pickedImageAndNoAvatar()
+    {
+        ApiTestEnv env;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("me.png"));
+        QImage picture(8, 8, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
+        const auto agent = storedAgent(env, QStringLiteral("agent-sales"));
+        QVERIFY(agent && !agent->avatar);
+        DesktopAgentFormProvider form(env.container());
+        form.open(agent);
+        QSignalSpy saved(&form, &DesktopAgentFormProvider::saved);
+        form.save();
+        QTRY_COMPARE(saved.size(), 1);
+        QVERIFY(env.standin().requests("PATCH", kAgentItem).last().json().at("avatar").is_null());
+        QCOMPARE(env.standin().requests("POST", QStringLiteral("/v1/utils/pre-signed-upload")).size(), qsizetype(0));
+
+        form.open(agent);
+        form.chooseTheme(0);
+        form.setPickedImage(path); // the last choice wins
+        QVERIFY(form.view().value(QStringLiteral("avatarShowsFile")).toBool());
+        QVERIFY(!form.view().value(QStringLiteral("avatarShowsTheme")).toBool());
+        form.save();
+        QTRY_COMPARE(saved.size(), 2);
+        QCOMPARE(bodyText(env.standin().requests("POST", QStringLiteral("/v1/utils/pre-signed-upload")).last()),
+                 QStringLiteral(R"({"filename":"me.png","dataSource":"avatar_agent"})"));
+        QCOMPARE(QString::fromStdString(env.standin().requests("PATCH", kAgentItem).last().json().value("avatar", std::string())),
+                 QStringLiteral("avatar_agent/1/me.png"));
+    }
+
     // A failed upload saves without a new avatar; a failed create keeps the
     // form to try again.
     void failures()

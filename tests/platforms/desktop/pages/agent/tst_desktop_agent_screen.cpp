@@ -18,6 +18,7 @@
 #include "harness/test_registry.h"
 #include "pages/agent/providers/agent_provider.h"
 #include "services/apis/agent/agent_api.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/agent/desktop_agent_form_provider.h"
 #include "platforms/desktop/pages/agent/desktop_agent_screen_state.h"
 #include "platforms/desktop/pages/agent/desktop_agent_share_state.h"
@@ -524,6 +525,34 @@ private slots:
             return false;
         };
         QTRY_VERIFY(offered());
+    }
+
+    // The composer's "new agent" request opens the create form; the
+    // detail dialog's Edit opens the edit form.
+    void formRequests()
+    {
+        AgentsFixture f;
+        QVERIFY(f.openAgents());
+        f.container().get<DesktopNavigationProvider>().openCreateAgent();
+        QTRY_VERIFY(f.form());
+        QVERIFY(!f.container().get<DesktopNavigationProvider>().state().shouldOpenCreateAgentForm);
+        QCOMPARE(f.find(QStringLiteral("agentFormTitle"))->property("text").toString(), QStringLiteral("New agent"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.find(QStringLiteral("agentFormBack"))));
+        QTRY_VERIFY(!f.form());
+        // The dialog's Edit, through its state: an offscreen click into the
+        // dialog reaches the grid under it, where a card's edit icon must
+        // not act while the dialog is open.
+        f.screen()->openDetail(QStringLiteral("agent-hr"));
+        QTRY_VERIFY(f.find(QStringLiteral("agentDetailEdit")));
+        QVERIFY(f.find(QStringLiteral("agentDetailEdit"))->property("enabled").toBool());
+        f.screen()->openEditForm(QStringLiteral("agent-sales"));
+        testing::drainEvents();
+        QVERIFY(!f.form());
+        f.screen()->editDetailAgent();
+        QTRY_VERIFY(f.form());
+        QCOMPARE(f.form()->view().value(QStringLiteral("name")).toString(), QStringLiteral("HR 도우미"));
+        QVERIFY(!f.screen()->hasDetail());
     }
 
     // An edited agent with a change asks before leaving; Cancel keeps it.
