@@ -280,7 +280,7 @@ models::UpdateAgentRequest AgentFormModel::updateRequest(std::optional<QString> 
     for (AgentTool tool : selectedTools)
         tools.append(wireText(tool));
     request.agentTools = tools + m_keptTools;
-    request.skills = Json::array();
+    // The form has no skills: sending any would replace the stored ones.
     request.useUserIntelligence = userIntelligence;
     request.useVectorStore = documentRetrieval;
     request.guardrailConfig = guardrail(true);

@@ -350,15 +350,18 @@ QCoro::Task<void> ChatProvider::enhancePrompt(QString text)
         update([&](ChatUIModel &next) { next.promptEnhanceResponse = *answer; });
 }
 
-QCoro::Task<void> ChatProvider::enhanceAgentInstruction(QString text)
+QCoro::Task<std::optional<models::InstructionAgentEnhanceResponse>> ChatProvider::enhanceAgentInstruction(QString text)
 {
     const QString workspaceId = currentWorkspaceId();
     if (workspaceId.isEmpty() || text.isEmpty())
-        co_return;
+        co_return std::nullopt;
     const auto answer = co_await guarded(m_instructionEnhance, m_chatApi.enhanceAgentInstruction(workspaceId, text),
-                                         [](const QString &) {});
+                                         [](const QString &message) {
+                                             qCDebug(lcState) << "Error enhancing instruction:" << message;
+                                         });
     if (answer)
         update([&](ChatUIModel &next) { next.instructionEnhanceResponse = *answer; });
+    co_return answer;
 }
 
 } // namespace kestrum

@@ -94,7 +94,9 @@ public:
     // Improves a prompt or an agent instruction; the answer lands in the
     // state. Nothing is asked for an empty text or without a workspace.
     QCoro::Task<void> enhancePrompt(QString text);
-    QCoro::Task<void> enhanceAgentInstruction(QString text);
+    // The answer is also returned to the caller: none when the request
+    // failed, so an earlier answer is never taken for this one.
+    QCoro::Task<std::optional<models::InstructionAgentEnhanceResponse>> enhanceAgentInstruction(QString text);
 
 protected:
     void onReset() override;

@@ -20,6 +20,7 @@ Rectangle {
     required property bool isCreator
     required property bool isToggling
     required property bool isOwner
+    property bool canEdit: false
     required property bool showsMembers
     required property string avatar
     required property bool isSvgAvatar
@@ -27,6 +28,7 @@ Rectangle {
 
     signal tapped()
     signal toggleStatus(bool active)
+    signal editTapped()
     signal copyTapped()
     signal deleteTapped()
     signal membersHovered(bool hovered, point at)
@@ -187,6 +189,12 @@ Rectangle {
             Row {
                 anchors.right: parent.right
                 spacing: 4
+                DesktopAgentActionIcon {
+                    objectName: "agentEditIcon"
+                    icon: "assets/app/svg/square_pen_icon.svg"
+                    disabled: !root.canEdit
+                    onTapped: root.editTapped()
+                }
                 DesktopAgentActionIcon {
                     objectName: "agentCopyIcon"
                     icon: "assets/app/svg/copy_icon.svg"

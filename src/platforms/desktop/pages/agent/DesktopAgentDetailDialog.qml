@@ -161,6 +161,17 @@ Popup {
                 onTapped: root.screenState.startChat()
             }
             DesktopAgentBottomButton {
+                objectName: "agentDetailEdit"
+                anchors.right: deleteButton.left
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                enabled: root.agent.canEdit ?? false
+                icon: "assets/app/svg/square_pen_icon.svg"
+                label: qsTrId("agent_detail_btn_edit")
+                onTapped: root.screenState.editDetailAgent()
+            }
+            DesktopAgentBottomButton {
+                id: deleteButton
                 objectName: "agentDetailDelete"
                 anchors.right: parent.right
                 anchors.rightMargin: 24

@@ -13,6 +13,8 @@ Rectangle {
 
     // Where the members popup hangs: under the icon that opened it.
     property point popupAnchor: Qt.point(0, 0)
+    // The screen's state under a name the form's own property does not hide.
+    readonly property DesktopAgentScreenState agentState: screenState
 
     color: Theme.colors.white
 
@@ -38,19 +40,62 @@ Rectangle {
 
     Column {
         id: page
+        visible: !screenState.showsForm
         x: 32
         y: 24
         width: parent.width - 64
         height: parent.height - 24
         spacing: 16
 
-        Text {
-            id: title
-            objectName: "agentScreenTitle"
-            text: qsTrId("nav_agents")
-            font.pixelSize: Theme.fontSizes.px24
-            font.weight: Font.DemiBold
-            color: Theme.colors.gray900
+        Item {
+            width: page.width
+            height: Math.max(title.height, newAgentButton.height)
+            Text {
+                id: title
+                objectName: "agentScreenTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("nav_agents")
+                font.pixelSize: Theme.fontSizes.px24
+                font.weight: Font.DemiBold
+                color: Theme.colors.gray900
+            }
+            Rectangle {
+                id: newAgentButton
+                objectName: "agentNewButton"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: newAgentRow.width + 24
+                height: 32
+                radius: 8
+                opacity: screenState.canCreate ? 1 : 0.4
+                color: newAgentHover.hovered && screenState.canCreate ? Theme.colors.gray700 : Theme.colors.gray800
+                Row {
+                    id: newAgentRow
+                    anchors.centerIn: parent
+                    spacing: 6
+                    AssetBuilder {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        path: "assets/app/svg/plus_icon.svg"
+                        color: Theme.colors.white
+                    }
+                    Text {
+                        text: qsTrId("agent_item_new_agent")
+                        font.pixelSize: Theme.fontSizes.px14
+                        font.weight: Font.DemiBold
+                        color: Theme.colors.white
+                    }
+                }
+                HoverHandler {
+                    id: newAgentHover
+                    cursorShape: screenState.canCreate ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
+                TapHandler {
+                    enabled: screenState.canCreate
+                    onTapped: screenState.openCreateForm()
+                }
+            }
         }
 
         Rectangle {
@@ -148,6 +193,7 @@ Rectangle {
                     required property bool isCreator
                     required property bool isToggling
                     required property bool isOwner
+                    required property bool canEdit
                     required property bool showsMembers
                     required property string avatar
                     required property bool isSvgAvatar
@@ -167,12 +213,14 @@ Rectangle {
                         isCreator: cell.isCreator
                         isToggling: cell.isToggling
                         isOwner: cell.isOwner
+                        canEdit: cell.canEdit
                         showsMembers: cell.showsMembers
                         avatar: cell.avatar
                         isSvgAvatar: cell.isSvgAvatar
                         initial: cell.initial
                         onTapped: screenState.openDetail(cell.agentId)
                         onToggleStatus: active => screenState.toggleStatus(cell.agentId, active)
+                        onEditTapped: screenState.openEditForm(cell.agentId)
                         onCopyTapped: screenState.copyAgent(cell.agentId)
                         onDeleteTapped: screenState.deleteAgent(cell.agentId)
                         onMembersHovered: (hovered, at) => {
@@ -233,6 +281,16 @@ Rectangle {
             currentPage: screenState.currentPage
             totalPages: screenState.pageCount
             onPageRequested: page => screenState.goToPage(page)
+        }
+    }
+
+    // The agent form in place of the grid; another key is a fresh form.
+    Repeater {
+        model: screenState.formKeys
+        delegate: DesktopAgentFormPage {
+            width: root.width
+            height: root.height
+            screenState: root.agentState
         }
     }
 

@@ -164,6 +164,8 @@ void DesktopAgentScreenState::attach(core::Container &container)
     });
     connect(m_agents, &core::NotifierBase::stateChanged, this, &DesktopAgentScreenState::refresh);
     refresh();
+    connect(&container.get<DesktopNavigationProvider>(), &core::NotifierBase::stateChanged, this,
+            &DesktopAgentScreenState::takeCreateRequest);
 }
 
 void DesktopAgentScreenState::started()
@@ -172,6 +174,7 @@ void DesktopAgentScreenState::started()
         return;
     attach(*container());
     fetchPage(1);
+    takeCreateRequest();
 }
 
 void DesktopAgentScreenState::onReset()
@@ -738,6 +741,82 @@ void DesktopAgentScreenState::startChat()
     navigation.clearSelectedConversation();
     navigation.navigateTo(DesktopNavigationDestinations::Chat);
     Q_EMIT chatStarted();
+}
+
+// The agent form
+
+void DesktopAgentScreenState::takeCreateRequest()
+{
+    // The composer's agent menu asks for a new agent through the shell.
+    DesktopNavigationProvider &navigation = m_container->get<DesktopNavigationProvider>();
+    if (!navigation.state().shouldOpenCreateAgentForm)
+        return;
+    navigation.clearOpenCreateAgentForm();
+    if (!showsForm())
+        openCreateForm();
+}
+
+QStringList DesktopAgentScreenState::formKeys() const
+{
+    if (state().formMode == UI::EditForm && state().formAgent)
+        return {QStringLiteral("edit-") + state().formAgent->id};
+    if (state().formMode == UI::CreateForm)
+        return {QStringLiteral("create")};
+    return {};
+}
+
+void DesktopAgentScreenState::openCreateForm()
+{
+    if (!m_container || isPlainMember())
+        return;
+    update([](UI &next) {
+        next.formMode = UI::CreateForm;
+        next.formAgent.reset();
+    });
+}
+
+void DesktopAgentScreenState::openEditForm(const QString &agentId)
+{
+    // A card under an open dialog does not act.
+    if (state().detailAgent || state().shareAgent)
+        return;
+    const auto agent = agentById(agentId);
+    if (!agent || !agent::canEditAgent(agent->myRole))
+        return;
+    update([&agent](UI &next) {
+        next.formMode = UI::EditForm;
+        next.formAgent = agent;
+    });
+}
+
+void DesktopAgentScreenState::editDetailAgent()
+{
+    const auto agent = state().detailAgent;
+    if (!agent || !agent::canEditAgent(agent->myRole))
+        return;
+    closeDetail();
+    update([&agent](UI &next) {
+        next.formMode = UI::EditForm;
+        next.formAgent = agent;
+    });
+}
+
+void DesktopAgentScreenState::closeForm()
+{
+    update([](UI &next) {
+        next.formMode = UI::NoForm;
+        next.formAgent.reset();
+    });
+}
+
+void DesktopAgentScreenState::formSaved()
+{
+    update([](UI &next) {
+        next.formMode = UI::NoForm;
+        next.formAgent.reset();
+        next.currentPage = 1;
+    });
+    fetchPage(1);
 }
 
 void DesktopAgentScreenState::deleteDetailAgent()

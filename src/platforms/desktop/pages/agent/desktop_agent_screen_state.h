@@ -49,6 +49,11 @@ struct DesktopAgentScreenUIModel {
     QString popupAgentId;
     bool popupHovered = false;
     bool popupPinned = false;
+    // The agent form in place of the grid: none, a new agent, or editing
+    // `formAgent`.
+    enum FormMode { NoForm, CreateForm, EditForm };
+    int formMode = NoForm;
+    std::optional<models::AgentDataResponse> formAgent;
 
     static DesktopAgentScreenUIModel getDefault() { return {}; }
     bool operator==(const DesktopAgentScreenUIModel &) const = default;
@@ -101,6 +106,9 @@ class DesktopAgentScreenState : public core::Notifier<DesktopAgentScreenUIModel>
     Q_PROPERTY(QString shareAgentName READ shareAgentName NOTIFY viewChanged)
     Q_PROPERTY(bool shareCanEdit READ shareCanEdit NOTIFY viewChanged)
     Q_PROPERTY(bool shareIsOwner READ shareIsOwner NOTIFY viewChanged)
+    Q_PROPERTY(bool showsForm READ showsForm NOTIFY viewChanged)
+    Q_PROPERTY(QStringList formKeys READ formKeys NOTIFY viewChanged)
+    Q_PROPERTY(bool canCreate READ canCreate NOTIFY viewChanged)
 public:
     static constexpr int kPageSize = 16;
     static constexpr int kSearchDebounceMs = 500;
@@ -183,6 +191,22 @@ public:
     // The detail dialog's Delete: closes the dialog, then asks.
     Q_INVOKABLE void deleteDetailAgent();
 
+    // The agent form: a new agent (not for a plain member), or editing one
+    // the person may edit; leaving it brings the grid back as it was, a
+    // save brings page 1.
+    bool showsForm() const { return state().formMode != DesktopAgentScreenUIModel::NoForm; }
+    // "create" or "edit-<id>" while the form shows: another key is a fresh
+    // form.
+    QStringList formKeys() const;
+    bool canCreate() const { return !isPlainMember(); }
+    std::optional<models::AgentDataResponse> formAgent() const { return state().formAgent; }
+    Q_INVOKABLE void openCreateForm();
+    Q_INVOKABLE void openEditForm(const QString &agentId);
+    // The detail dialog's Edit: closes the dialog, then opens the form.
+    Q_INVOKABLE void editDetailAgent();
+    Q_INVOKABLE void closeForm();
+    Q_INVOKABLE void formSaved();
+
     // Requests `page` of the current search and status filter.
     void fetchPage(int page = 1);
 
@@ -206,6 +230,7 @@ private:
     QCoro::Task<void> loadPopupMembers(QString agentId);
     QCoro::Task<void> toggle(QString agentId, bool active);
     QCoro::Task<void> remove(QString agentId);
+    void takeCreateRequest();
 
     core::Container *m_container = nullptr;
     AgentProvider *m_agents = nullptr;

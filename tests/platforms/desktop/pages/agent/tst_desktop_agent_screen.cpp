@@ -18,6 +18,8 @@
 #include "harness/test_registry.h"
 #include "pages/agent/providers/agent_provider.h"
 #include "services/apis/agent/agent_api.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "platforms/desktop/pages/agent/desktop_agent_form_provider.h"
 #include "platforms/desktop/pages/agent/desktop_agent_screen_state.h"
 #include "platforms/desktop/pages/agent/desktop_agent_share_state.h"
 #include "widgets/commons/dialog_host.h"
@@ -126,6 +128,28 @@ public:
             QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
             return screen() && screen()->cards()->rowCount() == 16 && stack && !stack->property("busy").toBool();
         }, 10000);
+    }
+    // The card of an agent by its name.
+    QQuickItem *cardNamed(const QString &name)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("desktopAgentCard"))) {
+            if (item->isVisible() && item->property("name").toString() == name)
+                return item;
+        }
+        return nullptr;
+    }
+    // An item of the agent form, scrolled into view.
+    QQuickItem *formItem(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        if (item)
+            testing::scrollIntoView(find(QStringLiteral("agentFormScroll")), item);
+        return item;
+    }
+    DesktopAgentFormProvider *form()
+    {
+        QQuickItem *page = find(QStringLiteral("desktopAgentFormPage"));
+        return page ? page->findChild<DesktopAgentFormProvider *>() : nullptr;
     }
     bool typeInto(QQuickItem *field, const QString &text)
     {
@@ -421,6 +445,182 @@ private slots:
             if (screen.state().roleFilter == DesktopAgentScreenUIModel::Member)
                 QVERIFY(agent.createdBy != testing::kMinjiId);
         }
+    }
+
+    // Through the shell: a new agent from a template with a theme avatar,
+    // saved, shown first in the grid; edited again to add a blocked word
+    // with guardrails on, saved; then offered by the composer's agent menu.
+    void createAndEditAnAgent()
+    {
+        AgentsFixture f;
+        QVERIFY(f.openAgents());
+        QVERIFY(f.click(f.find(QStringLiteral("agentNewButton"))));
+        QTRY_VERIFY(f.form());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(f.find(QStringLiteral("agentFormTitle"))->property("text").toString(), QStringLiteral("New agent"));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentNameFieldInput")), QStringLiteral("Policy Guide")));
+        QVERIFY(f.click(f.formItem(QStringLiteral("agentTemplate0"))));
+        QTRY_VERIFY(f.form()->view().value(QStringLiteral("instructions")).toString().startsWith(
+            QStringLiteral("You are the HR & People Assistant")));
+        QVERIFY(f.click(f.formItem(QStringLiteral("agentAvatarBox"))));
+        QTRY_VERIFY(f.find(QStringLiteral("agentAvatarTheme10")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.find(QStringLiteral("agentAvatarTheme10")))); // shield
+        QTRY_VERIFY(f.find(QStringLiteral("agentAvatarEmoji")));
+        QVERIFY(!f.find(QStringLiteral("agentAvatarTheme10")));
+        QVERIFY(f.click(f.find(QStringLiteral("agentFormSave"))));
+        QTRY_VERIFY(!f.form());
+        const auto posted = f.standin().requests("POST", kAgents);
+        QCOMPARE(posted.size(), qsizetype(1));
+        const standin::Json created = posted.first().json();
+        QCOMPARE(QString::fromStdString(created.value("name", std::string())), QStringLiteral("Policy Guide"));
+        QCOMPARE(QString::fromStdString(created.value("avatar", std::string())),
+                 QStringLiteral("avatar_agent/1/agent_theme_shield.png"));
+        const QString prompt = QString::fromStdString(created.value("instructionPrompt", std::string()));
+        QVERIFY2(prompt.startsWith(QStringLiteral("You are the HR & People Assistant for {{COMPANY_NAME}}."))
+                     && prompt.contains(QStringLiteral("{{REGION}}")),
+                 qPrintable(prompt.left(200)));
+        QCOMPARE(f.standin().requests("PUT", QStringLiteral("/storage/*key")).size(), qsizetype(1));
+        // The grid is back on page 1; the stand-in lists the new agent last,
+        // so it is searched for.
+        QTRY_VERIFY(f.find(QStringLiteral("agentSearchField")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.typeInto(f.find(QStringLiteral("agentSearchField")), QStringLiteral("Policy")));
+        f.clock().advance(DesktopAgentScreenState::kSearchDebounceMs);
+        QTRY_VERIFY(f.cardNamed(QStringLiteral("Policy Guide")));
+
+        // Edited: guardrails on and a blocked word.
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.find(QStringLiteral("agentEditIcon"), f.cardNamed(QStringLiteral("Policy Guide")))));
+        QTRY_VERIFY(f.form());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(f.find(QStringLiteral("agentFormTitle"))->property("text").toString(), QStringLiteral("Edit agent"));
+        QVERIFY(f.click(f.formItem(QStringLiteral("agentSafetyCardSwitch"))));
+        QTRY_VERIFY(f.form()->view().value(QStringLiteral("guardrailsEnabled")).toBool());
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentBlockedWordsInput")), QStringLiteral("salary")));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.form()->view().value(QStringLiteral("keywordCount")).toInt(), 1);
+        QVERIFY(f.click(f.find(QStringLiteral("agentFormSave"))));
+        QTRY_VERIFY(!f.form());
+        const auto patched = f.standin().requests("PATCH", QStringLiteral("/v1/agent/:id"));
+        QCOMPARE(patched.size(), qsizetype(1));
+        const standin::Json guardrail = patched.first().json().value("guardrailConfig", standin::Json());
+        QCOMPARE(QString::fromStdString(guardrail.dump()),
+                 QStringLiteral(R"({"enabled":true,"max_input_length":0,"prompt_injection_detection":false,)"
+                                R"("blocked_keywords":["salary"],"denied_topics":[],"custom_rules":[],"pii_handling":[]})"));
+        QTRY_VERIFY(f.cardNamed(QStringLiteral("Policy Guide")));
+
+        // The composer's agent menu offers it.
+        QVERIFY(f.click(f.find(QStringLiteral("sidebarItem_chat"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopChatScreen")));
+        const auto offered = [&] {
+            QQuickItem *prompt = f.find(QStringLiteral("chatPrompt"), f.find(QStringLiteral("desktopChatScreen")));
+            QObject *composer = prompt ? prompt->property("composer").value<QObject *>() : nullptr;
+            if (!composer)
+                return false;
+            for (const QVariant &agent : composer->property("agents").toList()) {
+                if (agent.toMap().value(QStringLiteral("name")).toString() == QLatin1String("Policy Guide"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(offered());
+    }
+
+    // The composer's "new agent" request opens the create form; the
+    // detail dialog's Edit opens the edit form.
+    void formRequests()
+    {
+        AgentsFixture f;
+        QVERIFY(f.openAgents());
+        f.container().get<DesktopNavigationProvider>().openCreateAgent();
+        QTRY_VERIFY(f.form());
+        QVERIFY(!f.container().get<DesktopNavigationProvider>().state().shouldOpenCreateAgentForm);
+        QCOMPARE(f.find(QStringLiteral("agentFormTitle"))->property("text").toString(), QStringLiteral("New agent"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.find(QStringLiteral("agentFormBack"))));
+        QTRY_VERIFY(!f.form());
+        // The dialog's Edit, through its state: an offscreen click into the
+        // dialog reaches the grid under it, where a card's edit icon must
+        // not act while the dialog is open.
+        f.screen()->openDetail(QStringLiteral("agent-hr"));
+        QTRY_VERIFY(f.find(QStringLiteral("agentDetailEdit")));
+        QVERIFY(f.find(QStringLiteral("agentDetailEdit"))->property("enabled").toBool());
+        f.screen()->openEditForm(QStringLiteral("agent-sales"));
+        testing::drainEvents();
+        QVERIFY(!f.form());
+        f.screen()->editDetailAgent();
+        QTRY_VERIFY(f.form());
+        QCOMPARE(f.form()->view().value(QStringLiteral("name")).toString(), QStringLiteral("HR 도우미"));
+        QVERIFY(!f.screen()->hasDetail());
+    }
+
+    // An edited agent with a change asks before leaving; Cancel keeps it.
+    void discardDialog()
+    {
+        AgentsFixture f;
+        QVERIFY(f.openAgents());
+        f.screen()->openEditForm(QStringLiteral("agent-hr"));
+        QTRY_VERIFY(f.form());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.find(QStringLiteral("agentFormCancel"))));
+        QTRY_VERIFY(!f.form()); // nothing changed: left at once
+        f.screen()->openEditForm(QStringLiteral("agent-hr"));
+        QTRY_VERIFY(f.form());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentNameFieldInput")), QStringLiteral("!")));
+        QVERIFY(f.click(f.find(QStringLiteral("agentFormBack"))));
+        QTRY_COMPARE(f.container().get<DialogHost>().count(), 1);
+        QVERIFY(f.form());
+    }
+
+    void formScreens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    // The form's sections as they look, with a template, a theme, guardrail
+    // entries and a personal-data rule.
+    void formScreens()
+    {
+        QFETCH(QString, locale);
+        AgentsFixture f(locale);
+        QVERIFY(f.openAgents());
+        const QString prefix = QStringLiteral("agent-form-") + locale.left(2);
+        f.screen()->openCreateForm();
+        QTRY_VERIFY(f.form());
+        DesktopAgentFormProvider *form = f.form();
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-empty")).isEmpty());
+        form->setName(QString(82, QLatin1Char('n')));
+        form->chooseTemplate(0);
+        form->chooseTheme(10);
+        form->setGuardrailsEnabled(true);
+        form->setKeywordInput(QStringLiteral("salary"));
+        form->addKeyword();
+        form->setTopicInput(QStringLiteral("Politics"));
+        form->addTopic();
+        form->addPiiRule(3);
+        form->setTool(0, true);
+        QVERIFY(f.click(f.formItem(QStringLiteral("agentAvatarBox"))));
+        QTRY_VERIFY(f.find(QStringLiteral("agentAvatarTheme0")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-identity")).isEmpty());
+        // A click outside the panel closes it and reaches nothing under it.
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(1300, 740));
+        QTRY_VERIFY(!f.find(QStringLiteral("agentAvatarTheme0")));
+        QCOMPARE(form->view().value(QStringLiteral("avatarEmoji")).toString(), QStringLiteral("\U0001F6E1\uFE0F"));
+        for (const QString &section : {QStringLiteral("agentModelSection"), QStringLiteral("agentSafetyCard"),
+                                       QStringLiteral("agentPiiType0"), QStringLiteral("agentMemoryCard")}) {
+            QVERIFY(f.formItem(section));
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-") + section).isEmpty());
+        }
+        QVERIFY(f.click(f.formItem(QStringLiteral("agentPiiType0"))));
+        QTRY_VERIFY(f.find(QStringLiteral("agentPiiType0Option0")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-pii-dropdown")).isEmpty());
     }
 
     void screens_data()
