@@ -253,8 +253,8 @@ Rectangle {
     }
     Component {
         id: membersPage
-        RoutePlaceholder {
-            screenName: "DesktopMembersContent"
+        DesktopMembersContent {
+            onOpenGroups: screenState.selectPage(DesktopSettingScreenState.Groups)
         }
     }
     Component {
