@@ -1,4 +1,6 @@
 pragma ComponentBehavior: Bound
+// The pop-ups' content is named, so it is made at once rather than deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -135,6 +137,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 AppText {
+                    objectName: "memberRowGroupsLabel_" + root.row.key
                     anchors.verticalCenter: parent.verticalCenter
                     width: Math.min(implicitWidth, 96)
                     text: root.row.groupsLabel

@@ -175,6 +175,18 @@ private Q_SLOTS:
         QVERIFY(!f.find(QStringLiteral("toast")));
     }
 
+    // A member's groups show in a pop-up; any of them opens the groups page.
+    void groupsOpenTheGroupsPage()
+    {
+        MembersFixture f;
+        QVERIFY(f.openMembers());
+        QCOMPARE(f.textOf(QStringLiteral("memberRowGroupsLabel_") + kDaniel), QStringLiteral("1 Group"));
+        QVERIFY(f.click(QStringLiteral("memberRowGroups_") + kDaniel));
+        QTRY_VERIFY(f.find(QStringLiteral("memberRowGroupEntry_0")));
+        QVERIFY(f.click(QStringLiteral("memberRowGroupEntry_0")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("GroupsContent"));
+    }
+
     // The rows change in place: loads, pages, changes and removals move
     // rows without ever resetting the model.
     void rowsChangeInPlace()
