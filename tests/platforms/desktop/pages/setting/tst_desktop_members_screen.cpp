@@ -2,7 +2,9 @@
 // invitation of two addresses (one already a member), a role change and a
 // removal; the rows' list model; the page in both languages.
 
+#include "generated/l10n.h"
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -207,6 +209,34 @@ private Q_SLOTS:
         QVERIFY(testing::run(members.removeMember({kDaniel})));
         QCOMPARE(page.rows()->rowCount(), 3);
         QCOMPARE(resets.size(), 0);
+    }
+
+    // A role label of either interface language names its role exactly;
+    // any other label names none, and choosing it sends nothing.
+    void roleLabelsOfEitherLanguage()
+    {
+        testing::ApiTestEnv env;
+        DesktopMembersContentState page(env.container());
+        auto &members = env.container().get<MembersProvider>();
+        QTRY_VERIFY(!members.state().roles.isEmpty() && !members.state().members.isEmpty());
+        auto &locale = env.container().get<LocaleController>();
+        QCOMPARE(page.roleIdOfLabel(QStringLiteral("Admin")), QStringLiteral("role_admin"));
+        QCOMPARE(page.roleIdOfLabel(QStringLiteral("adm")), QString());
+        QCOMPARE(page.roleIdOfLabel(QStringLiteral("Administrator")), QString());
+        locale.setLocale(QStringLiteral("ko_KR"));
+        const QString koreanMember = S::current().user_role_member();
+        QVERIFY(koreanMember != QStringLiteral("Member"));
+        QCOMPARE(page.roleIdOfLabel(koreanMember), QStringLiteral("role_member"));
+        QCOMPARE(page.roleIdOfLabel(S::current().user_role_admin()), QStringLiteral("role_admin"));
+        locale.setLocale(QStringLiteral("en_US"));
+
+        page.chooseRole(kSora, QStringLiteral("Manager"));
+        testing::drainEvents();
+        QCOMPARE(env.count("PUT", QStringLiteral("/v1/organization/role")), 0);
+        page.chooseRole(kSora, QStringLiteral("Admin"));
+        QTRY_COMPARE(env.count("PUT", QStringLiteral("/v1/organization/role")), 1);
+        QCOMPARE(env.standin().requests("PUT", QStringLiteral("/v1/organization/role")).constFirst().json()["roleId"],
+                 "role_admin");
     }
 
     void screens_data()
