@@ -239,6 +239,40 @@ private Q_SLOTS:
                  "role_admin");
     }
 
+    // The search runs once typing has paused for 500 ms, trimmed, without a
+    // keyword when blank; scrolling near the end asks for the next page of
+    // the shown list.
+    void searchAndScroll()
+    {
+        testing::ApiTestEnv env({.fakeClock = true});
+        DesktopMembersContentState page(env.container());
+        auto &members = env.container().get<MembersProvider>();
+        QVERIFY(env.settle([&] { return !members.state().members.isEmpty(); }));
+        const QString listMembers = QStringLiteral("/v1/organization/list-member");
+        env.standin().clearRequests();
+        page.setSearchText(QStringLiteral("dan"));
+        env.clock().advance(300);
+        page.setSearchText(QStringLiteral(" daniel "));
+        env.clock().advance(499);
+        QCOMPARE(env.count("GET", listMembers), 0);
+        env.clock().advance(1);
+        QVERIFY(env.settle([&] { return members.state().members.size() == 1; }));
+        QCOMPARE(env.count("GET", listMembers), 1);
+        QCOMPARE(env.last().queryValue(QStringLiteral("search")), QStringLiteral("daniel"));
+
+        page.setSearchText(QStringLiteral("   "));
+        env.clock().advance(500);
+        QVERIFY(env.settle([&] { return members.state().members.size() == 5; }));
+        QVERIFY(env.last().queryValues(QStringLiteral("search")).isEmpty());
+
+        testing::waitForTask(members.getMembers(models::PageRequest{1, 2}));
+        page.scrolled(0, 2000, 600); // far from the end: nothing
+        QCOMPARE(members.state().members.size(), 2);
+        page.scrolled(1000, 2000, 600);
+        QVERIFY(env.settle([&] { return members.state().members.size() == 4; }));
+        QCOMPARE(env.last().queryValue(QStringLiteral("page")), QStringLiteral("2"));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
