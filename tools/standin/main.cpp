@@ -2,6 +2,7 @@
 // trying the client by hand. Serves until killed.
 
 #include "standin/fixtures_dir.h"
+#include "standin/request.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 
@@ -11,6 +12,29 @@
 #include <QLoggingCategory>
 
 #include <cstdio>
+
+namespace {
+
+// The demo's first workspace gets enough pending invitations for its members
+// page to load further pages while scrolling (the tests' data stays small).
+void addDemoInvitations(kestrum::standin::Server &server)
+{
+    for (kestrum::standin::Json &workspace : server.data()[QStringLiteral("organization")]["workspaces"]) {
+        if (workspace.value("id", "") != "org_01HX40A1KL")
+            continue;
+        for (int i = 1; i <= 36; ++i) {
+            const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
+            workspace["invitations"].push_back(kestrum::standin::Json{{"id", "otp_demo_" + number},
+                                                                      {"email", "guest" + number + "@kestrum-labs.example"},
+                                                                      {"roleId", i % 5 == 0 ? "role_admin" : "role_member"},
+                                                                      {"usingAi", i % 2 == 0},
+                                                                      {"createdAt", "2026-01-15T09:00:00.000Z"},
+                                                                      {"verifiedAt", nullptr}});
+        }
+    }
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -51,6 +75,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "kestrum-standin: %s\n", qPrintable(error));
         return 1;
     }
+    addDemoInvitations(server);
     if (!server.listen(address, quint16(port))) {
         std::fprintf(stderr, "kestrum-standin: cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,
                      qPrintable(server.errorString()));

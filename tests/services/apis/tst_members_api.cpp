@@ -29,9 +29,9 @@ private slots:
         QTest::newRow("removeMember goes to version 2")
             << callOf<MembersApi>([](auto &a) { return a.removeMember({kSoraId}); }) << QByteArray("DELETE")
             << QStringLiteral("/v2/organization/remove-member") << QByteArray(R"({"userIds":["usr_01HX3KB0ZC"]})");
-        QTest::newRow("verifyEmailMember") << callOf<MembersApi>([](auto &a) { return a.verifyEmailMember(kMinjiEmail); })
+        QTest::newRow("verifyEmailMember") << callOf<MembersApi>([](auto &a) { return a.verifyEmailMember(QStringLiteral("a@b.example")); })
                                            << QByteArray("POST") << QStringLiteral("/v1/organization/verify-email")
-                                           << QByteArray(R"({"email":"minji.kim@kestrum-labs.example"})");
+                                           << QByteArray(R"({"email":"a@b.example"})");
         QTest::newRow("sendInvitations")
             << callOf<MembersApi>([](auto &a) {
                    return a.sendInvitations({{QStringLiteral("a@b.example"), QStringLiteral("role_member"), true}});

@@ -180,8 +180,16 @@ static void registerMembersRoutes(Server &server)
     });
 
     serve(server, "POST", QStringLiteral("/v1/organization/verify-email"), Access::Member,
-          [&server](const Request &request) {
-        const Json *user = account::userByEmail(server, request.json().value("email", ""));
+          [&server](const Request &request, const account::Caller &caller) {
+        const std::string email = request.json().value("email", "");
+        const Json *user = account::userByEmail(server, email);
+        if (user && account::membershipOf(*caller.workspace, user->value("id", "")))
+            return Response::error(400, QStringLiteral("user_already_in_org"));
+        const QString wanted = QString::fromStdString(email).trimmed().toLower();
+        for (const Json &invitation : (*caller.workspace)["invitations"]) {
+            if (QString::fromStdString(invitation.value("email", "")).toLower() == wanted)
+                return Response::error(400, QStringLiteral("you_already_invited"));
+        }
         return Response::json(Json{{"data", {{"user", user ? account::userJson(server, *user) : Json()}}}});
     });
 

@@ -7,6 +7,8 @@
 
 #include <qqmlintegration.h>
 
+#include <QStringList>
+
 #include <optional>
 
 namespace kestrum {
@@ -33,6 +35,7 @@ class MembersProvider : public core::Notifier<MembersUIModel> {
 public:
     // Page sizes of the list requests.
     static constexpr qint64 kFirstPageSize = 20;
+    static constexpr qint64 kTabPageSize = 30;
 
     explicit MembersProvider(core::Container &container);
 
@@ -45,14 +48,45 @@ public:
     // The counts of all members, admins and members.
     QCoro::Task<void> countMembers();
     QCoro::Task<void> getRoles();
+    // Appends the next page of the list as it was loaded (its search and
+    // page size); nothing while one is on its way or none is left. A first
+    // page loaded meanwhile drops it.
+    QCoro::Task<void> loadMoreMembers();
+    // Switches the tab and loads its first page (30 rows).
+    QCoro::Task<void> setTabAndFetch(MemberTabType tab, std::optional<QString> search = std::nullopt);
+    // The number of pending invitations; a failure changes nothing.
+    QCoro::Task<void> getWaitingCount();
+
+    // The changes: each answers whether it succeeded (a failure is kept as
+    // `errorTextFromServer` and leaves the list as it was).
+    // Removes all `ids` in one request and drops their rows.
+    QCoro::Task<bool> removeMember(QStringList ids);
+    // Gives a member the role `roleId`; an empty id is refused here, never
+    // sent.
+    QCoro::Task<bool> updateMemberRole(QString roleId, QString memberId);
+    // Turns AI access on or off, then reloads the rows quietly.
+    QCoro::Task<bool> updateMemberUsingAI(QString memberId, bool usingAi);
+    // True when the invitation was cancelled; the rows then reload quietly.
+    QCoro::Task<bool> cancelInvite(QString email);
+
+    // The identifier of the role whose name is `name` (compared lower-case,
+    // "_" and "-" read as blanks, trimmed); "" when none is.
+    static QString roleIdOf(const QList<models::RoleListResponse> &roles, const QString &name);
 
 private:
     static std::optional<bool> isJoinedOf(MemberTabType tab);
     void recordFailure(const QString &message);
 
+    core::Container &m_container;
     api::MembersApi m_api;
     core::Lane m_firstPage;
+    core::Lane m_nextPage;
     core::Lane m_silentPage;
+    core::Lane m_waiting;
+    // The search and page size the shown list was loaded with; further
+    // pages and quiet reloads continue it.
+    std::optional<QString> m_search;
+    qint64 m_pageSize = kFirstPageSize;
     core::Lane m_counts;
     core::Lane m_roles;
 };

@@ -23,6 +23,21 @@ public:
 };
 using MemberTabType = MemberTab::Type;
 
+// The client's reading of a workspace role text.
+enum class UserRole { owner, admin, member };
+
+struct UserRoleX {
+    // The role text the service sends: "owner", "admin" or "member".
+    static QString roleText(UserRole role);
+    // Trimmed and lower-cased, the role whose text it is; anything else,
+    // the empty text included, is a member.
+    static UserRole fromValue(const QString &text);
+    // The role's label in the current interface language.
+    static QString getLabel(UserRole role);
+    // Owners and admins manage members.
+    static bool managesMembers(const QString &roleText);
+};
+
 // The member list of the current workspace, its counts per role, its roles
 // and the number of pending invitations.
 struct MembersUIModel {

@@ -239,11 +239,20 @@ Rectangle {
         }
 
         Loader {
+            id: pageLoader
             objectName: "settingPageLoader"
             anchors.top: titleBar.bottom
             anchors.bottom: parent.bottom
             width: parent.width
             sourceComponent: root.pages[screenState.selectedPage]
+        }
+        // The members page opens the member groups page.
+        Connections {
+            target: pageLoader.item
+            ignoreUnknownSignals: true
+            function onOpenGroups() {
+                screenState.selectPage(DesktopSettingScreenState.Groups);
+            }
         }
     }
 
@@ -253,9 +262,7 @@ Rectangle {
     }
     Component {
         id: membersPage
-        RoutePlaceholder {
-            screenName: "DesktopMembersContent"
-        }
+        DesktopMembersContent {}
     }
     Component {
         id: connectorsPage

@@ -147,7 +147,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!navigation.state().initialSettingsPage);
 
         QVERIFY(f.clickPage(DesktopSettingScreenState::Members));
-        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("DesktopMembersContent"));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopMembersContent")));
         // Leaving and coming back without a request opens "General".
         navigation.navigateTo(DesktopNavigationDestinations::Home);
         QTRY_VERIFY(!f.find(QStringLiteral("desktopSettingsContent")));
