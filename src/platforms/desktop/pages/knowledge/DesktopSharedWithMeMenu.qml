@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// The menu of a shared-with-me row: "Share" for an editor or owner,
-// "Download" for everyone, and "Remove from list" where the item allows it.
+// The menu of a shared-with-me row: "Change name", "Move to", "Edit tags"
+// and "Share" for an editor or owner, "Download" for everyone, and "Remove
+// from list" where the item allows it.
 // One at a time; a tap outside closes it.
 Popup {
     id: root
@@ -14,6 +15,9 @@ Popup {
     property var abilities: ({})
     property string removeLabel
 
+    signal renameChosen(string itemId)
+    signal moveChosen(string itemId)
+    signal tagChosen(string itemId)
     signal shareChosen(string itemId)
     signal downloadChosen(string itemId)
     signal removeChosen(string itemId)
@@ -47,6 +51,39 @@ Popup {
     }
 
     contentItem: Column {
+        DesktopTrashMenuEntry {
+            objectName: "sharedWithMeMenuRename"
+            width: root.availableWidth
+            label: "Change name"
+            iconPath: AppAssets.renameIcon.path
+            active: root.abilities.canRename === true
+            onTapped: {
+                root.close();
+                root.renameChosen(root.itemId);
+            }
+        }
+        DesktopTrashMenuEntry {
+            objectName: "sharedWithMeMenuMove"
+            width: root.availableWidth
+            label: "Move to"
+            iconPath: AppAssets.moveFileIcon.path
+            active: root.abilities.canMove === true
+            onTapped: {
+                root.close();
+                root.moveChosen(root.itemId);
+            }
+        }
+        DesktopTrashMenuEntry {
+            objectName: "sharedWithMeMenuTags"
+            width: root.availableWidth
+            label: "Edit tags"
+            iconPath: AppAssets.tagTitleIcon.path
+            active: root.abilities.canTag === true
+            onTapped: {
+                root.close();
+                root.tagChosen(root.itemId);
+            }
+        }
         DesktopTrashMenuEntry {
             objectName: "sharedWithMeMenuShare"
             width: root.availableWidth
