@@ -14,6 +14,9 @@
 #include "pages/knowledge/share_roles.h"
 #include "pages/knowledge/share_with_me_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
+#include "models/domain/document_status.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_filters.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
@@ -359,8 +362,25 @@ void DesktopSharedWithMeState::longPressRow(const QString &id)
 void DesktopSharedWithMeState::doubleTapRow(const QString &id)
 {
     const models::ShareWithMeItem *item = itemOf(id);
-    if (item && item->knowledge.isFolder() && item->knowledge.folderId)
-        Q_EMIT openFolderRequested(*item->knowledge.folderId, item->knowledge.originalFilename);
+    if (!item)
+        return;
+    const models::KnowledgeDataResponse &knowledge = item->knowledge;
+    if (knowledge.isFolder()) {
+        if (knowledge.folderId)
+            Q_EMIT openFolderRequested(*knowledge.folderId, knowledge.originalFilename);
+        return;
+    }
+    // A file still processing, failed or only temporary has nothing to show.
+    const DocumentStatus status = document_status::fromByString(knowledge.status);
+    if (!m_container || status == DocumentStatus::failed || status == DocumentStatus::temporary
+        || status == DocumentStatus::processing || knowledge.documentId.isEmpty())
+        return;
+    if (knowledge.sourceType == u"canvas") {
+        m_container->get<DesktopNavigationProvider>().navigateToCanvas(knowledge.documentId);
+        return;
+    }
+    m_container->get<preview::FilePreviewLauncher>().previewKnowledgeItem(knowledge.documentId, knowledge.originalFilename,
+                                                                         QString(), knowledge.status, knowledge.ragFlag);
 }
 
 void DesktopSharedWithMeState::menuButtonPressed(const QString &id)

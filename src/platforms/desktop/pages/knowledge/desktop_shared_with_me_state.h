@@ -141,7 +141,8 @@ public:
     Q_INVOKABLE void sortBy(const QString &key);
     Q_INVOKABLE void tapRow(const QString &id, int modifiers = 0);
     Q_INVOKABLE void longPressRow(const QString &id);
-    // A double click: a folder opens in the drive (openFolderRequested).
+    // A double click: a folder opens in the drive (openFolderRequested), a
+    // canvas in the canvas destination, any other file in the preview.
     Q_INVOKABLE void doubleTapRow(const QString &id);
     // A row's menu button: in selection mode it first counts as a plain tap.
     Q_INVOKABLE void menuButtonPressed(const QString &id);

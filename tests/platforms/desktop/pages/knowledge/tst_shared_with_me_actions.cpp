@@ -10,6 +10,7 @@
 #include "pages/knowledge/share_with_me_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_shared_with_me_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
+#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QSignalSpy>
@@ -70,6 +71,23 @@ class TestSharedWithMeActions : public QObject {
     }
     int listRequests() { return m_env->count("GET", QStringLiteral("/v1/knowledge/shared-with-me")); }
     void select(const QString &id) { selection_mixin::enterSelectionMode(list(), id); }
+    // Alex makes Minji a viewer of a folder he shares with her for editing;
+    // the list is loaded again.
+    std::optional<models::ShareWithMeItem> viewerFolder()
+    {
+        if (const auto folder = entry(QStringLiteral("viewer"), true))
+            return folder;
+        const auto folder = entry(QStringLiteral("editor"), true);
+        if (!folder)
+            return std::nullopt;
+        standin::Json *item = stored(folder->knowledge.id);
+        for (standin::Json &grant : (*item)["folder"]["folderPermissions"]) {
+            if (grant.value("permissionType", "") != "owner")
+                grant["permissionType"] = "viewer";
+        }
+        waitForTask(m_screen->loadFirstPage());
+        return listed(folder->knowledge.id);
+    }
 
 private Q_SLOTS:
     void init()
@@ -106,9 +124,9 @@ private Q_SLOTS:
         QFETCH(QString, role);
         QFETCH(bool, folder);
         QFETCH(bool, edits);
-        const auto item = entry(role, folder);
-        if (!item)
-            QSKIP("the seeded data holds no such entry");
+        const auto item = role == u"viewer" && folder ? viewerFolder() : entry(role, folder);
+        QVERIFY(item);
+        QCOMPARE(item->permissionType, role);
         const QVariantMap menu = screen().menuFor(item->knowledge.id);
         for (const char *ability : {"canRename", "canMove", "canTag", "canShare"})
             QCOMPARE(menu.value(QString::fromLatin1(ability)).toBool(), edits);
@@ -240,8 +258,7 @@ private Q_SLOTS:
                 break;
             }
         }
-        if (!folder)
-            QSKIP("the seeded data holds no editable shared folder");
+        QVERIFY(folder);
         QVERIFY(folder->permissionType != u"viewer");
         const int loads = listRequests();
         screen().createSubfolder();
@@ -268,9 +285,8 @@ private Q_SLOTS:
 
     void aViewerFolderTakesNoSubfolder()
     {
-        const auto folder = entry(QStringLiteral("viewer"), true);
-        if (!folder)
-            QSKIP("the seeded data holds no folder shared for viewing");
+        const auto folder = viewerFolder();
+        QVERIFY(folder);
         select(folder->knowledge.id);
         QVERIFY(!screen().canCreateSubfolder());
         screen().createSubfolder();
@@ -303,6 +319,48 @@ private Q_SLOTS:
         QVERIFY(finished.first().at(1).toBool());
         QCOMPARE(stored(item->knowledge.id)->value("folderId", standin::Json()), standin::Json(target.toStdString()));
         QVERIFY(toasted(QStringLiteral("Move completed")));
+    }
+
+    // --- Opening an item
+
+    // A double click on a file asks for its preview, unless it is still
+    // processing, failed or only temporary; a folder opens in the drive.
+    void aDoubleClickOpensWhatTheItemIs_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("previewed");
+        QTest::newRow("active") << "active" << true;
+        QTest::newRow("in queue") << "in_queue" << true;
+        QTest::newRow("processing") << "processing" << false;
+        QTest::newRow("failed") << "failed" << false;
+        QTest::newRow("temporary") << "temporary" << false;
+    }
+    void aDoubleClickOpensWhatTheItemIs()
+    {
+        QFETCH(QString, status);
+        QFETCH(bool, previewed);
+        std::optional<models::ShareWithMeItem> file;
+        for (const models::ShareWithMeItem &item : list().state().sharedItems) {
+            if (!item.knowledge.isFolder() && item.knowledge.sourceType != u"canvas") {
+                file = item;
+                break;
+            }
+        }
+        QVERIFY(file);
+        file->knowledge.status = status;
+        list().updateItem(*file);
+        QSignalSpy previews(&container().get<preview::FilePreviewLauncher>(),
+                            &preview::FilePreviewLauncher::previewRequested);
+        screen().doubleTapRow(file->knowledge.id);
+        QCOMPARE(previews.size(), previewed ? 1 : 0);
+
+        const auto folder = entry(QStringLiteral("editor"), true);
+        QVERIFY(folder);
+        QSignalSpy folders(&screen(), &DesktopSharedWithMeState::openFolderRequested);
+        screen().doubleTapRow(folder->knowledge.id);
+        QCOMPARE(folders.size(), 1);
+        QCOMPARE(folders.first().at(0).toString(), folder->knowledge.folderIdText());
+        QCOMPARE(previews.size(), previewed ? 1 : 0);
     }
 
     // --- The filter bar
@@ -344,9 +402,6 @@ private Q_SLOTS:
 
     void tagsAndPeriodFilterTheList()
     {
-        QTRY_VERIFY(!screen().tagOptions().isEmpty() || !screen().tagsLoading());
-        // Tags come from the tag list the screen loads when it starts; here
-        // the test asks for them.
         QString tagId;
         for (const models::ShareWithMeItem &item : list().state().sharedItems) {
             if (!item.knowledge.tags.isEmpty()) {
