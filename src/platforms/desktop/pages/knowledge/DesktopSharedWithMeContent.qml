@@ -20,6 +20,17 @@ FocusScope {
 
     focus: true
 
+    // Comes in over 300 ms: fades in and slides in from the right.
+    property real entryFade: 0
+    property real entrySlide: 0
+    opacity: root.entryFade
+    transform: Translate { x: root.width * 0.02 * (1 - root.entrySlide) }
+    ParallelAnimation {
+        running: true
+        NumberAnimation { target: root; property: "entryFade"; to: 1; duration: 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: root; property: "entrySlide"; to: 1; duration: 300; easing.type: Easing.OutCubic }
+    }
+
     DesktopSharedWithMeState {
         id: screenState
         objectName: "sharedWithMeState"
@@ -165,40 +176,47 @@ FocusScope {
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionMove"
+                        tip: screenState.selectionTips.move
                         iconPath: AppAssets.moveFileIcon.path
                         active: false
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionShare"
+                        tip: screenState.selectionTips.share
                         iconPath: AppAssets.shareIcon.path
                         active: screenState.canShareSelection
                         onTapped: screenState.shareSelected()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionTags"
+                        tip: screenState.selectionTips.tags
                         iconPath: AppAssets.tagTitleIcon.path
                         active: screenState.canTagSelection
                         onTapped: screenState.tagSelected()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionDownload"
+                        tip: screenState.selectionTips.download
                         iconPath: AppAssets.downloadIcon.path
                         onTapped: screenState.downloadSelected()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionSubfolder"
+                        tip: screenState.selectionTips.subfolder
                         iconPath: AppAssets.addFolderIcon.path
                         active: screenState.canCreateSubfolder
                         onTapped: screenState.createSubfolder()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionRename"
+                        tip: screenState.selectionTips.rename
                         iconPath: AppAssets.renameIcon.path
                         active: screenState.canRenameSelection
                         onTapped: screenState.renameSelected()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionDelete"
+                        tip: screenState.selectionTips.delete
                         iconPath: AppAssets.trashIcon.path
                         active: screenState.canRemoveSelection
                         onTapped: screenState.removeSelected()

@@ -44,10 +44,23 @@ Popup {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
-    background: Rectangle {
-        radius: 12
-        color: Theme.colors.white
-        border.color: Theme.colors.gray200
+    background: Item {
+        // A soft shadow, 4 px down.
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 4
+            anchors.bottomMargin: -6
+            anchors.leftMargin: -3
+            anchors.rightMargin: -3
+            radius: 15
+            color: Theme.colors.blackAlpha8
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
+        }
     }
 
     contentItem: Column {

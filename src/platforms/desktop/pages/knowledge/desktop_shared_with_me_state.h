@@ -75,6 +75,9 @@ class DesktopSharedWithMeState : public core::Notifier<DesktopSharedWithMeUIMode
     Q_PROPERTY(bool canRenameSelection READ canRenameSelection NOTIFY listChanged)
     Q_PROPERTY(bool canTagSelection READ canTagSelection NOTIFY listChanged)
     Q_PROPERTY(bool canCreateSubfolder READ canCreateSubfolder NOTIFY listChanged)
+    // The selection bar's tooltips by button (move, share, tags, download,
+    // subfolder, rename, delete): its label, or that the person may not.
+    Q_PROPERTY(QVariantMap selectionTips READ selectionTips NOTIFY listChanged)
     // The filter bar: type, tags and update period.
     Q_PROPERTY(QString typeLabel READ typeLabel NOTIFY filtersChanged)
     Q_PROPERTY(bool typeActive READ typeActive NOTIFY filtersChanged)
@@ -118,6 +121,7 @@ public:
     // One listed folder selected, that the person may edit and that carries
     // no viewer entry.
     bool canCreateSubfolder() const;
+    QVariantMap selectionTips() const;
 
     QString typeLabel() const;
     bool typeActive() const;

@@ -17,6 +17,9 @@
 #include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
+#include <functional>
 #include <QTest>
 
 using namespace kestrum;
@@ -105,6 +108,19 @@ public:
                 return items.at(i);
         }
         return std::nullopt;
+    }
+    // Some shown item carries this text (a tooltip's).
+    bool showsText(const QString &text)
+    {
+        const std::function<bool(QQuickItem *)> shows = [&](QQuickItem *item) {
+            if (!item->isVisible())
+                return false;
+            if (item->property("text").toString() == text)
+                return true;
+            const auto children = item->childItems();
+            return std::any_of(children.begin(), children.end(), shows);
+        };
+        return shows(window().contentItem());
     }
     QQuickItem *row(const QString &name) { return find(QStringLiteral("sharedWithMeRow_") + name); }
     // Opens the row menu of the item called `name`.
@@ -218,6 +234,12 @@ private Q_SLOTS:
         QVERIFY(!f.find(QStringLiteral("sharedWithMeSelectionRename"))->property("active").toBool());
         QVERIFY(!f.find(QStringLiteral("sharedWithMeSelectionMove"))->property("active").toBool());
         QVERIFY(f.find(QStringLiteral("sharedWithMeSelectionDownload"))->property("active").toBool());
+        // Hovering the move button tells why it does nothing.
+        (void)f.window().grabWindow();
+        QTest::mouseMove(&f.window(), testing::centreOf(f.find(QStringLiteral("sharedWithMeSelectionMove"))));
+        QTRY_VERIFY(f.find(QStringLiteral("sharedWithMeSelectionMove"))->property("tip").toString()
+                    == QStringLiteral("You don't have permission to access this item"));
+        QTRY_VERIFY(f.showsText(QStringLiteral("You don't have permission to access this item")));
         QVERIFY(f.still());
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("shared-with-me-selection-") + locale).isEmpty());
     }

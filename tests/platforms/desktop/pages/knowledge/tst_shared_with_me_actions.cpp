@@ -138,6 +138,12 @@ private Q_SLOTS:
         QCOMPARE(screen().canShareSelection(), edits);
         if (!folder)
             QVERIFY(!screen().canCreateSubfolder());
+        const QString refused = QStringLiteral("You don't have permission to access this item");
+        const QVariantMap tips = screen().selectionTips();
+        QCOMPARE(tips.value(QStringLiteral("rename")).toString(), edits ? QStringLiteral("Rename") : refused);
+        QCOMPARE(tips.value(QStringLiteral("tags")).toString(), edits ? QStringLiteral("Edit tags") : refused);
+        QCOMPARE(tips.value(QStringLiteral("move")).toString(), refused);
+        QCOMPARE(tips.value(QStringLiteral("download")).toString(), QStringLiteral("Download"));
 
         // Nothing opens for what the role does not allow.
         screen().rename(item->knowledge.id);
