@@ -168,6 +168,12 @@ void DriveItemActions::started()
     });
 }
 
+void DriveItemActions::onReset()
+{
+    // Items handed over belong to the workspace left behind.
+    m_handedOver.clear();
+}
+
 void DriveItemActions::setScreen(DesktopKnowledgeScreenState *screen)
 {
     if (m_screen == screen)

@@ -321,6 +321,7 @@ Q_SIGNALS:
 
 protected:
     void started() override;
+    void onReset() override;
 
 private:
     const models::KnowledgeDataResponse *itemById(const QString &id) const;

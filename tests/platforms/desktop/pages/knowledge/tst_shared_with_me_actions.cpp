@@ -4,6 +4,7 @@
 // new subfolders go through the drive's own dialogs, handed the shared item.
 
 #include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "pages/knowledge/selection_mode.h"
@@ -212,6 +213,27 @@ private Q_SLOTS:
         QCOMPARE(listed(item->knowledge.id)->knowledge.originalFilename, original);
         QCOMPARE(QString::fromStdString(stored(item->knowledge.id)->value("originalFilename", "")), original);
         QVERIFY(toasted(QStringLiteral("Failed to rename folder")));
+        QVERIFY(!toasted(QStringLiteral("Rename completed")));
+    }
+
+    // A rename still on its way when the workspace changes: its answer
+    // changes nothing of the new workspace's list and tells nothing.
+    void aRenameUnderWayWhenTheWorkspaceChangesTouchesNothing()
+    {
+        const auto item = entry(QStringLiteral("editor"), false);
+        QVERIFY(item);
+        screen().rename(item->knowledge.id);
+        actions().setNameText(QStringLiteral("Late name"));
+        QSignalSpy finished(&actions(), &DriveItemActions::handedOverFinished);
+        actions().saveName();
+        container().resetScope(core::Scope::Workspace);
+        QVERIFY(!actions().nameDialogOpen());
+        QVERIFY(list().state().sharedItems.isEmpty());
+        // The service renames it and answers; the answer is dropped.
+        QTRY_VERIFY(stored(item->knowledge.id)->value("originalFilename", "").starts_with("Late name"));
+        drainEvents();
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(list().state().sharedItems.isEmpty());
         QVERIFY(!toasted(QStringLiteral("Rename completed")));
     }
 
