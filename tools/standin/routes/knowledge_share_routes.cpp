@@ -206,15 +206,6 @@ static void registerKnowledgeShareRoutes(Server &server)
           [&server](const Request &request, const account::Caller &caller) {
         const QString keyword = request.queryValue(QStringLiteral("keyword")).trimmed();
         const QString extension = request.queryValue(QStringLiteral("fileExtension")).trimmed();
-        // Tags: an item carrying any of the listed ones.
-        const QStringList tagIds = request.queryValue(QStringLiteral("tagsIds")).split(u',', Qt::SkipEmptyParts);
-        const auto tagged = [&tagIds](const Json &item) {
-            for (const Json &tag : item.value("tags", Json::array())) {
-                if (tagIds.contains(QString::fromStdString(tag.value("id", ""))))
-                    return true;
-            }
-            return false;
-        };
         std::vector<Json *> rows;
         for (Json *item : drive::visible(server, caller)) {
             const bool mine = item->value("ownerId", "") == caller.userId();
@@ -228,8 +219,6 @@ static void registerKnowledgeShareRoutes(Server &server)
             if (!extension.isEmpty()
                 && (extension == u"folder" ? !drive::isFolder(*item)
                                            : drive::isFolder(*item) || !name.endsWith(u'.' + extension, Qt::CaseInsensitive)))
-                continue;
-            if (!tagIds.isEmpty() && !tagged(*item))
                 continue;
             rows.push_back(item);
         }

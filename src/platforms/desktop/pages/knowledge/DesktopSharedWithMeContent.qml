@@ -176,47 +176,47 @@ FocusScope {
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionMove"
-                        tip: screenState.selectionTips.move
+                        tip: screenState.moveTip
                         iconPath: AppAssets.moveFileIcon.path
                         active: false
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionShare"
-                        tip: screenState.selectionTips.share
+                        tip: screenState.shareTip
                         iconPath: AppAssets.shareIcon.path
                         active: screenState.canShareSelection
                         onTapped: screenState.shareSelected()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionTags"
-                        tip: screenState.selectionTips.tags
+                        tip: screenState.tagsTip
                         iconPath: AppAssets.tagTitleIcon.path
                         active: screenState.canTagSelection
                         onTapped: screenState.tagSelected()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionDownload"
-                        tip: screenState.selectionTips.download
+                        tip: screenState.downloadTip
                         iconPath: AppAssets.downloadIcon.path
                         onTapped: screenState.downloadSelected()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionSubfolder"
-                        tip: screenState.selectionTips.subfolder
+                        tip: screenState.subfolderTip
                         iconPath: AppAssets.addFolderIcon.path
                         active: screenState.canCreateSubfolder
                         onTapped: screenState.createSubfolder()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionRename"
-                        tip: screenState.selectionTips.rename
+                        tip: screenState.renameTip
                         iconPath: AppAssets.renameIcon.path
                         active: screenState.canRenameSelection
                         onTapped: screenState.renameSelected()
                     }
                     DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionDelete"
-                        tip: screenState.selectionTips.delete
+                        tip: screenState.deleteTip
                         iconPath: AppAssets.trashIcon.path
                         active: screenState.canRemoveSelection
                         onTapped: screenState.removeSelected()

@@ -612,19 +612,6 @@ bool DesktopSharedWithMeState::canCreateSubfolder() const
         && !sharedFolderHasViewerEntry(item.knowledge);
 }
 
-QVariantMap DesktopSharedWithMeState::selectionTips() const
-{
-    const QString refused = QStringLiteral("You don't have permission to access this item");
-    const auto tip = [&](const char *label, bool enabled) { return enabled ? QString::fromLatin1(label) : refused; };
-    return QVariantMap{{QStringLiteral("move"), refused},
-                       {QStringLiteral("share"), tip("Share", canShareSelection())},
-                       {QStringLiteral("tags"), tip("Edit tags", canTagSelection())},
-                       {QStringLiteral("download"), QStringLiteral("Download")},
-                       {QStringLiteral("subfolder"), tip("Create subfolder", canCreateSubfolder())},
-                       {QStringLiteral("rename"), tip("Rename", canRenameSelection())},
-                       {QStringLiteral("delete"), tip("Delete", canRemoveSelection())}};
-}
-
 void DesktopSharedWithMeState::renameSelected()
 {
     if (canRenameSelection())

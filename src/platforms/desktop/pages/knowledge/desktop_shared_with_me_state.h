@@ -75,9 +75,15 @@ class DesktopSharedWithMeState : public core::Notifier<DesktopSharedWithMeUIMode
     Q_PROPERTY(bool canRenameSelection READ canRenameSelection NOTIFY listChanged)
     Q_PROPERTY(bool canTagSelection READ canTagSelection NOTIFY listChanged)
     Q_PROPERTY(bool canCreateSubfolder READ canCreateSubfolder NOTIFY listChanged)
-    // The selection bar's tooltips by button (move, share, tags, download,
-    // subfolder, rename, delete): its label, or that the person may not.
-    Q_PROPERTY(QVariantMap selectionTips READ selectionTips NOTIFY listChanged)
+    // The selection bar's tooltips: a button's label, or that the person
+    // may not.
+    Q_PROPERTY(QString moveTip READ moveTip CONSTANT)
+    Q_PROPERTY(QString shareTip READ shareTip NOTIFY listChanged)
+    Q_PROPERTY(QString tagsTip READ tagsTip NOTIFY listChanged)
+    Q_PROPERTY(QString downloadTip READ downloadTip CONSTANT)
+    Q_PROPERTY(QString subfolderTip READ subfolderTip NOTIFY listChanged)
+    Q_PROPERTY(QString renameTip READ renameTip NOTIFY listChanged)
+    Q_PROPERTY(QString deleteTip READ deleteTip NOTIFY listChanged)
     // The filter bar: type, tags and update period.
     Q_PROPERTY(QString typeLabel READ typeLabel NOTIFY filtersChanged)
     Q_PROPERTY(bool typeActive READ typeActive NOTIFY filtersChanged)
@@ -121,7 +127,14 @@ public:
     // One listed folder selected, that the person may edit and that carries
     // no viewer entry.
     bool canCreateSubfolder() const;
-    QVariantMap selectionTips() const;
+    static QString refusedTip() { return QStringLiteral("You don't have permission to access this item"); }
+    QString moveTip() const { return refusedTip(); }
+    QString shareTip() const { return canShareSelection() ? QStringLiteral("Share") : refusedTip(); }
+    QString tagsTip() const { return canTagSelection() ? QStringLiteral("Edit tags") : refusedTip(); }
+    QString downloadTip() const { return QStringLiteral("Download"); }
+    QString subfolderTip() const { return canCreateSubfolder() ? QStringLiteral("Create subfolder") : refusedTip(); }
+    QString renameTip() const { return canRenameSelection() ? QStringLiteral("Rename") : refusedTip(); }
+    QString deleteTip() const { return canRemoveSelection() ? QStringLiteral("Delete") : refusedTip(); }
 
     QString typeLabel() const;
     bool typeActive() const;

@@ -9,6 +9,7 @@
 #include "harness/wait_for_task.h"
 #include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/share_with_me_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/pages/knowledge/desktop_shared_with_me_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
 #include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
@@ -140,11 +141,10 @@ private Q_SLOTS:
         if (!folder)
             QVERIFY(!screen().canCreateSubfolder());
         const QString refused = QStringLiteral("You don't have permission to access this item");
-        const QVariantMap tips = screen().selectionTips();
-        QCOMPARE(tips.value(QStringLiteral("rename")).toString(), edits ? QStringLiteral("Rename") : refused);
-        QCOMPARE(tips.value(QStringLiteral("tags")).toString(), edits ? QStringLiteral("Edit tags") : refused);
-        QCOMPARE(tips.value(QStringLiteral("move")).toString(), refused);
-        QCOMPARE(tips.value(QStringLiteral("download")).toString(), QStringLiteral("Download"));
+        QCOMPARE(screen().renameTip(), edits ? QStringLiteral("Rename") : refused);
+        QCOMPARE(screen().tagsTip(), edits ? QStringLiteral("Edit tags") : refused);
+        QCOMPARE(screen().moveTip(), refused);
+        QCOMPARE(screen().downloadTip(), QStringLiteral("Download"));
 
         // Nothing opens for what the role does not allow.
         screen().rename(item->knowledge.id);
@@ -437,18 +437,19 @@ private Q_SLOTS:
                 break;
             }
         }
-        if (tagId.isEmpty())
-            QSKIP("no listed item carries a tag");
+        QVERIFY(!tagId.isEmpty());
         screen().toggleTag(tagId);
         QVERIFY(screen().tagsActive());
         QTRY_VERIFY(!list().state().isLoading && lastListRequest().queryValue(QStringLiteral("tagsIds")) == tagId);
-        QVERIFY(!list().state().sharedItems.isEmpty());
-        for (const models::ShareWithMeItem &item : list().state().sharedItems) {
-            bool carries = false;
-            for (const models::Tag &tag : item.knowledge.tags)
-                carries = carries || tag.id == tagId;
-            QVERIFY(carries);
+        // The filter's list (the workspace's tags) marks the chosen one.
+        waitForTask(container().get<TagListNotifier>().fetchTagList(std::nullopt, 1, TagListNotifier::kWideTake));
+        bool checked = false;
+        for (const QVariant &option : screen().tagOptions()) {
+            const QVariantMap map = option.toMap();
+            checked = checked || (map.value(QStringLiteral("value")).toString() == tagId && map.value(QStringLiteral("checked")).toBool());
         }
+        QVERIFY(checked);
+        QVERIFY(screen().tagsLabel().startsWith(QStringLiteral("Tags: ")));
         screen().chooseUpdated(QStringLiteral("last_7_days"));
         QVERIFY(screen().updatedActive());
         QTRY_VERIFY(!lastListRequest().queryValue(QStringLiteral("startDate")).isEmpty());
