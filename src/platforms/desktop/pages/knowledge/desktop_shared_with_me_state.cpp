@@ -448,7 +448,10 @@ void DesktopSharedWithMeState::download(const QString &id)
     if (!item || !m_container)
         return;
     const QString target = shareIdOf(item->knowledge);
-    if (item->knowledge.isFolder())
+    const QString type = item->knowledge.isFolder() ? QStringLiteral("folder") : QStringLiteral("document");
+    if (m_itemActions)
+        m_itemActions->downloadHandedOver({models::DownloadItem{type, target}}, {});
+    else if (item->knowledge.isFolder())
         m_container->get<DownloadNotifier>().download({}, {target});
     else
         m_container->get<DownloadNotifier>().download({target}, {});
@@ -474,8 +477,19 @@ void DesktopSharedWithMeState::downloadSelected()
         return;
     QStringList documents;
     QStringList folders;
-    for (const models::ShareWithMeItem *item : selected)
+    QList<models::DownloadItem> items;
+    QStringList ids;
+    for (const models::ShareWithMeItem *item : selected) {
         (item->knowledge.isFolder() ? folders : documents).append(shareIdOf(item->knowledge));
+        items.append(models::DownloadItem{item->knowledge.isFolder() ? QStringLiteral("folder") : QStringLiteral("document"),
+                                          shareIdOf(item->knowledge)});
+        ids.append(item->knowledge.id);
+    }
+    // The selection ends once the download is delivered; a failed one keeps it.
+    if (m_itemActions) {
+        m_itemActions->downloadHandedOver(items, ids);
+        return;
+    }
     m_container->get<DownloadNotifier>().download(documents, folders);
     endSelection();
 }
@@ -654,6 +668,9 @@ void DesktopSharedWithMeState::handedOverFinished(const QString &action, bool su
     } else if (action == u"move") {
         for (const QString &id : itemIds)
             run(list().reloadItem(id), [] {});
+    } else if (action == u"download") {
+        if (!itemIds.isEmpty())
+            endSelection();
     } else if (action == u"createFolder") {
         run(loadFirstPage(), [] {});
     }

@@ -1398,7 +1398,14 @@ void DriveItemActions::handleBulkDownload()
         run(download(items, true), [] {});
 }
 
-QCoro::Task<void> DriveItemActions::download(QList<models::DownloadItem> items, bool leaveSelection)
+void DriveItemActions::downloadHandedOver(const QList<models::DownloadItem> &items, const QStringList &itemIds)
+{
+    if (!items.isEmpty() && container())
+        run(download(items, false, true, itemIds), [] {});
+}
+
+QCoro::Task<void> DriveItemActions::download(QList<models::DownloadItem> items, bool leaveSelection, bool handedOver,
+                                             QStringList handedIds)
 {
     DownloadNotifier &downloads = container()->get<DownloadNotifier>();
     struct SavePath {
@@ -1414,10 +1421,14 @@ QCoro::Task<void> DriveItemActions::download(QList<models::DownloadItem> items, 
     if (!answer)
         co_return;
     if (!answer->has_value()) {
-        if (savePath->chosen && m_screen)
+        if (savePath->chosen && (m_screen || handedOver))
             container()->get<ToastHelper>().showSuccess(QStringLiteral("Download failed"));
+        if (handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("download"), false, handedIds, QString());
         co_return;
     }
+    if (handedOver)
+        Q_EMIT handedOverFinished(QStringLiteral("download"), true, handedIds, QString());
     if (leaveSelection && m_screen)
         m_screen->exitSelectionMode();
 }

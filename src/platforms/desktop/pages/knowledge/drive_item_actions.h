@@ -212,6 +212,9 @@ public:
     void moveHandedOver(const QList<models::KnowledgeDataResponse> &items);
     void tagHandedOver(const QList<models::KnowledgeDataResponse> &items, bool bulk);
     void createFolderInHandedOver(const QString &parentFolderId, const QString &parentName);
+    // "Download failed" when a chosen download fails; `itemIds` (those of a
+    // selection the download ends) come back with the outcome.
+    void downloadHandedOver(const QList<models::DownloadItem> &items, const QStringList &itemIds);
 
     // --- Selection actions
     Q_INVOKABLE void handleBulkDelete();
@@ -343,7 +346,8 @@ private:
     QCoro::Task<void> loadTags(int dialogId);
     QCoro::Task<void> searchTagsLater(int dialogId, QString text);
     QCoro::Task<void> saveTagChanges(int dialogId);
-    QCoro::Task<void> download(QList<models::DownloadItem> items, bool leaveSelection);
+    QCoro::Task<void> download(QList<models::DownloadItem> items, bool leaveSelection, bool handedOver = false,
+                               QStringList handedIds = {});
     QCoro::Task<void> buildKnowledge(QStringList ids, bool leaveSelection);
     QCoro::Task<std::optional<bool>> showGating(int which);
     void refreshFolders(const std::optional<QString> &refreshChildrenOf, const QStringList &removedIds, bool silent);

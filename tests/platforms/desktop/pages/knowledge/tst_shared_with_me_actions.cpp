@@ -7,6 +7,7 @@
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "os/fake_file_picker.h"
 #include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/share_with_me_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
@@ -16,6 +17,7 @@
 #include "widgets/commons/toast_helper.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kestrum;
@@ -347,6 +349,37 @@ private Q_SLOTS:
         QVERIFY(finished.first().at(1).toBool());
         QCOMPARE(stored(item->knowledge.id)->value("folderId", standin::Json()), standin::Json(target.toStdString()));
         QVERIFY(toasted(QStringLiteral("Move completed")));
+    }
+
+    // --- Download
+
+    // Downloading the selection ends it once the files are delivered; a
+    // failed transfer says "Download failed" and keeps the selection.
+    void aBulkDownloadEndsTheSelectionOnlyWhenDelivered_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("delivered") << false;
+        QTest::newRow("failed") << true;
+    }
+    void aBulkDownloadEndsTheSelectionOnlyWhenDelivered()
+    {
+        QFETCH(bool, fails);
+        auto &picker = m_env->platform().add(std::make_unique<platform::FakeFilePicker>());
+        QTemporaryDir target;
+        QVERIFY(target.isValid());
+        picker.savePaths << QUrl::fromLocalFile(target.filePath(QStringLiteral("shared.zip")));
+        const auto a = entry(QStringLiteral("editor"), false);
+        const auto b = entry(QStringLiteral("viewer"), false);
+        QVERIFY(a && b);
+        selection_mixin::selectAll(list(), {a->knowledge.id, b->knowledge.id});
+        if (fails)
+            m_env->standin().faults().failWith("GET", QStringLiteral("/storage/*"), 500);
+        QSignalSpy finished(&actions(), &DriveItemActions::handedOverFinished);
+        screen().downloadSelected();
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().at(1).toBool(), !fails);
+        QCOMPARE(list().state().isSelectionMode, fails);
+        QCOMPARE(toasted(QStringLiteral("Download failed")), fails);
     }
 
     // --- Opening an item
