@@ -166,6 +166,14 @@ FocusScope {
             source: "DesktopSharedWithMeContent.qml"
         }
 
+        // The shared-with-me section acts on its items through the drive's dialogs.
+        Binding {
+            target: sharedWithMe.item
+            property: "itemActions"
+            value: driveActions.actions
+            when: sharedWithMe.item !== null
+        }
+
         Connections {
             target: sharedWithMe.item
             ignoreUnknownSignals: true

@@ -14,12 +14,27 @@ FocusScope {
     signal openFolderRequested(string folderId, string name)
 
     readonly property DesktopSharedWithMeState screenState: screenState
+    // The drive's item actions: their dialogs rename, move, tag and make
+    // subfolders of shared items too.
+    property DriveItemActions itemActions: null
 
     focus: true
+
+    // Comes in over 300 ms: fades in and slides in from the right.
+    property real entryFade: 0
+    property real entrySlide: 0
+    opacity: root.entryFade
+    transform: Translate { x: root.width * 0.02 * (1 - root.entrySlide) }
+    ParallelAnimation {
+        running: true
+        NumberAnimation { target: root; property: "entryFade"; to: 1; duration: 300; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: root; property: "entrySlide"; to: 1; duration: 300; easing.type: Easing.OutCubic }
+    }
 
     DesktopSharedWithMeState {
         id: screenState
         objectName: "sharedWithMeState"
+        itemActions: root.itemActions
         onOpenFolderRequested: (folderId, name) => root.openFolderRequested(folderId, name)
     }
 
@@ -96,6 +111,43 @@ FocusScope {
             width: parent.width
             height: 56
             TapHandler { gesturePolicy: TapHandler.ReleaseWithinBounds }
+            Row {
+                objectName: "sharedWithMeFilterBar"
+                visible: !screenState.isSelectionMode
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenterOffset: -8
+                spacing: 12
+                DesktopFilterDropdown {
+                    objectName: "sharedWithMeTypeFilter"
+                    label: screenState.typeLabel
+                    active: screenState.typeActive
+                    options: screenState.typeOptions
+                    listWidth: 180
+                    onChosen: value => screenState.chooseType(value)
+                    onCleared: screenState.chooseType("")
+                }
+                DesktopFilterDropdown {
+                    objectName: "sharedWithMeTagsFilter"
+                    label: screenState.tagsLabel
+                    active: screenState.tagsActive
+                    options: screenState.tagOptions
+                    multiple: true
+                    loading: screenState.tagsLoading
+                    empty: screenState.tagsEmpty
+                    listWidth: 280
+                    onChosen: value => screenState.toggleTag(value)
+                    onCleared: screenState.clearTags()
+                }
+                DesktopFilterDropdown {
+                    objectName: "sharedWithMeUpdatedFilter"
+                    label: screenState.updatedLabel
+                    active: screenState.updatedActive
+                    options: screenState.updatedOptions
+                    listWidth: 140
+                    onChosen: value => screenState.chooseUpdated(value)
+                    onCleared: screenState.chooseUpdated("")
+                }
+            }
             Rectangle {
                 objectName: "sharedWithMeSelectionBar"
                 visible: screenState.isSelectionMode
@@ -123,18 +175,48 @@ FocusScope {
                         color: Theme.colors.gray800
                     }
                     DesktopTrashIconButton {
+                        objectName: "sharedWithMeSelectionMove"
+                        tip: screenState.moveTip
+                        iconPath: AppAssets.moveFileIcon.path
+                        active: false
+                    }
+                    DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionShare"
+                        tip: screenState.shareTip
                         iconPath: AppAssets.shareIcon.path
                         active: screenState.canShareSelection
                         onTapped: screenState.shareSelected()
                     }
                     DesktopTrashIconButton {
+                        objectName: "sharedWithMeSelectionTags"
+                        tip: screenState.tagsTip
+                        iconPath: AppAssets.tagTitleIcon.path
+                        active: screenState.canTagSelection
+                        onTapped: screenState.tagSelected()
+                    }
+                    DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionDownload"
+                        tip: screenState.downloadTip
                         iconPath: AppAssets.downloadIcon.path
                         onTapped: screenState.downloadSelected()
                     }
                     DesktopTrashIconButton {
+                        objectName: "sharedWithMeSelectionSubfolder"
+                        tip: screenState.subfolderTip
+                        iconPath: AppAssets.addFolderIcon.path
+                        active: screenState.canCreateSubfolder
+                        onTapped: screenState.createSubfolder()
+                    }
+                    DesktopTrashIconButton {
+                        objectName: "sharedWithMeSelectionRename"
+                        tip: screenState.renameTip
+                        iconPath: AppAssets.renameIcon.path
+                        active: screenState.canRenameSelection
+                        onTapped: screenState.renameSelected()
+                    }
+                    DesktopTrashIconButton {
                         objectName: "sharedWithMeSelectionDelete"
+                        tip: screenState.deleteTip
                         iconPath: AppAssets.trashIcon.path
                         active: screenState.canRemoveSelection
                         onTapped: screenState.removeSelected()
@@ -313,6 +395,9 @@ FocusScope {
     DesktopSharedWithMeMenu {
         id: menu
         removeLabel: screenState.removeLabel
+        onRenameChosen: itemId => screenState.rename(itemId)
+        onMoveChosen: itemId => screenState.move(itemId)
+        onTagChosen: itemId => screenState.editTags(itemId)
         onShareChosen: itemId => screenState.share(itemId)
         onDownloadChosen: itemId => screenState.download(itemId)
         onRemoveChosen: itemId => screenState.removeFromList(itemId)

@@ -3,8 +3,9 @@ import QtQuick
 import QtQuick.Controls
 import Kestrum
 
-// The menu of a shared-with-me row: "Share" for an editor or owner,
-// "Download" for everyone, and "Remove from list" where the item allows it.
+// The menu of a shared-with-me row: "Change name", "Move to", "Edit tags"
+// and "Share" for an editor or owner, "Download" for everyone, and "Remove
+// from list" where the item allows it.
 // One at a time; a tap outside closes it.
 Popup {
     id: root
@@ -14,6 +15,9 @@ Popup {
     property var abilities: ({})
     property string removeLabel
 
+    signal renameChosen(string itemId)
+    signal moveChosen(string itemId)
+    signal tagChosen(string itemId)
     signal shareChosen(string itemId)
     signal downloadChosen(string itemId)
     signal removeChosen(string itemId)
@@ -40,13 +44,59 @@ Popup {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutCubic }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
-    background: Rectangle {
-        radius: 12
-        color: Theme.colors.white
-        border.color: Theme.colors.gray200
+    background: Item {
+        // A soft shadow, 4 px down.
+        Rectangle {
+            anchors.fill: parent
+            anchors.topMargin: 4
+            anchors.bottomMargin: -6
+            anchors.leftMargin: -3
+            anchors.rightMargin: -3
+            radius: 15
+            color: Theme.colors.blackAlpha8
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.colors.white
+            border.color: Theme.colors.gray200
+        }
     }
 
     contentItem: Column {
+        DesktopTrashMenuEntry {
+            objectName: "sharedWithMeMenuRename"
+            width: root.availableWidth
+            label: "Change name"
+            iconPath: AppAssets.renameIcon.path
+            active: root.abilities.canRename === true
+            onTapped: {
+                root.close();
+                root.renameChosen(root.itemId);
+            }
+        }
+        DesktopTrashMenuEntry {
+            objectName: "sharedWithMeMenuMove"
+            width: root.availableWidth
+            label: "Move to"
+            iconPath: AppAssets.moveFileIcon.path
+            active: root.abilities.canMove === true
+            onTapped: {
+                root.close();
+                root.moveChosen(root.itemId);
+            }
+        }
+        DesktopTrashMenuEntry {
+            objectName: "sharedWithMeMenuTags"
+            width: root.availableWidth
+            label: "Edit tags"
+            iconPath: AppAssets.tagTitleIcon.path
+            active: root.abilities.canTag === true
+            onTapped: {
+                root.close();
+                root.tagChosen(root.itemId);
+            }
+        }
         DesktopTrashMenuEntry {
             objectName: "sharedWithMeMenuShare"
             width: root.availableWidth

@@ -1,13 +1,16 @@
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
 // A 28 round icon button of the trash selection bar; an inactive one is
-// grey at 40 % and ignores taps.
+// grey at 40 % and ignores taps. It may carry a tooltip.
 Rectangle {
     id: root
 
     required property string iconPath
     property bool active: true
+    // Shown after half a second of hovering; none when empty.
+    property string tip
 
     signal tapped()
 
@@ -24,6 +27,10 @@ Rectangle {
         path: root.iconPath
         color: root.active ? Theme.colors.gray700 : Theme.colors.gray400
     }
+    ToolTip.visible: root.tip.length > 0 && hover.hovered
+    ToolTip.delay: 500
+    ToolTip.text: root.tip
+
     HoverHandler {
         id: hover
         cursorShape: root.active ? Qt.PointingHandCursor : Qt.ForbiddenCursor

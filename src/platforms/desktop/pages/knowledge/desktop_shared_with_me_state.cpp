@@ -13,6 +13,12 @@
 #include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/share_roles.h"
 #include "pages/knowledge/share_with_me_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
+#include "models/domain/document_status.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_filters.h"
+#include "platforms/desktop/pages/knowledge/drive_item_actions.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
 #include "platforms/desktop/pages/knowledge/rag_eligibility.h"
 #include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
@@ -45,6 +51,20 @@ QString iconOf(const models::KnowledgeDataResponse &item, bool shared)
 QString shareIdOf(const models::KnowledgeDataResponse &item)
 {
     return item.isFolder() ? item.folderIdText() : item.documentId;
+}
+
+std::optional<QString> sharedFilterValue(const QString &value)
+{
+    return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+}
+
+// A folder that carries a viewer entry takes no subfolder.
+bool sharedFolderHasViewerEntry(const models::KnowledgeDataResponse &item)
+{
+    if (!item.folder)
+        return false;
+    return std::any_of(item.folder->folderPermissions.cbegin(), item.folder->folderPermissions.cend(),
+                       [](const auto &permission) { return share_roles::roleOf(permission.permissionType) == SharePermissionType::viewer; });
 }
 
 } // namespace
@@ -88,6 +108,9 @@ void DesktopSharedWithMeState::attach(core::Container &container)
                 run(list().reloadItem(item.knowledge.id), [] {});
         }
     };
+    connect(&container.get<TagListNotifier>(), &core::NotifierBase::stateChanged, this,
+            &DesktopSharedWithMeState::filtersChanged);
+    connect(m_list, &core::NotifierBase::stateChanged, this, &DesktopSharedWithMeState::filtersChanged);
     ShareDialogController &dialog = container.get<ShareDialogController>();
     connect(&dialog, &ShareDialogController::shared, this, reload);
     connect(&dialog, &ShareDialogController::permissionRemoved, this, reload);
@@ -101,6 +124,8 @@ void DesktopSharedWithMeState::started()
     attach(*container());
     Q_EMIT listChanged();
     run(loadFirstPage(), [] {});
+    // The tags the tag filter offers.
+    run(container()->get<TagListNotifier>().fetchTagList(std::nullopt, 1, TagListNotifier::kWideTake), [] {});
 }
 
 void DesktopSharedWithMeState::onReset()
@@ -337,8 +362,25 @@ void DesktopSharedWithMeState::longPressRow(const QString &id)
 void DesktopSharedWithMeState::doubleTapRow(const QString &id)
 {
     const models::ShareWithMeItem *item = itemOf(id);
-    if (item && item->knowledge.isFolder() && item->knowledge.folderId)
-        Q_EMIT openFolderRequested(*item->knowledge.folderId, item->knowledge.originalFilename);
+    if (!item)
+        return;
+    const models::KnowledgeDataResponse &knowledge = item->knowledge;
+    if (knowledge.isFolder()) {
+        if (knowledge.folderId)
+            Q_EMIT openFolderRequested(*knowledge.folderId, knowledge.originalFilename);
+        return;
+    }
+    // A file still processing, failed or only temporary has nothing to show.
+    const DocumentStatus status = document_status::fromByString(knowledge.status);
+    if (!m_container || status == DocumentStatus::failed || status == DocumentStatus::temporary
+        || status == DocumentStatus::processing || knowledge.documentId.isEmpty())
+        return;
+    if (knowledge.sourceType == u"canvas") {
+        m_container->get<DesktopNavigationProvider>().navigateToCanvas(knowledge.documentId);
+        return;
+    }
+    m_container->get<preview::FilePreviewLauncher>().previewKnowledgeItem(knowledge.documentId, knowledge.originalFilename,
+                                                                         QString(), knowledge.status, knowledge.ragFlag);
 }
 
 void DesktopSharedWithMeState::menuButtonPressed(const QString &id)
@@ -367,7 +409,10 @@ QVariantMap DesktopSharedWithMeState::menuFor(const QString &id) const
     const models::ShareWithMeItem *item = itemOf(id);
     const SharedItemAbilities abilities =
         item ? share_roles::abilitiesOf(item->permissionType, item->canDelete) : SharedItemAbilities{};
-    return QVariantMap{{QStringLiteral("canShare"), item && abilities.canShare},
+    return QVariantMap{{QStringLiteral("canRename"), item && abilities.canRename},
+                       {QStringLiteral("canMove"), item && abilities.canMove},
+                       {QStringLiteral("canTag"), item && abilities.canTag},
+                       {QStringLiteral("canShare"), item && abilities.canShare},
                        {QStringLiteral("canDownload"), item && abilities.canDownload},
                        {QStringLiteral("canRemove"), item && abilities.canRemoveFromList}};
 }
@@ -403,7 +448,10 @@ void DesktopSharedWithMeState::download(const QString &id)
     if (!item || !m_container)
         return;
     const QString target = shareIdOf(item->knowledge);
-    if (item->knowledge.isFolder())
+    const QString type = item->knowledge.isFolder() ? QStringLiteral("folder") : QStringLiteral("document");
+    if (m_itemActions)
+        m_itemActions->downloadHandedOver({models::DownloadItem{type, target}}, {});
+    else if (item->knowledge.isFolder())
         m_container->get<DownloadNotifier>().download({}, {target});
     else
         m_container->get<DownloadNotifier>().download({target}, {});
@@ -429,8 +477,19 @@ void DesktopSharedWithMeState::downloadSelected()
         return;
     QStringList documents;
     QStringList folders;
-    for (const models::ShareWithMeItem *item : selected)
+    QList<models::DownloadItem> items;
+    QStringList ids;
+    for (const models::ShareWithMeItem *item : selected) {
         (item->knowledge.isFolder() ? folders : documents).append(shareIdOf(item->knowledge));
+        items.append(models::DownloadItem{item->knowledge.isFolder() ? QStringLiteral("folder") : QStringLiteral("document"),
+                                          shareIdOf(item->knowledge)});
+        ids.append(item->knowledge.id);
+    }
+    // The selection ends once the download is delivered; a failed one keeps it.
+    if (m_itemActions) {
+        m_itemActions->downloadHandedOver(items, ids);
+        return;
+    }
     m_container->get<DownloadNotifier>().download(documents, folders);
     endSelection();
 }
@@ -493,6 +552,230 @@ QCoro::Task<void> DesktopSharedWithMeState::removeItems(QStringList ids)
     if (list().state().isSelectionMode)
         selection_mixin::selectAll(list(), refusedIds);
     toasts.showError(QStringLiteral("Could not remove: ") + refusedNames.join(QStringLiteral(", ")));
+}
+
+} // namespace kestrum
+
+namespace kestrum {
+
+// --- The drive's dialogs for shared items
+
+DriveItemActions *DesktopSharedWithMeState::itemActions() const
+{
+    return m_itemActions;
+}
+
+void DesktopSharedWithMeState::setItemActions(DriveItemActions *actions)
+{
+    if (m_itemActions == actions)
+        return;
+    if (m_itemActions)
+        disconnect(m_itemActions, nullptr, this, nullptr);
+    m_itemActions = actions;
+    if (m_itemActions)
+        connect(m_itemActions, &DriveItemActions::handedOverFinished, this, &DesktopSharedWithMeState::handedOverFinished);
+    Q_EMIT itemActionsChanged();
+}
+
+void DesktopSharedWithMeState::rename(const QString &id)
+{
+    const models::ShareWithMeItem *item = itemOf(id);
+    if (item && m_itemActions && share_roles::abilitiesOf(item->permissionType, item->canDelete).canRename)
+        m_itemActions->renameHandedOver(item->knowledge);
+}
+
+void DesktopSharedWithMeState::move(const QString &id)
+{
+    const models::ShareWithMeItem *item = itemOf(id);
+    if (item && m_itemActions && share_roles::abilitiesOf(item->permissionType, item->canDelete).canMove)
+        m_itemActions->moveHandedOver({item->knowledge});
+}
+
+void DesktopSharedWithMeState::editTags(const QString &id)
+{
+    const models::ShareWithMeItem *item = itemOf(id);
+    if (!item || !m_itemActions || !share_roles::abilitiesOf(item->permissionType, item->canDelete).canTag)
+        return;
+    m_tagsOfSelection = false;
+    m_itemActions->tagHandedOver({item->knowledge}, false);
+}
+
+bool DesktopSharedWithMeState::canRenameSelection() const
+{
+    const auto selected = selectedItems();
+    return m_list && list().state().selectedItems.size() == 1 && selected.size() == 1
+        && share_roles::abilitiesOf(selected.first()->permissionType, selected.first()->canDelete).canRename;
+}
+
+bool DesktopSharedWithMeState::canTagSelection() const
+{
+    const auto selected = selectedItems();
+    return !selected.isEmpty() && std::all_of(selected.begin(), selected.end(), [](const models::ShareWithMeItem *item) {
+        return share_roles::abilitiesOf(item->permissionType, item->canDelete).canTag;
+    });
+}
+
+bool DesktopSharedWithMeState::canCreateSubfolder() const
+{
+    const auto selected = selectedItems();
+    if (!m_list || list().state().selectedItems.size() != 1 || selected.size() != 1)
+        return false;
+    const models::ShareWithMeItem &item = *selected.first();
+    return item.knowledge.isFolder() && item.knowledge.folderId
+        && share_roles::abilitiesOf(item.permissionType, item.canDelete).canRename
+        && !sharedFolderHasViewerEntry(item.knowledge);
+}
+
+void DesktopSharedWithMeState::renameSelected()
+{
+    if (canRenameSelection())
+        rename(selectedItems().first()->knowledge.id);
+}
+
+void DesktopSharedWithMeState::tagSelected()
+{
+    if (!canTagSelection() || !m_itemActions)
+        return;
+    QList<models::KnowledgeDataResponse> items;
+    for (const models::ShareWithMeItem *item : selectedItems())
+        items.append(item->knowledge);
+    m_tagsOfSelection = true;
+    m_itemActions->tagHandedOver(items, true);
+}
+
+void DesktopSharedWithMeState::createSubfolder()
+{
+    if (!canCreateSubfolder() || !m_itemActions)
+        return;
+    const models::KnowledgeDataResponse &folder = selectedItems().first()->knowledge;
+    m_itemActions->createFolderInHandedOver(*folder.folderId, folder.originalFilename);
+}
+
+void DesktopSharedWithMeState::handedOverFinished(const QString &action, bool succeeded, const QStringList &itemIds,
+                                                  const QString &name)
+{
+    if (!m_list || !succeeded)
+        return;
+    if (action == u"rename") {
+        // The row takes the new name in place.
+        for (const QString &id : itemIds)
+            list().updateItemName(id, name);
+    } else if (action == u"tag") {
+        if (m_tagsOfSelection)
+            endSelection();
+        for (const QString &id : itemIds)
+            run(list().reloadItem(id), [] {});
+    } else if (action == u"move") {
+        for (const QString &id : itemIds)
+            run(list().reloadItem(id), [] {});
+    } else if (action == u"download") {
+        if (!itemIds.isEmpty())
+            endSelection();
+    } else if (action == u"createFolder") {
+        run(loadFirstPage(), [] {});
+    }
+}
+
+// --- The filter bar
+
+QString DesktopSharedWithMeState::typeLabel() const
+{
+    return desktop_filters::typeText(m_list ? list().state().selectedType : std::nullopt);
+}
+
+bool DesktopSharedWithMeState::typeActive() const
+{
+    return m_list && list().state().selectedType.has_value();
+}
+
+QVariantList DesktopSharedWithMeState::typeOptions() const
+{
+    return desktop_filters::typeOptions();
+}
+
+QString DesktopSharedWithMeState::tagsLabel() const
+{
+    if (!m_list || !m_container)
+        return desktop_filters::tagsText({}, {});
+    return desktop_filters::tagsText(list().state().selectedTags, m_container->get<TagListNotifier>().state().tags);
+}
+
+bool DesktopSharedWithMeState::tagsActive() const
+{
+    return m_list && !list().state().selectedTags.isEmpty();
+}
+
+QVariantList DesktopSharedWithMeState::tagOptions() const
+{
+    if (!m_list || !m_container)
+        return {};
+    return desktop_filters::tagOptions(m_container->get<TagListNotifier>().state().tags, list().state().selectedTags);
+}
+
+bool DesktopSharedWithMeState::tagsLoading() const
+{
+    return m_container && m_container->get<TagListNotifier>().state().isLoading;
+}
+
+bool DesktopSharedWithMeState::tagsEmpty() const
+{
+    if (!m_container)
+        return false;
+    const TagListState &tags = m_container->get<TagListNotifier>().state();
+    return !tags.isLoading && tags.tags.isEmpty();
+}
+
+QString DesktopSharedWithMeState::updatedLabel() const
+{
+    return desktop_filters::updatedText(m_list ? list().state().selectedUpdated : std::nullopt);
+}
+
+bool DesktopSharedWithMeState::updatedActive() const
+{
+    return m_list && list().state().selectedUpdated.has_value();
+}
+
+QVariantList DesktopSharedWithMeState::updatedOptions() const
+{
+    return desktop_filters::updatedOptions();
+}
+
+void DesktopSharedWithMeState::chooseType(const QString &value)
+{
+    if (!m_list)
+        return;
+    list().setSelectedType(sharedFilterValue(value));
+    reloadFilters();
+}
+
+void DesktopSharedWithMeState::toggleTag(const QString &tagId)
+{
+    if (!m_list || tagId.isEmpty())
+        return;
+    list().setSelectedTags(desktop_filters::toggled(list().state().selectedTags, tagId));
+    reloadFilters();
+}
+
+void DesktopSharedWithMeState::clearTags()
+{
+    if (!m_list)
+        return;
+    list().setSelectedTags({});
+    reloadFilters();
+}
+
+void DesktopSharedWithMeState::chooseUpdated(const QString &value)
+{
+    if (!m_list)
+        return;
+    list().setSelectedUpdated(sharedFilterValue(value));
+    reloadFilters();
+}
+
+void DesktopSharedWithMeState::reloadFilters()
+{
+    Q_EMIT filtersChanged();
+    run(loadFirstPage(), [] {});
 }
 
 } // namespace kestrum

@@ -5,8 +5,10 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
@@ -15,6 +17,7 @@
 
 namespace kestrum {
 
+class DriveItemActions;
 class ShareRowModel;
 class ShareWithMeProvider;
 namespace core {
@@ -42,6 +45,10 @@ struct DesktopSharedWithMeUIModel {
 // editor or owner may also share it). The list, its filters, paging and
 // selection are the workspace's ShareWithMeProvider. Made by the screen.
 //
+// Rename, move, edit tags and create a subfolder use the drive's own
+// dialogs (`itemActions`, handed the shared items); a viewer is offered none
+// of them, and the service refuses them to a viewer as well.
+//
 // Removing several items reads each removal's own answer: when any is
 // refused the person reads which, no success is told, and the refused rows
 // stay listed and selected.
@@ -64,11 +71,36 @@ class DesktopSharedWithMeState : public core::Notifier<DesktopSharedWithMeUIMode
     Q_PROPERTY(bool nameArrowUp READ nameArrowUp NOTIFY stateChanged)
     Q_PROPERTY(bool updatedArrowUp READ updatedArrowUp NOTIFY stateChanged)
     Q_PROPERTY(QString removeLabel READ removeLabel CONSTANT)
+    Q_PROPERTY(kestrum::DriveItemActions *itemActions READ itemActions WRITE setItemActions NOTIFY itemActionsChanged)
+    Q_PROPERTY(bool canRenameSelection READ canRenameSelection NOTIFY listChanged)
+    Q_PROPERTY(bool canTagSelection READ canTagSelection NOTIFY listChanged)
+    Q_PROPERTY(bool canCreateSubfolder READ canCreateSubfolder NOTIFY listChanged)
+    // The selection bar's tooltips: a button's label, or that the person
+    // may not.
+    Q_PROPERTY(QString moveTip READ moveTip CONSTANT)
+    Q_PROPERTY(QString shareTip READ shareTip NOTIFY listChanged)
+    Q_PROPERTY(QString tagsTip READ tagsTip NOTIFY listChanged)
+    Q_PROPERTY(QString downloadTip READ downloadTip CONSTANT)
+    Q_PROPERTY(QString subfolderTip READ subfolderTip NOTIFY listChanged)
+    Q_PROPERTY(QString renameTip READ renameTip NOTIFY listChanged)
+    Q_PROPERTY(QString deleteTip READ deleteTip NOTIFY listChanged)
+    // The filter bar: type, tags and update period.
+    Q_PROPERTY(QString typeLabel READ typeLabel NOTIFY filtersChanged)
+    Q_PROPERTY(bool typeActive READ typeActive NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList typeOptions READ typeOptions CONSTANT)
+    Q_PROPERTY(QString tagsLabel READ tagsLabel NOTIFY filtersChanged)
+    Q_PROPERTY(bool tagsActive READ tagsActive NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList tagOptions READ tagOptions NOTIFY filtersChanged)
+    Q_PROPERTY(bool tagsLoading READ tagsLoading NOTIFY filtersChanged)
+    Q_PROPERTY(bool tagsEmpty READ tagsEmpty NOTIFY filtersChanged)
+    Q_PROPERTY(QString updatedLabel READ updatedLabel NOTIFY filtersChanged)
+    Q_PROPERTY(bool updatedActive READ updatedActive NOTIFY filtersChanged)
+    Q_PROPERTY(QVariantList updatedOptions READ updatedOptions CONSTANT)
 public:
     static constexpr int kSearchDebounceMs = 500;
     static constexpr int kLoadMoreDistance = 100;
     static constexpr qreal kMenuWidth = 185;
-    static constexpr qreal kMenuHeight = 3 * 36 + 16;
+    static constexpr qreal kMenuHeight = 6 * 36 + 16;
 
     explicit DesktopSharedWithMeState(QObject *parent = nullptr);
     explicit DesktopSharedWithMeState(core::Container &container);
@@ -86,20 +118,56 @@ public:
     bool nameArrowUp() const { return state().sortField == u"name" && state().sortAscending; }
     bool updatedArrowUp() const { return state().sortField == u"updated" && state().sortAscending; }
     QString removeLabel() const;
+    DriveItemActions *itemActions() const;
+    void setItemActions(DriveItemActions *actions);
+    // One listed item selected (the rename of the selection), within its role.
+    bool canRenameSelection() const;
+    // Anything selected and listed, every item within its role.
+    bool canTagSelection() const;
+    // One listed folder selected, that the person may edit and that carries
+    // no viewer entry.
+    bool canCreateSubfolder() const;
+    static QString refusedTip() { return QStringLiteral("You don't have permission to access this item"); }
+    QString moveTip() const { return refusedTip(); }
+    QString shareTip() const { return canShareSelection() ? QStringLiteral("Share") : refusedTip(); }
+    QString tagsTip() const { return canTagSelection() ? QStringLiteral("Edit tags") : refusedTip(); }
+    QString downloadTip() const { return QStringLiteral("Download"); }
+    QString subfolderTip() const { return canCreateSubfolder() ? QStringLiteral("Create subfolder") : refusedTip(); }
+    QString renameTip() const { return canRenameSelection() ? QStringLiteral("Rename") : refusedTip(); }
+    QString deleteTip() const { return canRemoveSelection() ? QStringLiteral("Delete") : refusedTip(); }
+
+    QString typeLabel() const;
+    bool typeActive() const;
+    QVariantList typeOptions() const;
+    QString tagsLabel() const;
+    bool tagsActive() const;
+    QVariantList tagOptions() const;
+    bool tagsLoading() const;
+    bool tagsEmpty() const;
+    QString updatedLabel() const;
+    bool updatedActive() const;
+    QVariantList updatedOptions() const;
+    // Each stores the filter and loads the first page again; "" clears.
+    Q_INVOKABLE void chooseType(const QString &value);
+    Q_INVOKABLE void toggleTag(const QString &tagId);
+    Q_INVOKABLE void clearTags();
+    Q_INVOKABLE void chooseUpdated(const QString &value);
 
     Q_INVOKABLE void setSearchText(const QString &text);
     // "name" or "updated"; the other columns do not sort.
     Q_INVOKABLE void sortBy(const QString &key);
     Q_INVOKABLE void tapRow(const QString &id, int modifiers = 0);
     Q_INVOKABLE void longPressRow(const QString &id);
-    // A double click: a folder opens in the drive (openFolderRequested).
+    // A double click: a folder opens in the drive (openFolderRequested), a
+    // canvas in the canvas destination, any other file in the preview.
     Q_INVOKABLE void doubleTapRow(const QString &id);
     // A row's menu button: in selection mode it first counts as a plain tap.
     Q_INVOKABLE void menuButtonPressed(const QString &id);
     Q_INVOKABLE void setShiftPressed(bool pressed);
     Q_INVOKABLE void endSelection();
     Q_INVOKABLE void listScrolled(qreal visibleBottom, qreal contentHeight);
-    // What the row's menu offers: canShare, canDownload, canRemove.
+    // What the row's menu offers: canRename, canMove, canTag, canShare,
+    // canDownload, canRemove.
     Q_INVOKABLE QVariantMap menuFor(const QString &id) const;
     Q_INVOKABLE static QPointF menuPosition(qreal x, qreal y, qreal width, qreal height, qreal windowWidth,
                                             qreal windowHeight);
@@ -108,6 +176,12 @@ public:
     Q_INVOKABLE void share(const QString &id);
     Q_INVOKABLE void download(const QString &id);
     Q_INVOKABLE void removeFromList(const QString &id);
+    Q_INVOKABLE void rename(const QString &id);
+    Q_INVOKABLE void move(const QString &id);
+    Q_INVOKABLE void editTags(const QString &id);
+    Q_INVOKABLE void renameSelected();
+    Q_INVOKABLE void tagSelected();
+    Q_INVOKABLE void createSubfolder();
     Q_INVOKABLE void shareSelected();
     Q_INVOKABLE void downloadSelected();
     Q_INVOKABLE void removeSelected();
@@ -119,6 +193,8 @@ public:
 
 Q_SIGNALS:
     void listChanged();
+    void filtersChanged();
+    void itemActionsChanged();
     // A shared folder double-clicked: the drive opens it.
     void openFolderRequested(const QString &folderId, const QString &name);
 
@@ -134,11 +210,15 @@ private:
     std::optional<int> indexOf(const QString &id) const;
     QList<const models::ShareWithMeItem *> selectedItems() const;
     void confirmRemoval(const QStringList &ids);
+    void reloadFilters(); // after a filter changed
+    void handedOverFinished(const QString &action, bool succeeded, const QStringList &itemIds, const QString &name);
 
     core::Container *m_container = nullptr;
     ShareWithMeProvider *m_list = nullptr;
     std::unique_ptr<ShareRowModel> m_rows;
     std::unique_ptr<core::ClockTimer> m_searchTimer;
+    QPointer<DriveItemActions> m_itemActions;
+    bool m_tagsOfSelection = false; // the open tags dialog was opened for the selection
 };
 
 } // namespace kestrum

@@ -115,7 +115,8 @@ bool MoveDialog::operator==(const MoveDialog &other) const
     };
     return open == other.open && dialogId == other.dialogId && folderId == other.folderId
         && knowledgeId == other.knowledgeId && documentIds == other.documentIds && folderIds == other.folderIds
-        && itemIds == other.itemIds && leavesOpenFolder == other.leavesOpenFolder && breadcrumbs == other.breadcrumbs
+        && itemIds == other.itemIds && leavesOpenFolder == other.leavesOpenFolder && handedOver == other.handedOver
+        && breadcrumbs == other.breadcrumbs
         && target == other.target && canMove == other.canMove && isLoading == other.isLoading && moving == other.moving
         && sameFolders(folders, other.folders);
 }
@@ -131,7 +132,8 @@ bool TagsDialog::operator==(const TagsDialog &other) const
         }
         return true;
     };
-    return open == other.open && dialogId == other.dialogId && bulk == other.bulk && itemIds == other.itemIds
+    return open == other.open && dialogId == other.dialogId && bulk == other.bulk && handedOver == other.handedOver
+        && itemIds == other.itemIds
         && sameTags(current, other.current) && initialIds == other.initialIds && sameTags(available, other.available)
         && loadRequested == other.loadRequested && changed == other.changed && saving == other.saving
         && dropdownOpen == other.dropdownOpen && searchText == other.searchText;
@@ -166,6 +168,12 @@ void DriveItemActions::started()
     });
 }
 
+void DriveItemActions::onReset()
+{
+    // Items handed over belong to the workspace left behind.
+    m_handedOver.clear();
+}
+
 void DriveItemActions::setScreen(DesktopKnowledgeScreenState *screen)
 {
     if (m_screen == screen)
@@ -195,7 +203,13 @@ QString DriveItemActions::mixedDeleteMessage() const
 
 const models::KnowledgeDataResponse *DriveItemActions::itemById(const QString &id) const
 {
-    return m_screen ? m_screen->itemById(id) : nullptr;
+    if (const models::KnowledgeDataResponse *own = m_screen ? m_screen->itemById(id) : nullptr)
+        return own;
+    for (const models::KnowledgeDataResponse &item : m_handedOver) {
+        if (item.id == id)
+            return &item;
+    }
+    return nullptr;
 }
 
 QList<models::KnowledgeDataResponse> DriveItemActions::selectedItems() const
@@ -355,6 +369,45 @@ bool DriveItemActions::canBulkBuildKnowledge() const
     return std::any_of(items.cbegin(), items.cend(), [&](const auto &item) {
         return desktop_file_row::canBuildKnowledge(item, item.owner.id == userId);
     });
+}
+
+// --- Items handed over by another list
+
+void DriveItemActions::renameHandedOver(const models::KnowledgeDataResponse &item)
+{
+    m_handedOver = {item};
+    FolderNameDialog dialog;
+    dialog.rename = true;
+    dialog.handedOver = true;
+    dialog.itemId = item.id;
+    dialog.originalName = item.originalFilename;
+    dialog.text = item.originalFilename;
+    openNameDialog(dialog);
+}
+
+void DriveItemActions::moveHandedOver(const QList<models::KnowledgeDataResponse> &items)
+{
+    m_handedOver = items;
+    openMoveDialog(items, false, true);
+}
+
+void DriveItemActions::tagHandedOver(const QList<models::KnowledgeDataResponse> &items, bool bulk)
+{
+    m_handedOver = items;
+    openTagsDialog(items, bulk, true);
+}
+
+void DriveItemActions::createFolderInHandedOver(const QString &parentFolderId, const QString &parentName)
+{
+    if (parentFolderId.isEmpty())
+        return;
+    m_handedOver.clear();
+    FolderNameDialog dialog;
+    dialog.handedOver = true;
+    dialog.location = parentFolderId;
+    dialog.locationLocked = true;
+    dialog.lockedName = parentName;
+    openNameDialog(dialog);
 }
 
 // --- Create folder and rename
@@ -599,9 +652,19 @@ QCoro::Task<void> DriveItemActions::rename(int dialogId)
     if (stillOpen)
         update([](DriveItemActionsUIModel &next) { next.nameDialog = FolderNameDialog(); });
     if (!answer->has_value() || (*answer)->status != true) {
-        if (m_screen)
+        if (m_screen || dialog.handedOver)
             container()->get<ToastHelper>().showSuccess(QStringLiteral("Failed to rename folder"));
+        if (dialog.handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("rename"), false, {dialog.itemId}, dialog.originalName);
         Q_EMIT actionFinished(QStringLiteral("rename"), false);
+        co_return;
+    }
+    if (dialog.handedOver) {
+        if (stillOpen)
+            container()->get<ToastHelper>().showSuccess(S::current().toastRenameCompleted(),
+                                                        AppAssets::init().checkIcon().path);
+        Q_EMIT handedOverFinished(QStringLiteral("rename"), true, {dialog.itemId}, newName);
+        Q_EMIT actionFinished(QStringLiteral("rename"), true);
         co_return;
     }
     if (m_screen) {
@@ -650,16 +713,22 @@ QCoro::Task<void> DriveItemActions::createFolder(int dialogId)
         co_await loadMoveLevel(state().moveDialog.target);
         co_return;
     }
-    if (!m_screen)
+    if (!m_screen && !dialog.handedOver)
         co_return;
     if (created) {
         container()->get<ToastHelper>().showSuccess(QStringLiteral("Folder Added"), AppAssets::init().checkIcon().path);
-        m_screen->fetchData(true);
+        if (m_screen && !dialog.handedOver) {
+            m_screen->fetchData(true);
+            refreshFolders(dialog.location, {}, dialog.location.has_value());
+        }
         run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
-        refreshFolders(dialog.location, {}, dialog.location.has_value());
+        if (dialog.handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("createFolder"), true, {}, dialog.text);
         Q_EMIT actionFinished(QStringLiteral("createFolder"), true);
         co_return;
     }
+    if (dialog.handedOver)
+        Q_EMIT handedOverFinished(QStringLiteral("createFolder"), false, {}, dialog.text);
     const OpState failure = knowledge.state().createFolder;
     const QString error = (failure.code.value_or(QString()) + u' ' + failure.message.value_or(QString())).toLower();
     if (error.contains(QLatin1String("max_folder_depth")) || error.contains(QLatin1String("depth")))
@@ -851,9 +920,10 @@ void DriveItemActions::handleBulkMove()
     openMoveDialog(selectedItems(), false);
 }
 
-void DriveItemActions::openMoveDialog(const QList<models::KnowledgeDataResponse> &items, bool leavesOpenFolder)
+void DriveItemActions::openMoveDialog(const QList<models::KnowledgeDataResponse> &items, bool leavesOpenFolder,
+                                      bool handedOver)
 {
-    if (!m_screen || !container())
+    if ((!m_screen && !handedOver) || !container())
         return;
     MoveDialog dialog;
     for (const auto &item : items) {
@@ -872,8 +942,12 @@ void DriveItemActions::openMoveDialog(const QList<models::KnowledgeDataResponse>
         return;
     dialog.open = true;
     dialog.dialogId = ++m_lastDialogId;
-    dialog.folderId = m_screen->state().currentFolderId;
+    // Handed-over items: a file's holding folder is where it is now.
+    dialog.folderId = handedOver ? (items.size() == 1 && !items.constFirst().isFolder() ? items.constFirst().folderId
+                                                                                         : std::nullopt)
+                                 : m_screen->state().currentFolderId;
     dialog.leavesOpenFolder = leavesOpenFolder;
+    dialog.handedOver = handedOver;
     update([&](DriveItemActionsUIModel &next) { next.moveDialog = dialog; });
     run(loadMoveLevel(std::nullopt), [] {});
 }
@@ -991,6 +1065,8 @@ QCoro::Task<void> DriveItemActions::move(int dialogId)
             update([](DriveItemActionsUIModel &next) { next.moveDialog.moving = false; });
             container()->get<ToastHelper>().showSuccess(S::current().toastFailedToMoveItems());
         }
+        if (dialog.handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("move"), false, dialog.itemIds, QString());
         Q_EMIT actionFinished(QStringLiteral("move"), false);
         co_return;
     }
@@ -1003,6 +1079,12 @@ QCoro::Task<void> DriveItemActions::move(int dialogId)
 
 void DriveItemActions::afterMove(const MoveDialog &dialog)
 {
+    if (dialog.handedOver) {
+        container()->get<ToastHelper>().showSuccess(QStringLiteral("Move completed"), AppAssets::init().checkIcon().path);
+        run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize), [] {});
+        Q_EMIT handedOverFinished(QStringLiteral("move"), true, dialog.itemIds, QString());
+        return;
+    }
     if (!m_screen)
         return;
     container()->get<ToastHelper>().showSuccess(QStringLiteral("Move completed"), AppAssets::init().checkIcon().path);
@@ -1077,7 +1159,7 @@ void DriveItemActions::handleBulkTag()
     openTagsDialog(selectedItems(), true);
 }
 
-void DriveItemActions::openTagsDialog(const QList<models::KnowledgeDataResponse> &items, bool bulk)
+void DriveItemActions::openTagsDialog(const QList<models::KnowledgeDataResponse> &items, bool bulk, bool handedOver)
 {
     if (items.isEmpty() || !container())
         return;
@@ -1089,11 +1171,16 @@ void DriveItemActions::openTagsDialog(const QList<models::KnowledgeDataResponse>
         }
     }
     dialog.initialIds = tagIdsOf(dialog.current);
-    if (bulk)
+    if (handedOver) {
+        for (const auto &item : items)
+            dialog.itemIds.append(item.id);
+    } else if (bulk) {
         dialog.itemIds = m_screen ? m_screen->selectedIds() : QStringList();
-    else
+    } else {
         dialog.itemIds = QStringList{items.constFirst().id};
+    }
     dialog.bulk = bulk;
+    dialog.handedOver = handedOver;
     dialog.open = true;
     dialog.dialogId = ++m_lastDialogId;
     update([&](DriveItemActionsUIModel &next) { next.tagsDialog = dialog; });
@@ -1213,6 +1300,8 @@ QCoro::Task<void> DriveItemActions::saveTagChanges(int dialogId)
     update([](DriveItemActionsUIModel &next) { next.tagsDialog = TagsDialog(); });
     if (!*saved) {
         qCDebug(lcState) << "Failed to update tags";
+        if (dialog.handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("tag"), false, dialog.itemIds, QString());
         Q_EMIT actionFinished(QStringLiteral("tag"), false);
         co_return;
     }
@@ -1220,7 +1309,9 @@ QCoro::Task<void> DriveItemActions::saveTagChanges(int dialogId)
         dialog.bulk ? QStringLiteral("Tags updated for %1 files").arg(dialog.itemIds.size())
                     : QStringLiteral("Tags updated successfully"),
         AppAssets::init().checkIcon().path);
-    if (m_screen) {
+    if (dialog.handedOver) {
+        Q_EMIT handedOverFinished(QStringLiteral("tag"), true, dialog.itemIds, QString());
+    } else if (m_screen) {
         QList<models::Tag> tags;
         for (const auto &tag : dialog.current)
             tags.append(tagOfTagData(tag));
@@ -1307,7 +1398,14 @@ void DriveItemActions::handleBulkDownload()
         run(download(items, true), [] {});
 }
 
-QCoro::Task<void> DriveItemActions::download(QList<models::DownloadItem> items, bool leaveSelection)
+void DriveItemActions::downloadHandedOver(const QList<models::DownloadItem> &items, const QStringList &itemIds)
+{
+    if (!items.isEmpty() && container())
+        run(download(items, false, true, itemIds), [] {});
+}
+
+QCoro::Task<void> DriveItemActions::download(QList<models::DownloadItem> items, bool leaveSelection, bool handedOver,
+                                             QStringList handedIds)
 {
     DownloadNotifier &downloads = container()->get<DownloadNotifier>();
     struct SavePath {
@@ -1323,10 +1421,14 @@ QCoro::Task<void> DriveItemActions::download(QList<models::DownloadItem> items, 
     if (!answer)
         co_return;
     if (!answer->has_value()) {
-        if (savePath->chosen && m_screen)
+        if (savePath->chosen && (m_screen || handedOver))
             container()->get<ToastHelper>().showSuccess(QStringLiteral("Download failed"));
+        if (handedOver)
+            Q_EMIT handedOverFinished(QStringLiteral("download"), false, handedIds, QString());
         co_return;
     }
+    if (handedOver)
+        Q_EMIT handedOverFinished(QStringLiteral("download"), true, handedIds, QString());
     if (leaveSelection && m_screen)
         m_screen->exitSelectionMode();
 }

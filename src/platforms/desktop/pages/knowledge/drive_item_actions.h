@@ -42,6 +42,7 @@ struct FolderNameDialog {
     bool renamesOpenFolder = false;
     QString originalName;
     QString text;
+    bool handedOver = false; // an item of another list (see DriveItemActions)
     bool touched = false;
     QString error;
     bool saving = false;
@@ -69,6 +70,7 @@ struct MoveDialog {
     QStringList folderIds;
     QStringList itemIds; // the list's ids of the moved items
     bool leavesOpenFolder = false; // the open folder itself is moved
+    bool handedOver = false;
     QList<MoveCrumb> breadcrumbs;
     std::optional<QString> target;
     bool canMove = false;
@@ -83,6 +85,7 @@ struct TagsDialog {
     bool open = false;
     int dialogId = 0;
     bool bulk = false;
+    bool handedOver = false;
     QStringList itemIds;
     QList<models::TagData> current;
     QStringList initialIds;
@@ -201,6 +204,18 @@ public:
     Q_INVOKABLE void onAddFolder(bool fromFolderPanel);
     Q_INVOKABLE void onAddSubfolder(const QString &parentFolderId);
 
+    // --- Items of another list (the shared-with-me section), handed over
+    // whole: the same dialogs act on them, within what the caller allows.
+    // The drive's own lists are left alone; the outcome is told through
+    // handedOverFinished.
+    void renameHandedOver(const models::KnowledgeDataResponse &item);
+    void moveHandedOver(const QList<models::KnowledgeDataResponse> &items);
+    void tagHandedOver(const QList<models::KnowledgeDataResponse> &items, bool bulk);
+    void createFolderInHandedOver(const QString &parentFolderId, const QString &parentName);
+    // "Download failed" when a chosen download fails; `itemIds` (those of a
+    // selection the download ends) come back with the outcome.
+    void downloadHandedOver(const QList<models::DownloadItem> &items, const QStringList &itemIds);
+
     // --- Selection actions
     Q_INVOKABLE void handleBulkDelete();
     Q_INVOKABLE void handleBulkMove();
@@ -302,9 +317,14 @@ public:
 Q_SIGNALS:
     // An action reached its end (the list shows its outcome).
     void actionFinished(const QString &action, bool succeeded);
+    // A dialog opened for handed-over items ended: the action ("rename",
+    // "move", "tag", "createFolder"), the items' ids and, for a rename, the
+    // name the item now has.
+    void handedOverFinished(const QString &action, bool succeeded, const QStringList &itemIds, const QString &name);
 
 protected:
     void started() override;
+    void onReset() override;
 
 private:
     const models::KnowledgeDataResponse *itemById(const QString &id) const;
@@ -318,19 +338,22 @@ private:
     QCoro::Task<void> rename(int dialogId);
     QCoro::Task<void> createFolder(int dialogId);
     QCoro::Task<void> deleteFailed(DeleteConfig config);
-    void openMoveDialog(const QList<models::KnowledgeDataResponse> &items, bool leavesOpenFolder);
+    void openMoveDialog(const QList<models::KnowledgeDataResponse> &items, bool leavesOpenFolder,
+                        bool handedOver = false);
     QCoro::Task<void> move(int dialogId);
     void afterMove(const MoveDialog &dialog);
-    void openTagsDialog(const QList<models::KnowledgeDataResponse> &items, bool bulk);
+    void openTagsDialog(const QList<models::KnowledgeDataResponse> &items, bool bulk, bool handedOver = false);
     QCoro::Task<void> loadTags(int dialogId);
     QCoro::Task<void> searchTagsLater(int dialogId, QString text);
     QCoro::Task<void> saveTagChanges(int dialogId);
-    QCoro::Task<void> download(QList<models::DownloadItem> items, bool leaveSelection);
+    QCoro::Task<void> download(QList<models::DownloadItem> items, bool leaveSelection, bool handedOver = false,
+                               QStringList handedIds = {});
     QCoro::Task<void> buildKnowledge(QStringList ids, bool leaveSelection);
     QCoro::Task<std::optional<bool>> showGating(int which);
     void refreshFolders(const std::optional<QString> &refreshChildrenOf, const QStringList &removedIds, bool silent);
 
     QPointer<DesktopKnowledgeScreenState> m_screen;
+    QList<models::KnowledgeDataResponse> m_handedOver; // the items of the last hand-over
     int m_lastDialogId = 0;
     core::Lane m_moveLevelLane;
     core::Lane m_tagLoadLane;
