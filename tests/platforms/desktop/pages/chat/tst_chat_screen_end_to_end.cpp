@@ -231,7 +231,10 @@ private Q_SLOTS:
         f.click(f.item(QStringLiteral("canvasOpen")));
         const DesktopNavigationState &navigation = f.container().get<DesktopNavigationProvider>().state();
         QTRY_COMPARE(navigation.currentDestination, DesktopNavigationDestinations::Canvas);
-        QCOMPARE(navigation.selectedCanvasText(), QStringLiteral("cv-demo-1"));
+        // The canvas screen takes the request over (and clears it) and shows that canvas.
+        QTRY_VERIFY(f.item(QStringLiteral("desktopCanvasContent")));
+        QTRY_COMPARE(f.item(QStringLiteral("desktopCanvasContent"))->property("canvasId").toString(), QStringLiteral("cv-demo-1"));
+        QTRY_COMPARE(navigation.selectedCanvasText(), QString());
     }
 
     // An answer with a table, the card over a resting badge, then another
