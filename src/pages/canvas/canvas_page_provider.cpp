@@ -6,6 +6,15 @@
 
 namespace kestrum {
 
+namespace {
+
+QCoro::Task<void> waitForTurn(std::shared_ptr<core::Semaphore> turn)
+{
+    co_await turn->acquire();
+}
+
+} // namespace
+
 CanvasPageProvider::CanvasPageProvider(core::Container &container)
     : core::Notifier<CanvasPageState>(core::Scope::Workspace)
     , m_container(container)
@@ -82,6 +91,13 @@ QCoro::Task<std::optional<qint64>> CanvasPageProvider::saveCanvasContent(QString
 {
     if (!silent)
         startBlocking();
+    const std::shared_ptr<core::Semaphore> turn = m_saveTurn;
+    const bool myTurn = co_await guarded(waitForTurn(turn));
+    // The permit goes back when this save ends, whatever became of the state.
+    const std::unique_ptr<core::Semaphore, void (*)(core::Semaphore *)> release(turn.get(),
+                                                                              [](core::Semaphore *s) { s->release(); });
+    if (!myTurn)
+        co_return std::nullopt; // the state is gone or was reset meanwhile
     const auto answer = co_await guarded(
         m_save, m_api.saveCanvasContentV2(content, conversationId, description, externalId, title), failWith());
     if (!answer)
@@ -103,6 +119,13 @@ QCoro::Task<std::optional<qint64>> CanvasPageProvider::saveCanvasContent(QString
     });
     logEvent(QStringLiteral("canvas_saved"));
     co_return version;
+}
+
+QCoro::Task<void> CanvasPageProvider::savesDone()
+{
+    const std::shared_ptr<core::Semaphore> turn = m_saveTurn;
+    co_await turn->acquire();
+    turn->release();
 }
 
 QCoro::Task<bool> CanvasPageProvider::updateCanvasTitle(QString externalId, QString title)

@@ -10,6 +10,7 @@
 
 #include "core/container.h"
 #include "core/notifier.h"
+#include "core/semaphore.h"
 #include "models/remote/canvas_response/canvas_detail_response.h"
 #include "models/remote/canvas_response/canvas_shared_member_response.h"
 #include "services/apis/canvas/canvas_api.h"
@@ -19,6 +20,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <qqmlintegration.h>
 
@@ -63,10 +65,14 @@ public:
     // Saves `content` as a new version; gives the version, or none. A
     // silent save (auto-save) shows no loading and keeps the held canvas as
     // it is; any other save updates the held canvas when it is this one.
+    // Saves go out one after the other, in the order they were asked for,
+    // so an older text never lands after a newer one.
     QCoro::Task<std::optional<qint64>> saveCanvasContent(QString content, QString externalId, QString title,
                                                          std::optional<QString> conversationId = std::nullopt,
                                                          std::optional<QString> description = std::nullopt,
                                                          bool silent = false);
+    // Completes once every save asked for so far has ended.
+    QCoro::Task<void> savesDone();
     // Renames on the service; the held canvas takes the title when it is
     // this one.
     QCoro::Task<bool> updateCanvasTitle(QString externalId, QString title);
@@ -102,6 +108,9 @@ private:
     api::KnowledgeApi m_knowledgeApi;
     core::Lane m_detail;
     core::Lane m_save;
+    // Shared with the saves on their way, which release it also when this
+    // state is gone.
+    std::shared_ptr<core::Semaphore> m_saveTurn = std::make_shared<core::Semaphore>(1);
     core::Lane m_rename;
     core::Lane m_delete;
     core::Lane m_export;

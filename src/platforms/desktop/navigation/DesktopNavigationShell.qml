@@ -21,7 +21,7 @@ Rectangle {
 
     // The views of the destinations, in DesktopNavigationDestination order.
     readonly property var views: [homeView, Qt.resolvedUrl("../pages/chat/DesktopChatScreen.qml"),
-        Qt.resolvedUrl("../pages/canvas/DesktopCanvasContent.qml"),
+        Qt.resolvedUrl("../pages/canvas/DesktopCanvasScreen.qml"),
         Qt.resolvedUrl("../pages/knowledge/DesktopKnowledgeContent.qml"),
         Qt.resolvedUrl("../pages/agent/DesktopAgentScreen.qml"),
         Qt.resolvedUrl("../pages/setting/DesktopSettingsContent.qml")]

@@ -240,7 +240,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.shell());
         QCOMPARE(f.content()->objectName(), QStringLiteral("desktopHomeContent"));
         const QList<QPair<QString, QString>> items{{"chat", "desktopChatScreen"},
-                                                  {"canvas", "desktopCanvasContent"},
+                                                  {"canvas", "desktopCanvasScreen"},
                                                   {"drive", "desktopKnowledgeContent"},
                                                   {"agents", "desktopAgentScreen"},
                                                   {"settings", "desktopSettingsContent"},

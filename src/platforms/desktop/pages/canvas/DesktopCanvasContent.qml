@@ -1,11 +1,235 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
-// The desktop canvas destination: canvas list and editor. Placeholder until the screen is built.
-RoutePlaceholder {
+// The chosen canvas: nothing chosen, loading, the load's failure with
+// "Retry", or the canvas card (header above the editor) with room at its
+// right for a side panel (`sidePanel`, 420 wide while the chat is open).
+// Edits are saved two seconds after the last change, and before another
+// canvas is shown, the screen is left or the window closes.
+Rectangle {
     id: root
     objectName: "desktopCanvasContent"
 
-    screenName: "DesktopCanvasContent"
+    property string canvasId: ""
+    property bool fullscreen: false
+    // The side panel beside the card (the canvas chat); none by default.
+    property Component sidePanel: null
+    // An extra control in the header, before the more button.
+    property Component headerExtra: null
+    readonly property DesktopCanvasContentProvider contentState: contentState
+    signal toggleFullscreen()
+    signal canvasDeleted(string id)
+
+    color: Theme.colors.white
+
+    DesktopCanvasContentProvider {
+        id: contentState
+        objectName: "desktopCanvasContentProvider"
+        canvasId: root.canvasId
+        editor: editor.controller
+        onDeleted: id => root.canvasDeleted(id)
+        onRenameFinished: renameDialog.close()
+        onReadyToClose: root.Window.window.close()
+    }
+
+    Connections {
+        target: root.Window.window
+        function onClosing(close) {
+            close.accepted = !contentState.holdClose();
+        }
+    }
+
+    Component.onDestruction: contentState.saveNow()
+
+    // Nothing chosen.
+    Column {
+        objectName: "canvasEmptyView"
+        anchors.centerIn: parent
+        spacing: 8
+        visible: contentState.view === DesktopCanvasContentProvider.Empty
+        AssetBuilder {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 64
+            height: 64
+            path: "assets/app/svg/new_canvas_file_icon.svg"
+            color: Theme.colors.gray300
+        }
+        AppText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Select a canvas to view"
+            textStyle: Theme.text16SemiBold
+            color: Theme.colors.gray800
+        }
+        AppText {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Choose a canvas from the list or create a new one"
+            textStyle: Theme.text14Regular
+            color: Theme.colors.gray500
+        }
+    }
+
+    DesktopCanvasLoadingView {
+        objectName: "canvasLoadingView"
+        anchors.fill: parent
+        anchors.margins: 16
+        visible: contentState.view === DesktopCanvasContentProvider.Loading
+    }
+
+    Column {
+        objectName: "canvasErrorView"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 64, 420)
+        spacing: 12
+        visible: contentState.view === DesktopCanvasContentProvider.Error
+        AssetBuilder {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 64
+            height: 64
+            path: "assets/app/svg/refresh_fail_icon.svg"
+            color: Theme.colors.red500
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: contentState.errorText
+            textStyle: Theme.text14Medium
+            color: Theme.colors.gray700
+        }
+        Button {
+            objectName: "canvasRetryButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            flat: true
+            text: "Retry"
+            onClicked: contentState.retry()
+        }
+    }
+
+    // The canvas: kept while operations on it run, so the header and the
+    // editor keep their state.
+    Item {
+        id: canvasView
+        objectName: "canvasView"
+        anchors.fill: parent
+        anchors.margins: 16
+        visible: contentState.view === DesktopCanvasContentProvider.Canvas
+
+        Rectangle {
+            id: card
+            objectName: "canvasCard"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            anchors.right: chatArea.left
+            anchors.rightMargin: chatArea.width >= 1 ? 16 : 0
+            radius: 24
+            color: Theme.colors.white
+            border.width: 1.4
+            border.color: Theme.colors.gray200
+            clip: true
+
+            DesktopCanvasHeader {
+                id: header
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 1
+                contentState: contentState
+                fullscreen: root.fullscreen
+                extra: root.headerExtra
+                onToggleFullscreen: root.toggleFullscreen()
+                onMoreRequested: moreMenu.popup(header.moreButton, header.moreButton.width, header.moreButton.height + 4)
+                onAddToKnowledgeRequested: addToKnowledge.setSource("DesktopAddToKnowledgeDialog.qml", {
+                    canvasId: contentState.externalCanvasId,
+                    content: contentState.markdown(),
+                    conversationId: contentState.detailConversationId,
+                    title: contentState.title
+                })
+            }
+
+            DesktopCanvasEditor {
+                id: editor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: header.bottom
+                anchors.bottom: parent.bottom
+                anchors.margins: 1
+                content: contentState.content
+                isEditable: !contentState.isViewOnly
+            }
+        }
+
+        Item {
+            id: chatArea
+            objectName: "canvasSidePanelArea"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: contentState.chatOpen && root.sidePanel ? 420 : 0
+            clip: true
+            Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+            Loader {
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 420
+                active: chatArea.width >= 1
+                sourceComponent: root.sidePanel
+            }
+        }
+    }
+
+    Menu {
+        id: moreMenu
+        objectName: "canvasMoreMenu"
+        background: Rectangle {
+            implicitWidth: 160
+            radius: 8
+            color: Theme.colors.white
+            border.width: 1
+            border.color: Theme.colors.gray200
+        }
+        DesktopCanvasMenuItem {
+            objectName: "canvasMenuRename"
+            text: "Rename"
+            iconPath: "assets/app/svg/rename_icon.svg"
+            textColor: Theme.colors.gray700
+            onTriggered: renameDialog.openFor(contentState.title)
+        }
+        DesktopCanvasMenuItem {
+            objectName: "canvasMenuDelete"
+            text: "Delete"
+            iconPath: "assets/app/svg/trash_icon.svg"
+            textColor: Theme.colors.red600
+            onTriggered: deleteDialog.open()
+        }
+    }
+
+    DesktopRenameCanvasDialog {
+        id: renameDialog
+        contentState: contentState
+        onSaveRequested: title => contentState.rename(title)
+    }
+
+    DesktopCanvasDeleteDialog {
+        id: deleteDialog
+        question: "Delete this canvas?"
+        onConfirmed: contentState.deleteCanvas()
+    }
+
+    Loader {
+        id: addToKnowledge
+    }
+
+    Connections {
+        target: addToKnowledge.item
+        ignoreUnknownSignals: true
+        function onAdded() {
+            contentState.addedToKnowledgeBase();
+        }
+        function onClosed() {
+            addToKnowledge.source = "";
+        }
+    }
 }

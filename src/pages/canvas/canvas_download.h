@@ -1,0 +1,69 @@
+#pragma once
+
+// Downloading a canvas as a file: the formats offered, the file name made
+// from the canvas title, fetching the exported file and saving it where the
+// person chooses in the save dialog.
+
+#include "core/container.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <QCoro/QCoroTask>
+
+namespace kestrum::canvas_download {
+
+// One format the canvas can be downloaded in.
+struct DownloadOption {
+    QString key; // "pdf" or "docx": sent as the export format, used as extension
+    QString label;
+    QString extension; // as shown: ".pdf"
+    QString icon; // asset path
+    bool disabled = false;
+};
+
+// PDF, then Word.
+QList<DownloadOption> downloadOptions();
+// The same for QML: each a map of key, label, extension, icon.
+QVariantList downloadOptionsForView();
+
+struct FileSaveResult {
+    bool success = false;
+    QString filePath;
+    QString fileName;
+    QString errorMessage;
+
+    bool saved() const { return success && !filePath.isEmpty(); }
+    bool cancelled() const { return !success && errorMessage == kCancelled; }
+
+    static inline const QString kCancelled = QStringLiteral("_CANCELLED_");
+    static FileSaveResult error(const QString &message) { return {false, {}, {}, message}; }
+};
+
+// The file system allows names of this many bytes.
+inline constexpr int kMaxFileNameBytes = 255;
+
+// The base of the file name for `title`: the characters a file name may not
+// hold (< > : " / \ | ? *) become "_", each run of white space one "_",
+// control characters go, all in lower case, without leading dots. Cut,
+// never inside a character, so that the base with `suffixBytes` more bytes
+// (time stamp and extension) stays within kMaxFileNameBytes.
+QString sanitizeFileName(const QString &title, int suffixBytes = 0);
+// base "_" milliseconds "." extension, within kMaxFileNameBytes.
+QString fileNameFor(const QString &title, const QString &extension, qint64 epochMs);
+
+// Asks where to save (a dialog titled "Save <ext> file" suggesting
+// `baseName`.`extension`) and writes `bytes` there. The dialog asks before
+// it replaces a file; the file is written whole or not at all, so a failed
+// write leaves what was there before.
+QCoro::Task<FileSaveResult> saveFile(core::Container &container, QByteArray bytes, QString extension, QString baseName);
+
+// Fetches the exported file at `url` (http or https only; none of the
+// service's headers) and saves it as above, named after `title`.
+// "Failed to download file from server" for an answer other than 200 with a
+// body, "Failed to download file" when the fetch fails.
+QCoro::Task<FileSaveResult> downloadAndSave(core::Container &container, QString url, QString extension, QString title);
+
+} // namespace kestrum::canvas_download

@@ -1,0 +1,293 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// Where the canvas goes in the knowledge base: the folders one level at a
+// time (double click opens one), the level itself or one folder chosen,
+// then "Add". A click outside does not close it.
+Popup {
+    id: root
+    objectName: "desktopAddToKnowledgeDialog"
+
+    property string canvasId: ""
+    property string content: ""
+    property string conversationId: ""
+    property string title: ""
+    signal added()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(400, parent.width - 80)
+    height: Math.min(480, parent.height - 80)
+    modal: true
+    padding: 24
+    closePolicy: Popup.NoAutoClose
+    Overlay.modal: Rectangle {
+        color: Theme.colors.blackAlpha40
+    }
+    background: Rectangle {
+        radius: 12
+        color: Theme.colors.white
+    }
+    enter: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
+        NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
+    }
+    Component.onCompleted: root.open()
+
+    DesktopAddToKnowledgeState {
+        id: dialogState
+        objectName: "addToKnowledgeState"
+        canvasId: root.canvasId
+        content: root.content
+        conversationId: root.conversationId
+        title: root.title
+        onAdded: {
+            root.close();
+            root.added();
+        }
+    }
+
+    Column {
+        id: top
+        width: root.availableWidth
+        spacing: 6
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: "Add to Knowledge"
+            textStyle: Theme.text18SemiBold
+            color: Theme.colors.gray900
+        }
+        AppText {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "Upload to Knowledge to collaborate with your team and let AI learn from this file. Then choose a save location."
+            textStyle: Theme.text14Regular
+            color: Theme.colors.gray500
+        }
+        Item {
+            width: parent.width
+            height: 36
+            AppText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "All locations"
+                textStyle: Theme.text14SemiBold
+                color: Theme.colors.gray800
+            }
+            Rectangle {
+                objectName: "addToKnowledgeBack"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                visible: dialogState.showsBack
+                width: backRow.width + 16
+                height: 28
+                radius: 6
+                border.width: 1
+                border.color: Theme.colors.gray300
+                Row {
+                    id: backRow
+                    anchors.centerIn: parent
+                    spacing: 4
+                    AssetBuilder {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14
+                        height: 14
+                        path: "assets/app/svg/back_icon.svg"
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Back"
+                        textStyle: Theme.text12Medium
+                        color: Theme.colors.gray700
+                    }
+                }
+                MouseArea {
+                    objectName: "addToKnowledgeBackArea"
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: dialogState.back()
+                }
+            }
+        }
+    }
+
+    Column {
+        id: level
+        anchors.top: top.bottom
+        anchors.topMargin: 4
+        width: root.availableWidth
+        spacing: 2
+        Rectangle {
+            objectName: "addToKnowledgeCurrent"
+            width: parent.width
+            height: 40
+            radius: 6
+            color: currentArea.containsMouse ? Theme.colors.gray50 : Theme.colors.white
+            Row {
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+                AssetBuilder {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    path: "assets/app/svg/folder_filter_icon.svg"
+                }
+                AppText {
+                    objectName: "addToKnowledgeCurrentName"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: dialogState.currentName
+                    textStyle: Theme.text14Medium
+                    color: Theme.colors.gray800
+                }
+            }
+            AssetBuilder {
+                objectName: "addToKnowledgeCurrentCheck"
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                visible: dialogState.currentChecked
+                width: 18
+                height: 18
+                path: "assets/app/svg/check_icon.svg"
+                color: Theme.colors.blue500
+            }
+            MouseArea {
+                id: currentArea
+                objectName: "addToKnowledgeCurrentArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: dialogState.selectCurrent()
+            }
+        }
+        Column {
+            width: parent.width
+            spacing: 6
+            visible: dialogState.showsPlaceholder
+            Repeater {
+                model: 3
+                delegate: BaseShimmerLoading {
+                    width: level.width
+                    height: 40
+                    baseColor: Theme.colors.gray200
+                    highlightColor: Theme.colors.gray100
+                }
+            }
+        }
+        AppText {
+            objectName: "addToKnowledgeEmpty"
+            visible: dialogState.showsEmpty
+            x: 8
+            height: 40
+            verticalAlignment: Text.AlignVCenter
+            text: "No folders found"
+            textStyle: Theme.text14Regular
+            color: Theme.colors.gray500
+        }
+    }
+
+    ListView {
+        id: folders
+        objectName: "addToKnowledgeFolders"
+        anchors.top: level.bottom
+        anchors.topMargin: 2
+        anchors.bottom: footer.top
+        anchors.bottomMargin: 8
+        width: root.availableWidth
+        clip: true
+        spacing: 2
+        model: dialogState.folders
+        delegate: Rectangle {
+            id: row
+            required property var modelData
+            objectName: "addToKnowledgeFolder"
+            width: folders.width
+            height: 40
+            radius: 6
+            visible: !dialogState.showsPlaceholder
+            color: rowArea.containsMouse ? Theme.colors.gray50 : Theme.colors.white
+            Row {
+                x: 8
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 40
+                spacing: 8
+                AssetBuilder {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14
+                    height: 14
+                    path: "assets/app/svg/subfolder_arrow_icon.svg"
+                    color: Theme.colors.gray400
+                }
+                AssetBuilder {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 20
+                    height: 20
+                    path: "assets/app/svg/folder_filter_icon.svg"
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width - 50
+                    elide: Text.ElideRight
+                    text: row.modelData.name
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray800
+                }
+            }
+            AssetBuilder {
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                visible: row.modelData.selected
+                width: 18
+                height: 18
+                path: "assets/app/svg/check_icon.svg"
+                color: Theme.colors.blue500
+            }
+            MouseArea {
+                id: rowArea
+                objectName: "addToKnowledgeFolderArea"
+                anchors.fill: parent
+                hoverEnabled: true
+                cursorShape: Qt.PointingHandCursor
+                onClicked: dialogState.clickFolder(row.modelData.id, row.modelData.name)
+                onDoubleClicked: dialogState.openFolder(row.modelData.id, row.modelData.name)
+            }
+        }
+    }
+
+    Item {
+        id: footer
+        anchors.bottom: parent.bottom
+        width: root.availableWidth
+        height: 52
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.colors.gray200
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            spacing: 8
+            DesktopCanvasDialogButton {
+                objectName: "addToKnowledgeCancel"
+                width: 80
+                text: "Cancel"
+                onClicked: root.close()
+            }
+            DesktopCanvasDialogButton {
+                objectName: "addToKnowledgeAdd"
+                width: 80
+                primary: true
+                text: "Add"
+                loading: dialogState.adding
+                primaryColor: dialogState.adding ? Theme.colors.gray400 : Theme.colors.gray900
+                onClicked: dialogState.add()
+            }
+        }
+    }
+}

@@ -1,0 +1,379 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// The 52 px bar above an open canvas: file icon, title (edited in place)
+// over the status line, the "Draft" and status badges at the left; the
+// canvas actions at the right, each shown only above its width
+// (DesktopCanvasHeaderLayout). It only calls its host.
+Rectangle {
+    id: root
+    objectName: "desktopCanvasHeader"
+
+    required property DesktopCanvasContentProvider contentState
+    property bool fullscreen: false
+    property bool hasFullscreen: true
+    property bool hasChat: true
+    property bool hasClose: false
+    // An extra control of the host, before the more button.
+    property Component extra: null
+    readonly property Item moreButton: moreButton
+    readonly property DesktopCanvasHeaderLayout layout: headerLayout
+    signal toggleFullscreen()
+    signal moreRequested()
+    signal addToKnowledgeRequested()
+    signal closeRequested()
+
+    height: 52
+    color: Theme.colors.white
+
+    DesktopCanvasHeaderLayout {
+        id: headerLayout
+        availableWidth: root.width - 32
+        canvas: root.contentState
+        hasFullscreen: root.hasFullscreen
+        hasChat: root.hasChat
+        hasClose: root.hasClose
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.colors.gray200
+    }
+
+    Row {
+        id: left
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.max(0, right.x - 16 - 8)
+        spacing: 8
+        clip: true
+        AssetBuilder {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20
+            height: 20
+            path: "assets/app/svg/file_icon.svg"
+        }
+        Column {
+            id: titleBlock
+            objectName: "canvasHeaderTitleBlock"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsTitle
+            width: Math.max(0, left.width - 28 - (draft.visible ? draft.width + 8 : 0) - (badge.visible ? badge.width + 8 : 0))
+            Item {
+                width: parent.width
+                height: 22
+                AppText {
+                    id: titleText
+                    objectName: "canvasHeaderTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    visible: !titleField.visible
+                    elide: Text.ElideRight
+                    text: root.contentState.title === "" ? "Untitled" : root.contentState.title
+                    textStyle: Theme.text14Medium
+                    color: Theme.colors.gray800
+                    MouseArea {
+                        objectName: "canvasHeaderTitleArea"
+                        anchors.fill: parent
+                        enabled: headerLayout.titleEditable
+                        cursorShape: Qt.IBeamCursor
+                        onClicked: {
+                            titleField.text = root.contentState.title;
+                            titleField.visible = true;
+                            titleField.forceActiveFocus();
+                            titleField.selectAll();
+                        }
+                    }
+                }
+                TextField {
+                    id: titleField
+                    objectName: "canvasHeaderTitleField"
+                    anchors.fill: parent
+                    visible: false
+                    padding: 0
+                    font.pixelSize: Theme.fontSizes.px14
+                    font.weight: Font.Medium
+                    color: Theme.colors.gray800
+                    background: Item {}
+                    function commit() {
+                        if (!titleField.visible)
+                            return;
+                        titleField.visible = false;
+                        root.contentState.commitTitle(headerLayout.committedTitle(titleField.text, root.contentState.title));
+                    }
+                    onAccepted: titleField.commit()
+                    onActiveFocusChanged: {
+                        if (!titleField.activeFocus)
+                            titleField.commit();
+                    }
+                }
+            }
+            Row {
+                objectName: "canvasHeaderStatusLine"
+                width: parent.width
+                spacing: 4
+                clip: true
+                AppText {
+                    objectName: "canvasHeaderUpdateText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: headerLayout.updateText
+                    textStyle: Theme.text12Regular
+                    font.pixelSize: Theme.fontSizes.px11
+                    font.italic: headerLayout.statusItalic
+                    color: Theme.colors.gray400
+                }
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: headerLayout.personName !== ""
+                    width: 16
+                    height: 16
+                    radius: 8
+                    color: Theme.colors.gray200
+                    border.width: 0.5
+                    border.color: Theme.colors.gray300
+                    AppText {
+                        anchors.centerIn: parent
+                        text: headerLayout.personInitial
+                        font.pixelSize: Theme.fontSizes.px9
+                        font.weight: Font.DemiBold
+                        color: Theme.colors.gray500
+                    }
+                }
+                AppText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: headerLayout.aiText !== ""
+                    text: "|"
+                    font.pixelSize: Theme.fontSizes.px11
+                    color: Theme.colors.gray300
+                }
+                AppText {
+                    objectName: "canvasHeaderAiText"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: headerLayout.aiText !== ""
+                    text: headerLayout.aiText
+                    font.pixelSize: Theme.fontSizes.px11
+                    color: Theme.colors.gray400
+                }
+            }
+        }
+        Rectangle {
+            id: draft
+            objectName: "canvasHeaderDraftBadge"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsDraft
+            width: draftLabel.width + 8
+            height: 18
+            radius: 4
+            color: Theme.colors.gray200
+            AppText {
+                id: draftLabel
+                anchors.centerIn: parent
+                text: "Draft"
+                textStyle: Theme.text12Regular
+                color: Theme.colors.gray500
+            }
+        }
+        Rectangle {
+            id: badge
+            objectName: "canvasHeaderStatusBadge"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsStatusBadge
+            width: badgeLabel.width + 12
+            height: 20
+            radius: 10
+            color: Theme.colors.gray100
+            AppText {
+                id: badgeLabel
+                anchors.centerIn: parent
+                text: headerLayout.statusBadgeText
+                textStyle: Theme.text12Medium
+                color: Theme.colors.gray700
+            }
+            MouseArea {
+                objectName: "canvasHeaderStatusBadgeArea"
+                anchors.fill: parent
+                enabled: !root.contentState.isRefreshingStatus
+                cursorShape: Qt.PointingHandCursor
+                onClicked: root.contentState.refreshStatus()
+            }
+        }
+    }
+
+    Row {
+        id: right
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 8
+
+        AppText {
+            objectName: "canvasHeaderViewOnly"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: root.contentState.isViewOnly
+            text: "View Only"
+            textStyle: Theme.text12Regular
+            font.italic: true
+            color: Theme.colors.gray600
+        }
+        DesktopCanvasHeaderTextButton {
+            objectName: "canvasAddToKnowledgeButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsAddToKnowledge
+            text: "Build AI Knowledge"
+            onClicked: root.addToKnowledgeRequested()
+        }
+        Item {
+            objectName: "canvasSharedAvatars"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsAvatars
+            width: root.contentState.membersWidth
+            height: 28
+            Repeater {
+                model: root.contentState.sharedMembers
+                delegate: Rectangle {
+                    id: avatar
+                    required property var modelData
+                    required property int index
+                    x: avatar.modelData.x
+                    z: 5 - avatar.index
+                    width: 28
+                    height: 28
+                    radius: 14
+                    color: Theme.colors.gray200
+                    border.width: 1.5
+                    border.color: Theme.colors.white
+                    AppText {
+                        anchors.centerIn: parent
+                        text: avatar.modelData.initial
+                        textStyle: Theme.text12SemiBold
+                        color: Theme.colors.gray600
+                    }
+                }
+            }
+        }
+        DesktopCanvasHeaderTextButton {
+            objectName: "canvasShareButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsShare
+            text: "Share"
+        }
+        DesktopCanvasHeaderTextButton {
+            objectName: "canvasSyncButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsSync
+            text: "Sync AI Knowledge"
+            busy: root.contentState.isSyncing
+            icon: "assets/app/svg/refresh_cw_icon.svg"
+            onClicked: root.contentState.syncAIKnowledge()
+        }
+        DesktopCanvasHeaderIconButton {
+            objectName: "canvasFullscreenButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsFullscreen
+            icon: root.fullscreen ? "assets/app/svg/fullscreen_exit_icon.svg" : "assets/app/svg/fullscreen_enter_icon.svg"
+            tip: root.fullscreen ? "Exit fullscreen" : "Enter fullscreen"
+            onClicked: root.toggleFullscreen()
+        }
+        DesktopCanvasHeaderIconButton {
+            id: downloadButton
+            objectName: "canvasDownloadButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsDownload
+            icon: "assets/app/svg/download_icon.svg"
+            busy: false
+            onClicked: downloadMenu.popup(downloadButton, 0, downloadButton.height + 4)
+            Connections {
+                target: root.contentState
+                function onDownloadFinished() {
+                    downloadButton.busy = false;
+                }
+            }
+        }
+        DesktopCanvasHeaderIconButton {
+            objectName: "canvasChatButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsChat
+            icon: "assets/app/svg/ic_ai_chat.svg"
+            tip: root.contentState.chatOpen ? "Close AI Chat" : "Open AI Chat"
+            onClicked: root.contentState.toggleChat()
+        }
+        Loader {
+            objectName: "canvasHeaderExtra"
+            anchors.verticalCenter: parent.verticalCenter
+            active: root.extra !== null
+            visible: root.extra !== null
+            sourceComponent: root.extra
+        }
+        DesktopCanvasHeaderIconButton {
+            id: moreButton
+            objectName: "canvasMoreButton"
+            anchors.verticalCenter: parent.verticalCenter
+            icon: "assets/app/svg/ic_more_horizontal.svg"
+            onClicked: root.moreRequested()
+        }
+        DesktopCanvasHeaderIconButton {
+            objectName: "canvasCloseButton"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: headerLayout.showsClose
+            icon: "assets/app/svg/close_icon.svg"
+            onClicked: root.closeRequested()
+        }
+    }
+
+    Menu {
+        id: downloadMenu
+        objectName: "canvasDownloadMenu"
+        background: Rectangle {
+            implicitWidth: 200
+            radius: 8
+            color: Theme.colors.white
+            border.width: 1
+            border.color: Theme.colors.gray200
+        }
+        Repeater {
+            model: root.contentState.downloadOptions
+            delegate: MenuItem {
+                id: option
+                required property var modelData
+                objectName: option.modelData.objectName
+                implicitHeight: 44
+                implicitWidth: 200
+                contentItem: Row {
+                    spacing: 10
+                    AssetBuilder {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        path: option.modelData.icon
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        AppText {
+                            text: option.modelData.label
+                            textStyle: Theme.text12Medium
+                            font.pixelSize: Theme.fontSizes.px13
+                            color: Theme.colors.gray800
+                        }
+                        AppText {
+                            text: option.modelData.extension
+                            font.pixelSize: Theme.fontSizes.px11
+                            color: Theme.colors.gray500
+                        }
+                    }
+                }
+                background: Rectangle {
+                    radius: 6
+                    color: option.highlighted ? Theme.colors.gray100 : Theme.colors.white
+                }
+                onTriggered: {
+                    downloadButton.busy = true;
+                    root.contentState.download(option.modelData.key);
+                }
+            }
+        }
+    }
+}

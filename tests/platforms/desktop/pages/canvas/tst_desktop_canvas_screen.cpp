@@ -1,0 +1,258 @@
+// The canvas destination through the real shell over the stand-in: a new
+// canvas is created, typed into, left for another canvas and opened again
+// with its text; it is exported as a PDF saved where the person chose and
+// added to the knowledge base; the stand-in holds the text. Screens of the
+// list, the header at each width and the dialogs, in English and Korean.
+
+#include "generated/locale_controller.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/scene.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "os/fake_file_picker.h"
+#include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
+
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+using standin::Json;
+
+namespace {
+
+const QString kSavePath = QStringLiteral("/v2/canvas/save");
+
+class CanvasShell {
+public:
+    explicit CanvasShell(const QString &locale = QString())
+        : m_app({.locale = locale})
+    {
+        picker = &m_app.app().platform().add(std::make_unique<platform::FakeFilePicker>());
+    }
+    ~CanvasShell() { m_app.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+    QQuickItem *find(const QString &name)
+    {
+        (void)window().grabWindow();
+        return testing::firstVisible(window().contentItem(), name);
+    }
+    QList<QQuickItem *> shown(const QString &name)
+    {
+        QList<QQuickItem *> out;
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                out << item;
+        }
+        return out;
+    }
+    bool click(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        (void)window().grabWindow();
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(item));
+        return true;
+    }
+    bool click(const QString &name) { return click(find(name)); }
+    bool openCanvas()
+    {
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_canvas")) && m_app.app().navigatorSettled(); }, 10000))
+            return false;
+        click(QStringLiteral("sidebarItem_canvas"));
+        return QTest::qWaitFor([this] { return shown(QStringLiteral("canvasListItem")).size() >= 2; }, 10000)
+            && testing::waitUntilStill(window());
+    }
+    DesktopCanvasContentProvider *content()
+    {
+        QQuickItem *pane = find(QStringLiteral("desktopCanvasContent"));
+        return pane ? pane->findChild<DesktopCanvasContentProvider *>(QStringLiteral("desktopCanvasContentProvider")) : nullptr;
+    }
+    bool showsCanvas()
+    {
+        return QTest::qWaitFor([this] {
+            return content() && content()->view() == DesktopCanvasContentProvider::Canvas && content()->editor()
+                && content()->editor()->property("ready").toBool();
+        }, 10000);
+    }
+    int saves() { return countOf("POST", kSavePath); }
+    int countOf(const char *method, const QString &pattern)
+    {
+        return int(standin().requests(QByteArray(method), pattern).size());
+    }
+    Json *canvas(const std::string &externalId)
+    {
+        for (Json &item : standin().data()[QStringLiteral("canvas")]["canvases"]) {
+            if (item.value("externalCanvasId", "") == externalId)
+                return &item;
+        }
+        return nullptr;
+    }
+    void screenshot(const QString &name)
+    {
+        QVERIFY(testing::waitUntilStill(window()));
+        QVERIFY(!testing::grabScreenshot(window(), name).isEmpty());
+    }
+
+    platform::FakeFilePicker *picker = nullptr;
+
+private:
+    testing::SignedInApp m_app;
+};
+
+} // namespace
+
+class TestDesktopCanvasScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void createTypeSwitchExportAdd()
+    {
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        const int rowsBefore = f.shown(QStringLiteral("canvasListItem")).size();
+
+        // A new canvas opens at the top of the list.
+        QVERIFY(f.click(QStringLiteral("canvasNewButtonArea")));
+        QTRY_VERIFY(f.content() && !f.content()->canvasId().isEmpty());
+        QVERIFY(f.showsCanvas());
+        QTRY_COMPARE(f.shown(QStringLiteral("canvasListItem")).size(), rowsBefore + 1);
+        const QString created = f.content()->canvasId();
+        QVERIFY(!created.isEmpty());
+
+        // Typed into its first block.
+        QQuickItem *block = f.find(QStringLiteral("canvasBlockEditor"));
+        QVERIFY(f.click(block));
+        QTRY_VERIFY(block->hasActiveFocus());
+        for (const char c : QByteArrayLiteral("Plans for the spring"))
+            QTest::keyClick(&f.window(), c);
+        QTRY_VERIFY(f.content()->markdown().contains(QStringLiteral("Plans for the spring")));
+
+        // Another canvas at once, within the auto-save delay: the new one is saved first.
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(1)));
+        QTRY_VERIFY(f.content()->canvasId() != created);
+        QVERIFY(f.showsCanvas());
+        QTRY_COMPARE(f.saves(), 1);
+        QTRY_VERIFY(QString::fromStdString(f.canvas(created.toStdString())->value("content", "")).contains(QStringLiteral("Plans for the spring")));
+
+        // Back to it: the text is there.
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
+        QTRY_COMPARE(f.content()->canvasId(), created);
+        QVERIFY(f.showsCanvas());
+        QTRY_VERIFY(f.content()->markdown().contains(QStringLiteral("Plans for the spring")));
+
+        // Exported as a PDF into the chosen place.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("spring.pdf"));
+        f.picker->savePaths << QUrl::fromLocalFile(path);
+        QVERIFY(f.click(QStringLiteral("canvasDownloadButtonArea")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasDownloadOption_pdf")));
+        QVERIFY(f.click(QStringLiteral("canvasDownloadOption_pdf")));
+        QTRY_VERIFY(QFile::exists(path));
+        QCOMPARE(f.picker->saveRequests.size(), 1);
+        QCOMPARE(f.picker->saveRequests[0].title, QStringLiteral("Save pdf file"));
+        QVERIFY(f.picker->saveRequests[0].suggestedName.endsWith(QStringLiteral(".pdf")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.size() > 0);
+
+        // Added to the top of the knowledge base.
+        QVERIFY(f.click(QStringLiteral("canvasAddToKnowledgeButtonArea")));
+        QTRY_VERIFY(f.find(QStringLiteral("addToKnowledgeCurrent")));
+        QTRY_VERIFY(f.find(QStringLiteral("addToKnowledgeCurrentCheck")));
+        QVERIFY(f.click(QStringLiteral("addToKnowledgeAddArea")));
+        QTRY_VERIFY(f.canvas(created.toStdString())->value("addedToKnowledge", false));
+        QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeCurrent")));
+        QTRY_VERIFY(f.content()->addedToKnowledge());
+        QVERIFY(QString::fromStdString(f.canvas(created.toStdString())->value("content", "")).contains(QStringLiteral("Plans for the spring")));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        const QString tag = locale.left(2);
+        CanvasShell f(locale);
+        QVERIFY(f.openCanvas());
+        f.screenshot(QStringLiteral("canvas_list_%1").arg(tag));
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(1)));
+        QVERIFY(f.showsCanvas());
+        f.screenshot(QStringLiteral("canvas_open_%1").arg(tag));
+
+        QVERIFY(f.click(QStringLiteral("canvasMoreButtonArea")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasMenuRename")));
+        f.screenshot(QStringLiteral("canvas_more_menu_%1").arg(tag));
+        QVERIFY(f.click(QStringLiteral("canvasMenuRename")));
+        QTRY_VERIFY(f.find(QStringLiteral("renameCanvasField")));
+        f.screenshot(QStringLiteral("canvas_rename_%1").arg(tag));
+        QVERIFY(f.click(QStringLiteral("renameCanvasCancelArea")));
+        QTRY_VERIFY(!f.find(QStringLiteral("renameCanvasField")));
+
+        QVERIFY(f.click(QStringLiteral("canvasMoreButtonArea")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasMenuDelete")));
+        QVERIFY(f.click(QStringLiteral("canvasMenuDelete")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasDeleteConfirm")));
+        f.screenshot(QStringLiteral("canvas_delete_%1").arg(tag));
+        QVERIFY(f.click(QStringLiteral("canvasDeleteCancelArea")));
+        QTRY_VERIFY(!f.find(QStringLiteral("canvasDeleteConfirm")));
+
+        QVERIFY(f.click(QStringLiteral("canvasAddToKnowledgeButtonArea")));
+        QTRY_VERIFY(f.find(QStringLiteral("addToKnowledgeCurrent")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("addToKnowledgeFolders")).isEmpty());
+        f.screenshot(QStringLiteral("canvas_add_to_knowledge_%1").arg(tag));
+        QVERIFY(f.click(QStringLiteral("addToKnowledgeCancelArea")));
+    }
+
+    // The header at each width where a part appears, for a draft and for
+    // a canvas in the knowledge base.
+    void headerWidths_data() { screens_data(); }
+    void headerWidths()
+    {
+        QFETCH(QString, locale);
+        testing::ApiTestEnv env;
+        testing::Scene scene(env);
+        scene.container().get<LocaleController>().setLocale(locale);
+        QQuickItem *root = scene.load(R"(
+import QtQuick
+import Kestrum
+Rectangle {
+    color: Theme.colors.gray100
+    DesktopCanvasContentProvider { id: draft; objectName: "draftCanvas"; canvasId: "ext-cv-202" }
+    Column {
+        x: 8
+        y: 8
+        spacing: 6
+        Repeater {
+            model: [150, 151, 251, 351, 401, 451, 700]
+            delegate: DesktopCanvasHeader {
+                required property int modelData
+                width: modelData + 32
+                contentState: draft
+            }
+        }
+    }
+}
+)");
+        QVERIFY2(root, qPrintable(scene.errors()));
+        auto *draft = root->findChild<DesktopCanvasContentProvider *>(QStringLiteral("draftCanvas"));
+        QTRY_COMPARE(draft->view(), DesktopCanvasContentProvider::Canvas);
+        QVERIFY(testing::waitUntilStill(scene.window()));
+        QVERIFY(!testing::grabScreenshot(scene.window(), QStringLiteral("canvas_header_widths_%1").arg(locale.left(2))).isEmpty());
+        scene.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopCanvasScreen)
+#include "tst_desktop_canvas_screen.moc"
