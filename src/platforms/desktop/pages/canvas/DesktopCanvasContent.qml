@@ -5,7 +5,8 @@ import Kestrum
 
 // The chosen canvas: nothing chosen, loading, the load's failure with
 // "Retry", or the canvas card (header above the editor) with room at its
-// right for a side panel (`sidePanel`, 420 wide while the chat is open).
+// right for the canvas chat (420 wide while the chat is open), and the AI
+// refine over the whole content.
 // Edits are saved two seconds after the last change, and before another
 // canvas is shown, the screen is left or the window closes.
 Rectangle {
@@ -14,8 +15,8 @@ Rectangle {
 
     property string canvasId: ""
     property bool fullscreen: false
-    // The side panel beside the card (the canvas chat); none by default.
-    property Component sidePanel: null
+    // The side panel beside the card: the canvas chat.
+    property Component sidePanel: chatPanel
     // An extra control in the header, before the more button.
     property Component headerExtra: null
     readonly property DesktopCanvasContentProvider contentState: contentState
@@ -220,6 +221,24 @@ Rectangle {
 
     Loader {
         id: addToKnowledge
+    }
+
+    Component {
+        id: chatPanel
+        DesktopCanvasChatPanel {
+            editor: editor.controller
+            canvasId: root.canvasId
+            canvasConversationId: contentState.conversationId
+            onClose: contentState.toggleChat()
+            onConversationCreated: id => contentState.setCanvasConversationId(id)
+        }
+    }
+
+    DesktopCanvasRefine {
+        anchors.fill: parent
+        editor: editor
+        canvasId: root.canvasId
+        conversationId: contentState.conversationId
     }
 
     Connections {
