@@ -207,13 +207,17 @@ private Q_SLOTS:
         QVERIFY(screen);
         QString folderItem;
         QString fileItem;
+        const auto text = [](const standin::Json &item, const char *key) {
+            const auto found = item.find(key);
+            return found != item.end() && found->is_string() ? found->get<std::string>() : std::string();
+        };
         for (const standin::Json &item : f.standin().data()[QStringLiteral("knowledge")]["items"]) {
-            if (item.value("orgId", "") != kLabs.toStdString())
+            if (text(item, "orgId") != kLabs.toStdString())
                 continue;
-            if (item.value("folderId", "") == "fd-plans" && item.value("mimeType", "") == "folder")
-                folderItem = QString::fromStdString(item.value("id", ""));
-            if (item.value("documentId", "") == "doc-kn-root-06")
-                fileItem = QString::fromStdString(item.value("id", ""));
+            if (text(item, "folderId") == "fd-plans" && text(item, "mimeType") == "folder")
+                folderItem = QString::fromStdString(text(item, "id"));
+            if (text(item, "documentId") == "doc-kn-root-06")
+                fileItem = QString::fromStdString(text(item, "id"));
         }
         QVERIFY(!folderItem.isEmpty() && !fileItem.isEmpty());
         QTRY_VERIFY(screen->rows()->rowCount() > 0);
