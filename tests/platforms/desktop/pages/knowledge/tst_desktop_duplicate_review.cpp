@@ -197,6 +197,40 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-report-resolved-") + locale).isEmpty());
     }
 
+    // A file whose copy check still runs carries "Verifying…", which
+    // explains itself under the pointer.
+    void verifyingPillExplainsItself()
+    {
+        ReviewFixture f(QStringLiteral("en_US"));
+        f.standin().data()[QStringLiteral("analyze")]["pendingDocuments"] = standin::Json::array({"doc-kn-root-06"});
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeConfirmButton")));
+        QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeConfirmButton"))));
+        QVERIFY(f.runUntil(QStringLiteral("reportDriveBanner")));
+        QVERIFY(f.click(f.find(QStringLiteral("reportReviewDuplicatesButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("reviewVerifyingPill")));
+        QVERIFY(!f.find(QStringLiteral("reviewVerifyingTip")));
+        QVERIFY(f.still());
+        // The list scrolled so that the file shows.
+        QQuickItem *pillItem = f.find(QStringLiteral("reviewVerifyingPill"));
+        QQuickItem *list = pillItem->parentItem();
+        while (list && !list->inherits("QQuickFlickable"))
+            list = list->parentItem();
+        QVERIFY(list);
+        list->setProperty("contentY", list->property("contentY").toReal()
+                                          + pillItem->mapToScene(QPointF(0, 0)).y() - f.window().height() / 2.0);
+        QVERIFY(f.still());
+        const QPoint pill = testing::centreOf(pillItem);
+        QVERIFY(pill.y() > 0 && pill.y() < f.window().height());
+        QTest::mouseMove(&f.window(), pill - QPoint(0, 40));
+        QTest::mouseMove(&f.window(), pill);
+        QVERIFY(f.waitFor(QStringLiteral("reviewVerifyingTip")));
+        QCOMPARE(f.find(QStringLiteral("reviewVerifyingTip"))->property("text").toString(), S::current().analyze_row_verifying_tip());
+        QVERIFY(f.still());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-review-verifying-tip-en")).isEmpty());
+    }
+
     // The selection bar analyses the one selected folder straight away; a
     // selected file offers nothing.
     void selectionBarAnalyzesAFolder()
