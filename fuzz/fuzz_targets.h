@@ -123,6 +123,10 @@ void numberFormats(QByteArrayView input);
 // Worksheet and shared-string parts through our tokenizer and through
 // QXmlStreamReader: the same events, the same strings, the same refusals.
 void worksheetXml(QByteArrayView input);
+// Error answers of the analysis service: a message is never empty, and one
+// taken from a body that is not a JSON object is the trimmed body, cut to
+// 300 characters and "…".
+void analyzeErrorBody(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -157,6 +161,7 @@ inline constexpr Target kTargets[] = {
     {"pptx_outline", &pptxOutline},
     {"number_formats", &numberFormats},
     {"worksheet_xml", &worksheetXml},
+    {"analyze_error_body", &analyzeErrorBody},
 };
 
 } // namespace kestrum::fuzz

@@ -48,6 +48,7 @@ struct AppColors {
     Q_PROPERTY(QColor red700 READ red700 CONSTANT)
     Q_PROPERTY(QColor amber50 READ amber50 CONSTANT)
     Q_PROPERTY(QColor amber200 READ amber200 CONSTANT)
+    Q_PROPERTY(QColor amber500 READ amber500 CONSTANT)
     Q_PROPERTY(QColor amber800 READ amber800 CONSTANT)
     Q_PROPERTY(QColor green50 READ green50 CONSTANT)
     Q_PROPERTY(QColor green200 READ green200 CONSTANT)
@@ -121,6 +122,7 @@ public:
     // Ambers: warnings.
     static constexpr QRgb kAmber50 = 0xFFFFFAEB;
     static constexpr QRgb kAmber200 = 0xFFFEDF89;
+    static constexpr QRgb kAmber500 = 0xFFF79009;
     static constexpr QRgb kAmber800 = 0xFF93370D;
     // Greens: success and finished work.
     static constexpr QRgb kGreen50 = 0xFFECFDF3;
@@ -196,6 +198,7 @@ public:
     static QColor red700() { return of(kRed700); }
     static QColor amber50() { return of(kAmber50); }
     static QColor amber200() { return of(kAmber200); }
+    static QColor amber500() { return of(kAmber500); }
     static QColor amber800() { return of(kAmber800); }
     static QColor green50() { return of(kGreen50); }
     static QColor green200() { return of(kGreen200); }

@@ -33,7 +33,10 @@ void OpenClustersCountNotifier::onReset()
 
 QString OpenClustersCountNotifier::badgeText() const
 {
-    return state().count.value_or(0) > 0 ? QString::number(*state().count) : QString();
+    const qint64 count = state().count.value_or(0);
+    if (count < 1)
+        return QString();
+    return count > 99 ? QStringLiteral("99+") : QString::number(count);
 }
 
 void OpenClustersCountNotifier::refresh()

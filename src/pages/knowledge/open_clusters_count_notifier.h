@@ -38,7 +38,7 @@ public:
     explicit OpenClustersCountNotifier(core::Container &container);
     ~OpenClustersCountNotifier() override;
 
-    // "" without open groups (or while unknown), the count otherwise.
+    // "" without open groups (or while unknown), the count otherwise, "99+" above 99.
     QString badgeText() const;
 
     // Reads the count again; not awaited by its callers.

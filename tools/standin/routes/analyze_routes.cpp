@@ -121,6 +121,16 @@ bool pendingOf(const Json &settings, const std::string &documentId)
     return false;
 }
 
+// Whether a document is a confirmed upload of the caller's workspace (a
+// file of a checked batch that the drive lists do not hold).
+bool isUploaded(Server &server, const account::Caller &caller, const std::string &documentId)
+{
+    const Json &documents = server.data()[QStringLiteral("upload")].value("documents", Json::object());
+    const auto found = documents.find(documentId);
+    return found != documents.end() && found->value("state", "") == "confirmed"
+        && QString::fromStdString(found->value("key", "")).startsWith(QString::fromStdString(drive::workspaceOf(caller) + "/"));
+}
+
 // The group with its files as they stand now: files that left the drive
 // are dropped from an open group; a settled group keeps its files and
 // counts the ones still there.
@@ -137,7 +147,7 @@ Json present(Server &server, const account::Caller &caller, const Json &cluster)
     qint64 total = 0;
     for (const Json &file : cluster["files"]) {
         const std::string id = file.value("id", "");
-        const bool present = drive::documentById(server, caller, id) != nullptr;
+        const bool present = drive::documentById(server, caller, id) != nullptr || isUploaded(server, caller, id);
         live += present ? 1 : 0;
         if (open && !present)
             continue;
@@ -291,6 +301,93 @@ std::vector<const Json *> filesOf(Server &server, const account::Caller &caller,
     return out;
 }
 
+// The files of an upload batch, checked against what the drive already
+// holds: each confirmed upload of the batch whose stored text is alike to
+// drive files (by the same measure as the drive's own groups) makes a group
+// with them. Answers the groups and the uploads they flag.
+struct BatchFindings {
+    std::vector<std::string> clusterIds;
+    Json flagged = Json::array();
+    size_t uploads = 0;
+};
+
+BatchFindings analyseBatch(Server &server, const account::Caller &caller, const std::string &batchId)
+{
+    BatchFindings out;
+    Json &settings = store(server);
+    const Json &contents = settings["contents"];
+    const double threshold = settings.value("nearSimilarity", 0.6);
+    const std::string workspace = drive::workspaceOf(caller);
+    std::vector<const Json *> driveFiles;
+    for (const Json *item : drive::visible(server, caller)) {
+        if (!drive::isFolder(*item) && contents.contains(item->value("documentId", "")))
+            driveFiles.push_back(item);
+    }
+    const Json &documents = server.data()[QStringLiteral("upload")].value("documents", Json::object());
+    for (const auto &[docId, document] : documents.items()) {
+        if (document.value("uploadBatchId", Json()) != Json(batchId) || document.value("state", "") != "confirmed"
+            || !QString::fromStdString(document.value("key", "")).startsWith(QString::fromStdString(workspace + "/")))
+            continue;
+        ++out.uploads;
+        const auto stored = server.storage().object(QString::fromStdString(document.value("key", "")));
+        const std::string text = stored ? stored->bytes.toStdString() : std::string();
+        const std::set<std::string> words = wordsOf(text);
+        Json groupFiles = Json::array();
+        std::vector<const Json *> alike;
+        bool identical = true;
+        bool sameExtension = true;
+        const Json upload{{"originalFilename", document.value("filename", "")}};
+        for (const Json *file : driveFiles) {
+            const std::string known = contents[file->value("documentId", "")].get<std::string>();
+            if (similarity(words, wordsOf(known)) < threshold)
+                continue;
+            alike.push_back(file);
+            identical = identical && known == text;
+            sameExtension = sameExtension && extensionOf(*file) == extensionOf(upload);
+            groupFiles.push_back(fileJson(server, caller, *file));
+        }
+        if (alike.empty())
+            continue;
+        groupFiles.push_back(Json{{"id", docId},
+                                  {"knowledgeId", "kn_" + docId.substr(docId.find('_') + 1)},
+                                  {"name", document.value("filename", "")},
+                                  {"originalFilename", document.value("filename", "")},
+                                  {"fileSize", document.value("fileSize", Json())},
+                                  {"mimeType", document.value("mimeType", Json())},
+                                  {"location", Json::array()},
+                                  {"status", "uploaded"},
+                                  {"ragFlag", false}});
+        // A later run over the same files finds the same group, decided or not.
+        std::vector<std::string> ids;
+        for (const Json &file : groupFiles)
+            ids.push_back(file.value("id", ""));
+        std::sort(ids.begin(), ids.end());
+        std::string id;
+        for (const Json &cluster : settings["clusters"]) {
+            if (cluster.value("orgId", "") == workspace && idsOf(cluster) == ids)
+                id = cluster.value("id", "");
+        }
+        if (!id.empty()) {
+            out.clusterIds.push_back(id);
+            out.flagged.push_back(docId);
+            continue;
+        }
+        const qint64 number = settings.value("nextCluster", 1);
+        settings["nextCluster"] = number + 1;
+        id = "cl-" + std::to_string(number);
+        settings["clusters"].push_back(Json{{"id", id},
+                                            {"orgId", workspace},
+                                            {"kind", identical ? "exact" : (sameExtension ? "version" : "format")},
+                                            {"status", "open"},
+                                            {"keeperId", keeperOf(alike, identical)},
+                                            {"files", groupFiles},
+                                            {"inReview", false}});
+        out.clusterIds.push_back(id);
+        out.flagged.push_back(docId);
+    }
+    return out;
+}
+
 Json *clusterById(Server &server, const account::Caller &caller, const std::string &id)
 {
     for (Json &cluster : store(server)["clusters"]) {
@@ -413,6 +510,14 @@ static void registerAnalyzeRoutes(Server &server)
         (*run)["polls"] = polls;
         if (polls < settings.value("pollsUntilDone", 2))
             return Response::json(envelope(Json{{"status", "running"}, {"progress", 50}, {"result", nullptr}}));
+        if (!run->contains("clusterIds") && run->value("scope", Json()).value("type", "") == "batch") {
+            const BatchFindings findings = analyseBatch(server, caller, (*run)["scope"].value("batchId", ""));
+            (*run)["totalFiles"] = findings.uploads;
+            (*run)["scannedFiles"] = findings.uploads;
+            (*run)["isCapped"] = false;
+            (*run)["clusterIds"] = findings.clusterIds;
+            (*run)["focus"] = findings.flagged;
+        }
         if (!run->contains("clusterIds")) {
             const Json scope = (*run)["scope"];
             std::vector<const Json *> files = filesOf(server, caller, scope);

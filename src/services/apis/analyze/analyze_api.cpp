@@ -2,12 +2,11 @@
 
 #include "core/json_record.h"
 #include "models/remote/analyze/analyze_json.h"
+#include "services/apis/analyze/analyze_error_body.h"
 
 namespace kestrum::api {
 
 namespace {
-
-constexpr qsizetype kMessageLimit = 300;
 
 QString analyzeBase(const AppApiEndpoint &endpoint)
 {
@@ -75,28 +74,7 @@ const char *AnalyzeApiException::what() const noexcept
 
 std::optional<QString> AnalyzeApiException::messageOf(const QByteArray &body)
 {
-    if (const std::optional<json::Document> document = objectOf(body)) {
-        const json::Value root = document->root();
-        for (const std::string_view key : {std::string_view("message"), std::string_view("error"),
-                                           std::string_view("detail")}) {
-            const std::optional<json::Value> value = json::find(root, key);
-            if (!value)
-                continue;
-            if (value->is_string() && !value->text().empty())
-                return QString::fromUtf8(value->text().data(), qsizetype(value->text().size()));
-            if (value->is_object()) {
-                const std::optional<json::Value> inner = json::find(*value, "message");
-                if (inner && inner->is_string() && !inner->text().empty())
-                    return QString::fromUtf8(inner->text().data(), qsizetype(inner->text().size()));
-            }
-        }
-    }
-    const QString trimmed = QString::fromUtf8(body).trimmed();
-    if (trimmed.isEmpty())
-        return std::nullopt;
-    if (trimmed.size() > kMessageLimit)
-        return trimmed.left(kMessageLimit) + QStringLiteral("…");
-    return trimmed;
+    return analyzeErrorMessage(body);
 }
 
 AnalyzeActionError::AnalyzeActionError(QString text)

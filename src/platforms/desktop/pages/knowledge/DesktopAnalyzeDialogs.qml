@@ -22,6 +22,17 @@ Item {
         function onAnalyzeReportRequested(scopeType: string, folderId: string) {
             reportLoader.scopeType = scopeType;
             reportLoader.folderId = folderId;
+            reportLoader.batchId = "";
+            reportLoader.active = true;
+        }
+    }
+    // Review on the upload check panel: the batch's report.
+    Connections {
+        target: UploadCheckPanelState
+        function onReviewRequested(batchId: string) {
+            reportLoader.scopeType = "batch";
+            reportLoader.folderId = "";
+            reportLoader.batchId = batchId;
             reportLoader.active = true;
         }
     }
@@ -44,12 +55,18 @@ Item {
         objectName: "analyzeReportLoader"
         property string scopeType: "drive"
         property string folderId: ""
+        property string batchId: ""
         active: false
         sourceComponent: DesktopAnalyzeReportDialog {
             scopeType: reportLoader.scopeType
             folderId: reportLoader.folderId
+            batchId: reportLoader.batchId
             Component.onCompleted: open()
-            onClosed: Qt.callLater(() => reportLoader.active = false)
+            onClosed: {
+                UploadCheckPanelState.reportClosed(reportLoader.batchId);
+                Qt.callLater(() => reportLoader.active = false);
+            }
+            onContinueBuilding: UploadCheckPanelState.continueBuilding()
             onGoToReview: root.screenState.onGoToReview()
         }
     }

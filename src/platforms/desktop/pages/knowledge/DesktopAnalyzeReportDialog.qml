@@ -16,9 +16,13 @@ Popup {
 
     required property string scopeType
     property string folderId: ""
+    // An upload batch's check: its held build can go on from here.
+    property string batchId: ""
 
     // "Review duplicates": the report has closed; the review opens.
     signal goToReview()
+    // The held build of the upload batch may go on.
+    signal continueBuilding()
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -39,6 +43,8 @@ Popup {
         objectName: "analyzeReportState"
         scopeType: root.scopeType
         folderId: root.folderId
+        batchId: root.batchId
+        onContinueBuildingRequested: root.continueBuilding()
     }
 
     DesktopApproveSuggestionsDialog {
@@ -409,6 +415,18 @@ Popup {
             height: 64
 
             AppButton {
+                objectName: "reportContinueBuildingButton"
+                anchors.right: closeFooter.left
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                visible: report.showsContinueBuilding
+                kind: AppButtons.Secondary
+                size: AppButtons.Sm
+                text: qsTrId("analyze_report_continue_building")
+                onClicked: root.close()
+            }
+            AppButton {
+                id: closeFooter
                 objectName: "reportCloseFooterButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 24

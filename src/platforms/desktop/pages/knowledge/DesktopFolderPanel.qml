@@ -127,6 +127,7 @@ Rectangle {
             label: qsTrId("analyze_sidebar_review_label")
             iconPath: AppAssets.copyIcon.path
             isSelected: root.selectedSection === "review"
+            badgeText: OpenClustersCountNotifier.badgeText
             onTapped: root.sectionSelected("review")
         }
         DesktopFolderSectionItem {

@@ -217,6 +217,13 @@ FocusScope {
             screenState: screenState
         }
 
+        DesktopUploadCheckPanel {
+            anchors.right: parent.right
+            anchors.rightMargin: 404
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 20
+        }
+
         UploadProgressDesktop {
             anchors.right: parent.right
             anchors.rightMargin: 10

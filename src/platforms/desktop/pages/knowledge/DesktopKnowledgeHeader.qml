@@ -496,6 +496,12 @@ Item {
                 textStyle: Theme.text14Medium
                 color: Theme.colors.gray800
             }
+            DesktopAnalyzeFolderAction {
+                objectName: "desktopSelectionAnalyzeFolder"
+                anchors.verticalCenter: parent.verticalCenter
+                folderId: root.screenState.selectedFolderId
+                onAnalyzeFolder: folderId => root.screenState.openAnalyzeReport("folder", folderId)
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
 // One file of a duplicate group: its keep control while the group is open,
@@ -111,9 +112,30 @@ Rectangle {
                         tone: 2
                     }
                     DesktopAnalyzePill {
+                        objectName: "reviewVerifyingPill"
                         visible: root.row.verifying
                         text: qsTrId("analyze_kind_verifying_label")
                         tone: 0
+
+                        HoverHandler {
+                            id: verifyingHover
+                        }
+                        // A popup: the card clips what its rows draw outside them.
+                        ToolTip {
+                            visible: verifyingHover.hovered
+                            width: 296
+                            contentItem: AppText {
+                                objectName: "reviewVerifyingTip"
+                                text: qsTrId("analyze_row_verifying_tip")
+                                textStyle: Theme.text12Regular
+                                color: Theme.colors.white
+                                wrapMode: Text.WordWrap
+                            }
+                            background: Rectangle {
+                                radius: 6
+                                color: Theme.colors.gray900
+                            }
+                        }
                     }
                     DesktopAnalyzePill {
                         objectName: "reviewSuggestedKeepPill"

@@ -77,6 +77,13 @@ void DesktopAnalyzeReportState::setFolderId(const QString &id)
     });
 }
 
+void DesktopAnalyzeReportState::setBatchId(const QString &id)
+{
+    update([&](DesktopAnalyzeReportUIModel &next) {
+        next.scope.batchId = id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+    });
+}
+
 QAbstractItemModel *DesktopAnalyzeReportState::rows() const
 {
     return m_rows;
@@ -112,7 +119,24 @@ void DesktopAnalyzeReportState::close()
 {
     if (m_handle)
         m_handle->cancel();
+    const bool wasClosed = state().isClosed;
     update([](DesktopAnalyzeReportUIModel &next) { next.isClosed = true; });
+    if (!wasClosed && offersContinueBuilding())
+        Q_EMIT continueBuildingRequested();
+}
+
+// The held build goes on by itself once a result shows that none of the
+// groups touching the new uploads is open any more.
+void DesktopAnalyzeReportState::maybeAutoRelease()
+{
+    if (!offersContinueBuilding())
+        return;
+    if (!focusIds().isEmpty() && hasClusters() && !state().sawFocusClusters)
+        update([](DesktopAnalyzeReportUIModel &next) { next.sawFocusClusters = true; });
+    if (state().sawFocusClusters && !state().autoReleased && openCount() == 0) {
+        update([](DesktopAnalyzeReportUIModel &next) { next.autoReleased = true; });
+        Q_EMIT continueBuildingRequested();
+    }
 }
 
 QCoro::Task<void> DesktopAnalyzeReportState::scan(bool keepResult)
@@ -141,6 +165,8 @@ QCoro::Task<void> DesktopAnalyzeReportState::scan(bool keepResult)
         next.isScanning = false;
         next.isRescanning = false;
     });
+    if (answer->value)
+        maybeAutoRelease();
 }
 
 QString DesktopAnalyzeReportState::subtitle() const

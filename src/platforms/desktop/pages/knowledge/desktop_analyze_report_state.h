@@ -29,6 +29,8 @@ struct DesktopAnalyzeReportUIModel {
     std::optional<QString> errorText;
     bool isApproveOpen = false;
     bool isClosed = false;
+    bool sawFocusClusters = false; // a result showed groups touching the new uploads
+    bool autoReleased = false; // the held build was let go once none of them was left open
 
     static DesktopAnalyzeReportUIModel getDefault() { return {}; }
     bool operator==(const DesktopAnalyzeReportUIModel &) const = default;
@@ -44,6 +46,9 @@ class DesktopAnalyzeReportState : public core::Notifier<DesktopAnalyzeReportUIMo
     // "drive" or "folder" with `folderId`.
     Q_PROPERTY(QString scopeType READ scopeType WRITE setScopeType NOTIFY stateChanged)
     Q_PROPERTY(QString folderId READ folderId WRITE setFolderId NOTIFY stateChanged)
+    // "batch" with `batchId`: the check of a finished upload batch.
+    Q_PROPERTY(QString batchId READ batchId WRITE setBatchId NOTIFY stateChanged)
+    Q_PROPERTY(bool showsContinueBuilding READ showsContinueBuilding NOTIFY stateChanged)
     Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool showsScanning READ showsScanning NOTIFY stateChanged)
     Q_PROPERTY(bool showsError READ showsError NOTIFY stateChanged)
@@ -80,6 +85,11 @@ public:
     void setScopeType(const QString &type);
     QString folderId() const { return state().scope.folderId.value_or(QString()); }
     void setFolderId(const QString &id);
+    QString batchId() const { return state().scope.batchId.value_or(QString()); }
+    void setBatchId(const QString &id);
+    // The report of an upload batch can let its held build go on.
+    bool offersContinueBuilding() const { return state().scope.type == models::AnalyzeScopeType::batch; }
+    bool showsContinueBuilding() const { return offersContinueBuilding() && !focusIds().isEmpty() && hasClusters(); }
     QAbstractItemModel *rows() const;
 
     bool showsScanning() const { return state().isScanning && !state().result; }
@@ -117,8 +127,13 @@ public:
     // Scans the scope again (after a card's decision or an approval).
     Q_INVOKABLE void rescan();
     Q_INVOKABLE void setApproveOpen(bool open);
-    // The dialog closes: its run ends at its next check.
+    // The dialog closes: its run ends at its next check; a held build goes on.
     Q_INVOKABLE void close();
+
+Q_SIGNALS:
+    // The held build of the upload batch may go on (asked again, harmlessly,
+    // by the button, the automatic release and the closing).
+    void continueBuildingRequested();
 
 protected:
     void started() override;
@@ -128,6 +143,7 @@ private:
     bool isDrive() const { return state().scope.type == models::AnalyzeScopeType::drive; }
     bool hasClusters() const { return !visibleClusters().isEmpty(); }
     QCoro::Task<void> scan(bool keepResult);
+    void maybeAutoRelease();
     void publish();
 
     DuplicateClusterRows *m_rows = nullptr;

@@ -135,6 +135,7 @@ void DesktopKnowledgeScreenState::started()
     loadTags();
     watchNavigation();
     consumePendingDriveFolder();
+    watchUploadChecks();
 }
 
 void DesktopKnowledgeScreenState::onReset()

@@ -122,6 +122,7 @@ class DesktopKnowledgeScreenState : public core::Notifier<DesktopKnowledgeScreen
     Q_PROPERTY(bool searchShowsNoResults READ searchShowsNoResults NOTIFY searchChanged)
     Q_PROPERTY(QString searchText READ searchText NOTIFY stateChanged)
     Q_PROPERTY(QString selectionLabel READ selectionLabel NOTIFY stateChanged)
+    Q_PROPERTY(QString selectedFolderId READ selectedFolderId NOTIFY stateChanged)
     // What the content area shows, for the folder list and the search results alike.
     Q_PROPERTY(bool showsListSpinner READ showsListSpinner NOTIFY listChanged)
     Q_PROPERTY(bool showsEmptyResults READ showsEmptyResults NOTIFY listChanged)
@@ -198,6 +199,12 @@ public:
     bool showsEmptyResults() const { return isSearchResultMode() ? searchShowsNoResults() : showsNoResults(); }
     bool showsLoadingMore() const { return isSearchResultMode() ? searchIsLoadingMore() : isLoadingMore(); }
     QString selectionLabel() const { return QString::number(selectedCount()) + QStringLiteral(" selected"); }
+    // The folder id of the one selected item when it is a folder ("" otherwise).
+    QString selectedFolderId() const
+    {
+        const auto *item = selectedCount() == 1 ? itemById(state().selectedIds.first()) : nullptr;
+        return item && item->isFolder() && item->folderId ? *item->folderId : QString();
+    }
     // Maps with "index" (in the breadcrumb) and "name".
     QVariantList breadcrumbShown() const;
     QVariantList breadcrumbHidden() const;
@@ -404,10 +411,13 @@ private:
                          QStringList refused, QStringList refusedTexts);
     void afterUploadBatch(const std::shared_ptr<UploadRun> &run, const QString &doneText);
     void maybeAutoBuildKnowledge();
+    void watchUploadChecks();
     QCoro::Task<void> fireAutoBuildKnowledge();
-    // The documents of finished batches held back from the automatic build
-    // until someone decides about them; none so far.
-    QStringList heldDocumentIds() const { return {}; }
+    // The duplicate check of a finished batch, before its build.
+    void startUploadCheck(const std::shared_ptr<UploadRun> &run);
+    // A released hold: its uploads are built when the automatic build is on.
+    void releaseHeldBuild(const QStringList &documentIds);
+    QCoro::Task<void> buildKnowledge(QStringList knowledgeIds);
 
     // The list request of `page` for the open folder, filters and sort.
     KnowledgeListLoad listLoad(int page) const;

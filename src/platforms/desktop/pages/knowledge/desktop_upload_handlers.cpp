@@ -12,6 +12,7 @@
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/upload_duplicate_check_notifier.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/upload_folder_dialog_state.h"
 #include "platforms/desktop/pages/knowledge/upload_panel_notifier.h"
@@ -241,8 +242,49 @@ void DesktopKnowledgeScreenState::afterUploadBatch(const std::shared_ptr<UploadR
         toasts.showSuccess(doneText);
     else
         toasts.showError(QStringLiteral("%1 uploaded · %2 failed").arg(QString::number(uploaded), QString::number(failed)));
-    // The duplicate check of the batch will sit here, before the build.
+    startUploadCheck(batch);
     maybeAutoBuildKnowledge();
+}
+
+void DesktopKnowledgeScreenState::startUploadCheck(const std::shared_ptr<UploadRun> &batch)
+{
+    // The batch's uploads the service stored, each with both of its ids.
+    QStringList documentIds;
+    for (const FileUploadItem &row : provider().state().uploadItems) {
+        if (row.status != UploadStatus::done || !row.docId || row.docId->isEmpty() || !row.knowledgeId
+            || row.knowledgeId->isEmpty() || !batch->folderOf.contains(row.filePath))
+            continue;
+        documentIds.append(*row.docId);
+    }
+    container()->get<UploadDuplicateCheckNotifier>().start(
+        batch->uploadBatchId, documentIds,
+        whileAlive([this](const QStringList &held) { releaseHeldBuild(held); }));
+}
+
+void DesktopKnowledgeScreenState::watchUploadChecks()
+{
+    // A batch whose check answers after the build's 3 s has its clear uploads built then.
+    connect(&container()->get<UploadDuplicateCheckNotifier>(), &UploadDuplicateCheckNotifier::checkSettled, this, [this] {
+        if (container()->get<AutoBuildKnowledgeNotifier>().enabled()
+            && !(m_autoBuildTimer && m_autoBuildTimer->isActive()))
+            run(fireAutoBuildKnowledge(), [] {});
+    });
+}
+
+void DesktopKnowledgeScreenState::releaseHeldBuild(const QStringList &documentIds)
+{
+    if (documentIds.isEmpty() || !container() || !container()->get<AutoBuildKnowledgeNotifier>().enabled())
+        return;
+    QStringList candidates;
+    for (const FileUploadItem &row : provider().state().uploadItems) {
+        if (row.status != UploadStatus::done || !row.docId || !documentIds.contains(*row.docId) || !row.knowledgeId
+            || row.knowledgeId->isEmpty())
+            continue;
+        if (m_autoBuiltKnowledgeIds.contains(*row.knowledgeId) || candidates.contains(*row.knowledgeId))
+            continue;
+        candidates.append(*row.knowledgeId);
+    }
+    run(buildKnowledge(candidates), [] {});
 }
 
 void DesktopKnowledgeScreenState::maybeAutoBuildKnowledge()
@@ -263,18 +305,29 @@ QCoro::Task<void> DesktopKnowledgeScreenState::fireAutoBuildKnowledge()
 {
     if (!container())
         co_return;
-    const QStringList held = heldDocumentIds();
+    // Uploads wait for their batch's duplicate check; flagged ones wait for
+    // their release, and those of a failed check are left to the person.
+    const UploadDuplicateCheckNotifier &checks = container()->get<UploadDuplicateCheckNotifier>();
     QStringList candidates;
     for (const FileUploadItem &row : provider().state().uploadItems) {
         if (row.status != UploadStatus::done || !row.knowledgeId || row.knowledgeId->isEmpty())
             continue;
-        if (row.docId && held.contains(*row.docId))
-            continue;
+        if (row.docId) {
+            const auto verdict = checks.verdictOf(*row.docId);
+            if (verdict != UploadDuplicateCheckNotifier::Verdict::clear
+                && verdict != UploadDuplicateCheckNotifier::Verdict::unchecked)
+                continue;
+        }
         if (m_autoBuiltKnowledgeIds.contains(*row.knowledgeId) || candidates.contains(*row.knowledgeId))
             continue;
         candidates.append(*row.knowledgeId);
     }
-    if (candidates.isEmpty())
+    co_await buildKnowledge(candidates);
+}
+
+QCoro::Task<void> DesktopKnowledgeScreenState::buildKnowledge(QStringList candidates)
+{
+    if (candidates.isEmpty() || !container())
         co_return;
     for (const QString &id : std::as_const(candidates))
         m_autoBuiltKnowledgeIds.insert(id);

@@ -11,6 +11,9 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+#include "pages/knowledge/knowledge_item_rows.h"
+#include "standin/server.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
@@ -120,6 +123,8 @@ private Q_SLOTS:
 
         QVERIFY(f.waitFor(QStringLiteral("desktopDuplicateReviewScreen")));
         QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 3);
+        // The folder panel's entry counts the open groups.
+        QTRY_COMPARE(f.find(QStringLiteral("desktopSectionReviewBadgeText"))->property("text").toString(), QStringLiteral("3"));
         QVERIFY(f.still());
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-duplicate-review-") + locale).isEmpty());
 
@@ -129,6 +134,7 @@ private Q_SLOTS:
         const QStringList moved = f.labsTrash().mid(before.size());
         QTRY_VERIFY(f.toasted(S::current().analyze_toast_resolved(moved.size())));
         QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 2);
+        QTRY_COMPARE(f.find(QStringLiteral("desktopSectionReviewBadgeText"))->property("text").toString(), QStringLiteral("2"));
 
         // The trash section lists the copies that were moved.
         QVERIFY(f.click(f.find(QStringLiteral("desktopSectionTrash"))));
@@ -189,6 +195,78 @@ private Q_SLOTS:
         QVERIFY(sent.first().body.startsWith("{\"mode\":\"keep\",\"keepFileId\":\"doc-kn-plan-0"));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-report-resolved-") + locale).isEmpty());
+    }
+
+    // A file whose copy check still runs carries "Verifying…", which
+    // explains itself under the pointer.
+    void verifyingPillExplainsItself()
+    {
+        ReviewFixture f(QStringLiteral("en_US"));
+        f.standin().data()[QStringLiteral("analyze")]["pendingDocuments"] = standin::Json::array({"doc-kn-root-06"});
+        QVERIFY(f.openDrive());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeConfirmButton")));
+        QVERIFY(f.click(f.find(QStringLiteral("analyzeScopeConfirmButton"))));
+        QVERIFY(f.runUntil(QStringLiteral("reportDriveBanner")));
+        QVERIFY(f.click(f.find(QStringLiteral("reportReviewDuplicatesButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("reviewVerifyingPill")));
+        QVERIFY(!f.find(QStringLiteral("reviewVerifyingTip")));
+        QVERIFY(f.still());
+        // The list scrolled so that the file shows.
+        QQuickItem *pillItem = f.find(QStringLiteral("reviewVerifyingPill"));
+        QQuickItem *list = pillItem->parentItem();
+        while (list && !list->inherits("QQuickFlickable"))
+            list = list->parentItem();
+        QVERIFY(list);
+        list->setProperty("contentY", list->property("contentY").toReal()
+                                          + pillItem->mapToScene(QPointF(0, 0)).y() - f.window().height() / 2.0);
+        QVERIFY(f.still());
+        const QPoint pill = testing::centreOf(pillItem);
+        QVERIFY(pill.y() > 0 && pill.y() < f.window().height());
+        QTest::mouseMove(&f.window(), pill - QPoint(0, 40));
+        QTest::mouseMove(&f.window(), pill);
+        QVERIFY(f.waitFor(QStringLiteral("reviewVerifyingTip")));
+        QCOMPARE(f.find(QStringLiteral("reviewVerifyingTip"))->property("text").toString(), S::current().analyze_row_verifying_tip());
+        QVERIFY(f.still());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-review-verifying-tip-en")).isEmpty());
+    }
+
+    // The selection bar analyses the one selected folder straight away; a
+    // selected file offers nothing.
+    void selectionBarAnalyzesAFolder()
+    {
+        ReviewFixture f(QStringLiteral("en_US"));
+        QVERIFY(f.openDrive());
+        auto *screen = f.find(QStringLiteral("desktopKnowledgeContent"))->findChild<DesktopKnowledgeScreenState *>();
+        QVERIFY(screen);
+        QString folderItem;
+        QString fileItem;
+        const auto text = [](const standin::Json &item, const char *key) {
+            const auto found = item.find(key);
+            return found != item.end() && found->is_string() ? found->get<std::string>() : std::string();
+        };
+        for (const standin::Json &item : f.standin().data()[QStringLiteral("knowledge")]["items"]) {
+            if (text(item, "orgId") != kLabs.toStdString())
+                continue;
+            if (text(item, "folderId") == "fd-plans" && text(item, "mimeType") == "folder")
+                folderItem = QString::fromStdString(text(item, "id"));
+            if (text(item, "documentId") == "doc-kn-root-06")
+                fileItem = QString::fromStdString(text(item, "id"));
+        }
+        QVERIFY(!folderItem.isEmpty() && !fileItem.isEmpty());
+        QTRY_VERIFY(screen->rows()->rowCount() > 0);
+        screen->enterSelectionMode(fileItem);
+        QVERIFY(f.waitFor(QStringLiteral("desktopSelectionBar")));
+        QVERIFY(!f.find(QStringLiteral("desktopSelectionAnalyzeFolder")));
+        screen->exitSelectionMode();
+        screen->enterSelectionMode(folderItem);
+        QTRY_VERIFY(f.find(QStringLiteral("desktopSelectionAnalyzeFolder")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopSelectionAnalyzeFolder"))));
+        QVERIFY(f.runUntil(QStringLiteral("reportFolderResults")));
+        QTRY_COMPARE(f.countVisible(QStringLiteral("reportClusterCard")), 1);
+        const auto started = f.standin().requests("POST", QStringLiteral("/v1/knowledge/analyze"));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().json()["scope"], (standin::Json{{"type", "folder"}, {"folderId", "fd-plans"}}));
     }
 };
 

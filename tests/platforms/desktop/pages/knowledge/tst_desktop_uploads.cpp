@@ -188,7 +188,8 @@ private Q_SLOTS:
         }
         QCOMPARE(announced, 29);
 
-        QVERIFY(waitUntilStill(app.window()));
+        // The duplicate check of the batch may still turn its spinner.
+        QVERIFY(waitUntilStill(app.window(), {QStringLiteral("uploadCheckSpinner")}));
         QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-panel-") + locale.left(2)).isEmpty());
 
         // After the batch the rest is built, in one request.

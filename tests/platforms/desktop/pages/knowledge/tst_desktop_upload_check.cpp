@@ -1,0 +1,359 @@
+// The drive's duplicate check of finished upload batches over the stand-in
+// on the fake clock: uploads alike to drive files are held from the
+// automatic build while the others are built; the panel's dismiss, the
+// report's "Continue building" and the report closing let the held ones
+// go; two batches within the build's 3 s each keep their own hold; a failed
+// check builds nothing by itself; the automatic build switched off builds
+// nothing; another place of the main frame and a workspace switch put the
+// panel away. Through the whole app in English and Korean: upload files
+// with one copy of a drive file, see the panel hold it, review it and build
+// it anyway.
+
+#include "core/container.h"
+#include "generated/l10n.h"
+#include "generated/locale_controller.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/fake_clock.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/upload_duplicate_check_notifier.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
+#include "platforms/desktop/pages/knowledge/desktop_analyze_report_state.h"
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+#include "platforms/desktop/pages/knowledge/upload_check_panel_state.h"
+#include "standin/server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+namespace {
+
+const QString kCheckRagBulk = QStringLiteral("/v1/documents/trigger-rag/bulk");
+const QByteArray kCheckPlanText = "launch plan scope timeline owners budget risks milestones press channel partners";
+const QByteArray kCheckSyncText = "weekly sync attendees agenda hiring roadmap review action items next steps extra";
+
+QString writeCheckFile(const QString &root, const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(root).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    file.write(bytes);
+    return path;
+}
+
+// The knowledge ids of every build request, one list per request.
+QList<QStringList> buildRequests(standin::Server &server)
+{
+    QList<QStringList> out;
+    for (const auto &request : server.requests("POST", kCheckRagBulk)) {
+        QStringList ids;
+        const standin::Json body = request.json();
+        for (const auto &id : body["knowledgeIds"])
+            ids.append(QString::fromStdString(id.get<std::string>()));
+        ids.sort();
+        out.append(ids);
+    }
+    return out;
+}
+
+// The knowledge id the upload of `name` got.
+QString uploadedKnowledgeId(KnowledgeProvider &knowledge, const QString &name)
+{
+    for (const FileUploadItem &row : knowledge.state().uploadItems) {
+        if (row.fileName == name)
+            return row.knowledgeId.value_or(QString());
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestDesktopUploadCheck : public QObject {
+    Q_OBJECT
+
+    // A drive screen over the stand-in on the fake clock.
+    struct StateEnv {
+        explicit StateEnv(bool autoBuild = true)
+            : env(ApiTestEnv::Options{.fakeClock = true})
+            , screen(env.container())
+        {
+            screen.componentComplete();
+            env.container().get<AutoBuildKnowledgeNotifier>().setEnabled(autoBuild);
+        }
+        core::Container &container() { return env.container(); }
+        KnowledgeProvider &knowledge() { return KnowledgeProvider::fileList(env.container()); }
+        UploadDuplicateCheckNotifier &checks() { return env.container().get<UploadDuplicateCheckNotifier>(); }
+        UploadCheckPanelState &panel() { return env.container().get<UploadCheckPanelState>(); }
+        // Uploads the files (name -> text) as one batch and waits for its check.
+        void upload(const QList<QPair<QString, QByteArray>> &files)
+        {
+            QStringList paths;
+            for (const auto &[name, bytes] : files)
+                paths.append(writeCheckFile(dir.path(), name, bytes));
+            const int before = knowledge().state().completedCount;
+            screen.startFileUpload(paths, true);
+            QVERIFY(env.settle([&] { return knowledge().state().completedCount == before + files.size(); }, 100));
+        }
+        bool checkSettled() { return checks().state().status != UploadCheckStatus::checking; }
+        // Lets every timer of the next 10 s run.
+        void runOn()
+        {
+            for (int i = 0; i < 100; ++i) {
+                env.clock().advance(100);
+                drainEvents();
+            }
+        }
+        ApiTestEnv env;
+        DesktopKnowledgeScreenState screen;
+        QTemporaryDir dir;
+    };
+
+private Q_SLOTS:
+    // The copy of a drive file is held, the others are built; each way of
+    // letting it go builds it once.
+    void heldUploadsWaitForTheirRelease_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("dismiss") << QStringLiteral("dismiss");
+        QTest::newRow("continue from the report") << QStringLiteral("continue");
+        QTest::newRow("report closed") << QStringLiteral("closed");
+    }
+    void heldUploadsWaitForTheirRelease()
+    {
+        QFETCH(QString, how);
+        StateEnv s;
+        s.upload({{QStringLiteral("plan.txt"), kCheckPlanText},
+                  {QStringLiteral("garden.txt"), "a letter to the garden club"},
+                  {QStringLiteral("recipes.txt"), "bread flour water salt yeast"}});
+        QVERIFY(s.panel().shown());
+        QVERIFY(s.env.settle([&] { return buildRequests(s.env.standin()).size() == 1; }, 100));
+        QCOMPARE(buildRequests(s.env.standin()).first(),
+                 (QStringList{uploadedKnowledgeId(s.knowledge(), QStringLiteral("garden.txt")),
+                              uploadedKnowledgeId(s.knowledge(), QStringLiteral("recipes.txt"))}));
+        QVERIFY(s.panel().found());
+        QCOMPARE(s.panel().text(), S::current().analyze_upload_check_found(1));
+        QCOMPARE(s.panel().hintText(), S::current().analyze_upload_check_review_hint());
+        s.runOn();
+        QCOMPARE(buildRequests(s.env.standin()).size(), 1);
+
+        if (how == u"dismiss")
+            s.panel().dismiss();
+        else if (how == u"continue")
+            s.panel().continueBuilding();
+        else
+            s.panel().reportClosed(s.checks().state().batchId);
+        QVERIFY(s.env.settle([&] { return buildRequests(s.env.standin()).size() == 2; }, 100));
+        QCOMPARE(buildRequests(s.env.standin()).last(), QStringList{uploadedKnowledgeId(s.knowledge(), QStringLiteral("plan.txt"))});
+        s.panel().dismiss();
+        s.panel().continueBuilding();
+        s.runOn();
+        QCOMPARE(buildRequests(s.env.standin()).size(), 2);
+    }
+
+    // Two batches within the build's 3 s: one request for the clear uploads
+    // of both, and each batch's held upload waits until released.
+    void secondBatchKeepsTheFirstHold()
+    {
+        StateEnv s;
+        s.upload({{QStringLiteral("plan.txt"), kCheckPlanText}, {QStringLiteral("garden.txt"), "a letter to the garden club"}});
+        s.upload({{QStringLiteral("sync.txt"), kCheckSyncText}, {QStringLiteral("recipes.txt"), "bread flour water salt yeast"}});
+        QVERIFY(s.env.settle([&] { return buildRequests(s.env.standin()).size() == 1 && s.checkSettled(); }, 100));
+        QCOMPARE(buildRequests(s.env.standin()).first(),
+                 (QStringList{uploadedKnowledgeId(s.knowledge(), QStringLiteral("garden.txt")),
+                              uploadedKnowledgeId(s.knowledge(), QStringLiteral("recipes.txt"))}));
+        QCOMPARE(s.panel().text(), S::current().analyze_upload_check_found(2));
+        s.runOn();
+        QCOMPARE(buildRequests(s.env.standin()).size(), 1);
+        s.panel().dismiss();
+        QVERIFY(s.env.settle([&] { return buildRequests(s.env.standin()).size() == 3; }, 100));
+        QStringList held = buildRequests(s.env.standin()).at(1) + buildRequests(s.env.standin()).at(2);
+        held.sort();
+        QStringList expected{uploadedKnowledgeId(s.knowledge(), QStringLiteral("plan.txt")),
+                             uploadedKnowledgeId(s.knowledge(), QStringLiteral("sync.txt"))};
+        expected.sort();
+        QCOMPARE(held, expected);
+        QVERIFY(!s.panel().shown());
+    }
+
+    // Nothing flagged: everything is built and the panel says so.
+    void cleanBatch()
+    {
+        StateEnv s;
+        s.upload({{QStringLiteral("garden.txt"), "a letter to the garden club"}});
+        QVERIFY(s.env.settle([&] { return buildRequests(s.env.standin()).size() == 1; }, 100));
+        QVERIFY(s.panel().clean());
+        QCOMPARE(s.panel().text(), S::current().analyze_upload_check_none());
+        QVERIFY(s.panel().hintText().isEmpty());
+        s.panel().review(); // no Review without flagged uploads
+        s.panel().dismiss();
+        QVERIFY(!s.panel().shown());
+    }
+
+    // A failed check is not "no duplicates": nothing is built by itself.
+    void failedCheckBuildsNothing()
+    {
+        StateEnv s;
+        s.env.standin().faults().failWith("POST", QStringLiteral("/v1/knowledge/analyze"), 500);
+        s.upload({{QStringLiteral("garden.txt"), "a letter to the garden club"}});
+        QVERIFY(s.env.settle([&] { return s.checkSettled(); }, 100));
+        s.runOn();
+        QVERIFY(!s.panel().shown());
+        QVERIFY(buildRequests(s.env.standin()).isEmpty());
+    }
+
+    // The switch off: the check runs and shows, nothing is built.
+    void autoBuildOffBuildsNothing()
+    {
+        StateEnv s(false);
+        s.upload({{QStringLiteral("plan.txt"), kCheckPlanText}, {QStringLiteral("garden.txt"), "a letter to the garden club"}});
+        QVERIFY(s.env.settle([&] { return s.checkSettled(); }, 100));
+        QVERIFY(s.panel().found());
+        s.panel().dismiss();
+        s.runOn();
+        QVERIFY(buildRequests(s.env.standin()).isEmpty());
+    }
+
+    // Another place of the main frame puts the panel away (the hold stays
+    // for a later release); a workspace switch drops the hold unbuilt.
+    void otherPlaceAndWorkspaceSwitch()
+    {
+        StateEnv s;
+        s.upload({{QStringLiteral("plan.txt"), kCheckPlanText}});
+        QVERIFY(s.env.settle([&] { return s.checkSettled(); }, 100));
+        QVERIFY(s.panel().found());
+        s.container().get<DesktopNavigationProvider>().navigateTo(DesktopNavigationDestinations::Chat);
+        QVERIFY(!s.panel().shown());
+        s.runOn();
+        QVERIFY(buildRequests(s.env.standin()).isEmpty());
+        s.container().resetScope(core::Scope::Workspace);
+        s.panel().dismiss();
+        s.runOn();
+        QVERIFY(buildRequests(s.env.standin()).isEmpty());
+    }
+
+    // While the check runs the dismiss does nothing.
+    void dismissWaitsForTheResult()
+    {
+        StateEnv s;
+        s.env.standin().data()[QStringLiteral("analyze")]["pollsUntilDone"] = 50;
+        s.upload({{QStringLiteral("plan.txt"), kCheckPlanText}});
+        QVERIFY(s.panel().checking());
+        QCOMPARE(s.panel().text(), S::current().analyze_upload_check_checking());
+        s.panel().dismiss();
+        QVERIFY(s.panel().checking());
+    }
+
+    // The batch's report: "Continue building" only while groups touch the
+    // new uploads; once none of them is open the build goes on by itself,
+    // and the closing asks again (harmless).
+    void batchReportReleases()
+    {
+        StateEnv s;
+        s.upload({{QStringLiteral("plan.txt"), kCheckPlanText}});
+        QVERIFY(s.env.settle([&] { return s.checkSettled(); }, 100));
+        DesktopAnalyzeReportState report(s.container());
+        QSignalSpy released(&report, &DesktopAnalyzeReportState::continueBuildingRequested);
+        report.setScopeType(QStringLiteral("batch"));
+        report.setBatchId(s.checks().state().batchId);
+        report.componentComplete();
+        QVERIFY(s.env.settle([&] { return report.showsResults(); }, 100));
+        QVERIFY(report.showsContinueBuilding());
+        QCOMPARE(report.focusIds(), s.checks().state().flaggedDocumentIds);
+        QCOMPARE(report.visibleClusters().size(), 1);
+        QCOMPARE(released.size(), 0);
+        // The group is decided elsewhere; the rescan finds it closed.
+        for (auto &cluster : s.env.standin().data()[QStringLiteral("analyze")]["clusters"])
+            cluster["status"] = "dismissed";
+        report.rescan();
+        QVERIFY(s.env.settle([&] { return released.size() == 1; }, 100));
+        report.close();
+        QCOMPARE(released.size(), 2);
+        report.close();
+        QCOMPARE(released.size(), 2);
+    }
+
+    // The screen test: the whole app, three files, one a copy of a drive file.
+    void uploadHeldThenBuilt_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void uploadHeldThenBuilt()
+    {
+        QFETCH(QString, locale);
+        SignedInApp app({.size = QSize(1366, 768), .locale = locale});
+        auto find = [&](const QString &name) -> QQuickItem * {
+            for (QQuickItem *item : itemsNamed(app.window().contentItem(), name)) {
+                if (item->isVisible())
+                    return item;
+            }
+            return nullptr;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return find(QStringLiteral("sidebarItem_drive")) && app.app().navigatorSettled(); }, 10000));
+        (void)app.window().grabWindow();
+        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centreOf(find(QStringLiteral("sidebarItem_drive"))));
+        QTRY_VERIFY(find(QStringLiteral("desktopKnowledgeContent")));
+        auto *screen = find(QStringLiteral("desktopKnowledgeContent"))->findChild<DesktopKnowledgeScreenState *>();
+        QVERIFY(screen);
+        app.container().get<AutoBuildKnowledgeNotifier>().setEnabled(true);
+        app.standin().data()[QStringLiteral("analyze")]["pollsUntilDone"] = 4;
+
+        QTemporaryDir dir;
+        const QList<QUrl> dropped{QUrl::fromLocalFile(writeCheckFile(dir.path(), QStringLiteral("Launch plan copy.txt"), kCheckPlanText)),
+                                  QUrl::fromLocalFile(writeCheckFile(dir.path(), QStringLiteral("garden.txt"), "a letter to the garden club")),
+                                  QUrl::fromLocalFile(writeCheckFile(dir.path(), QStringLiteral("recipes.txt"), "bread flour water salt yeast"))};
+        screen->uploadDroppedFiles(dropped);
+        // The check starts when the batch is done.
+        QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(100), find(QStringLiteral("uploadCheckSpinner")) != nullptr), 20000);
+        QVERIFY(!find(QStringLiteral("uploadCheckDismiss"))->isEnabled());
+        QVERIFY(waitUntilStill(app.window(), {QStringLiteral("uploadCheckSpinner")}));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-check-checking-") + locale.left(2)).isEmpty());
+
+        QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(100), find(QStringLiteral("uploadCheckReview")) != nullptr), 20000);
+        QCOMPARE(find(QStringLiteral("uploadCheckText"))->property("text").toString(), S::current().analyze_upload_check_found(1));
+        KnowledgeProvider &knowledge = KnowledgeProvider::fileList(app.container());
+        // Only the other two are built.
+        QVERIFY(app.clock().advanceUntil([&] { return buildRequests(app.standin()).size() == 1; }, 100));
+        QCOMPARE(buildRequests(app.standin()).first(), (QStringList{uploadedKnowledgeId(knowledge, QStringLiteral("garden.txt")),
+                                                             uploadedKnowledgeId(knowledge, QStringLiteral("recipes.txt"))}));
+        app.clock().advance(3000);
+        QVERIFY(waitUntilStill(app.window()));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-check-found-") + locale.left(2)).isEmpty());
+
+        // Review: the batch's report shows the group with the copy.
+        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centreOf(find(QStringLiteral("uploadCheckReview"))));
+        QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(100), find(QStringLiteral("reportContinueBuildingButton")) != nullptr), 20000);
+        QVERIFY(find(QStringLiteral("reportClusterCard")));
+        QVERIFY(waitUntilStill(app.window()));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-check-report-") + locale.left(2)).isEmpty());
+        QCOMPARE(buildRequests(app.standin()).size(), 1);
+
+        // Build it anyway: the held copy is built, the panel goes.
+        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centreOf(find(QStringLiteral("reportContinueBuildingButton"))));
+        QVERIFY(app.clock().advanceUntil([&] { return buildRequests(app.standin()).size() == 2; }, 100));
+        QCOMPARE(buildRequests(app.standin()).last(), QStringList{uploadedKnowledgeId(knowledge, QStringLiteral("Launch plan copy.txt"))});
+        QTRY_VERIFY(!find(QStringLiteral("uploadCheckPanel")));
+        app.clock().advance(5000);
+        drainEvents();
+        QCOMPARE(buildRequests(app.standin()).size(), 2);
+        app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopUploadCheck)
+#include "tst_desktop_upload_check.moc"
