@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -15,8 +14,6 @@ Rectangle {
 
     property string canvasId: ""
     property bool fullscreen: false
-    // The side panel beside the card: the canvas chat.
-    property Component sidePanel: chatPanel
     // An extra control in the header, before the more button.
     property Component headerExtra: null
     readonly property DesktopCanvasContentProvider contentState: contentState
@@ -29,7 +26,7 @@ Rectangle {
         id: contentState
         objectName: "desktopCanvasContentProvider"
         canvasId: root.canvasId
-        editor: editor.controller
+        editor: canvasEditor.controller
         onDeleted: id => root.canvasDeleted(id)
         onRenameFinished: renameDialog.close()
         onReadyToClose: root.Window.window.close()
@@ -151,7 +148,7 @@ Rectangle {
             }
 
             DesktopCanvasEditor {
-                id: editor
+                id: canvasEditor
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: header.bottom
@@ -168,7 +165,7 @@ Rectangle {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
-            width: contentState.chatOpen && root.sidePanel ? 420 : 0
+            width: contentState.chatOpen ? 420 : 0
             clip: true
             Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
             Loader {
@@ -176,7 +173,7 @@ Rectangle {
                 anchors.bottom: parent.bottom
                 width: 420
                 active: chatArea.width >= 1
-                sourceComponent: root.sidePanel
+                sourceComponent: chatPanel
             }
         }
     }
@@ -226,7 +223,7 @@ Rectangle {
     Component {
         id: chatPanel
         DesktopCanvasChatPanel {
-            editor: editor.controller
+            editor: canvasEditor.controller
             canvasId: root.canvasId
             canvasConversationId: contentState.conversationId
             onClose: contentState.toggleChat()
@@ -236,7 +233,7 @@ Rectangle {
 
     DesktopCanvasRefine {
         anchors.fill: parent
-        editor: editor
+        editor: canvasEditor
         canvasId: root.canvasId
         conversationId: contentState.conversationId
     }

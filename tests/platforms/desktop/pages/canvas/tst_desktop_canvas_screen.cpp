@@ -174,6 +174,72 @@ private Q_SLOTS:
         QVERIFY(QString::fromStdString(f.canvas(created.toStdString())->value("content", "")).contains(QStringLiteral("Plans for the spring")));
     }
 
+    // The AI refine and the canvas chat act on the canvas the destination
+    // shows: a paragraph translated and replaced, then the chat opened from
+    // the header and its answer inserted.
+    void refineAndChatInTheDestination()
+    {
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
+        QVERIFY(f.showsCanvas());
+        QQuickItem *block = f.find(QStringLiteral("canvasBlockEditor"));
+        QVERIFY(f.click(block));
+        QTRY_VERIFY(block->hasActiveFocus());
+        const QString original = block->property("text").toString();
+        QVERIFY(original.size() >= 4);
+        QMetaObject::invokeMethod(block, "select", Q_ARG(int, 0), Q_ARG(int, int(original.size())));
+        QObject *editor = f.content()->editor();
+        QTRY_VERIFY(editor->property("hasSelection").toBool());
+
+        QVERIFY(f.click(QStringLiteral("canvasRefine")));
+        QTRY_VERIFY(f.find(QStringLiteral("refineMenu")));
+        QQuickItem *translate = f.find(QStringLiteral("refineMenuItem_translate"));
+        QVERIFY(translate);
+        QTest::mouseMove(&f.window(), translate->mapToScene({20, translate->height() / 2}).toPoint());
+        QTRY_VERIFY(f.find(QStringLiteral("refineLanguage_korean")));
+        QQuickItem *korean = f.find(QStringLiteral("refineLanguage_korean"));
+        QTest::mouseMove(&f.window(), korean->mapToScene({10, korean->height() / 2}).toPoint());
+        QVERIFY(f.click(korean));
+        QTRY_VERIFY(f.find(QStringLiteral("refineDialog")));
+        QTRY_COMPARE(f.find(QStringLiteral("refineResult")) ? f.find(QStringLiteral("refineResult"))->property("text").toString()
+                                                            : QString(),
+                     QStringLiteral("분기 매출이 12% 증가했습니다."));
+        const Json sent = f.standin().requests("POST", QStringLiteral("/v1/chat/completion")).last().json();
+        QCOMPARE(QString::fromStdString(sent.value("canvas_id", "")), f.content()->canvasId());
+        QTRY_VERIFY(f.find(QStringLiteral("refineInsertChevron")) && f.find(QStringLiteral("refineInsertChevron"))->isEnabled());
+        QVERIFY(f.click(QStringLiteral("refineInsertChevron")));
+        QTRY_VERIFY(f.find(QStringLiteral("refineReplace")));
+        QVERIFY(f.click(QStringLiteral("refineReplace")));
+        QTRY_VERIFY(!f.find(QStringLiteral("refineDialog")));
+        QTRY_VERIFY(f.content()->markdown().contains(QStringLiteral("분기 매출이 12% 증가했습니다.")));
+        QVERIFY(!f.content()->markdown().contains(original));
+
+        // The chat beside the canvas, from the header.
+        QVERIFY(f.click(QStringLiteral("canvasChatButton")));
+        QTRY_VERIFY(f.content()->chatOpen());
+        QTRY_VERIFY(f.find(QStringLiteral("canvasChatInput")));
+        QVERIFY(testing::waitUntilStill(f.window())); // the panel has slid in
+        QQuickItem *input = f.find(QStringLiteral("canvasChatInput"));
+        QVERIFY(f.click(input));
+        QTRY_VERIFY(input->hasActiveFocus());
+        input->setProperty("text", QStringLiteral("Tell me about this canvas"));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.find(QStringLiteral("messageInsert")));
+        f.screenshot(QStringLiteral("desktop-canvas-destination-ai"));
+        QVERIFY(f.click(QStringLiteral("messageInsert")));
+        QTRY_VERIFY(f.content()->markdown().contains(QStringLiteral("The canvas plans the third quarter.")));
+
+        // Another canvas within the auto-save delay: what the AI wrote is saved.
+        const QString shownId = f.content()->canvasId();
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(1)));
+        QTRY_VERIFY(f.content()->canvasId() != shownId);
+        QTRY_VERIFY(QString::fromStdString(f.canvas(shownId.toStdString())->value("content", ""))
+                        .contains(QStringLiteral("분기 매출이 12% 증가했습니다.")));
+        QVERIFY(QString::fromStdString(f.canvas(shownId.toStdString())->value("content", ""))
+                    .contains(QStringLiteral("The canvas plans the third quarter.")));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");

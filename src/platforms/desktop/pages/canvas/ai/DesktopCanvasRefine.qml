@@ -16,7 +16,7 @@ Item {
     property string modelId: ""
     readonly property CanvasRefineState refine: refineState
 
-    objectName: "canvasRefine"
+    objectName: "canvasRefineLayer"
     visible: refineState.menuOpen || refineState.dialogOpen
 
     CanvasRefineState {
