@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -162,18 +163,50 @@ Rectangle {
         Item {
             id: chatArea
             objectName: "canvasSidePanelArea"
+            readonly property bool open: contentState.chatOpen
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             width: contentState.chatOpen ? 420 : 0
             clip: true
             Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+            onOpenChanged: chatLoader.load()
+            // The chat of the canvas shown, made from its file while the
+            // chat is open; another canvas gets a new panel.
             Loader {
+                id: chatLoader
+                objectName: "canvasChatLoader"
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 width: 420
-                active: chatArea.width >= 1
-                sourceComponent: chatPanel
+
+                function load() {
+                    if (!chatArea.open) {
+                        chatLoader.source = "";
+                        return;
+                    }
+                    chatLoader.setSource("ai/DesktopCanvasChatPanel.qml", {
+                        editor: canvasEditor.controller,
+                        canvasId: root.canvasId,
+                        canvasConversationId: contentState.conversationId
+                    });
+                }
+            }
+            Connections {
+                target: root
+                function onCanvasIdChanged() {
+                    chatLoader.load();
+                }
+            }
+            Connections {
+                target: chatLoader.item
+                ignoreUnknownSignals: true
+                function onClose() {
+                    contentState.toggleChat();
+                }
+                function onConversationCreated(id: string) {
+                    contentState.setCanvasConversationId(id);
+                }
             }
         }
     }
@@ -218,17 +251,6 @@ Rectangle {
 
     Loader {
         id: addToKnowledge
-    }
-
-    Component {
-        id: chatPanel
-        DesktopCanvasChatPanel {
-            editor: canvasEditor.controller
-            canvasId: root.canvasId
-            canvasConversationId: contentState.conversationId
-            onClose: contentState.toggleChat()
-            onConversationCreated: id => contentState.setCanvasConversationId(id)
-        }
     }
 
     DesktopCanvasRefine {
