@@ -277,14 +277,19 @@ QString headingSpacing(const QString &text)
     out.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
-        const qsizetype n = runOf(line, 0, u'#');
-        if (n >= 1 && n <= 6 && n < line.size() && line[n] != u'\n' && isSpace(line[n])) {
-            qsizetype rest = n;
+        // Nested blocks are written indented: a heading among them is
+        // spaced like one at the start of the line, and its empty line
+        // keeps the indentation so that it stays among them.
+        const qsizetype indent = leadingBlanks(line);
+        const qsizetype n = runOf(line, indent, u'#');
+        const qsizetype end = indent + n;
+        if (n >= 1 && n <= 6 && end < line.size() && line[end] != u'\n' && isSpace(line[end])) {
+            qsizetype rest = end;
             while (rest < line.size() && isSpace(line[rest]))
                 ++rest;
-            out.append(line.first(n) + QLatin1Char(' ') + line.sliced(rest));
+            out.append(line.first(end) + QLatin1Char(' ') + line.sliced(rest));
             if (i + 1 < lines.size() && !isBlankLine(lines[i + 1]))
-                out.append(QString());
+                out.append(line.first(indent));
         } else {
             out.append(line);
         }
@@ -499,7 +504,10 @@ QString finish(const ProtectedText &code, QString t)
     t = headingSpacing(t);
     // Rows are joined before their cells are rewritten, so that a heading
     // in a joined line is rewritten now and not by the next reading.
-    t = multiLineTableCells(t);
+    const QString joined = multiLineTableCells(t);
+    // Underline markers pair within a line: those of rows joined just now
+    // pair now, not on the next clean-up.
+    t = joined.size() == t.size() ? joined : underline(joined);
     t = tableCellHeadings(t);
     t = blankLineAfterTable(t);
     return code.restored(t);
