@@ -749,9 +749,14 @@ public:
 private:
     QString children(const Node &node, bool more)
     {
-        const QString inner = blocks(node.children, more);
+        QString inner = blocks(node.children, more);
         if (inner.isEmpty())
             return {};
+        // A divider's empty line above it keeps a text line above from
+        // reading as a heading; under a block without text it would end
+        // that block instead (an empty list item ends at an empty line).
+        if (node.delta.isEmpty() && inner.startsWith(u'\n'))
+            inner.remove(0, 1);
         // Empty lines are indented too: an empty paragraph among the nested
         // blocks stays one of them.
         QStringList lines = inner.split(u'\n');

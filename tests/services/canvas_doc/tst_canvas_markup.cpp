@@ -208,6 +208,8 @@ private Q_SLOTS:
         QTest::newRow("ai text") << "Intro\\n#Title\\n| a | b |\\n|---|---|\\n| 1 | 2 |\\ncontinued\\n2024 figures";
         QTest::newRow("runs of formatting") << "**a**_b_***c***~~d~~<u>e</u>`f`[g](h) x_y_ 1. 2) # > +";
         QTest::newRow("nested lists and paragraphs") << "* a\nplain\n\t1. b\n\t- [x] c\n\n\nafter";
+        QTest::newRow("divider under an item without text") << "*\t* ---";
+        QTest::newRow("heading in an item that reads as text later") << "|\n2) #\n{";
         QTest::newRow("paragraph after a table, empty nested paragraph")
             << "|a|\n|-|\n|b|\nnext line\n* a\n\t* b\n\n\t`c`";
     }
@@ -229,9 +231,13 @@ private Q_SLOTS:
         QTest::newRow("divider gets a line") << "dividerSeparation" << "text\n---" << "text\n\n---";
         QTest::newRow("list line before dashes stays") << "dividerSeparation" << "- a\n---" << "- a\n---";
         QTest::newRow("quote gets a line") << "quoteSeparation" << "> q\nnext\n> r\n>s" << "> q\n\nnext\n> r\n>s";
+        QTest::newRow("underline across joined rows pairs at once")
+            << "preprocess" << "| a ++b |\nc++ d" << "| a <u>b |<br>c</u> d";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
+        QTest::newRow("nested heading spaced, its line indented") << "headingSpacing" << "* a\n\t#  T\n\ttext"
+                                                                  << "* a\n\t# T\n\t\n\ttext";
         QTest::newRow("cell heading and spaced bold") << "tableCellHeadings" << "| ## Total | ** bold ** |"
                                                       << "| **Total** | **bold** |";
         QTest::newRow("row continued") << "multiLineTableCells" << "| a | b |\ncontinued\n2024 figures"
@@ -305,7 +311,8 @@ private Q_SLOTS:
             {"tableCellHeadings", tableCellHeadings},
             {"multiLineTableCells", multiLineTableCells},
             {"blankLineAfterTable", blankLineAfterTable},
-            {"preserveEmptyLines", preserveEmptyLines}};
+            {"preserveEmptyLines", preserveEmptyLines},
+            {"preprocess", preprocess}};
         QCOMPARE(passes.value(pass)(text), expected);
     }
 
