@@ -61,6 +61,11 @@ private Q_SLOTS:
                                        "    paragraph: x\n  table_cell colPosition=0 rowPosition=1\n    paragraph: y";
         QTest::newRow("no empty paragraph after a quote") << "> q\n\nb" << "quote: q\nparagraph: b";
         QTest::newRow("headings") << "# One\n\n### Three" << "heading level=1: One\nparagraph\nheading level=3: Three";
+        // Markers are written hugging the text: blanks at the ends of a
+        // formatted stretch read plain, as they would after one save.
+        QTest::newRow("blanks at the edges of formatting read plain")
+            << "*a [l](https://x.org) b* `c `d {{color:#E53935}} {{/color}}e"
+            << "paragraph: [a|italic=true] [l|href=https://x.org,italic=true] [b|italic=true] [c|code=true] d  e";
         QTest::newRow("heading spacing") << "# Title\ntext" << "heading level=1: Title\nparagraph\nparagraph: text";
         QTest::newRow("items nest by tab")
             << "* a\n\t* b\n1. c\n- [x] d\n- [ ] e"
