@@ -51,8 +51,20 @@ const QString &styleLevelKey(int level)
 // once, so that what was read is written and read again unchanged.
 class WrittenForm {
 public:
-    explicit WrittenForm(const Delta &delta)
+    explicit WrittenForm(const Delta &delta) : m_delta(delta)
     {
+        // Only blanks lose formatting: without a formatted blank there is
+        // nothing to do.
+        bool formattedBlank = false;
+        for (const TextRun &run : delta.runs()) {
+            if (run.attributes.isEmpty())
+                continue;
+            for (const QChar c : run.text)
+                formattedBlank = formattedBlank || c.isSpace() || markup::isSpace(c);
+        }
+        if (!formattedBlank)
+            return;
+        m_changes = true;
         for (const TextRun &run : delta.runs()) {
             for (const QChar c : run.text) {
                 m_text += c;
@@ -63,6 +75,8 @@ public:
 
     Delta result()
     {
+        if (!m_changes)
+            return m_delta;
         level(0, m_text.size(), 0);
         Delta out;
         for (qsizetype i = 0; i < m_text.size();) {
@@ -144,6 +158,8 @@ private:
         }
     }
 
+    Delta m_delta;
+    bool m_changes = false;
     QString m_text;
     QList<QVariantMap> m_attributes;
 };

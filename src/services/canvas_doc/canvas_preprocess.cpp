@@ -1346,7 +1346,9 @@ QString linkAddresses(QStringView piece)
         while (i < piece.size() && isAddressCharacter(piece[i])
                && !(piece[i] == u'+' && i + 1 < piece.size() && piece[i + 1] == u'+'))
             ++i;
-        while (i > body && QStringView(u".,;:!?").contains(piece[i - 1]))
+        // Closing bold or italic markers after an address are the text's,
+        // not the address's ("**https://x.org**").
+        while (i > body && QStringView(u".,;:!?*").contains(piece[i - 1]))
             --i;
         if (i == body)
             continue;

@@ -283,6 +283,9 @@ private Q_SLOTS:
             << "webAddresses" << "See https://a.com/x?q=1. [l](https://b.io) <https://c.net> go to docs.example.dev/guide/ or my-site.ai, not file.txt"
             << "See [https://a.com/x?q=1](https://a.com/x?q=1). [l](https://b.io) <https://c.net> go to "
                "docs.[example.dev/guide](https://example.dev/guide)/ or [my-site.ai](https://my-site.ai), not file.txt";
+        QTest::newRow("bold markers after an address stay out of it")
+            << "webAddresses" << "**https://x.org/a** *http://y.org* | **https://**"
+            << "**[https://x.org/a](https://x.org/a)** *[http://y.org](http://y.org)* | **https://**";
         QTest::newRow("html lists") << "htmlLists"
                                     << "a<ol><li>one</li><li>two<ul><li>x</li><li>y</li></ul></li></ol>b<ul><li>first</li></ul><ul></ul>"
                                     << "a\n\n1. one\n2. two\n\n- x\n- y\n\nb\n\n- first\n\n";
