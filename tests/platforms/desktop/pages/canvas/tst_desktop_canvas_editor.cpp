@@ -446,6 +446,18 @@ private Q_SLOTS:
         QVERIFY(f.click("canvasColorTab1"));
         QVERIFY(testing::waitUntilStill(f.window()));
         testing::grabScreenshot(f.window(), "canvas_editor_colour_background_" + locale);
+        f.key(Qt::Key_Escape);
+        // A selection dragged with the mouse from the heading into the list.
+        const QList<QQuickItem *> editors = f.editors();
+        const QPoint from = editors[1]->mapToScene({20, editors[1]->height() / 2}).toPoint();
+        const QPoint to = editors[4]->mapToScene({60, editors[4]->height() / 2}).toPoint();
+        QTest::mousePress(&f.window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 6; ++i)
+            QTest::mouseMove(&f.window(), from + (to - from) * i / 6);
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, to);
+        QVERIFY(f.controller().selectedText().contains('\n'));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::grabScreenshot(f.window(), "canvas_editor_drag_selection_" + locale);
         f.scene().setLocale("en_US");
     }
 };
