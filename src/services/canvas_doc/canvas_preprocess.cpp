@@ -1123,15 +1123,14 @@ QString underline(const QString &input)
     static const QString joint = QStringLiteral("</u><u>");
     if (!text.contains(joint))
         return text;
+    // A joint is taken out as soon as its last character arrives, so that
+    // one formed by taking out another goes too ("</u><</u><u>u>").
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == u'<' && QStringView(text).sliced(i).startsWith(u"<u>") && out.endsWith(u"</u>")) {
-            out.chop(4);
-            i += 3;
-            continue;
-        }
-        out += text[i++];
+    for (const QChar c : text) {
+        out += c;
+        if (c == u'>' && out.endsWith(joint))
+            out.chop(joint.size());
     }
     return out;
 }
