@@ -1087,7 +1087,28 @@ QString moveInsideUnderline(const QString &text, QLatin1StringView marks, OpenOk
 
 } // namespace
 
+namespace {
+QString underlineOnce(const QString &input);
+} // namespace
+
 QString underline(const QString &input)
+{
+    // Taking out joints and wrapping lines can leave new elements to read
+    // ("</u><u><u" over two lines): read again until the text settles, at
+    // most ten times.
+    QString text = input;
+    for (int round = 0; round < 10; ++round) {
+        QString again = underlineOnce(text);
+        if (again == text)
+            break;
+        text = std::move(again);
+    }
+    return text;
+}
+
+namespace {
+
+QString underlineOnce(const QString &input)
 {
     // "++x++" on one line; a longer run of pluses is no marker.
     QString text;
@@ -1134,6 +1155,8 @@ QString underline(const QString &input)
     }
     return out;
 }
+
+} // namespace
 
 QString contentWrapper(const QString &text)
 {

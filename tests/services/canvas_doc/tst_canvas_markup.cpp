@@ -238,6 +238,8 @@ private Q_SLOTS:
         QTest::newRow("quote gets a line") << "quoteSeparation" << "> q\nnext\n> r\n>s" << "> q\n\nnext\n> r\n>s";
         QTest::newRow("a joint formed by taking out a joint goes too")
             << "underline" << "a</u><</u><u>u>b <u>x</u><u>y</u>" << "ab <u>xy</u>";
+        QTest::newRow("an element left by taking out a joint is read too")
+            << "underline" << "</u><u><u\ne</u>" << "\n<u><u>e</u>";
         QTest::newRow("underline across joined rows pairs at once")
             << "preprocess" << "| a ++b |\nc++ d" << "| a <u>b |<br>c</u> d";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
