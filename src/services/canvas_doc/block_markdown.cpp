@@ -1002,22 +1002,7 @@ private:
 
     // Formatting shared by neighbouring runs is written once around them,
     // outermost first: link, strike-through, underline, bold, italic.
-    static QVariant levelValue(const TextRun &run, int level)
-    {
-        switch (level) {
-        case 0:
-            return run.attributes.value(kHref).toString().isEmpty() ? QVariant() : run.attributes.value(kHref);
-        case 1:
-            return run.attributes.value(kStrike).toBool() ? QVariant(true) : QVariant();
-        case 2:
-            return run.attributes.value(kUnderline).toBool() ? QVariant(true) : QVariant();
-        case 3:
-            return run.attributes.value(kBold).toBool() ? QVariant(true) : QVariant();
-        case 4:
-            return run.attributes.value(kItalic).toBool() ? QVariant(true) : QVariant();
-        }
-        return {};
-    }
+    static QVariant levelValue(const TextRun &run, int level) { return styleLevelValue(run.attributes, level); }
 
     // Markers hug the text: blanks at the ends stay outside.
     static QString wrap(const QString &content, const QString &open, const QString &close)
