@@ -591,7 +591,12 @@ QString wrapLines(QStringView inner, const QString &open, const QString &close)
         const QStringView piece = inner.sliced(at, (lf < 0 ? inner.size() : lf) - at);
         QString bare = piece.toString();
         bare.remove(QChar(0x200B));
-        if (trimmedView(bare).isEmpty())
+        const QStringView t = trimmedView(bare);
+        // A line that is code alone (a fenced block stands on lines of its
+        // own) stays as it is: markers before a fence would make it text.
+        const bool codeAlone = t.size() > 2 && t.front() == kCodeStart && t.back() == kCodeEnd
+            && t.indexOf(kCodeStart, 1) < 0;
+        if (t.isEmpty() || codeAlone)
             out += piece;
         else
             out += open + piece.toString() + close;

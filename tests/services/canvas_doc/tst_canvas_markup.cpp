@@ -240,6 +240,8 @@ private Q_SLOTS:
             << "underline" << "a</u><</u><u>u>b <u>x</u><u>y</u>" << "ab <u>xy</u>";
         QTest::newRow("an element left by taking out a joint is read too")
             << "underline" << "</u><u><u\ne</u>" << "\n<u><u>e</u>";
+        QTest::newRow("underline over lines leaves a fence a fence")
+            << "preprocess" << "<u>\r```++x++\r```\n++y++</u>" << "\n```++x++\n```\n<u><u>y</u></u>";
         QTest::newRow("underline across joined rows pairs at once")
             << "preprocess" << "| a ++b |\nc++ d" << "| a <u>b |<br>c</u> d";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
