@@ -20,6 +20,150 @@ const QString kHref = QStringLiteral("href");
 const QString kFontColor = QStringLiteral("font_color");
 const QString kBgColor = QStringLiteral("bg_color");
 
+// The formatting levels of the writing, outermost first: link,
+// strike-through, underline, bold, italic.
+QVariant styleLevelValue(const QVariantMap &a, int level)
+{
+    switch (level) {
+    case 0:
+        return a.value(kHref).toString().isEmpty() ? QVariant() : a.value(kHref);
+    case 1:
+        return a.value(kStrike).toBool() ? QVariant(true) : QVariant();
+    case 2:
+        return a.value(kUnderline).toBool() ? QVariant(true) : QVariant();
+    case 3:
+        return a.value(kBold).toBool() ? QVariant(true) : QVariant();
+    case 4:
+        return a.value(kItalic).toBool() ? QVariant(true) : QVariant();
+    }
+    return {};
+}
+
+const QString &styleLevelKey(int level)
+{
+    static const QString *keys[] = {&kHref, &kStrike, &kUnderline, &kBold, &kItalic};
+    return *keys[level];
+}
+
+// The text as writing gives it back: markers hug the text, so blanks at the
+// ends of a formatted stretch (and a stretch of blanks alone) are written
+// outside it and read back unformatted. Reading drops that formatting at
+// once, so that what was read is written and read again unchanged.
+class WrittenForm {
+public:
+    explicit WrittenForm(const Delta &delta) : m_delta(delta)
+    {
+        // Only blanks lose formatting: without a formatted blank there is
+        // nothing to do.
+        bool formattedBlank = false;
+        for (const TextRun &run : delta.runs()) {
+            if (run.attributes.isEmpty())
+                continue;
+            for (const QChar c : run.text)
+                formattedBlank = formattedBlank || c.isSpace() || markup::isSpace(c);
+        }
+        if (!formattedBlank)
+            return;
+        m_changes = true;
+        for (const TextRun &run : delta.runs()) {
+            for (const QChar c : run.text) {
+                m_text += c;
+                m_attributes.append(run.attributes);
+            }
+        }
+    }
+
+    Delta result()
+    {
+        if (!m_changes)
+            return m_delta;
+        level(0, m_text.size(), 0);
+        Delta out;
+        for (qsizetype i = 0; i < m_text.size();) {
+            qsizetype j = i + 1;
+            while (j < m_text.size() && m_attributes[j] == m_attributes[i])
+                ++j;
+            out.append(m_text.sliced(i, j - i), m_attributes[i]);
+            i = j;
+        }
+        return out;
+    }
+
+private:
+    void strip(qsizetype from, qsizetype to, std::initializer_list<const QString *> keys)
+    {
+        qsizetype lead = from;
+        while (lead < to && m_text[lead].isSpace())
+            ++lead;
+        qsizetype trail = to;
+        while (trail > lead && m_text[trail - 1].isSpace())
+            --trail;
+        for (qsizetype i = from; i < to; ++i) {
+            if (i >= lead && i < trail)
+                continue;
+            for (const QString *key : keys)
+                m_attributes[i].remove(*key);
+        }
+    }
+
+    // Within one written run of text: code and colours hug it too.
+    void runs(qsizetype from, qsizetype to)
+    {
+        for (qsizetype i = from; i < to;) {
+            qsizetype j = i + 1;
+            while (j < to && m_attributes[j] == m_attributes[i])
+                ++j;
+            // A run of blanks gets no colour span at all.
+            if (markup::isBlank(QStringView(m_text).sliced(i, j - i))) {
+                for (qsizetype k = i; k < j; ++k) {
+                    m_attributes[k].remove(kFontColor);
+                    m_attributes[k].remove(kBgColor);
+                }
+            }
+            strip(i, j, {&kCode, &kFontColor, &kBgColor});
+            i = j;
+        }
+    }
+
+    void level(qsizetype from, qsizetype to, int level)
+    {
+        if (level == 5) {
+            runs(from, to);
+            return;
+        }
+        for (qsizetype i = from; i < to;) {
+            const QVariant value = styleLevelValue(m_attributes[i], level);
+            qsizetype j = i + 1;
+            while (j < to && styleLevelValue(m_attributes[j], level) == value)
+                ++j;
+            if (!value.isValid()) {
+                this->level(i, j, level + 1);
+            } else if (level == 3) {
+                bool italic = true;
+                for (qsizetype k = i; k < j && italic; ++k)
+                    italic = styleLevelValue(m_attributes[k], 4).isValid();
+                // Inner levels first: they group by the attributes as they were.
+                if (italic) {
+                    this->level(i, j, 5);
+                    strip(i, j, {&kBold, &kItalic});
+                } else {
+                    this->level(i, j, 4);
+                    strip(i, j, {&kBold});
+                }
+            } else {
+                this->level(i, j, level + 1);
+                strip(i, j, {&styleLevelKey(level)});
+            }
+            i = j;
+        }
+    }
+
+    Delta m_delta;
+    bool m_changes = false;
+    QString m_text;
+    QList<QVariantMap> m_attributes;
+};
+
 // ---------------------------------------------------------------- reading
 
 QString fromUtf8(const MD_CHAR *text, MD_SIZE size)
@@ -156,7 +300,7 @@ private:
                 code.chop(1);
             node.delta = Delta(code);
         } else {
-            node.delta = applyMarks(m_runs);
+            node.delta = WrittenForm(applyMarks(m_runs)).result();
         }
         m_runs.clear();
         if (m_dropIfEmpty && node.delta.isEmpty() && node.children.isEmpty()) {
@@ -749,9 +893,14 @@ public:
 private:
     QString children(const Node &node, bool more)
     {
-        const QString inner = blocks(node.children, more);
+        QString inner = blocks(node.children, more);
         if (inner.isEmpty())
             return {};
+        // A divider's empty line above it keeps a text line above from
+        // reading as a heading; under a block without text it would end
+        // that block instead (an empty list item ends at an empty line).
+        if (node.delta.isEmpty() && inner.startsWith(u'\n'))
+            inner.remove(0, 1);
         // Empty lines are indented too: an empty paragraph among the nested
         // blocks stays one of them.
         QStringList lines = inner.split(u'\n');
@@ -853,22 +1002,7 @@ private:
 
     // Formatting shared by neighbouring runs is written once around them,
     // outermost first: link, strike-through, underline, bold, italic.
-    static QVariant levelValue(const TextRun &run, int level)
-    {
-        switch (level) {
-        case 0:
-            return run.attributes.value(kHref).toString().isEmpty() ? QVariant() : run.attributes.value(kHref);
-        case 1:
-            return run.attributes.value(kStrike).toBool() ? QVariant(true) : QVariant();
-        case 2:
-            return run.attributes.value(kUnderline).toBool() ? QVariant(true) : QVariant();
-        case 3:
-            return run.attributes.value(kBold).toBool() ? QVariant(true) : QVariant();
-        case 4:
-            return run.attributes.value(kItalic).toBool() ? QVariant(true) : QVariant();
-        }
-        return {};
-    }
+    static QVariant levelValue(const TextRun &run, int level) { return styleLevelValue(run.attributes, level); }
 
     // Markers hug the text: blanks at the ends stay outside.
     static QString wrap(const QString &content, const QString &open, const QString &close)

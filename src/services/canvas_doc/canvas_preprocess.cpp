@@ -277,14 +277,19 @@ QString headingSpacing(const QString &text)
     out.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
-        const qsizetype n = runOf(line, 0, u'#');
-        if (n >= 1 && n <= 6 && n < line.size() && line[n] != u'\n' && isSpace(line[n])) {
-            qsizetype rest = n;
+        // Nested blocks are written indented: a heading among them is
+        // spaced like one at the start of the line, and its empty line
+        // keeps the indentation so that it stays among them.
+        const qsizetype indent = leadingBlanks(line);
+        const qsizetype n = runOf(line, indent, u'#');
+        const qsizetype end = indent + n;
+        if (n >= 1 && n <= 6 && end < line.size() && line[end] != u'\n' && isSpace(line[end])) {
+            qsizetype rest = end;
             while (rest < line.size() && isSpace(line[rest]))
                 ++rest;
-            out.append(line.first(n) + QLatin1Char(' ') + line.sliced(rest));
+            out.append(line.first(end) + QLatin1Char(' ') + line.sliced(rest));
             if (i + 1 < lines.size() && !isBlankLine(lines[i + 1]))
-                out.append(QString());
+                out.append(line.first(indent));
         } else {
             out.append(line);
         }
@@ -499,7 +504,10 @@ QString finish(const ProtectedText &code, QString t)
     t = headingSpacing(t);
     // Rows are joined before their cells are rewritten, so that a heading
     // in a joined line is rewritten now and not by the next reading.
-    t = multiLineTableCells(t);
+    const QString joined = multiLineTableCells(t);
+    // Underline markers pair within a line: those of rows joined just now
+    // pair now, not on the next clean-up.
+    t = joined.size() == t.size() ? joined : underline(joined);
     t = tableCellHeadings(t);
     t = blankLineAfterTable(t);
     return code.restored(t);
@@ -583,7 +591,12 @@ QString wrapLines(QStringView inner, const QString &open, const QString &close)
         const QStringView piece = inner.sliced(at, (lf < 0 ? inner.size() : lf) - at);
         QString bare = piece.toString();
         bare.remove(QChar(0x200B));
-        if (trimmedView(bare).isEmpty())
+        const QStringView t = trimmedView(bare);
+        // A line that is code alone (a fenced block stands on lines of its
+        // own) stays as it is: markers before a fence would make it text.
+        const bool codeAlone = t.size() > 2 && t.front() == kCodeStart && t.back() == kCodeEnd
+            && t.indexOf(kCodeStart, 1) < 0;
+        if (t.isEmpty() || codeAlone)
             out += piece;
         else
             out += open + piece.toString() + close;
@@ -1079,7 +1092,28 @@ QString moveInsideUnderline(const QString &text, QLatin1StringView marks, OpenOk
 
 } // namespace
 
+namespace {
+QString underlineOnce(const QString &input);
+} // namespace
+
 QString underline(const QString &input)
+{
+    // Taking out joints and wrapping lines can leave new elements to read
+    // ("</u><u><u" over two lines): read again until the text settles, at
+    // most ten times.
+    QString text = input;
+    for (int round = 0; round < 10; ++round) {
+        QString again = underlineOnce(text);
+        if (again == text)
+            break;
+        text = std::move(again);
+    }
+    return text;
+}
+
+namespace {
+
+QString underlineOnce(const QString &input)
 {
     // "++x++" on one line; a longer run of pluses is no marker.
     QString text;
@@ -1115,18 +1149,19 @@ QString underline(const QString &input)
     static const QString joint = QStringLiteral("</u><u>");
     if (!text.contains(joint))
         return text;
+    // A joint is taken out as soon as its last character arrives, so that
+    // one formed by taking out another goes too ("</u><</u><u>u>").
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == u'<' && QStringView(text).sliced(i).startsWith(u"<u>") && out.endsWith(u"</u>")) {
-            out.chop(4);
-            i += 3;
-            continue;
-        }
-        out += text[i++];
+    for (const QChar c : text) {
+        out += c;
+        if (c == u'>' && out.endsWith(joint))
+            out.chop(joint.size());
     }
     return out;
 }
+
+} // namespace
 
 QString contentWrapper(const QString &text)
 {
@@ -1338,7 +1373,9 @@ QString linkAddresses(QStringView piece)
         while (i < piece.size() && isAddressCharacter(piece[i])
                && !(piece[i] == u'+' && i + 1 < piece.size() && piece[i + 1] == u'+'))
             ++i;
-        while (i > body && QStringView(u".,;:!?").contains(piece[i - 1]))
+        // Closing bold or italic markers after an address are the text's,
+        // not the address's ("**https://x.org**").
+        while (i > body && QStringView(u".,;:!?*").contains(piece[i - 1]))
             --i;
         if (i == body)
             continue;

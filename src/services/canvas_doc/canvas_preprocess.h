@@ -38,7 +38,8 @@ QString lineBreaks(const QString &text);
 // most ten times).
 QString strikeTags(const QString &text);
 // "++x++" and <u> elements become "<u>x</u>", one per line; emphasis
-// around an underlined run moves inside it; neighbouring runs join.
+// around an underlined run moves inside it; neighbouring runs join
+// (repeated while they change the text, at most ten times).
 QString underline(const QString &text);
 // Paragraphs inside a content wrapper become paragraph divisions.
 QString contentWrapper(const QString &text);

@@ -85,8 +85,11 @@ Delta Delta::replaced(qsizetype from, qsizetype to, const Delta &with) const
 
 Delta Delta::formatted(qsizetype from, qsizetype to, const QVariantMap &changes) const
 {
+    // The slice is named: a range-for over a member of a temporary reads
+    // the temporary after it is gone.
+    const Delta part = slice(from, to);
     Delta middle;
-    for (const TextRun &run : slice(from, to).runs())
+    for (const TextRun &run : part.runs())
         middle.append(run.text, mergedAttributes(run.attributes, changes));
     return replaced(from, to, middle);
 }

@@ -666,10 +666,7 @@ void applyCanvasTableHeaderStyle(Document &document)
                 cell.attributes.insert(kDeRowBackground, QStringLiteral("#F3F4F6"));
                 if (!cell.children.isEmpty() && holdsText(cell.children.first().type)) {
                     Node &first = cell.children.first();
-                    Delta bold;
-                    for (const TextRun &run : first.delta.runs())
-                        bold.append(run.text, mergedAttributes(run.attributes, {{QStringLiteral("bold"), true}}));
-                    first.delta = bold;
+                    first.delta = first.delta.formatted(0, first.delta.length(), {{QStringLiteral("bold"), true}});
                 }
             }
         }

@@ -196,7 +196,8 @@ bool toggleInlineStyle(EditorState &state, const QString &attribute)
         const Node *node = document.nodeAt(path);
         const qsizetype from = path == s->start.path ? s->start.offset : 0;
         const qsizetype to = path == s->end.path ? s->end.offset : node->delta.length();
-        for (const TextRun &run : node->delta.slice(from, to).runs())
+        const Delta part = node->delta.slice(from, to);
+        for (const TextRun &run : part.runs())
             all = all && run.attributes.value(attribute).toBool();
     }
     return formatSelection(state, {{attribute, all ? QVariant() : QVariant(true)}});

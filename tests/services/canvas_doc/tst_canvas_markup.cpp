@@ -61,6 +61,11 @@ private Q_SLOTS:
                                        "    paragraph: x\n  table_cell colPosition=0 rowPosition=1\n    paragraph: y";
         QTest::newRow("no empty paragraph after a quote") << "> q\n\nb" << "quote: q\nparagraph: b";
         QTest::newRow("headings") << "# One\n\n### Three" << "heading level=1: One\nparagraph\nheading level=3: Three";
+        // Markers are written hugging the text: blanks at the ends of a
+        // formatted stretch read plain, as they would after one save.
+        QTest::newRow("blanks at the edges of formatting read plain")
+            << "*a [l](https://x.org) b* `c `d {{color:#E53935}} {{/color}}e"
+            << "paragraph: [a|italic=true] [l|href=https://x.org,italic=true] [b|italic=true] [c|code=true] d  e";
         QTest::newRow("heading spacing") << "# Title\ntext" << "heading level=1: Title\nparagraph\nparagraph: text";
         QTest::newRow("items nest by tab")
             << "* a\n\t* b\n1. c\n- [x] d\n- [ ] e"
@@ -208,6 +213,8 @@ private Q_SLOTS:
         QTest::newRow("ai text") << "Intro\\n#Title\\n| a | b |\\n|---|---|\\n| 1 | 2 |\\ncontinued\\n2024 figures";
         QTest::newRow("runs of formatting") << "**a**_b_***c***~~d~~<u>e</u>`f`[g](h) x_y_ 1. 2) # > +";
         QTest::newRow("nested lists and paragraphs") << "* a\nplain\n\t1. b\n\t- [x] c\n\n\nafter";
+        QTest::newRow("divider under an item without text") << "*\t* ---";
+        QTest::newRow("heading in an item that reads as text later") << "|\n2) #\n{";
         QTest::newRow("paragraph after a table, empty nested paragraph")
             << "|a|\n|-|\n|b|\nnext line\n* a\n\t* b\n\n\t`c`";
     }
@@ -229,9 +236,19 @@ private Q_SLOTS:
         QTest::newRow("divider gets a line") << "dividerSeparation" << "text\n---" << "text\n\n---";
         QTest::newRow("list line before dashes stays") << "dividerSeparation" << "- a\n---" << "- a\n---";
         QTest::newRow("quote gets a line") << "quoteSeparation" << "> q\nnext\n> r\n>s" << "> q\n\nnext\n> r\n>s";
+        QTest::newRow("a joint formed by taking out a joint goes too")
+            << "underline" << "a</u><</u><u>u>b <u>x</u><u>y</u>" << "ab <u>xy</u>";
+        QTest::newRow("an element left by taking out a joint is read too")
+            << "underline" << "</u><u><u\ne</u>" << "\n<u><u>e</u>";
+        QTest::newRow("underline over lines leaves a fence a fence")
+            << "preprocess" << "<u>\r```++x++\r```\n++y++</u>" << "\n```++x++\n```\n<u><u>y</u></u>";
+        QTest::newRow("underline across joined rows pairs at once")
+            << "preprocess" << "| a ++b |\nc++ d" << "| a <u>b |<br>c</u> d";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
+        QTest::newRow("nested heading spaced, its line indented") << "headingSpacing" << "* a\n\t#  T\n\ttext"
+                                                                  << "* a\n\t# T\n\t\n\ttext";
         QTest::newRow("cell heading and spaced bold") << "tableCellHeadings" << "| ## Total | ** bold ** |"
                                                       << "| **Total** | **bold** |";
         QTest::newRow("row continued") << "multiLineTableCells" << "| a | b |\ncontinued\n2024 figures"
@@ -272,6 +289,9 @@ private Q_SLOTS:
             << "webAddresses" << "See https://a.com/x?q=1. [l](https://b.io) <https://c.net> go to docs.example.dev/guide/ or my-site.ai, not file.txt"
             << "See [https://a.com/x?q=1](https://a.com/x?q=1). [l](https://b.io) <https://c.net> go to "
                "docs.[example.dev/guide](https://example.dev/guide)/ or [my-site.ai](https://my-site.ai), not file.txt";
+        QTest::newRow("bold markers after an address stay out of it")
+            << "webAddresses" << "**https://x.org/a** *http://y.org* | **https://**"
+            << "**[https://x.org/a](https://x.org/a)** *[http://y.org](http://y.org)* | **https://**";
         QTest::newRow("html lists") << "htmlLists"
                                     << "a<ol><li>one</li><li>two<ul><li>x</li><li>y</li></ul></li></ol>b<ul><li>first</li></ul><ul></ul>"
                                     << "a\n\n1. one\n2. two\n\n- x\n- y\n\nb\n\n- first\n\n";
@@ -305,7 +325,8 @@ private Q_SLOTS:
             {"tableCellHeadings", tableCellHeadings},
             {"multiLineTableCells", multiLineTableCells},
             {"blankLineAfterTable", blankLineAfterTable},
-            {"preserveEmptyLines", preserveEmptyLines}};
+            {"preserveEmptyLines", preserveEmptyLines},
+            {"preprocess", preprocess}};
         QCOMPARE(passes.value(pass)(text), expected);
     }
 

@@ -33,6 +33,32 @@ Selection range(Path a, qsizetype ao, Path b, qsizetype bo)
 class TestEditorState : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Formatting a range with a map built in the call: the slice being
+    // formatted outlives the loop over its runs (it was read after it was
+    // gone; valgrind and ASan showed it, a crash followed at random).
+    void formattedRange_data()
+    {
+        QTest::addColumn<qsizetype>("from");
+        QTest::addColumn<qsizetype>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("whole") << qsizetype(0) << qsizetype(8) << "[ab|bold=true,italic=true][cd efg|bold=true]";
+        QTest::newRow("inside both runs") << qsizetype(1) << qsizetype(3) << "[a|italic=true][b|bold=true,italic=true][c|bold=true]d efg";
+        QTest::newRow("past the end") << qsizetype(5) << qsizetype(99) << "[ab|italic=true]cd [efg|bold=true]";
+        QTest::newRow("empty range") << qsizetype(2) << qsizetype(2) << "[ab|italic=true]cd efg";
+    }
+    void formattedRange()
+    {
+        QFETCH(qsizetype, from);
+        QFETCH(qsizetype, to);
+        QFETCH(QString, expected);
+        Delta delta("ab", {{"italic", true}});
+        delta.append("cd efg");
+        const Delta bold = delta.formatted(from, to, {{QStringLiteral("bold"), true}});
+        QCOMPARE(describe(Document({Node(block::paragraph, bold)})), "paragraph: " + expected);
+        // A null value takes the attribute off again.
+        QCOMPARE(bold.formatted(0, 8, {{QStringLiteral("bold"), QVariant()}}), delta);
+    }
+
     void everyStepUndoes()
     {
         EditorState state(sample());

@@ -9,6 +9,8 @@
 #include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
 #include "services/canvas_doc/document_text.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -335,6 +337,77 @@ private Q_SLOTS:
         QCOMPARE(f.document(), QString("ontwo\nparagraph: three").prepend("paragraph: "));
     }
 
+    // A mouse drag from the middle of the first block to the middle of the
+    // third selects across the three blocks in the editor's selection; copy
+    // and bold then act on all of it, and each block shows its part.
+    void dragSelectsAcrossBlocks()
+    {
+        EditorFixture f("alpha one\nbeta two\ngamma three\nrest");
+        const QList<QQuickItem *> editors = f.editors();
+        QCOMPARE(editors.size(), 4);
+        auto pointAt = [](QQuickItem *editor, int position) {
+            QRectF r;
+            QMetaObject::invokeMethod(editor, "positionToRectangle", Q_RETURN_ARG(QRectF, r), Q_ARG(int, position));
+            return editor->mapToScene(QPointF(r.x(), r.center().y())).toPoint();
+        };
+        const QPoint from = pointAt(editors[0], 6);  // "alpha |one"
+        const QPoint to = pointAt(editors[2], 5);    // "gamma| three"
+        QTest::mousePress(&f.window(), Qt::LeftButton, {}, from);
+        QTRY_VERIFY(editors[0]->hasActiveFocus());
+        // Through the block in between, in steps as a hand moves.
+        const int steps = 8;
+        for (int i = 1; i <= steps; ++i)
+            QTest::mouseMove(&f.window(), from + (to - from) * i / steps);
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, to);
+        QCOMPARE(f.controller().selectedText(), QString("one\nbeta two\ngamma"));
+        // Each block shows its part of the selection.
+        QCOMPARE(editors[0]->property("selectedText").toString(), QString("one"));
+        QCOMPARE(editors[1]->property("selectedText").toString(), QString("beta two"));
+        QCOMPARE(editors[2]->property("selectedText").toString(), QString("gamma"));
+        QCOMPARE(editors[3]->property("selectedText").toString(), QString());
+        f.key(Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("one\nbeta two\ngamma"));
+        f.key(Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(f.document(), QString("paragraph: alpha [one|bold=true]\nparagraph: [beta two|bold=true]\n"
+                                       "paragraph: [gamma|bold=true] three\nparagraph: rest"));
+        // Dragged back up into the first block, the selection is its own.
+        QTest::mousePress(&f.window(), Qt::LeftButton, {}, pointAt(editors[0], 2));
+        QTest::mouseMove(&f.window(), pointAt(editors[1], 4));
+        QTest::mouseMove(&f.window(), pointAt(editors[0], 5));
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, pointAt(editors[0], 5));
+        QCOMPARE(f.controller().selectedText(), QString("pha"));
+        QCOMPARE(editors[0]->property("selectedText").toString(), QString("pha"));
+        QCOMPARE(editors[1]->property("selectedText").toString(), QString());
+    }
+
+    // "Copied!" lasts 2 seconds of the app's clock after each tap; a second
+    // tap does not lengthen the first one's, and its own reset still comes.
+    void copyButtonResetsOnTheAppClock()
+    {
+        EditorFixture f("```js\nlet a = 1;\n```");
+        QQuickItem *copy = f.shown("canvasCodeCopy");
+        QVERIFY(copy);
+        auto label = [&] { return f.shown("canvasCodeCopyLabel")->property("text").toString(); };
+        testing::FakeClock &clock = f.scene().clock();
+        QCOMPARE(label(), QString("Copy"));
+        QVERIFY(f.click(copy));
+        QTRY_COMPARE(label(), QString("Copied!"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("let a = 1;"));
+        clock.advance(1000);
+        QVERIFY(f.click(copy)); // due at 3000
+        clock.advance(999);
+        QCOMPARE(label(), QString("Copied!"));
+        clock.advance(1);
+        QCOMPARE(label(), QString("Copy"));
+        clock.advance(500);
+        QVERIFY(f.click(copy)); // at 2500: the pending reset at 3000 clears it
+        QCOMPARE(label(), QString("Copied!"));
+        clock.advance(500);
+        QCOMPARE(label(), QString("Copy"));
+        clock.advance(2000); // the third tap's own reset finds nothing to do
+        QCOMPARE(label(), QString("Copy"));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
@@ -373,6 +446,18 @@ private Q_SLOTS:
         QVERIFY(f.click("canvasColorTab1"));
         QVERIFY(testing::waitUntilStill(f.window()));
         testing::grabScreenshot(f.window(), "canvas_editor_colour_background_" + locale);
+        f.key(Qt::Key_Escape);
+        // A selection dragged with the mouse from the heading into the list.
+        const QList<QQuickItem *> editors = f.editors();
+        const QPoint from = editors[1]->mapToScene({20, editors[1]->height() / 2}).toPoint();
+        const QPoint to = editors[4]->mapToScene({60, editors[4]->height() / 2}).toPoint();
+        QTest::mousePress(&f.window(), Qt::LeftButton, {}, from);
+        for (int i = 1; i <= 6; ++i)
+            QTest::mouseMove(&f.window(), from + (to - from) * i / 6);
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, to);
+        QVERIFY(f.controller().selectedText().contains('\n'));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::grabScreenshot(f.window(), "canvas_editor_drag_selection_" + locale);
         f.scene().setLocale("en_US");
     }
 };

@@ -71,6 +71,7 @@ Item {
                         color: Theme.colors.gray600
                     }
                     Text {
+                        objectName: "canvasCodeCopyLabel"
                         text: highlight.copyLabel
                         font.family: "Pretendard"
                         font.pixelSize: Theme.fontSizes.px14

@@ -1,5 +1,7 @@
 #include "platforms/desktop/pages/canvas/editor/canvas_code_highlight.h"
 
+#include "core/clock.h"
+#include "core/container.h"
 #include "services/canvas_doc/code_tokens.h"
 
 #include <QClipboard>
@@ -9,13 +11,14 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTimer>
 
 namespace kestrum::desktop {
 
 using namespace kestrum::canvas;
 
 namespace {
+
+constexpr int kCopiedMs = 2000;
 
 QTextCharFormat formatOf(CodeTokenKind kind)
 {
@@ -47,6 +50,8 @@ QTextCharFormat formatOf(CodeTokenKind kind)
 } // namespace
 
 CanvasCodeHighlight::CanvasCodeHighlight(QObject *parent) : QObject(parent) {}
+
+CanvasCodeHighlight::~CanvasCodeHighlight() = default;
 
 void CanvasCodeHighlight::setEditor(QQuickItem *editor)
 {
@@ -93,13 +98,40 @@ void CanvasCodeHighlight::copy()
     QGuiApplication::clipboard()->setText(m_code);
     m_copied = true;
     Q_EMIT copiedChanged();
-    // Every tap plans its own reset; the first one due clears the flag.
-    QTimer::singleShot(2000, this, [this] {
-        if (!m_copied)
-            return;
+    core::Clock &time = clock();
+    m_resetsDue.append(time.monotonicMs() + kCopiedMs);
+    if (!m_reset) {
+        m_reset = time.createTimer();
+        m_reset->setSingleShot(true);
+        connect(m_reset.get(), &core::ClockTimer::timeout, this, &CanvasCodeHighlight::resetDue);
+    }
+    if (!m_reset->isActive())
+        m_reset->start(kCopiedMs);
+}
+
+core::Clock &CanvasCodeHighlight::clock()
+{
+    if (!m_clock) {
+        core::Container *container = core::Container::of(qmlEngine(this));
+        m_clock = container ? &container->clock() : &core::Clock::system();
+    }
+    return *m_clock;
+}
+
+void CanvasCodeHighlight::resetDue()
+{
+    const qint64 now = clock().monotonicMs();
+    bool due = false;
+    while (!m_resetsDue.isEmpty() && m_resetsDue.first() <= now) {
+        m_resetsDue.removeFirst();
+        due = true;
+    }
+    if (due && m_copied) {
         m_copied = false;
         Q_EMIT copiedChanged();
-    });
+    }
+    if (!m_resetsDue.isEmpty())
+        m_reset->start(int(m_resetsDue.first() - now));
 }
 
 } // namespace kestrum::desktop

@@ -9,6 +9,13 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <memory>
+
+namespace kestrum::core {
+class Clock;
+class ClockTimer;
+} // namespace kestrum::core
+
 namespace kestrum::desktop {
 
 class CanvasCodeHighlight : public QObject {
@@ -21,13 +28,16 @@ class CanvasCodeHighlight : public QObject {
     Q_PROPERTY(QString copyIcon READ copyIcon NOTIFY copiedChanged)
 public:
     explicit CanvasCodeHighlight(QObject *parent = nullptr);
+    ~CanvasCodeHighlight() override;
 
     QQuickItem *editor() const { return m_editor; }
     void setEditor(QQuickItem *editor);
     QString code() const { return m_code; }
     void setCode(const QString &code);
 
-    // Puts the code on the clipboard and shows "Copied!" for 2 seconds.
+    // Puts the code on the clipboard and shows "Copied!" for 2 seconds of
+    // the app's clock. Every tap plans its own reset; the earliest one due
+    // clears the flag.
     Q_INVOKABLE void copy();
     bool copied() const { return m_copied; }
     QString copyLabel() const { return m_copied ? QStringLiteral("Copied!") : QStringLiteral("Copy"); }
@@ -42,10 +52,15 @@ Q_SIGNALS:
 
 private:
     void render();
+    core::Clock &clock();
+    void resetDue();
 
     QPointer<QQuickItem> m_editor;
     QString m_code;
     bool m_copied = false;
+    core::Clock *m_clock = nullptr;
+    std::unique_ptr<core::ClockTimer> m_reset;
+    QList<qint64> m_resetsDue; // monotonic times, earliest first
 };
 
 } // namespace kestrum::desktop

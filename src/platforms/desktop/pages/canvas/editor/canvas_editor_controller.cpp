@@ -284,6 +284,56 @@ std::optional<std::pair<qsizetype, qsizetype>> CanvasEditorController::takePendi
     return caret;
 }
 
+void CanvasEditorController::showEditor(quint64 id, QQuickItem *editor)
+{
+    m_editors.insert(id, editor);
+}
+
+void CanvasEditorController::hideEditor(quint64 id, QQuickItem *editor)
+{
+    const auto it = m_editors.constFind(id);
+    if (it != m_editors.constEnd() && (it->isNull() || it->data() == editor))
+        m_editors.remove(id);
+}
+
+std::optional<std::pair<quint64, qsizetype>> CanvasEditorController::dragSelection(quint64 id, qsizetype anchor,
+                                                                                   QPointF scenePoint)
+{
+    const std::optional<Position> from = positionIn(id, anchor);
+    if (!from)
+        return std::nullopt;
+    // The block under the point, or the nearest one above or below it.
+    QQuickItem *target = nullptr;
+    quint64 targetId = 0;
+    qreal distance = 0;
+    for (auto it = m_editors.cbegin(); it != m_editors.cend(); ++it) {
+        QQuickItem *editor = it->data();
+        if (!editor || !editor->isVisible() || !editor->window() || !block(it.key()))
+            continue;
+        const QRectF rect = editor->mapRectToScene(QRectF(0, 0, editor->width(), editor->height()));
+        const qreal d = scenePoint.y() < rect.top() ? rect.top() - scenePoint.y()
+            : scenePoint.y() >= rect.bottom()        ? scenePoint.y() - rect.bottom() + 1
+                                                     : 0;
+        if (!target || d < distance) {
+            target = editor;
+            targetId = it.key();
+            distance = d;
+        }
+    }
+    if (!target)
+        return std::nullopt;
+    QPointF local = target->mapFromScene(scenePoint);
+    local.setY(std::clamp<qreal>(local.y(), 0, std::max<qreal>(0, target->height() - 1)));
+    int offset = 0;
+    QMetaObject::invokeMethod(target, "positionAt", Q_RETURN_ARG(int, offset), Q_ARG(qreal, local.x()),
+                              Q_ARG(qreal, local.y()));
+    const std::optional<Position> to = positionIn(targetId, offset);
+    if (!to)
+        return std::nullopt;
+    m_state->setSelection(Selection(*from, *to));
+    return std::pair{targetId, to->offset};
+}
+
 const Node *CanvasEditorController::block(quint64 id) const
 {
     const std::optional<Path> path = m_state->document().pathOf(id);
@@ -624,7 +674,8 @@ QVariantList CanvasEditorController::swatches(const QString &key) const
             const Node *node = document.nodeAt(path);
             const qsizetype from = path == s.start.path ? s.start.offset : 0;
             const qsizetype to = path == s.end.path ? s.end.offset : node->delta.length();
-            for (const TextRun &run : node->delta.slice(from, to).runs()) {
+            const Delta part = node->delta.slice(from, to);
+            for (const TextRun &run : part.runs()) {
                 const QString value = run.attributes.value(key).toString();
                 all = all && !value.isEmpty();
                 same = same && (first || value == common);

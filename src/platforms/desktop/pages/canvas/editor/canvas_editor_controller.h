@@ -12,7 +12,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QPointF>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QVariantList>
 
 #include <memory>
@@ -119,6 +121,15 @@ public:
     std::optional<std::pair<qsizetype, qsizetype>> shownPart(quint64 id) const;
     // Where the caret should go once this block's editor exists.
     std::optional<std::pair<qsizetype, qsizetype>> takePendingCaret(quint64 id);
+    // The shown editors of text blocks, for finding the block under the
+    // mouse while a selection is dragged across blocks.
+    void showEditor(quint64 id, QQuickItem *editor);
+    void hideEditor(quint64 id, QQuickItem *editor);
+    // A drag that began at `anchor` in block `id` is over `scenePoint`: the
+    // selection runs from there to the text under the point (the nearest
+    // shown text block above or below when the point is between blocks).
+    // The block and offset it reached, if any.
+    std::optional<std::pair<quint64, qsizetype>> dragSelection(quint64 id, qsizetype anchor, QPointF scenePoint);
 
 Q_SIGNALS:
     void contentReplaced();
@@ -176,6 +187,7 @@ private:
     QString m_linkUrl;
     std::optional<Slash> m_slash;
     QHash<quint64, std::pair<qsizetype, qsizetype>> m_shownParts;
+    QHash<quint64, QPointer<QQuickItem>> m_editors;
     std::optional<std::pair<quint64, std::pair<qsizetype, qsizetype>>> m_pendingCaret;
 };
 

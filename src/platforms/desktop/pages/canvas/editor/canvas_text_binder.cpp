@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMouseEvent>
 #include <QQuickTextDocument>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -59,10 +60,28 @@ QTextCharFormat formatOf(const QVariantMap &attributes)
 
 CanvasTextBinder::CanvasTextBinder(QObject *parent) : QObject(parent) {}
 
+CanvasTextBinder::~CanvasTextBinder()
+{
+    detach();
+}
+
+void CanvasTextBinder::detach()
+{
+    if (m_filtered) {
+        m_filtered->removeEventFilter(this);
+        if (m_controller)
+            m_controller->hideEditor(m_id, m_filtered);
+    }
+    m_filtered = nullptr;
+    m_dragAnchor.reset();
+    m_dragLeft = false;
+}
+
 void CanvasTextBinder::setController(CanvasEditorController *controller)
 {
     if (m_controller == controller)
         return;
+    detach();
     m_controller = controller;
     attach();
     Q_EMIT boundChanged();
@@ -72,6 +91,7 @@ void CanvasTextBinder::setBlockId(double id)
 {
     if (m_id == quint64(id))
         return;
+    detach();
     m_id = quint64(id);
     attach();
     Q_EMIT boundChanged();
@@ -81,6 +101,7 @@ void CanvasTextBinder::setEditor(QQuickItem *editor)
 {
     if (m_editor == editor)
         return;
+    detach();
     m_editor = editor;
     attach();
     Q_EMIT boundChanged();
@@ -88,6 +109,7 @@ void CanvasTextBinder::setEditor(QQuickItem *editor)
 
 void CanvasTextBinder::attach()
 {
+    detach();
     for (const QMetaObject::Connection &c : std::as_const(m_connections))
         disconnect(c);
     m_connections.clear();
@@ -110,6 +132,9 @@ void CanvasTextBinder::attach()
         << connect(m_controller, &CanvasEditorController::caretRequested, this, &CanvasTextBinder::onCaretRequested)
         << connect(m_controller, &CanvasEditorController::shownPartsChanged, this,
                    &CanvasTextBinder::onShownPartsChanged);
+    m_filtered = m_editor;
+    m_editor->installEventFilter(this);
+    m_controller->showEditor(m_id, m_editor);
     sync();
     showPart();
     if (const auto caret = m_controller->takePendingCaret(m_id))
@@ -324,6 +349,47 @@ bool CanvasTextBinder::keyPressed(int key, int modifiers, const QString &text)
         }
     }
     return m_controller->handleKey(m_id, key, modifiers, text, firstLine, lastLine);
+}
+
+bool CanvasTextBinder::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_editor || !m_controller || !m_editor)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        m_dragLeft = false;
+        m_dragAnchor.reset();
+        if (mouse->button() == Qt::LeftButton && !(mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
+            int position = 0;
+            QMetaObject::invokeMethod(m_editor, "positionAt", Q_RETURN_ARG(int, position),
+                                      Q_ARG(qreal, mouse->position().x()), Q_ARG(qreal, mouse->position().y()));
+            m_dragAnchor = position;
+        }
+        return false;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!m_dragAnchor || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        const qreal y = mouse->position().y();
+        // Inside its own block the TextEdit selects as it always does.
+        if (!m_dragLeft && y >= 0 && y < m_editor->height())
+            return false;
+        m_dragLeft = true;
+        const auto reached = m_controller->dragSelection(m_id, *m_dragAnchor, m_editor->mapToScene(mouse->position()));
+        // Back in its own block: this editor shows the selection itself.
+        if (reached && reached->first == m_id)
+            select(*m_dragAnchor, reached->second);
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_dragAnchor.reset();
+        m_dragLeft = false;
+        return false;
+    default:
+        return false;
+    }
 }
 
 void CanvasTextBinder::openLinkAt(qreal x, qreal y)

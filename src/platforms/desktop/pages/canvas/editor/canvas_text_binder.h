@@ -14,6 +14,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
+#include <optional>
+
 class QTextDocument;
 
 namespace kestrum::canvas {
@@ -33,6 +35,7 @@ class CanvasTextBinder : public QObject {
     Q_PROPERTY(bool empty READ empty NOTIFY emptyChanged)
 public:
     explicit CanvasTextBinder(QObject *parent = nullptr);
+    ~CanvasTextBinder() override;
 
     CanvasEditorController *controller() const { return m_controller; }
     void setController(CanvasEditorController *controller);
@@ -55,8 +58,14 @@ private Q_SLOTS:
     void onCursorMoved();
     void onComposingChanged();
 
+protected:
+    // A drag that leaves the block selects across blocks: the moves go to
+    // the editor's selection, not to the TextEdit, until the button is up.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void attach();
+    void detach();
     void onContentsChange(int position, int removed, int added);
     void onBlocksChanged(const QList<quint64> &ids);
     void onCaretRequested(quint64 id, qsizetype anchor, qsizetype position);
@@ -80,6 +89,9 @@ private:
     bool m_syncQueued = false;
     bool m_syncWhenComposed = false;
     QList<QMetaObject::Connection> m_connections;
+    QPointer<QQuickItem> m_filtered;         // the editor whose mouse events we watch
+    std::optional<qsizetype> m_dragAnchor;   // where the left button went down
+    bool m_dragLeft = false;                 // the drag has left the block
 };
 
 } // namespace kestrum::desktop
