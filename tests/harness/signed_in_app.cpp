@@ -4,9 +4,12 @@
 #include "app/storage/cache_auth.h"
 #include "generated/locale_controller.h"
 #include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
 #include "harness/sign_in_fixtures.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <QtGlobal>
 
 namespace kestrum::testing {
@@ -23,6 +26,31 @@ SignedInApp::SignedInApp(Options options)
     auth.saveAuth(signInRecord(QStringLiteral("standin-access-minji"), QStringLiteral("minji.kim@kestrum-labs.example")));
     auth.saveOriginalWorkspace(workspaceRecord(options.workspace, options.workspaceName), false);
     m_app.container().get<AppRoute>().navigateWithFade(AppRoute::kHome);
+}
+
+QQuickItem *SignedInApp::find(const QString &name)
+{
+    return firstVisible(window().contentItem(), name);
+}
+
+QString SignedInApp::textOf(const QString &name)
+{
+    QQuickItem *item = find(name);
+    return item ? item->property("text").toString() : QString();
+}
+
+bool SignedInApp::click(QQuickItem *item)
+{
+    (void)window().grabWindow();
+    if (!item)
+        return false;
+    QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item));
+    return true;
+}
+
+bool SignedInApp::waitFor(const QString &name)
+{
+    return QTest::qWaitFor([&] { return find(name) != nullptr; }, 10000);
 }
 
 QPoint centreOf(QQuickItem *item)

@@ -36,6 +36,16 @@ public:
     FakeClock &clock() { return m_app.clock(); }
     standin::Server &standin() { return m_standin.server(); }
 
+    // What a person sees and touches: the first visible item called `name`,
+    // its "text" (empty without one), a click at its centre once the window
+    // has drawn (false when there is nothing to click), and a wait of up to
+    // ten seconds for it to show.
+    QQuickItem *find(const QString &name);
+    QString textOf(const QString &name);
+    bool click(QQuickItem *item);
+    bool click(const QString &name) { return click(find(name)); }
+    bool waitFor(const QString &name);
+
 private:
     StandinFixture m_standin;
     TestApp m_app;

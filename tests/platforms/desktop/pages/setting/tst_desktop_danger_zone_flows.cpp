@@ -26,42 +26,20 @@ using namespace kestrum;
 
 namespace {
 
-class ShellFixture {
+class ShellFixture : public testing::SignedInApp {
 public:
     ShellFixture(const QString &locale, const QString &workspace = testing::kLabsWorkspace,
                  const QString &workspaceName = QStringLiteral("Kestrum Labs"))
-        : m_app({.workspace = workspace, .workspaceName = workspaceName, .locale = locale})
+        : SignedInApp({.workspace = workspace, .workspaceName = workspaceName, .locale = locale})
         , m_locale(locale.left(2))
     {
-        picker = &m_app.app().platform().add(std::make_unique<platform::FakeImagePicker>());
+        picker = &app().platform().add(std::make_unique<platform::FakeImagePicker>());
     }
-    ~ShellFixture() { m_app.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+    ~ShellFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    QQuickWindow &window() { return m_app.window(); }
-    core::Container &container() { return m_app.container(); }
-    standin::Server &standin() { return m_app.standin(); }
-    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    bool click(const QString &name)
-    {
-        (void)window().grabWindow();
-        QQuickItem *item = find(name);
-        if (!item)
-            return false;
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(item));
-        return true;
-    }
-    bool waitFor(const QString &name)
-    {
-        return QTest::qWaitFor([&] { return find(name) != nullptr; }, 10000);
-    }
     bool openGeneralPage()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && m_app.app().navigatorSettled(); }, 10000))
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
             return false;
         click(QStringLiteral("sidebarItem_settings"));
         if (!QTest::qWaitFor([this] {
@@ -80,13 +58,12 @@ public:
     }
     bool landedOnWorkspaceChoice()
     {
-        return QTest::qWaitFor([this] { return find(QStringLiteral("desktopJoinWorkspaceScreen")) && m_app.app().navigatorSettled(); }, 10000);
+        return QTest::qWaitFor([this] { return find(QStringLiteral("desktopJoinWorkspaceScreen")) && app().navigatorSettled(); }, 10000);
     }
 
     platform::FakeImagePicker *picker = nullptr;
 
 private:
-    testing::SignedInApp m_app;
     QString m_locale;
 };
 

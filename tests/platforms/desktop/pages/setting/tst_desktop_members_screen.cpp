@@ -26,36 +26,17 @@ namespace {
 const QString kDaniel = QStringLiteral("usr_01HX3KA7QF");
 const QString kSora = QStringLiteral("usr_01HX3KB0ZC");
 
-class MembersFixture {
+class MembersFixture : public testing::SignedInApp {
 public:
     explicit MembersFixture(const QString &locale = QStringLiteral("en_US"))
-        : m_app({.locale = locale})
+        : SignedInApp({.locale = locale})
     {
     }
-    ~MembersFixture() { m_app.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+    ~MembersFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    QQuickWindow &window() { return m_app.window(); }
-    core::Container &container() { return m_app.container(); }
-    standin::Server &standin() { return m_app.standin(); }
-    testing::FakeClock &clock() { return m_app.clock(); }
-    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    bool click(const QString &name)
-    {
-        (void)window().grabWindow();
-        QQuickItem *item = find(name);
-        if (!item)
-            return false;
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(item));
-        return true;
-    }
     bool openMembers()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && m_app.app().navigatorSettled(); }, 10000))
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
             return false;
         click(QStringLiteral("sidebarItem_settings"));
         if (!QTest::qWaitFor([this] {
@@ -82,9 +63,6 @@ public:
         }
         return false;
     }
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace
