@@ -48,6 +48,12 @@ bool SignedInApp::click(QQuickItem *item)
     return true;
 }
 
+bool SignedInApp::click(const QString &name)
+{
+    (void)window().grabWindow();
+    return click(find(name));
+}
+
 bool SignedInApp::waitFor(const QString &name)
 {
     return QTest::qWaitFor([&] { return find(name) != nullptr; }, 10000);

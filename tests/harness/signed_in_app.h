@@ -38,12 +38,13 @@ public:
 
     // What a person sees and touches: the first visible item called `name`,
     // its "text" (empty without one), a click at its centre once the window
-    // has drawn (false when there is nothing to click), and a wait of up to
-    // ten seconds for it to show.
+    // has drawn (false when there is nothing to click; by name, the item is
+    // looked for in the frame just drawn), and a wait of up to ten seconds
+    // for it to show.
     QQuickItem *find(const QString &name);
     QString textOf(const QString &name);
     bool click(QQuickItem *item);
-    bool click(const QString &name) { return click(find(name)); }
+    bool click(const QString &name);
     bool waitFor(const QString &name);
 
 private:

@@ -35,10 +35,10 @@ namespace {
 
 const QString kAgents = QStringLiteral("/v1/agent");
 
-class AgentsFixture {
+class AgentsFixture : public testing::SignedInApp {
 public:
     explicit AgentsFixture(const QString &locale = QStringLiteral("en_US"))
-        : m_app({.locale = locale})
+        : SignedInApp({.locale = locale})
     {
         // Signed in as Minji by her own id, who created most of the agents.
         models::VerifyEmailResponse record = testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail);
@@ -48,10 +48,6 @@ public:
     }
     ~AgentsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    core::Container &container() { return m_app.container(); }
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
-    testing::FakeClock &clock() { return m_app.clock(); }
 
     QQuickItem *find(const QString &name, QQuickItem *below = nullptr)
     {
@@ -120,7 +116,7 @@ public:
     // The agents destination from the sidebar, its first page shown.
     bool openAgents()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_agents")) && m_app.app().navigatorSettled(); },
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_agents")) && app().navigatorSettled(); },
                              10000))
             return false;
         click(find(QStringLiteral("sidebarItem_agents")));
@@ -159,8 +155,6 @@ public:
         return true;
     }
 
-private:
-    testing::SignedInApp m_app;
 };
 
 // Minji, who created most of the stand-in's agents, signed in.

@@ -28,17 +28,15 @@ namespace {
 
 const QString kSavePath = QStringLiteral("/v2/canvas/save");
 
-class CanvasShell {
+class CanvasShell : public testing::SignedInApp {
 public:
     explicit CanvasShell(const QString &locale = QString())
-        : m_app({.locale = locale})
+        : SignedInApp({.locale = locale})
     {
-        picker = &m_app.app().platform().add(std::make_unique<platform::FakeFilePicker>());
+        picker = &app().platform().add(std::make_unique<platform::FakeFilePicker>());
     }
-    ~CanvasShell() { m_app.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+    ~CanvasShell() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
     QQuickItem *find(const QString &name)
     {
         (void)window().grabWindow();
@@ -53,18 +51,9 @@ public:
         }
         return out;
     }
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        (void)window().grabWindow();
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(item));
-        return true;
-    }
-    bool click(const QString &name) { return click(find(name)); }
     bool openCanvas()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_canvas")) && m_app.app().navigatorSettled(); }, 10000))
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_canvas")) && app().navigatorSettled(); }, 10000))
             return false;
         click(QStringLiteral("sidebarItem_canvas"));
         return QTest::qWaitFor([this] { return shown(QStringLiteral("canvasListItem")).size() >= 2; }, 10000)
@@ -102,9 +91,6 @@ public:
     }
 
     platform::FakeFilePicker *picker = nullptr;
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace

@@ -26,19 +26,15 @@ namespace {
 const QString kFilteredListPath = QStringLiteral("/v3/knowledge/list");
 const QString kFilteredSearchPath = QStringLiteral("/v1/knowledge/search");
 
-class FilterFixture {
+class FilterFixture : public testing::SignedInApp {
 public:
     explicit FilterFixture(const QString &locale)
-        : m_app({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"),
+        : SignedInApp({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"),
                  .locale = locale})
     {
     }
     ~FilterFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    core::Container &container() { return m_app.container(); }
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
-    testing::FakeClock &clock() { return m_app.clock(); }
 
     QQuickItem *find(const QString &name, const char *property = nullptr, const QString &value = {})
     {
@@ -65,7 +61,7 @@ public:
     }
     bool openDrive()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && m_app.app().navigatorSettled(); },
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && app().navigatorSettled(); },
                              10000))
             return false;
         click(find(QStringLiteral("sidebarItem_drive")));
@@ -102,9 +98,6 @@ public:
     }
     standin::Request lastList() { return standin().requests("GET", kFilteredListPath).constLast(); }
     bool settled() { return testing::waitUntilStill(window(), {QStringLiteral("desktopKnowledgeListSpinner")}); }
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace

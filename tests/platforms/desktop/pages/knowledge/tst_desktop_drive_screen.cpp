@@ -29,20 +29,15 @@ namespace {
 
 const QString kDriveList = QStringLiteral("/v3/knowledge/list");
 
-class DriveFixture {
+class DriveFixture : public testing::SignedInApp {
 public:
     explicit DriveFixture(const QString &locale = QStringLiteral("en_US"), QSize size = QSize(1366, 768))
-        : m_app({.size = size, .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+        : SignedInApp({.size = size, .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
     ~DriveFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    core::Container &container() { return m_app.container(); }
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
-    testing::FakeClock &clock() { return m_app.clock(); }
 
-    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     // The visible item called `name` whose `property` is `value`.
     QQuickItem *findWith(const QString &name, const char *property, const QString &value)
     {
@@ -84,7 +79,7 @@ public:
     // The drive from the sidebar, its first page shown.
     bool openDrive()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && m_app.app().navigatorSettled(); },
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && app().navigatorSettled(); },
                              10000))
             return false;
         click(find(QStringLiteral("sidebarItem_drive")));
@@ -133,9 +128,6 @@ public:
         }
         return nullptr;
     }
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace

@@ -25,19 +25,15 @@ namespace {
 
 const QString kLabs = QStringLiteral("org_01HX40A1KL");
 
-class ReviewFixture {
+class ReviewFixture : public testing::SignedInApp {
 public:
     explicit ReviewFixture(const QString &locale)
-        : m_app({.locale = locale})
+        : SignedInApp({.locale = locale})
     {
     }
     ~ReviewFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    core::Container &container() { return m_app.container(); }
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
 
-    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     int countVisible(const QString &name)
     {
         int count = 0;
@@ -62,7 +58,7 @@ public:
     // Moves the fake clock on until `name` shows (a run polls every 1.5 s).
     bool runUntil(const QString &name)
     {
-        return m_app.clock().advanceUntil([&] { return find(name) != nullptr; }, 100, 15000);
+        return clock().advanceUntil([&] { return find(name) != nullptr; }, 100, 15000);
     }
     bool toasted(const QString &message)
     {
@@ -88,9 +84,6 @@ public:
         container().get<DesktopNavigationProvider>().navigateToDrive();
         return waitFor(QStringLiteral("desktopAnalyzeDatasetButton")) && still();
     }
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace

@@ -21,25 +21,17 @@ using namespace kestrum;
 
 namespace {
 
-class ProgressFixture {
+class ProgressFixture : public testing::SignedInApp {
 public:
     explicit ProgressFixture(const QString &locale)
-        : m_app({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+        : SignedInApp({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
-    ~ProgressFixture() { m_app.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+    ~ProgressFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    QQuickWindow &window() { return m_app.window(); }
-    RagProgressNotifier &progress() { return m_app.container().get<RagProgressNotifier>(); }
-    ToastHelper &toasts() { return m_app.container().get<ToastHelper>(); }
-    standin::Server &standin() { return m_app.standin(); }
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    testing::FakeClock &clock() { return m_app.clock(); }
-    int requests() { return int(m_app.standin().requests("GET", QStringLiteral("/v1/knowledge/rag-progress")).size()); }
+    RagProgressNotifier &progress() { return container().get<RagProgressNotifier>(); }
+    ToastHelper &toasts() { return container().get<ToastHelper>(); }
+    int requests() { return int(standin().requests("GET", QStringLiteral("/v1/knowledge/rag-progress")).size()); }
     // The count once the loads already under way (the panel's, the floating
     // card's, the view's) have reached the stand-in.
     int settledRequests()
@@ -52,15 +44,6 @@ public:
         return seen;
     }
 
-    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        (void)window().grabWindow();
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        return true;
-    }
     QList<QQuickItem *> visibleNamed(const QString &name)
     {
         QList<QQuickItem *> shown;
@@ -72,7 +55,7 @@ public:
     }
     bool openDrive()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && m_app.app().navigatorSettled(); }, 10000))
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && app().navigatorSettled(); }, 10000))
             return false;
         click(find(QStringLiteral("sidebarItem_drive")));
         return QTest::qWaitFor([this] {
@@ -81,9 +64,6 @@ public:
                 && !stack->property("busy").toBool();
         }, 10000);
     }
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace

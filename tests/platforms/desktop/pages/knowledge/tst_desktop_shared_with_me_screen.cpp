@@ -28,17 +28,14 @@ namespace shared_screen {
 
 const QString kStudio = QStringLiteral("org_01HX40B7MN");
 
-class SharedFixture {
+class SharedFixture : public testing::SignedInApp {
 public:
     explicit SharedFixture(const QString &locale)
-        : m_app({.workspace = kStudio, .workspaceName = QStringLiteral("Studio"), .locale = locale})
+        : SignedInApp({.workspace = kStudio, .workspaceName = QStringLiteral("Studio"), .locale = locale})
     {
     }
     ~SharedFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    core::Container &container() { return m_app.container(); }
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
     ShareWithMeProvider &list() { return container().get<ShareWithMeProvider>(); }
 
     QQuickItem *find(const QString &name, const char *property = nullptr, const QString &value = {})
@@ -81,7 +78,7 @@ public:
     }
     bool openSharedWithMe()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && m_app.app().navigatorSettled(); },
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && app().navigatorSettled(); },
                              10000))
             return false;
         container().get<DesktopNavigationProvider>().navigateToDrive();
@@ -142,9 +139,6 @@ public:
         QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(title));
         return QTest::qWaitFor([this] { return !find(QStringLiteral("sharedWithMeMenuRename")); }, 5000);
     }
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace shared_screen

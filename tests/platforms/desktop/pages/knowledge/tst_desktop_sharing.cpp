@@ -34,19 +34,15 @@ const QString kSora = QStringLiteral("usr_01HX3KB0ZC");
 const QString kEngineering = QStringLiteral("grp_01");
 const QString kFolderName = QStringLiteral("Quarterly plans");
 
-class SharingFixture {
+class SharingFixture : public testing::SignedInApp {
 public:
     explicit SharingFixture(const QString &locale)
-        : m_app({.workspace = kLabs, .workspaceName = QStringLiteral("Kestrum Labs"), .locale = locale})
+        : SignedInApp({.workspace = kLabs, .workspaceName = QStringLiteral("Kestrum Labs"), .locale = locale})
     {
     }
     ~SharingFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    core::Container &container() { return m_app.container(); }
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
 
-    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     bool click(QQuickItem *item)
     {
         if (!item)
@@ -146,7 +142,7 @@ public:
             QTest::keyClick(&window(), c.toLatin1());
         const QString result = QStringLiteral("shareResult_") + id;
         // The search runs once typing has paused.
-        return m_app.clock().advanceUntil([&] { return find(result) != nullptr; }) && clickWhenShown(result);
+        return clock().advanceUntil([&] { return find(result) != nullptr; }) && clickWhenShown(result);
     }
     // A click on the layer behind the search results, below them, hides them.
     bool dismissResults()
@@ -196,7 +192,6 @@ public:
     bool dialogOpen() { return container().get<ShareDialogController>().isOpen(); }
 
 private:
-    testing::SignedInApp m_app;
     QString m_folderId;
 };
 

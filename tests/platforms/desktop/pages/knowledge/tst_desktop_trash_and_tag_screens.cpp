@@ -27,10 +27,10 @@ namespace {
 const QString kStudio = QStringLiteral("org_01HX40B7MN");
 const QString kMinji = QStringLiteral("usr_01HX3K9M2A");
 
-class PageFixture {
+class PageFixture : public testing::SignedInApp {
 public:
     explicit PageFixture(const QString &locale)
-        : m_app({.workspace = kStudio, .workspaceName = QStringLiteral("Studio"), .locale = locale})
+        : SignedInApp({.workspace = kStudio, .workspaceName = QStringLiteral("Studio"), .locale = locale})
     {
     }
     ~PageFixture()
@@ -38,11 +38,7 @@ public:
         container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
-    core::Container &container() { return m_app.container(); }
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
 
-    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     // The visible row called `name` whose `property` reads `value`.
     QQuickItem *row(const QString &name, const char *property, const QString &value)
     {
@@ -145,9 +141,6 @@ public:
         }
         return nullptr;
     }
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace

@@ -27,20 +27,16 @@ using namespace kestrum;
 
 namespace {
 
-class ActionsFixture {
+class ActionsFixture : public testing::SignedInApp {
 public:
     explicit ActionsFixture(const QString &locale = QStringLiteral("en_US"))
-        : m_app({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace,
+        : SignedInApp({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace,
                  .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
     ~ActionsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    core::Container &container() { return m_app.container(); }
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
 
-    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
     QQuickItem *findWith(const QString &name, const char *property, const QString &value)
     {
         for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
@@ -106,7 +102,7 @@ public:
     }
     bool openDrive()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && m_app.app().navigatorSettled(); },
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && app().navigatorSettled(); },
                              10000))
             return false;
         click(find(QStringLiteral("sidebarItem_drive")));
@@ -145,8 +141,6 @@ public:
         return toasts.count() ? toasts.messageAt(toasts.count() - 1) : QString();
     }
 
-private:
-    testing::SignedInApp m_app;
 };
 
 

@@ -23,37 +23,21 @@ using namespace kestrum;
 
 namespace {
 
-class SettingsFixture {
+class SettingsFixture : public testing::SignedInApp {
 public:
     explicit SettingsFixture(const QString &locale = QStringLiteral("en_US"))
-        : m_app({.locale = locale})
+        : SignedInApp({.locale = locale})
     {
     }
-    ~SettingsFixture() { m_app.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+    ~SettingsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    QQuickWindow &window() { return m_app.window(); }
-    core::Container &container() { return m_app.container(); }
-    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
-    QString textOf(const QString &name)
-    {
-        QQuickItem *item = find(name);
-        return item ? item->property("text").toString() : QString();
-    }
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        (void)window().grabWindow();
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(item));
-        return true;
-    }
     bool clickPage(DesktopSettingScreenState::Page page)
     {
         return click(find(QStringLiteral("settingMenuItem_%1").arg(int(page))));
     }
     bool openSettings()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && m_app.app().navigatorSettled(); }, 10000))
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
             return false;
         click(find(QStringLiteral("sidebarItem_settings")));
         return QTest::qWaitFor([this] {
@@ -61,16 +45,12 @@ public:
             return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();
         }, 10000);
     }
-    standin::Server &standin() { return m_app.standin(); }
     void setRole(const QString &role)
     {
         models::OrgInviteResponse workspace = container().get<CacheAuth>().originalWorkspace();
         workspace.userRole = role;
         container().get<CacheAuth>().saveOriginalWorkspace(workspace, false);
     }
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace

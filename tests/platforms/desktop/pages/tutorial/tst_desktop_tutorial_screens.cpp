@@ -20,18 +20,15 @@ const QString kStudio = QStringLiteral("org_01HX40B7MN");
 
 // The app signed in as Minji, showing the desktop home with its tutorial
 // section.
-class TutorialScreenFixture {
+class TutorialScreenFixture : public testing::SignedInApp {
 public:
     explicit TutorialScreenFixture(const QString &workspace = kLabs,
                                    const QString &locale = QStringLiteral("en_US"))
-        : m_app({.workspace = workspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+        : SignedInApp({.workspace = workspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
     ~TutorialScreenFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
-    core::Container &container() { return m_app.container(); }
-    QQuickWindow &window() { return m_app.window(); }
-    standin::Server &standin() { return m_app.standin(); }
     TutorialNotifier &tutorials() { return container().get<TutorialNotifier>(); }
 
     // The first visible item called `name` anywhere in the window (the
@@ -126,9 +123,6 @@ public:
                QTest::qWaitFor([this] { return modal() == nullptr; }, 3000);
     }
     int destination() { return container().get<DesktopNavigationProvider>().state().destinationValue(); }
-
-private:
-    testing::SignedInApp m_app;
 };
 
 } // namespace
