@@ -140,6 +140,7 @@ Rectangle {
                 extra: root.headerExtra
                 onToggleFullscreen: root.toggleFullscreen()
                 onMoreRequested: moreMenu.popup(header.moreButton, header.moreButton.width, header.moreButton.height + 4)
+                onShareRequested: ShareDialogController.show(contentState.externalCanvasId, contentState.title)
                 onAddToKnowledgeRequested: addToKnowledge.setSource("DesktopAddToKnowledgeDialog.qml", {
                     canvasId: contentState.externalCanvasId,
                     content: contentState.markdown(),
@@ -258,6 +259,16 @@ Rectangle {
         editor: canvasEditor
         canvasId: root.canvasId
         conversationId: contentState.conversationId
+    }
+
+    // The share dialog of the drive, for the canvas's knowledge item; a
+    // change of access brings the canvas's record again.
+    DesktopShareDialogHost {}
+    Connections {
+        target: ShareDialogController
+        function onShared(ids: list<string>) {
+            contentState.refreshStatus();
+        }
     }
 
     Connections {

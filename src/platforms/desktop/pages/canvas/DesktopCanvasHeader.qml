@@ -23,6 +23,7 @@ Rectangle {
     signal toggleFullscreen()
     signal moreRequested()
     signal addToKnowledgeRequested()
+    signal shareRequested()
     signal closeRequested()
 
     height: 52
@@ -260,6 +261,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: headerLayout.showsShare
             text: "Share"
+            onClicked: root.shareRequested()
         }
         DesktopCanvasHeaderTextButton {
             objectName: "canvasSyncButton"

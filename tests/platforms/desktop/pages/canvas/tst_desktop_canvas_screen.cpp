@@ -14,6 +14,7 @@
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
+#include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
 
 #include <QFile>
 #include <QQuickItem>
@@ -158,6 +159,15 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeCurrent")));
         QTRY_VERIFY(f.content()->addedToKnowledge());
         QVERIFY(QString::fromStdString(f.canvas(created.toStdString())->value("content", "")).contains(QStringLiteral("Plans for the spring")));
+
+        // In the knowledge base it can be shared: the drive's share dialog opens for it.
+        QTRY_VERIFY(f.find(QStringLiteral("canvasShareButton")));
+        QVERIFY(f.click(QStringLiteral("canvasShareButton")));
+        QTRY_VERIFY(f.find(QStringLiteral("sharePage")));
+        const ShareDialogController &sharing = f.container().get<ShareDialogController>();
+        QCOMPARE(sharing.knowledgeIds(), QStringList{f.content()->externalCanvasId()});
+        QCOMPARE(sharing.title(), f.content()->title());
+        f.screenshot(QStringLiteral("desktop-canvas-share"));
     }
 
     // The AI refine and the canvas chat act on the canvas the destination
