@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Kestrum
 
 // One canvas of the list: file icon, the "Draft" badge, and the title with
-// the search's matches marked, fading out at the right when too long.
+// the search's matches marked, fading out at the right when too long; the
+// whole title shows above the row after the pointer rests on it.
 Rectangle {
     id: root
     objectName: "canvasListItem"
@@ -89,5 +90,9 @@ Rectangle {
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
+        // The whole title, once the pointer has rested on the row.
+        ToolTip.visible: area.containsMouse
+        ToolTip.delay: 1500
+        ToolTip.text: root.title
     }
 }

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 using namespace kestrum;
 using standin::Json;
 
@@ -249,6 +251,26 @@ private Q_SLOTS:
         CanvasShell f(locale);
         QVERIFY(f.openCanvas());
         f.screenshot(QStringLiteral("canvas_list_%1").arg(tag));
+
+        // A row's whole title shows above it once the pointer rests there.
+        QQuickItem *row = f.shown(QStringLiteral("canvasListItem")).at(2);
+        const QString title = row->property("title").toString();
+        // Texts showing the title anywhere in the window (the tip lies in the overlay).
+        const std::function<int(QQuickItem *)> countIn = [&countIn, &title](QQuickItem *item) {
+            if (!item->isVisible())
+                return 0;
+            int count = item->inherits("QQuickText") && item->property("text").toString() == title ? 1 : 0;
+            for (QQuickItem *child : item->childItems())
+                count += countIn(child);
+            return count;
+        };
+        const auto shownTexts = [&f, &countIn] { return countIn(f.window().contentItem()); };
+        const int before = shownTexts();
+        QTest::mouseMove(&f.window(), testing::centreOf(row));
+        QTRY_COMPARE_WITH_TIMEOUT(shownTexts(), before + 1, 5000);
+        f.screenshot(QStringLiteral("canvas_list_tooltip_%1").arg(tag));
+        QTest::mouseMove(&f.window(), QPoint(700, 400));
+
         QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(1)));
         QVERIFY(f.showsCanvas());
         f.screenshot(QStringLiteral("canvas_open_%1").arg(tag));
