@@ -11,11 +11,13 @@
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QFontInfo>
 #include <QPainter>
 #include <QMetaProperty>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QSignalSpy>
 #include <QTest>
@@ -327,6 +329,38 @@ private Q_SLOTS:
         QCOMPARE(raw.familyName(), QStringLiteral("Pretendard"));
         for (const QChar c : QStringLiteral("지식 베이스에 오신 것을 환영합니다 Knowledge"))
             QVERIFY2(c.isSpace() || raw.supportsCharacter(c), qPrintable(QString(c)));
+    }
+
+    // Registration gives the fonts' pages back to the library's file; the
+    // glyphs drawn afterwards still come out of the packaged files whole.
+    void registeredFontsKeepTheirOutlines()
+    {
+        const QString dir = qEnvironmentVariable("KESTRUM_FONT_DIR");
+        if (dir.isEmpty())
+            QSKIP("KESTRUM_FONT_DIR is not set (ctest sets it)");
+        AppFonts::registerAll();
+        const QList<QPair<QString, AppTextStyle>> weights = {
+            {QStringLiteral("Pretendard-Regular.otf"), AppTextStyles::text16Regular()},
+            {QStringLiteral("Pretendard-Medium.otf"), AppTextStyles::text14Medium()},
+            {QStringLiteral("Pretendard-SemiBold.otf"), AppTextStyles::text14SemiBold()},
+            {QStringLiteral("Pretendard-Bold.otf"), AppTextStyles::text14Bold()}};
+        const QString sample = QStringLiteral("Knowledge 지식 베이스 환영합니다 Zz 0189");
+        for (const auto &[file, textStyle] : weights) {
+            QFile packaged(dir + QLatin1Char('/') + file);
+            QVERIFY2(packaged.open(QIODevice::ReadOnly), qPrintable(packaged.fileName()));
+            const QRawFont drawn = QRawFont::fromFont(textStyle.font());
+            const QRawFont reference(packaged.readAll(), drawn.pixelSize());
+            QVERIFY(reference.isValid());
+            const QList<quint32> glyphs = drawn.glyphIndexesForString(sample);
+            QCOMPARE(glyphs, reference.glyphIndexesForString(sample));
+            int outlined = 0;
+            for (const quint32 glyph : glyphs) {
+                const QPainterPath path = drawn.pathForGlyph(glyph);
+                QCOMPARE(path, reference.pathForGlyph(glyph));
+                outlined += path.isEmpty() ? 0 : 1;
+            }
+            QVERIFY2(outlined > 20, qPrintable(file));
+        }
     }
 
     // An emoji in any text of the app is drawn from the colour emoji font,
