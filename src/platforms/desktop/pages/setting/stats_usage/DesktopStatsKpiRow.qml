@@ -12,14 +12,23 @@ Item {
 
     implicitHeight: root.pageState.kpiStatus === "error" ? error.implicitHeight : 118
 
-    DesktopStatsSectionError {
-        id: error
-        objectName: "statsKpiError"
+    Rectangle {
         visible: root.pageState.kpiStatus === "error"
         width: parent.width
-        title: qsTrId("stats_usage_chart_error_title")
-        retryName: "statsKpiRetry"
-        onRetry: root.pageState.retry()
+        height: error.implicitHeight
+        radius: 12
+        color: Theme.colors.white
+        border.width: 1
+        border.color: Theme.colors.gray200
+        DesktopStatsSectionError {
+            id: error
+            objectName: "statsKpiError"
+            width: parent.width
+            height: parent.height
+            title: qsTrId("stats_usage_chart_error_title")
+            retryName: "statsKpiRetry"
+            onRetry: root.pageState.retry()
+        }
     }
 
     Row {

@@ -137,6 +137,28 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-stats-usage-log-") + suffix).isEmpty());
     }
+
+    // A failed load shows what failed and a Retry, never "no usage" or zeros.
+    void aFailedLoadOffersRetry()
+    {
+        UsageFixture f(QStringLiteral("en_US"));
+        f.openUsage();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(f.settled());
+        f.standin().faults().failWith("GET", QStringLiteral("/v1/billing/credits/summary"), 500);
+        QVERIFY(f.click(QStringLiteral("statsPeriodSegment_last_7_days")));
+        QTRY_VERIFY(f.find(QStringLiteral("statsChartError")));
+        QVERIFY(f.find(QStringLiteral("statsKpiError")));
+        QVERIFY(!f.find(QStringLiteral("statsChartEmpty")));
+        QVERIFY(!f.find(QStringLiteral("statsKpi_credits")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-stats-usage-error-en")).isEmpty());
+        QVERIFY(f.click(QStringLiteral("statsChartRetry")));
+        QVERIFY(f.settled());
+        QVERIFY(f.find(QStringLiteral("statsUsageChart")));
+        QVERIFY(f.find(QStringLiteral("statsKpi_credits")));
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestDesktopStatsUsageScreen)
