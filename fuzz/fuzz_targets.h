@@ -127,6 +127,9 @@ void worksheetXml(QByteArrayView input);
 // taken from a body that is not a JSON object is the trimmed body, cut to
 // 300 characters and "…".
 void analyzeErrorBody(QByteArrayView input);
+// Credit figures sent as text: finite, the same without thousands
+// separators, and never written short in a unit they have outgrown.
+void usageNumbers(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -162,6 +165,7 @@ inline constexpr Target kTargets[] = {
     {"number_formats", &numberFormats},
     {"worksheet_xml", &worksheetXml},
     {"analyze_error_body", &analyzeErrorBody},
+    {"usage_numbers", &usageNumbers},
 };
 
 } // namespace kestrum::fuzz

@@ -290,9 +290,7 @@ Rectangle {
     }
     Component {
         id: usagePage
-        RoutePlaceholder {
-            screenName: "DesktopStatsUsageContent"
-        }
+        DesktopStatsUsageContent {}
     }
     Component {
         id: accountPage

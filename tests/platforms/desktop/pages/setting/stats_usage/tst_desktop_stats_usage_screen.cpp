@@ -1,0 +1,165 @@
+// The usage page through the real shell: open it from the settings, change
+// the period and the models, point at a bar, page the log; the page as it
+// looks in both languages.
+
+#include "generated/locale_controller.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "platforms/desktop/pages/setting/desktop_setting_screen_state.h"
+#include "platforms/desktop/pages/setting/stats_usage/desktop_stats_usage_state.h"
+#include "platforms/desktop/pages/setting/stats_usage/usage_chart_item.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+class UsageFixture : public testing::SignedInApp {
+public:
+    explicit UsageFixture(const QString &locale)
+        : SignedInApp({.locale = locale})
+    {
+        // The stand-in's usage ends on the fake clock's day.
+        standin().data()[QStringLiteral("billing")]["today"] = clock().now().date().toString(Qt::ISODate).toStdString();
+    }
+    ~UsageFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    // The settings from the sidebar, then "Stats & Usage" from their menu.
+    void openUsage()
+    {
+        QVERIFY(QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000));
+        QVERIFY(click(find(QStringLiteral("sidebarItem_settings"))));
+        QVERIFY(QTest::qWaitFor([this] {
+            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
+            return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();
+        }, 10000));
+        QVERIFY(click(QStringLiteral("settingMenuItem_%1").arg(int(DesktopSettingScreenState::StatsUsage))));
+        QVERIFY(waitFor(QStringLiteral("desktopStatsUsageContent")));
+    }
+    DesktopStatsUsageState *page()
+    {
+        QQuickItem *content = find(QStringLiteral("desktopStatsUsageContent"));
+        return content ? content->property("pageState").value<DesktopStatsUsageState *>() : nullptr;
+    }
+    bool settled()
+    {
+        const bool done = QTest::qWaitFor([this] {
+            DesktopStatsUsageState *state = page();
+            return state && state->chartStatus() == u"chart" && state->logStatus() == u"rows"
+                && state->kpiStatus() == u"ready";
+        }, 10000);
+        if (!done && page())
+            qWarning() << "the usage page shows" << page()->chartStatus() << page()->kpiStatus() << page()->logStatus();
+        return done;
+    }
+    void scrollTo(const QString &name)
+    {
+        testing::scrollIntoView(find(QStringLiteral("desktopStatsUsageContent")), find(name));
+        (void)window().grabWindow();
+    }
+};
+
+} // namespace
+
+class TestDesktopStatsUsageScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void throughTheShell_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void throughTheShell()
+    {
+        QFETCH(QString, locale);
+        UsageFixture f(locale);
+        f.openUsage();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(f.settled());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QString suffix = locale.left(2);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-stats-usage-") + suffix).isEmpty());
+
+        // The period: a segment, then a month of last year from the picker.
+        QVERIFY(f.click(QStringLiteral("statsPeriodSegment_last_30_days")));
+        QTRY_COMPARE(f.page()->periodSegment(), QStringLiteral("last_30_days"));
+        QVERIFY(f.settled());
+        QCOMPARE(f.textOf(QStringLiteral("statsPeriodPickerText")), qtTrId("statsUsagePeriodLast30"));
+        QVERIFY(f.click(QStringLiteral("statsPeriodPicker")));
+        QVERIFY(f.waitFor(QStringLiteral("statsPeriodPrevYear")));
+        QVERIFY(f.click(QStringLiteral("statsPeriodPrevYear")));
+        QVERIFY(f.click(QStringLiteral("statsPeriodMonth_12")));
+        QVERIFY(f.click(QStringLiteral("statsPeriodApply")));
+        QTRY_COMPARE(f.page()->periodStart(), QStringLiteral("2025-12-01"));
+        QVERIFY(f.settled());
+        QVERIFY(f.page()->periodSegment().isEmpty());
+
+        // The models: tick one in the popover and apply.
+        QVERIFY(f.click(QStringLiteral("statsModelFilter")));
+        QVERIFY(f.waitFor(QStringLiteral("statsModelFilterOption_gpt-4.1")));
+        QVERIFY(f.click(QStringLiteral("statsModelFilterOption_gpt-4.1")));
+        QVERIFY(f.click(QStringLiteral("statsModelFilterApply")));
+        QTRY_COMPARE(f.page()->selectedModels(), QStringList{QStringLiteral("gpt-4.1")});
+        QCOMPARE(f.textOf(QStringLiteral("statsModelFilterValue")), QStringLiteral("GPT-4.1"));
+        QVERIFY(f.settled());
+
+        // A bar with usage: the others dim and its tooltip shows the day.
+        auto *chart = qobject_cast<UsageChartItem *>(f.find(QStringLiteral("statsUsageChart")));
+        QVERIFY(chart);
+        const auto &days = chart->chartData().result->days;
+        const auto used = std::find_if(days.begin(), days.end(), [](const auto &day) { return day.total > 0; });
+        QVERIFY(used != days.end());
+        const int index = int(used - days.begin());
+        (void)f.window().grabWindow();
+        QTest::mouseMove(&f.window(), chart->mapToScene(QPointF(chart->barCentre(index), 300)).toPoint());
+        QTRY_COMPARE(chart->hoveredIndex(), index);
+        QVERIFY(f.find(QStringLiteral("statsChartTooltip")));
+        QVERIFY(!f.textOf(QStringLiteral("statsChartTooltipDate")).isEmpty());
+        QVERIFY(!f.textOf(QStringLiteral("statsChartTooltipTotal")).isEmpty());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-stats-usage-hover-") + suffix).isEmpty());
+        QTest::mouseMove(&f.window(), QPoint(5, 5));
+        QTRY_COMPARE(chart->hoveredIndex(), -1);
+
+        // The log: the next page.
+        f.scrollTo(QStringLiteral("statsLogPage_2"));
+        QVERIFY(f.click(QStringLiteral("statsLogPage_2")));
+        QTRY_COMPARE(f.page()->page(), 2);
+        QVERIFY(f.settled());
+        QCOMPARE(f.textOf(QStringLiteral("statsLogRange")), f.page()->rangeText());
+        QVERIFY(f.textOf(QStringLiteral("statsLogRange")).contains(QStringLiteral("11–20")));
+        f.scrollTo(QStringLiteral("statsLogRange"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-stats-usage-log-") + suffix).isEmpty());
+    }
+
+    // A failed load shows what failed and a Retry, never "no usage" or zeros.
+    void aFailedLoadOffersRetry()
+    {
+        UsageFixture f(QStringLiteral("en_US"));
+        f.openUsage();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(f.settled());
+        f.standin().faults().failWith("GET", QStringLiteral("/v1/billing/credits/summary"), 500);
+        QVERIFY(f.click(QStringLiteral("statsPeriodSegment_last_7_days")));
+        QTRY_VERIFY(f.find(QStringLiteral("statsChartError")));
+        QVERIFY(f.find(QStringLiteral("statsKpiError")));
+        QVERIFY(!f.find(QStringLiteral("statsChartEmpty")));
+        QVERIFY(!f.find(QStringLiteral("statsKpi_credits")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-stats-usage-error-en")).isEmpty());
+        QVERIFY(f.click(QStringLiteral("statsChartRetry")));
+        QVERIFY(f.settled());
+        QVERIFY(f.find(QStringLiteral("statsUsageChart")));
+        QVERIFY(f.find(QStringLiteral("statsKpi_credits")));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopStatsUsageScreen)
+#include "tst_desktop_stats_usage_screen.moc"
