@@ -840,7 +840,9 @@ bool qualifiesBackground(const QString &value)
     return !value.isEmpty() && !value.toLower().startsWith(u"0x00");
 }
 
-QString codeSpan(QString text, bool inTable)
+// Bars stay as they are in a table cell too: the reader ends no cell inside
+// code, and a backslash there would be code.
+QString codeSpan(QString text)
 {
     text.replace(u'\n', u' ');
     qsizetype longest = 0, run = 0;
@@ -848,8 +850,6 @@ QString codeSpan(QString text, bool inTable)
         run = c == u'`' ? run + 1 : 0;
         longest = std::max(longest, run);
     }
-    if (inTable)
-        text.replace(QStringLiteral("|"), QStringLiteral("\\|"));
     const QString fence(longest + 1, u'`');
     const bool pad = text.startsWith(u'`') || text.endsWith(u'`')
         || (text.startsWith(u' ') && text.endsWith(u' ') && !text.trimmed().isEmpty());
@@ -1094,7 +1094,7 @@ private:
         qsizetype trail = text.size();
         while (trail > lead && text[trail - 1].isSpace())
             --trail;
-        return escapeText(text.first(lead), false, inTable) + codeSpan(text.sliced(lead, trail - lead), inTable)
+        return escapeText(text.first(lead), false, inTable) + codeSpan(text.sliced(lead, trail - lead))
             + escapeText(text.sliced(trail), false, inTable);
     }
 

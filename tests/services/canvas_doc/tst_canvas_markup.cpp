@@ -185,6 +185,12 @@ private Q_SLOTS:
         QTest::newRow("italic inside a word")
             << QList<Node>{paragraph({{"a", {}}, {"b", {{"italic", true}}}, {"c ", {}}, {"e", {{"italic", true}}}})}
             << "a*b*c _e_";
+        Node codeCell(block::tableCell, {}, {{"rowPosition", 0}, {"colPosition", 0}});
+        codeCell.children.append(paragraph({{"a|b", {{"code", true}}}}));
+        Node codeTable(block::table, {}, {{"rowsLen", 1}, {"colsLen", 1}});
+        codeTable.children.append(codeCell);
+        // Code in a cell holds its bars: the reader ends no cell inside code.
+        QTest::newRow("bar in code in a cell") << QList<Node>{codeTable} << "|`a|b`|\n|-|";
         QTest::newRow("link label with a bracket and a domain")
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
         QTest::newRow("typed mark-up is escaped")
