@@ -250,6 +250,15 @@ private Q_SLOTS:
             << "preprocess" << "<u>\r```++x++\r```\n++y++</u>" << "\n```++x++\n```\n<u><u>y</u></u>";
         QTest::newRow("underline across joined rows pairs at once")
             << "preprocess" << "| a ++b |\nc++ d" << "| a <u>b |<br>c</u> d";
+        // A tag over two lines joins them when it goes; a backtick that
+        // paired with nothing before it would pair with code after it.
+        QTest::newRow("underline tag over two lines after a lone backtick")
+            << "preprocess" << "`` <u\nx>c</u> `` ++y++ ``" << "`` \n<u>c</u> `` ++y++ ``";
+        QTest::newRow("strike and link tags over two lines after a lone backtick")
+            << "preprocess" << "`` <s\nx>c</s> `` ++y++ ``\n` <a\nhref=\"https://x.org\">l</a> `++z++`"
+            << "`` \n~~c~~ `` ++y++ ``\n` \n[l](https://x.org) `++z++`";
+        QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
+                                                                << "a <u>b</u> c";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
