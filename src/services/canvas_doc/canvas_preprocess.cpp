@@ -779,7 +779,8 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
         if (gt < 0)
             break;
         const QStringView attributes = all.sliced(attributesStart, gt - attributesStart);
-        if (!accept(attributes)) {
+        // Code passes through as written: a tag that holds some is no tag.
+        if (attributes.contains(QChar(kCodeStart)) || !accept(attributes)) {
             at = o + 1;
             continue;
         }

@@ -191,6 +191,15 @@ private Q_SLOTS:
         codeTable.children.append(codeCell);
         // Code in a cell holds its bars: the reader ends no cell inside code.
         QTest::newRow("bar in code in a cell") << QList<Node>{codeTable} << "|`a|b`|\n|-|";
+        // Stars that run into each other pair up differently on reading:
+        // bold takes underscores there.
+        const QVariantMap bold{{"bold", true}}, italic{{"italic", true}}, both{{"bold", true}, {"italic", true}};
+        QTest::newRow("bold with italic at both ends")
+            << QList<Node>{paragraph({{"x", both}, {"y", bold}, {"z", both}})} << "__*x*y*z*__";
+        QTest::newRow("italic beside bold italic")
+            << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
+        QTest::newRow("italic beside bold italic inside a word")
+            << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {"d", {}}})} << "a*b****c***d";
         QTest::newRow("link label with a bracket and a domain")
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
         QTest::newRow("typed mark-up is escaped")
@@ -257,6 +266,8 @@ private Q_SLOTS:
         QTest::newRow("strike and link tags over two lines after a lone backtick")
             << "preprocess" << "`` <s\nx>c</s> `` ++y++ ``\n` <a\nhref=\"https://x.org\">l</a> `++z++`"
             << "`` \n~~c~~ `` ++y++ ``\n` \n[l](https://x.org) `++z++`";
+        QTest::newRow("code in a tag stays") << "preprocess" << "<u ```+`a``` x>b</u>\r`"
+                                             << "<u ```+`a``` x>b</u>\r`";
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
                                                                 << "a <u>b</u> c";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
