@@ -840,7 +840,9 @@ bool qualifiesBackground(const QString &value)
     return !value.isEmpty() && !value.toLower().startsWith(u"0x00");
 }
 
-QString codeSpan(QString text, bool inTable)
+// Bars stay as they are in a table cell too: the reader ends no cell inside
+// code, and a backslash there would be code.
+QString codeSpan(QString text)
 {
     text.replace(u'\n', u' ');
     qsizetype longest = 0, run = 0;
@@ -848,8 +850,6 @@ QString codeSpan(QString text, bool inTable)
         run = c == u'`' ? run + 1 : 0;
         longest = std::max(longest, run);
     }
-    if (inTable)
-        text.replace(QStringLiteral("|"), QStringLiteral("\\|"));
     const QString fence(longest + 1, u'`');
     const bool pad = text.startsWith(u'`') || text.endsWith(u'`')
         || (text.startsWith(u' ') && text.endsWith(u' ') && !text.trimmed().isEmpty());
@@ -1018,8 +1018,85 @@ private:
         return content.first(lead) + open + content.sliced(lead, trail - lead) + close + content.sliced(trail);
     }
 
+    // A character next to which "_" neither opens nor closes.
+    static bool wordy(QChar c)
+    {
+        const bool asciiPunctuation = c.unicode() > 0x20 && c.unicode() < 0x7F && !c.isLetterOrNumber();
+        return !c.isSpace() && !asciiPunctuation;
+    }
+
+    // An "*" at the end of written text that is a marker, not an escaped one.
+    static bool endsWithStar(QStringView text)
+    {
+        if (!text.endsWith(u'*'))
+            return false;
+        qsizetype slashes = 0;
+        while (slashes + 1 < text.size() && text[text.size() - 2 - slashes] == u'\\')
+            ++slashes;
+        return slashes % 2 == 0;
+    }
+
+    // Bold and bold italic at one level: each group with "**" / "***", or
+    // with "__" / "___" where its stars would run into other stars (italic
+    // markers inside it at both ends, or a neighbour's italic marker against
+    // it), which the reader pairs otherwise, and underscores can open and
+    // close there (no letter or digit outside them).
+    QString emphasis(const QList<TextRun> &runs, qsizetype from, qsizetype to, bool inTable)
+    {
+        struct Group {
+            QString content;
+            bool bold = false, italic = false;
+        };
+        QList<Group> groups;
+        for (qsizetype i = from; i < to;) {
+            const bool bold = levelValue(runs[i], 3).isValid();
+            qsizetype j = i + 1;
+            while (j < to && levelValue(runs[j], 3).isValid() == bold)
+                ++j;
+            Group group;
+            group.bold = bold;
+            if (bold) {
+                group.italic = true;
+                for (qsizetype k = i; k < j; ++k)
+                    group.italic = group.italic && levelValue(runs[k], 4).isValid();
+            }
+            group.content = spans(runs, i, j, bold && group.italic ? 5 : 4, inTable);
+            groups.append(group);
+            i = j;
+        }
+        QString out;
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            const Group &group = groups[g];
+            if (!group.bold) {
+                out += group.content;
+                continue;
+            }
+            const QString &content = group.content;
+            qsizetype lead = 0;
+            while (lead < content.size() && content[lead].isSpace())
+                ++lead;
+            qsizetype trail = content.size();
+            while (trail > lead && content[trail - 1].isSpace())
+                --trail;
+            const QStringView text = QStringView(content).sliced(lead, trail - lead);
+            const QString next = g + 1 < groups.size() ? groups[g + 1].content : QString();
+            const bool starsInside = !group.italic && text.startsWith(u'*') && endsWithStar(text);
+            const bool starBefore = lead == 0 && endsWithStar(out);
+            const bool starAfter = trail == content.size() && next.startsWith(u'*');
+            const QChar before = lead > 0 ? content[lead - 1] : out.isEmpty() ? QChar(u' ') : out.back();
+            const QChar after = trail < content.size() ? content[trail] : next.isEmpty() ? QChar(u' ') : next.front();
+            const bool underscores = (starsInside || starBefore || starAfter) && !text.isEmpty() && !wordy(before)
+                && !wordy(after) && before != u'_' && after != u'_' && !text.startsWith(u'_') && !text.endsWith(u'_');
+            const QString marker = QString(group.italic ? 3 : 2, underscores ? u'_' : u'*');
+            out += wrap(content, marker, marker);
+        }
+        return out;
+    }
+
     QString spans(const QList<TextRun> &runs, qsizetype from, qsizetype to, int level, bool inTable)
     {
+        if (level == 3)
+            return emphasis(runs, from, to, inTable);
         if (level == 5) {
             QString out;
             for (qsizetype i = from; i < to; ++i)
@@ -1041,19 +1118,9 @@ private:
                 out += wrap(spans(runs, i, j, 2, inTable), QStringLiteral("~~"), QStringLiteral("~~"));
             } else if (level == 2) {
                 out += wrap(spans(runs, i, j, 3, inTable), QStringLiteral("<u>"), QStringLiteral("</u>"));
-            } else if (level == 3) {
-                bool italic = true;
-                for (qsizetype k = i; k < j; ++k)
-                    italic = italic && levelValue(runs[k], 4).isValid();
-                out += italic ? wrap(spans(runs, i, j, 5, inTable), QStringLiteral("***"), QStringLiteral("***"))
-                              : wrap(spans(runs, i, j, 4, inTable), QStringLiteral("**"), QStringLiteral("**"));
             } else {
                 // "_" next to a letter is no emphasis ("a_b_"): there "*" is.
                 const QString content = spans(runs, i, j, 5, inTable);
-                auto wordy = [](QChar c) {
-                    const bool asciiPunctuation = c.unicode() > 0x20 && c.unicode() < 0x7F && !c.isLetterOrNumber();
-                    return !c.isSpace() && !asciiPunctuation;
-                };
                 const bool joinedBefore = i > from && !runs[i - 1].text.isEmpty() && wordy(runs[i - 1].text.back())
                     && !content.isEmpty() && !content.front().isSpace();
                 const bool joinedAfter = j < to && !runs[j].text.isEmpty() && wordy(runs[j].text.front())
@@ -1094,7 +1161,7 @@ private:
         qsizetype trail = text.size();
         while (trail > lead && text[trail - 1].isSpace())
             --trail;
-        return escapeText(text.first(lead), false, inTable) + codeSpan(text.sliced(lead, trail - lead), inTable)
+        return escapeText(text.first(lead), false, inTable) + codeSpan(text.sliced(lead, trail - lead))
             + escapeText(text.sliced(trail), false, inTable);
     }
 

@@ -714,6 +714,43 @@ bool isWordCharacter(QChar c)
     return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
 }
 
+// The text a pass builds piece by piece. A replacement that takes out line
+// ends joins lines, and a backtick that paired with nothing on its line
+// could pair with one on the line it joins (the code would move on the next
+// clean-up): the replacement then starts a line of its own when the text
+// before it on its line holds such a backtick, and ends its line when its
+// own last line does.
+class JoinedText {
+public:
+    void copy(QStringView piece)
+    {
+        m_text += piece;
+        note(piece);
+    }
+    void replace(QStringView taken, QString replacement)
+    {
+        if (taken.count(u'\n') > replacement.count(u'\n')) {
+            if (m_backtick)
+                replacement.prepend(u'\n');
+            const qsizetype lastLine = replacement.lastIndexOf(u'\n') + 1;
+            if (QStringView(replacement).sliced(lastLine).contains(u'`'))
+                replacement.append(u'\n');
+        }
+        m_text += replacement;
+        note(replacement);
+    }
+    QString &text() { return m_text; }
+
+private:
+    void note(QStringView piece)
+    {
+        const qsizetype lf = piece.lastIndexOf(u'\n');
+        m_backtick = lf >= 0 ? piece.sliced(lf + 1).contains(u'`') : m_backtick || piece.contains(u'`');
+    }
+    QString m_text;
+    bool m_backtick = false; // on the last line
+};
+
 // Every element "<prefix…>content</close>" with the nearest close after its
 // open tag (the open tag ending at the first ">"), left to right, as
 // `<prefix[^>]*>([\s\S]*?)close` finds them. `accept` sees the open tag's
@@ -723,7 +760,7 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
                         Accept accept, Make make)
 {
     const QStringView all(text);
-    QString out;
+    JoinedText out;
     qsizetype copied = 0;
     qsizetype gt = -2, closeAt = -2;
     qsizetype at = 0;
@@ -742,7 +779,8 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
         if (gt < 0)
             break;
         const QStringView attributes = all.sliced(attributesStart, gt - attributesStart);
-        if (!accept(attributes)) {
+        // Code passes through as written: a tag that holds some is no tag.
+        if (attributes.contains(QChar(kCodeStart)) || !accept(attributes)) {
             at = o + 1;
             continue;
         }
@@ -750,14 +788,14 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
             closeAt = find(all, close, gt + 1, caseless);
         if (closeAt < 0)
             break;
-        out += all.sliced(copied, o - copied);
-        out += make(attributes, all.sliced(gt + 1, closeAt - gt - 1));
+        out.copy(all.sliced(copied, o - copied));
         copied = at = closeAt + close.size();
+        out.replace(all.sliced(o, copied - o), make(attributes, all.sliced(gt + 1, closeAt - gt - 1)));
     }
     if (copied == 0)
         return text;
-    out += all.sliced(copied);
-    return out;
+    out.copy(all.sliced(copied));
+    return out.text();
 }
 
 // The open tag's name ends where the prefix does (`\b`).
@@ -808,7 +846,7 @@ QString withoutSelfClosingStrikes(const QString &text)
 {
     const QStringView all(text);
     Forward gts(text, u">");
-    QString out;
+    JoinedText out;
     qsizetype copied = 0;
     for (qsizetype o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<s"), 0); o >= 0;
          o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<s"), o + 1)) {
@@ -823,14 +861,15 @@ QString withoutSelfClosingStrikes(const QString &text)
             --e;
         if (e == 0 || tag[e - 1] != u'/')
             continue;
-        out += all.sliced(copied, o - copied);
+        out.copy(all.sliced(copied, o - copied));
+        out.replace(all.sliced(o, gt + 1 - o), QString());
         copied = gt + 1;
         o = gt;
     }
     if (copied == 0)
         return text;
-    out += all.sliced(copied);
-    return out;
+    out.copy(all.sliced(copied));
+    return out.text();
 }
 
 } // namespace
@@ -899,7 +938,7 @@ QString citations(const QString &input)
     }
     // "{{citation:TITLE|DOCID}}N{{/citation}}" on one line.
     const QStringView all(text);
-    QString out;
+    JoinedText out;
     qsizetype copied = 0;
     qsizetype closeAt = -2;
     for (qsizetype o = all.indexOf(u"{{citation:"); o >= 0; o = all.indexOf(u"{{citation:", o + 1)) {
@@ -932,19 +971,19 @@ QString citations(const QString &input)
         QString number = trimmedView(label).toString();
         if (number.isEmpty())
             number = QStringLiteral("1");
-        out += all.sliced(copied, o - copied);
-        if (title.isEmpty() && docId.isEmpty())
-            out += number;
-        else
-            out += u'[' + number + QStringLiteral("](citation://") + encodeComponent(docId) + QStringLiteral("?title=")
-                + encodeComponent(title) + u')';
+        out.copy(all.sliced(copied, o - copied));
+        out.replace(all.sliced(o, closeAt + 13 - o),
+                    title.isEmpty() && docId.isEmpty()
+                        ? number
+                        : u'[' + number + QStringLiteral("](citation://") + encodeComponent(docId)
+                            + QStringLiteral("?title=") + encodeComponent(title) + u')');
         copied = closeAt + 13;
         o = copied - 1;
     }
     if (copied == 0)
         return text;
-    out += all.sliced(copied);
-    return out;
+    out.copy(all.sliced(copied));
+    return out.text();
 }
 
 QString structure(const QString &input)
@@ -1225,7 +1264,7 @@ QString anchors(const QString &input)
                 ++i;
             return i < all.size() && all[i] == quote;
         });
-        QString out;
+        JoinedText out;
         qsizetype copied = 0;
         for (qsizetype o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<a"), 0); o >= 0;
              o = markup::indexOfAsciiCaseless(all, QLatin1StringView("<a"), o + 1)) {
@@ -1257,14 +1296,14 @@ QString anchors(const QString &input)
                 break;
             const QString href = linkAddress(all.sliced(valueStart, valueEnd - valueStart).toString());
             const QString label = trimmedView(all.sliced(tagEnd + 1, c - tagEnd - 1)).toString();
-            out += all.sliced(copied, o - copied);
-            out += href.isEmpty() ? label : u'[' + label + QStringLiteral("](") + href + u')';
+            out.copy(all.sliced(copied, o - copied));
+            out.replace(all.sliced(o, c + 4 - o), href.isEmpty() ? label : u'[' + label + QStringLiteral("](") + href + u')');
             copied = c + 4;
             o = copied - 1;
         }
         if (copied > 0) {
-            out += all.sliced(copied);
-            text = out;
+            out.copy(all.sliced(copied));
+            text = std::move(out.text());
         }
     }
     return text;

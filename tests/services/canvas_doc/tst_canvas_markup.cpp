@@ -185,6 +185,21 @@ private Q_SLOTS:
         QTest::newRow("italic inside a word")
             << QList<Node>{paragraph({{"a", {}}, {"b", {{"italic", true}}}, {"c ", {}}, {"e", {{"italic", true}}}})}
             << "a*b*c _e_";
+        Node codeCell(block::tableCell, {}, {{"rowPosition", 0}, {"colPosition", 0}});
+        codeCell.children.append(paragraph({{"a|b", {{"code", true}}}}));
+        Node codeTable(block::table, {}, {{"rowsLen", 1}, {"colsLen", 1}});
+        codeTable.children.append(codeCell);
+        // Code in a cell holds its bars: the reader ends no cell inside code.
+        QTest::newRow("bar in code in a cell") << QList<Node>{codeTable} << "|`a|b`|\n|-|";
+        // Stars that run into each other pair up differently on reading:
+        // bold takes underscores there.
+        const QVariantMap bold{{"bold", true}}, italic{{"italic", true}}, both{{"bold", true}, {"italic", true}};
+        QTest::newRow("bold with italic at both ends")
+            << QList<Node>{paragraph({{"x", both}, {"y", bold}, {"z", both}})} << "__*x*y*z*__";
+        QTest::newRow("italic beside bold italic")
+            << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
+        QTest::newRow("italic beside bold italic inside a word")
+            << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {"d", {}}})} << "a*b****c***d";
         QTest::newRow("link label with a bracket and a domain")
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
         QTest::newRow("typed mark-up is escaped")
@@ -244,6 +259,17 @@ private Q_SLOTS:
             << "preprocess" << "<u>\r```++x++\r```\n++y++</u>" << "\n```++x++\n```\n<u><u>y</u></u>";
         QTest::newRow("underline across joined rows pairs at once")
             << "preprocess" << "| a ++b |\nc++ d" << "| a <u>b |<br>c</u> d";
+        // A tag over two lines joins them when it goes; a backtick that
+        // paired with nothing before it would pair with code after it.
+        QTest::newRow("underline tag over two lines after a lone backtick")
+            << "preprocess" << "`` <u\nx>c</u> `` ++y++ ``" << "`` \n<u>c</u> `` ++y++ ``";
+        QTest::newRow("strike and link tags over two lines after a lone backtick")
+            << "preprocess" << "`` <s\nx>c</s> `` ++y++ ``\n` <a\nhref=\"https://x.org\">l</a> `++z++`"
+            << "`` \n~~c~~ `` ++y++ ``\n` \n[l](https://x.org) `++z++`";
+        QTest::newRow("code in a tag stays") << "preprocess" << "<u ```+`a``` x>b</u>\r`"
+                                             << "<u ```+`a``` x>b</u>\r`";
+        QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
+                                                                << "a <u>b</u> c";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
