@@ -271,9 +271,9 @@ private Q_SLOTS:
         // The chat beside the canvas, from the header.
         QVERIFY(f.click(QStringLiteral("canvasChatButton")));
         QTRY_VERIFY(f.content()->chatOpen());
-        QTRY_VERIFY(f.find(QStringLiteral("canvasChatInput")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasChatPrompt")));
         QVERIFY(testing::waitUntilStill(f.window())); // the panel has slid in
-        QQuickItem *input = f.find(QStringLiteral("canvasChatInput"));
+        QQuickItem *input = testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("composerField"));
         QVERIFY(f.click(input));
         QTRY_VERIFY(input->hasActiveFocus());
         input->setProperty("text", QStringLiteral("Tell me about this canvas"));
