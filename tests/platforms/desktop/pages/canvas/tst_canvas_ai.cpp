@@ -94,6 +94,15 @@ private Q_SLOTS:
         QTest::newRow("left edge") << QSizeF(1366, 768) << QPointF(0, 100) << QPointF(16, 108);
         QTest::newRow("top right corner") << QSizeF(1366, 768) << QPointF(1366, 0) << QPointF(950, 8);
         QTest::newRow("bottom left corner") << QSizeF(1366, 768) << QPointF(0, 768) << QPointF(16, 500);
+        QTest::newRow("bottom right corner") << QSizeF(1366, 768) << QPointF(1366, 768) << QPointF(950, 500);
+        QTest::newRow("just room below") << QSizeF(1000, 700) << QPointF(100, 416) << QPointF(100, 424);
+        QTest::newRow("one pixel short below") << QSizeF(1000, 700) << QPointF(100, 417) << QPointF(100, 149);
+        QTest::newRow("just room above") << QSizeF(1000, 500) << QPointF(100, 284) << QPointF(100, 16);
+        QTest::newRow("just room on the right") << QSizeF(1000, 700) << QPointF(584, 100) << QPointF(584, 108);
+        QTest::newRow("one pixel short on the right") << QSizeF(1000, 700) << QPointF(585, 100) << QPointF(584, 108);
+        QTest::newRow("area 432 wide") << QSizeF(432, 700) << QPointF(200, 100) << QPointF(16, 108);
+        QTest::newRow("tiny area, nearer the top") << QSizeF(300, 200) << QPointF(150, 60) << QPointF(16, -76);
+        QTest::newRow("tiny area, halfway") << QSizeF(300, 200) << QPointF(150, 100) << QPointF(16, 16);
     }
     void menuPlacement()
     {
@@ -390,6 +399,16 @@ private Q_SLOTS:
 
         click(shown(QStringLiteral("canvasRefine")));
         QTRY_VERIFY(shown(QStringLiteral("refineMenu")));
+        // Under the selection, where its line begins, not at the toolbar.
+        QRectF lineEnd;
+        QMetaObject::invokeMethod(paragraph, "positionToRectangle", Q_RETURN_ARG(QRectF, lineEnd), Q_ARG(int, 32));
+        QRectF lineStart;
+        QMetaObject::invokeMethod(paragraph, "positionToRectangle", Q_RETURN_ARG(QRectF, lineStart), Q_ARG(int, 0));
+        const QPointF corner = paragraph->mapToScene({lineStart.x(), lineEnd.bottom()});
+        QQuickItem *menu = shown(QStringLiteral("refineMenu"));
+        const QPointF menuAt = menu->mapToScene({0, 0});
+        QCOMPARE(menuAt, CanvasRefineState::menuPosition(QSizeF(window.width(), window.height()), corner));
+        QCOMPARE(menuAt, corner + QPointF(0, 8));
         QVERIFY(!grabScreenshot(window, QStringLiteral("desktop-canvas-refine-menu-") + lang).isEmpty());
         QQuickItem *translate = shown(QStringLiteral("refineMenuItem_translate"));
         QVERIFY(translate);
