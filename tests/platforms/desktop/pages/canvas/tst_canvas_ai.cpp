@@ -421,6 +421,13 @@ private Q_SLOTS:
         click(korean);
         QTRY_VERIFY(shown(QStringLiteral("refineDialog")));
         QVERIFY(!shown(QStringLiteral("refineMenu")));
+        // It enters fading in and growing from 95 % to its full size.
+        QQuickItem *dialog = shown(QStringLiteral("refineDialog"));
+        QQuickItem *dialogLayer = shown(QStringLiteral("refineDialogLayer"));
+        QVERIFY(dialog->scale() < 1.0);
+        QVERIFY(dialogLayer->opacity() < 1.0);
+        QTRY_COMPARE(dialog->scale(), 1.0);
+        QTRY_COMPARE(dialogLayer->opacity(), 1.0);
         QCOMPARE(shown(QStringLiteral("refineDialogTitle"))->property("text").toString(), QStringLiteral("Translate to Korean"));
         QTRY_COMPARE(shown(QStringLiteral("refineResult")) ? shown(QStringLiteral("refineResult"))->property("text").toString() : QString(),
                      QStringLiteral("분기 매출이 12% 증가했습니다."));
