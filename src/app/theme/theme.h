@@ -2,6 +2,7 @@
 
 #include "app/theme/app_colors.h"
 #include "app/theme/app_custom_color.h"
+#include "app/theme/app_durations.h"
 #include "app/theme/app_font_sizes.h"
 #include "app/theme/app_text_styles.h"
 #include "app/theme/app_theme.h"
@@ -55,6 +56,8 @@ class Theme : public QObject {
     Q_PROPERTY(kestrum::AppColors colors READ colors CONSTANT)
     // The font sizes a view sets directly (`font.pixelSize`).
     Q_PROPERTY(kestrum::AppFontSizes fontSizes READ fontSizes CONSTANT)
+    // The durations of the views' own motion.
+    Q_PROPERTY(kestrum::AppDurations durations READ durations CONSTANT)
     Q_PROPERTY(kestrum::AppThemeData themeData READ themeData NOTIFY unitsChanged)
     // One design unit in logical pixels: width / 390, height / 844, text.
     Q_PROPERTY(qreal wUnit READ wUnit NOTIFY unitsChanged)
@@ -98,6 +101,7 @@ public:
     static AppCustomColor customColor() { return customThemes().first(); }
     static AppColors colors() { return AppColors(); }
     static AppFontSizes fontSizes() { return AppFontSizes(); }
+    static AppDurations durations() { return AppDurations(); }
     AppThemeData themeData() const;
     qreal wUnit() const;
     qreal hUnit() const;

@@ -5,7 +5,8 @@ import Kestrum
 
 // Where the canvas goes in the knowledge base: the folders one level at a
 // time (double click opens one), the level itself or one folder chosen,
-// then "Add". A click outside does not close it.
+// then "Add". "Add new folder" opens the drive's create-folder dialog over
+// it. A click outside does not close it.
 Popup {
     id: root
     objectName: "desktopAddToKnowledgeDialog"
@@ -43,10 +44,23 @@ Popup {
         content: root.content
         conversationId: root.conversationId
         title: root.title
+        folderActions: folderActions
         onAdded: {
             root.close();
             root.added();
         }
+        onCloseRequested: root.close()
+    }
+
+    // The drive's create-folder dialog, made from its file while it is open.
+    DriveItemActions {
+        id: folderActions
+        objectName: "addToKnowledgeFolderActions"
+    }
+    Loader {
+        id: nameLoader
+        active: folderActions.nameDialogOpen
+        Component.onCompleted: nameLoader.setSource("../knowledge/DesktopFolderNameDialog.qml", { actions: folderActions })
     }
 
     Column {
@@ -203,7 +217,9 @@ Popup {
         model: dialogState.folders
         delegate: Rectangle {
             id: row
-            required property var modelData
+            required property string folderId
+            required property string name
+            required property bool selected
             objectName: "addToKnowledgeFolder"
             width: folders.width
             height: 40
@@ -232,7 +248,7 @@ Popup {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - 50
                     elide: Text.ElideRight
-                    text: row.modelData.name
+                    text: row.name
                     textStyle: Theme.text14Regular
                     color: Theme.colors.gray800
                 }
@@ -241,7 +257,7 @@ Popup {
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
-                visible: row.modelData.selected
+                visible: row.selected
                 width: 18
                 height: 18
                 path: "assets/app/svg/check_icon.svg"
@@ -253,8 +269,8 @@ Popup {
                 anchors.fill: parent
                 hoverEnabled: true
                 cursorShape: Qt.PointingHandCursor
-                onClicked: dialogState.clickFolder(row.modelData.id, row.modelData.name)
-                onDoubleClicked: dialogState.openFolder(row.modelData.id, row.modelData.name)
+                onClicked: dialogState.clickFolder(row.folderId, row.name)
+                onDoubleClicked: dialogState.openFolder(row.folderId, row.name)
             }
         }
     }
@@ -269,7 +285,26 @@ Popup {
             height: 1
             color: Theme.colors.gray200
         }
+        Text {
+            objectName: "addToKnowledgeNewFolder"
+            anchors.left: parent.left
+            anchors.verticalCenter: buttons.verticalCenter
+            text: qsTrId("btn_add_new_folder")
+            font.pixelSize: Theme.fontSizes.px14
+            font.weight: Font.Medium
+            font.underline: true
+            color: Theme.colors.gray700
+            opacity: newFolderHover.hovered ? 0.7 : 1
+            HoverHandler {
+                id: newFolderHover
+                cursorShape: Qt.PointingHandCursor
+            }
+            TapHandler {
+                onTapped: dialogState.addNewFolder()
+            }
+        }
         Row {
+            id: buttons
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             spacing: 8

@@ -1,13 +1,45 @@
 #include "platforms/desktop/pages/canvas/desktop_add_to_knowledge_state.h"
 
 #include "core/container.h"
+#include "core/logging.h"
 #include "pages/canvas/canvas_page_provider.h"
 #include "pages/knowledge/folder_list_notifier.h"
+#include "pages/knowledge/knowledge_provider.h"
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+#include "platforms/desktop/pages/knowledge/drive_item_actions.h"
 #include "widgets/commons/dialog_host.h"
-
-#include <QVariantMap>
+#include "widgets/commons/toast_helper.h"
 
 namespace kestrum {
+
+AddToKnowledgeFolderListModel::AddToKnowledgeFolderListModel(QObject *parent)
+    : core::ListModel<AddToKnowledgeFolderRow>(core::Scope::App, parent)
+{
+}
+
+QHash<int, QByteArray> AddToKnowledgeFolderListModel::roleNames() const
+{
+    return {{FolderIdRole, "folderId"}, {NameRole, "name"}, {SelectedRole, "selected"}};
+}
+
+QVariant AddToKnowledgeFolderListModel::roleData(const AddToKnowledgeFolderRow &row, int role) const
+{
+    switch (role) {
+    case FolderIdRole:
+        return row.id;
+    case NameRole:
+        return row.name;
+    case SelectedRole:
+        return row.selected;
+    default:
+        return {};
+    }
+}
+
+void AddToKnowledgeFolderListModel::show(QList<AddToKnowledgeFolderRow> rows)
+{
+    applyRows(std::move(rows), [](const AddToKnowledgeFolderRow &row) { return row.id; });
+}
 
 DesktopAddToKnowledgeState::DesktopAddToKnowledgeState(QObject *parent)
     : core::Notifier<DesktopAddToKnowledgeUIModel>(core::Scope::Workspace, DesktopAddToKnowledgeUIModel::getDefault(),
@@ -25,7 +57,21 @@ void DesktopAddToKnowledgeState::started()
 {
     connect(&FolderListNotifier::shared(*container()), &FolderListNotifier::stateChanged, this,
             &DesktopAddToKnowledgeState::stateChanged);
+    connect(this, &DesktopAddToKnowledgeState::stateChanged, this, &DesktopAddToKnowledgeState::showFolders);
     loadLevel(std::nullopt);
+}
+
+DriveItemActions *DesktopAddToKnowledgeState::folderActions() const
+{
+    return m_folderActions;
+}
+
+void DesktopAddToKnowledgeState::setFolderActions(DriveItemActions *actions)
+{
+    if (m_folderActions == actions)
+        return;
+    m_folderActions = actions;
+    Q_EMIT inputsChanged();
 }
 
 void DesktopAddToKnowledgeState::loadLevel(std::optional<QString> parentId)
@@ -41,27 +87,24 @@ QString DesktopAddToKnowledgeState::currentName() const
     return state().current ? state().current->name : QStringLiteral("Knowledge");
 }
 
-QVariantList DesktopAddToKnowledgeState::folders() const
+void DesktopAddToKnowledgeState::showFolders()
 {
-    QVariantList rows;
-    if (!container())
-        return rows;
-    for (const models::FolderData &folder : FolderListNotifier::shared(*container()).state().folders) {
-        rows << QVariantMap{{QStringLiteral("id"), folder.id},
-                            {QStringLiteral("name"), folder.name},
-                            {QStringLiteral("selected"), state().selected && state().selected->id == folder.id}};
+    QList<AddToKnowledgeFolderRow> rows;
+    if (container()) {
+        for (const models::FolderData &folder : FolderListNotifier::shared(*container()).state().folders)
+            rows.append({folder.id, folder.name, state().selected && state().selected->id == folder.id});
     }
-    return rows;
+    m_folders.show(std::move(rows));
 }
 
 bool DesktopAddToKnowledgeState::showsPlaceholder() const
 {
-    return container() && FolderListNotifier::shared(*container()).state().isLoading;
+    return container() && FolderListNotifier::shared(*container()).state().isLoading && !state().refreshingAfterCreate;
 }
 
 bool DesktopAddToKnowledgeState::showsEmpty() const
 {
-    return container() && !showsPlaceholder() && FolderListNotifier::shared(*container()).state().folders.isEmpty();
+    return container() && !showsPlaceholder() && m_folders.count() == 0;
 }
 
 void DesktopAddToKnowledgeState::selectCurrent()
@@ -125,6 +168,63 @@ QCoro::Task<bool> DesktopAddToKnowledgeState::addToKnowledge()
 void DesktopAddToKnowledgeState::add()
 {
     run(addToKnowledge(), [](bool) {});
+}
+
+void DesktopAddToKnowledgeState::addNewFolder()
+{
+    if (!container())
+        return;
+    if (FolderListNotifier::shared(*container()).state().totalFolders >= FolderListNotifier::kFolderLimit) {
+        Q_EMIT closeRequested();
+        container()->get<DialogHost>().showConfirmDialog(QStringLiteral("You can create up to 200 folders only."),
+                                                        QStringLiteral("Folder Limit Reached"));
+        return;
+    }
+    if (!m_folderActions)
+        return;
+    const std::optional<QString> level = state().current ? std::optional(state().current->id) : std::nullopt;
+    m_folderActions->createFolderFor(
+        level, [this, level](QString name, std::optional<QString> parentFolderId, std::optional<bool> inherit) {
+            return createFolder(std::move(name), std::move(parentFolderId), inherit, level);
+        });
+}
+
+QCoro::Task<void> DesktopAddToKnowledgeState::createFolder(QString name, std::optional<QString> parentFolderId,
+                                                           std::optional<bool> inheritParent,
+                                                           std::optional<QString> level)
+{
+    if (!container())
+        co_return;
+    // A failure on the way is only logged.
+    const core::FailureHandler logged = [](const QString &message) { qCDebug(lcState) << "Create folder error:" << message; };
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    const auto answer
+        = co_await guarded(knowledge.createFolderKnowledge(name, parentFolderId, inheritParent), logged);
+    if (!answer)
+        co_return;
+    if (!answer->has_value() || (*answer)->status != true) {
+        run(container()->get<DialogHost>().showError(QStringLiteral("Failed to create folder"), QStringLiteral("Error")),
+            [] {});
+        co_return;
+    }
+    update([](DesktopAddToKnowledgeUIModel &next) { next.refreshingAfterCreate = true; });
+    FolderListNotifier &list = FolderListNotifier::shared(*container());
+    const bool reloaded = co_await guarded(list.fetchFolderList(std::nullopt, level), logged);
+    if (!reloaded)
+        co_return;
+    std::optional<AddToKnowledgeFolder> created;
+    for (const models::FolderData &folder : list.state().folders) {
+        if (folder.name == name) {
+            created = AddToKnowledgeFolder{folder.id, folder.name};
+            break;
+        }
+    }
+    update([&](DesktopAddToKnowledgeUIModel &next) {
+        if (created)
+            next.selected = created;
+        next.refreshingAfterCreate = false;
+    });
+    container()->get<ToastHelper>().showSuccess(QStringLiteral("New folder created"));
 }
 
 } // namespace kestrum

@@ -2,17 +2,23 @@
 
 // The add-to-knowledge dialog of a canvas: browses the knowledge folders one
 // level at a time (the application's folder list), picks where the canvas
-// goes (none: the top level) and adds it there.
+// goes (none: the top level) and adds it there. "Add new folder" creates a
+// folder through the drive's create-folder dialog and selects it.
 
+#include "core/list_model.h"
 #include "core/notifier.h"
 
+#include <QPointer>
 #include <QString>
-#include <QVariantList>
 #include <qqmlintegration.h>
 
 #include <optional>
 
+Q_MOC_INCLUDE("platforms/desktop/pages/knowledge/drive_item_actions.h")
+
 namespace kestrum {
+
+class DriveItemActions;
 
 struct AddToKnowledgeFolder {
     QString id;
@@ -20,10 +26,33 @@ struct AddToKnowledgeFolder {
     bool operator==(const AddToKnowledgeFolder &) const = default;
 };
 
+struct AddToKnowledgeFolderRow {
+    QString id;
+    QString name;
+    bool selected = false;
+    bool operator==(const AddToKnowledgeFolderRow &) const = default;
+};
+
+// The folders of the level browsed, in the folder list's order.
+class AddToKnowledgeFolderListModel : public core::ListModel<AddToKnowledgeFolderRow> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the add-to-knowledge dialog")
+public:
+    enum Role { FolderIdRole = Qt::UserRole + 1, NameRole, SelectedRole };
+    explicit AddToKnowledgeFolderListModel(QObject *parent = nullptr);
+    QHash<int, QByteArray> roleNames() const override;
+    QVariant roleData(const AddToKnowledgeFolderRow &row, int role) const;
+    // Changed by differences: a row keeps its delegate.
+    void show(QList<AddToKnowledgeFolderRow> rows);
+};
+
 struct DesktopAddToKnowledgeUIModel {
     std::optional<AddToKnowledgeFolder> current; // the level browsed; none: top level
     std::optional<AddToKnowledgeFolder> selected; // where the canvas goes; none: top level
     bool adding = false;
+    // The level is loaded again after a new folder: the list stays shown.
+    bool refreshingAfterCreate = false;
 
     static DesktopAddToKnowledgeUIModel getDefault() { return {}; }
     bool operator==(const DesktopAddToKnowledgeUIModel &) const = default;
@@ -43,8 +72,9 @@ class DesktopAddToKnowledgeState : public core::Notifier<DesktopAddToKnowledgeUI
     Q_PROPERTY(QString currentName READ currentName NOTIFY stateChanged)
     Q_PROPERTY(bool currentChecked READ currentChecked NOTIFY stateChanged)
     Q_PROPERTY(bool showsBack READ showsBack NOTIFY stateChanged)
-    // Each: id, name, selected.
-    Q_PROPERTY(QVariantList folders READ folders NOTIFY stateChanged)
+    Q_PROPERTY(kestrum::AddToKnowledgeFolderListModel *folders READ folders CONSTANT)
+    // The drive's create-folder dialog that "Add new folder" opens.
+    Q_PROPERTY(kestrum::DriveItemActions *folderActions READ folderActions WRITE setFolderActions NOTIFY inputsChanged)
     Q_PROPERTY(bool showsPlaceholder READ showsPlaceholder NOTIFY stateChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY stateChanged)
     Q_PROPERTY(bool adding READ adding NOTIFY stateChanged)
@@ -56,7 +86,9 @@ public:
     QString currentName() const;
     bool currentChecked() const { return state().selected == state().current; }
     bool showsBack() const { return state().current.has_value(); }
-    QVariantList folders() const;
+    AddToKnowledgeFolderListModel *folders() { return &m_folders; }
+    DriveItemActions *folderActions() const;
+    void setFolderActions(DriveItemActions *actions);
     bool showsPlaceholder() const;
     bool showsEmpty() const;
     bool adding() const { return state().adding; }
@@ -68,19 +100,32 @@ public:
     Q_INVOKABLE void openFolder(const QString &id, const QString &name);
     Q_INVOKABLE void back();
     Q_INVOKABLE void add();
+    // "Add new folder": below 200 folders the create-folder dialog for the
+    // level browsed; else the dialog closes and the limit is told.
+    Q_INVOKABLE void addNewFolder();
 
     QCoro::Task<bool> addToKnowledge();
+    // Creates the folder the create-folder dialog asked for, loads `level`
+    // again and selects the new folder when it is listed there.
+    QCoro::Task<void> createFolder(QString name, std::optional<QString> parentFolderId,
+                                   std::optional<bool> inheritParent, std::optional<QString> level);
 
 Q_SIGNALS:
     void inputsChanged();
     // Added: the dialog closes and the opener says so.
     void added();
+    // The dialog closes (the folder limit is told instead).
+    void closeRequested();
 
 protected:
     void started() override;
 
 private:
     void loadLevel(std::optional<QString> parentId);
+    void showFolders();
+
+    AddToKnowledgeFolderListModel m_folders;
+    QPointer<DriveItemActions> m_folderActions;
 
     QString m_canvasId;
     QString m_content;

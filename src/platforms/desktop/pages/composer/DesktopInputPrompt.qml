@@ -22,6 +22,8 @@ Item {
     // Connector sources ("gmail", "google_drive", "slack") that can feed a
     // prompt; by default those of the workspace's connectors as last loaded.
     property var usableConnectors: AIConnectorsProvider.usableSources
+    // Whether the template menu is offered (the canvas chat has none).
+    property bool offersTemplates: true
 
     // "Create new agent" of the agent menu; the agents destination opens
     // with its create form asked for.
@@ -274,6 +276,7 @@ Item {
                     ComposerPillButton {
                         id: templateButton
                         objectName: "templateButton"
+                        visible: root.offersTemplates
                         icon: "assets/app/svg/template_icon.svg"
                         iconSize: 15
                         bordered: true

@@ -410,6 +410,15 @@ void DriveItemActions::createFolderInHandedOver(const QString &parentFolderId, c
     openNameDialog(dialog);
 }
 
+void DriveItemActions::createFolderFor(const std::optional<QString> &parentFolderId, FolderSave save)
+{
+    m_folderSave = std::move(save);
+    FolderNameDialog dialog;
+    dialog.forCaller = true;
+    dialog.location = parentFolderId;
+    openNameDialog(dialog);
+}
+
 // --- Create folder and rename
 
 void DriveItemActions::openNameDialog(FolderNameDialog dialog)
@@ -619,7 +628,8 @@ void DriveItemActions::saveName()
         next.nameDialog.saving = true;
         next.nameDialog.dropdownOpen = false;
     });
-    run(renaming ? rename(id) : createFolder(id), [] {});
+    const bool forCaller = state().nameDialog.forCaller;
+    run(renaming ? rename(id) : forCaller ? saveForCaller(id) : createFolder(id), [] {});
 }
 
 void DriveItemActions::cancelName()
@@ -738,6 +748,40 @@ QCoro::Task<void> DriveItemActions::createFolder(int dialogId)
     else
         container()->get<ToastHelper>().showError(QStringLiteral("Failed to create folder"));
     Q_EMIT actionFinished(QStringLiteral("createFolder"), false);
+}
+
+namespace {
+
+// True once `save` completed; an error it throws is logged.
+QCoro::Task<bool> savedBy(DriveItemActions::FolderSave save, QString name, std::optional<QString> parentFolderId,
+                          std::optional<bool> inheritParent)
+{
+    try {
+        co_await save(std::move(name), std::move(parentFolderId), inheritParent);
+        co_return true;
+    } catch (const std::exception &error) {
+        qCDebug(lcState) << "Error saving folder:" << error.what();
+    }
+    co_return false;
+}
+
+} // namespace
+
+QCoro::Task<void> DriveItemActions::saveForCaller(int dialogId)
+{
+    const FolderNameDialog dialog = state().nameDialog;
+    const std::optional<bool> inherit = dialog.location ? std::optional<bool>(dialog.inherit) : std::nullopt;
+    if (!m_folderSave)
+        co_return;
+    const auto saved = co_await guarded(savedBy(m_folderSave, dialog.text, dialog.location, inherit));
+    if (!saved || !state().nameDialog.open || state().nameDialog.dialogId != dialogId)
+        co_return;
+    update([&](DriveItemActionsUIModel &next) {
+        if (*saved)
+            next.nameDialog = FolderNameDialog();
+        else
+            next.nameDialog.saving = false;
+    });
 }
 
 // --- Limit notices

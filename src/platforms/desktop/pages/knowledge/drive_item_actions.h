@@ -16,6 +16,7 @@
 #include <QVariantList>
 #include <qqmlintegration.h>
 
+#include <functional>
 #include <optional>
 
 namespace kestrum {
@@ -43,6 +44,7 @@ struct FolderNameDialog {
     QString originalName;
     QString text;
     bool handedOver = false; // an item of another list (see DriveItemActions)
+    bool forCaller = false; // another screen creates the folder (createFolderFor)
     bool touched = false;
     QString error;
     bool saving = false;
@@ -212,6 +214,15 @@ public:
     void moveHandedOver(const QList<models::KnowledgeDataResponse> &items);
     void tagHandedOver(const QList<models::KnowledgeDataResponse> &items, bool bulk);
     void createFolderInHandedOver(const QString &parentFolderId, const QString &parentName);
+    // The create-folder dialog for another screen (the canvas's add-to-
+    // knowledge dialog): it collects the name, the location (starting at
+    // `parentFolderId`) and the permission choice and hands them to `save`
+    // (the location and the choice are none for the top level), which it
+    // awaits and then closes. The drive's lists are left alone. An error
+    // thrown by `save` keeps the dialog open.
+    using FolderSave = std::function<QCoro::Task<void>(QString name, std::optional<QString> parentFolderId,
+                                                       std::optional<bool> inheritParent)>;
+    void createFolderFor(const std::optional<QString> &parentFolderId, FolderSave save);
     // "Download failed" when a chosen download fails; `itemIds` (those of a
     // selection the download ends) come back with the outcome.
     void downloadHandedOver(const QList<models::DownloadItem> &items, const QStringList &itemIds);
@@ -337,6 +348,7 @@ private:
     void askToDelete(const QList<models::KnowledgeDataResponse> &items);
     QCoro::Task<void> rename(int dialogId);
     QCoro::Task<void> createFolder(int dialogId);
+    QCoro::Task<void> saveForCaller(int dialogId);
     QCoro::Task<void> deleteFailed(DeleteConfig config);
     void openMoveDialog(const QList<models::KnowledgeDataResponse> &items, bool leavesOpenFolder,
                         bool handedOver = false);
@@ -355,6 +367,7 @@ private:
     QPointer<DesktopKnowledgeScreenState> m_screen;
     QList<models::KnowledgeDataResponse> m_handedOver; // the items of the last hand-over
     int m_lastDialogId = 0;
+    FolderSave m_folderSave; // of the dialog opened by createFolderFor
     core::Lane m_moveLevelLane;
     core::Lane m_tagLoadLane;
 };

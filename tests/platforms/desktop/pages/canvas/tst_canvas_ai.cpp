@@ -9,6 +9,10 @@
 #include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
+#include "core/env.h"
+#include "pages/agent/providers/agent_provider.h"
+#include "pages/composer/composer_state.h"
+#include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_refine_state.h"
 #include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
@@ -56,6 +60,13 @@ Item {
 }
 )";
 
+// The last canvas chat request the stand-in got.
+standin::Request lastChat(ApiTestEnv &env)
+{
+    const QList<standin::Request> sent = env.standin().requests("POST", kAgentChat);
+    return sent.isEmpty() ? standin::Request() : sent.constLast();
+}
+
 QList<QString> rowsOf(desktop::CanvasChatMessageListModel *model)
 {
     QList<QString> out;
@@ -83,6 +94,15 @@ private Q_SLOTS:
         QTest::newRow("left edge") << QSizeF(1366, 768) << QPointF(0, 100) << QPointF(16, 108);
         QTest::newRow("top right corner") << QSizeF(1366, 768) << QPointF(1366, 0) << QPointF(950, 8);
         QTest::newRow("bottom left corner") << QSizeF(1366, 768) << QPointF(0, 768) << QPointF(16, 500);
+        QTest::newRow("bottom right corner") << QSizeF(1366, 768) << QPointF(1366, 768) << QPointF(950, 500);
+        QTest::newRow("just room below") << QSizeF(1000, 700) << QPointF(100, 416) << QPointF(100, 424);
+        QTest::newRow("one pixel short below") << QSizeF(1000, 700) << QPointF(100, 417) << QPointF(100, 149);
+        QTest::newRow("just room above") << QSizeF(1000, 500) << QPointF(100, 284) << QPointF(100, 16);
+        QTest::newRow("just room on the right") << QSizeF(1000, 700) << QPointF(584, 100) << QPointF(584, 108);
+        QTest::newRow("one pixel short on the right") << QSizeF(1000, 700) << QPointF(585, 100) << QPointF(584, 108);
+        QTest::newRow("area 432 wide") << QSizeF(432, 700) << QPointF(200, 100) << QPointF(16, 108);
+        QTest::newRow("tiny area, nearer the top") << QSizeF(300, 200) << QPointF(150, 60) << QPointF(16, -76);
+        QTest::newRow("tiny area, halfway") << QSizeF(300, 200) << QPointF(150, 100) << QPointF(16, 16);
     }
     void menuPlacement()
     {
@@ -122,14 +142,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("model");
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<bool>("withFile");
         QTest::addColumn<QString>("body");
-        QTest::newRow("first of a thread") << "cv-1" << "conv-9" << "" << ""
+        QTest::newRow("first of a thread") << "cv-1" << "conv-9" << "" << "" << QStringList() << false
                                            << R"({"message":"Hi","stream":true,"canvas_id":"cv-1","target_conversation_id":"conv-9"})";
         QTest::newRow("later, agent switch off")
-            << "cv-1" << "conv-9" << "aconv-3" << "gpt-4.1"
+            << "cv-1" << "conv-9" << "aconv-3" << "gpt-4.1" << QStringList() << false
             << R"({"message":"Hi","stream":true,"conversationId":"aconv-3","model":"gpt-4.1","canvas_id":"cv-1","target_conversation_id":"conv-9"})";
-        QTest::newRow("no canvas id, empty stored conversation") << "" << "" << "" << ""
+        QTest::newRow("no canvas id, empty stored conversation") << "" << "" << "" << "" << QStringList() << false
                                                                  << R"({"message":"Hi","stream":true})";
+        QTest::newRow("web, Gmail and Slack chosen")
+            << "cv-1" << "conv-9" << "" << "" << QStringList{"web", "gmail", "slack"} << false
+            << R"({"message":"Hi","stream":true,"web_search_enabled":true,"canvas_id":"cv-1","sources":["gmail","slack"],"target_conversation_id":"conv-9"})";
+        QTest::newRow("Drive, then an unknown source")
+            << "cv-1" << "conv-9" << "" << "" << QStringList{"google_drive", "notion"} << false
+            << R"({"message":"Hi","stream":true,"canvas_id":"cv-1","sources":["google_drive","web_search"],"target_conversation_id":"conv-9"})";
+        QTest::newRow("an uploaded file")
+            << "cv-1" << "conv-9" << "" << "" << QStringList() << true
+            << R"({"message":"Hi","stream":true,"files":[{"key":"uploads/u1/report.pdf","name":"report.pdf","mime_type":"application/pdf"}],"canvas_id":"cv-1","target_conversation_id":"conv-9"})";
     }
     void chatRequestBody()
     {
@@ -137,11 +168,75 @@ private Q_SLOTS:
         QFETCH(QString, target);
         QFETCH(QString, server);
         QFETCH(QString, model);
+        QFETCH(QStringList, sources);
+        QFETCH(bool, withFile);
         QFETCH(QString, body);
         const auto optional = [](const QString &text) { return text.isEmpty() ? std::nullopt : std::optional<QString>(text); };
+        QList<json::Json> files;
+        if (withFile)
+            files << json::Json{{"path", "uploads/u1/report.pdf"}, {"name", "report.pdf"}};
         const api::AgentChatRequest request = CanvasChatPanelState::buildRequest(
-            QStringLiteral("Hi"), canvasId, std::optional<QString>(target), optional(server), optional(model));
+            QStringLiteral("Hi"), canvasId, std::optional<QString>(target), optional(server), optional(model), sources, files);
         QCOMPARE(QString::fromStdString(request.toJson().dump()), body);
+    }
+
+    // The composer chooses the agent until the conversation started: the
+    // resolved agent (the first active one), one picked in its menu, or the
+    // chat mode with the chosen model; then it is locked.
+    void composerChoosesTheAgent_data()
+    {
+        QTest::addColumn<QString>("choice");
+        QTest::newRow("as shown") << "shown";
+        QTest::newRow("another agent picked") << "picked";
+        QTest::newRow("chat mode") << "chat";
+    }
+    void composerChoosesTheAgent()
+    {
+        QFETCH(QString, choice);
+        ApiTestEnv env;
+        composer::ComposerState composer(env.container());
+        CanvasChatPanelState panel(env.container());
+        panel.setComposer(&composer);
+        panel.begin();
+        const QList<models::AgentResponse> &active = env.container().get<AgentProvider>().state().activeAgents;
+        QTRY_VERIFY(active.size() >= 2);
+        QTRY_COMPARE(composer.agentId(), active.at(0).id);
+        QVERIFY(composer.isAgentMode());
+        QVERIFY(!composer.isModeLocked());
+
+        QString agentId = active.at(0).id;
+        if (choice == u"picked") {
+            agentId = active.at(1).id;
+            composer.selectAgent(agentId, active.at(1).name, false);
+        } else if (choice == u"chat") {
+            agentId = env.container().env().defaultAgentId;
+            composer.switchToChat();
+        }
+        QCOMPARE(composer.agentId(), choice == u"chat" ? active.at(0).id : agentId);
+        QCOMPARE(composer.isAgentMode(), choice != u"chat");
+
+        if (choice == u"chat")
+            QTRY_VERIFY(!env.container().get<ChatProvider>().state().modelName().isEmpty());
+        composer.setText(QStringLiteral("Tell me about this canvas"));
+        QVERIFY(composer.send());
+        QVERIFY(composer.text().isEmpty());
+        QVERIFY(composer.isLoading()); // its stop action shows
+        QTRY_VERIFY(!panel.isStreaming());
+        QVERIFY(!composer.isLoading());
+        QVERIFY(lastChat(env).path.contains(QStringLiteral("/agent/%1/chat").arg(agentId)));
+        QCOMPARE(lastChat(env).json().contains("model"), choice == u"chat");
+
+        // Locked now: another pick or mode changes nothing.
+        QVERIFY(composer.isModeLocked());
+        composer.selectAgent(active.at(choice == u"picked" ? 0 : 1).id, QString(), false);
+        composer.switchToAgent();
+        composer.switchToChat();
+        QCOMPARE(composer.isAgentMode(), choice != u"chat");
+        QCOMPARE(rowsOf(panel.messages()).size(), 2);
+        composer.setText(QStringLiteral("More about this canvas"));
+        QVERIFY(composer.send());
+        QTRY_VERIFY(!panel.isStreaming());
+        QVERIFY(lastChat(env).path.contains(QStringLiteral("/agent/%1/chat").arg(agentId)));
     }
 
     void cleanCitations_data()
@@ -184,14 +279,14 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(panel.messages()), (QList<QString>{"user: Tell me about this canvas", "ai: The canvas plans the third quarter."}));
         drainEvents();
         QCOMPARE(streaming, (QList<bool>{true, false})); // the end line and the end of the body end it once
-        Json sent = env.last().json();
+        Json sent = lastChat(env).json();
         QCOMPARE(sent.value("canvas_id", ""), "cv-demo-1");
         QCOMPARE(QString::fromStdString(sent.value("target_conversation_id", "")), local);
         QVERIFY(!sent.contains("conversationId"));
 
         QVERIFY(panel.send(QStringLiteral("More about this canvas")));
         QTRY_VERIFY(!panel.isStreaming());
-        sent = env.last().json();
+        sent = lastChat(env).json();
         QVERIFY(QString::fromStdString(sent.value("conversationId", "")).startsWith(QLatin1String("aconv-")));
         QCOMPARE(QString::fromStdString(sent.value("target_conversation_id", "")), local);
     }
@@ -304,6 +399,16 @@ private Q_SLOTS:
 
         click(shown(QStringLiteral("canvasRefine")));
         QTRY_VERIFY(shown(QStringLiteral("refineMenu")));
+        // Under the selection, where its line begins, not at the toolbar.
+        QRectF lineEnd;
+        QMetaObject::invokeMethod(paragraph, "positionToRectangle", Q_RETURN_ARG(QRectF, lineEnd), Q_ARG(int, 32));
+        QRectF lineStart;
+        QMetaObject::invokeMethod(paragraph, "positionToRectangle", Q_RETURN_ARG(QRectF, lineStart), Q_ARG(int, 0));
+        const QPointF corner = paragraph->mapToScene({lineStart.x(), lineEnd.bottom()});
+        QQuickItem *menu = shown(QStringLiteral("refineMenu"));
+        const QPointF menuAt = menu->mapToScene({0, 0});
+        QCOMPARE(menuAt, CanvasRefineState::menuPosition(QSizeF(window.width(), window.height()), corner));
+        QCOMPARE(menuAt, corner + QPointF(0, 8));
         QVERIFY(!grabScreenshot(window, QStringLiteral("desktop-canvas-refine-menu-") + lang).isEmpty());
         QQuickItem *translate = shown(QStringLiteral("refineMenuItem_translate"));
         QVERIFY(translate);
@@ -316,13 +421,20 @@ private Q_SLOTS:
         click(korean);
         QTRY_VERIFY(shown(QStringLiteral("refineDialog")));
         QVERIFY(!shown(QStringLiteral("refineMenu")));
+        // It enters fading in and growing from 95 % to its full size.
+        QQuickItem *dialog = shown(QStringLiteral("refineDialog"));
+        QQuickItem *dialogLayer = shown(QStringLiteral("refineDialogLayer"));
+        QVERIFY(dialog->scale() < 1.0);
+        QVERIFY(dialogLayer->opacity() < 1.0);
+        QTRY_COMPARE(dialog->scale(), 1.0);
+        QTRY_COMPARE(dialogLayer->opacity(), 1.0);
         QCOMPARE(shown(QStringLiteral("refineDialogTitle"))->property("text").toString(), QStringLiteral("Translate to Korean"));
         QTRY_COMPARE(shown(QStringLiteral("refineResult")) ? shown(QStringLiteral("refineResult"))->property("text").toString() : QString(),
                      QStringLiteral("분기 매출이 12% 증가했습니다."));
         QTRY_VERIFY(host->findChild<CanvasRefineState *>()->canInsert());
         QVERIFY(waitUntilStill(window));
         QVERIFY(!grabScreenshot(window, QStringLiteral("desktop-canvas-refine-dialog-") + lang).isEmpty());
-        const Json sent = env.last().json();
+        const Json sent = env.standin().requests("POST", QStringLiteral("/v1/chat/completion")).constLast().json();
         QCOMPARE(sent.value("tool_config", ""), "korean");
         QCOMPARE(sent.value("canvas_id", ""), "cv-demo-1");
         click(shown(QStringLiteral("refineInsertChevron")));
@@ -333,13 +445,23 @@ private Q_SLOTS:
         QVERIFY(!controller->markdownContent().contains(QStringLiteral("twelve percent")));
         QVERIFY(controller->markdownContent().contains(QStringLiteral("Next steps follow.")));
 
-        // The side panel.
-        QQuickItem *input = shown(QStringLiteral("canvasChatInput"));
+        // The side panel, through the shared composer: web search chosen in
+        // its plus menu goes with the prompt.
+        click(shown(QStringLiteral("plusButton")));
+        QTRY_VERIFY(shown(QStringLiteral("plusWeb")));
+        click(shown(QStringLiteral("plusWeb")));
+        QTRY_VERIFY(shown(QStringLiteral("sourceChip_web")));
+        QQuickItem *panelItem = shown(QStringLiteral("canvasChatPanel"));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, panelItem->mapToScene({200, 26}).toPoint());
+        QTRY_VERIFY(!shown(QStringLiteral("plusWeb")));
+        QQuickItem *input = shown(QStringLiteral("composerField"));
         click(input);
         QTRY_VERIFY(input->hasActiveFocus());
         input->setProperty("text", QStringLiteral("Tell me about this canvas"));
         QTest::keyClick(&window, Qt::Key_Return);
         QTRY_VERIFY(shown(QStringLiteral("messageInsert")));
+        QCOMPARE(lastChat(env).json().value("web_search_enabled", false), true);
+        QVERIFY(!shown(QStringLiteral("templateButton")));
         QVERIFY(waitUntilStill(window));
         QVERIFY(!grabScreenshot(window, QStringLiteral("desktop-canvas-chat-panel-") + lang).isEmpty());
         click(shown(QStringLiteral("messageInsert")));

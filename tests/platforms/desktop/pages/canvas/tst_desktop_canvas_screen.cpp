@@ -172,6 +172,61 @@ private Q_SLOTS:
         f.screenshot(QStringLiteral("desktop-canvas-share"));
     }
 
+    // "Add new folder" in the add-to-knowledge dialog: the drive's
+    // create-folder dialog over it, the new folder listed and selected, and
+    // the canvas added into it.
+    void addToANewFolder_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void addToANewFolder()
+    {
+        QFETCH(QString, locale);
+        const QString tag = locale.left(2);
+        CanvasShell f(locale);
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.click(QStringLiteral("canvasNewButtonArea")));
+        QTRY_VERIFY(f.content() && !f.content()->canvasId().isEmpty());
+        QVERIFY(f.showsCanvas());
+        const QString created = f.content()->canvasId();
+
+        QVERIFY(f.click(QStringLiteral("canvasAddToKnowledgeButtonArea")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("addToKnowledgeFolder")).isEmpty());
+        QVERIFY(f.click(QStringLiteral("addToKnowledgeNewFolder")));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")));
+        QCOMPARE(f.textOf(QStringLiteral("desktopFolderNameDialogTitle")), QStringLiteral("Create new folder"));
+        QQuickItem *field = f.find(QStringLiteral("desktopFolderNameField"));
+        QVERIFY(f.click(field));
+        QTRY_VERIFY(field->hasActiveFocus());
+        for (const char c : QByteArrayLiteral("Roadmap drafts"))
+            QTest::keyClick(&f.window(), c);
+        QTRY_COMPARE(field->property("text").toString(), QStringLiteral("Roadmap drafts"));
+        f.screenshot(QStringLiteral("canvas_add_new_folder_%1").arg(tag));
+        QVERIFY(f.click(QStringLiteral("desktopFolderNameSave")));
+        QTRY_VERIFY(!f.find(QStringLiteral("desktopFolderNameField")));
+
+        // Listed at the top level and selected.
+        const auto selectedRow = [&f]() -> QQuickItem * {
+            for (QQuickItem *row : f.shown(QStringLiteral("addToKnowledgeFolder"))) {
+                if (row->property("selected").toBool())
+                    return row;
+            }
+            return nullptr;
+        };
+        QTRY_VERIFY(selectedRow());
+        QCOMPARE(selectedRow()->property("name").toString(), QStringLiteral("Roadmap drafts"));
+        QVERIFY(!f.find(QStringLiteral("addToKnowledgeCurrentCheck")));
+        const QString folderId = selectedRow()->property("folderId").toString();
+        f.screenshot(QStringLiteral("canvas_add_to_new_folder_%1").arg(tag));
+
+        QVERIFY(f.click(QStringLiteral("addToKnowledgeAddArea")));
+        QTRY_VERIFY(f.canvas(created.toStdString())->value("addedToKnowledge", false));
+        QCOMPARE(QString::fromStdString(f.canvas(created.toStdString())->value("folderId", "")), folderId);
+        QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeCurrent")));
+    }
+
     // The AI refine and the canvas chat act on the canvas the destination
     // shows: a paragraph translated and replaced, then the chat opened from
     // the header and its answer inserted.
@@ -216,9 +271,9 @@ private Q_SLOTS:
         // The chat beside the canvas, from the header.
         QVERIFY(f.click(QStringLiteral("canvasChatButton")));
         QTRY_VERIFY(f.content()->chatOpen());
-        QTRY_VERIFY(f.find(QStringLiteral("canvasChatInput")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasChatPrompt")));
         QVERIFY(testing::waitUntilStill(f.window())); // the panel has slid in
-        QQuickItem *input = f.find(QStringLiteral("canvasChatInput"));
+        QQuickItem *input = testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("composerField"));
         QVERIFY(f.click(input));
         QTRY_VERIFY(input->hasActiveFocus());
         input->setProperty("text", QStringLiteral("Tell me about this canvas"));

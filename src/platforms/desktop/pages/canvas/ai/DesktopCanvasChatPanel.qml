@@ -5,7 +5,8 @@ import Kestrum
 
 // The "AI Chat" side panel of a desktop canvas: earlier messages of the
 // canvas's conversation, the answers as they stream, each finished answer
-// insertable into the canvas, and a prompt field at the bottom. The host
+// insertable into the canvas, and the shared prompt composer at the bottom
+// (attachments, sources, the agent or model; no templates). The host
 // gives a new panel for another canvas:
 //   DesktopCanvasChatPanel { editor: canvasEditor.controller; canvasId: id; onClose: chatOpen = false }
 Rectangle {
@@ -27,6 +28,7 @@ Rectangle {
         canvasId: root.canvasId
         canvasConversationId: root.canvasConversationId
         editor: root.editor
+        composer: prompt.composer
         onConversationCreated: id => root.conversationCreated(id)
     }
 
@@ -96,7 +98,8 @@ Rectangle {
         id: messageList
         objectName: "canvasChatMessages"
         anchors.top: header.bottom
-        anchors.bottom: composer.top
+        anchors.bottom: prompt.top
+        anchors.bottomMargin: 8
         width: parent.width
         visible: !panelState.isLoadingHistory
         clip: true
@@ -112,6 +115,7 @@ Rectangle {
             required property bool isUser
             required property bool isStreaming
             required property bool isLoading
+            required property var files
             width: messageList.width
             height: bubble.implicitHeight
             DesktopChatBubble {
@@ -122,62 +126,20 @@ Rectangle {
                 isUser: row.isUser
                 isStreaming: row.isStreaming
                 isThinking: row.isLoading
+                fileAttachments: row.files
                 insertsToCanvas: !row.isUser
                 onInsertToCanvas: text => panelState.insertToCanvas(text)
             }
         }
     }
 
-    Rectangle {
-        id: composer
+    DesktopInputPrompt {
+        id: prompt
+        objectName: "canvasChatPrompt"
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 12
         x: 12
         width: parent.width - 24
-        height: 48
-        radius: 12
-        color: Theme.colors.white
-        border.color: Theme.colors.gray200
-        TextField {
-            id: prompt
-            objectName: "canvasChatInput"
-            anchors.left: parent.left
-            anchors.leftMargin: 4
-            anchors.right: sendButton.left
-            anchors.verticalCenter: parent.verticalCenter
-            placeholderText: "Ask anything about your canvas"
-            placeholderTextColor: Theme.colors.gray400
-            font.pixelSize: Theme.fontSizes.px14
-            color: Theme.colors.gray800
-            background: null
-            onAccepted: root.sendPrompt()
-        }
-        Rectangle {
-            id: sendButton
-            objectName: panelState.isStreaming ? "canvasChatStop" : "canvasChatSend"
-            anchors.right: parent.right
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            width: 32
-            height: 32
-            radius: 16
-            color: Theme.colors.gray900
-            AssetBuilder {
-                anchors.centerIn: parent
-                visible: !panelState.isStreaming
-                width: 16
-                height: 16
-                path: "assets/app/svg/refine_submit_icon.svg"
-                color: Theme.colors.white
-            }
-            Rectangle { anchors.centerIn: parent; visible: panelState.isStreaming; width: 10; height: 10; radius: 2; color: Theme.colors.white }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: panelState.isStreaming ? panelState.stop() : root.sendPrompt() }
-        }
-    }
-
-    function sendPrompt() {
-        if (panelState.send(prompt.text))
-            prompt.clear();
+        offersTemplates: false
     }
 }

@@ -165,23 +165,44 @@ Item {
 
     // ---- the dialog ----
 
-    Rectangle {
-        objectName: "refineDialogBarrier"
+    // It enters by fading in while growing from 95 % to its full size.
+    Item {
+        id: dialogLayer
+        objectName: "refineDialogLayer"
         anchors.fill: parent
         visible: refineState.dialogOpen
-        color: Theme.colors.gray800Alpha30
-        MouseArea {
-            anchors.fill: parent
-            onClicked: refineState.closeDialog()
-        }
-    }
+        opacity: 0
 
-    DesktopRefineDialog {
-        objectName: "refineDialog"
-        visible: refineState.dialogOpen
-        anchors.centerIn: parent
-        width: Math.min(520, root.width - 80)
-        height: Math.min(380, root.height - 80)
-        refine: refineState
+        states: State {
+            name: "open"
+            when: refineState.dialogOpen
+            PropertyChanges { target: dialogLayer; opacity: 1 }
+            PropertyChanges { target: dialog; scale: 1 }
+        }
+        transitions: Transition {
+            to: "open"
+            NumberAnimation { target: dialogLayer; property: "opacity"; duration: Theme.durations.dialogEnter; easing.type: Easing.OutQuad }
+            NumberAnimation { target: dialog; property: "scale"; duration: Theme.durations.dialogEnter; easing.type: Easing.OutCubic }
+        }
+
+        Rectangle {
+            objectName: "refineDialogBarrier"
+            anchors.fill: parent
+            color: Theme.colors.gray800Alpha30
+            MouseArea {
+                anchors.fill: parent
+                onClicked: refineState.closeDialog()
+            }
+        }
+
+        DesktopRefineDialog {
+            id: dialog
+            objectName: "refineDialog"
+            anchors.centerIn: parent
+            width: Math.min(520, root.width - 80)
+            height: Math.min(380, root.height - 80)
+            scale: 0.95
+            refine: refineState
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/env.h"
 #include "core/logging.h"
 #include "pages/agent/providers/agent_provider.h"
+#include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
 #include "services/apis/agent/agent_api.h"
@@ -27,7 +28,11 @@ CanvasChatMessageListModel::CanvasChatMessageListModel(QObject *parent)
 
 QHash<int, QByteArray> CanvasChatMessageListModel::roleNames() const
 {
-    return {{ContentRole, "content"}, {IsUserRole, "isUser"}, {IsStreamingRole, "isStreaming"}, {IsLoadingRole, "isLoading"}};
+    return {{ContentRole, "content"},
+            {IsUserRole, "isUser"},
+            {IsStreamingRole, "isStreaming"},
+            {IsLoadingRole, "isLoading"},
+            {FilesRole, "files"}};
 }
 
 QVariant CanvasChatMessageListModel::roleData(const CanvasChatRow &row, int role) const
@@ -41,6 +46,8 @@ QVariant CanvasChatMessageListModel::roleData(const CanvasChatRow &row, int role
         return row.isStreaming;
     case IsLoadingRole:
         return row.isLoading;
+    case FilesRole:
+        return row.files;
     default:
         return {};
     }
@@ -85,6 +92,7 @@ CanvasChatPanelState::CanvasChatPanelState(QObject *parent)
 {
     connect(&m_rows, &CanvasChatMessageListModel::countChanged, this, &CanvasChatPanelState::shownChanged);
     connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::shownChanged);
+    connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::showInComposer);
 }
 
 CanvasChatPanelState::CanvasChatPanelState(core::Container &container, QObject *parent)
@@ -93,6 +101,7 @@ CanvasChatPanelState::CanvasChatPanelState(core::Container &container, QObject *
 {
     connect(&m_rows, &CanvasChatMessageListModel::countChanged, this, &CanvasChatPanelState::shownChanged);
     connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::shownChanged);
+    connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::showInComposer);
 }
 
 CanvasChatPanelState::~CanvasChatPanelState()
@@ -110,12 +119,24 @@ api::AgentApi &CanvasChatPanelState::api()
 api::AgentChatRequest CanvasChatPanelState::buildRequest(const QString &message, const QString &canvasId,
                                                          const std::optional<QString> &target,
                                                          const std::optional<QString> &serverConversationId,
-                                                         const std::optional<QString> &model)
+                                                         const std::optional<QString> &model,
+                                                         const QStringList &selectedSources,
+                                                         const QList<json::Json> &files)
 {
     api::AgentChatRequest request;
     request.message = message;
     request.conversationId = serverConversationId;
+    request.attachments = files;
     request.model = model;
+    if (selectedSources.contains(QStringLiteral("web")))
+        request.webSearchEnabled = true;
+    for (const QString &source : selectedSources) {
+        if (source == QLatin1String("web"))
+            continue;
+        const bool known = source == QLatin1String("gmail") || source == QLatin1String("google_drive")
+            || source == QLatin1String("slack");
+        request.sources.append(known ? source : QStringLiteral("web_search"));
+    }
     if (!canvasId.isEmpty())
         request.canvasId = canvasId;
     if (target && !target->isEmpty())
@@ -151,6 +172,8 @@ void CanvasChatPanelState::begin()
         return;
     m_begun = true;
     update([](CanvasChatPanelUIModel &s) { s.conversationId = QUuid::createUuid().toString(QUuid::WithoutBraces); });
+    connect(&container()->get<AgentProvider>(), &AgentProvider::stateChanged, this,
+            &CanvasChatPanelState::showInComposer, Qt::UniqueConnection);
     run(container()->get<AgentProvider>().loadActiveAgents(), [] {}, [](const QString &) {});
     ChatProvider &chat = container()->get<ChatProvider>();
     if (chat.state().availableModels.isEmpty())
@@ -190,38 +213,81 @@ QCoro::Task<void> CanvasChatPanelState::loadHistory(QString conversationId)
     });
 }
 
+const models::AgentResponse *CanvasChatPanelState::resolvedAgent() const
+{
+    if (!container())
+        return nullptr;
+    const QList<models::AgentResponse> &active = container()->get<AgentProvider>().state().activeAgents;
+    for (const std::optional<QString> &wanted : {state().selectedAgentId, state().historyAgentId}) {
+        if (!wanted || wanted->isEmpty())
+            continue;
+        for (const models::AgentResponse &agent : active) {
+            if (agent.id == *wanted)
+                return &agent;
+        }
+        if (wanted == state().selectedAgentId)
+            break; // a picked agent no longer active: the first one
+    }
+    return active.isEmpty() ? nullptr : &active.constFirst();
+}
+
 QString CanvasChatPanelState::resolveAgent(bool *usesModel) const
 {
     *usesModel = false;
     const QString defaultAgent = container()->env().defaultAgentId;
-    if (!state().agentMode) {
-        *usesModel = true;
+    const models::AgentResponse *agent = state().agentMode ? resolvedAgent() : nullptr;
+    if (!agent) {
+        *usesModel = !state().agentMode;
         return defaultAgent;
     }
-    const QList<models::AgentResponse> &active = container()->get<AgentProvider>().state().activeAgents;
-    if (const auto &history = state().historyAgentId; history && !history->isEmpty()) {
-        for (const models::AgentResponse &agent : active) {
-            if (agent.id == *history)
-                return agent.id;
-        }
-    }
-    return active.isEmpty() ? defaultAgent : active.constFirst().id;
+    return agent->id;
 }
 
 bool CanvasChatPanelState::send(const QString &text)
+{
+    return sendMessage(text, {}, {}, m_composer ? m_composer->selectedSources() : QStringList());
+}
+
+bool CanvasChatPanelState::sendComposed()
+{
+    if (!m_composer || m_composer->hasUploading())
+        return false;
+    QVariantList shown;
+    QList<json::Json> files;
+    for (const composer::ComposerAttachment &file : m_composer->attachments()) {
+        QVariantMap map{{QStringLiteral("name"), file.name},
+                        {QStringLiteral("url"), file.url},
+                        {QStringLiteral("presignedUrl"), file.url}};
+        if (!file.blurhash.isEmpty())
+            map.insert(QStringLiteral("blurhash"), file.blurhash);
+        if (!file.bytes.isEmpty())
+            map.insert(QStringLiteral("localImageBase64"), QString::fromLatin1(file.bytes.toBase64()));
+        shown.append(map);
+        if (!file.path.isEmpty())
+            files.append(json::Json{{"path", json::toStd(file.path)}, {"name", json::toStd(file.name)}});
+    }
+    if (!sendMessage(m_composer->text(), shown, files, m_composer->selectedSources()))
+        return false;
+    m_composer->clearAfterSend();
+    return true;
+}
+
+bool CanvasChatPanelState::sendMessage(const QString &text, const QVariantList &shownFiles,
+                                       const QList<json::Json> &files, const QStringList &sources)
 {
     const QString message = text.trimmed();
     if (message.isEmpty() || state().isStreaming || !container())
         return false;
     const QDateTime now = QDateTime::currentDateTime();
-    m_rows.replaceRows(int(m_rows.count()), 0, {CanvasChatRow{message, true, false, false, now}});
+    CanvasChatRow prompt{message, true, false, false, now, shownFiles};
+    m_rows.replaceRows(int(m_rows.count()), 0, {prompt});
     m_streamed.clear();
     m_started = false;
     update([](CanvasChatPanelUIModel &s) {
         s.isStreaming = true;
         s.hasConversationStarted = true;
     });
-    m_rows.replaceRows(int(m_rows.count()), 0, {CanvasChatRow{QString(), false, true, true, now}});
+    m_rows.replaceRows(int(m_rows.count()), 0, {CanvasChatRow{QString(), false, true, true, now, {}}});
 
     bool usesModel = false;
     const QString agentId = resolveAgent(&usesModel);
@@ -234,7 +300,8 @@ bool CanvasChatPanelState::send(const QString &text)
     const std::optional<QString> target = m_canvasConversationId.isEmpty()
         ? std::optional<QString>(state().conversationId)
         : std::optional<QString>(m_canvasConversationId);
-    api::AgentChatRequest request = buildRequest(message, m_canvasId, target, state().serverConversationId, model);
+    api::AgentChatRequest request
+        = buildRequest(message, m_canvasId, target, state().serverConversationId, model, sources, files);
     run(answer(agentId, std::move(request)), [] {}, [this](const QString &failure) {
         qCDebug(lcState) << "Error sending canvas agent message:" << failure;
         finalize(kSorry);
@@ -411,6 +478,99 @@ void CanvasChatPanelState::insertToCanvas(const QString &text)
         return;
     m_editor->insertFromAIChat(text);
     Q_EMIT inserted();
+}
+
+// ---- the composer ----
+
+composer::ComposerState *CanvasChatPanelState::composer() const
+{
+    return m_composer;
+}
+
+void CanvasChatPanelState::setComposer(composer::ComposerState *composer)
+{
+    if (m_composer == composer)
+        return;
+    for (QMetaObject::Connection &connection : m_composerChanges)
+        disconnect(connection);
+    m_composer = composer;
+    if (composer) {
+        m_composerChanges[0] = connect(composer, &composer::ComposerState::sendRequested, this,
+                                       [this] { sendComposed(); });
+        m_composerChanges[1] = connect(composer, &composer::ComposerState::stopRequested, this,
+                                       &CanvasChatPanelState::stop);
+        m_composerChanges[2] = connect(composer, &composer::ComposerState::agentModeChanged, this,
+                                       &CanvasChatPanelState::composerModeChanged);
+        m_composerChanges[3] = connect(composer, &composer::ComposerState::stateChanged, this,
+                                       &CanvasChatPanelState::composerAgentChanged);
+    }
+    showInComposer();
+    Q_EMIT inputsChanged();
+}
+
+void CanvasChatPanelState::showInComposer()
+{
+    if (!m_composer || m_showing)
+        return;
+    m_showing = true;
+    composer::ComposerState &shown = *m_composer;
+    // The stop action shows for the whole answer.
+    shown.setLoading(state().isStreaming);
+    shown.setStreaming(false);
+    shown.setCanUseAi(true);
+    shown.setModeLocked(false);
+    if (!state().agentMode) {
+        shown.switchToChat();
+    } else if (const models::AgentResponse *agent = resolvedAgent()) {
+        shown.selectAgent(agent->id, agent->name, agent->scope == QLatin1String("system"));
+    } else {
+        shown.switchToAgent();
+    }
+    shown.setModeLocked(state().hasConversationStarted);
+    m_showing = false;
+}
+
+void CanvasChatPanelState::composerModeChanged(bool agentMode)
+{
+    if (m_showing)
+        return;
+    if (state().hasConversationStarted || agentMode == state().agentMode) {
+        showInComposer();
+        return;
+    }
+    resetThread();
+    update([&](CanvasChatPanelUIModel &s) { s.agentMode = agentMode; });
+}
+
+void CanvasChatPanelState::composerAgentChanged()
+{
+    if (m_showing || !m_composer || !m_composer->isAgentMode() || m_composer->agentId().isEmpty())
+        return;
+    const QString picked = m_composer->agentId();
+    const models::AgentResponse *shown = state().agentMode ? resolvedAgent() : nullptr;
+    if (shown && shown->id == picked)
+        return;
+    if (state().hasConversationStarted) {
+        showInComposer();
+        return;
+    }
+    resetThread();
+    update([&](CanvasChatPanelUIModel &s) {
+        s.agentMode = true;
+        s.selectedAgentId = picked;
+    });
+}
+
+void CanvasChatPanelState::resetThread()
+{
+    dropRun();
+    m_rows.setRows({});
+    m_streamed.clear();
+    update([](CanvasChatPanelUIModel &s) {
+        s.serverConversationId.reset();
+        s.conversationId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        s.isStreaming = false;
+    });
 }
 
 } // namespace kestrum::desktop

@@ -6,6 +6,11 @@
 // loads that conversation's earlier messages when the canvas has one. Each
 // finished answer can be inserted into the editor the panel is given.
 //
+// The composer is the shared prompt composer: its text, attachments and
+// sources go with a prompt; its agent picker and chat/agent switch choose
+// the agent (a change starts a new thread) until the conversation started,
+// then it is locked.
+//
 // How an answer ends, once: the end line, the end of the stream, an "error"
 // event (its text), a refused prompt (the service's message), a failed
 // request or a broken stream ("Sorry, an error occurred. Please try
@@ -18,6 +23,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QVariantList>
 #include <QPointer>
 #include <QString>
 #include <qqmlintegration.h>
@@ -34,6 +40,16 @@ namespace kestrum::chat {
 struct AgentSseEvent;
 }
 
+namespace kestrum::composer {
+class ComposerState;
+}
+
+namespace kestrum::models {
+struct AgentResponse;
+}
+
+Q_MOC_INCLUDE("pages/composer/composer_state.h")
+
 namespace kestrum::desktop {
 
 class CanvasEditorController;
@@ -44,6 +60,7 @@ struct CanvasChatRow {
     bool isStreaming = false;
     bool isLoading = false;
     QDateTime createdAt;
+    QVariantList files; // a user prompt's attachments as the bubble shows them
     bool operator==(const CanvasChatRow &) const = default;
 };
 
@@ -52,7 +69,7 @@ class CanvasChatMessageListModel : public core::ListModel<CanvasChatRow> {
     QML_ELEMENT
     QML_UNCREATABLE("made by the canvas chat panel")
 public:
-    enum Role { ContentRole = Qt::UserRole + 1, IsUserRole, IsStreamingRole, IsLoadingRole };
+    enum Role { ContentRole = Qt::UserRole + 1, IsUserRole, IsStreamingRole, IsLoadingRole, FilesRole };
     explicit CanvasChatMessageListModel(QObject *parent = nullptr);
     QHash<int, QByteArray> roleNames() const override;
     QVariant roleData(const CanvasChatRow &row, int role) const;
@@ -71,6 +88,7 @@ struct CanvasChatPanelUIModel {
     QString conversationId; // the panel's own, until the canvas has one
     std::optional<QString> serverConversationId;
     std::optional<QString> historyAgentId;
+    std::optional<QString> selectedAgentId; // picked in the composer
 
     static CanvasChatPanelUIModel getDefault() { return {}; }
     bool operator==(const CanvasChatPanelUIModel &) const = default;
@@ -87,6 +105,7 @@ class CanvasChatPanelState : public core::Notifier<CanvasChatPanelUIModel> {
     Q_PROPERTY(QString canvasConversationId MEMBER m_canvasConversationId NOTIFY inputsChanged)
     Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor MEMBER m_editor NOTIFY inputsChanged)
     Q_PROPERTY(kestrum::desktop::CanvasChatMessageListModel *messages READ messages CONSTANT)
+    Q_PROPERTY(kestrum::composer::ComposerState *composer READ composer WRITE setComposer NOTIFY inputsChanged)
     Q_PROPERTY(bool isLoadingHistory READ isLoadingHistory NOTIFY stateChanged)
     Q_PROPERTY(bool isStreaming READ isStreaming NOTIFY stateChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY shownChanged)
@@ -100,11 +119,15 @@ public:
 
     // The request of one prompt: the canvas, the conversation to write into
     // (`target`), the service's conversation of this thread when known and
-    // the model (agent switch off only).
+    // the model (agent switch off only), the composer's sources (wire
+    // names in the order chosen: "web" turns web search on, the others go
+    // as "sources") and the uploaded attachments ("path" and "name").
     static api::AgentChatRequest buildRequest(const QString &message, const QString &canvasId,
                                               const std::optional<QString> &target,
                                               const std::optional<QString> &serverConversationId,
-                                              const std::optional<QString> &model);
+                                              const std::optional<QString> &model,
+                                              const QStringList &selectedSources = {},
+                                              const QList<json::Json> &files = {});
     // An assistant text without its inline marks [1] / [2, 3] and its
     // trailing Sources block.
     static QString cleanCitations(const QString &text);
@@ -117,12 +140,17 @@ public:
     bool isLoadingHistory() const { return state().isLoadingHistory; }
     bool isStreaming() const { return state().isStreaming; }
     bool showsEmpty() const { return !state().isLoadingHistory && m_rows.count() == 0; }
+    composer::ComposerState *composer() const;
+    void setComposer(composer::ComposerState *composer);
 
     // Loads the canvas's conversation, or tells the host the panel's own id.
     Q_INVOKABLE void begin();
     // Sends the prompt; false (nothing happens) when blank or while an
     // answer runs.
     Q_INVOKABLE bool send(const QString &text);
+    // The composer's send: its text with its attachments and sources;
+    // nothing while an attachment uploads.
+    Q_INVOKABLE bool sendComposed();
     // Stops the answer being received.
     Q_INVOKABLE void stop();
     // Inserts an answer's text into the editor.
@@ -142,6 +170,18 @@ protected:
 private:
     api::AgentApi &api();
     QString resolveAgent(bool *usesModel) const;
+    // The agent the composer shows in agent mode: picked, else the
+    // conversation's, else the first active one; none without agents.
+    const models::AgentResponse *resolvedAgent() const;
+    bool sendMessage(const QString &text, const QVariantList &shownFiles, const QList<json::Json> &files,
+                     const QStringList &sources);
+    // The composer shows the panel's mode and agent, locked once the
+    // conversation started, and the stop action while an answer runs.
+    void showInComposer();
+    void composerModeChanged(bool agentMode);
+    void composerAgentChanged();
+    // A new thread: no messages, a new own conversation id.
+    void resetThread();
     QCoro::Task<void> loadHistory(QString conversationId);
     QCoro::Task<void> answer(QString agentId, api::AgentChatRequest request);
     // True when the answer ended with this event.
@@ -158,6 +198,9 @@ private:
     QString m_canvasId;
     QString m_canvasConversationId;
     QPointer<CanvasEditorController> m_editor;
+    QPointer<composer::ComposerState> m_composer;
+    QMetaObject::Connection m_composerChanges[4];
+    bool m_showing = false; // the panel is setting the composer
     QString m_streamed;
     bool m_started = false;
     bool m_begun = false;

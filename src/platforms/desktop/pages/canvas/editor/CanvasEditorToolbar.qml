@@ -9,7 +9,8 @@ Rectangle {
     id: root
 
     required property CanvasEditorController controller
-    // The refine button's top-left corner in the window.
+    // Under the selection's last line in the window (the refine button's
+    // top-left corner when that line is not shown).
     signal refineRequested(point anchor)
 
     objectName: "canvasEditorToolbar"
@@ -73,7 +74,7 @@ Rectangle {
             icon: "assets/app/svg/editor_refine_icon.svg"
             enabled: root.controller.hasSelection
             iconColor: root.controller.hasSelection ? Theme.colors.gray700 : Theme.colors.gray300
-            onTapped: root.refineRequested(refineButton.mapToItem(null, 0, 0))
+            onTapped: root.refineRequested(root.controller.refineAnchor(refineButton.mapToItem(null, 0, 0)))
         }
     }
 }

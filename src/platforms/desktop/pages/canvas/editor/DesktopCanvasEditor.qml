@@ -16,7 +16,7 @@ Rectangle {
     readonly property CanvasEditorController controller: editorController
     // Each change of the document (twice per change), once the editor is ready.
     signal documentChanged()
-    // The refine button was tapped: its top-left corner in the window.
+    // The refine button was tapped: where the menu opens, in the window.
     signal refineRequested(point anchor)
 
     objectName: "desktopCanvasEditor"

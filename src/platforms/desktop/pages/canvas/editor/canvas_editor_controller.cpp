@@ -928,6 +928,33 @@ QString CanvasEditorController::selectedText() const
     return canvas::selectedText(m_state->document(), m_state->selection());
 }
 
+QPointF CanvasEditorController::refineAnchor(QPointF fallback) const
+{
+    const Selection s = m_state->selection().normalized();
+    if (s.isCollapsed() || s.end.path.isEmpty())
+        return fallback;
+    const Node *node = m_state->document().nodeAt(s.end.path);
+    if (!isText(node))
+        return fallback;
+    const auto it = m_editors.constFind(node->id);
+    QQuickItem *editor = it == m_editors.constEnd() ? nullptr : it->data();
+    if (!editor || !editor->isVisible() || !editor->window())
+        return fallback;
+    QRectF end;
+    QMetaObject::invokeMethod(editor, "positionToRectangle", Q_RETURN_ARG(QRectF, end), Q_ARG(int, int(s.end.offset)));
+    // The last line begins at its left edge, or where the selection begins
+    // when it begins on that line.
+    int lineStart = 0;
+    QMetaObject::invokeMethod(editor, "positionAt", Q_RETURN_ARG(int, lineStart), Q_ARG(qreal, 0),
+                              Q_ARG(qreal, end.center().y()));
+    qsizetype first = lineStart;
+    if (s.start.path == s.end.path)
+        first = std::max(first, s.start.offset);
+    QRectF start;
+    QMetaObject::invokeMethod(editor, "positionToRectangle", Q_RETURN_ARG(QRectF, start), Q_ARG(int, int(first)));
+    return editor->mapToScene(QPointF(start.x(), end.bottom()));
+}
+
 void CanvasEditorController::insertFromAIChat(const QString &text)
 {
     const Selection s = m_state->selection();

@@ -102,6 +102,10 @@ public:
     // The host.
     Q_INVOKABLE QString markdownContent() const;
     Q_INVOKABLE QString selectedText() const;
+    // Where the refine menu opens for the selection: the bottom-left corner
+    // of the selection's last line in the window, or `fallback` when no
+    // shown block editor holds the selection's end.
+    Q_INVOKABLE QPointF refineAnchor(QPointF fallback) const;
     Q_INVOKABLE void insertFromAIChat(const QString &text);
     void replaceSelectedText(const QString &text, const kestrum::canvas::Selection &selection);
     void insertBelowSelection(const QString &text, const kestrum::canvas::Selection &selection);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+#include <qqmlintegration.h>
+
+namespace kestrum {
+
+// The durations, in milliseconds, of the views' own motion
+// (`duration: Theme.durations.dialogEnter`).
+struct AppDurations {
+    Q_GADGET
+    QML_VALUE_TYPE(appDurations)
+    // A general dialog's entry: its fade and its growth to full size.
+    Q_PROPERTY(int dialogEnter READ dialogEnter CONSTANT)
+public:
+    static constexpr int dialogEnter() { return 200; }
+};
+
+} // namespace kestrum
