@@ -296,8 +296,6 @@ Rectangle {
     }
     Component {
         id: accountPage
-        RoutePlaceholder {
-            screenName: "DesktopMyAccountContent"
-        }
+        DesktopMyAccountContent {}
     }
 }
