@@ -23,6 +23,9 @@ public:
         QString workspaceName = QStringLiteral("Kestrum Labs");
         // The interface language from the start (none: the app's own).
         QString locale;
+        // Who is signed in: one of the stand-in's seeded people.
+        QString token = QStringLiteral("standin-access-minji");
+        QString email = QStringLiteral("minji.kim@kestrum-labs.example");
     };
 
     SignedInApp() : SignedInApp(Options{}) {}

@@ -2,18 +2,36 @@
 
 #include "core/container.h"
 #include "core/notifier.h"
+#include "models/remote/auth_response/org_invite_response.h"
 #include "pages/profile/providers/profile_ui_model.h"
+#include "services/apis/members/members_api.h"
 #include "services/apis/organization/organization_api.h"
+#include "services/apis/profile/profile_api.h"
+#include "services/apis/upload/api_pre_signed_upload.h"
+#include "services/apis/upload/api_upload_pre_signed_url.h"
 
+#include <QHash>
+#include <QList>
 #include <QVariant>
 #include <qqmlintegration.h>
+
+#include <optional>
 
 namespace kestrum {
 
 // The signed-in person's profile and the current workspace's detail, shared
 // by both layouts. The workspace rows, the switchers and the storage
 // figures reload the detail through `fetchOrganizationDetail`; the sign-out
-// entries end the session through `handleLogout`.
+// entries end the session through `handleLogout`. The account pages change
+// the name and the picture here, and the account deletion flow keeps its
+// chosen owners and hand-overs here and withdraws the account.
+//
+// Every operation tells its own outcome: true only when the service took
+// it. A removed picture is removed on the service first and only then
+// here; a failed load gives none rather than an empty list, so that a
+// failure never reads as "owns nothing" or "no members". The requests about
+// another workspace than the current one (member counts and lists) name
+// that workspace themselves; the current workspace is never swapped.
 //
 // Workspace state: the detail belongs to one workspace, so a switch or a
 // sign-out puts the state back to its start (name and avatar read again
@@ -51,6 +69,42 @@ public:
     QCoro::Task<bool> fetchOrganizationDetail();
     Q_INVOKABLE void startFetchOrganizationDetail();
 
+    // The name and the picture. `name`: trimmed by the caller. Each sets
+    // `isLoading` while it runs and leaves a failure's text in
+    // `errorTextFromServer`; the stored sign-in takes the service's user.
+    QCoro::Task<bool> editProfile(QString name);
+    // `localPath`: the picked picture. Bytes refused: "Upload failed".
+    QCoro::Task<bool> uploadImageUser(QString localPath);
+    // Removes the picture on the service, then here and in the stored
+    // sign-in; a failure keeps the picture.
+    QCoro::Task<bool> clearProfileImage();
+    void setAvatar(const std::optional<QString> &avatar);
+
+    // Withdraws the account. On success the person is signed out here at
+    // once (the token leaves the secret store, every state is reset) and
+    // the account-deleted notice is shown, whose button leads to sign-in.
+    QCoro::Task<bool> deleteAccount();
+
+    // The workspaces the person owns (role "owner" in any case), in the
+    // service's order; none when the list could not be loaded.
+    QCoro::Task<std::optional<QList<models::OrgInviteResponse>>> fetchOwnedWorkspaces();
+    // All members of `workspaceId`, remembered once known; none on failure
+    // (not remembered).
+    QCoro::Task<std::optional<qint64>> countMembersForOrg(QString workspaceId);
+    // The first 50 members of `workspaceId`; none on failure.
+    QCoro::Task<std::optional<QList<models::MembersResponse>>> fetchMembersForWorkspace(QString workspaceId);
+
+    void addPendingOwnerChange(const api::OwnerChange &change);
+    void removePendingOwnerChange(const QString &workspaceId);
+    std::optional<models::MembersResponse> getNewOwner(const QString &workspaceId) const;
+    void setNewOwner(const QString &workspaceId, const std::optional<models::MembersResponse> &member);
+    void removeNewOwner(const QString &workspaceId);
+    // Sends every hand-over in one request; nothing to send is a success.
+    QCoro::Task<bool> changeOwnerMulti(QList<api::OwnerChange> changes);
+    void clearDeleteAccountData();
+
+    static constexpr int kMembersTake = 50;
+
     // Signs the person out on this device: logs "auth_sign_out", forgets
     // the analytics user, clears the stored sign-in and current workspace,
     // and puts this state back to its start. The caller then leaves for the
@@ -63,10 +117,22 @@ protected:
 private:
     // The start: name and avatar of the stored sign-in, all else empty.
     ProfileUIModel initialState() const;
+    void startOperation();
+    void failOperation(const QString &text);
+    // The stored user's identifier, sent with the profile updates.
+    QString userId() const;
+    // Stores the service's user in the stored sign-in and waits for it.
+    QCoro::Task<bool> storeUser(models::UserResponse user);
 
     core::Container &m_container;
     api::OrganizationApi m_organizationApi;
+    api::ProfileApi m_profileApi;
+    api::MembersApi m_membersApi;
+    api::ApiPreSignedUpload m_preSignedUpload;
+    api::ApiUploadPreSignedUrl m_upload;
     core::Lane m_organization;
+    // Member counts once known, per workspace; forgotten at a reset.
+    QHash<QString, qint64> m_memberCountByWorkspaceId;
 };
 
 } // namespace kestrum

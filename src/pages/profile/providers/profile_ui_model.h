@@ -1,7 +1,11 @@
 #pragma once
 
+#include "models/remote/member_response/members_response.h"
 #include "models/remote/workspace_response/organization_detail_response.h"
+#include "services/apis/profile/profile_api.h"
 
+#include <QList>
+#include <QMap>
 #include <QString>
 
 #include <optional>
@@ -18,6 +22,12 @@ struct ProfileUIModel {
     QString userName;
     // The avatar reference as the service gives it; empty: no avatar.
     QString userAvatar;
+
+    // The account deletion flow: the new owner chosen per owned workspace
+    // (a key without a member: none chosen) and the hand-overs still to be
+    // sent, at most one per workspace.
+    QMap<QString, std::optional<models::MembersResponse>> newOwnerByWorkspaceId;
+    QList<api::OwnerChange> pendingOwnerChanges;
 
     // The current workspace in detail; none until loaded. A failed load
     // keeps the previous one.

@@ -37,6 +37,12 @@ QCoro::Task<models::CountMemberResponse> MembersApi::countMembers()
     co_return co_await call(std::move(request), &models::countMemberResponseFromJson);
 }
 
+QCoro::Task<models::CountMemberResponse> MembersApi::countMembersOf(QString workspaceId)
+{
+    ApiRequest request = ApiRequest::get(endpoint().countMembers()).headers(ApiHeaders::withWorkspace(workspaceId));
+    co_return co_await call(std::move(request), &models::countMemberResponseFromJson);
+}
+
 QCoro::Task<QList<models::RoleListResponse>> MembersApi::listRoles()
 {
     ApiRequest request = ApiRequest::get(endpoint().listRole());

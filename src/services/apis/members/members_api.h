@@ -38,6 +38,9 @@ public:
     // workspace stays as it is.
     QCoro::Task<models::ListMembersResponse> listMembersOf(QString workspaceId, models::PageRequest page);
     QCoro::Task<models::CountMemberResponse> countMembers();
+    // The member count of `workspaceId`, which this request alone sends as
+    // "X-Org-Id"; the current workspace stays as it is.
+    QCoro::Task<models::CountMemberResponse> countMembersOf(QString workspaceId);
     QCoro::Task<QList<models::RoleListResponse>> listRoles();
     QCoro::Task<void> updateRole(QString roleId, QString userId);
     QCoro::Task<void> updateUsingAI(QString userId, bool usingAi);

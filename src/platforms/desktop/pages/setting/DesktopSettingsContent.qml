@@ -294,8 +294,6 @@ Rectangle {
     }
     Component {
         id: accountPage
-        RoutePlaceholder {
-            screenName: "DesktopMyAccountContent"
-        }
+        DesktopMyAccountContent {}
     }
 }

@@ -106,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(!f.find(QStringLiteral("settingTitleBar")));
 
         QVERIFY(f.clickPage(DesktopSettingScreenState::MyAccount));
-        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("DesktopMyAccountContent"));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopMyAccountContent")));
         QVERIFY(!f.textOf(QStringLiteral("settingUserInitial")).isEmpty());
 
         f.setRole(QStringLiteral("member"));
