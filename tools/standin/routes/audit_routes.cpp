@@ -6,21 +6,40 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <map>
 
 namespace kestrum::standin {
 
 namespace {
 
-// The audit events of the caller's workspace, newest first.
+// A text field of an event; "" when it is missing or not a text.
+QString auditText(const Json &object, const char *key)
+{
+    if (!object.is_object() || !object.contains(key) || !object[key].is_string())
+        return QString();
+    return QString::fromStdString(object[key].get<std::string>());
+}
+
+// The audit events of the caller's workspace, newest first: those beside
+// the workspaces (organization.json) and the long history (audit.json).
 Json eventsOf(Server &server, const Json &workspace)
 {
     Json events = Json::array();
     const std::string id = workspace.value("id", "");
-    for (const Json &event : server.data()[QStringLiteral("organization")]["auditLogs"]) {
-        if (event.contains("organization") && event["organization"].value("id", "") == id)
-            events.push_back(event);
-    }
+    const auto take = [&events, &id](const Json &list) {
+        if (!list.is_array())
+            return;
+        for (const Json &event : list) {
+            if (event.contains("organization") && event["organization"].value("id", "") == id)
+                events.push_back(event);
+        }
+    };
+    take(server.data()[QStringLiteral("organization")]["auditLogs"]);
+    take(server.data()[QStringLiteral("audit")]["events"]);
+    std::stable_sort(events.begin(), events.end(), [](const Json &a, const Json &b) {
+        return auditText(a, "createdAt") > auditText(b, "createdAt");
+    });
     return events;
 }
 
@@ -49,13 +68,13 @@ static void registerAuditRoutes(Server &server)
         const QDateTime end = timeOf(request.queryValue(QStringLiteral("endDate")));
         Json found = Json::array();
         for (const Json &event : eventsOf(server, *caller.workspace)) {
-            const QDateTime at = timeOf(QString::fromStdString(event.value("createdAt", "")));
-            if (!resourceType.isEmpty() && event.value("resourceType", "") != resourceType.toStdString())
+            const QDateTime at = timeOf(auditText(event, "createdAt"));
+            if (!resourceType.isEmpty() && auditText(event, "resourceType") != resourceType)
                 continue;
             if ((start.isValid() && at < start) || (end.isValid() && at > end))
                 continue;
-            const QString memo = QString::fromStdString(event.value("memo", "")).toLower();
-            const QString who = QString::fromStdString(event["user"].value("name", "")).toLower();
+            const QString memo = auditText(event, "memo").toLower();
+            const QString who = event.contains("user") ? auditText(event["user"], "name").toLower() : QString();
             if (!keyword.isEmpty() && !memo.contains(keyword) && !who.contains(keyword))
                 continue;
             found.push_back(event);
@@ -73,7 +92,7 @@ static void registerAuditRoutes(Server &server)
         const Json events = eventsOf(server, *caller.workspace);
         std::map<std::string, std::map<std::string, qint64>> counts;
         for (const Json &event : events)
-            ++counts[event.value("resourceType", "")][event.value("action", "")];
+            ++counts[auditText(event, "resourceType").toStdString()][auditText(event, "action").toStdString()];
         Json data = Json::array();
         const qint64 all = qint64(events.size());
         for (const auto &[resource, actions] : counts) {
