@@ -400,6 +400,141 @@ private Q_SLOTS:
         QCOMPARE(dialogs.count(), 1);
         QCOMPARE(dialogs.request(dialogs.topId())->title, QStringLiteral("Your account is deleted"));
     }
+
+    // Each usage figure fills its own slice: its flag while loading, its
+    // data once answered; a failure keeps the data held before, says why
+    // in its own error text and leaves every other slice alone.
+    void usageSlices_data()
+    {
+        QTest::addColumn<QString>("slice");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("summary") << "summary" << "/v1/billing/credits/summary/stats";
+        QTest::newRow("by member") << "byUser" << "/v1/billing/credits/usage/by-user";
+        QTest::newRow("by model") << "byModel" << "/v1/billing/credits/summary/breakdown";
+        QTest::newRow("by activity") << "byActivity" << "/v1/billing/credits/summary/breakdown";
+        QTest::newRow("daily") << "daily" << "/v1/billing/credits/summary";
+        QTest::newRow("usage records") << "records" << "/v1/billing/credits/usage";
+        QTest::newRow("allocation") << "allocation" << "/v1/billing/subscriptions/current";
+    }
+    void usageSlices()
+    {
+        QFETCH(QString, slice);
+        QFETCH(QString, path);
+        Profile profile;
+        ProfileProvider &p = profile.provider;
+        const models::UsageFilterParams none;
+        const auto load = [&]() -> QCoro::Task<bool> {
+            if (slice == QLatin1String("summary"))
+                return p.fetchBillingStats(QStringLiteral("last7days"), std::nullopt, std::nullopt, none);
+            if (slice == QLatin1String("byUser"))
+                return p.fetchUsageByUser(QStringLiteral("last7days"), std::nullopt, std::nullopt);
+            if (slice == QLatin1String("byModel"))
+                return p.fetchBreakdownCredit(QStringLiteral("last7days"), std::nullopt, std::nullopt);
+            if (slice == QLatin1String("byActivity"))
+                return p.fetchBreakdownCreditByActivity(QStringLiteral("last7days"), std::nullopt, std::nullopt);
+            if (slice == QLatin1String("daily"))
+                return p.fetchDailyCreditUsage(7, QStringLiteral("last7days"), std::nullopt, std::nullopt, none);
+            if (slice == QLatin1String("records"))
+                return p.fetchRecentActivity(1, QStringLiteral("last7days"), std::nullopt, std::nullopt, none);
+            return p.fetchCurrentSubscription();
+        };
+        // Data, loading flag and error text of the slice.
+        const auto data = [&]() -> bool {
+            const ProfileUIModel &m = p.state();
+            if (slice == QLatin1String("summary"))
+                return m.billingStats.has_value();
+            if (slice == QLatin1String("byUser"))
+                return m.usageByUser.has_value();
+            if (slice == QLatin1String("byModel"))
+                return m.breakdownCredit.has_value();
+            if (slice == QLatin1String("byActivity"))
+                return m.breakdownCreditByActivity.has_value();
+            if (slice == QLatin1String("daily"))
+                return !m.dailyUsage.isEmpty();
+            if (slice == QLatin1String("records"))
+                return m.recentActivity.has_value();
+            return m.currentSubscription.has_value();
+        };
+        const auto loading = [&]() -> bool {
+            const ProfileUIModel &m = p.state();
+            return m.isLoadingBillingStats || m.isLoadingUsageByUser || m.isLoadingBreakdown
+                || m.isLoadingBreakdownByActivity || m.isLoadingDailyUsage || m.isLoadingRecentActivity
+                || m.isLoadingSubscription;
+        };
+        const auto errors = [&]() -> QStringList {
+            const ProfileUIModel &m = p.state();
+            QStringList all{m.billingStatsError, m.usageByUserError, m.breakdownError, m.breakdownByActivityError,
+                            m.dailyUsageError, m.recentActivityError, m.subscriptionError};
+            all.removeAll(QString());
+            return all;
+        };
+
+        auto first = load();
+        QVERIFY(loading());
+        QVERIFY(waitForTask(std::move(first)));
+        QVERIFY(!loading());
+        QVERIFY(data());
+        QVERIFY(errors().isEmpty());
+        QCOMPARE(profile.env.standin().requests("GET", path).constLast().header("X-Org-Id"), kLabsWorkspace.toUtf8());
+
+        profile.env.standin().faults().failWith("GET", path, 500, kBroke);
+        QVERIFY(!waitForTask(load()));
+        QVERIFY(!loading());
+        QVERIFY(data());
+        QCOMPARE(errors().size(), 1);
+        QVERIFY(errors().constFirst().contains(QStringLiteral("Something broke")));
+    }
+
+    // Of two loads of one slice, only the later one's answer is kept,
+    // whichever comes first.
+    void laterUsageLoadWins()
+    {
+        Profile profile;
+        const QString path = QStringLiteral("/v1/billing/credits/usage");
+        profile.env.standin().faults().delay("GET", path, 400);
+        const models::UsageFilterParams none;
+        auto older = profile.provider.fetchRecentActivity(1, QStringLiteral("last30days"), std::nullopt, std::nullopt, none);
+        QTRY_COMPARE(profile.env.count("GET", path), 1);
+        QVERIFY(waitForTask(profile.provider.fetchRecentActivity(3, QStringLiteral("last30days"), std::nullopt,
+                                                                std::nullopt, none)));
+        const auto kept = profile.provider.state().recentActivity;
+        QVERIFY(!waitForTask(std::move(older)));
+        QCOMPARE(profile.provider.state().recentActivity, kept);
+        QCOMPARE(profile.env.standin().requests("GET", path).constLast().queryValue(QStringLiteral("page")),
+                 QStringLiteral("3"));
+        QVERIFY(!profile.provider.state().isLoadingRecentActivity);
+    }
+
+    // The daily rows ask for the period's days, at most 400, and say when
+    // the period was longer; the time range of a summary is kept even when
+    // its load fails.
+    void dailyLimitAndTimeRange_data()
+    {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("1") << 1 << "1" << false;
+        QTest::newRow("400") << 400 << "400" << false;
+        QTest::newRow("401") << 401 << "400" << true;
+    }
+    void dailyLimitAndTimeRange()
+    {
+        QFETCH(int, days);
+        QFETCH(QString, limit);
+        QFETCH(bool, truncated);
+        Profile profile;
+        const models::UsageFilterParams none;
+        QVERIFY(waitForTask(profile.provider.fetchDailyCreditUsage(days, QStringLiteral("custom"), QStringLiteral("2025-01-01"),
+                                                                   QStringLiteral("2026-02-05"), none)));
+        const auto sent = profile.env.standin().requests("GET", QStringLiteral("/v1/billing/credits/summary")).constLast();
+        QCOMPARE(sent.queryValue(QStringLiteral("limit")), limit);
+        QCOMPARE(sent.queryValue(QStringLiteral("periodType")), QStringLiteral("daily"));
+        QCOMPARE(profile.provider.state().isDailyUsageTruncated, truncated);
+
+        profile.env.standin().faults().failWith("GET", QStringLiteral("/v1/billing/credits/summary/stats"), 500, kBroke);
+        QVERIFY(!waitForTask(profile.provider.fetchBillingStats(QStringLiteral("last30days"), std::nullopt, std::nullopt, none)));
+        QCOMPARE(profile.provider.state().selectedTimeRange, QStringLiteral("last30days"));
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestProfileProvider)

@@ -105,6 +105,26 @@ public:
 
     static constexpr int kMembersTake = 50;
 
+    // The usage screens' figures, each into its own slice: its loading flag
+    // while the request runs, then its data, or its error text with the
+    // previous data kept. True when the slice was stored. Of two loads of
+    // one slice only the later one's answer is stored.
+    QCoro::Task<bool> fetchBillingStats(QString timeRange, std::optional<QString> startDate,
+                                        std::optional<QString> endDate, models::UsageFilterParams filter);
+    QCoro::Task<bool> fetchUsageByUser(QString timeRange, std::optional<QString> startDate,
+                                       std::optional<QString> endDate);
+    QCoro::Task<bool> fetchBreakdownCredit(QString timeRange, std::optional<QString> startDate,
+                                           std::optional<QString> endDate);
+    QCoro::Task<bool> fetchBreakdownCreditByActivity(QString timeRange, std::optional<QString> startDate,
+                                                     std::optional<QString> endDate);
+    // `days`: the period's length; more than one request brings is asked
+    // as the most and marked truncated.
+    QCoro::Task<bool> fetchDailyCreditUsage(int days, QString timeRange, std::optional<QString> startDate,
+                                            std::optional<QString> endDate, models::UsageFilterParams filter);
+    QCoro::Task<bool> fetchRecentActivity(int page, QString timeRange, std::optional<QString> startDate,
+                                          std::optional<QString> endDate, models::UsageFilterParams filter);
+    QCoro::Task<bool> fetchCurrentSubscription();
+
     // Signs the person out on this device: logs "auth_sign_out", forgets
     // the analytics user, clears the stored sign-in and current workspace,
     // and puts this state back to its start. The caller then leaves for the
@@ -131,6 +151,13 @@ private:
     api::ApiPreSignedUpload m_preSignedUpload;
     api::ApiUploadPreSignedUrl m_upload;
     core::Lane m_organization;
+    core::Lane m_subscription;
+    core::Lane m_billingStats;
+    core::Lane m_breakdown;
+    core::Lane m_breakdownByActivity;
+    core::Lane m_usageByUser;
+    core::Lane m_recentActivity;
+    core::Lane m_dailyUsage;
     // Member counts once known, per workspace; forgotten at a reset.
     QHash<QString, qint64> m_memberCountByWorkspaceId;
 };

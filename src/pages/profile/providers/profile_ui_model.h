@@ -1,6 +1,12 @@
 #pragma once
 
 #include "models/remote/member_response/members_response.h"
+#include "models/remote/usage_response/billing_stats_response.h"
+#include "models/remote/usage_response/breakdown_credit_response.h"
+#include "models/remote/usage_response/recent_activity_response.h"
+#include "models/remote/usage_response/subscription_response.h"
+#include "models/remote/usage_response/usage_by_user_response.h"
+#include "models/remote/usage_response/usage_daily_response.h"
 #include "models/remote/workspace_response/organization_detail_response.h"
 #include "services/apis/profile/profile_api.h"
 
@@ -34,6 +40,37 @@ struct ProfileUIModel {
     std::optional<models::OrganizationDetail> organizationDetail;
     bool isLoadingOrganization = false;
     QString organizationError;
+
+    // The figures of the usage screens, each slice with its own loading
+    // flag and error text; a failed load keeps the slice's previous data.
+    std::optional<models::SubscriptionData> currentSubscription;
+    bool isLoadingSubscription = false;
+    QString subscriptionError;
+    std::optional<models::BillingStatsResponse> billingStats;
+    // The time range of the last summary asked for.
+    QString selectedTimeRange = QStringLiteral("today");
+    bool isLoadingBillingStats = false;
+    QString billingStatsError;
+    std::optional<models::BreakdownCreditData> breakdownCredit; // by model
+    bool isLoadingBreakdown = false;
+    QString breakdownError;
+    std::optional<models::BreakdownCreditData> breakdownCreditByActivity;
+    bool isLoadingBreakdownByActivity = false;
+    QString breakdownByActivityError;
+    std::optional<models::UsageByUserData> usageByUser;
+    bool isLoadingUsageByUser = false;
+    QString usageByUserError;
+    std::optional<models::RecentActivityResponse> recentActivity;
+    // The rows of the last page of usage records.
+    QList<models::ActivityItem> accumulatedActivities;
+    bool isLoadingRecentActivity = false;
+    QString recentActivityError;
+    QList<models::DailyUsageRow> dailyUsage;
+    std::optional<models::BreakdownTotals> dailyUsageTotals;
+    // More days were asked for than one request brings.
+    bool isDailyUsageTruncated = false;
+    bool isLoadingDailyUsage = false;
+    QString dailyUsageError;
 
     // Everything empty; the name and avatar are the caller's to fill from
     // the stored sign-in.

@@ -30,7 +30,8 @@ Popup {
         color: Theme.colors.white
     }
 
-    contentItem: Column {
+    Column {
+        width: root.availableWidth
         spacing: 12
 
         AppText {

@@ -31,7 +31,8 @@ Popup {
         border.color: Theme.colors.gray200
     }
 
-    contentItem: Column {
+    Column {
+        width: root.availableWidth
         spacing: 12
 
         AssetBuilder {
@@ -74,7 +75,7 @@ Popup {
             id: rows
             objectName: "deleteAccountReviewRows"
             width: root.availableWidth
-            height: Math.min(contentHeight, 300)
+            height: Math.min(contentHeight + 2, 300)
             clip: true
             spacing: 10
             boundsBehavior: Flickable.StopAtBounds

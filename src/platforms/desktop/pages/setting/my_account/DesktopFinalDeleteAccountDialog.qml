@@ -32,7 +32,8 @@ Popup {
         border.color: Theme.colors.gray200
     }
 
-    contentItem: Column {
+    Column {
+        width: root.availableWidth
         spacing: 12
 
         AssetBuilder {
@@ -119,7 +120,7 @@ Popup {
             id: rows
             objectName: "finalDeleteRows"
             width: root.availableWidth
-            height: Math.min(contentHeight, 220)
+            height: Math.min(contentHeight + 2, 220)
             visible: !root.flow.countsLoading && !root.flow.countsFailed
             clip: true
             spacing: 8

@@ -31,11 +31,12 @@ Flickable {
         property color lineColor: Theme.colors.gray300
         property color textColor: Theme.colors.gray800
         property color fillColor: Theme.colors.white
+        property color hoverColor: Theme.colors.gray50
         signal clicked
         width: buttonText.implicitWidth + 32
         height: 36
         radius: 8
-        color: hover.hovered ? Theme.colors.gray50 : button.fillColor
+        color: hover.hovered ? button.hoverColor : button.fillColor
         border.width: 1
         border.color: button.lineColor
         AppText {
@@ -200,6 +201,7 @@ Flickable {
                     visible: page.editing
                     label: "Save"
                     fillColor: Theme.colors.gray900
+                    hoverColor: Theme.colors.gray800
                     lineColor: Theme.colors.gray900
                     textColor: Theme.colors.white
                     onClicked: {
