@@ -1,7 +1,7 @@
 #include "pages/knowledge/analyze_actions.h"
 
 #include "core/container.h"
-#include "pages/knowledge/open_clusters_count_notifier.h"
+#include "pages/knowledge/needs_review_doc_ids_notifier.h"
 
 namespace kestrum {
 
@@ -15,14 +15,14 @@ QCoro::Task<models::ResolveClusterResponse> AnalyzeActions::resolveCluster(QStri
                                                                           models::ResolveClusterPayload payload)
 {
     models::ResolveClusterResponse answer = co_await m_api.resolveCluster(clusterId, payload);
-    m_container.get<OpenClustersCountNotifier>().refresh();
+    refreshAfterDecision(m_container);
     co_return answer;
 }
 
 QCoro::Task<models::BulkResolveResponse> AnalyzeActions::bulkApprove(QString analysisId, QList<models::ClusterKind> kinds)
 {
     models::BulkResolveResponse answer = co_await m_api.bulkResolve(analysisId, kinds);
-    m_container.get<OpenClustersCountNotifier>().refresh();
+    refreshAfterDecision(m_container);
     co_return answer;
 }
 

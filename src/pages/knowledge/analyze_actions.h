@@ -1,7 +1,8 @@
 #pragma once
 
 // Decisions on duplicate groups: resolve one group, or approve every
-// suggestion of a run. A success brings the open-group count up to date; a
+// suggestion of a run. A success brings the open-group count and the
+// needs-review set up to date; a
 // failure changes nothing and reaches the caller as it is.
 
 #include "services/apis/analyze/analyze_api.h"

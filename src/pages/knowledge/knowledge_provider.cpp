@@ -5,6 +5,7 @@
 #include "core/logging.h"
 #include "core/shown_failure.h"
 #include "pages/knowledge/date_range_filters.h"
+#include "pages/knowledge/needs_review_doc_ids_notifier.h"
 #include "services/analytics/analytics_service.h"
 
 #include <QSet>
@@ -548,6 +549,8 @@ QCoro::Task<std::optional<models::DeleteFileResponse>> KnowledgeProvider::delete
         co_return std::nullopt;
     }
     update([](FileListScreenUIModel &next) { next.deleteFile = OpState::success(); });
+    // The trashed files leave their duplicate groups, whichever screen asked.
+    invalidateAnalyzeCachesAfterExternalTrash(m_container);
     logEvent(QStringLiteral("knowledge_file_deleted"), fileCount);
     co_return answer->value;
 }

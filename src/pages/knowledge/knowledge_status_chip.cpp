@@ -55,4 +55,48 @@ KnowledgeStatusChip KnowledgeStatusChip::of(DocumentStatus status, bool desktop,
     return chip;
 }
 
+QString StatusBadgeTip::kindName() const
+{
+    switch (kind) {
+    case Kind::failed:
+        return QStringLiteral("failed");
+    case Kind::unsupported:
+        return QStringLiteral("unsupported");
+    case Kind::aiReady:
+        return QStringLiteral("aiReady");
+    case Kind::none:
+        break;
+    }
+    return QString();
+}
+
+StatusBadgeTip StatusBadgeTip::of(const QString &status, bool isFolder, bool ragFlag, const QString &memo,
+                                  const QString &description)
+{
+    StatusBadgeTip tip;
+    if (isFolder)
+        return tip;
+    const DocumentStatus parsed = document_status::fromByString(status);
+    const QString note = memo.trimmed();
+    if (parsed == DocumentStatus::failed) {
+        tip.kind = Kind::failed;
+        tip.title = S::current().status_chunk_failed_title();
+        tip.label = S::current().error_detail_label();
+        tip.body = note.isEmpty() ? QStringLiteral("Document processing failed or no text extracted") : note;
+    } else if (!ragFlag) {
+        tip.kind = Kind::unsupported;
+        if (note.isEmpty()) {
+            tip.title = QStringLiteral("This file is not supported for AI Knowledge building. (Unsupported file type or file size over 50 MB)");
+        } else {
+            tip.title = QStringLiteral("This file is not supported for AI Knowledge building.");
+            tip.label = QStringLiteral("Reason:");
+            tip.body = note;
+        }
+    } else if (parsed == DocumentStatus::active && !description.trimmed().isEmpty()) {
+        tip.kind = Kind::aiReady;
+        tip.body = description.trimmed();
+    }
+    return tip;
+}
+
 } // namespace kestrum

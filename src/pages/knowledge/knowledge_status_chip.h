@@ -63,4 +63,25 @@ public:
                                   bool isFolder = false, bool ragFlag = true);
 };
 
+// The desktop hover card of a status chip: what a failed file's error was,
+// why a file is not supported for the AI, or the AI description of a ready
+// file. A folder never has one.
+struct StatusBadgeTip {
+    enum class Kind { none, failed, unsupported, aiReady };
+
+    Kind kind = Kind::none;
+    QString title;
+    QString label;
+    QString body; // the boxed text, or the description (markdown) of a ready file
+
+    bool operator==(const StatusBadgeTip &) const = default;
+
+    // "failed", "unsupported", "aiReady" or "" (no card), as views name it.
+    QString kindName() const;
+
+    // `status` is the wire status; `memo` and `description` are trimmed here.
+    static StatusBadgeTip of(const QString &status, bool isFolder, bool ragFlag, const QString &memo,
+                             const QString &description);
+};
+
 } // namespace kestrum

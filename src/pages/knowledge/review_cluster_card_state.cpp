@@ -7,6 +7,7 @@
 #include "models/remote/analyze/cluster_kind_meta.h"
 #include "pages/knowledge/analyze_actions.h"
 #include "pages/knowledge/knowledge_outcome.h"
+#include "pages/knowledge/knowledge_status_chip.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QVariantMap>
@@ -238,6 +239,12 @@ QVariantList ReviewClusterCardState::rows() const
         const QString size = formatFileSize(file.fileSize);
         const QString updated = S::current().analyze_row_updated(file.formatUpdatedAt());
         QString meta = size + QStringLiteral(" · ") + updated;
+        // The processing status as the drive shows it, with its hover card.
+        const KnowledgeStatusChip statusChip = KnowledgeStatusChip::of(
+            document_status::fromByString(file.statusText()), true, false, false, file.ragFlag);
+        const StatusBadgeTip tip = statusChip.visible ? StatusBadgeTip::of(file.statusText(), false, file.ragFlag,
+                                                                           file.memoText(), QString())
+                                                      : StatusBadgeTip();
         if (!file.location.isEmpty())
             meta = file.locationText() + QStringLiteral(" · ") + meta;
         out.append(QVariantMap{
@@ -256,6 +263,13 @@ QVariantList ReviewClusterCardState::rows() const
             {QStringLiteral("justUploaded"), state().justUploaded.contains(file.id)},
             {QStringLiteral("previewable"), file.isPreviewable()},
             {QStringLiteral("fileUrl"), file.fileUrlText()},
+            {QStringLiteral("status"), file.statusText()},
+            {QStringLiteral("ragFlag"), file.ragFlag},
+            {QStringLiteral("statusChip"), QVariant::fromValue(statusChip)},
+            {QStringLiteral("tipKind"), tip.kindName()},
+            {QStringLiteral("tipTitle"), tip.title},
+            {QStringLiteral("tipLabel"), tip.label},
+            {QStringLiteral("tipBody"), tip.body},
         });
     }
     return out;

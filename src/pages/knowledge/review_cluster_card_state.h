@@ -105,7 +105,9 @@ public:
     // "Keep selected, move N to trash".
     QString resolveText() const;
     // One map per file: id, name, iconPath, metaText, kept, locked, radio,
-    // open, suggested, verifying, justUploaded, previewable, fileUrl.
+    // open, suggested, verifying, justUploaded, previewable, fileUrl, status,
+    // ragFlag, statusChip (a KnowledgeStatusChip; not visible: no badge) and
+    // its hover card (tipKind, tipTitle, tipLabel, tipBody).
     QVariantList rows() const;
 
     // The user clicked a file's row or keep control.

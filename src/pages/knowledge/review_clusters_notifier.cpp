@@ -167,6 +167,12 @@ void ReviewClustersNotifier::resumePolling()
     startPolling();
 }
 
+void ReviewClustersNotifier::discard()
+{
+    reset();
+    run(firstLoad(), [] {});
+}
+
 void ReviewClustersNotifier::onReset()
 {
     m_fetchLane.take();

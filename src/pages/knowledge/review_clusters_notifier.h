@@ -66,6 +66,9 @@ public:
     QCoro::Task<void> ensureFresh();
     void pausePolling();
     void resumePolling();
+    // Drops the loaded list (files left the drive elsewhere) and loads it
+    // afresh from its first page.
+    void discard();
 
 protected:
     void onReset() override;

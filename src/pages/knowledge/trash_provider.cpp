@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/knowledge_outcome.h"
+#include "pages/knowledge/needs_review_doc_ids_notifier.h"
 #include "pages/knowledge/selection_mode.h"
 
 namespace kestrum {
@@ -53,6 +54,7 @@ using knowledge_outcome::outcomeOf;
 
 TrashProvider::TrashProvider(core::Container &container)
     : core::Notifier<TrashUIModel>(core::Scope::Workspace)
+    , m_container(container)
     , m_api(container)
 {
 }
@@ -183,6 +185,9 @@ QCoro::Task<bool> TrashProvider::restoreTrash(QStringList ids)
         next.restoreResponse = *answer->value;
         next.isRestoring = false;
     });
+    // Restored files take their places in duplicate groups again.
+    if (answer->value->succeeded())
+        invalidateAnalyzeCachesAfterExternalTrash(m_container);
     co_return answer->value->succeeded();
 }
 

@@ -94,6 +94,7 @@ public:
     void selectAll(const QStringList &ids);
 
 private:
+    core::Container &m_container;
     api::OrganizationApi m_api;
     core::Lane m_listLane;
     int m_pageSize = kDefaultPageSize;

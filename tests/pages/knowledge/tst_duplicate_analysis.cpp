@@ -1,16 +1,20 @@
 // Duplicate analysis over the stand-in on the fake clock: a run polled every
 // 1.5 s until done, given up after 180 s, failed or cancelled (each run by
 // its own cancel); the review lists' polling intervals and their paging; the
+// needs-review set and what files trashed elsewhere change in the review; the
 // keep rules and resolve payloads of a card; the approval dialog's choice.
 
 #include "core/container.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
+#include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/needs_review_doc_ids_notifier.h"
 #include "pages/knowledge/open_clusters_count_notifier.h"
 #include "pages/knowledge/review_cluster_card_state.h"
 #include "pages/knowledge/review_clusters_notifier.h"
 #include "pages/knowledge/run_analyze_notifier.h"
+#include "pages/knowledge/trash_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_approve_suggestions_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_duplicate_review_state.h"
 #include "standin/server.h"
@@ -266,6 +270,133 @@ private Q_SLOTS:
         QTRY_VERIFY(review.showsEmpty());
         QVERIFY(!review.showsError());
         QCOMPARE(review.emptyTitle(), QStringLiteral("Nothing needs review"));
+    }
+
+    void needsReviewSet_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("reviewStatus"); // -1: none
+        QTest::addColumn<int>("suggestion");   // -1: none
+        QTest::addColumn<bool>("listed");
+        const int review = int(models::DuplicateSuggestion::review);
+        const int keep = int(models::DuplicateSuggestion::keep);
+        const int needsReview = int(models::ReviewStatus::needsReview);
+        QTest::newRow("marked for review") << QStringLiteral("d1") << needsReview << keep << true;
+        QTest::newRow("suggested for review") << QStringLiteral("d1") << -1 << review << true;
+        QTest::newRow("suggested to keep") << QStringLiteral("d1") << -1 << keep << false;
+        QTest::newRow("no suggestion") << QStringLiteral("d1") << -1 << -1 << false;
+        QTest::newRow("without an id") << QString() << needsReview << review << false;
+    }
+    void needsReviewSet()
+    {
+        QFETCH(QString, id);
+        QFETCH(int, reviewStatus);
+        QFETCH(int, suggestion);
+        QFETCH(bool, listed);
+        models::AnalyzeFile file = analysisFile(id);
+        if (reviewStatus >= 0)
+            file.reviewStatus = models::ReviewStatus(reviewStatus);
+        if (suggestion >= 0)
+            file.suggestion = models::DuplicateSuggestion(suggestion);
+        models::DuplicateCluster cluster = threeFileGroup(ClusterKind::version);
+        cluster.files = {file};
+        QCOMPARE(NeedsReviewDocIdsNotifier::idsOf({cluster}).contains(id), listed);
+    }
+
+    // Files trashed from the drive leave the review at once: the loaded
+    // lists are dropped and read again, the count and the needs-review set
+    // are read again; a restore from the trash reads them again too.
+    void trashElsewhereLeavesTheReview()
+    {
+        analyseDrive();
+        core::Container &container = m_env->container();
+        OpenClustersCountNotifier &count = container.get<OpenClustersCountNotifier>();
+        NeedsReviewDocIdsNotifier &needsReview = container.get<NeedsReviewDocIdsNotifier>();
+        ReviewClustersNotifier &list = reviewList(ClusterStatus::open);
+        ReviewClustersNotifier &resolved = reviewList(ClusterStatus::resolved);
+        QTRY_VERIFY(list.loadedOnce() && resolved.loadedOnce());
+        QTRY_VERIFY(count.state().count && needsReview.state().ids);
+        const qint64 openBefore = *count.state().count;
+        QVERIFY(openBefore > 0);
+        const models::DuplicateCluster group = list.state().clusters.constFirst();
+        QStringList gone;
+        for (const models::AnalyzeFile &file : group.files) {
+            if (file.id != group.suggestedKeeperId())
+                gone.append(file.id);
+        }
+        QVERIFY(!gone.isEmpty());
+        QVERIFY(needsReview.contains(gone.constFirst()));
+        const auto listIds = [&list] {
+            QStringList out;
+            for (const models::DuplicateCluster &cluster : list.state().clusters) {
+                for (const models::AnalyzeFile &file : cluster.files)
+                    out.append(file.id);
+            }
+            return out;
+        };
+
+        const auto deleted = testing::run(KnowledgeProvider::fileList(container).deleteFileKnowledge(gone, {}));
+        QVERIFY(deleted.has_value());
+        // Nothing loaded before the trash is shown any more.
+        QVERIFY(list.state().isFirstLoading);
+        QVERIFY(list.state().clusters.isEmpty());
+        QVERIFY(resolved.state().isFirstLoading);
+        QTRY_VERIFY(list.loadedOnce() && resolved.loadedOnce());
+        for (const QString &id : gone)
+            QVERIFY2(!listIds().contains(id), qPrintable(id));
+        QTRY_COMPARE(count.state().count.value_or(-1), openBefore - 1);
+        QTRY_VERIFY(needsReview.state().ids && !needsReview.contains(gone.constFirst()));
+        // The open list polls again after its fresh load.
+        QTRY_VERIFY(list.armedPollMs() > 0);
+
+        TrashProvider &trash = container.get<TrashProvider>();
+        QVERIFY(testing::run(trash.fetchTrashList(1, TrashProvider::kDefaultPageSize, {}, false)));
+        QStringList entries;
+        for (const models::TrashItem &item : trash.state().accumulatedTrashItems) {
+            if (item.id && item.documentId && gone.contains(*item.documentId))
+                entries.append(*item.id);
+        }
+        QVERIFY(!entries.isEmpty());
+        const int countReads = m_env->count("GET", kClusters);
+        QVERIFY(testing::run(trash.restoreTrash(entries)));
+        // Read again: the count, the set and both lists.
+        QVERIFY(list.state().isFirstLoading);
+        QVERIFY(!needsReview.state().ids);
+        QTRY_VERIFY(list.loadedOnce() && resolved.loadedOnce() && needsReview.state().ids);
+        QTRY_COMPARE(m_env->count("GET", kClusters), countReads + 4);
+    }
+
+    // A decision reads the needs-review set again; a failed one leaves it.
+    void decisionReadsTheSetAgain_data()
+    {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("resolved") << false;
+        QTest::newRow("failed") << true;
+    }
+    void decisionReadsTheSetAgain()
+    {
+        QFETCH(bool, fails);
+        analyseDrive();
+        NeedsReviewDocIdsNotifier &needsReview = m_env->container().get<NeedsReviewDocIdsNotifier>();
+        ReviewClustersNotifier &list = reviewList(ClusterStatus::open);
+        QTRY_VERIFY(list.loadedOnce() && needsReview.state().ids);
+        const auto setReads = [this] {
+            const auto sent = m_env->standin().requests("GET", kClusters);
+            return std::count_if(sent.begin(), sent.end(), [](const standin::Request &request) {
+                return request.queryValue(QStringLiteral("take")) == u"100";
+            });
+        };
+        const auto readsBefore = setReads();
+        if (fails)
+            m_env->standin().faults().failWith("POST", kClusters + QStringLiteral("/:id/resolve"), 500);
+        ReviewClusterCardState card(m_env->container());
+        QSignalSpy changed(&card, &ReviewClusterCardState::changed);
+        card.setCluster(list.state().clusters.constFirst());
+        card.dismiss();
+        QTRY_VERIFY(!card.isBusy());
+        testing::drainEvents();
+        QCOMPARE(changed.count(), fails ? 0 : 1);
+        QCOMPARE(setReads(), fails ? readsBefore : readsBefore + 1);
     }
 
     void resolvePayloads_data()

@@ -49,6 +49,21 @@ static void registerDocumentRoutes(Server &server)
                 return Response::json(Json{{"data", detail}, {"status", true}});
             }
         }
+        // A confirmed upload of the workspace, in the folder it was announced for.
+        const Json &uploads = server.data()[QStringLiteral("upload")].value("documents", Json::object());
+        const auto upload = uploads.find(id);
+        if (upload != uploads.end() && upload->value("state", "") == "confirmed"
+            && QString::fromStdString(upload->value("key", "")).startsWith(QString::fromStdString(workspace + "/"))) {
+            Json detail{{"id", id},
+                        {"originalFilename", upload->value("filename", "")},
+                        {"fileSize", upload->value("fileSize", Json())},
+                        {"mimeType", upload->value("mimeType", Json())},
+                        {"folderId", upload->value("folderId", Json())},
+                        {"status", "uploaded"},
+                        {"sourceType", "upload"},
+                        {"fileUrl", server.url(QStringLiteral("/storage/") + QString::fromStdString(upload->value("key", ""))).toString().toStdString()}};
+            return Response::json(Json{{"data", detail}, {"status", true}});
+        }
         return Response::error(404, QStringLiteral("error.document_not_found"));
     });
 

@@ -2,10 +2,12 @@
 #include "account_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
+#include "routes/s3_target.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <optional>
 #include <set>
 
 namespace kestrum::standin {
@@ -21,7 +23,9 @@ namespace kestrum::standin {
 // that gets one answer item per request, however many files carry it),
 // "ragFlag" (what a finished
 // document reports) and "documents" (every announced document by id, with
-// its "state": "announced", "uploaded", "confirmed" or "aborted").
+// its "state": "announced", "uploaded", "confirmed" or "aborted"), and
+// optionally "s3": an outside S3 implementation that takes the transfers
+// instead of the stand-in's storage (routes/s3_target.h).
 //
 // Callers must be members of the workspace named by "X-Org-Id"; documents
 // belong to it.
@@ -34,7 +38,12 @@ static void registerUploadRoutes(Server &server)
     const auto isoOf = [](qint64 secs) {
         return QDateTime::fromSecsSinceEpoch(secs, Qt::UTC).toString(Qt::ISODateWithMs).toStdString();
     };
-    const auto partUrl = [&server](const Json &document, qint64 expires, int number) {
+    const auto partUrl = [&server, data](const Json &document, qint64 expires, int number) {
+        if (const auto target = s3::targetOf(data())) {
+            const QString url = s3::objectUrl(*target, QString::fromStdString(document["key"].get<std::string>()),
+                                              QString::fromStdString(document["uploadId"].get<std::string>()), number);
+            return Json{{"partNumber", number}, {"preSignedUrl", url.toStdString()}};
+        }
         const QString path = ObjectStorage::signedPath(QString::fromStdString(document["key"].get<std::string>()),
                                                        expires,
                                                        QString::fromStdString(document["uploadId"].get<std::string>()),
@@ -97,14 +106,24 @@ static void registerUploadRoutes(Server &server)
             if (size < threshold) {
                 document["mode"] = "single";
                 const QString path = ObjectStorage::signedPath(QString::fromStdString(key), expires);
+                const auto target = s3::targetOf(config);
+                const QString url = target ? s3::objectUrl(*target, QString::fromStdString(key))
+                                           : server.url(path).toString();
                 items.push_back(Json{{"filename", filename}, {"docId", docId},
-                                     {"preSignedUrl", server.url(path).toString().toStdString()},
+                                     {"preSignedUrl", url.toStdString()},
                                      {"knowledgeId", knowledgeId}, {"orgId", orgId}, {"path", key},
                                      {"ragFlag", nullptr}, {"status", "pending"}, {"mode", "single"}});
             } else {
                 const int partCount = int((size + partSize - 1) / partSize);
                 document["mode"] = "multipart";
-                document["uploadId"] = server.storage().startMultipart(QString::fromStdString(key)).toStdString();
+                if (const auto target = s3::targetOf(config)) {
+                    const QString uploadId = s3::createMultipart(*target, QString::fromStdString(key));
+                    if (uploadId.isEmpty())
+                        return Response::error(502, QStringLiteral("The storage did not start the upload"));
+                    document["uploadId"] = uploadId.toStdString();
+                } else {
+                    document["uploadId"] = server.storage().startMultipart(QString::fromStdString(key)).toStdString();
+                }
                 document["partCount"] = partCount;
                 Json parts = Json::array();
                 for (int number = 1; number <= partCount; ++number)
@@ -156,18 +175,37 @@ static void registerUploadRoutes(Server &server)
         for (const Json &part : body.value("parts", Json::array()))
             etags.append({part.value("partNumber", 0), QByteArray::fromStdString(part.value("etag", ""))});
         const QString uploadId = QString::fromStdString((*document)["uploadId"].get<std::string>());
-        const QString problem = server.storage().completeMultipart(uploadId, etags);
-        if (!problem.isEmpty())
-            return Response::error(400, problem);
+        const QString key = QString::fromStdString((*document)["key"].get<std::string>());
+        qint64 size = 0;
+        if (const auto target = s3::targetOf(data())) {
+            const s3::Answer answer = s3::completeMultipart(*target, key, uploadId, etags);
+            if (!answer.ok())
+                return Response::error(400, QString::fromUtf8(answer.body.isEmpty() ? QByteArray("The storage refused the parts")
+                                                                                    : answer.body));
+            size = s3::objectSize(*target, key).value_or(0);
+        } else {
+            const QString problem = server.storage().completeMultipart(uploadId, etags);
+            if (!problem.isEmpty())
+                return Response::error(400, problem);
+            const auto stored = server.storage().object(key);
+            size = stored ? stored->bytes.size() : 0;
+        }
         (*document)["state"] = "confirmed";
-        const auto stored = server.storage().object(QString::fromStdString((*document)["key"].get<std::string>()));
-        return Response::json(Json{{"data", Json{{"fileSize", stored ? stored->bytes.size() : 0},
+        return Response::json(Json{{"data", Json{{"fileSize", size},
                                                  {"ragFlag", data().value("ragFlag", true)}}},
                                    {"status", true}});
     });
 
+    // The size of a single upload's object, wherever it is stored; none before it arrived.
+    const auto storedSize = [&server, data](const Json &document) -> std::optional<qint64> {
+        const QString key = QString::fromStdString(document["key"].get<std::string>());
+        if (const auto target = s3::targetOf(data()))
+            return s3::objectSize(*target, key);
+        const auto stored = server.storage().object(key);
+        return stored ? std::optional<qint64>(stored->bytes.size()) : std::nullopt;
+    };
     serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/confirm/batch"), Access::Member,
-          [&server, data](const Request &request) {
+          [data, storedSize](const Request &request) {
         const Json body = request.json();
         Json confirmed = Json::array();
         Json skipped = Json::array();
@@ -186,9 +224,9 @@ static void registerUploadRoutes(Server &server)
                 skipped.push_back(Json{{"docId", id}, {"reason", "aborted"}});
             } else if (document.value("mode", "") != "single") {
                 skipped.push_back(Json{{"docId", id}, {"reason", "not_single_upload"}});
-            } else if (const auto stored = server.storage().object(QString::fromStdString(document["key"].get<std::string>()))) {
+            } else if (const auto size = storedSize(document)) {
                 document["state"] = "confirmed";
-                confirmed.push_back(Json{{"docId", id}, {"fileSize", stored->bytes.size()},
+                confirmed.push_back(Json{{"docId", id}, {"fileSize", *size},
                                          {"ragFlag", data().value("ragFlag", true)}});
             } else {
                 skipped.push_back(Json{{"docId", id}, {"reason", "not_uploaded"}});
@@ -221,8 +259,16 @@ static void registerUploadRoutes(Server &server)
             throw BadRequest("docId must be a string");
         Json &documents = data()["documents"];
         auto it = documents.find(id.get<std::string>());
-        if (it != documents.end() && it->value("state", "") != "confirmed")
-            (*it)["state"] = "aborted";
+        if (it == documents.end() || it->value("state", "") == "confirmed" || it->value("state", "") == "aborted")
+            return;
+        (*it)["state"] = "aborted";
+        // The storage drops the parts of an upload that will never complete.
+        const auto target = s3::targetOf(data());
+        if (target && it->value("mode", "") == "multipart") {
+            const s3::Answer answer = s3::abortMultipart(*target, QString::fromStdString((*it)["key"].get<std::string>()),
+                                                         QString::fromStdString((*it)["uploadId"].get<std::string>()));
+            (*it)["storageAbort"] = answer.status; // what the storage answered, for tests
+        }
     };
     serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/abort"), Access::Member,
           [abortDocument](const Request &request) {

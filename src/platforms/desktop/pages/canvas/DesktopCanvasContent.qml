@@ -139,6 +139,11 @@ Rectangle {
                 fullscreen: root.fullscreen
                 extra: root.headerExtra
                 onToggleFullscreen: root.toggleFullscreen()
+                onTitleCommitted: title => contentState.commitTitle(title)
+                onDownloadRequested: format => contentState.download(format)
+                onStatusRefreshRequested: contentState.refreshStatus()
+                onSyncRequested: contentState.syncAIKnowledge()
+                onChatToggleRequested: contentState.toggleChat()
                 onMoreRequested: moreMenu.popup(header.moreButton, header.moreButton.width, header.moreButton.height + 4)
                 onShareRequested: ShareDialogController.show(contentState.externalCanvasId, contentState.title)
                 onAddToKnowledgeRequested: addToKnowledge.setSource("DesktopAddToKnowledgeDialog.qml", {
@@ -240,7 +245,6 @@ Rectangle {
 
     DesktopRenameCanvasDialog {
         id: renameDialog
-        contentState: contentState
         onSaveRequested: title => contentState.rename(title)
     }
 

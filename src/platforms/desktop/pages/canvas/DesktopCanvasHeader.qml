@@ -6,12 +6,15 @@ import Kestrum
 // The 52 px bar above an open canvas: file icon, title (edited in place)
 // over the status line, the "Draft" and status badges at the left; the
 // canvas actions at the right, each shown only above its width
-// (DesktopCanvasHeaderLayout). It only calls its host.
+// (DesktopCanvasHeaderLayout). It shows the canvas of the destination
+// (`contentState`) or the one beside a conversation (`chatCanvas`) and
+// only calls its host.
 Rectangle {
     id: root
     objectName: "desktopCanvasHeader"
 
-    required property DesktopCanvasContentProvider contentState
+    property DesktopCanvasContentProvider contentState: null
+    property ChatCanvasState chatCanvas: null
     property bool fullscreen: false
     property bool hasFullscreen: true
     property bool hasChat: true
@@ -25,6 +28,11 @@ Rectangle {
     signal addToKnowledgeRequested()
     signal shareRequested()
     signal closeRequested()
+    signal titleCommitted(string title)
+    signal downloadRequested(string format)
+    signal statusRefreshRequested()
+    signal syncRequested()
+    signal chatToggleRequested()
 
     height: 52
     color: Theme.colors.white
@@ -33,6 +41,7 @@ Rectangle {
         id: headerLayout
         availableWidth: root.width - 32
         canvas: root.contentState
+        chatCanvas: root.chatCanvas
         hasFullscreen: root.hasFullscreen
         hasChat: root.hasChat
         hasClose: root.hasClose
@@ -74,7 +83,7 @@ Rectangle {
                     width: parent.width
                     visible: !titleField.visible
                     elide: Text.ElideRight
-                    text: root.contentState.title === "" ? "Untitled" : root.contentState.title
+                    text: headerLayout.title === "" ? "Untitled" : headerLayout.title
                     textStyle: Theme.text14Medium
                     color: Theme.colors.gray800
                     MouseArea {
@@ -83,7 +92,7 @@ Rectangle {
                         enabled: headerLayout.titleEditable
                         cursorShape: Qt.IBeamCursor
                         onClicked: {
-                            titleField.text = root.contentState.title;
+                            titleField.text = headerLayout.title;
                             titleField.visible = true;
                             titleField.forceActiveFocus();
                             titleField.selectAll();
@@ -104,7 +113,7 @@ Rectangle {
                         if (!titleField.visible)
                             return;
                         titleField.visible = false;
-                        root.contentState.commitTitle(headerLayout.committedTitle(titleField.text, root.contentState.title));
+                        root.titleCommitted(headerLayout.committedTitle(titleField.text, headerLayout.title));
                     }
                     onAccepted: titleField.commit()
                     onActiveFocusChanged: {
@@ -197,9 +206,9 @@ Rectangle {
             MouseArea {
                 objectName: "canvasHeaderStatusBadgeArea"
                 anchors.fill: parent
-                enabled: !root.contentState.isRefreshingStatus
+                enabled: !headerLayout.refreshingStatus
                 cursorShape: Qt.PointingHandCursor
-                onClicked: root.contentState.refreshStatus()
+                onClicked: root.statusRefreshRequested()
             }
         }
     }
@@ -214,7 +223,7 @@ Rectangle {
         AppText {
             objectName: "canvasHeaderViewOnly"
             anchors.verticalCenter: parent.verticalCenter
-            visible: root.contentState.isViewOnly
+            visible: headerLayout.viewOnly
             text: "View Only"
             textStyle: Theme.text12Regular
             font.italic: true
@@ -231,10 +240,10 @@ Rectangle {
             objectName: "canvasSharedAvatars"
             anchors.verticalCenter: parent.verticalCenter
             visible: headerLayout.showsAvatars
-            width: root.contentState.membersWidth
+            width: headerLayout.membersWidth
             height: 28
             Repeater {
-                model: root.contentState.sharedMembers
+                model: headerLayout.sharedMembers
                 delegate: Rectangle {
                     id: avatar
                     required property var modelData
@@ -268,9 +277,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: headerLayout.showsSync
             text: "Sync AI Knowledge"
-            busy: root.contentState.isSyncing
+            busy: headerLayout.syncing
             icon: "assets/app/svg/refresh_cw_icon.svg"
-            onClicked: root.contentState.syncAIKnowledge()
+            onClicked: root.syncRequested()
         }
         DesktopCanvasHeaderIconButton {
             objectName: "canvasFullscreenButton"
@@ -294,14 +303,20 @@ Rectangle {
                     downloadButton.busy = false;
                 }
             }
+            Connections {
+                target: root.chatCanvas
+                function onDownloadFinished() {
+                    downloadButton.busy = false;
+                }
+            }
         }
         DesktopCanvasHeaderIconButton {
             objectName: "canvasChatButton"
             anchors.verticalCenter: parent.verticalCenter
             visible: headerLayout.showsChat
             icon: "assets/app/svg/ic_ai_chat.svg"
-            tip: root.contentState.chatOpen ? "Close AI Chat" : "Open AI Chat"
-            onClicked: root.contentState.toggleChat()
+            tip: headerLayout.chatOpen ? "Close AI Chat" : "Open AI Chat"
+            onClicked: root.chatToggleRequested()
         }
         Loader {
             objectName: "canvasHeaderExtra"
@@ -337,7 +352,7 @@ Rectangle {
             border.color: Theme.colors.gray200
         }
         Repeater {
-            model: root.contentState.downloadOptions
+            model: headerLayout.downloadOptions
             delegate: MenuItem {
                 id: option
                 required property var modelData
@@ -373,7 +388,7 @@ Rectangle {
                 }
                 onTriggered: {
                     downloadButton.busy = true;
-                    root.contentState.download(option.modelData.key);
+                    root.downloadRequested(option.modelData.key);
                 }
             }
         }

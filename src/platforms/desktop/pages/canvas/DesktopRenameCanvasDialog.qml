@@ -10,13 +10,16 @@ Popup {
     id: root
     objectName: "desktopRenameCanvasDialog"
 
-    required property DesktopCanvasContentProvider contentState
     property string currentTitle: ""
     property bool touched: false
     property bool saving: false
-    readonly property string error: root.touched ? root.contentState.renameError(field.text) : ""
-    readonly property bool valid: root.contentState.renameValid(field.text, root.currentTitle)
+    readonly property string error: root.touched ? rules.renameError(field.text) : ""
+    readonly property bool valid: rules.renameValid(field.text, root.currentTitle)
     signal saveRequested(string title)
+
+    CanvasRenameRules {
+        id: rules
+    }
 
     function openFor(title) {
         root.currentTitle = title;

@@ -1,7 +1,9 @@
 #include "platforms/desktop/pages/canvas/desktop_canvas_header_layout.h"
 
 #include "models/domain/document_status.h"
+#include "pages/canvas/canvas_download.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
+#include "platforms/desktop/pages/chat/chat_canvas_state.h"
 
 #include <QDateTime>
 
@@ -36,6 +38,30 @@ void DesktopCanvasHeaderLayout::setCanvas(DesktopCanvasContentProvider *canvas)
     refresh();
 }
 
+ChatCanvasState *DesktopCanvasHeaderLayout::chatCanvas() const
+{
+    return m_chatCanvas;
+}
+
+void DesktopCanvasHeaderLayout::setChatCanvas(ChatCanvasState *canvas)
+{
+    if (m_chatCanvas == canvas)
+        return;
+    if (m_chatCanvas)
+        m_chatCanvas->disconnect(this);
+    m_chatCanvas = canvas;
+    if (m_chatCanvas) {
+        connect(m_chatCanvas, &ChatCanvasState::stateChanged, this, &DesktopCanvasHeaderLayout::refresh);
+        connect(m_chatCanvas, &ChatCanvasState::viewChanged, this, &DesktopCanvasHeaderLayout::refresh);
+    }
+    refresh();
+}
+
+QVariantList DesktopCanvasHeaderLayout::downloadOptions()
+{
+    return canvas_download::downloadOptionsForView();
+}
+
 void DesktopCanvasHeaderLayout::refresh()
 {
     if (m_canvas) {
@@ -47,6 +73,28 @@ void DesktopCanvasHeaderLayout::refresh()
         m_canSync = m_canvas->canSyncAIKnowledge();
         m_saving = m_canvas->isSaving();
         m_detail = m_canvas->canvasDetail();
+        m_title = m_canvas->title();
+        m_chatOpen = m_canvas->chatOpen();
+        m_refreshingStatus = m_canvas->isRefreshingStatus();
+        m_syncing = m_canvas->isSyncing();
+        m_membersWidth = m_canvas->membersWidth();
+        m_sharedMembers = m_canvas->sharedMembers();
+    } else if (m_chatCanvas) {
+        // Beside a conversation: editable, no members, no sync.
+        m_viewOnly = false;
+        m_draft = m_chatCanvas->headerDraft();
+        m_added = m_chatCanvas->headerAdded();
+        m_documentStatus = m_chatCanvas->documentStatus();
+        m_hasMembers = false;
+        m_canSync = false;
+        m_saving = m_chatCanvas->isSaving();
+        m_detail = m_chatCanvas->headerDetail().value_or(models::CanvasDetailData());
+        m_title = m_chatCanvas->title();
+        m_chatOpen = false;
+        m_refreshingStatus = false;
+        m_syncing = false;
+        m_membersWidth = 0;
+        m_sharedMembers.clear();
     }
     Q_EMIT changed();
 }

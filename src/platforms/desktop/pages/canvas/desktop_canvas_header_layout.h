@@ -11,12 +11,16 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <qqmlintegration.h>
 
 #include <optional>
 
+Q_MOC_INCLUDE("platforms/desktop/pages/chat/chat_canvas_state.h")
+
 namespace kestrum {
 
+class ChatCanvasState;
 class DesktopCanvasContentProvider;
 
 class DesktopCanvasHeaderLayout : public QObject {
@@ -26,6 +30,17 @@ class DesktopCanvasHeaderLayout : public QObject {
     Q_PROPERTY(qreal availableWidth MEMBER m_width NOTIFY changed)
     // The canvas shown: view-only, draft, knowledge state, saving, members.
     Q_PROPERTY(kestrum::DesktopCanvasContentProvider *canvas READ canvas WRITE setCanvas NOTIFY changed)
+    // Or the canvas beside a conversation.
+    Q_PROPERTY(kestrum::ChatCanvasState *chatCanvas READ chatCanvas WRITE setChatCanvas NOTIFY changed)
+    // What the header shows of the canvas, whichever it is.
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(bool viewOnly READ viewOnly NOTIFY changed)
+    Q_PROPERTY(bool chatOpen READ chatOpen NOTIFY changed)
+    Q_PROPERTY(bool refreshingStatus READ refreshingStatus NOTIFY changed)
+    Q_PROPERTY(bool syncing READ syncing NOTIFY changed)
+    Q_PROPERTY(qreal membersWidth READ membersWidth NOTIFY changed)
+    Q_PROPERTY(QVariantList sharedMembers READ sharedMembers NOTIFY changed)
+    Q_PROPERTY(QVariantList downloadOptions READ downloadOptions CONSTANT)
     Q_PROPERTY(bool hasFullscreen MEMBER m_hasFullscreen NOTIFY changed)
     Q_PROPERTY(bool hasChat MEMBER m_hasChat NOTIFY changed)
     Q_PROPERTY(bool hasClose MEMBER m_hasClose NOTIFY changed)
@@ -57,6 +72,16 @@ public:
 
     DesktopCanvasContentProvider *canvas() const { return m_canvas; }
     void setCanvas(DesktopCanvasContentProvider *canvas);
+    ChatCanvasState *chatCanvas() const;
+    void setChatCanvas(ChatCanvasState *canvas);
+    QString title() const { return m_title; }
+    bool viewOnly() const { return m_viewOnly; }
+    bool chatOpen() const { return m_chatOpen; }
+    bool refreshingStatus() const { return m_refreshingStatus; }
+    bool syncing() const { return m_syncing; }
+    qreal membersWidth() const { return m_membersWidth; }
+    QVariantList sharedMembers() const { return m_sharedMembers; }
+    static QVariantList downloadOptions();
     // The canvas's flags without a canvas (tests).
     void setCanvasFlags(bool viewOnly, bool draft, bool added)
     {
@@ -101,6 +126,13 @@ private:
     const models::CanvasOwner *person() const;
 
     QPointer<DesktopCanvasContentProvider> m_canvas;
+    QPointer<ChatCanvasState> m_chatCanvas;
+    QString m_title;
+    bool m_chatOpen = false;
+    bool m_refreshingStatus = false;
+    bool m_syncing = false;
+    qreal m_membersWidth = 0;
+    QVariantList m_sharedMembers;
     qreal m_width = 0;
     bool m_viewOnly = false;
     bool m_draft = false;

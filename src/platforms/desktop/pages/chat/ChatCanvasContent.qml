@@ -1,10 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
-// The canvas beside a conversation: its title with the saving mark and the
-// close button above the canvas editor; the editor's skeleton while the
-// canvas loads, the error with Retry, or "Select a canvas to view".
+// The canvas beside a conversation: the canvas header (title edited in
+// place, download, share or add to knowledge, the more menu with Rename
+// and Delete, close) above the canvas editor; the editor's skeleton while
+// the canvas loads, the error with Retry, or "Select a canvas to view".
 Rectangle {
     id: root
 
@@ -17,6 +19,7 @@ Rectangle {
     readonly property ChatCanvasState canvasState: chatCanvas
 
     signal close()
+    signal canvasDeleted(string canvasId)
 
     objectName: "chatCanvasContent"
     color: Theme.colors.white
@@ -25,6 +28,13 @@ Rectangle {
         id: chatCanvas
         editor: editor.controller
         onNotice: (text, withCheck) => ToastHelper.showSuccess(text, withCheck ? "assets/app/svg/check_icon.svg" : "")
+        onRenamed: renameDialog.close()
+        onCanvasDeleted: id => root.canvasDeleted(id)
+        onCloseRequested: root.close()
+        onShareRequested: (id, title) => ShareDialogController.show(id, title)
+        onAddToKnowledgeAsked: (id, content, conversation, title) => addToKnowledgeLoader.setSource(
+            "../canvas/DesktopAddToKnowledgeDialog.qml",
+            { canvasId: id, content: content, conversationId: conversation, title: title })
     }
 
     onCanvasIdChanged: root.showCanvas()
@@ -36,46 +46,21 @@ Rectangle {
         chatCanvas.show(root.canvasId, root.hasCard, root.canvasTitle, root.cardContent, root.conversationId);
     }
 
-    Item {
+    DesktopCanvasHeader {
         id: header
         objectName: "chatCanvasHeader"
         width: parent.width
-        height: 56
         visible: chatCanvas.view !== "empty"
-        Text {
-            objectName: "chatCanvasTitle"
-            anchors.left: parent.left
-            anchors.leftMargin: 20
-            anchors.right: saving.left
-            anchors.rightMargin: 8
-            anchors.verticalCenter: parent.verticalCenter
-            elide: Text.ElideRight
-            text: chatCanvas.title
-            font.pixelSize: Theme.fontSizes.px16
-            font.weight: Font.DemiBold
-            color: Theme.colors.gray850
-        }
-        Row {
-            id: saving
-            objectName: "chatCanvasSaving"
-            anchors.right: closeButton.left
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            spacing: 4
-            visible: chatCanvas.isSaving
-            AssetBuilder { anchors.verticalCenter: parent.verticalCenter; width: 14; height: 14; path: "assets/app/svg/loading_save_canvas_icon.svg" }
-            Text { anchors.verticalCenter: parent.verticalCenter; text: "Saving..."; font.pixelSize: Theme.fontSizes.px12; color: Theme.colors.gray500 }
-        }
-        RefineIconButton {
-            id: closeButton
-            objectName: "chatCanvasClose"
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            icon: "assets/app/svg/close_icon.svg"
-            onTapped: root.close()
-        }
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.colors.gray100 }
+        chatCanvas: chatCanvas
+        hasFullscreen: false
+        hasChat: false
+        hasClose: true
+        onTitleCommitted: title => chatCanvas.commitTitle(title)
+        onDownloadRequested: format => chatCanvas.download(format)
+        onShareRequested: chatCanvas.share()
+        onAddToKnowledgeRequested: chatCanvas.addToKnowledge()
+        onMoreRequested: canvasMenu.popup(root, root.width - 180, 40)
+        onCloseRequested: root.close()
     }
 
     DesktopCanvasEditor {
@@ -144,5 +129,70 @@ Rectangle {
         editor: editor
         canvasId: chatCanvas.canvasId
         conversationId: root.conversationId
+    }
+
+    Menu {
+        id: canvasMenu
+        objectName: "chatCanvasMenu"
+        background: Rectangle {
+            implicitWidth: 160
+            radius: 8
+            color: Theme.colors.white
+            border.width: 1
+            border.color: Theme.colors.gray200
+        }
+        DesktopCanvasMenuItem {
+            objectName: "chatCanvasMenuRename"
+            visible: chatCanvas.hasMenuEntries
+            height: chatCanvas.hasMenuEntries ? 40 : 0
+            text: "Rename"
+            iconPath: "assets/app/svg/rename_icon.svg"
+            textColor: Theme.colors.gray700
+            onTriggered: renameDialog.openFor(chatCanvas.title)
+        }
+        DesktopCanvasMenuItem {
+            objectName: "chatCanvasMenuDelete"
+            visible: chatCanvas.hasMenuEntries
+            height: chatCanvas.hasMenuEntries ? 40 : 0
+            text: "Delete"
+            iconPath: "assets/app/svg/trash_icon.svg"
+            textColor: Theme.colors.red600
+            onTriggered: deleteDialog.open()
+        }
+    }
+
+    DesktopRenameCanvasDialog {
+        id: renameDialog
+        onSaveRequested: title => chatCanvas.rename(title)
+    }
+
+    DesktopCanvasDeleteDialog {
+        id: deleteDialog
+        question: "Delete this canvas?"
+        onConfirmed: chatCanvas.deleteCanvas()
+    }
+
+    Loader {
+        id: addToKnowledgeLoader
+    }
+    Connections {
+        target: addToKnowledgeLoader.item
+        ignoreUnknownSignals: true
+        function onAdded() {
+            chatCanvas.addedToKnowledge();
+        }
+        function onClosed() {
+            addToKnowledgeLoader.source = "";
+        }
+    }
+
+    // The drive's share dialog for the canvas; a change of access brings
+    // the canvas's record again.
+    DesktopShareDialogHost {}
+    Connections {
+        target: ShareDialogController
+        function onShared(ids: list<string>) {
+            chatCanvas.reloadDetail();
+        }
     }
 }

@@ -6,6 +6,7 @@
 #include "pages/canvas/canvas_page_provider.h"
 #include "platforms/desktop/pages/canvas/canvas_auto_saver.h"
 #include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/canvas_download.h"
 #include "services/apis/canvas/canvas_text_download.h"
 
 namespace kestrum {
@@ -60,7 +61,7 @@ QString ChatCanvasState::view() const
     if (!container())
         return QStringLiteral("loading");
     const CanvasPageState &shared = container()->get<CanvasPageProvider>().state();
-    const bool busy = isSaving() || s.isRenaming;
+    const bool busy = isSaving() || s.isRenaming || s.isDownloading || s.isRefreshingAfterKnowledge;
     if ((!shared.isLoading && !s.isLoading) || busy) {
         if (s.isUsingFallback)
             return QStringLiteral("local");
@@ -235,6 +236,166 @@ void ChatCanvasState::onReset()
     m_load.take();
     if (m_saver)
         m_saver->drop();
+}
+
+// ---- the header and its actions ----
+
+bool ChatCanvasState::headerDraft() const
+{
+    const QString shown = view();
+    if (shown == QLatin1String("local"))
+        return true;
+    return shown == QLatin1String("canvas") && documentStatus() == QLatin1String("temporary");
+}
+
+bool ChatCanvasState::headerAdded() const
+{
+    const std::optional<models::CanvasDetailData> detail = headerDetail();
+    return view() == QLatin1String("canvas") && detail && detail->addedToKnowledge.value_or(false);
+}
+
+QString ChatCanvasState::documentStatus() const
+{
+    const std::optional<models::CanvasDetailData> detail = headerDetail();
+    return detail ? detail->documentStatus.value_or(QString()) : QString();
+}
+
+std::optional<models::CanvasDetailData> ChatCanvasState::headerDetail() const
+{
+    if (!container())
+        return std::nullopt;
+    return container()->get<CanvasPageProvider>().state().canvasDetail;
+}
+
+QString ChatCanvasState::knowledgeConversationId() const
+{
+    const std::optional<models::CanvasDetailData> detail = headerDetail();
+    const QString own = detail ? detail->conversationId.value_or(QString()) : QString();
+    return own.isEmpty() ? state().conversationId : own;
+}
+
+void ChatCanvasState::rename(const QString &title)
+{
+    const std::optional<models::CanvasDetailData> detail = headerDetail();
+    const QString id = detail ? detail->externalCanvasIdText() : QString();
+    if (id.isEmpty())
+        return;
+    update([](ChatCanvasUIModel &s) { s.isRenaming = true; });
+    run(m_rename, container()->get<CanvasPageProvider>().updateCanvasTitle(id, title),
+        [this, title](bool done) {
+            Q_EMIT renamed();
+            update([&](ChatCanvasUIModel &s) {
+                s.isRenaming = false;
+                if (done)
+                    s.title = title;
+            });
+            Q_EMIT notice(done ? QStringLiteral("Canvas renamed") : QStringLiteral("Failed to rename canvas"), false);
+        },
+        [this](const QString &) { update([](ChatCanvasUIModel &s) { s.isRenaming = false; }); });
+}
+
+void ChatCanvasState::deleteCanvas()
+{
+    const std::optional<models::CanvasDetailData> detail = headerDetail();
+    const QString id = detail ? detail->externalCanvasIdText() : QString();
+    if (id.isEmpty())
+        return;
+    run(m_delete, container()->get<CanvasPageProvider>().deleteCanvas(id), [this](bool done) {
+        if (!done) {
+            Q_EMIT notice(QStringLiteral("Failed to delete canvas"), false);
+            return;
+        }
+        Q_EMIT notice(QStringLiteral("Canvas deleted"), true);
+        Q_EMIT canvasDeleted(state().canvasId);
+        Q_EMIT closeRequested();
+    });
+}
+
+QCoro::Task<void> ChatCanvasState::downloadAs(QString format)
+{
+    const std::optional<models::CanvasDetailData> detail = headerDetail();
+    const QString id = detail ? detail->externalCanvasIdText() : QString();
+    if (id.isEmpty())
+        co_return;
+    const QString title = state().title;
+    update([](ChatCanvasUIModel &s) { s.isDownloading = true; });
+    CanvasPageProvider &page = container()->get<CanvasPageProvider>();
+    const auto url = co_await guarded(page.exportCanvas(id, format));
+    if (!url)
+        co_return;
+    if (!*url || (*url)->isEmpty()) {
+        update([](ChatCanvasUIModel &s) { s.isDownloading = false; });
+        const QString message = page.state().errorText();
+        Q_EMIT notice(message.isEmpty() ? QStringLiteral("Export failed") : message, false);
+        co_return;
+    }
+    const auto result = co_await guarded(canvas_download::downloadAndSave(*container(), **url, format, title));
+    if (!result)
+        co_return;
+    update([](ChatCanvasUIModel &s) { s.isDownloading = false; });
+    if (result->saved())
+        Q_EMIT notice(QStringLiteral("File saved"), true);
+    else if (!result->cancelled())
+        Q_EMIT notice(result->errorMessage.isEmpty() ? QStringLiteral("Failed to download file") : result->errorMessage,
+                      false);
+}
+
+void ChatCanvasState::download(const QString &format)
+{
+    run(downloadAs(format), [this] { Q_EMIT downloadFinished(); },
+        [this](const QString &message) {
+            update([](ChatCanvasUIModel &s) { s.isDownloading = false; });
+            Q_EMIT notice(QStringLiteral("Export failed: %1").arg(message), false);
+            Q_EMIT downloadFinished();
+        });
+}
+
+void ChatCanvasState::share()
+{
+    const QString id = effectiveCanvasId();
+    if (id.isEmpty()) {
+        Q_EMIT notice(QStringLiteral("Canvas ID is required for sharing"), false);
+        return;
+    }
+    Q_EMIT shareRequested(id, state().title);
+}
+
+void ChatCanvasState::addToKnowledge()
+{
+    const QString id = effectiveCanvasId();
+    if (id.isEmpty()) {
+        Q_EMIT notice(QStringLiteral("Canvas ID is required"), false);
+        return;
+    }
+    const QString markdown = m_editor ? m_editor->markdownContent() : state().content;
+    Q_EMIT addToKnowledgeAsked(id, markdown, knowledgeConversationId(), state().title);
+}
+
+QCoro::Task<void> ChatCanvasState::refreshAfterKnowledge(QString canvasId)
+{
+    update([](ChatCanvasUIModel &s) { s.isRefreshingAfterKnowledge = true; });
+    const bool fetched = co_await guarded(container()->get<CanvasPageProvider>().fetchCanvasDetail(canvasId));
+    if (!fetched)
+        co_return;
+    update([](ChatCanvasUIModel &s) { s.isRefreshingAfterKnowledge = false; });
+}
+
+void ChatCanvasState::addedToKnowledge()
+{
+    const QString id = effectiveCanvasId();
+    if (id.isEmpty() || !container())
+        return;
+    Q_EMIT notice(QStringLiteral("Added to knowledge"), false);
+    container()->get<CanvasListPageProvider>().updateCanvasStatus(id, QStringLiteral("active"));
+    run(m_refresh, refreshAfterKnowledge(id), [] {},
+        [this](const QString &) { update([](ChatCanvasUIModel &s) { s.isRefreshingAfterKnowledge = false; }); });
+}
+
+void ChatCanvasState::reloadDetail()
+{
+    if (state().canvasId.isEmpty() || !container())
+        return;
+    run(m_refresh, container()->get<CanvasPageProvider>().fetchCanvasDetail(state().canvasId), [] {}, [](const QString &) {});
 }
 
 } // namespace kestrum

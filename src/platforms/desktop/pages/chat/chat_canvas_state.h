@@ -11,6 +11,7 @@
 // English.
 
 #include "core/notifier.h"
+#include "models/remote/canvas_response/canvas_detail_response.h"
 
 #include <QObject>
 #include <QPointer>
@@ -39,6 +40,8 @@ struct ChatCanvasUIModel {
     bool isLoading = true;
     bool isUsingFallback = false;
     bool isRenaming = false;
+    bool isDownloading = false;
+    bool isRefreshingAfterKnowledge = false;
     QString canvasId; // the panel's notion of the open canvas
     QString title;
     QString content; // what the editor was given
@@ -69,6 +72,12 @@ class ChatCanvasState : public core::Notifier<ChatCanvasUIModel> {
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY viewChanged)
     Q_PROPERTY(bool isSaving READ isSaving NOTIFY viewChanged)
     Q_PROPERTY(bool isDraft READ isDraft NOTIFY viewChanged)
+    // The header's flags for the view shown: draft, in the knowledge base.
+    Q_PROPERTY(bool headerDraft READ headerDraft NOTIFY viewChanged)
+    Q_PROPERTY(bool headerAdded READ headerAdded NOTIFY viewChanged)
+    // The more menu offers Rename and Delete (a stored canvas card).
+    Q_PROPERTY(bool hasMenuEntries READ hasMenuEntries NOTIFY stateChanged)
+
     Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor MEMBER m_editor NOTIFY editorChanged)
 public:
     static inline const QString kUntitled = QStringLiteral("Untitled Canvas");
@@ -88,6 +97,13 @@ public:
     bool isDraft() const;
     // The id saves, title commits, sharing and knowledge use.
     QString effectiveCanvasId() const;
+    bool headerDraft() const;
+    bool headerAdded() const;
+    QString documentStatus() const;
+    // The shared canvas detail the header reads, when the canvas view shows.
+    std::optional<models::CanvasDetailData> headerDetail() const;
+    bool hasMenuEntries() const { return !state().cardCanvasId.isEmpty(); }
+    QString knowledgeConversationId() const;
     desktop::CanvasAutoSaver &autoSaver() { return *m_saver; }
 
     // The canvas to show: its id ("" none), and the card it came from (a
@@ -101,11 +117,38 @@ public:
     Q_INVOKABLE void contentEdited();
     // The header's title edit.
     Q_INVOKABLE void commitTitle(const QString &text);
+    // The rename dialog's save: only for a stored canvas; `renamed` closes
+    // the dialog.
+    Q_INVOKABLE void rename(const QString &title);
+    // The delete confirmation's confirm: `canvasDeleted`, then `closeRequested`.
+    Q_INVOKABLE void deleteCanvas();
+    // The header's download ("pdf" or "docx"), saved where the person chooses.
+    Q_INVOKABLE void download(const QString &format);
+    // The header's share: `shareRequested` for a canvas with an id.
+    Q_INVOKABLE void share();
+    // The header's add to knowledge: `addToKnowledgeAsked` for a canvas
+    // with an id.
+    Q_INVOKABLE void addToKnowledge();
+    // The add-to-knowledge dialog added the canvas.
+    Q_INVOKABLE void addedToKnowledge();
+    // A change of access: the detail is loaded again.
+    Q_INVOKABLE void reloadDetail();
+
+    QCoro::Task<void> downloadAs(QString format);
+    QCoro::Task<void> refreshAfterKnowledge(QString canvasId);
 
 Q_SIGNALS:
     void viewChanged();
     void editorChanged();
     void notice(const QString &text, bool withCheck);
+    void renamed();
+    void canvasDeleted(const QString &canvasId);
+    void closeRequested();
+    void downloadFinished();
+    void shareRequested(const QString &canvasId, const QString &title);
+    // The add-to-knowledge dialog opens with these.
+    void addToKnowledgeAsked(const QString &canvasId, const QString &content, const QString &conversationId,
+                             const QString &title);
 
 protected:
     void started() override;
@@ -120,6 +163,8 @@ private:
     QPointer<desktop::CanvasEditorController> m_editor;
     core::Lane m_load;
     core::Lane m_rename;
+    core::Lane m_delete;
+    core::Lane m_refresh;
     bool m_attached = false;
 };
 

@@ -91,19 +91,53 @@ Rectangle {
 
             Row {
                 width: parent.width
-                spacing: 6
 
                 AppText {
                     objectName: "reviewFileName"
-                    width: Math.min(implicitWidth, parent.width - pills.width - 6)
+                    width: Math.min(implicitWidth, parent.width - pills.width - (statusBadge.visible ? statusBadge.width + 12 : 0))
                     text: root.row.name
                     textStyle: Theme.text14Medium
-                    color: Theme.colors.gray900
+                    color: nameLink.containsMouse ? Theme.colors.blue600 : Theme.colors.gray900
+                    font.underline: nameLink.containsMouse
                     elide: Text.ElideRight
                     maximumLineCount: 1
+
+                    // A file the preview can show: its name opens it, and the
+                    // click does not reach the row's keep toggle.
+                    MouseArea {
+                        id: nameLink
+                        objectName: "reviewFilePreviewLink"
+                        anchors.fill: parent
+                        enabled: root.row.previewable
+                        hoverEnabled: true
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: FilePreviewLauncher.previewKnowledgeItem(root.row.id, root.row.name, root.row.fileUrl,
+                                                                            root.row.status, root.row.ragFlag)
+                    }
+                }
+                Item {
+                    visible: statusBadge.visible
+                    width: 8
+                    height: 1
+                }
+                DesktopStatusBadgeTooltip {
+                    id: statusBadge
+                    objectName: "reviewFileStatusBadge"
+                    anchors.verticalCenter: parent.verticalCenter
+                    chip: root.row.statusChip
+                    tipKind: root.row.tipKind
+                    tipTitle: root.row.tipTitle
+                    tipLabel: root.row.tipLabel
+                    tipBody: root.row.tipBody
+                }
+                Item {
+                    visible: statusBadge.visible
+                    width: 4
+                    height: 1
                 }
                 Row {
                     id: pills
+                    leftPadding: 6
                     spacing: 6
 
                     DesktopAnalyzePill {

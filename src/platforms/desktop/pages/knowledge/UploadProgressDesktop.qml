@@ -222,6 +222,7 @@ Rectangle {
                 required property bool hasLocation
                 required property bool isFailed
                 required property string errorMessage
+                required property string locationLabel
                 width: files.width
                 height: 52
                 AssetBuilder {
@@ -308,12 +309,16 @@ Rectangle {
                         HoverHandler {
                             id: locationHover
                             cursorShape: Qt.PointingHandCursor
+                            onHoveredChanged: {
+                                if (hovered)
+                                    UploadPanelNotifier.ensureLocationLabel(row.rowId);
+                            }
                         }
                         TapHandler {
                             onTapped: UploadPanelNotifier.goToLocation(row.rowId)
                         }
                         ToolTip.visible: locationHover.hovered
-                        ToolTip.text: "Go to location"
+                        ToolTip.text: row.locationLabel
                     }
                     AssetBuilder {
                         width: 22

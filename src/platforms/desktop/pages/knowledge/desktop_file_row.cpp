@@ -4,6 +4,7 @@
 #include "app/assets/file_type_knowledge.h"
 #include "app/utils/source_helpers.h"
 #include "generated/l10n.h"
+#include "pages/knowledge/knowledge_status_chip.h"
 #include "platforms/desktop/pages/knowledge/rag_eligibility.h"
 
 #include <algorithm>
@@ -26,32 +27,14 @@ QString iconOf(const models::KnowledgeDataResponse &item)
 // The hover card of the status badge; a folder never has one.
 void describeStatus(const models::KnowledgeDataResponse &item, DesktopFileRowLook &look)
 {
-    if (item.isFolder())
-        return;
-    const DocumentStatus status = document_status::fromByString(item.status);
-    const QString memo = item.document ? item.document->memo.value_or(QString()).trimmed() : QString();
-    if (status == DocumentStatus::failed) {
-        look.tipKind = QStringLiteral("failed");
-        look.tipTitle = S::current().status_chunk_failed_title();
-        look.tipLabel = S::current().error_detail_label();
-        look.tipBody = memo.isEmpty() ? QStringLiteral("Document processing failed or no text extracted") : memo;
-    } else if (!item.ragFlag) {
-        look.tipKind = QStringLiteral("unsupported");
-        if (memo.isEmpty()) {
-            look.tipTitle = QStringLiteral("This file is not supported for AI Knowledge building. (Unsupported file type or file size over 50 MB)");
-        } else {
-            look.tipTitle = QStringLiteral("This file is not supported for AI Knowledge building.");
-            look.tipLabel = QStringLiteral("Reason:");
-            look.tipBody = memo;
-        }
-    } else if (status == DocumentStatus::active) {
-        const QString description =
-            (item.document && item.document->description ? *item.document->description : item.descriptionText()).trimmed();
-        if (!description.isEmpty()) {
-            look.tipKind = QStringLiteral("aiReady");
-            look.tipBody = description;
-        }
-    }
+    const QString memo = item.document ? item.document->memo.value_or(QString()) : QString();
+    const QString description
+        = item.document && item.document->description ? *item.document->description : item.descriptionText();
+    const StatusBadgeTip tip = StatusBadgeTip::of(item.status, item.isFolder(), item.ragFlag, memo, description);
+    look.tipKind = tip.kindName();
+    look.tipTitle = tip.title;
+    look.tipLabel = tip.label;
+    look.tipBody = tip.body;
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/upload_folder_dialog_state.h"
 #include "platforms/desktop/pages/knowledge/upload_panel_notifier.h"
+#include "services/apis/knowledge/desktop_knowledge_api.h"
+#include "services/apis/knowledge/knowledge_api.h"
 #include "upload/upload_validation.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -29,6 +31,37 @@
 namespace kestrum {
 
 namespace {
+
+// Where an uploaded file went: "All files" at the top of the drive, else its
+// folders joined by " > "; nothing without a document or when a lookup
+// fails. Holds nothing of the screen, so the panel may outlive it.
+QCoro::Task<std::optional<QString>> resolveUploadedFileLocationLabel(core::Container &container, FileUploadItem row)
+{
+    const QString id = row.docId && !row.docId->isEmpty() ? *row.docId : row.knowledgeId.value_or(QString());
+    if (id.isEmpty())
+        co_return std::nullopt;
+    const QString allFiles = QStringLiteral("All files");
+    try {
+        api::KnowledgeApi knowledgeApi(container);
+        const models::DocumentDetailResponse detail = co_await knowledgeApi.getDocumentDetail(id);
+        const QString folderId = detail.data.folderId.value_or(QString());
+        if (folderId.isEmpty())
+            co_return allFiles;
+        api::DesktopKnowledgeApi desktopApi(container);
+        const models::FolderBreadcrumbResponse path = co_await desktopApi.getFolderBreadcrumb(folderId);
+        QStringList names;
+        for (const auto &entry : path.breadcrumb) {
+            if (!entry.isVirtualRoot && !entry.name.isEmpty())
+                names.append(entry.name);
+        }
+        co_return names.isEmpty() ? allFiles : names.join(QStringLiteral(" > "));
+    } catch (const std::exception &error) {
+        qCCritical(lcState).noquote() << "Resolve uploaded file location failed:" << error.what();
+    } catch (...) {
+        qCCritical(lcState) << "Resolve uploaded file location failed";
+    }
+    co_return std::nullopt;
+}
 
 const QString kUploadFailed = QStringLiteral("Upload failed");
 const QString kFolderUploadFailed = QStringLiteral("Folder upload failed");
@@ -217,8 +250,11 @@ void DesktopKnowledgeScreenState::showUploadPanel(const QStringList &files, cons
         else
             onFolderSelectedFromTree(QString());
     });
+    auto resolveLocationLabel = [container = &shared](FileUploadItem row) {
+        return resolveUploadedFileLocationLabel(*container, std::move(row));
+    };
     shared.get<UploadPanelNotifier>().show(files, std::move(onGoToLocation), std::move(onComplete), std::move(runner),
-                                           fileNames);
+                                           fileNames, std::move(resolveLocationLabel));
 }
 
 void DesktopKnowledgeScreenState::afterUploadBatch(const std::shared_ptr<UploadRun> &batch, const QString &doneText)

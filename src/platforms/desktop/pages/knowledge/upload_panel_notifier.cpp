@@ -39,7 +39,24 @@ QHash<int, QByteArray> UploadRows::roleNames() const
 {
     return {{RowIdRole, "rowId"},         {DisplayNameRole, "displayName"}, {FileIconRole, "fileIcon"},
             {ProgressRole, "progress"},   {IsRunningRole, "isRunning"},     {IsDoneRole, "isDone"},
-            {HasLocationRole, "hasLocation"}, {IsFailedRole, "isFailed"},   {ErrorMessageRole, "errorMessage"}};
+            {HasLocationRole, "hasLocation"}, {IsFailedRole, "isFailed"},   {ErrorMessageRole, "errorMessage"},
+            {LocationLabelRole, "locationLabel"}};
+}
+
+QString UploadRows::locationKey(const FileUploadItem &row)
+{
+    if (row.docId && !row.docId->isEmpty())
+        return *row.docId;
+    return row.knowledgeId.value_or(QString());
+}
+
+void UploadRows::setLocationLabel(const QString &key, const QString &label)
+{
+    m_locationLabels.insert(key, label);
+    for (int at = 0; at < rows().size(); ++at) {
+        if (locationKey(rows().at(at)) == key)
+            Q_EMIT dataChanged(index(at), index(at), {LocationLabelRole});
+    }
 }
 
 QVariant UploadRows::roleData(const FileUploadItem &row, int role) const
@@ -63,6 +80,8 @@ QVariant UploadRows::roleData(const FileUploadItem &row, int role) const
         return isFailed(row.status);
     case ErrorMessageRole:
         return isFailed(row.status) ? row.errorMessage.value_or(QString()) : QString();
+    case LocationLabelRole:
+        return m_locationLabels.value(locationKey(row), QStringLiteral("Go to location"));
     default:
         return {};
     }
@@ -119,7 +138,8 @@ std::shared_ptr<UploadProgressManager> UploadPanelNotifier::makeManager(const QS
 }
 
 void UploadPanelNotifier::show(const QStringList &files, RowAction onGoToLocation, std::function<void()> onComplete,
-                               UploadProgressManager::Runner runner, const QStringList &fileNames)
+                               UploadProgressManager::Runner runner, const QStringList &fileNames,
+                               LocationLabelResolver resolveLocationLabel)
 {
     // The two transfer panels never show together.
     m_container.get<DownloadNotifier>().hideOverlay();
@@ -129,6 +149,9 @@ void UploadPanelNotifier::show(const QStringList &files, RowAction onGoToLocatio
     }
     disposeManagers();
     m_onGoToLocation = std::move(onGoToLocation);
+    m_resolveLocationLabel = std::move(resolveLocationLabel);
+    m_rows->clearLocationLabels();
+    m_labelLookups.clear();
     m_manager = makeManager(files, std::move(onComplete), std::move(runner), fileNames);
     setState(UploadPanelUIModel{.shown = true});
     run(core::acrossResets, m_manager->initialize(), [] {});
@@ -163,6 +186,8 @@ void UploadPanelNotifier::hide()
 void UploadPanelNotifier::onReset()
 {
     disposeManagers();
+    m_rows->clearLocationLabels();
+    m_labelLookups.clear();
 }
 
 void UploadPanelNotifier::toggleExpanded()
@@ -264,6 +289,26 @@ void UploadPanelNotifier::goToLocation(int id)
             m_onGoToLocation(row);
             return;
         }
+    }
+}
+
+void UploadPanelNotifier::ensureLocationLabel(int id)
+{
+    if (!m_resolveLocationLabel)
+        return;
+    for (const FileUploadItem &row : provider().state().uploadItems) {
+        if (row.id != id || row.status != UploadStatus::done || !hasLocation(row))
+            continue;
+        const QString key = UploadRows::locationKey(row);
+        if (m_rows->hasLocationLabel(key) || m_labelLookups.contains(key))
+            return;
+        m_labelLookups.insert(key);
+        run(m_resolveLocationLabel(row), [this, key](std::optional<QString> label) {
+            m_labelLookups.remove(key);
+            if (label && !label->isEmpty())
+                m_rows->setLocationLabel(key, *label);
+        });
+        return;
     }
 }
 

@@ -14,12 +14,14 @@
 #include "pages/knowledge/upload_progress_manager.h"
 
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QStringList>
 #include <qqmlintegration.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace kestrum {
 
@@ -40,13 +42,24 @@ public:
         IsDoneRole,
         HasLocationRole,
         IsFailedRole,
-        ErrorMessageRole
+        ErrorMessageRole,
+        LocationLabelRole
     };
     using core::ListModel<FileUploadItem>::ListModel;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Where a finished file went, once looked up: the finished mark's tip.
+    // Rows are known by their document (else knowledge item).
+    static QString locationKey(const FileUploadItem &row);
+    bool hasLocationLabel(const QString &key) const { return m_locationLabels.contains(key); }
+    void setLocationLabel(const QString &key, const QString &label);
+    void clearLocationLabels() { m_locationLabels.clear(); }
+
 protected:
     QVariant roleData(const FileUploadItem &row, int role) const override;
+
+private:
+    QHash<QString, QString> m_locationLabels;
 };
 
 struct UploadPanelUIModel {
@@ -79,6 +92,8 @@ class UploadPanelNotifier : public core::Notifier<UploadPanelUIModel> {
     Q_PROPERTY(QObject *rows READ rows CONSTANT)
 public:
     using RowAction = std::function<void(const FileUploadItem &)>;
+    // Where a finished file went ("All files", "Plans > 2025"), or nothing.
+    using LocationLabelResolver = std::function<QCoro::Task<std::optional<QString>>(FileUploadItem)>;
 
     explicit UploadPanelNotifier(core::Container &container);
     ~UploadPanelNotifier() override;
@@ -86,7 +101,8 @@ public:
     // Shows the panel and starts the batch; while it is shown the batch
     // joins it (the first call's row actions stay).
     void show(const QStringList &files, RowAction onGoToLocation, std::function<void()> onComplete,
-              UploadProgressManager::Runner runner, const QStringList &fileNames);
+              UploadProgressManager::Runner runner, const QStringList &fileNames,
+              LocationLabelResolver resolveLocationLabel = {});
     // Drops the panel and its managers' timers; running uploads go on.
     Q_INVOKABLE void hide();
 
@@ -97,6 +113,9 @@ public:
     QCoro::Task<void> cancelUploads();
     Q_INVOKABLE void removeRow(int id);
     Q_INVOKABLE void goToLocation(int id);
+    // The pointer came to a finished row's mark: looks up where its file
+    // went, unless that is known or being looked up.
+    Q_INVOKABLE void ensureLocationLabel(int id);
 
     bool shown() const { return state().shown; }
     bool expanded() const { return state().expanded; }
@@ -142,6 +161,8 @@ private:
     std::shared_ptr<UploadProgressManager> m_manager;
     QList<std::shared_ptr<UploadProgressManager>> m_batchManagers;
     RowAction m_onGoToLocation;
+    LocationLabelResolver m_resolveLocationLabel;
+    QSet<QString> m_labelLookups; // rows whose location is being looked up
 };
 
 } // namespace kestrum

@@ -1,6 +1,7 @@
 // The canvas beside a conversation over real HTTP against the stand-in:
 // which view shows, loading a stored canvas, the card's own copy, the
-// error with Retry, and the auto-save two seconds after the last edit.
+// error with Retry, the auto-save two seconds after the last edit, and the
+// header's flags and actions (rename, delete, share, add to knowledge).
 
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
@@ -10,6 +11,7 @@
 #include "platforms/desktop/pages/canvas/canvas_auto_saver.h"
 #include "platforms/desktop/pages/chat/chat_canvas_state.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kestrum;
@@ -18,6 +20,15 @@ using namespace kestrum::testing;
 namespace {
 const QString kSave = QStringLiteral("/v2/canvas/save");
 const QString kDetail = QStringLiteral("/v1/canvas/:id");
+
+// The texts of the notices told so far.
+QStringList noticesOf(const QSignalSpy &spy)
+{
+    QStringList out;
+    for (const QList<QVariant> &call : spy)
+        out << call.constFirst().toString();
+    return out;
+}
 } // namespace
 
 class TestChatCanvasState : public QObject {
@@ -96,6 +107,109 @@ private Q_SLOTS:
         other.retry();
         QCOMPARE(other.view(), QStringLiteral("loading"));
         QVERIFY(env.settle([&] { return other.view() == QLatin1String("canvas"); }));
+    }
+
+    // The header's flags: the chat's copy is a draft, a stored canvas as
+    // its record says; loading shows neither.
+    void headerFlags()
+    {
+        ApiTestEnv env({.fakeClock = true});
+        ChatCanvasState local(env.container());
+        local.show(QString(), true, QStringLiteral("Draft"), QStringLiteral("# Draft"), QStringLiteral("conv-101"));
+        QVERIFY(local.headerDraft());
+        QVERIFY(!local.headerAdded());
+        QVERIFY(!local.hasMenuEntries());
+
+        ChatCanvasState stored(env.container());
+        stored.show(QStringLiteral("ext-cv-201"), true, QStringLiteral("Plan"), QStringLiteral("# Plan"), QStringLiteral("conv-101"));
+        QVERIFY(!stored.headerDraft());
+        QVERIFY(!stored.headerAdded());
+        QVERIFY(env.settle([&] { return stored.view() == QLatin1String("canvas"); }));
+        QVERIFY(stored.hasMenuEntries());
+        const auto detail = stored.headerDetail();
+        QVERIFY(detail);
+        QCOMPARE(stored.headerDraft(), detail->documentStatus == QStringLiteral("temporary"));
+        QCOMPARE(stored.headerAdded(), detail->isAddedToKnowledge());
+    }
+
+    // Without a canvas id: share and add to knowledge only say so.
+    void actionsNeedAnId()
+    {
+        ApiTestEnv env({.fakeClock = true});
+        ChatCanvasState canvas(env.container());
+        QSignalSpy notices(&canvas, &ChatCanvasState::notice);
+        QSignalSpy sharing(&canvas, &ChatCanvasState::shareRequested);
+        QSignalSpy adding(&canvas, &ChatCanvasState::addToKnowledgeAsked);
+        canvas.show(QString(), true, QStringLiteral("Draft"), QStringLiteral("# Draft"), QStringLiteral("conv-101"));
+        canvas.share();
+        canvas.addToKnowledge();
+        QCOMPARE(noticesOf(notices), (QStringList{"Canvas ID is required for sharing", "Canvas ID is required"}));
+        QCOMPARE(sharing.size(), 0);
+        QCOMPARE(adding.size(), 0);
+    }
+
+    // A stored canvas: renamed (the dialog closes), shared, added to the
+    // knowledge base (the record loaded again, the editor kept), deleted
+    // (told, then closed).
+    void actionsOfAStoredCanvas()
+    {
+        ApiTestEnv env({.fakeClock = true});
+        ChatCanvasState canvas(env.container());
+        QSignalSpy notices(&canvas, &ChatCanvasState::notice);
+        canvas.show(QStringLiteral("ext-cv-201"), false, QString(), QString(), QStringLiteral("conv-101"));
+        QVERIFY(env.settle([&] { return canvas.view() == QLatin1String("canvas"); }));
+
+        QSignalSpy renamed(&canvas, &ChatCanvasState::renamed);
+        canvas.rename(QStringLiteral("Spring plan"));
+        QVERIFY(env.settle([&] { return renamed.size() == 1; }));
+        QCOMPARE(canvas.title(), QStringLiteral("Spring plan"));
+        QCOMPARE(env.standin().requests("PATCH", kDetail).constLast().json().value("title", ""), "Spring plan");
+
+        QSignalSpy sharing(&canvas, &ChatCanvasState::shareRequested);
+        canvas.share();
+        QCOMPARE(sharing.size(), 1);
+        QCOMPARE(sharing.constFirst().at(0).toString(), QStringLiteral("ext-cv-201"));
+        QCOMPARE(sharing.constFirst().at(1).toString(), QStringLiteral("Spring plan"));
+
+        QSignalSpy adding(&canvas, &ChatCanvasState::addToKnowledgeAsked);
+        canvas.addToKnowledge();
+        QCOMPARE(adding.size(), 1);
+        QCOMPARE(adding.constFirst().at(0).toString(), QStringLiteral("ext-cv-201"));
+        QCOMPARE(adding.constFirst().at(1).toString(), canvas.content());
+        QCOMPARE(adding.constFirst().at(3).toString(), QStringLiteral("Spring plan"));
+        const int loads = env.count("GET", kDetail);
+        canvas.addedToKnowledge();
+        QCOMPARE(canvas.view(), QStringLiteral("canvas")); // the editor stays while it loads again
+        QVERIFY(env.settle([&] { return env.count("GET", kDetail) == loads + 1 && canvas.view() == QLatin1String("canvas"); }));
+
+        QStringList order;
+        connect(&canvas, &ChatCanvasState::canvasDeleted, this, [&](const QString &id) { order << "deleted " + id; });
+        connect(&canvas, &ChatCanvasState::closeRequested, this, [&] { order << "closed"; });
+        canvas.deleteCanvas();
+        QVERIFY(env.settle([&] { return order.size() == 2; }));
+        QCOMPARE(order, (QStringList{"deleted ext-cv-201", "closed"}));
+        QCOMPARE(noticesOf(notices), (QStringList{"Canvas renamed", "Added to knowledge", "Canvas deleted"}));
+    }
+
+    // Refused by the service: the notice says so and the title stays.
+    void refusedRenameAndDelete()
+    {
+        ApiTestEnv env({.fakeClock = true});
+        ChatCanvasState canvas(env.container());
+        QSignalSpy notices(&canvas, &ChatCanvasState::notice);
+        canvas.show(QStringLiteral("ext-cv-201"), false, QString(), QString(), QStringLiteral("conv-101"));
+        QVERIFY(env.settle([&] { return canvas.view() == QLatin1String("canvas"); }));
+        const QString title = canvas.title();
+        env.standin().faults().failWith("PATCH", kDetail, 500);
+        env.standin().faults().failWith("DELETE", kDetail, 500);
+        QSignalSpy closing(&canvas, &ChatCanvasState::closeRequested);
+        canvas.rename(QStringLiteral("Spring plan"));
+        QVERIFY(env.settle([&] { return notices.size() == 1; }));
+        canvas.deleteCanvas();
+        QVERIFY(env.settle([&] { return notices.size() == 2; }));
+        QCOMPARE(noticesOf(notices), (QStringList{"Failed to rename canvas", "Failed to delete canvas"}));
+        QCOMPARE(canvas.title(), title);
+        QCOMPARE(closing.size(), 0);
     }
 };
 

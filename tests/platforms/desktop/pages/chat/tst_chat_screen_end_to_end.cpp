@@ -249,10 +249,27 @@ private Q_SLOTS:
         QTRY_COMPARE(canvas->view(), QStringLiteral("local"));
         QCOMPARE(canvas->canvasId(), QStringLiteral("cv-demo-1"));
         QVERIFY(!canvas->content().isEmpty());
-        QVERIFY(f.item(QStringLiteral("chatCanvasTitle"))->property("text").toString() == canvas->title());
-        QVERIFY(testing::waitUntilStill(f.window()));
+        // The canvas header: the title, a draft, its actions and close.
+        QQuickItem *header = f.item(QStringLiteral("chatCanvasHeader"));
+        QVERIFY(header);
+        QVERIFY(testing::waitUntilStill(f.window())); // the panel has slid in
+        QTRY_COMPARE(testing::firstVisible(header, QStringLiteral("canvasHeaderTitle"))->property("text").toString(), canvas->title());
+        QTRY_VERIFY(testing::firstVisible(header, QStringLiteral("canvasHeaderDraftBadge")));
+        QTRY_VERIFY(testing::firstVisible(header, QStringLiteral("canvasAddToKnowledgeButton")));
+        QVERIFY(testing::firstVisible(header, QStringLiteral("canvasDownloadButton")));
+        QVERIFY(!testing::firstVisible(header, QStringLiteral("canvasFullscreenButton")));
+        QVERIFY(!testing::firstVisible(header, QStringLiteral("canvasChatButton")));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-canvas-panel-") + locale.left(2)).isEmpty());
-        f.click(f.item(QStringLiteral("chatCanvasClose")));
+        // Its more menu: Rename and Delete of the stored card.
+        f.click(testing::firstVisible(header, QStringLiteral("canvasMoreButton")));
+        const auto inOverlay = [&f](const QString &name) { return testing::firstVisible(f.window().contentItem(), name); };
+        QTRY_VERIFY(inOverlay(QStringLiteral("chatCanvasMenuRename")));
+        QVERIFY(inOverlay(QStringLiteral("chatCanvasMenuDelete")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-canvas-menu-") + locale.left(2)).isEmpty());
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!inOverlay(QStringLiteral("chatCanvasMenuRename")));
+        f.click(testing::firstVisible(header, QStringLiteral("canvasCloseButton")));
         QTRY_VERIFY(!screen->isCanvasOpen());
         f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }

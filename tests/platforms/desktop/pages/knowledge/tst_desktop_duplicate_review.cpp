@@ -2,6 +2,8 @@
 // English and Korean: "Analyze" opens the scope dialog, the drive's report
 // leads to the review, one group is resolved there, and the trash holds the
 // copies it moved. A folder's report shows its groups to resolve in place.
+// A file trashed from the drive leaves the review and its count; a file
+// row's name opens the preview and its status badge explains itself.
 
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
@@ -10,13 +12,17 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "harness/wait_for_task.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
+#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
 #include "pages/knowledge/knowledge_item_rows.h"
+#include "pages/knowledge/knowledge_provider.h"
 #include "standin/server.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kestrum;
@@ -79,6 +85,25 @@ public:
         return names;
     }
     bool still() { return testing::waitUntilStill(window(), {QStringLiteral("reviewFirstLoading")}); }
+    // Analyses the whole drive and opens the review from the report.
+    bool analyseAndReview()
+    {
+        if (!openDrive() || !click(find(QStringLiteral("desktopAnalyzeDatasetButton")))
+            || !waitFor(QStringLiteral("analyzeScopeConfirmButton")) || !click(find(QStringLiteral("analyzeScopeConfirmButton")))
+            || !runUntil(QStringLiteral("reportDriveBanner")))
+            return false;
+        return click(find(QStringLiteral("reportReviewDuplicatesButton")))
+               && waitFor(QStringLiteral("desktopDuplicateReviewScreen"));
+    }
+    QStringList visibleTexts(const QString &name)
+    {
+        QStringList out;
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible())
+                out << item->property("text").toString();
+        }
+        return out;
+    }
     bool openDrive()
     {
         container().get<DesktopNavigationProvider>().navigateToDrive();
@@ -222,6 +247,95 @@ private Q_SLOTS:
         QCOMPARE(f.find(QStringLiteral("reviewVerifyingTip"))->property("text").toString(), S::current().analyze_row_verifying_tip());
         QVERIFY(f.still());
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-review-verifying-tip-en")).isEmpty());
+    }
+
+    // A copy trashed from the drive, not from the review, leaves the review
+    // at once: the folder panel's count and the groups listed.
+    void trashFromTheDriveLeavesTheReview_data() { analyseReviewResolve_data(); }
+    void trashFromTheDriveLeavesTheReview()
+    {
+        QFETCH(QString, locale);
+        ReviewFixture f(locale);
+        QVERIFY(f.analyseAndReview());
+        QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 3);
+        QTRY_COMPARE(f.find(QStringLiteral("desktopSectionReviewBadgeText"))->property("text").toString(), QStringLiteral("3"));
+
+        // A group of two files: trashing the copy that is not kept leaves it with one.
+        std::string documentId;
+        for (const standin::Json &cluster : f.standin().data()[QStringLiteral("analyze")]["clusters"]) {
+            if (cluster.value("status", "") == "open" && cluster["files"].size() == 2) {
+                for (const standin::Json &file : cluster["files"]) {
+                    if (file.value("id", "") != cluster.value("keeperId", ""))
+                        documentId = file.value("id", "");
+                }
+                break;
+            }
+        }
+        QVERIFY(!documentId.empty());
+        QString itemId;
+        QString name;
+        for (const standin::Json &item : f.standin().data()[QStringLiteral("knowledge")]["items"]) {
+            if (item.value("documentId", standin::Json()) == standin::Json(documentId)) {
+                itemId = QString::fromStdString(item.value("id", ""));
+                name = QString::fromStdString(item.value("originalFilename", ""));
+            }
+        }
+        QVERIFY(!itemId.isEmpty());
+        QVERIFY(f.visibleTexts(QStringLiteral("reviewFileName")).contains(name));
+
+        // The drive's delete, as every screen of the drive sends it.
+        auto *screen = f.find(QStringLiteral("desktopKnowledgeContent"))->findChild<DesktopKnowledgeScreenState *>();
+        QVERIFY(screen);
+        screen->onSectionSelected(DesktopKnowledgeScreenUIModel::kAll);
+        const QStringList documents{QString::fromStdString(documentId)};
+        const auto deleted = testing::waitForTask(KnowledgeProvider::fileList(f.container()).deleteFileKnowledge(documents, {}));
+        QVERIFY(deleted.has_value());
+        QTRY_VERIFY(f.labsTrash().contains(name));
+        QTRY_COMPARE(f.find(QStringLiteral("desktopSectionReviewBadgeText"))->property("text").toString(), QStringLiteral("2"));
+
+        QVERIFY(f.click(f.find(QStringLiteral("desktopSectionReview"))));
+        QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 2);
+        QVERIFY(!f.visibleTexts(QStringLiteral("reviewFileName")).contains(name));
+        QVERIFY(f.still());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-review-after-drive-trash-") + locale).isEmpty());
+    }
+
+    // A file's name opens its preview without changing what is kept; its
+    // processing status shows as in the drive.
+    void fileRowPreviewAndStatus()
+    {
+        ReviewFixture f(QStringLiteral("en_US"));
+        QVERIFY(f.analyseAndReview());
+        QTRY_COMPARE(f.countVisible(QStringLiteral("reviewResolveButton")), 3);
+        QVERIFY(f.still());
+        QTRY_VERIFY(f.countVisible(QStringLiteral("reviewFileStatusBadge")) > 0);
+        QVERIFY(f.visibleTexts(QStringLiteral("statusBadgeText")).contains(S::current().status_ai_ready()));
+
+        QQuickItem *link = nullptr;
+        for (QQuickItem *item : testing::itemsNamed(f.window().contentItem(), QStringLiteral("reviewFilePreviewLink"))) {
+            if (item->isVisible() && item->isEnabled() && testing::centreOf(item).y() < f.window().height() - 40) {
+                link = item;
+                break;
+            }
+        }
+        QVERIFY(link);
+        QQuickItem *row = link;
+        while (row && row->objectName() != u"reviewFileRow")
+            row = row->parentItem();
+        QVERIFY(row);
+        const bool keptBefore = row->property("row").toMap().value(QStringLiteral("kept")).toBool();
+        QSignalSpy previews(&f.container().get<preview::FilePreviewLauncher>(), &preview::FilePreviewLauncher::previewRequested);
+        QVERIFY(f.click(link));
+        QTRY_COMPARE(previews.count(), 1);
+        const QVariantMap request = previews.first().first().toMap();
+        QCOMPARE(request.value(QStringLiteral("fileName")).toString(), link->parentItem()->property("text").toString());
+        QVERIFY(!request.value(QStringLiteral("documentId")).toString().isEmpty());
+        QCOMPARE(row->property("row").toMap().value(QStringLiteral("kept")).toBool(), keptBefore);
+        QVERIFY(f.waitFor(QStringLiteral("filePreviewTitle")));
+        QTRY_COMPARE(f.find(QStringLiteral("filePreviewTitle"))->property("text").toString(),
+                      request.value(QStringLiteral("fileName")).toString());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-review-file-preview-en")).isEmpty());
     }
 
     // The selection bar analyses the one selected folder straight away; a

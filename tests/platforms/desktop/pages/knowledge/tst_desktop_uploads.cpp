@@ -4,8 +4,8 @@
 // with errors and the other 29 are built automatically; the folder tree is
 // made in one call and each file lands in its folder; the rules a folder's
 // files follow; the panel's counts; batches finishing close together lead
-// to one build request; and moving to another place of the main frame puts
-// the panel away.
+// to one build request; a finished row's location tip; and moving to
+// another place of the main frame puts the panel away.
 
 #include "core/clock.h"
 #include "generated/locale_controller.h"
@@ -192,6 +192,35 @@ private Q_SLOTS:
         QVERIFY(waitUntilStill(app.window(), {QStringLiteral("uploadCheckSpinner")}));
         QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-panel-") + locale.left(2)).isEmpty());
 
+        // A finished row's mark tells where its file went once the pointer rests on it.
+        (void)app.window().grabWindow();
+        QQuickItem *fileList = find(QStringLiteral("uploadFileList"));
+        const QRectF listArea = fileList->mapRectToScene(QRectF(0, 0, fileList->width(), fileList->height()));
+        QQuickItem *mark = nullptr;
+        for (QQuickItem *item : itemsNamed(fileList, QStringLiteral("uploadGoToLocation"))) {
+            if (item->isVisible() && listArea.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))))
+                mark = item;
+        }
+        QVERIFY(mark);
+        QQuickItem *markRow = mark;
+        while (markRow && markRow->objectName() != u"uploadFileRow")
+            markRow = markRow->parentItem();
+        QVERIFY(markRow);
+        const int markId = markRow->property("rowId").toInt();
+        int markAt = -1;
+        for (int i = 0; i < rows->rowCount(); ++i) {
+            if (rows->index(i, 0).data(UploadRows::RowIdRole).toInt() == markId)
+                markAt = i;
+        }
+        QCOMPARE(rows->index(markAt, 0).data(UploadRows::LocationLabelRole).toString(), QStringLiteral("Go to location"));
+        QTest::mouseMove(&app.window(), centreOf(mark) - QPoint(0, 30));
+        QTest::mouseMove(&app.window(), centreOf(mark));
+        QTRY_VERIFY(rows->index(markAt, 0).data(UploadRows::LocationLabelRole).toString().startsWith(QStringLiteral("Quarterly reports")));
+        QCOMPARE(markRow->property("locationLabel").toString(), rows->index(markAt, 0).data(UploadRows::LocationLabelRole).toString());
+        QVERIFY(waitUntilStill(app.window(), {QStringLiteral("uploadCheckSpinner")}));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-panel-location-") + locale.left(2)).isEmpty());
+        QTest::mouseMove(&app.window(), QPoint(10, 10));
+
         // After the batch the rest is built, in one request.
         QVERIFY(app.clock().advanceUntil([&] { return app.standin().requests("POST", kRagBulk).size() == 1; }, 100));
         app.clock().advance(5000);
@@ -241,6 +270,51 @@ private Q_SLOTS:
         QVERIFY(folderOf.value(QStringLiteral("top.md")) != folderOf.value(QStringLiteral("d.txt")));
         Q_UNUSED(c);
         Q_UNUSED(d);
+    }
+
+    // A finished row's mark tells where its file went, looked up once when
+    // the pointer first comes to it; a lookup that fails keeps "Go to
+    // location" and the next visit asks again.
+    void locationLabelOnHover()
+    {
+        StateEnv s;
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).filePath(QStringLiteral("Pack"));
+        writeFile(root, QStringLiteral("a/b/deep.txt"));
+        writeFile(root, QStringLiteral("top.md"));
+        s.uploadFolder(root);
+        QTRY_VERIFY(s.panel().isUploadComplete());
+        auto *rows = static_cast<QAbstractItemModel *>(s.panel().rows());
+        QAbstractItemModelTester tester(rows);
+        const auto rowOf = [rows](const QString &name) {
+            for (int at = 0; at < rows->rowCount(); ++at) {
+                if (rows->index(at, 0).data(UploadRows::DisplayNameRole).toString() == name)
+                    return at;
+            }
+            return -1;
+        };
+        const auto labelOf = [rows](int at) { return rows->index(at, 0).data(UploadRows::LocationLabelRole).toString(); };
+        const auto idOf = [rows](int at) { return rows->index(at, 0).data(UploadRows::RowIdRole).toInt(); };
+        const int deep = rowOf(QStringLiteral("deep.txt"));
+        const int top = rowOf(QStringLiteral("top.md"));
+        QVERIFY(deep >= 0 && top >= 0);
+        QCOMPARE(labelOf(deep), QStringLiteral("Go to location"));
+
+        const QString details = QStringLiteral("/v1/documents/detail/:id");
+        s.env.standin().faults().failWith("GET", details, 500);
+        s.panel().ensureLocationLabel(idOf(deep));
+        QTRY_COMPARE(s.env.count("GET", details), 1);
+        drainEvents();
+        QCOMPARE(labelOf(deep), QStringLiteral("Go to location"));
+
+        s.panel().ensureLocationLabel(idOf(deep));
+        s.panel().ensureLocationLabel(idOf(deep)); // one lookup while one runs
+        QTRY_COMPARE(labelOf(deep), QStringLiteral("Pack > a > b"));
+        s.panel().ensureLocationLabel(idOf(top));
+        QTRY_COMPARE(labelOf(top), QStringLiteral("Pack"));
+        s.panel().ensureLocationLabel(idOf(deep)); // known: not asked again
+        drainEvents();
+        QCOMPARE(s.env.count("GET", details), 3);
     }
 
     void folderRules_data()
