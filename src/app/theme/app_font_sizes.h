@@ -22,6 +22,8 @@ struct AppFontSizes {
     Q_PROPERTY(int px15 READ px15 CONSTANT)
     Q_PROPERTY(int px16 READ px16 CONSTANT)
     Q_PROPERTY(int px18 READ px18 CONSTANT)
+    Q_PROPERTY(int px20 READ px20 CONSTANT)
+    Q_PROPERTY(int px22 READ px22 CONSTANT)
     Q_PROPERTY(int px24 READ px24 CONSTANT)
     Q_PROPERTY(int px28 READ px28 CONSTANT)
     Q_PROPERTY(int px36 READ px36 CONSTANT)
@@ -36,6 +38,8 @@ public:
     static constexpr int px15() { return 15; }
     static constexpr int px16() { return 16; }
     static constexpr int px18() { return 18; }
+    static constexpr int px20() { return 20; }
+    static constexpr int px22() { return 22; }
     static constexpr int px24() { return 24; }
     static constexpr int px28() { return 28; }
     static constexpr int px36() { return 36; }

@@ -151,7 +151,7 @@ Rectangle {
                     Text {
                         objectName: "statsAllocationUsed"
                         text: root.figures.used ?? ""
-                        font.pixelSize: Theme.fontSizes.px18
+                        font.pixelSize: Theme.fontSizes.px20
                         font.weight: Font.DemiBold
                         color: Theme.colors.gray900
                     }

@@ -130,7 +130,7 @@ Item {
                             id: valueText
                             objectName: card.objectName + "Value"
                             text: card.modelData.value ?? ""
-                            font.pixelSize: Theme.fontSizes.px24
+                            font.pixelSize: Theme.fontSizes.px22
                             font.weight: Font.DemiBold
                             font.letterSpacing: -0.5
                             color: Theme.colors.gray900
