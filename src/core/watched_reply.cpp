@@ -16,6 +16,8 @@ struct WatchedReply::State {
     End end = End::Open;
     std::optional<Phase> timedOutIn;
     bool headIn = false;
+    // A body has been reported part-way out and its last piece not yet.
+    bool bodyGoingOut = false;
     std::coroutine_handle<> waiter;
     Wait::For waitingFor = Wait::For::End;
 
@@ -164,14 +166,18 @@ WatchedReply::WatchedReply(QNetworkReply *reply, ReplyLimits limits, Clock &cloc
         const auto self = weak.lock();
         if (!self || self->end != End::Open || sent <= 0 || self->phase == Phase::Receiving)
             return;
-        // Every piece that goes out restarts the send limit (Qt may report
-        // the request as sent while its body still goes out); the last one
-        // starts the wait for the answer.
-        self->enter(total > 0 && sent >= total ? Phase::WaitingForAnswer : Phase::Sending);
+        // Every piece that goes out restarts the send limit; the last one
+        // (always reported, unlike those between) starts the wait for the
+        // answer.
+        self->bodyGoingOut = !(total > 0 && sent >= total);
+        self->enter(self->bodyGoingOut ? Phase::Sending : Phase::WaitingForAnswer);
     });
+    // Qt may report the request as sent while its body still goes out, and
+    // the pieces it sends then may go unreported: a body part-way out keeps
+    // the send limit until its last piece.
     QObject::connect(reply, &QNetworkReply::requestSent, reply, [weak] {
         const auto self = weak.lock();
-        if (self && self->end == End::Open
+        if (self && self->end == End::Open && !self->bodyGoingOut
             && (self->phase == Phase::Connecting || self->phase == Phase::Sending))
             self->enter(Phase::WaitingForAnswer);
     });
