@@ -265,6 +265,19 @@ private Q_SLOTS:
         QVERIFY(!f.sends("keyword"));
     }
 
+    // Without a distribution the overview takes no room, and the log still
+    // loads.
+    void failedOverviewShowsNothing()
+    {
+        ApiTestEnv env({.fakeClock = true});
+        env.standin().faults().failWith("GET", QStringLiteral("/v1/permissions/audit-logs/action-distribution"), 500);
+        DesktopAuditLogContentState page(env.container());
+        QVERIFY(env.settle([&] { return page.showsRows(); }));
+        QVERIFY(!page.showsOverview());
+        QVERIFY(!page.showsOverviewSkeleton());
+        QCOMPARE(page.resourceCards()->rowCount(), 0);
+    }
+
     // A failed page shows the error, not an empty log; Retry asks for the
     // same page, and the rows come back.
     void failedPageShowsErrorWithRetry()
@@ -398,6 +411,16 @@ private Q_SLOTS:
         QCOMPARE(f.textOf(QStringLiteral("auditLogResource")), qtTrId("audit_log_resource_document"));
         QVERIFY(waitUntilStill(f.window()));
         QVERIFY(!grabScreenshot(f.window(), QStringLiteral("desktop-audit-log-last-page-") + lang).isEmpty());
+
+        // The close mark on the date button drops the range without opening
+        // the date panel; page 1 comes back with the type filter alone.
+        QVERIFY(f.click(QStringLiteral("auditLogDateClear")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("auditLogDateLabel")), qtTrId("audit_log_date_button_label"));
+        QTRY_VERIFY(page->currentPage() == 1 && page->showsRows());
+        QVERIFY(!page->dateOpen());
+        QVERIFY(!f.shown(QStringLiteral("auditLogDatePanel")));
+        QVERIFY(!f.standin().requests().last().queryValues(QStringLiteral("startDate")).size());
+        QCOMPARE(f.standin().requests().last().queryValue(QStringLiteral("resourceType")), QStringLiteral("document"));
     }
 };
 

@@ -45,8 +45,11 @@ Column {
                 radius: 7
                 color: root.pageState.hasDateRange || root.pageState.dateOpen ? Theme.colors.gray100 : Theme.colors.white
                 border.color: root.pageState.dateOpen ? Theme.colors.gray500 : Theme.colors.gray200
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: root.pageState.toggleDate() }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: root.pageState.toggleDate()
+                }
                 Row {
                     id: dateRow
                     x: 10
@@ -70,10 +73,12 @@ Column {
                             path: AppAssets.closeIcon.path
                             color: Theme.colors.gray500
                         }
-                        TapHandler {
-                            gesturePolicy: TapHandler.ReleaseWithinBounds
-                            grabPermissions: PointerHandler.CanTakeOverFromAnything
-                            onTapped: root.pageState.clearDateRange()
+                        // Its own press: the button under it stays shut.
+                        MouseArea {
+                            anchors.fill: parent
+                            anchors.margins: -4
+                            cursorShape: Qt.PointingHandCursor
+                            onClicked: root.pageState.clearDateRange()
                         }
                     }
                     AssetBuilder {
