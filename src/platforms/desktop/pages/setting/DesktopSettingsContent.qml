@@ -284,9 +284,7 @@ Rectangle {
     }
     Component {
         id: auditPage
-        RoutePlaceholder {
-            screenName: "DesktopAuditLogContent"
-        }
+        DesktopAuditLogContent {}
     }
     Component {
         id: usagePage

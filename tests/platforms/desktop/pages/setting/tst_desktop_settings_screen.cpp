@@ -97,7 +97,7 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-settings-") + locale.left(2)).isEmpty());
 
         QVERIFY(f.clickPage(DesktopSettingScreenState::AuditLog));
-        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("DesktopAuditLogContent"));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopAuditLogContent")));
         QCOMPARE(f.textOf(QStringLiteral("settingPageTitle")), qtTrId("setting_audit_log"));
         QCOMPARE(f.textOf(QStringLiteral("settingPageTitleNote")), QStringLiteral("Track & Review Activity"));
 

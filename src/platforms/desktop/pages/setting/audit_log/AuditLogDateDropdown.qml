@@ -1,0 +1,93 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// The date panel: four presets, the custom range and, while a range is
+// chosen, Clear.
+Rectangle {
+    id: root
+
+    required property DesktopAuditLogContentState pageState
+
+    height: rows.height
+    radius: 10
+    color: Theme.colors.white
+    border.color: Theme.colors.gray200
+    clip: true
+
+    MouseArea { anchors.fill: parent }
+
+    component PresetRow: Rectangle {
+        id: presetRow
+        property string label
+        property bool selected: false
+        property string trailingIcon
+        property color textColor: presetRow.selected ? Theme.colors.gray900 : Theme.colors.gray700
+        signal tapped()
+        width: rows.width
+        height: rowText.implicitHeight + 20
+        color: presetRow.selected ? Theme.colors.gray100 : Theme.colors.white
+        AppText {
+            id: rowText
+            x: 14
+            width: parent.width - 28 - 18
+            anchors.verticalCenter: parent.verticalCenter
+            text: presetRow.label
+            textStyle: Theme.text14Medium
+            color: presetRow.textColor
+            elide: Text.ElideRight
+        }
+        AssetBuilder {
+            anchors.right: parent.right
+            anchors.rightMargin: 14
+            anchors.verticalCenter: parent.verticalCenter
+            visible: presetRow.trailingIcon !== "" || presetRow.selected
+            width: 14
+            height: 14
+            path: presetRow.trailingIcon !== "" ? presetRow.trailingIcon : AppAssets.checkIcon.path
+        }
+        MouseArea {
+            anchors.fill: parent
+            cursorShape: Qt.PointingHandCursor
+            onClicked: presetRow.tapped()
+        }
+    }
+
+    Column {
+        id: rows
+        width: parent.width
+
+        Repeater {
+            model: root.pageState.datePresets
+            delegate: PresetRow {
+                id: preset
+                required property string presetId
+                required property string label
+                required property bool selected
+                objectName: "datePreset_" + preset.presetId
+                onTapped: root.pageState.choosePreset(preset.presetId)
+            }
+        }
+        Rectangle { width: parent.width; height: 1; color: Theme.colors.gray200 }
+        PresetRow {
+            objectName: "dateCustomRange"
+            label: root.pageState.customRangeLabel
+            selected: root.pageState.customSelected
+            trailingIcon: AppAssets.calenderAuditLogIcon.path
+            onTapped: root.pageState.openCustomRange()
+        }
+        Rectangle {
+            visible: root.pageState.showsDateClear
+            width: parent.width
+            height: 1
+            color: Theme.colors.gray200
+        }
+        PresetRow {
+            objectName: "dateClear"
+            visible: root.pageState.showsDateClear
+            label: qsTrId("audit_log_date_picker_button_clear")
+            textColor: Theme.colors.red600
+            onTapped: root.pageState.clearDateRange()
+        }
+    }
+}
