@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QQuickItem;
 
 namespace kestrum::testing {
@@ -23,6 +25,8 @@ public:
         QString workspaceName = QStringLiteral("Kestrum Labs");
         // The interface language from the start (none: the app's own).
         QString locale;
+        // Registers platform doubles before the app starts.
+        std::function<void(platform::PlatformServices &)> platform;
     };
 
     SignedInApp() : SignedInApp(Options{}) {}
