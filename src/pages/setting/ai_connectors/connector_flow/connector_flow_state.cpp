@@ -175,6 +175,16 @@ void ConnectorFlowState::start()
     run(runStart(), [] {});
 }
 
+void ConnectorFlowState::restart()
+{
+    reset();
+    m_driveAccessToken.reset();
+    m_started = false;
+    m_finished = false;
+    Q_EMIT inputsChanged();
+    start();
+}
+
 QCoro::Task<void> ConnectorFlowState::runStart()
 {
     if (m_skipToChannelSelection && m_type == ConnectorType::slack) {

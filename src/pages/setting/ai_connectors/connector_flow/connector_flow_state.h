@@ -124,6 +124,9 @@ public:
     QVariantList drives() const;
 
     Q_INVOKABLE void start();
+    // A fresh flow with the inputs set now: whatever the earlier one still
+    // awaits is dropped.
+    Q_INVOKABLE void restart();
     // The introduction's and the preparation's primary button.
     Q_INVOKABLE void next();
     // Every cancel button: the flow ends without a connection.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // The pop-ups' content is named, so it is made at once rather than deferred.
 // qmllint disable deferred-property-id
 import QtQuick
@@ -10,6 +11,10 @@ import Kestrum
 Item {
     id: root
     objectName: "desktopAIConnectorScreen"
+
+    // The dialogs' texts, as plain objects.
+    readonly property var confirmTexts: screen.confirmDisconnect
+    readonly property var disconnectedTexts: screen.disconnected
 
     DesktopAIConnectorScreenState {
         id: screen
@@ -117,7 +122,7 @@ Item {
                     delegate: Rectangle {
                         id: row
                         required property var modelData
-                        objectName: "connectorRow_" + row.modelData.type
+                        objectName: "connectorRow_" + row.modelData["type"]
                         width: parent ? parent.width : 0
                         height: 64
                         color: rowHover.hovered ? Theme.colors.gray50 : Theme.colors.white
@@ -140,7 +145,7 @@ Item {
                                     width: 28
                                     height: 28
                                     anchors.verticalCenter: parent.verticalCenter
-                                    path: row.modelData.icon
+                                    path: row.modelData["icon"]
                                 }
                                 Column {
                                     anchors.left: rowIcon.right
@@ -150,7 +155,7 @@ Item {
                                     CellText {
                                         objectName: "connectorRowName"
                                         width: parent.width
-                                        text: row.modelData.name
+                                        text: row.modelData["name"]
                                         textStyle: Theme.text14Medium
                                         color: Theme.colors.gray900
                                     }
@@ -158,7 +163,7 @@ Item {
                                         objectName: "connectorRowSubtitle"
                                         width: parent.width
                                         visible: text !== ""
-                                        text: row.modelData.subtitle
+                                        text: row.modelData["subtitle"]
                                         textStyle: Theme.text12Regular
                                         color: Theme.colors.gray500
                                     }
@@ -171,7 +176,7 @@ Item {
                                     objectName: "connectorRowUpdated"
                                     width: parent.width
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: row.modelData.timeAgo
+                                    text: row.modelData["timeAgo"]
                                 }
                             }
                             Item {
@@ -179,33 +184,33 @@ Item {
                                 height: parent.height
                                 // The status badge, or the login button.
                                 Rectangle {
-                                    objectName: "connectorStatus_" + row.modelData.type
-                                    visible: !row.modelData.showsLoginButton
+                                    objectName: "connectorStatus_" + row.modelData["type"]
+                                    visible: !row.modelData["showsLoginButton"]
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: statusText.implicitWidth + 16
                                     height: 24
                                     radius: 12
-                                    color: row.modelData.statusFill
+                                    color: row.modelData["statusFill"]
                                     AppText {
                                         id: statusText
                                         objectName: "connectorStatusText"
                                         anchors.centerIn: parent
-                                        text: row.modelData.statusText
+                                        text: row.modelData["statusText"]
                                         textStyle: Theme.text12Medium
-                                        color: row.modelData.statusColor
+                                        color: row.modelData["statusColor"]
                                     }
                                     HoverHandler {
-                                        enabled: row.modelData.statusClickable
+                                        enabled: row.modelData["statusClickable"]
                                         cursorShape: Qt.PointingHandCursor
                                     }
                                     TapHandler {
-                                        enabled: row.modelData.statusClickable
-                                        onTapped: screen.statusTapped(row.modelData.id)
+                                        enabled: row.modelData["statusClickable"]
+                                        onTapped: screen.statusTapped(row.modelData["id"])
                                     }
                                 }
                                 Rectangle {
-                                    objectName: "connectorLoginRequired_" + row.modelData.type
-                                    visible: row.modelData.showsLoginButton
+                                    objectName: "connectorLoginRequired_" + row.modelData["type"]
+                                    visible: row.modelData["showsLoginButton"]
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: loginRow.implicitWidth + 16
                                     height: 28
@@ -225,7 +230,7 @@ Item {
                                         }
                                         AppText {
                                             anchors.verticalCenter: parent.verticalCenter
-                                            text: row.modelData.statusText
+                                            text: row.modelData["statusText"]
                                             textStyle: Theme.text12Medium
                                             color: Theme.colors.red600
                                         }
@@ -234,13 +239,13 @@ Item {
                                         cursorShape: Qt.PointingHandCursor
                                     }
                                     TapHandler {
-                                        onTapped: screen.statusTapped(row.modelData.id)
+                                        onTapped: screen.statusTapped(row.modelData["id"])
                                     }
                                 }
                             }
                             Item {
                                 id: settingsCell
-                                objectName: "connectorSettings_" + row.modelData.type
+                                objectName: "connectorSettings_" + row.modelData["type"]
                                 width: 48
                                 height: parent.height
                                 AssetBuilder {
@@ -248,19 +253,19 @@ Item {
                                     width: 20
                                     height: 20
                                     path: AppAssets.settingIcon.path
-                                    color: row.modelData.settingsEnabled ? Theme.colors.gray500 : Theme.colors.gray300
+                                    color: row.modelData["settingsEnabled"] ? Theme.colors.gray500 : Theme.colors.gray300
                                 }
                                 HoverHandler {
-                                    enabled: row.modelData.settingsEnabled
+                                    enabled: row.modelData["settingsEnabled"]
                                     cursorShape: Qt.PointingHandCursor
                                 }
                                 TapHandler {
-                                    enabled: row.modelData.settingsEnabled
+                                    enabled: row.modelData["settingsEnabled"]
                                     onTapped: {
                                         const place = settingsCell.mapToItem(root, settingsCell.width, settingsCell.height + 4);
                                         settingsMenu.x = place.x - settingsMenu.width;
                                         settingsMenu.y = place.y;
-                                        screen.settingsTapped(row.modelData.id);
+                                        screen.settingsTapped(row.modelData["id"]);
                                         settingsMenu.open();
                                     }
                                 }
@@ -300,7 +305,7 @@ Item {
                     delegate: Rectangle {
                         id: card
                         required property var modelData
-                        objectName: "connectorCard_" + card.modelData.type
+                        objectName: "connectorCard_" + card.modelData["type"]
                         width: (cards.width - cards.spacing * (screen.cards.length - 1)) / Math.max(1, screen.cards.length)
                         height: 64
                         radius: 10
@@ -317,7 +322,7 @@ Item {
                             width: 28
                             height: 28
                             anchors.verticalCenter: parent.verticalCenter
-                            path: card.modelData.icon
+                            path: card.modelData["icon"]
                         }
                         AppText {
                             anchors.left: cardIcon.right
@@ -325,7 +330,7 @@ Item {
                             anchors.right: addBox.left
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            text: card.modelData.name
+                            text: card.modelData["name"]
                             textStyle: Theme.text14Medium
                             color: Theme.colors.gray900
                             elide: Text.ElideRight
@@ -352,7 +357,7 @@ Item {
                             cursorShape: Qt.PointingHandCursor
                         }
                         TapHandler {
-                            onTapped: screen.connectorTapped(card.modelData.type)
+                            onTapped: screen.connectorTapped(card.modelData["type"])
                         }
                     }
                 }
@@ -395,15 +400,15 @@ Item {
                     required property var modelData
                     required property int index
                     width: 192
-                    height: menuEntry.modelData.destructive && menuEntry.index > 0 ? 45 : 36
+                    height: menuEntry.modelData["destructive"] && menuEntry.index > 0 ? 45 : 36
                     Rectangle {
-                        visible: menuEntry.modelData.destructive && menuEntry.index > 0
+                        visible: menuEntry.modelData["destructive"] && menuEntry.index > 0
                         width: parent.width
                         height: 1
                         color: Theme.colors.gray200
                     }
                     Rectangle {
-                        objectName: "connectorMenu_" + menuEntry.modelData.value
+                        objectName: "connectorMenu_" + menuEntry.modelData["value"]
                         anchors.bottom: parent.bottom
                         width: parent.width
                         height: 36
@@ -417,14 +422,14 @@ Item {
                                 width: 16
                                 height: 16
                                 anchors.verticalCenter: parent.verticalCenter
-                                path: menuEntry.modelData.icon
-                                color: menuEntry.modelData.destructive ? Theme.colors.red600 : Theme.colors.gray500
+                                path: menuEntry.modelData["icon"]
+                                color: menuEntry.modelData["destructive"] ? Theme.colors.red600 : Theme.colors.gray500
                             }
                             AppText {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: menuEntry.modelData.label
+                                text: menuEntry.modelData["label"]
                                 textStyle: Theme.text14Medium
-                                color: menuEntry.modelData.destructive ? Theme.colors.red600 : Theme.colors.gray900
+                                color: menuEntry.modelData["destructive"] ? Theme.colors.red600 : Theme.colors.gray900
                             }
                         }
                         HoverHandler {
@@ -433,7 +438,7 @@ Item {
                         }
                         TapHandler {
                             onTapped: {
-                                const value = menuEntry.modelData.value;
+                                const value = menuEntry.modelData["value"];
                                 settingsMenu.close();
                                 screen.menuChosen(value);
                             }
@@ -518,14 +523,14 @@ Item {
             AppText {
                 objectName: "connectorConfirmDisconnectTitle"
                 width: parent.width
-                text: screen.confirmDisconnect.title ?? ""
+                text: root.confirmTexts.title ?? ""
                 textStyle: Theme.text18SemiBold
                 color: Theme.colors.gray900
             }
             AppText {
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: screen.confirmDisconnect.message ?? ""
+                text: root.confirmTexts.message ?? ""
                 textStyle: Theme.text14Regular
                 color: Theme.colors.gray600
             }
@@ -576,7 +581,7 @@ Item {
                 objectName: "connectorDisconnectedTitle"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: screen.disconnected.title ?? ""
+                text: root.disconnectedTexts.title ?? ""
                 textStyle: Theme.text18SemiBold
                 color: Theme.colors.gray900
             }
@@ -584,7 +589,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
-                text: screen.disconnected.message ?? ""
+                text: root.disconnectedTexts.message ?? ""
                 textStyle: Theme.text14Regular
                 color: Theme.colors.gray600
             }
@@ -603,12 +608,9 @@ Item {
         onFlowFinished: (request, connected) => screen.flowFinished(request, connected)
     }
 
-    Loader {
-        objectName: "manageDrivesLoader"
-        active: screen.manageDrivesShown
-        sourceComponent: DesktopManageDrivesDialog {
-            isLoggedIn: screen.manageDrivesLoggedIn
-            onFinished: saved => screen.manageDrivesFinished(saved)
-        }
+    DesktopManageDrivesDialog {
+        isLoggedIn: screen.manageDrivesLoggedIn
+        visible: screen.manageDrivesShown
+        onFinished: saved => screen.manageDrivesFinished(saved)
     }
 }

@@ -55,7 +55,7 @@ Column {
         delegate: Item {
             id: driveRow
             required property var modelData
-            objectName: "driveRow_" + driveRow.modelData.id
+            objectName: "driveRow_" + driveRow.modelData["id"]
             width: root.width
             height: 32
             Rectangle {
@@ -64,11 +64,11 @@ Column {
                 width: 18
                 height: 18
                 radius: 4
-                color: driveRow.modelData.selected ? Theme.colors.blue600 : Theme.colors.white
-                border.color: driveRow.modelData.selected ? Theme.colors.blue600 : (root.editable ? Theme.colors.gray300 : Theme.colors.gray200)
+                color: driveRow.modelData["selected"] ? Theme.colors.blue600 : Theme.colors.white
+                border.color: driveRow.modelData["selected"] ? Theme.colors.blue600 : (root.editable ? Theme.colors.gray300 : Theme.colors.gray200)
                 AssetBuilder {
                     anchors.centerIn: parent
-                    visible: driveRow.modelData.selected
+                    visible: driveRow.modelData["selected"]
                     width: 12
                     height: 12
                     path: AppAssets.checkIcon.path
@@ -80,7 +80,7 @@ Column {
                 anchors.leftMargin: 10
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
-                text: driveRow.modelData.name
+                text: driveRow.modelData["name"]
                 textStyle: Theme.text14Regular
                 color: root.editable ? Theme.colors.gray900 : Theme.colors.gray400
                 elide: Text.ElideRight
@@ -92,7 +92,7 @@ Column {
             }
             TapHandler {
                 enabled: root.editable
-                onTapped: root.toggled(driveRow.modelData.id)
+                onTapped: root.toggled(driveRow.modelData["id"])
             }
         }
     }

@@ -24,7 +24,6 @@ Popup {
     closePolicy: Popup.NoAutoClose
     width: 410
     height: Math.min(600, parent ? parent.height - 40 : 600)
-    visible: true
     Overlay.modal: Rectangle {
         color: Theme.colors.barrier
     }
@@ -32,6 +31,8 @@ Popup {
         radius: 12
         color: Theme.colors.white
     }
+
+    onAboutToShow: drives.load()
 
     ManageDrivesState {
         id: drives

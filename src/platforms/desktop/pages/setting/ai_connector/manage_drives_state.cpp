@@ -27,7 +27,6 @@ void ManageDrivesState::started()
     if (!container())
         return;
     m_api = std::make_unique<api::ConnectApi>(*container());
-    load();
 }
 
 QString ManageDrivesState::brandIcon() const
@@ -51,6 +50,7 @@ void ManageDrivesState::load()
     if (!m_api)
         return;
     update([](ManageDrivesModel &next) {
+        next = ManageDrivesModel::getDefault();
         next.isLoading = true;
         next.error.reset();
     });

@@ -57,6 +57,7 @@ public:
     bool confirmShown() const { return state().confirmShown; }
     QString brandIcon() const;
 
+    // Loads the drives afresh (each opening of the dialog).
     Q_INVOKABLE void load();
     Q_INVOKABLE void toggleDrive(const QString &id);
     Q_INVOKABLE void confirm();
