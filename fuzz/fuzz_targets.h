@@ -68,7 +68,9 @@ void citations(QByteArrayView input);
 // The sign-in readers (the first byte picks one): a code found in a copied
 // text is 4, 6 or 8 ASCII digits of that text, whatever kind its spaces are;
 // a redirect request is read only from a GET line whose escapes are well
-// formed, keeping every character; an ID token is never empty.
+// formed, keeping every character; an ID token is never empty; a redirect
+// back by the application's URL scheme is read only from that scheme, the
+// same every time, its state matching only the one expected.
 void signIn(QByteArrayView input);
 
 // The disk cache of network images: a program of writes, reads, removals,

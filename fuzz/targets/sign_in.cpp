@@ -1,6 +1,7 @@
 #include "fuzz_targets.h"
 
 #include "os/oauth_loopback.h"
+#include "os/scheme_redirect.h"
 #include "pages/auth/sign_in/utils/otp_code_finder.h"
 
 namespace kestrum::fuzz {
@@ -39,11 +40,42 @@ QByteArray strictlyDecoded(QByteArrayView bytes, bool plusIsSpace = false)
 
 } // namespace
 
+// A redirect back by the application's scheme ("kestrum:…"): read only from
+// an address of that scheme; its state matches only when the one state
+// item equals the expected one; reading twice gives the same.
+static void schemeRedirect(QByteArrayView rest)
+{
+    const QString address = QString::fromUtf8(rest);
+    const QString expected = QStringLiteral("s1");
+    const auto redirect = platform::readSchemeRedirect(address, expected);
+    if (!redirect)
+        return;
+    check(platform::isAppSchemeAddress(address), "a redirect read from another scheme");
+    const auto again = platform::readSchemeRedirect(address, expected);
+    check(again && again->stateMatches == redirect->stateMatches && again->code == redirect->code
+              && again->error == redirect->error,
+          "reading the same address twice differed");
+    check(!platform::readSchemeRedirect(address, QString())->stateMatches, "an empty expected state matched");
+    if (redirect->stateMatches)
+        check(address.contains(QLatin1String("state=")), "a state matched without a state item");
+}
+
 void signIn(QByteArrayView input)
 {
     if (input.isEmpty())
         return;
     const QByteArrayView rest = input.sliced(1);
+    // 0xF0 and above: the redirect back by the application's scheme and the
+    // token answer's access token.
+    if (uchar(input.front()) >= 0xF0) {
+        if (uchar(input.front()) % 2 == 0) {
+            schemeRedirect(rest);
+        } else {
+            const auto token = platform::oauth::accessTokenOf(rest);
+            check(!token || !token->isEmpty(), "an empty access token");
+        }
+        return;
+    }
     switch (uchar(input.front()) % 3) {
     case 0: {
         const QString text = QString::fromUtf8(rest);

@@ -18,6 +18,7 @@ public:
     QString downloads() const override { return m_root + QStringLiteral("/downloads"); }
     QString cache() const override { return m_root + QStringLiteral("/cache"); }
     QString appData() const override { return m_root + QStringLiteral("/data"); }
+    QString applications() const override { return m_root + QStringLiteral("/applications"); }
 
 private:
     QString m_root;

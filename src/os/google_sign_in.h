@@ -41,6 +41,8 @@ struct GoogleSignInResult {
     };
     Outcome outcome = Outcome::Failed;
     std::optional<QString> idToken;
+    // The access token of the same grant (for the scopes asked); never logged.
+    std::optional<QString> accessToken;
 };
 
 // Google account sign-in. The base is unavailable and ends every attempt as

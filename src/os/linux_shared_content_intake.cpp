@@ -2,6 +2,7 @@
 
 #include "core/json.h"
 #include "core/logging.h"
+#include "os/scheme_redirect.h"
 
 #include <QDir>
 #include <QLocalSocket>
@@ -97,7 +98,9 @@ QList<SharedItem> LinuxSharedContentIntake::itemsFromArguments(const QStringList
         }
         if (!optionsEnded && argument.startsWith(QLatin1Char('-')))
             continue;
-        if (isWebAddress(argument)) {
+        if (isAppSchemeAddress(argument)) {
+            items.append({argument.trimmed(), SharedItem::Kind::Url});
+        } else if (isWebAddress(argument)) {
             items.append({withLowerCaseScheme(argument), SharedItem::Kind::Url});
         } else if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
             const QString path = QUrl(argument).toLocalFile();

@@ -180,7 +180,7 @@ QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSetting
         qCWarning(lcApp) << "Google sign-in: the token answer holds no ID token";
         co_return endedAs(Outcome::Failed);
     }
-    co_return GoogleSignInResult{Outcome::SignedIn, std::move(idToken)};
+    co_return GoogleSignInResult{Outcome::SignedIn, std::move(idToken), oauth::accessTokenOf(body)};
 }
 
 } // namespace kestrum::platform

@@ -145,6 +145,33 @@ std::optional<RedirectRequest> parseRedirectRequest(QByteArrayView head)
     return request;
 }
 
+namespace {
+
+std::optional<QString> textOf(QByteArrayView body, const char *key)
+{
+    try {
+        const json::Json answer = json::parse(body.toByteArray());
+        if (!answer.is_object())
+            return std::nullopt;
+        const auto found = answer.find(key);
+        if (found == answer.end() || !found->is_string())
+            return std::nullopt;
+        const QString value = json::toQString(found->get_ref<const std::string &>());
+        if (value.isEmpty())
+            return std::nullopt;
+        return value;
+    } catch (const json::DecodeError &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<QString> accessTokenOf(QByteArrayView body)
+{
+    return textOf(body, "access_token");
+}
+
 std::optional<QString> idTokenOf(QByteArrayView body)
 {
     try {

@@ -49,6 +49,9 @@ bool requestHeadEnded(QByteArrayView received);
 // is not a JSON object or has no non-empty text there.
 std::optional<QString> idTokenOf(QByteArrayView body);
 
+// The "access_token" of the same answer, by the same rules.
+std::optional<QString> accessTokenOf(QByteArrayView body);
+
 // The short page the listener answers the browser with.
 QByteArray answerPage(bool signedIn);
 

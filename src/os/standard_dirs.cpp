@@ -40,4 +40,9 @@ QString StandardDirs::appData() const
     return location(QStandardPaths::AppDataLocation, QStandardPaths::HomeLocation);
 }
 
+QString StandardDirs::applications() const
+{
+    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+}
+
 } // namespace kestrum::platform

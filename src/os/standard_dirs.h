@@ -17,6 +17,8 @@ public:
     virtual QString cache() const;
     // Per-user data folder of the application.
     virtual QString appData() const;
+    // Where the user's desktop entries go ("~/.local/share/applications").
+    virtual QString applications() const;
 };
 
 } // namespace kestrum::platform

@@ -1,4 +1,5 @@
 #include "harness/api_test_env.h"
+#include "harness/standin_connectors.h"
 
 
 namespace kestrum::testing {
@@ -14,6 +15,7 @@ ApiTestEnv::ApiTestEnv(Options options)
     m_platform.add(std::make_unique<MemorySecretStore>());
     m_container->setPlatform(&m_platform);
     m_container->setEnv(m_standin.env(m_container->env()));
+    pointConnectors(m_standin, *m_container);
     if (options.fakeClock) {
         auto clock = options.now.isValid() ? std::make_unique<FakeClock>(options.now) : std::make_unique<FakeClock>();
         m_clock = clock.get();

@@ -18,6 +18,8 @@ SignedInApp::SignedInApp(Options options)
     : m_scope(m_standin, m_app.container())
 {
     m_app.platform().add(std::make_unique<MemorySecretStore>());
+    if (options.platform)
+        options.platform(m_app.platform());
     m_app.window().resize(options.size);
     m_app.start();
     if (!options.locale.isEmpty())

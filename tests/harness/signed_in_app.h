@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 class QQuickItem;
 
 namespace kestrum::testing {
@@ -26,6 +28,8 @@ public:
         // Who is signed in: one of the stand-in's seeded people.
         QString token = QStringLiteral("standin-access-minji");
         QString email = QStringLiteral("minji.kim@kestrum-labs.example");
+        // Registers platform doubles before the app starts.
+        std::function<void(platform::PlatformServices &)> platform;
     };
 
     SignedInApp() : SignedInApp(Options{}) {}

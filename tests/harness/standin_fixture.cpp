@@ -1,6 +1,8 @@
 #include "harness/standin_fixture.h"
+#include "harness/standin_connectors.h"
 
 #include "core/container.h"
+#include "services/connector/connector_endpoints.h"
 #include "standin/fixtures_dir.h"
 #include "standin/routes.h"
 
@@ -34,11 +36,20 @@ Env StandinFixture::env(const Env &from) const
     return from.withOverrides(environment);
 }
 
+void pointConnectors(const StandinFixture &standin, core::Container &container)
+{
+    const QString base = standin.baseUrl().toString();
+    auto &endpoints = container.get<connectors::ConnectorEndpoints>();
+    endpoints.googleUserInfoUrl = base + QStringLiteral("/oauth/google/userinfo");
+    endpoints.slackAuthorizeUrl = base + QStringLiteral("/oauth/slack/authorize");
+}
+
 StandinEnvScope::StandinEnvScope(const StandinFixture &standin, core::Container &container)
     : m_container(container)
     , m_previous(container.env())
 {
     m_container.setEnv(standin.env(m_previous));
+    pointConnectors(standin, m_container);
 }
 
 StandinEnvScope::~StandinEnvScope()

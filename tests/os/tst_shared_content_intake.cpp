@@ -53,6 +53,9 @@ private Q_SLOTS:
         QTest::newRow("after -- everything is an item") << QStringList{"--", "-odd name.txt"}
                                                        << QStringList{"file /home/mina/work/-odd name.txt"};
         QTest::newRow("empty argument") << QStringList{""} << QStringList{};
+        QTest::newRow("an address of the application's scheme is no file")
+            << QStringList{"kestrum://slack/callback?code=c1&state=s1"}
+            << QStringList{"url kestrum://slack/callback?code=c1&state=s1"};
     }
 
     void itemsFromTheCommandLine()

@@ -6,6 +6,7 @@
 #include "app/storage/cache_auth.h"
 #include "core/logging.h"
 #include "os/platform_services.h"
+#include "os/scheme_authorization.h"
 
 namespace kestrum {
 
@@ -64,8 +65,15 @@ void AppRootState::initState()
         receive("getMediaStream", items);
 }
 
-void AppRootState::receive(const char *source, const QList<platform::SharedItem> &items)
+void AppRootState::receive(const char *source, const QList<platform::SharedItem> &received)
 {
+    // Authorisation redirects by the application's scheme go to the waiting
+    // authorisation only: never logged, never shared into a screen.
+    QList<platform::SharedItem> items;
+    for (const platform::SharedItem &item : received) {
+        if (!m_container.get<platform::SchemeAuthorization>().deliver(item.value))
+            items.append(item);
+    }
     qCDebug(lcApp).noquote() << QStringLiteral("Shared: %1 %2").arg(QLatin1String(source), joinedValues(items));
     if (!items.isEmpty())
         processSharedContent(items);

@@ -569,6 +569,21 @@ QString AppApiEndpoint::slackSyncSettings() const
     return v1(u"/connector/slack/sync-settings");
 }
 
+QString AppApiEndpoint::listDrives() const
+{
+    return v1(u"/connector/list-drives");
+}
+
+QString AppApiEndpoint::syncedDrives() const
+{
+    return v1(u"/connector/sync-folder-drive");
+}
+
+QString AppApiEndpoint::syncDrives() const
+{
+    return v1(u"/connector/sync-drive-delegate");
+}
+
 
 // Home
 QString AppApiEndpoint::homeRecommendations() const

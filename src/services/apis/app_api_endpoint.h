@@ -153,6 +153,9 @@ public:
     QString slackExchangeCode() const;
     QString slackChannels() const;
     QString slackSyncSettings() const;
+    QString listDrives() const;
+    QString syncedDrives() const;
+    QString syncDrives() const;
 
     // Home
     QString homeRecommendations() const;

@@ -188,7 +188,8 @@ static void registerSignInRoutes(Server &server)
                 {"clientId", request.queryValue(QStringLiteral("client_id")).toStdString()},
                 {"redirectUri", redirect.toString().toStdString()},
                 {"challenge", request.queryValue(QStringLiteral("code_challenge")).toStdString()},
-                {"idToken", user->value("googleIdToken", "")}};
+                {"idToken", user->value("googleIdToken", "")},
+                {"email", user->value("email", "")}};
             back.addQueryItem(QStringLiteral("code"), QString::fromStdString(code));
         }
         back.addQueryItem(QStringLiteral("state"), QString::fromUtf8(QUrl::toPercentEncoding(request.queryValue(QStringLiteral("state")))));
@@ -214,10 +215,25 @@ static void registerSignInRoutes(Server &server)
             || grant.value("redirectUri", "") != form.value(QStringLiteral("redirect_uri")).toStdString()
             || grant.value("challenge", "") != challenge.toStdString())
             return oauthError("invalid_grant");
-        return Response::json(Json{{"access_token", "standin-google-access"},
+        // One access token per grant, so the user information knows its account.
+        const std::string access = "standin-google-access-" + code;
+        server.data()[QStringLiteral("sign_in")]["googleAccess"][access] = grant.value("email", "");
+        return Response::json(Json{{"access_token", access},
                                    {"id_token", grant.value("idToken", "")},
                                    {"token_type", "Bearer"},
                                    {"expires_in", 3599}});
+    });
+
+    // The provider's user information for an access token of the token
+    // endpoint: the account's address.
+    serve(server, "GET", QStringLiteral("/oauth/google/userinfo"), Access::Anyone,
+          [&server](const Request &request) {
+        const QByteArray header = request.header("Authorization");
+        const std::string access = header.startsWith("Bearer ") ? header.mid(7).toStdString() : std::string();
+        const Json &known = server.data()[QStringLiteral("sign_in")]["googleAccess"];
+        if (access.empty() || !known.is_object() || !known.contains(access))
+            return Response::json(Json{{"error", "invalid_token"}}, 401);
+        return Response::json(Json{{"email", known[access]}, {"email_verified", true}});
     });
 
     // Signed in, by its own check: the sessions of fixtures/auth.json count too.

@@ -1,8 +1,26 @@
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 
+#include "app/storage/cache_auth.h"
 #include "core/logging.h"
 
+#include <QCoro/QCoroTask>
+
 namespace kestrum::connectors {
+
+QList<ConnectorType> AIConnectorsUIModel::unconnectedConnectorTypes(const QString &role) const
+{
+    QList<ConnectorType> taken;
+    for (const ConnectedConnectorData &connector : connectedConnectors) {
+        if (role != QStringLiteral("admin") || connector.status != QStringLiteral("active"))
+            taken.append(connector.type);
+    }
+    QList<ConnectorType> types;
+    for (const ConnectorType type : {ConnectorType::gmail, ConnectorType::slack, ConnectorType::googleDrive}) {
+        if (!taken.contains(type))
+            types.append(type);
+    }
+    return types;
+}
 
 AIConnectorsProvider::AIConnectorsProvider(core::Container &container)
     : core::Notifier<AIConnectorsUIModel>(core::Scope::Workspace)
@@ -34,21 +52,47 @@ QCoro::Task<void> AIConnectorsProvider::loadConnectors()
         update([&](AIConnectorsUIModel &next) {
             next.isLoading = false;
             next.errorMessage = message;
-            next.connectedConnectors.clear();
         });
     });
     if (!answer)
         co_return;
     QList<ConnectedConnectorData> connected;
     for (const models::ConnectorData &record : answer->data) {
-        if (record.isConnected.value_or(false))
-            connected.append(ConnectedConnectorData::fromApiData(record));
+        if (!record.isConnected.value_or(false))
+            continue;
+        if (!connector_type::knownFromName(record.name)) {
+            qCDebug(lcState) << "Connector of an unknown kind left out";
+            continue;
+        }
+        connected.append(ConnectedConnectorData::fromApiData(record));
     }
     update([&](AIConnectorsUIModel &next) {
         next.isLoading = false;
         next.errorMessage.reset();
         next.connectedConnectors = std::move(connected);
     });
+}
+
+QCoro::Task<bool> AIConnectorsProvider::disconnect(QString connectorId)
+{
+    update([&](AIConnectorsUIModel &next) { next.disconnecting.insert(connectorId); });
+    bool refused = false;
+    const auto answer = co_await guarded(m_api.disconnectConnector(connectorId), [&refused](const QString &message) {
+        refused = true;
+        qCDebug(lcState) << "Disconnecting failed:" << message;
+    });
+    if (!answer && !refused)
+        co_return false; // a switch or sign-out came first
+    update([&](AIConnectorsUIModel &next) { next.disconnecting.remove(connectorId); });
+    if (refused)
+        co_return false;
+    reload();
+    co_return true;
+}
+
+QString AIConnectorsProvider::workspaceRole() const
+{
+    return m_container.get<CacheAuth>().originalWorkspace().userRole.value_or(QString());
 }
 
 void AIConnectorsProvider::reload()

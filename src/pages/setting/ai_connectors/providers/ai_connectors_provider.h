@@ -6,6 +6,7 @@
 #include "services/apis/connect/connect_api.h"
 
 #include <QList>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -23,6 +24,14 @@ struct AIConnectorsUIModel {
     // The connected connectors, in the service's order.
     QList<ConnectedConnectorData> connectedConnectors;
     bool isMemberRole = false;
+    // Connectors whose disconnection was sent and not yet answered.
+    QSet<QString> disconnecting;
+
+    bool hasConnectedConnectors() const { return !connectedConnectors.isEmpty(); }
+    // The kinds offered for connection, in kind order, for a person of
+    // `role` in the workspace: an admin is offered again every kind whose
+    // connector is not "active"; anyone else only kinds not connected.
+    QList<ConnectorType> unconnectedConnectorTypes(const QString &role) const;
 
     static AIConnectorsUIModel getDefault() { return {}; }
     bool operator==(const AIConnectorsUIModel &) const = default;
@@ -48,9 +57,17 @@ public:
     bool isMemberRole() const { return state().isMemberRole; }
     QStringList usableSources() const;
 
-    // Replaces the connected connectors with the service's list. A failure
-    // leaves an empty list and the error's text.
+    // Replaces the connected connectors with the service's list; kinds this
+    // client does not know are left out. A failure keeps the rows shown and
+    // sets the error's text, so connected apps never look disconnected.
     QCoro::Task<void> loadConnectors();
+    // Disconnects one connector for the whole workspace. Its row shows
+    // "Disconnecting..." until the answer, and the list is loaded again as
+    // soon as the answer comes, whoever still waits for it. True when the
+    // service accepted it; a refusal throws.
+    QCoro::Task<bool> disconnect(QString connectorId);
+    // The signed-in person's role in the current workspace.
+    QString workspaceRole() const;
     Q_INVOKABLE void reload();
     Q_INVOKABLE void setMemberRole(bool member);
 

@@ -13,6 +13,22 @@
 
 namespace kestrum::connectors {
 
+// How a connected connector's condition shows in its row.
+enum class ConnectionDisplayStatus {
+    connected,
+    connecting,
+    connectionFailed,
+    notConnected,
+    loginRequired,
+    noChannelSelected,
+    disconnecting,
+};
+
+namespace connection_display_status {
+// The status text; `percent` fills the connecting text.
+QString displayText(ConnectionDisplayStatus status, qint64 percent = 0);
+} // namespace connection_display_status
+
 struct ConnectedConnectorData {
     QString id; // "" when the record has none
     ConnectorType type = ConnectorType::gmail;
@@ -33,6 +49,17 @@ struct ConnectedConnectorData {
     // Whether the connector can feed a prompt: logged in, and synchronised
     // ("completed") or synchronised once before (a last sync time).
     bool isUsableSource() const;
+
+    ConnectionDisplayStatus getDisplayStatus() const;
+    // The team's name, else the owner's e-mail domain, else "".
+    QString subtitle() const;
+    QString getDisplayName() const;
+    // "Updated recently", "Updated an hour", "Updated 5 hours", "Updated a
+    // day", "Updated 3 days", counted from the last sync to `now`.
+    QString timeAgoText(const QDateTime &now) const;
+    // Whether the row's settings control reacts; `offersRemoval`: the row
+    // offers to remove a failed connection.
+    bool isSettingsDisabled(bool isMember, bool offersRemoval) const;
     bool operator==(const ConnectedConnectorData &) const = default;
 };
 

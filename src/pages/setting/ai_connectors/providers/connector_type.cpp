@@ -1,5 +1,8 @@
 #include "pages/setting/ai_connectors/providers/connector_type.h"
 
+#include "app/assets/app_assets.h"
+#include "generated/l10n.h"
+
 namespace kestrum::connectors::connector_type {
 
 QString wireName(ConnectorType type)
@@ -15,15 +18,49 @@ QString wireName(ConnectorType type)
     return QStringLiteral("gmail");
 }
 
-ConnectorType fromName(const std::optional<QString> &name)
+std::optional<ConnectorType> knownFromName(const std::optional<QString> &name)
 {
     const QString lower = name.value_or(QString()).toLower();
+    if (lower == QLatin1String("gmail"))
+        return ConnectorType::gmail;
     if (lower == QLatin1String("slack"))
         return ConnectorType::slack;
     if (lower == QLatin1String("google_drive") || lower == QLatin1String("googledrive")
         || lower == QLatin1String("google drive"))
         return ConnectorType::googleDrive;
-    return ConnectorType::gmail;
+    return std::nullopt;
+}
+
+ConnectorType fromName(const std::optional<QString> &name)
+{
+    return knownFromName(name).value_or(ConnectorType::gmail);
+}
+
+QString displayName(ConnectorType type)
+{
+    const S &s = S::current();
+    switch (type) {
+    case ConnectorType::gmail:
+        return s.connector_type_gmail();
+    case ConnectorType::slack:
+        return s.connector_type_slack();
+    case ConnectorType::googleDrive:
+        return s.connector_type_google_drive();
+    }
+    return s.connector_type_gmail();
+}
+
+QString iconPath(ConnectorType type)
+{
+    switch (type) {
+    case ConnectorType::gmail:
+        return AppAssets::init().gmailIcon().path;
+    case ConnectorType::slack:
+        return AppAssets::init().slackLogo().path;
+    case ConnectorType::googleDrive:
+        return AppAssets::init().googleDriveIcon().path;
+    }
+    return AppAssets::init().gmailIcon().path;
 }
 
 std::optional<ConnectorType> fromSource(const QString &source)

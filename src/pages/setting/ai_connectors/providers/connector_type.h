@@ -22,6 +22,14 @@ QString wireName(ConnectorType type);
 // "google_drive", "googledrive" and "google drive" give googleDrive; any
 // other name, and none, give gmail.
 ConnectorType fromName(const std::optional<QString> &name);
+// The same reading for a kind this client knows; none for any other name
+// and for no name, so that a kind added to the service later is not shown
+// as Gmail.
+std::optional<ConnectorType> knownFromName(const std::optional<QString> &name);
+// "Gmail", "Slack", "Google drive" in the interface language.
+QString displayName(ConnectorType type);
+// The connector's icon (an asset path).
+QString iconPath(ConnectorType type);
 // The connector behind a message source's wire name ("gmail",
 // "google_drive", "slack"); none for every other source.
 std::optional<ConnectorType> fromSource(const QString &source);

@@ -266,9 +266,7 @@ Rectangle {
     }
     Component {
         id: connectorsPage
-        RoutePlaceholder {
-            screenName: "DesktopAIConnectorScreen"
-        }
+        DesktopAIConnectorScreen {}
     }
     Component {
         id: groupsPage

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopGeneralContent")));
         auto &navigation = f.container().get<DesktopNavigationProvider>();
         navigation.openConnectors();
-        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("DesktopAIConnectorScreen"));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopAIConnectorScreen")));
         QTRY_VERIFY(!navigation.state().initialSettingsPage);
 
         QVERIFY(f.clickPage(DesktopSettingScreenState::Members));

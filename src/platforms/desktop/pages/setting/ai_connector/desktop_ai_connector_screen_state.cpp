@@ -1,0 +1,357 @@
+#include "platforms/desktop/pages/setting/ai_connector/desktop_ai_connector_screen_state.h"
+
+#include "app/assets/app_assets.h"
+#include "app/storage/cache_auth.h"
+#include "app/theme/app_colors.h"
+#include "core/clock.h"
+#include "core/container.h"
+#include "pages/home/home_provider.h"
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
+#include "services/connector/connector_service.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QColor>
+#include <QCoro/QCoroTask>
+
+namespace kestrum::connectors {
+
+namespace {
+
+const QString kDisconnect = QStringLiteral("disconnect");
+const QString kChannels = QStringLiteral("connected_channels");
+const QString kDrives = QStringLiteral("manage_drives");
+
+QVariantMap entry(const QString &value, const QString &label, const QString &icon, bool destructive)
+{
+    return {{QStringLiteral("value"), value},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("icon"), icon},
+            {QStringLiteral("destructive"), destructive}};
+}
+
+QString disconnectMessage(ConnectorType type)
+{
+    switch (type) {
+    case ConnectorType::gmail:
+        return QStringLiteral("Are you sure you want to disconnect Gmail? You will lose access to email insights and "
+                              "will need to reconnect to restore them.");
+    case ConnectorType::slack:
+        return QStringLiteral("Are you sure you want to disconnect Slack? You will lose access to Slack insights and "
+                              "will need to reconnect to restore them.");
+    case ConnectorType::googleDrive:
+        return QStringLiteral("Are you sure you want to disconnect Google Drive? You will lose access to file "
+                              "insights and will need to reconnect to restore them.");
+    }
+    return QString();
+}
+
+} // namespace
+
+DesktopAIConnectorScreenState::DesktopAIConnectorScreenState(QObject *parent)
+    : core::Notifier<DesktopAIConnectorScreenModel>(core::Scope::Workspace, DesktopAIConnectorScreenModel::getDefault(),
+                                                    parent)
+{
+}
+
+DesktopAIConnectorScreenState::DesktopAIConnectorScreenState(core::Container &container)
+    : core::Notifier<DesktopAIConnectorScreenModel>(container, core::Scope::Workspace)
+{
+    started();
+}
+
+DesktopAIConnectorScreenState::~DesktopAIConnectorScreenState() = default;
+
+AIConnectorsProvider *DesktopAIConnectorScreenState::connectors() const
+{
+    return container() ? &container()->get<AIConnectorsProvider>() : nullptr;
+}
+
+bool DesktopAIConnectorScreenState::isMember() const
+{
+    return connectors() && connectors()->state().isMemberRole;
+}
+
+void DesktopAIConnectorScreenState::started()
+{
+    AIConnectorsProvider *provider = connectors();
+    if (!provider)
+        return;
+    connect(provider, &core::NotifierBase::stateChanged, this, &DesktopAIConnectorScreenState::connectorsChanged);
+    provider->setMemberRole(provider->workspaceRole() == QLatin1String("member"));
+    run(refreshUnderOverlay(), [] {});
+}
+
+QCoro::Task<void> DesktopAIConnectorScreenState::refreshUnderOverlay()
+{
+    // Both outlive this page: the overlay goes off however the load ends.
+    HomeProvider &home = container()->get<HomeProvider>();
+    AIConnectorsProvider &list = *connectors();
+    home.setGlobalLoading(true);
+    const bool loaded = co_await guarded(core::acrossResets, list.loadConnectors());
+    Q_UNUSED(loaded)
+    home.setGlobalLoading(false);
+}
+
+bool DesktopAIConnectorScreenState::showsSkeleton() const
+{
+    return connectors() && connectors()->state().isLoading;
+}
+
+bool DesktopAIConnectorScreenState::showsConnected() const
+{
+    return connectors() && connectors()->state().hasConnectedConnectors();
+}
+
+bool DesktopAIConnectorScreenState::showsAvailable() const
+{
+    return connectors() && !connectors()->state().unconnectedConnectorTypes(connectors()->workspaceRole()).isEmpty();
+}
+
+bool DesktopAIConnectorScreenState::showsReloadFailure() const
+{
+    return connectors() && !connectors()->state().isLoading && connectors()->state().errorMessage.has_value();
+}
+
+QVariantMap DesktopAIConnectorScreenState::rowOf(const ConnectedConnectorData &connector, bool isMember,
+                                                 bool disconnecting, const QDateTime &now)
+{
+    const ConnectionDisplayStatus status = disconnecting ? ConnectionDisplayStatus::disconnecting
+                                                         : connector.getDisplayStatus();
+    const bool offersRemoval = connector.status == QStringLiteral("error") && !connector.id.isEmpty() && !isMember;
+    const bool settingsEnabled = !disconnecting && !connector.isSettingsDisabled(isMember, offersRemoval)
+                                 && !menuEntriesFor(connector, isMember).isEmpty();
+    QRgb text = AppColors::kGray500;
+    QRgb fill = AppColors::kGray200;
+    switch (status) {
+    case ConnectionDisplayStatus::connected:
+        text = AppColors::kGreen650;
+        fill = AppColors::kGreen50;
+        break;
+    case ConnectionDisplayStatus::connectionFailed:
+    case ConnectionDisplayStatus::notConnected:
+    case ConnectionDisplayStatus::loginRequired:
+        text = AppColors::kRed600;
+        fill = AppColors::kRed50;
+        break;
+    case ConnectionDisplayStatus::connecting:
+    case ConnectionDisplayStatus::noChannelSelected:
+    case ConnectionDisplayStatus::disconnecting:
+        break;
+    }
+    const bool failed = status == ConnectionDisplayStatus::connectionFailed;
+    return {{QStringLiteral("id"), connector.id},
+            {QStringLiteral("type"), connector_type::wireName(connector.type)},
+            {QStringLiteral("name"), connector.getDisplayName()},
+            {QStringLiteral("icon"), connector_type::iconPath(connector.type)},
+            {QStringLiteral("subtitle"), failed ? QString() : connector.subtitle()},
+            {QStringLiteral("timeAgo"), connector.timeAgoText(now)},
+            {QStringLiteral("statusText"),
+             connection_display_status::displayText(status, connector.percentSync.value_or(0))},
+            {QStringLiteral("statusColor"), QColor::fromRgba(text)},
+            {QStringLiteral("statusFill"), QColor::fromRgba(fill)},
+            {QStringLiteral("showsLoginButton"), status == ConnectionDisplayStatus::loginRequired},
+            {QStringLiteral("statusClickable"), failed || status == ConnectionDisplayStatus::loginRequired},
+            {QStringLiteral("settingsEnabled"), settingsEnabled}};
+}
+
+QVariantList DesktopAIConnectorScreenState::rows() const
+{
+    QVariantList list;
+    if (!connectors())
+        return list;
+    const AIConnectorsUIModel &model = connectors()->state();
+    const QDateTime now = container()->clock().now();
+    for (const ConnectedConnectorData &connector : model.connectedConnectors)
+        list.append(rowOf(connector, model.isMemberRole, model.disconnecting.contains(connector.id), now));
+    return list;
+}
+
+QVariantList DesktopAIConnectorScreenState::cards() const
+{
+    QVariantList list;
+    if (!connectors())
+        return list;
+    for (const ConnectorType type : connectors()->state().unconnectedConnectorTypes(connectors()->workspaceRole())) {
+        list.append(QVariantMap{{QStringLiteral("type"), connector_type::wireName(type)},
+                                {QStringLiteral("name"), connector_type::displayName(type)},
+                                {QStringLiteral("icon"), connector_type::iconPath(type)}});
+    }
+    return list;
+}
+
+QVariantList DesktopAIConnectorScreenState::menuEntriesFor(const ConnectedConnectorData &connector, bool isMember)
+{
+    // Disconnecting removes the connector for the whole workspace: only
+    // owners and admins are offered it.
+    if (isMember)
+        return {};
+    QVariantList entries;
+    if (connector.type == ConnectorType::slack)
+        entries.append(entry(kChannels, QStringLiteral("Connected channels"), AppAssets::init().tagPanelIcon().path, false));
+    if (connector.type == ConnectorType::googleDrive)
+        entries.append(entry(kDrives, QStringLiteral("Manage Drives"), AppAssets::init().folderOutlineIcon().path, false));
+    const bool failed = connector.status == QStringLiteral("error");
+    entries.append(entry(kDisconnect, failed ? QStringLiteral("Remove Connection") : QStringLiteral("Disconnect"),
+                         AppAssets::init().closeIcon().path, true));
+    return entries;
+}
+
+QVariantList DesktopAIConnectorScreenState::menuEntries() const
+{
+    const ConnectedConnectorData *connector = connectorById(state().menuConnectorId);
+    return connector ? menuEntriesFor(*connector, isMember()) : QVariantList();
+}
+
+const ConnectedConnectorData *DesktopAIConnectorScreenState::connectorById(const QString &id) const
+{
+    if (!connectors() || id.isEmpty())
+        return nullptr;
+    for (const ConnectedConnectorData &connector : connectors()->state().connectedConnectors) {
+        if (connector.id == id)
+            return &connector;
+    }
+    return nullptr;
+}
+
+void DesktopAIConnectorScreenState::connectorTapped(const QString &type)
+{
+    if (!connectors())
+        return;
+    if (isMember()) {
+        update([](DesktopAIConnectorScreenModel &next) { next.permissionDialogShown = true; });
+        return;
+    }
+    const ConnectorType kind = connector_type::fromName(type);
+    Q_EMIT flowRequested({{QStringLiteral("connectorType"), connector_type::wireName(kind)},
+                          {QStringLiteral("clientId"), container()->env().googleConnectorId},
+                          {QStringLiteral("scopes"), connector_type::scopes(kind)},
+                          {QStringLiteral("origin"), QStringLiteral("card")}});
+}
+
+void DesktopAIConnectorScreenState::closePermissionDialog()
+{
+    update([](DesktopAIConnectorScreenModel &next) { next.permissionDialogShown = false; });
+}
+
+void DesktopAIConnectorScreenState::statusTapped(const QString &connectorId)
+{
+    const ConnectedConnectorData *connector = connectorById(connectorId);
+    if (!connector)
+        return;
+    const ConnectionDisplayStatus status = connector->getDisplayStatus();
+    const bool loginRequired = status == ConnectionDisplayStatus::loginRequired;
+    if (!loginRequired && status != ConnectionDisplayStatus::connectionFailed)
+        return;
+    Q_EMIT flowRequested(
+        {{QStringLiteral("connectorType"), connector_type::wireName(connector->type)},
+         {QStringLiteral("clientId"), container()->env().googleConnectorId},
+         {QStringLiteral("scopes"),
+          loginRequired ? connector_service::loginRequiredScopes() : connector_type::scopes(connector->type)},
+         {QStringLiteral("isConnectFailed"), true},
+         {QStringLiteral("isLoginRequired"), loginRequired},
+         {QStringLiteral("errorType"), connector->message.value_or(QString())},
+         {QStringLiteral("reauthenticate"), loginRequired},
+         {QStringLiteral("origin"), QStringLiteral("status")}});
+}
+
+void DesktopAIConnectorScreenState::settingsTapped(const QString &connectorId)
+{
+    update([&](DesktopAIConnectorScreenModel &next) { next.menuConnectorId = connectorId; });
+}
+
+void DesktopAIConnectorScreenState::menuChosen(const QString &value)
+{
+    const QString id = state().menuConnectorId;
+    const ConnectedConnectorData *connector = connectorById(id);
+    if (!connector || isMember())
+        return;
+    if (value == kDisconnect) {
+        const QString name = connector->getDisplayName();
+        update([&](DesktopAIConnectorScreenModel &next) {
+            next.confirmDisconnect = {{QStringLiteral("id"), id},
+                                      {QStringLiteral("type"), connector_type::wireName(connector->type)},
+                                      {QStringLiteral("title"), QStringLiteral("Disconnect %1?").arg(name)},
+                                      {QStringLiteral("message"), disconnectMessage(connector->type)}};
+        });
+    } else if (value == kChannels) {
+        Q_EMIT flowRequested({{QStringLiteral("connectorType"), connector_type::wireName(ConnectorType::slack)},
+                              {QStringLiteral("clientId"), container()->env().slackClientId},
+                              {QStringLiteral("scopes"), QStringList()},
+                              {QStringLiteral("skipToChannelSelection"), true},
+                              {QStringLiteral("origin"), QStringLiteral("channels")}});
+    } else if (value == kDrives) {
+        const bool loggedIn = connector->isLoggedIn.value_or(false);
+        update([&](DesktopAIConnectorScreenModel &next) {
+            next.manageDrivesConnectorId = id;
+            next.manageDrivesLoggedIn = loggedIn;
+        });
+    }
+}
+
+void DesktopAIConnectorScreenState::answerDisconnect(bool confirmed)
+{
+    const QVariantMap asked = state().confirmDisconnect;
+    update([](DesktopAIConnectorScreenModel &next) { next.confirmDisconnect.clear(); });
+    const QString id = asked.value(QStringLiteral("id")).toString();
+    if (!confirmed || id.isEmpty() || isMember())
+        return;
+    if (connectors()->state().disconnecting.contains(id))
+        return; // already on its way
+    run(disconnect(id, connector_type::fromName(asked.value(QStringLiteral("type")).toString())), [] {});
+}
+
+QCoro::Task<void> DesktopAIConnectorScreenState::disconnect(QString id, ConnectorType type)
+{
+    // Sent is sent: the provider refreshes the list when the answer comes,
+    // whether or not this page is still there to tell.
+    const auto accepted = co_await guarded(connectors()->disconnect(id));
+    if (!accepted)
+        co_return;
+    const QString name = connector_type::displayName(type);
+    if (!*accepted) {
+        container()->get<ToastHelper>().showError(QStringLiteral("Failed to disconnect ") + name);
+        co_return;
+    }
+    update([&](DesktopAIConnectorScreenModel &next) {
+        next.disconnected = {{QStringLiteral("title"), QStringLiteral("%1 disconnected").arg(name)},
+                             {QStringLiteral("message"),
+                              QStringLiteral("You have successfully disconnected %1 from Varnhold AI.").arg(name)}};
+    });
+}
+
+void DesktopAIConnectorScreenState::closeDisconnected()
+{
+    update([](DesktopAIConnectorScreenModel &next) { next.disconnected.clear(); });
+}
+
+void DesktopAIConnectorScreenState::flowFinished(const QVariantMap &request, bool connected)
+{
+    if (!connectors())
+        return;
+    const QString origin = request.value(QStringLiteral("origin")).toString();
+    if (origin == QLatin1String("card")) {
+        connectors()->reload();
+        if (connected) {
+            const ConnectorType type = connector_type::fromName(request.value(QStringLiteral("connectorType")).toString());
+            container()->get<ToastHelper>().showSuccess(connector_type::displayName(type)
+                                                        + QStringLiteral(" connected successfully"));
+        }
+        return;
+    }
+    run(refreshUnderOverlay(), [] {});
+}
+
+void DesktopAIConnectorScreenState::manageDrivesFinished(bool saved)
+{
+    update([](DesktopAIConnectorScreenModel &next) {
+        next.manageDrivesConnectorId.clear();
+        next.manageDrivesLoggedIn = false;
+    });
+    if (!saved)
+        return;
+    run(refreshUnderOverlay(), [this] {
+        container()->get<ToastHelper>().showSuccess(QStringLiteral("Drives updated successfully"));
+    });
+}
+
+} // namespace kestrum::connectors

@@ -1,0 +1,287 @@
+// The connectors page through the real shell over the stand-in: each
+// connector connected through its flow (Google sign-in in a fetching
+// browser, Slack's answer handed to the running app over its
+// single-instance channel), channels and drives picked, and disconnected;
+// what a member is offered; every step looked at in both languages.
+
+#include "app/storage/cache_auth.h"
+#include "generated/locale_controller.h"
+#include "harness/event_loop.h"
+#include "harness/fetching_browser.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/slack_return.h"
+#include "harness/test_registry.h"
+#include "models/remote/auth_response/org_invite_response.h"
+#include "os/linux_shared_content_intake.h"
+#include "os/loopback_google_sign_in.h"
+#include "os/scheme_authorization.h"
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
+#include "platforms/desktop/pages/setting/desktop_setting_screen_state.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::platform;
+using standin::Json;
+
+namespace {
+
+const std::string kLabs = "org_01HX40A1KL";
+
+class ConnectorsFixture : public testing::SignedInApp {
+public:
+    explicit ConnectorsFixture(const QString &locale, testing::FetchingBrowser **browser, const QString &socket)
+        : SignedInApp({.locale = locale, .platform = [browser, socket](PlatformServices &services) {
+              auto fetching = std::make_unique<testing::FetchingBrowser>();
+              *browser = fetching.get();
+              services.add<UrlOpener>(std::move(fetching));
+              services.add<GoogleSignIn>(std::make_unique<LoopbackGoogleSignIn>());
+              auto intake = std::make_unique<LinuxSharedContentIntake>(socket, QStringList(), QStringLiteral("/"));
+              intake->claim();
+              services.add<SharedContentIntake>(std::move(intake));
+          }})
+    {
+    }
+    ~ConnectorsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
+
+    bool openConnectors()
+    {
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
+            return false;
+        click(find(QStringLiteral("sidebarItem_settings")));
+        const bool settingsShown = QTest::qWaitFor([this] {
+            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
+            return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();
+        }, 10000);
+        if (!settingsShown)
+            return false;
+        click(QStringLiteral("settingMenuItem_%1").arg(int(DesktopSettingScreenState::AiConnectors)));
+        return QTest::qWaitFor([this] {
+            return find(QStringLiteral("connectorPage")) && !container().get<connectors::AIConnectorsProvider>().isLoading();
+        }, 10000);
+    }
+    void setRole(const QString &role)
+    {
+        models::OrgInviteResponse workspace = container().get<CacheAuth>().originalWorkspace();
+        workspace.userRole = role;
+        container().get<CacheAuth>().saveOriginalWorkspace(workspace, false);
+    }
+    bool clickWhenShown(const QString &name)
+    {
+        return waitFor(name) && click(name);
+    }
+    // Waits until the page stops changing, then keeps a picture of it.
+    void look(const QString &name)
+    {
+        testing::waitUntilStill(window(), {QStringLiteral("connectorFlowSpinner")});
+        QVERIFY(!testing::grabScreenshot(window(), name).isEmpty());
+    }
+    // Disconnects the row's connector through its settings menu.
+    bool disconnect(const QString &type)
+    {
+        return clickWhenShown(QStringLiteral("connectorSettings_") + type)
+               && clickWhenShown(QStringLiteral("connectorMenu_disconnect"))
+               && clickWhenShown(QStringLiteral("connectorDisconnectConfirm"))
+               && clickWhenShown(QStringLiteral("connectorDisconnectedDone"))
+               && QTest::qWaitFor([this, type] { return !find(QStringLiteral("connectorRow_") + type); }, 10000);
+    }
+};
+
+} // namespace
+
+class TestDesktopConnectorsScreen : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    QString socket() const { return m_dir.filePath(QStringLiteral("intake")); }
+
+private Q_SLOTS:
+    void locales_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    // The page: Gmail synced, Slack without channels, Google Drive to connect.
+    void page_data() { locales_data(); }
+    void page()
+    {
+        QFETCH(QString, locale);
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(locale, &browser, socket());
+        QVERIFY(f.openConnectors());
+        QVERIFY(f.waitFor(QStringLiteral("connectorRow_gmail")));
+        QVERIFY(f.find(QStringLiteral("connectorRow_slack")));
+        QVERIFY(!f.find(QStringLiteral("connectorRow_google_drive")));
+        QVERIFY(f.find(QStringLiteral("connectorCard_google_drive")));
+        QVERIFY(!f.find(QStringLiteral("connectorCard_gmail")));
+        QVERIFY(!f.find(QStringLiteral("connectorReloadFailure")));
+        f.look(QStringLiteral("desktop-connectors-") + locale.left(2));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorSettings_slack")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorMenu_connected_channels")));
+        QVERIFY(f.find(QStringLiteral("connectorMenu_disconnect")));
+        f.look(QStringLiteral("desktop-connectors-menu-") + locale.left(2));
+    }
+
+    // Google Drive: card, introduction, preparation, the Google sign-in,
+    // the drives, success; then its drives managed and it is disconnected.
+    void googleDrive_data() { locales_data(); }
+    void googleDrive()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(locale, &browser, socket());
+        QVERIFY(f.openConnectors());
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorCard_google_drive")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_intro")));
+        f.look(QStringLiteral("desktop-connector-drive-intro-") + lang);
+        QVERIFY(f.click(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_preparation")));
+        f.look(QStringLiteral("desktop-connector-drive-preparation-") + lang);
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmConnection")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_drives")));
+        f.look(QStringLiteral("desktop-connector-drive-drives-") + lang);
+        QVERIFY(f.click(QStringLiteral("driveRow_drv-engineering")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmDrives")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorSuccessGotIt")));
+        f.look(QStringLiteral("desktop-connector-drive-success-") + lang);
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/connector/sync-drive-delegate")).last().json()["driveIds"],
+                 (Json{"drv-engineering"}));
+        QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorRow_google_drive")));
+        QVERIFY(!f.find(QStringLiteral("connectorFlowCancel")));
+
+        // Manage drives: the synced one comes ticked; a change is confirmed.
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorSettings_google_drive")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_manage_drives")));
+        QVERIFY(f.waitFor(QStringLiteral("driveRow_drv-marketing")));
+        f.look(QStringLiteral("desktop-connector-manage-drives-") + lang);
+        QVERIFY(f.click(QStringLiteral("driveRow_drv-marketing")));
+        QVERIFY(f.click(QStringLiteral("manageDrivesConfirm")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("confirmManageDrivesConfirm")));
+        QTRY_VERIFY(!f.find(QStringLiteral("manageDrivesCancel")));
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/connector/sync-drive-delegate")).last().json()["driveIds"],
+                 (Json{"drv-engineering", "drv-marketing"}));
+
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorSettings_google_drive")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_disconnect")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorDisconnectCancel")));
+        f.look(QStringLiteral("desktop-connector-disconnect-") + lang);
+        QVERIFY(f.click(QStringLiteral("connectorDisconnectConfirm")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorDisconnectedDone")));
+        f.look(QStringLiteral("desktop-connector-disconnected-") + lang);
+        // Sent is sent: the list is loaded again with the answer, before the
+        // notice is closed.
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorRow_google_drive")));
+        QVERIFY(f.click(QStringLiteral("connectorDisconnectedDone")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorCard_google_drive")));
+    }
+
+    // Slack: disconnected, then connected again: the authorisation's answer
+    // comes back as another launch of the program hands it over.
+    void slack_data() { locales_data(); }
+    void slack()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(locale, &browser, socket());
+        browser->answers = false;
+        QVERIFY(f.openConnectors());
+        QVERIFY(f.disconnect(QStringLiteral("slack")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorCard_slack")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_intro")));
+        f.look(QStringLiteral("desktop-connector-slack-intro-") + lang);
+        QVERIFY(f.click(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_slackWaiting")));
+        // Slack's page opens a moment after the waiting step shows.
+        f.clock().advance(300);
+        QTRY_COMPARE(browser->opened.size(), 1);
+        f.look(QStringLiteral("desktop-connector-slack-waiting-") + lang);
+
+        const QString back = testing::slackReturnAddress(browser->opened.first());
+        QVERIFY(back.startsWith(QStringLiteral("kestrum://")));
+        LinuxSharedContentIntake launch(socket(), {back}, QStringLiteral("/"));
+        QCOMPARE(launch.claim(), LinuxSharedContentIntake::Role::Forwarded);
+
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_channels")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowTeamName")), QStringLiteral("Kestrum Labs"));
+        QQuickItem *body = f.find(QStringLiteral("connectorFlowStepBody"));
+        testing::scrollIntoView(body, f.find(QStringLiteral("connectorFlowChannelField")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowChannelField")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowChannel_G03LEADS")));
+        testing::scrollIntoView(body, f.find(QStringLiteral("connectorFlowChannel_G03LEADS")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowChannel_C01GENERAL")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowChannel_G03LEADS")));
+        QCOMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#general, #leads"));
+        f.look(QStringLiteral("desktop-connector-slack-channels-") + lang);
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmChannels")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorSuccessGotIt")));
+        f.look(QStringLiteral("desktop-connector-slack-success-") + lang);
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/connector/slack/sync-settings")).last().json()["channels"],
+                 (Json{"C01GENERAL", "G03LEADS"}));
+        QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorRow_slack")));
+        // Nothing of the answer reached the composer's shared text.
+        QVERIFY(!f.container().get<platform::SchemeAuthorization>().isWaiting());
+    }
+
+    // Gmail: disconnected, then connected again through the Google sign-in;
+    // a refusal first shows the error dialog.
+    void gmail_data() { locales_data(); }
+    void gmail()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(locale, &browser, socket());
+        QVERIFY(f.openConnectors());
+        QVERIFY(f.disconnect(QStringLiteral("gmail")));
+        f.standin().data()[QStringLiteral("connector")]["gmailSyncError"] = "user_is_not_super_admin";
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorCard_gmail")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowConfirmConnection")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorErrorRetry")));
+        QVERIFY(f.find(QStringLiteral("connectorFlowInlineError")));
+        f.look(QStringLiteral("desktop-connector-gmail-error-") + lang);
+        f.standin().data()[QStringLiteral("connector")].erase("gmailSyncError");
+        QVERIFY(f.click(QStringLiteral("connectorErrorRetry")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorSuccessGotIt")));
+        f.look(QStringLiteral("desktop-connector-gmail-success-") + lang);
+        QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorRow_gmail")));
+    }
+
+    // A plain member: no settings menu to disconnect with, and a card only
+    // tells who may connect.
+    void member()
+    {
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(QStringLiteral("en_US"), &browser, socket());
+        QVERIFY(f.openConnectors());
+        // The workspace list read on the way says Minji owns it: she is a
+        // member from here on, and the page is entered again.
+        f.setRole(QStringLiteral("member"));
+        QVERIFY(f.click(QStringLiteral("settingMenuItem_%1").arg(int(DesktopSettingScreenState::General))));
+        QVERIFY(f.clickWhenShown(QStringLiteral("settingMenuItem_%1").arg(int(DesktopSettingScreenState::AiConnectors))));
+        QTRY_VERIFY(f.container().get<connectors::AIConnectorsProvider>().isMemberRole());
+        QVERIFY(f.waitFor(QStringLiteral("connectorRow_slack")));
+        QVERIFY(f.click(QStringLiteral("connectorSettings_slack")));
+        QVERIFY(f.click(QStringLiteral("connectorSettings_gmail")));
+        testing::drainEvents();
+        QVERIFY(!f.find(QStringLiteral("connectorMenu_disconnect")));
+        QVERIFY(f.click(QStringLiteral("connectorCard_google_drive")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorPermissionConfirm")));
+        QVERIFY(!f.find(QStringLiteral("connectorFlowCancel")));
+        f.look(QStringLiteral("desktop-connector-permission-en"));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestDesktopConnectorsScreen)
+#include "tst_desktop_connectors_screen.moc"
