@@ -200,6 +200,9 @@ private Q_SLOTS:
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {"d", {}}})} << "a*b****c***d";
+        // The clean-up moves "**<u>x</u>**" into the underline.
+        QTest::newRow("bold on both sides of an underline")
+            << QList<Node>{paragraph({{"a", bold}, {"u", {{"underline", true}}}, {"b", bold}})} << "__a__<u>u</u>__b__";
         QTest::newRow("link label with a bracket and a domain")
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
         QTest::newRow("typed mark-up is escaped")
