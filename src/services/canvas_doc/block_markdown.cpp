@@ -857,15 +857,18 @@ QString codeSpan(QString text)
     return fence + space + text + space + fence;
 }
 
+// Stars and underscores in an address are escaped too: the reader takes
+// them for emphasis markers pairing with those after the link otherwise.
 QString linkTarget(const QString &href)
 {
     bool angle = href.isEmpty();
     for (const QChar c : href)
         angle = angle || c.isSpace() || c == u'(' || c == u')' || c == u'<' || c == u'>';
-    if (!angle)
-        return QString(href).replace(u'\\', QStringLiteral("\\\\"));
     QString out = href;
-    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'<', QStringLiteral("\\<")).replace(u'>', QStringLiteral("\\>"));
+    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'*', QStringLiteral("\\*")).replace(u'_', QStringLiteral("\\_"));
+    if (!angle)
+        return out;
+    out.replace(u'<', QStringLiteral("\\<")).replace(u'>', QStringLiteral("\\>"));
     out.replace(u'\n', u' ');
     return u'<' + out + u'>';
 }

@@ -203,6 +203,9 @@ private Q_SLOTS:
         // The clean-up moves "**<u>x</u>**" into the underline.
         QTest::newRow("bold on both sides of an underline")
             << QList<Node>{paragraph({{"a", bold}, {"u", {{"underline", true}}}, {"b", bold}})} << "__a__<u>u</u>__b__";
+        QTest::newRow("stars and underscores in an address")
+            << QList<Node>{paragraph({{"g", {{"href", "https://x.org/*a_b"}, {"italic", true}}}, {".", both}})}
+            << "[_g_](https://x.org/\\*a\\_b)***.***";
         QTest::newRow("link label with a bracket and a domain")
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
         QTest::newRow("typed mark-up is escaped")
