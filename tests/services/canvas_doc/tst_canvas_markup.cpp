@@ -102,6 +102,9 @@ private Q_SLOTS:
                                                  << "paragraph: {{color:#E53935}}x{{/color}}";
         QTest::newRow("span in code stays") << "`{{color:#E53935}}x{{/color}}`"
                                             << "paragraph: [{{color:#E53935}}x{{/color}}|code=true]";
+        QTest::newRow("escaped spans over lines stay text")
+            << "\\{{bgcolor:#ffeb3b}}a\nb\\{{/bgcolor}} \\{{color:#E53935}}c\nd\\{{/color}}"
+            << "paragraph: {{bgcolor:#ffeb3b}}a\nparagraph: b{{/bgcolor}} {{color:#E53935}}c\nparagraph: d{{/color}}";
         QTest::newRow("typed backslash-n stays") << "C:\\\\new folder" << "paragraph: C:\\new folder";
         QTest::newRow("backslash-n from the service breaks")
             << "line one\\nline two" << "paragraph: line one\nparagraph: line two";
