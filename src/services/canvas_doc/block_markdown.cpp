@@ -1028,6 +1028,15 @@ private:
         return !c.isSpace() && !asciiPunctuation;
     }
 
+    // The last character of written text escaped by a backslash.
+    static bool endsWithEscape(QStringView text)
+    {
+        qsizetype slashes = 0;
+        while (slashes + 1 < text.size() && text[text.size() - 2 - slashes] == u'\\')
+            ++slashes;
+        return slashes % 2 == 1;
+    }
+
     // An "*" at the end of written text that is a marker, not an escaped one.
     static bool endsWithStar(QStringView text)
     {
@@ -1125,8 +1134,12 @@ private:
                 // against this stretch.
                 out += level == 2 ? emphasis(runs, i, j, inTable, i > from, j < to) : spans(runs, i, j, level + 1, inTable);
             } else if (level == 0) {
-                out += wrap(spans(runs, i, j, 1, inTable), QStringLiteral("["),
-                            QStringLiteral("](") + linkTarget(value.toString()) + u')');
+                const QString link = wrap(spans(runs, i, j, 1, inTable), QStringLiteral("["),
+                                          QStringLiteral("](") + linkTarget(value.toString()) + u')');
+                // "!" against a link would make it a picture.
+                if (link.startsWith(u'[') && out.endsWith(u'!') && !endsWithEscape(out))
+                    out.insert(out.size() - 1, u'\\');
+                out += link;
             } else if (level == 1) {
                 out += wrap(spans(runs, i, j, 2, inTable), QStringLiteral("~~"), QStringLiteral("~~"));
             } else if (level == 2) {

@@ -209,6 +209,9 @@ private Q_SLOTS:
         QTest::newRow("stars and underscores in an address")
             << QList<Node>{paragraph({{"g", {{"href", "https://x.org/*a_b"}, {"italic", true}}}, {".", both}})}
             << "[_g_](https://x.org/\\*a\\_b)***.***";
+        QTest::newRow("exclamation mark before a link")
+            << QList<Node>{paragraph({{"Look!", {}}, {"x@y.org", {{"href", "mailto:x@y.org"}}}})}
+            << "Look\\![x@y.org](mailto:x@y.org)";
         QTest::newRow("link label with a bracket and a domain")
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
         QTest::newRow("typed mark-up is escaped")
