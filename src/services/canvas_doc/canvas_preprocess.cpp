@@ -508,7 +508,10 @@ QString finish(const ProtectedText &code, QString t)
     // Underline markers pair within a line: those of rows joined just now
     // pair now, not on the next clean-up.
     t = joined.size() == t.size() ? joined : underline(joined);
-    t = tableCellHeadings(t);
+    // A heading in a cell becomes bold: bold around an underline moves into
+    // it now, not on the next clean-up.
+    const QString headings = tableCellHeadings(t);
+    t = headings == t ? headings : underline(headings);
     t = blankLineAfterTable(t);
     return code.restored(t);
 }

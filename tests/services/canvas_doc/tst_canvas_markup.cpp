@@ -282,6 +282,7 @@ private Q_SLOTS:
                                              << "<u ```+`a``` x>b</u>\r`";
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
                                                                 << "a <u>b</u> c";
+        QTest::newRow("underlined heading in a cell") << "preprocess" << "|# ++x++" << "|<u>**x**</u>";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
