@@ -857,15 +857,18 @@ QString codeSpan(QString text)
     return fence + space + text + space + fence;
 }
 
+// Stars and underscores in an address are escaped too: the reader takes
+// them for emphasis markers pairing with those after the link otherwise.
 QString linkTarget(const QString &href)
 {
     bool angle = href.isEmpty();
     for (const QChar c : href)
         angle = angle || c.isSpace() || c == u'(' || c == u')' || c == u'<' || c == u'>';
-    if (!angle)
-        return QString(href).replace(u'\\', QStringLiteral("\\\\"));
     QString out = href;
-    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'<', QStringLiteral("\\<")).replace(u'>', QStringLiteral("\\>"));
+    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'*', QStringLiteral("\\*")).replace(u'_', QStringLiteral("\\_"));
+    if (!angle)
+        return out;
+    out.replace(u'<', QStringLiteral("\\<")).replace(u'>', QStringLiteral("\\>"));
     out.replace(u'\n', u' ');
     return u'<' + out + u'>';
 }
@@ -1025,6 +1028,15 @@ private:
         return !c.isSpace() && !asciiPunctuation;
     }
 
+    // The last character of written text escaped by a backslash.
+    static bool endsWithEscape(QStringView text)
+    {
+        qsizetype slashes = 0;
+        while (slashes + 1 < text.size() && text[text.size() - 2 - slashes] == u'\\')
+            ++slashes;
+        return slashes % 2 == 1;
+    }
+
     // An "*" at the end of written text that is a marker, not an escaped one.
     static bool endsWithStar(QStringView text)
     {
@@ -1039,9 +1051,12 @@ private:
     // Bold and bold italic at one level: each group with "**" / "***", or
     // with "__" / "___" where its stars would run into other stars (italic
     // markers inside it at both ends, or a neighbour's italic marker against
-    // it), which the reader pairs otherwise, and underscores can open and
-    // close there (no letter or digit outside them).
-    QString emphasis(const QList<TextRun> &runs, qsizetype from, qsizetype to, bool inTable)
+    // it), which the reader pairs otherwise, or stand against an underline
+    // tag ("**<u>", "</u>**": the clean-up moves such stars into the
+    // underline), and underscores can open and close there (no letter or
+    // digit outside them).
+    QString emphasis(const QList<TextRun> &runs, qsizetype from, qsizetype to, bool inTable, bool tagBefore = false,
+                     bool tagAfter = false)
     {
         struct Group {
             QString content;
@@ -1081,10 +1096,15 @@ private:
             const QStringView text = QStringView(content).sliced(lead, trail - lead);
             const QString next = g + 1 < groups.size() ? groups[g + 1].content : QString();
             const bool starsInside = !group.italic && text.startsWith(u'*') && endsWithStar(text);
-            const bool starBefore = lead == 0 && endsWithStar(out);
-            const bool starAfter = trail == content.size() && next.startsWith(u'*');
-            const QChar before = lead > 0 ? content[lead - 1] : out.isEmpty() ? QChar(u' ') : out.back();
-            const QChar after = trail < content.size() ? content[trail] : next.isEmpty() ? QChar(u' ') : next.front();
+            const bool first = g == 0, last = g + 1 == groups.size();
+            const bool starBefore = lead == 0 && (endsWithStar(out) || (first && tagBefore));
+            const bool starAfter = trail == content.size() && (next.startsWith(u'*') || (last && tagAfter));
+            const QChar before = lead > 0 ? content[lead - 1]
+                : out.isEmpty()           ? QChar(first && tagBefore ? u'>' : u' ')
+                                          : out.back();
+            const QChar after = trail < content.size() ? content[trail]
+                : next.isEmpty()                       ? QChar(last && tagAfter ? u'<' : u' ')
+                                                       : next.front();
             const bool underscores = (starsInside || starBefore || starAfter) && !text.isEmpty() && !wordy(before)
                 && !wordy(after) && before != u'_' && after != u'_' && !text.startsWith(u'_') && !text.endsWith(u'_');
             const QString marker = QString(group.italic ? 3 : 2, underscores ? u'_' : u'*');
@@ -1110,10 +1130,16 @@ private:
             while (j < to && levelValue(runs[j], level) == value)
                 ++j;
             if (!value.isValid()) {
-                out += spans(runs, i, j, level + 1, inTable);
+                // Underlined neighbours at this level write their tags
+                // against this stretch.
+                out += level == 2 ? emphasis(runs, i, j, inTable, i > from, j < to) : spans(runs, i, j, level + 1, inTable);
             } else if (level == 0) {
-                out += wrap(spans(runs, i, j, 1, inTable), QStringLiteral("["),
-                            QStringLiteral("](") + linkTarget(value.toString()) + u')');
+                const QString link = wrap(spans(runs, i, j, 1, inTable), QStringLiteral("["),
+                                          QStringLiteral("](") + linkTarget(value.toString()) + u')');
+                // "!" against a link would make it a picture.
+                if (link.startsWith(u'[') && out.endsWith(u'!') && !endsWithEscape(out))
+                    out.insert(out.size() - 1, u'\\');
+                out += link;
             } else if (level == 1) {
                 out += wrap(spans(runs, i, j, 2, inTable), QStringLiteral("~~"), QStringLiteral("~~"));
             } else if (level == 2) {

@@ -508,7 +508,10 @@ QString finish(const ProtectedText &code, QString t)
     // Underline markers pair within a line: those of rows joined just now
     // pair now, not on the next clean-up.
     t = joined.size() == t.size() ? joined : underline(joined);
-    t = tableCellHeadings(t);
+    // A heading in a cell becomes bold: bold around an underline moves into
+    // it now, not on the next clean-up.
+    const QString headings = tableCellHeadings(t);
+    t = headings == t ? headings : underline(headings);
     t = blankLineAfterTable(t);
     return code.restored(t);
 }
@@ -610,6 +613,19 @@ QString wrapLines(QStringView inner, const QString &open, const QString &close)
 
 } // namespace
 
+namespace {
+
+// A tag after an odd number of backslashes is escaped: it is text.
+bool escapedAt(QStringView text, qsizetype at)
+{
+    qsizetype slashes = 0;
+    while (at - slashes - 1 >= 0 && text[at - slashes - 1] == u'\\')
+        ++slashes;
+    return slashes % 2 == 1;
+}
+
+} // namespace
+
 QString splitMultiLineColours(const QString &input)
 {
     // Font spans: "#" and three to six hexadecimal digits, or rgb()/rgba().
@@ -625,6 +641,10 @@ QString splitMultiLineColours(const QString &input)
             const qsizetype o = opens.from(at);
             if (o < 0)
                 break;
+            if (escapedAt(text, o)) {
+                at = o + 1;
+                continue;
+            }
             const qsizetype v = o + openTag.size();
             qsizetype valueEnd = -1; // where "}}" begins
             if (v < text.size() && text[v] == u'#') {
@@ -643,7 +663,9 @@ QString splitMultiLineColours(const QString &input)
                 at = o + 1;
                 continue;
             }
-            const qsizetype c = closes.from(valueEnd + 2);
+            qsizetype c = closes.from(valueEnd + 2);
+            while (c >= 0 && escapedAt(text, c))
+                c = closes.from(c + 1);
             if (c < 0)
                 break;
             QString value = text.sliced(v, valueEnd - v);
@@ -671,6 +693,10 @@ QString splitMultiLineColours(const QString &input)
             const qsizetype o = opens.from(at);
             if (o < 0)
                 break;
+            if (escapedAt(text, o)) {
+                at = o + 1;
+                continue;
+            }
             const qsizetype v = o + openTag.size();
             const qsizetype b = braces.from(v);
             if (b < 0)
@@ -679,7 +705,9 @@ QString splitMultiLineColours(const QString &input)
                 at = o + 1;
                 continue;
             }
-            const qsizetype c = closes.from(b + 2);
+            qsizetype c = closes.from(b + 2);
+            while (c >= 0 && escapedAt(text, c))
+                c = closes.from(c + 1);
             if (c < 0)
                 break;
             const QStringView inner = QStringView(text).sliced(b + 2, c - b - 2);

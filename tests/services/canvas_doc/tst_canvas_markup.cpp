@@ -102,6 +102,9 @@ private Q_SLOTS:
                                                  << "paragraph: {{color:#E53935}}x{{/color}}";
         QTest::newRow("span in code stays") << "`{{color:#E53935}}x{{/color}}`"
                                             << "paragraph: [{{color:#E53935}}x{{/color}}|code=true]";
+        QTest::newRow("escaped spans over lines stay text")
+            << "\\{{bgcolor:#ffeb3b}}a\nb\\{{/bgcolor}} \\{{color:#E53935}}c\nd\\{{/color}}"
+            << "paragraph: {{bgcolor:#ffeb3b}}a\nparagraph: b{{/bgcolor}} {{color:#E53935}}c\nparagraph: d{{/color}}";
         QTest::newRow("typed backslash-n stays") << "C:\\\\new folder" << "paragraph: C:\\new folder";
         QTest::newRow("backslash-n from the service breaks")
             << "line one\\nline two" << "paragraph: line one\nparagraph: line two";
@@ -200,6 +203,15 @@ private Q_SLOTS:
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {"d", {}}})} << "a*b****c***d";
+        // The clean-up moves "**<u>x</u>**" into the underline.
+        QTest::newRow("bold on both sides of an underline")
+            << QList<Node>{paragraph({{"a", bold}, {"u", {{"underline", true}}}, {"b", bold}})} << "__a__<u>u</u>__b__";
+        QTest::newRow("stars and underscores in an address")
+            << QList<Node>{paragraph({{"g", {{"href", "https://x.org/*a_b"}, {"italic", true}}}, {".", both}})}
+            << "[_g_](https://x.org/\\*a\\_b)***.***";
+        QTest::newRow("exclamation mark before a link")
+            << QList<Node>{paragraph({{"Look!", {}}, {"x@y.org", {{"href", "mailto:x@y.org"}}}})}
+            << "Look\\![x@y.org](mailto:x@y.org)";
         QTest::newRow("link label with a bracket and a domain")
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
         QTest::newRow("typed mark-up is escaped")
@@ -270,6 +282,7 @@ private Q_SLOTS:
                                              << "<u ```+`a``` x>b</u>\r`";
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
                                                                 << "a <u>b</u> c";
+        QTest::newRow("underlined heading in a cell") << "preprocess" << "|# ++x++" << "|<u>**x**</u>";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
