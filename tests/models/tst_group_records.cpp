@@ -158,6 +158,9 @@ private Q_SLOTS:
             << QStringLiteral(R"({"name":"Ops","description":"On call","memberIds":[]})");
         QTest::newRow("update without description")
             << UpdateGroupRequest{.name = "Ops"}.toJson() << QStringLiteral(R"({"name":"Ops"})");
+        QTest::newRow("update with emptied description")
+            << UpdateGroupRequest{.name = "Ops", .description = QString()}.toJson()
+            << QStringLiteral(R"({"name":"Ops","description":""})");
         QTest::newRow("update with description")
             << UpdateGroupRequest{.name = "Ops", .description = "d"}.toJson()
             << QStringLiteral(R"({"name":"Ops","description":"d"})");

@@ -110,8 +110,8 @@ QCoro::Task<bool> GroupListNotifier::updateExistingGroup(QString groupId, QStrin
     });
     gk::UpdateGroupRequest request;
     request.name = name;
-    if (!description.isEmpty())
-        request.description = description;
+    // Always sent: an emptied description is cleared, never silently kept.
+    request.description = description;
     const auto answer = co_await guarded(outcomeOf(m_api.updateGroup(groupId, std::move(request))));
     if (!answer)
         co_return false;

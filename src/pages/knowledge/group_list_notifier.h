@@ -47,6 +47,7 @@ public:
     QCoro::Task<void> loadMore();
     QCoro::Task<void> refresh(std::optional<QString> keyword = std::nullopt);
     QCoro::Task<bool> createNewGroup(QString name, QString description, QStringList memberIds);
+    // The description is sent as given, also when empty (it then clears).
     QCoro::Task<bool> updateExistingGroup(QString groupId, QString name, QString description);
     // Local only: the groups with that id take the given name and
     // description (absent ones keep their own).

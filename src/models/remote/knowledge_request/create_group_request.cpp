@@ -19,7 +19,7 @@ KESTRUM_JSON_FIELDS(CreateGroupRequest,
 
 KESTRUM_JSON_FIELDS(UpdateGroupRequest,
     field("name", &Self::name, required),
-    field("description", &Self::description, omitEmpty))
+    field("description", &Self::description, omitUnset))
 
 KESTRUM_JSON_FIELDS(UpdateMembersGroupRequest,
     field("addMemberIds", &Self::addMemberIds),

@@ -35,7 +35,7 @@ struct CreateGroupRequest {
 
 struct UpdateGroupRequest {
     QString name;
-    std::optional<QString> description;
+    std::optional<QString> description; // sent when set, also empty (it then clears)
     KESTRUM_JSON_RECORD(UpdateGroupRequest)
 };
 

@@ -270,15 +270,11 @@ Rectangle {
     }
     Component {
         id: groupsPage
-        RoutePlaceholder {
-            screenName: "GroupsContent"
-        }
+        DesktopGroupsContent {}
     }
     Component {
         id: tagsPage
-        RoutePlaceholder {
-            screenName: "TagsContent"
-        }
+        TagsContent {}
     }
     Component {
         id: auditPage

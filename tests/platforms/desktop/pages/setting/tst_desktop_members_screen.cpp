@@ -164,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("memberRowGroups_") + kDaniel));
         QTRY_VERIFY(f.find(QStringLiteral("memberRowGroupEntry_0")));
         QVERIFY(f.click(QStringLiteral("memberRowGroupEntry_0")));
-        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("GroupsContent"));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopGroupsContent")));
     }
 
     // The rows change in place: loads, pages, changes and removals move

@@ -102,7 +102,7 @@ private Q_SLOTS:
         QCOMPARE(f.textOf(QStringLiteral("settingPageTitleNote")), QStringLiteral("Track & Review Activity"));
 
         QVERIFY(f.clickPage(DesktopSettingScreenState::Groups));
-        QTRY_COMPARE(f.textOf(QStringLiteral("routePlaceholderName")), QStringLiteral("GroupsContent"));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopGroupsContent")));
         QVERIFY(!f.find(QStringLiteral("settingTitleBar")));
 
         QVERIFY(f.clickPage(DesktopSettingScreenState::MyAccount));

@@ -1,0 +1,63 @@
+import QtQuick
+import Kestrum
+
+// The fixed footer of the group dialogs: the full-width main button (dark
+// while enabled, a white ring while busy) and the link under it.
+Column {
+    id: root
+
+    required property string label
+    required property string linkLabel
+    property bool enabled: true
+    property bool busy: false
+    property string buttonName
+    property string linkName
+
+    signal pressed
+    signal linkPressed
+
+    spacing: 12
+
+    Rectangle {
+        objectName: root.buttonName
+        width: parent.width
+        height: 36
+        radius: 8
+        color: root.enabled ? Theme.colors.gray900 : Theme.colors.gray100
+        AppText {
+            anchors.centerIn: parent
+            visible: !root.busy
+            text: root.label
+            textStyle: Theme.text14SemiBold
+            color: root.enabled ? Theme.colors.white : Theme.colors.gray400
+        }
+        LoadingIndicator {
+            anchors.centerIn: parent
+            visible: root.busy
+            size: 18
+            strokeWidth: 2
+            color: Theme.colors.white
+        }
+        HoverHandler {
+            cursorShape: root.enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
+        }
+        TapHandler {
+            enabled: root.enabled && !root.busy
+            onTapped: root.pressed()
+        }
+    }
+    AppText {
+        objectName: root.linkName
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: root.linkLabel
+        textStyle: Theme.text14Medium
+        color: Theme.colors.gray600
+        HoverHandler {
+            cursorShape: Qt.PointingHandCursor
+        }
+        TapHandler {
+            enabled: !root.busy
+            onTapped: root.linkPressed()
+        }
+    }
+}
