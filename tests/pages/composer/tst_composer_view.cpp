@@ -304,7 +304,7 @@ private Q_SLOTS:
 
 
     // "Connect" beside a connector that cannot feed a prompt closes the menu
-    // and asks for that connector's connect flow; the usable one offers its
+    // and opens that connector's connect flow; the usable one offers its
     // switch instead.
     void connectFromPlusMenu_data()
     {
@@ -336,10 +336,13 @@ private Q_SLOTS:
         QCOMPARE(request.value(QStringLiteral("connectorType")).toString(), source);
         QVERIFY(request.contains(QStringLiteral("scopes")));
         QTRY_VERIFY(!scene.shows(QStringLiteral("plusConnector_gmail")));
-        // Until the connect flow is in place, the connector settings open.
+        // The flow opens over the composer's screen, at its first step.
+        QTRY_VERIFY(scene.shows(QStringLiteral("connectorFlowStep_intro")));
+        auto *flow = scene.view()->findChild<QObject *>(QStringLiteral("composerConnectFlow"))->property("item").value<QObject *>();
+        QVERIFY(flow);
+        QCOMPARE(flow->findChild<QObject *>(QStringLiteral("connectorFlowState"))->property("connectorType").toString(), source);
         const DesktopNavigationState &navigation = scene.env.container().get<DesktopNavigationProvider>().state();
-        QCOMPARE(navigation.currentDestination, DesktopNavigationDestinations::Settings);
-        QVERIFY(navigation.initialSettingsPage == SettingPageType::AiConnectors);
+        QVERIFY(navigation.currentDestination != DesktopNavigationDestinations::Settings);
     }
 
     // The model menu opens on providers alone; the provider under the

@@ -29,9 +29,8 @@ Item {
     // with its create form asked for.
     signal createAgent()
     signal connectRequested(string source)
-    // The connect flow a "Connect" of the plus menu asks for: a map with
-    // "connectorType", "clientId" and "scopes". The host opens the flow and
-    // reports its end through AIConnectorsProvider.connectFlowFinished().
+    // The connect flow a "Connect" of the plus menu opened: a map with
+    // "connectorType", "clientId" and "scopes".
     signal connectFlowRequested(var request)
 
     // Opens a menu beside its trigger, as a tap on the trigger does.
@@ -442,11 +441,15 @@ Item {
         onSearchAiReady: root.openKnowledgePicker(qsTrId("menu_search_ai_ready"), true, true)
         onConnectRequested: (source) => {
             root.connectRequested(source)
-            root.connectFlowRequested(AIConnectorsProvider.connectRequest(source))
-            // The connect flow comes with the connector screens; until then
-            // the workspace's connector settings are where a connector is
-            // connected.
-            DesktopNavigationProvider.openConnectors()
+            const request = AIConnectorsProvider.connectRequest(source)
+            if (request.connectorType === undefined)
+                return
+            // Made with the first use: a composer that never connects
+            // anything never loads the flow's screens.
+            if (connectFlow.status === Loader.Null)
+                connectFlow.setSource(Qt.resolvedUrl("../setting/ai_connector/DesktopConnectorFlowDialog.qml"))
+            connectFlow.item.openWith(request)
+            root.connectFlowRequested(request)
         }
     }
     ComposerAgentMenu {
@@ -489,6 +492,18 @@ Item {
             else if (items.length > 0)
                 root.composer.setTemplateFromKnowledge(items[0])
             field.forceActiveFocus()
+        }
+    }
+
+    Loader {
+        id: connectFlow
+        objectName: "composerConnectFlow"
+    }
+    Connections {
+        target: connectFlow.item
+        ignoreUnknownSignals: true
+        function onFlowFinished(request, connected) {
+            AIConnectorsProvider.connectFlowFinished(connected)
         }
     }
 }

@@ -29,7 +29,6 @@ Item {
         onNavigateToSettings: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Settings)
         onNavigateToCanvas: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Canvas)
         onNavigateToChat: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Chat)
-        onNavigateToConnectors: DesktopNavigationProvider.navigateTo(DesktopNavigationDestination.Settings)
     }
 
     ParallelAnimation {

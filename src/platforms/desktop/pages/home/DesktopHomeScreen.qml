@@ -25,7 +25,6 @@ Rectangle {
     signal navigateToSettings()
     signal navigateToCanvas()
     signal navigateToChat()
-    signal navigateToConnectors()
 
     function handOver() {
         homeState.handOver();
@@ -145,9 +144,6 @@ Rectangle {
                     objectName: "homePrompt"
                     width: parent.width
                     Component.onCompleted: prompt.composer.canUseAi = true
-                    // Connectors are connected in the settings until the
-                    // connect flow opens here.
-                    onConnectRequested: root.navigateToConnectors()
                 }
                 Text {
                     objectName: "aiAccessNotice"

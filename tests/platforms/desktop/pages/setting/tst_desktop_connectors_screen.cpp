@@ -183,6 +183,47 @@ private Q_SLOTS:
         QVERIFY(f.waitFor(QStringLiteral("connectorCard_google_drive")));
     }
 
+    // "Connect" in the home composer's plus menu runs the same flow over the
+    // home: Google Drive connects and the composer's connectors are loaded
+    // again, without leaving the home.
+    void fromTheComposer()
+    {
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(QStringLiteral("en_US"), &browser, socket());
+        auto &connectors = f.container().get<connectors::AIConnectorsProvider>();
+        QVERIFY(f.waitFor(QStringLiteral("homePrompt")));
+        QTRY_VERIFY(f.app().navigatorSettled() && !connectors.isLoading());
+        const auto holdsDrive = [&connectors] {
+            for (const auto &connector : connectors.state().connectedConnectors) {
+                if (connector.type == connectors::ConnectorType::googleDrive)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(!holdsDrive());
+        const qsizetype loads = f.standin().requests("GET", QStringLiteral("/v1/connector/list")).size();
+        QVERIFY(f.clickWhenShown(QStringLiteral("plusButton")));
+        QVERIFY(f.waitFor(QStringLiteral("plusConnector_google_drive")));
+        QQuickItem *connect = testing::itemsNamed(f.find(QStringLiteral("plusConnector_google_drive")),
+                                                  QStringLiteral("connectorConnect")).value(0);
+        QVERIFY(connect && connect->isVisible());
+        QVERIFY(f.click(connect));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_intro")));
+        f.look(QStringLiteral("desktop-connector-from-composer-en"));
+        QVERIFY(f.click(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowConfirmConnection")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("driveRow_drv-engineering")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmDrives")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorSuccessGotIt")));
+        QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
+        // Connected: the composer's connector list is loaded again.
+        QTRY_VERIFY(holdsDrive());
+        QVERIFY(f.standin().requests("GET", QStringLiteral("/v1/connector/list")).size() > loads);
+        QVERIFY(!f.find(QStringLiteral("connectorFlowCancel")));
+        QVERIFY(f.find(QStringLiteral("homePrompt")));
+        QVERIFY(!f.find(QStringLiteral("connectorPage")));
+    }
+
     // Slack: disconnected, then connected again: the authorisation's answer
     // comes back as another launch of the program hands it over.
     void slack_data() { locales_data(); }
