@@ -195,6 +195,32 @@ private Q_SLOTS:
     }
 
     // Tags are searched once typing pauses, and renamed from a row's menu.
+    // The groups table, one group's members and the tags page, in both
+    // languages.
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        GroupsFixture f(locale);
+        QVERIFY(f.openGroups());
+        testing::waitUntilStill(f.window());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-groups-") + lang).isEmpty());
+        QVERIFY(f.doubleClick(QStringLiteral("groupRow_grp_01")));
+        QTRY_VERIFY(f.find(QStringLiteral("groupMembersBack")));
+        testing::waitUntilStill(f.window());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-group-detail-") + lang).isEmpty());
+        f.container().get<DesktopNavigationProvider>().navigateToSettings(SettingPageType::Tags);
+        QTRY_VERIFY(f.find(QStringLiteral("tagRow_tag_l1")));
+        testing::waitUntilStill(f.window());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-tags-") + lang).isEmpty());
+    }
+
     void tagsSearchAndEdit()
     {
         GroupsFixture f;
