@@ -27,7 +27,8 @@ Rectangle {
     ChatCanvasState {
         id: chatCanvas
         editor: editor.controller
-        onNotice: (text, withCheck) => ToastHelper.showSuccess(text, withCheck ? "assets/app/svg/check_icon.svg" : "")
+        onNotice: (text, withCheck, failed) => failed ? ToastHelper.showError(text)
+                                                     : ToastHelper.showSuccess(text, withCheck ? "assets/app/svg/check_icon.svg" : "")
         onRenamed: renameDialog.close()
         onCanvasDeleted: id => root.canvasDeleted(id)
         onCloseRequested: root.close()

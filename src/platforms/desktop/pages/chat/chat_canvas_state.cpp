@@ -225,7 +225,7 @@ void ChatCanvasState::commitTitle(const QString &text)
                 container()->get<CanvasListPageProvider>().updateCanvasTitle(id, text);
                 Q_EMIT notice(QStringLiteral("Canvas renamed"), false);
             } else {
-                Q_EMIT notice(QStringLiteral("Failed to rename canvas"), false);
+                Q_EMIT notice(QStringLiteral("Failed to rename canvas"), false, true);
             }
         },
         [this](const QString &) { update([](ChatCanvasUIModel &s) { s.isRenaming = false; }); });
@@ -278,8 +278,12 @@ void ChatCanvasState::rename(const QString &title)
 {
     const std::optional<models::CanvasDetailData> detail = headerDetail();
     const QString id = detail ? detail->externalCanvasIdText() : QString();
-    if (id.isEmpty())
+    if (id.isEmpty()) {
+        // The chat's own copy has no record to rename: the dialog closes
+        // and nothing changes.
+        Q_EMIT renamed();
         return;
+    }
     update([](ChatCanvasUIModel &s) { s.isRenaming = true; });
     run(m_rename, container()->get<CanvasPageProvider>().updateCanvasTitle(id, title),
         [this, title](bool done) {
@@ -289,9 +293,13 @@ void ChatCanvasState::rename(const QString &title)
                 if (done)
                     s.title = title;
             });
-            Q_EMIT notice(done ? QStringLiteral("Canvas renamed") : QStringLiteral("Failed to rename canvas"), false);
+            Q_EMIT notice(done ? QStringLiteral("Canvas renamed") : QStringLiteral("Failed to rename canvas"), false, !done);
         },
-        [this](const QString &) { update([](ChatCanvasUIModel &s) { s.isRenaming = false; }); });
+        [this](const QString &) {
+            Q_EMIT renamed();
+            update([](ChatCanvasUIModel &s) { s.isRenaming = false; });
+            Q_EMIT notice(QStringLiteral("Failed to rename canvas"), false, true);
+        });
 }
 
 void ChatCanvasState::deleteCanvas()
@@ -302,7 +310,7 @@ void ChatCanvasState::deleteCanvas()
         return;
     run(m_delete, container()->get<CanvasPageProvider>().deleteCanvas(id), [this](bool done) {
         if (!done) {
-            Q_EMIT notice(QStringLiteral("Failed to delete canvas"), false);
+            Q_EMIT notice(QStringLiteral("Failed to delete canvas"), false, true);
             return;
         }
         Q_EMIT notice(QStringLiteral("Canvas deleted"), true);
@@ -326,7 +334,7 @@ QCoro::Task<void> ChatCanvasState::downloadAs(QString format)
     if (!*url || (*url)->isEmpty()) {
         update([](ChatCanvasUIModel &s) { s.isDownloading = false; });
         const QString message = page.state().errorText();
-        Q_EMIT notice(message.isEmpty() ? QStringLiteral("Export failed") : message, false);
+        Q_EMIT notice(message.isEmpty() ? QStringLiteral("Export failed") : message, false, true);
         co_return;
     }
     const auto result = co_await guarded(canvas_download::downloadAndSave(*container(), **url, format, title));
@@ -337,7 +345,7 @@ QCoro::Task<void> ChatCanvasState::downloadAs(QString format)
         Q_EMIT notice(QStringLiteral("File saved"), true);
     else if (!result->cancelled())
         Q_EMIT notice(result->errorMessage.isEmpty() ? QStringLiteral("Failed to download file") : result->errorMessage,
-                      false);
+                      false, true);
 }
 
 void ChatCanvasState::download(const QString &format)
@@ -345,7 +353,7 @@ void ChatCanvasState::download(const QString &format)
     run(downloadAs(format), [this] { Q_EMIT downloadFinished(); },
         [this](const QString &message) {
             update([](ChatCanvasUIModel &s) { s.isDownloading = false; });
-            Q_EMIT notice(QStringLiteral("Export failed: %1").arg(message), false);
+            Q_EMIT notice(QStringLiteral("Export failed: %1").arg(message), false, true);
             Q_EMIT downloadFinished();
         });
 }
@@ -354,7 +362,7 @@ void ChatCanvasState::share()
 {
     const QString id = effectiveCanvasId();
     if (id.isEmpty()) {
-        Q_EMIT notice(QStringLiteral("Canvas ID is required for sharing"), false);
+        Q_EMIT notice(QStringLiteral("Canvas ID is required for sharing"), false, true);
         return;
     }
     Q_EMIT shareRequested(id, state().title);
@@ -364,7 +372,7 @@ void ChatCanvasState::addToKnowledge()
 {
     const QString id = effectiveCanvasId();
     if (id.isEmpty()) {
-        Q_EMIT notice(QStringLiteral("Canvas ID is required"), false);
+        Q_EMIT notice(QStringLiteral("Canvas ID is required"), false, true);
         return;
     }
     const QString markdown = m_editor ? m_editor->markdownContent() : state().content;

@@ -140,7 +140,8 @@ public:
 Q_SIGNALS:
     void viewChanged();
     void editorChanged();
-    void notice(const QString &text, bool withCheck);
+    // A line for the toast; `failed` tells an error from a success.
+    void notice(const QString &text, bool withCheck, bool failed = false);
     void renamed();
     void canvasDeleted(const QString &canvasId);
     void closeRequested();

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kestrum;
 using namespace kestrum::testing;
 
@@ -28,6 +30,12 @@ QStringList noticesOf(const QSignalSpy &spy)
     for (const QList<QVariant> &call : spy)
         out << call.constFirst().toString();
     return out;
+}
+
+// Whether every notice told so far is told as a failure.
+bool allFailures(const QSignalSpy &spy)
+{
+    return std::all_of(spy.cbegin(), spy.cend(), [](const QList<QVariant> &call) { return call.value(2).toBool(); });
 }
 } // namespace
 
@@ -132,7 +140,8 @@ private Q_SLOTS:
         QCOMPARE(stored.headerAdded(), detail->isAddedToKnowledge());
     }
 
-    // Without a canvas id: share and add to knowledge only say so.
+    // Without a canvas id: share and add to knowledge only say so, as
+    // errors; a rename closes its dialog and changes nothing.
     void actionsNeedAnId()
     {
         ApiTestEnv env({.fakeClock = true});
@@ -140,10 +149,15 @@ private Q_SLOTS:
         QSignalSpy notices(&canvas, &ChatCanvasState::notice);
         QSignalSpy sharing(&canvas, &ChatCanvasState::shareRequested);
         QSignalSpy adding(&canvas, &ChatCanvasState::addToKnowledgeAsked);
+        QSignalSpy renamed(&canvas, &ChatCanvasState::renamed);
         canvas.show(QString(), true, QStringLiteral("Draft"), QStringLiteral("# Draft"), QStringLiteral("conv-101"));
         canvas.share();
         canvas.addToKnowledge();
+        canvas.rename(QStringLiteral("Spring plan"));
+        QCOMPARE(renamed.size(), 1);
+        QCOMPARE(canvas.title(), QStringLiteral("Draft"));
         QCOMPARE(noticesOf(notices), (QStringList{"Canvas ID is required for sharing", "Canvas ID is required"}));
+        QVERIFY(allFailures(notices));
         QCOMPARE(sharing.size(), 0);
         QCOMPARE(adding.size(), 0);
     }
@@ -189,6 +203,7 @@ private Q_SLOTS:
         QVERIFY(env.settle([&] { return order.size() == 2; }));
         QCOMPARE(order, (QStringList{"deleted ext-cv-201", "closed"}));
         QCOMPARE(noticesOf(notices), (QStringList{"Canvas renamed", "Added to knowledge", "Canvas deleted"}));
+        QVERIFY(std::none_of(notices.cbegin(), notices.cend(), [](const QList<QVariant> &call) { return call.value(2).toBool(); }));
     }
 
     // Refused by the service: the notice says so and the title stays.
@@ -208,6 +223,7 @@ private Q_SLOTS:
         canvas.deleteCanvas();
         QVERIFY(env.settle([&] { return notices.size() == 2; }));
         QCOMPARE(noticesOf(notices), (QStringList{"Failed to rename canvas", "Failed to delete canvas"}));
+        QVERIFY(allFailures(notices));
         QCOMPARE(canvas.title(), title);
         QCOMPARE(closing.size(), 0);
     }
