@@ -137,6 +137,50 @@ private Q_SLOTS:
         QCOMPARE(page.userName(), QStringLiteral("민아 Park"));
     }
 
+    // A candidate to take a workspace over: the name, else the e-mail
+    // address, else "Member"; the role's label, "Member" for an empty or
+    // unknown role.
+    void candidateTexts_data()
+    {
+        QTest::addColumn<QVariant>("name");
+        QTest::addColumn<QVariant>("email");
+        QTest::addColumn<QVariant>("role");
+        QTest::addColumn<QString>("shownName");
+        QTest::addColumn<QString>("roleLabel");
+        const QString mail = QStringLiteral("sora@kestrum-labs.example");
+        QTest::newRow("named admin") << QVariant(QStringLiteral("Sora")) << QVariant(mail) << QVariant(QStringLiteral("admin"))
+                                     << QStringLiteral("Sora") << QStringLiteral("Admin");
+        QTest::newRow("no name") << QVariant() << QVariant(mail) << QVariant(QStringLiteral("member")) << mail
+                                 << QStringLiteral("Member");
+        QTest::newRow("blank name") << QVariant(QString()) << QVariant(mail) << QVariant(QStringLiteral(" Admin "))
+                                    << mail << QStringLiteral("Admin");
+        QTest::newRow("neither") << QVariant() << QVariant() << QVariant() << QStringLiteral("Member")
+                                 << QStringLiteral("Member");
+        QTest::newRow("unknown role") << QVariant(QStringLiteral("Sora")) << QVariant() << QVariant(QStringLiteral("guest"))
+                                      << QStringLiteral("Sora") << QStringLiteral("Member");
+    }
+    void candidateTexts()
+    {
+        QFETCH(QVariant, name);
+        QFETCH(QVariant, email);
+        QFETCH(QVariant, role);
+        QFETCH(QString, shownName);
+        QFETCH(QString, roleLabel);
+        const auto optional = [](const QVariant &value) {
+            return value.isValid() ? std::optional<QString>(value.toString()) : std::nullopt;
+        };
+        models::MembersResponse member;
+        member.id = QStringLiteral("user-sora");
+        member.name = optional(name);
+        member.email = optional(email);
+        member.userRole = optional(role);
+        OwnerCandidateListModel candidates;
+        candidates.setCandidates({member}, QString());
+        const QModelIndex row = candidates.index(0, 0);
+        QCOMPARE(candidates.data(row, OwnerCandidateListModel::ShownNameRole).toString(), shownName);
+        QCOMPARE(candidates.data(row, OwnerCandidateListModel::RoleLabelRole).toString(), roleLabel);
+    }
+
     // A picture text that is blank or holds "null" in any case is none.
     void avatarAbsent_data()
     {

@@ -1,5 +1,7 @@
 #include "platforms/desktop/pages/setting/general/owner_candidate_list_model.h"
 
+#include "generated/l10n.h"
+
 namespace kestrum {
 
 OwnerCandidateListModel::OwnerCandidateListModel(QObject *parent)
@@ -31,6 +33,26 @@ QString OwnerCandidateListModel::roleText(const std::optional<QString> &role)
     return text.isEmpty() ? QString() : text.left(1).toUpper() + text.mid(1);
 }
 
+QString OwnerCandidateListModel::shownName(const models::MembersResponse &member)
+{
+    if (const QString name = member.name.value_or(QString()); !name.isEmpty())
+        return name;
+    if (const QString email = member.email.value_or(QString()); !email.isEmpty())
+        return email;
+    return S::current().label_member();
+}
+
+QString OwnerCandidateListModel::roleLabel(const std::optional<QString> &role)
+{
+    const S &s = S::current();
+    const QString text = role.value_or(QString()).trimmed().toLower();
+    if (text == u"owner")
+        return s.user_role_owner();
+    if (text == u"admin")
+        return s.user_role_admin();
+    return s.user_role_member();
+}
+
 void OwnerCandidateListModel::setCandidates(const QList<models::MembersResponse> &members, const QString &pickedId)
 {
     QList<OwnerCandidate> rows;
@@ -60,7 +82,8 @@ std::optional<models::MembersResponse> OwnerCandidateListModel::find(const QStri
 QHash<int, QByteArray> OwnerCandidateListModel::roleNames() const
 {
     return {{MemberRole, "member"}, {IdRole, "memberId"},     {NameRole, "name"},
-            {EmailRole, "email"},   {RoleTextRole, "roleText"}, {PickedRole, "picked"}};
+            {EmailRole, "email"},   {RoleTextRole, "roleText"}, {PickedRole, "picked"},
+            {ShownNameRole, "shownName"}, {RoleLabelRole, "roleLabel"}};
 }
 
 QVariant OwnerCandidateListModel::roleData(const OwnerCandidate &row, int role) const
@@ -78,6 +101,10 @@ QVariant OwnerCandidateListModel::roleData(const OwnerCandidate &row, int role) 
         return roleText(row.member.userRole);
     case PickedRole:
         return row.picked;
+    case ShownNameRole:
+        return shownName(row.member);
+    case RoleLabelRole:
+        return roleLabel(row.member.userRole);
     default:
         return QVariant();
     }

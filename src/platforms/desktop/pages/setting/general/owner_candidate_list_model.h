@@ -23,7 +23,16 @@ class OwnerCandidateListModel : public core::ListModel<OwnerCandidate> {
     QML_ELEMENT
     QML_UNCREATABLE("made by the danger zone")
 public:
-    enum Role { MemberRole = Qt::UserRole + 1, IdRole, NameRole, EmailRole, RoleTextRole, PickedRole };
+    enum Role {
+        MemberRole = Qt::UserRole + 1,
+        IdRole,
+        NameRole,
+        EmailRole,
+        RoleTextRole,
+        PickedRole,
+        ShownNameRole,
+        RoleLabelRole
+    };
 
     explicit OwnerCandidateListModel(QObject *parent = nullptr);
 
@@ -33,6 +42,11 @@ public:
     static QList<models::MembersResponse> eligible(const QList<models::MembersResponse> &members, const QString &selfId);
     // The role as the row shows it: first letter in upper case.
     static QString roleText(const std::optional<QString> &role);
+    // The account deletion's rows: the name, else the e-mail address, else
+    // "Member"; the role's label in the interface language, "Member" for
+    // an empty or unknown role.
+    static QString shownName(const models::MembersResponse &member);
+    static QString roleLabel(const std::optional<QString> &role);
 
     void setCandidates(const QList<models::MembersResponse> &members, const QString &pickedId);
     void setPicked(const QString &id);

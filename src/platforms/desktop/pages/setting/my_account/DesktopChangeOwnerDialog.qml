@@ -128,6 +128,8 @@ Popup {
                 required property string name
                 required property string email
                 required property string roleText
+                required property string shownName
+                required property string roleLabel
                 required property bool picked
                 objectName: "changeOwnerCandidate_" + row.index
                 width: ListView.view.width
@@ -154,7 +156,7 @@ Popup {
                     AppText {
                         width: parent.width
                         elide: Text.ElideRight
-                        text: row.name
+                        text: row.shownName
                         textStyle: Theme.text14Medium
                         color: Theme.colors.gray900
                     }
@@ -178,7 +180,7 @@ Popup {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !row.picked
-                        text: row.roleText
+                        text: row.roleLabel
                         textStyle: Theme.text12Medium
                         color: Theme.colors.gray600
                     }
