@@ -12,8 +12,11 @@ struct AppDurations {
     QML_VALUE_TYPE(appDurations)
     // A general dialog's entry: its fade and its growth to full size.
     Q_PROPERTY(int dialogEnter READ dialogEnter CONSTANT)
+    // The dimming of the other bars while one is under the pointer.
+    Q_PROPERTY(int hoverDim READ hoverDim CONSTANT)
 public:
     static constexpr int dialogEnter() { return 200; }
+    static constexpr int hoverDim() { return 100; }
 };
 
 } // namespace kestrum

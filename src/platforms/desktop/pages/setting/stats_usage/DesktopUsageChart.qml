@@ -157,7 +157,13 @@ Rectangle {
                 height: implicitHeight
                 chartData: root.pageState.chartData
                 hoveredIndex: root.pageState.hoveredDay
+                dimming: root.pageState.hoveredDay >= 0 ? 1 : 0
                 onPointedAt: index => root.pageState.hoverDay(index)
+                Behavior on dimming {
+                    NumberAnimation {
+                        duration: Theme.durations.hoverDim
+                    }
+                }
             }
             Rectangle {
                 id: tooltip

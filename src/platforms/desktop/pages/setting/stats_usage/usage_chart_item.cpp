@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace kestrum {
 
 UsageChartItem::UsageChartItem(QQuickItem *parent)
@@ -32,7 +34,19 @@ void UsageChartItem::setHoveredIndex(int index)
     if (index == m_hovered)
         return;
     m_hovered = index;
+    if (index >= 0)
+        m_lit = index;
     Q_EMIT hoveredIndexChanged();
+    update();
+}
+
+void UsageChartItem::setDimming(qreal dimming)
+{
+    dimming = std::clamp(dimming, 0.0, 1.0);
+    if (qFuzzyCompare(dimming + 1, m_dimming + 1))
+        return;
+    m_dimming = dimming;
+    Q_EMIT dimmingChanged();
     update();
 }
 
@@ -92,7 +106,7 @@ void UsageChartItem::paint(QPainter *painter)
         const stats_usage::DayPoint &day = days[i];
         if (day.total <= 0 || day.segments.isEmpty())
             continue;
-        painter->setOpacity(m_hovered >= 0 && m_hovered != i ? kDimmed : 1.0);
+        painter->setOpacity(m_lit >= 0 && m_lit != i ? 1.0 - (1.0 - kDimmed) * m_dimming : 1.0);
         const qreal x = left + i * (bw + 2);
         const qreal barHeight = day.total / yMax * kPlotHeight;
         qreal bottom = kPlotHeight;

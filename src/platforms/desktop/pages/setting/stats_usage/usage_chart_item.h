@@ -16,6 +16,9 @@ class UsageChartItem : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(kestrum::UsageChartData chartData READ chartData WRITE setChartData NOTIFY chartDataChanged)
     Q_PROPERTY(int hoveredIndex READ hoveredIndex WRITE setHoveredIndex NOTIFY hoveredIndexChanged)
+    // How far the bars other than the hovered one are dimmed, 0 to 1: the
+    // view eases it in and out.
+    Q_PROPERTY(qreal dimming READ dimming WRITE setDimming NOTIFY dimmingChanged)
     // Where the tooltip of the hovered bar starts, from the item's left.
     Q_PROPERTY(qreal tooltipX READ tooltipX NOTIFY hoveredIndexChanged)
 public:
@@ -32,6 +35,8 @@ public:
     UsageChartData chartData() const { return m_data; }
     void setChartData(const UsageChartData &data);
     int hoveredIndex() const { return m_hovered; }
+    qreal dimming() const { return m_dimming; }
+    void setDimming(qreal dimming);
     void setHoveredIndex(int index);
     qreal tooltipX() const;
 
@@ -41,6 +46,7 @@ public:
     void paint(QPainter *painter) override;
 
 Q_SIGNALS:
+    void dimmingChanged();
     void chartDataChanged();
     void hoveredIndexChanged();
     // The pointer moved onto bar `index`, or off every bar (-1).
@@ -56,6 +62,9 @@ private:
 
     UsageChartData m_data;
     int m_hovered = -1;
+    // The bar that stays bright while the dimming eases out.
+    int m_lit = -1;
+    qreal m_dimming = 0;
     int m_pointed = -1;
 };
 

@@ -119,12 +119,17 @@ private Q_SLOTS:
         (void)f.window().grabWindow();
         QTest::mouseMove(&f.window(), chart->mapToScene(QPointF(chart->barCentre(index), 300)).toPoint());
         QTRY_COMPARE(chart->hoveredIndex(), index);
+        // The others dim over a moment, not at once, and light up again
+        // when the pointer leaves.
+        QVERIFY(chart->dimming() < 1);
+        QTRY_COMPARE(chart->dimming(), 1.0);
         QVERIFY(f.find(QStringLiteral("statsChartTooltip")));
         QVERIFY(!f.textOf(QStringLiteral("statsChartTooltipDate")).isEmpty());
         QVERIFY(!f.textOf(QStringLiteral("statsChartTooltipTotal")).isEmpty());
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-stats-usage-hover-") + suffix).isEmpty());
         QTest::mouseMove(&f.window(), QPoint(5, 5));
         QTRY_COMPARE(chart->hoveredIndex(), -1);
+        QTRY_COMPARE(chart->dimming(), 0.0);
 
         // The log: the next page.
         f.scrollTo(QStringLiteral("statsLogPage_2"));
