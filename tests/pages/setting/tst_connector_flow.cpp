@@ -162,6 +162,47 @@ private Q_SLOTS:
         QCOMPARE(connectors::initialErrorCode(stored), code);
     }
 
+    // The preparation step's texts: each bold phrase at its first
+    // occurrence, taken in order from what is left; special characters
+    // escaped; the Admin console's name as a link in a title.
+    void formattedTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("path") << "In the Admin Console, go to: Security > API Controls > Domain-Wide Delegation"
+                              << "In the Admin Console, go to: <b>Security &gt; API Controls &gt; Domain-Wide Delegation</b>";
+        QTest::newRow("button") << "Click: Add new" << "Click: <b>Add new</b>";
+        QTest::newRow("two phrases in order")
+            << "Once done, return to this screen and click Confirm connection to finish"
+            << "Once done, <b>return to this screen</b> and click <b>Confirm connection</b> to finish";
+        QTest::newRow("an earlier phrase after a later one stays plain")
+            << "Confirm connection, then Add new" << "Confirm connection, then <b>Add new</b>";
+        QTest::newRow("only the first occurrence") << "Add new and Add new" << "<b>Add new</b> and Add new";
+        QTest::newRow("line breaks and mark-up") << "a <b>\n\nb" << "a &lt;b&gt;<br><br>b";
+        QTest::newRow("other language") << "연결을 확인하세요" << "연결을 확인하세요";
+    }
+    void formattedTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(connector_flow_texts::formattedText(text), shown);
+    }
+    void instructionTitles_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("link") << "Open Google Admin Console"
+                              << "Open <a href=\"https://admin.google.com/\">Google Admin Console</a>";
+        QTest::newRow("plain") << "Save the configuration" << "Save the configuration";
+        QTest::newRow("escaped") << "Fields & scopes" << "Fields &amp; scopes";
+    }
+    void instructionTitles()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, shown);
+        QCOMPARE(connector_flow_texts::instructionTitle(title), shown);
+    }
+
     void channelsHandedOn_data()
     {
         QTest::addColumn<QStringList>("ticked");

@@ -4,6 +4,8 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
+#include "os/platform_services.h"
+#include "os/url_opener.h"
 #include "pages/setting/ai_connectors/connector_flow/connector_flow_texts.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -232,6 +234,14 @@ void ConnectorFlowState::copyText(const QString &value)
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         clipboard->setText(value);
     toast(QStringLiteral("Copied to clipboard"), false);
+}
+
+void ConnectorFlowState::openLink(const QString &link)
+{
+    if (link != QLatin1String(connector_flow_texts::kAdminConsoleLink) || !container())
+        return;
+    if (auto *browser = container()->platform().find<platform::UrlOpener>())
+        browser->openExternalLink(QUrl(link));
 }
 
 void ConnectorFlowState::copyInviteCommand()

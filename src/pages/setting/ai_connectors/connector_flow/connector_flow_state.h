@@ -132,6 +132,9 @@ public:
     // Every cancel button: the flow ends without a connection.
     Q_INVOKABLE void cancel();
     Q_INVOKABLE void copyText(const QString &value);
+    // A link of the preparation step's texts; only the Admin console's
+    // address is opened, in the system browser.
+    Q_INVOKABLE void openLink(const QString &link);
     Q_INVOKABLE void copyInviteCommand();
     // The waiting step's "Click here to retry.".
     Q_INVOKABLE void retrySlack();

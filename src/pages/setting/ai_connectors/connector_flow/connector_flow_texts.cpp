@@ -64,11 +64,22 @@ QVariantMap field(const QString &label, const QString &value, bool multiline)
 QVariantMap instruction(int number, const QString &title, const QStringList &bullets, const QVariantList &fields,
                         const QString &description)
 {
+    QStringList shownBullets;
+    for (const QString &bullet : bullets)
+        shownBullets << connector_flow_texts::formattedText(bullet);
     return {{QStringLiteral("number"), number},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("bullets"), bullets},
+            {QStringLiteral("title"), connector_flow_texts::instructionTitle(title)},
+            {QStringLiteral("bullets"), shownBullets},
             {QStringLiteral("fields"), fields},
-            {QStringLiteral("description"), description}};
+            {QStringLiteral("description"),
+             description.isEmpty() ? QString() : connector_flow_texts::formattedText(description)}};
+}
+
+// Styled text of plain text: its special characters escaped, its line
+// breaks kept.
+QString styled(const QString &text)
+{
+    return text.toHtmlEscaped().replace(u'\n', QStringLiteral("<br>"));
 }
 
 } // namespace
@@ -127,6 +138,33 @@ QString initialErrorCode(const std::optional<QString> &errorType)
 }
 
 namespace connector_flow_texts {
+
+QString formattedText(const QString &text)
+{
+    static const QStringList phrases{QStringLiteral("Security > API Controls > Domain-Wide Delegation"),
+                                     QStringLiteral("Add new"), QStringLiteral("return to this screen"),
+                                     QStringLiteral("Confirm connection")};
+    QString out;
+    QString rest = text;
+    for (const QString &phrase : phrases) {
+        const qsizetype at = rest.indexOf(phrase);
+        if (at < 0)
+            continue;
+        out += styled(rest.left(at)) + QStringLiteral("<b>") + styled(phrase) + QStringLiteral("</b>");
+        rest = rest.mid(at + phrase.size());
+    }
+    return out + styled(rest);
+}
+
+QString instructionTitle(const QString &title)
+{
+    static const QString link = QStringLiteral("Google Admin Console");
+    const qsizetype at = title.indexOf(link);
+    if (at < 0)
+        return styled(title);
+    return styled(title.left(at)) + QStringLiteral("<a href=\"%1\">").arg(QLatin1String(kAdminConsoleLink))
+           + styled(link) + QStringLiteral("</a>") + styled(title.mid(at + link.size()));
+}
 
 QVariantMap stepConfig(ConnectorType type, const QString &clientId, const QStringList &scopes)
 {

@@ -47,6 +47,15 @@ namespace connector_flow_texts {
 // "confirmButtonText", "icon".
 QVariantMap stepConfig(ConnectorType type, const QString &clientId, const QStringList &scopes);
 
+// A preparation text as styled text (special characters escaped): the
+// first occurrence of each of the bold phrases, taken in their order from
+// what is left after the previous one, in bold.
+QString formattedText(const QString &text);
+// An instruction title as styled text: "Google Admin Console" (its first
+// occurrence) underlined as a link to `kAdminConsoleLink`.
+QString instructionTitle(const QString &title);
+inline constexpr auto kAdminConsoleLink = "https://admin.google.com/";
+
 // The success dialog: "title", "subtitle", "steps" (each "number", "title",
 // "description"), "buttonText", "icon".
 QVariantMap successConfig(ConnectorType type);

@@ -144,6 +144,17 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("connectorFlowStart")));
         QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_preparation")));
         f.look(QStringLiteral("desktop-connector-drive-preparation-") + lang);
+        // The first instruction's "Google Admin Console" opens the console
+        // in the browser (not fetched here).
+        QQuickItem *title = f.find(QStringLiteral("connectorInstructionTitle_1"));
+        QVERIFY(title);
+        browser->answers = false;
+        const qsizetype opened = browser->opened.size();
+        const QPointF onLink(title->property("contentWidth").toReal() * 0.7, title->height() / 2);
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, title->mapToScene(onLink).toPoint());
+        QTRY_COMPARE(browser->opened.size(), opened + 1);
+        QCOMPARE(browser->opened.constLast(), QUrl(QStringLiteral("https://admin.google.com/")));
+        browser->answers = true;
         QVERIFY(f.click(QStringLiteral("connectorFlowConfirmConnection")));
         QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_drives")));
         f.look(QStringLiteral("desktop-connector-drive-drives-") + lang);

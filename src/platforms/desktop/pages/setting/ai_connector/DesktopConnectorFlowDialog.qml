@@ -309,16 +309,24 @@ Popup {
                         width: instruction.width - 36
                         spacing: 6
                         AppText {
+                            objectName: "connectorInstructionTitle_" + instruction.modelData["number"]
                             width: parent.width
                             wrapMode: Text.WordWrap
+                            textFormat: Text.StyledText
+                            linkColor: color
                             text: instruction.modelData["title"]
                             textStyle: Theme.text14SemiBold
                             color: Theme.colors.gray900
+                            onLinkActivated: link => flowState.openLink(link)
+                            HoverHandler {
+                                cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            }
                         }
                         Repeater {
                             model: instruction.modelData["bullets"]
                             delegate: Body {
                                 required property string modelData
+                                textFormat: Text.StyledText
                                 text: "• " + modelData
                                 textStyle: Theme.text12Regular
                             }
@@ -366,6 +374,7 @@ Popup {
                         }
                         Body {
                             visible: text !== ""
+                            textFormat: Text.StyledText
                             text: instruction.modelData["description"]
                             textStyle: Theme.text12Regular
                         }
