@@ -223,7 +223,7 @@ void ChatCanvasState::commitTitle(const QString &text)
             update([](ChatCanvasUIModel &s) { s.isRenaming = false; });
             if (renamed) {
                 container()->get<CanvasListPageProvider>().updateCanvasTitle(id, text);
-                Q_EMIT notice(QStringLiteral("Canvas renamed"), false);
+                Q_EMIT notice(QStringLiteral("Canvas renamed"), false, false);
             } else {
                 Q_EMIT notice(QStringLiteral("Failed to rename canvas"), false, true);
             }
@@ -313,7 +313,7 @@ void ChatCanvasState::deleteCanvas()
             Q_EMIT notice(QStringLiteral("Failed to delete canvas"), false, true);
             return;
         }
-        Q_EMIT notice(QStringLiteral("Canvas deleted"), true);
+        Q_EMIT notice(QStringLiteral("Canvas deleted"), true, false);
         Q_EMIT canvasDeleted(state().canvasId);
         Q_EMIT closeRequested();
     });
@@ -342,7 +342,7 @@ QCoro::Task<void> ChatCanvasState::downloadAs(QString format)
         co_return;
     update([](ChatCanvasUIModel &s) { s.isDownloading = false; });
     if (result->saved())
-        Q_EMIT notice(QStringLiteral("File saved"), true);
+        Q_EMIT notice(QStringLiteral("File saved"), true, false);
     else if (!result->cancelled())
         Q_EMIT notice(result->errorMessage.isEmpty() ? QStringLiteral("Failed to download file") : result->errorMessage,
                       false, true);
@@ -393,7 +393,7 @@ void ChatCanvasState::addedToKnowledge()
     const QString id = effectiveCanvasId();
     if (id.isEmpty() || !container())
         return;
-    Q_EMIT notice(QStringLiteral("Added to knowledge"), false);
+    Q_EMIT notice(QStringLiteral("Added to knowledge"), false, false);
     container()->get<CanvasListPageProvider>().updateCanvasStatus(id, QStringLiteral("active"));
     run(m_refresh, refreshAfterKnowledge(id), [] {},
         [this](const QString &) { update([](ChatCanvasUIModel &s) { s.isRefreshingAfterKnowledge = false; }); });

@@ -141,7 +141,7 @@ Q_SIGNALS:
     void viewChanged();
     void editorChanged();
     // A line for the toast; `failed` tells an error from a success.
-    void notice(const QString &text, bool withCheck, bool failed = false);
+    void notice(const QString &text, bool withCheck, bool failed);
     void renamed();
     void canvasDeleted(const QString &canvasId);
     void closeRequested();
