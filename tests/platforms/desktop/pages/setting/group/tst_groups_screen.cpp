@@ -139,7 +139,8 @@ private Q_SLOTS:
         const QString launch = f.groupNamed(QStringLiteral("Launch"));
         QTRY_COMPARE(f.textOf(QStringLiteral("groupRowMembers_") + launch), QStringLiteral("3 members"));
 
-        // Rename from its menu.
+        // Rename from its menu, once the rows stand still.
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(f.click(QStringLiteral("groupRowOptions_") + launch));
         QTRY_VERIFY(f.find(QStringLiteral("groupOptionsEdit")));
         QVERIFY(f.click(QStringLiteral("groupOptionsEdit")));
@@ -168,7 +169,8 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("groupMembersBack")));
         QTRY_COMPARE(f.textOf(QStringLiteral("groupRowMembers_") + launch), QStringLiteral("2 members"));
 
-        // Delete it from its menu.
+        // Delete it from its menu, once the rows stand still.
+        QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(f.click(QStringLiteral("groupRowOptions_") + launch));
         QTRY_VERIFY(f.find(QStringLiteral("groupOptionsRemove")));
         QVERIFY(f.click(QStringLiteral("groupOptionsRemove")));
