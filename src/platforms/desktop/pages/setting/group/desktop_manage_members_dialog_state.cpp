@@ -203,7 +203,7 @@ QCoro::Task<void> DesktopManageMembersDialogState::send()
     ToastHelper &toasts = container()->get<ToastHelper>();
     if (!*saved) {
         update([](DesktopManageMembersDialogModel &next) { next.saving = false; });
-        toasts.showSuccess(QStringLiteral("Failed to update members"));
+        toasts.showError(QStringLiteral("Failed to update members"));
         co_return;
     }
     toasts.showSuccess(QStringLiteral("Members updated successfully"));

@@ -118,7 +118,7 @@ QCoro::Task<void> UpdateTagDialogState::send()
     ToastHelper &toasts = container()->get<ToastHelper>();
     if (!result->success) {
         const QString fallback = editing ? s.error_tag_update_failed() : s.error_tag_create_failed();
-        toasts.showSuccess(result->message && !result->message->isEmpty() ? *result->message : fallback);
+        toasts.showError(result->message && !result->message->isEmpty() ? *result->message : fallback);
         co_return;
     }
     toasts.showSuccess(editing ? s.toast_tag_updated() : s.toast_tag_created());

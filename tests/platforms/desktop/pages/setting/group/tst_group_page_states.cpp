@@ -45,6 +45,11 @@ class TestGroupPageStates : public QObject {
         const ToastHelper &toasts = c().get<ToastHelper>();
         return toasts.count() ? toasts.messageAt(toasts.count() - 1) : QString();
     }
+    bool lastToastIsError()
+    {
+        const ToastHelper &toasts = c().get<ToastHelper>();
+        return toasts.count() && toasts.kindAt(toasts.count() - 1) == ToastHelper::Error;
+    }
     QString groupNamed(const QString &name)
     {
         for (const auto &group : groups().state().groups) {
@@ -152,8 +157,23 @@ private Q_SLOTS:
             return;
         }
         QTRY_COMPARE(lastToast(), QStringLiteral("Members updated successfully"));
+        QVERIFY(!lastToastIsError());
         QCOMPARE(m_env->standin().requests("PUT", kMembersOf).size(), 1);
         QCOMPARE(m_env->standin().requests("PUT", kMembersOf).first().body, sent);
+    }
+
+    // A refused save says so as an error and keeps the dialog open.
+    void refusedMemberChanges()
+    {
+        DesktopManageMembersDialogState dialog(c(), kEngineering);
+        QSignalSpy done(&dialog, &DesktopManageMembersDialogState::done);
+        dialog.removeMember(kDaniel);
+        m_env->standin().faults().failWith("PUT", kMembersOf, 500);
+        dialog.save();
+        QTRY_COMPARE(lastToast(), QStringLiteral("Failed to update members"));
+        QVERIFY(lastToastIsError());
+        QVERIFY(!dialog.saving());
+        QCOMPARE(done.size(), 0);
     }
 
     // A member already in the group, or added, is not offered again.
@@ -339,6 +359,7 @@ private Q_SLOTS:
         QTRY_VERIFY(lastToast() != QStringLiteral("Tag updated successfully"));
         QCOMPARE(created.size(), 0);
         QVERIFY(lastToast() != QStringLiteral("Failed to create tag"));
+        QVERIFY(lastToastIsError());
     }
 };
 
