@@ -40,7 +40,8 @@ struct OpenPopup {
     void loadLists()
     {
         popup.refresh();
-        QTRY_VERIFY(!lists.isLoading());
+        // The own workspaces and the invitations come in separately.
+        QTRY_VERIFY(!lists.isLoading() && rowOf(kStudioWorkspace) >= 0 && rowOf(kNorthwind) >= 0);
     }
     int rowOf(const QString &orgId) const
     {
@@ -178,7 +179,6 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         OpenPopup p;
         const int row = p.rowOf(kNorthwind);
-        QVERIFY(row >= 0);
         QVERIFY(p.lists.rows().at(row).invited);
         if (refused)
             p.env.standin().faults().failWith("POST", kJoin, 400, R"({"statusCode":400,"message":"Invitation expired"})");
