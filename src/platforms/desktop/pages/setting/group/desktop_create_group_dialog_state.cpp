@@ -212,14 +212,10 @@ QCoro::Task<void> DesktopCreateGroupDialogState::search(QString query)
     const auto answer = co_await guarded(m_searches, m_members->listMembers(page, text), onFailure);
     if (!answer)
         co_return;
-    QList<models::MembersResponse> found;
-    for (const models::MembersResponse &member : answer->data) {
-        const QString id = member.id.value_or(QString());
-        const bool picked = std::any_of(state().chosen.begin(), state().chosen.end(),
-                                        [&](const models::MembersResponse &own) { return own.id.value_or(QString()) == id; });
-        if (!picked)
-            found.append(member);
-    }
+    const QList<models::MembersResponse> found = group_member_search::offered(answer->data, [this](const QString &id) {
+        return std::any_of(state().chosen.begin(), state().chosen.end(),
+                           [&](const models::MembersResponse &own) { return own.id.value_or(QString()) == id; });
+    });
     update([&](DesktopCreateGroupDialogModel &next) {
         next.results = found;
         next.searching = false;

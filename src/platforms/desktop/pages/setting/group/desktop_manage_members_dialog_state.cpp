@@ -130,14 +130,11 @@ QCoro::Task<void> DesktopManageMembersDialogState::search(QString query)
     const auto answer = co_await guarded(m_searches, m_api->listMembers(page, text), onFailure);
     if (!answer)
         co_return;
-    QList<models::MembersResponse> found;
-    for (const models::MembersResponse &member : answer->data) {
-        const QString id = member.id.value_or(QString());
-        const bool listed = std::any_of(state().members.begin(), state().members.end(),
-                                        [&](const gk::GroupMember &own) { return own.userId == id; });
-        if (!listed && !state().added.contains(id))
-            found.append(member);
-    }
+    const QList<models::MembersResponse> found = group_member_search::offered(answer->data, [this](const QString &id) {
+        return state().added.contains(id)
+               || std::any_of(state().members.begin(), state().members.end(),
+                              [&](const gk::GroupMember &own) { return own.userId == id; });
+    });
     update([&](DesktopManageMembersDialogModel &next) {
         next.results = found;
         next.searching = false;

@@ -21,5 +21,16 @@ QVariantMap resultRow(const models::MembersResponse &member);
 // The dropdown's height: 160 while searching, 80 without results, else 60
 // a result within 80 to 240.
 int dropdownHeight(bool searching, int results);
+// The members of an answer whose id `taken` does not hold, in their order.
+template <typename Taken>
+QList<models::MembersResponse> offered(const QList<models::MembersResponse> &answer, Taken &&taken)
+{
+    QList<models::MembersResponse> found;
+    for (const models::MembersResponse &member : answer) {
+        if (!taken(member.id.value_or(QString())))
+            found.append(member);
+    }
+    return found;
+}
 
 } // namespace kestrum::group_member_search
