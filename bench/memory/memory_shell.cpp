@@ -131,6 +131,11 @@ int main(int argc, char **argv)
             kestrum::bench::printLargestMappings(15);
             printScene(window, 20);
         }
+        // For a heap profiler: end here, so what is live now shows as kept.
+        if (qEnvironmentVariableIsSet("KESTRUM_PROBE_EXIT_NOW")) {
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
         QGuiApplication::quit();
     });
     const int code = QGuiApplication::exec();

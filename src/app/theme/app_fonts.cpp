@@ -34,9 +34,11 @@ QByteArray packagedBytes(const QString &path, bool &mapped)
 // which leaves all of its pages resident, and each page drawing touches
 // later brings its neighbours in with it: 6.2 MB for the four weights, of
 // which drawing the home uses 1.4 MB. The pages are given back to the file
-// they map once the font is registered, and are read one at a time from
-// then on: 2.7 MB stay resident at the home. Only for the library's
-// read-only bytes: a copy's pages would read back as zeros.
+// they map once the font is registered and come back as they are drawn,
+// with the neighbours the kernel maps around each fault (no read-ahead,
+// should the file have left the page cache): 2.7-3.3 MB stay resident at
+// the home. Only for the library's read-only bytes: a copy's pages would
+// read back as zeros.
 void releaseRegisteredPages(const QByteArray &bytes)
 {
 #ifdef Q_OS_LINUX
