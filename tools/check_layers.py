@@ -8,7 +8,7 @@
 - screen state under pages/, platforms/ and widgets/ awaits through
   ScopedState's `run`/`guarded` and never keeps its own alive guard.
 
-  core, generated  <  os, models  <  services, upload  <  app  <  widgets  <  pages  <  platforms
+  core, generated  <  os, models  <  services, upload, media  <  app  <  widgets  <  pages  <  platforms
 
 The linker already refuses calls that go up between the layer libraries; this
 also covers headers, the layers inside the App library and its QML.
@@ -17,10 +17,14 @@ also covers headers, the layers inside the App library and its QML.
   check_layers.py --self-test"""
 import os, re, sys
 
-RANK = {'core': 0, 'generated': 0, 'os': 1, 'models': 1, 'services': 2, 'upload': 2,
+RANK = {'core': 0, 'generated': 0, 'os': 1, 'models': 1, 'services': 2, 'upload': 2, 'media': 2,
         'app': 3, 'widgets': 4, 'pages': 5, 'platforms': 6}
 # Same-rank folders that still may not see each other.
-APART = {('os', 'models'), ('models', 'os')}
+APART = {('os', 'models'), ('models', 'os'),
+         ('media', 'services'), ('services', 'media'), ('media', 'upload'), ('upload', 'media'),
+         ('media', 'models')}
+# The media module is loaded, never linked: nothing includes it.
+APART |= {(layer, 'media') for layer in RANK if layer != 'media'}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 # Where state awaits only through ScopedState, and what it must not write

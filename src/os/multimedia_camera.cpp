@@ -1,80 +1,33 @@
 #include "os/multimedia_camera.h"
 
-#include <QCamera>
-#include <QCameraDevice>
-#include <QCoro/QCoroSignal>
-#include <QImageCapture>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QTimer>
-
-#include <chrono>
+#include "os/media_module.h"
 
 namespace kestrum::platform {
 
-namespace {
-constexpr std::chrono::seconds kStartTimeout{10};
-constexpr std::chrono::seconds kCaptureTimeout{10};
-} // namespace
+MultimediaCamera::MultimediaCamera() = default;
+MultimediaCamera::~MultimediaCamera() = default;
+
+Camera *MultimediaCamera::device() const
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        m_device = media::camera();
+    }
+    return m_device.get();
+}
 
 bool MultimediaCamera::isAvailable() const
 {
-    return !QMediaDevices::videoInputs().isEmpty();
+    Camera *camera = device();
+    return camera && camera->isAvailable();
 }
 
 QCoro::Task<std::optional<QImage>> MultimediaCamera::capturePhoto()
 {
-    const QCameraDevice device = QMediaDevices::defaultVideoInput();
-    if (device.isNull())
-        throw CameraError("no camera is attached");
-
-    QMediaCaptureSession session;
-    QCamera camera(device);
-    QImageCapture capture;
-    session.setCamera(&camera);
-    session.setImageCapture(&capture);
-
-    QString failure;
-    std::optional<QImage> image;
-    // Fires at the deadline, or at once when the camera has answered.
-    QTimer done;
-    done.setSingleShot(true);
-    const auto finish = [&done] { done.start(0); };
-    QObject::connect(&camera, &QCamera::errorOccurred, &done, [&](QCamera::Error, const QString &text) {
-        failure = text;
-        finish();
-    });
-    QObject::connect(&capture, &QImageCapture::errorOccurred, &done,
-                     [&](int, QImageCapture::Error, const QString &text) {
-                         failure = text;
-                         finish();
-                     });
-    bool requested = false;
-    const auto takePicture = [&] {
-        if (requested)
-            return;
-        requested = true;
-        capture.capture();
-    };
-    QObject::connect(&capture, &QImageCapture::readyForCaptureChanged, &done, [&](bool ready) {
-        if (ready)
-            takePicture();
-    });
-    QObject::connect(&capture, &QImageCapture::imageCaptured, &done, [&](int, const QImage &picture) {
-        image = picture;
-        finish();
-    });
-
-    camera.start();
-    if (capture.isReadyForCapture())
-        takePicture();
-    done.start(std::chrono::milliseconds(kStartTimeout + kCaptureTimeout));
-    co_await qCoro(&done, &QTimer::timeout);
-    camera.stop();
-
-    if (image && !image->isNull())
-        co_return image;
-    throw CameraError(failure.isEmpty() ? std::string("the camera took no picture") : failure.toStdString());
+    Camera *camera = device();
+    if (!camera)
+        throw CameraError("the camera could not be reached");
+    co_return co_await camera->capturePhoto();
 }
 
 } // namespace kestrum::platform

@@ -1,44 +1,30 @@
 #include "pages/auth/sign_in/looping_video.h"
 
-#include <QLoggingCategory>
+#include "os/media_module.h"
+#include "os/video_frames.h"
+
 #include <QPainter>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace kestrum {
 
-namespace {
-Q_LOGGING_CATEGORY(lcSignInVideo, "kestrum.view")
-} // namespace
-
 LoopingVideo::LoopingVideo(QQuickItem *parent)
     : QQuickPaintedItem(parent)
-    , m_player(new QMediaPlayer(this))
-    , m_sink(new QVideoSink(this))
+    , m_frames(platform::media::videoFrames(this))
 {
-    // The sink is in place before anything plays: one given to a playing
-    // clip receives nothing.
-    m_player->setVideoSink(m_sink);
-    // The decoder hands frames over on its own thread; they are drawn here.
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &LoopingVideo::show, Qt::QueuedConnection);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia) {
-            m_player->setPosition(0);
-            m_player->play();
-        }
-        updateReady();
+    if (!m_frames)
+        return;
+    connect(m_frames, &platform::VideoFrames::frameShown, this, [this](const QImage &frame) {
+        m_frame = frame;
+        update();
     });
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &LoopingVideo::updateReady);
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString &message) {
-        qCDebug(lcSignInVideo).noquote() << "Error initializing video: " + message;
-        m_failed = true;
-        updateReady();
-    });
+    connect(m_frames, &platform::VideoFrames::readyChanged, this, &LoopingVideo::readyChanged);
 }
 
-LoopingVideo::~LoopingVideo()
+LoopingVideo::~LoopingVideo() = default;
+
+bool LoopingVideo::ready() const
 {
-    m_player->stop();
+    return m_frames && m_frames->ready();
 }
 
 void LoopingVideo::setSource(const QUrl &source)
@@ -59,37 +45,10 @@ void LoopingVideo::componentComplete()
 
 void LoopingVideo::start()
 {
-    m_player->stop();
     m_frame = QImage();
-    m_failed = false;
     update();
-    m_player->setSource(m_source);
-    if (!m_source.isEmpty())
-        m_player->play();
-    updateReady();
-}
-
-void LoopingVideo::show(const QVideoFrame &frame)
-{
-    QImage image = frame.toImage();
-    if (image.isNull())
-        return;
-    m_frame = std::move(image);
-    update();
-    updateReady();
-}
-
-void LoopingVideo::updateReady()
-{
-    // Between the end of a pass and the start of the next the clip stays
-    // ready: it starts over by itself.
-    const QMediaPlayer::MediaStatus status = m_player->mediaStatus();
-    const bool ready = !m_failed && !m_frame.isNull() && m_player->hasVideo()
-        && status != QMediaPlayer::InvalidMedia && status != QMediaPlayer::NoMedia;
-    if (ready == m_ready)
-        return;
-    m_ready = ready;
-    Q_EMIT readyChanged();
+    if (m_frames)
+        m_frames->play(m_source);
 }
 
 void LoopingVideo::paint(QPainter *painter)

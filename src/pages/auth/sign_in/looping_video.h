@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QImage>
-#include <QMediaPlayer>
 #include <QQuickPaintedItem>
 #include <QUrl>
 #include <qqmlintegration.h>
 
-class QVideoFrame;
-class QVideoSink;
-
 namespace kestrum {
+
+namespace platform {
+class VideoFrames;
+}
 
 // A clip that plays over and over without sound, each frame drawn with the
 // painter and kept to its shape inside the item. It needs no GPU (where
@@ -29,7 +29,7 @@ public:
 
     QUrl source() const { return m_source; }
     void setSource(const QUrl &source);
-    bool ready() const { return m_ready; }
+    bool ready() const;
 
     void paint(QPainter *painter) override;
 
@@ -42,15 +42,11 @@ protected:
 
 private:
     void start();
-    void show(const QVideoFrame &frame);
-    void updateReady();
 
-    QMediaPlayer *m_player;
-    QVideoSink *m_sink;
+    // Null where the player cannot be loaded: the clip is then never ready.
+    platform::VideoFrames *m_frames;
     QUrl m_source;
     QImage m_frame;
-    bool m_failed = false;
-    bool m_ready = false;
 };
 
 } // namespace kestrum

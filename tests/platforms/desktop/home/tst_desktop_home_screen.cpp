@@ -11,6 +11,7 @@
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QTest>
 
@@ -92,6 +93,21 @@ private:
 class TestDesktopHomeScreen : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A session that plays nothing leaves Qt Multimedia, and the audio and
+    // codec libraries it brings, unloaded: the signed-in home maps none of
+    // them. (First of the tests: no earlier one of this program has played.)
+    void homeLeavesTheMediaLibrariesUnloaded()
+    {
+        HomeFixture f;
+        QVERIFY(f.settle());
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        QVERIFY(mapped.contains("libKestrumApp"));
+        QVERIFY2(!mapped.contains("libKestrumMedia"), "the media module is loaded at the home");
+        QVERIFY2(!mapped.contains("libQt6Multimedia"), "Qt Multimedia is loaded at the home");
+    }
+
     // The home with its recommendations, in both languages and two window sizes.
     void looksRight_data()
     {
