@@ -9,11 +9,13 @@
 #include "os/url_opener.h"
 #include "widgets/commons/app_buttons.h"
 #include "widgets/commons/avatars.h"
+#include "widgets/commons/spinner_arc.h"
 #include "widgets/commons/badges.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/commons/toggle_switches.h"
 #include "widgets/commons/url_launcher_utils.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,6 +24,40 @@ using namespace kestrum;
 class TestControls : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The spinner's arc: three quarters from its angle, clockwise, turning
+    // inside its box (the gap where the last quarter would be).
+    void spinnerArc_data()
+    {
+        QTest::addColumn<qreal>("angle");
+        QTest::addColumn<QPoint>("gap");
+        QTest::newRow("0: gap at the top right") << 0.0 << QPoint(39, 9);
+        QTest::newRow("90: gap at the bottom right") << 90.0 << QPoint(39, 39);
+        QTest::newRow("180: gap at the bottom left") << 180.0 << QPoint(9, 39);
+    }
+    void spinnerArc()
+    {
+        QFETCH(qreal, angle);
+        QFETCH(QPoint, gap);
+        SpinnerArc arc;
+        arc.setSize(QSizeF(48, 48));
+        arc.setColor(Qt::blue);
+        arc.setStrokeWidth(4);
+        arc.setAngle(angle);
+        QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            arc.paint(&painter);
+        }
+        const QList<QPoint> corners{QPoint(39, 9), QPoint(39, 39), QPoint(9, 39), QPoint(9, 9)};
+        for (const QPoint &corner : corners) {
+            const bool drawn = qAlpha(image.pixel(corner)) > 128;
+            QVERIFY2(drawn == (corner != gap), qPrintable(QStringLiteral("%1,%2").arg(corner.x()).arg(corner.y())));
+        }
+        // Nothing at the centre: a ring, not a disc.
+        QCOMPARE(qAlpha(image.pixel(24, 24)), 0);
+    }
+
     void buttonPresets_data()
     {
         QTest::addColumn<int>("kind");

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Shapes
 import Kestrum
 
 // The spinner: an arc turning without end, in `color` (blue when none is
@@ -19,28 +18,14 @@ Item {
     implicitWidth: root.box.width
     implicitHeight: root.box.height
 
-    Shape {
+    SpinnerArc {
         id: arc
         objectName: "spinnerArc"
         anchors.fill: parent
+        color: Loaders.spinnerColorOr(root.color)
+        strokeWidth: root.strokeWidth
 
-        ShapePath {
-            strokeColor: Loaders.spinnerColorOr(root.color)
-            strokeWidth: root.strokeWidth
-            fillColor: Theme.colors.transparent
-            capStyle: ShapePath.RoundCap
-
-            PathAngleArc {
-                centerX: arc.width / 2
-                centerY: arc.height / 2
-                radiusX: (arc.width - root.strokeWidth) / 2
-                radiusY: (arc.height - root.strokeWidth) / 2
-                startAngle: 0
-                sweepAngle: 270
-            }
-        }
-
-        RotationAnimator on rotation {
+        NumberAnimation on angle {
             from: 0
             to: 360
             duration: Loaders.spinnerTurnMs

@@ -158,11 +158,15 @@ private Q_SLOTS:
         QVERIFY(f.click(f.find(QStringLiteral("desktopSectionTrash"))));
         QVERIFY(f.waitFor(QStringLiteral("trashList")));
         QTRY_COMPARE(f.find(QStringLiteral("trashList"))->property("count").toInt(), before.size() + moved.size());
-        QStringList listed;
-        for (QQuickItem *row : testing::itemsNamed(f.window().contentItem(), QStringLiteral("trashRow")))
-            listed << row->property("name").toString();
+        // Its rows come with the list's next layout.
+        const auto listed = [&f] {
+            QStringList names;
+            for (QQuickItem *row : testing::itemsNamed(f.window().contentItem(), QStringLiteral("trashRow")))
+                names << row->property("name").toString();
+            return names;
+        };
         for (const QString &name : moved)
-            QVERIFY2(listed.contains(name), qPrintable(name));
+            QTRY_VERIFY2(listed().contains(name), qPrintable(name));
     }
 
     void folderReport_data() { analyseReviewResolve_data(); }
