@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 namespace kestrum::connectors {
 
@@ -83,13 +84,15 @@ void DesktopAIConnectorScreenState::started()
 
 QCoro::Task<void> DesktopAIConnectorScreenState::refreshUnderOverlay()
 {
-    // Both outlive this page: the overlay goes off however the load ends.
-    HomeProvider &home = container()->get<HomeProvider>();
-    AIConnectorsProvider &list = *connectors();
-    home.setGlobalLoading(true);
-    const bool loaded = co_await guarded(core::acrossResets, list.loadConnectors());
+    // Both outlive this page, so the overlay goes off however the load
+    // ends; but not the application: at its end they may go before the
+    // answer.
+    QPointer<HomeProvider> home = &container()->get<HomeProvider>();
+    home->setGlobalLoading(true);
+    const bool loaded = co_await guarded(core::acrossResets, connectors()->loadConnectors());
     Q_UNUSED(loaded)
-    home.setGlobalLoading(false);
+    if (home)
+        home->setGlobalLoading(false);
 }
 
 bool DesktopAIConnectorScreenState::showsSkeleton() const
