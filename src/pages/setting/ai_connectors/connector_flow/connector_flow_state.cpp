@@ -160,14 +160,16 @@ QStringList ConnectorFlowState::channelIdsToHandOn(const QStringList &ticked)
     return ids;
 }
 
-void ConnectorFlowState::toast(const QString &message, bool error)
+void ConnectorFlowState::toast(const QString &message, bool error, int lifetimeMs)
 {
     if (!container())
         return;
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    const int lifetime = lifetimeMs > 0 ? lifetimeMs : ToastHelper::kLifetimeMs;
     if (error)
-        container()->get<ToastHelper>().showError(message);
+        toasts.showErrorFor(message, lifetime);
     else
-        container()->get<ToastHelper>().showSuccess(message);
+        toasts.showSuccessFor(message, lifetime);
 }
 
 void ConnectorFlowState::finish(bool connected)
@@ -539,7 +541,7 @@ void ConnectorFlowState::toggleDrive(const QString &id)
 void ConnectorFlowState::confirmDrives()
 {
     if (!m_driveAccessToken) {
-        toast(QStringLiteral("Authentication error. Please try again."), true);
+        toast(QStringLiteral("Authentication error. Please try again."), true, kAuthNoticeMs);
         return;
     }
     run(syncDrives(state().selectedDriveIds), [] {});

@@ -97,6 +97,8 @@ class ConnectorFlowState : public core::Notifier<ConnectorFlowModel> {
     Q_PROPERTY(QVariantList drives READ drives NOTIFY stateChanged)
 public:
     static constexpr int kSlackStartDelayMs = 300;
+    // How long the notice of a drive confirmation without a sign-in stays.
+    static constexpr int kAuthNoticeMs = 4000;
     static inline const QString kInviteCommand = QStringLiteral("/invite @VarnholdAI");
 
     explicit ConnectorFlowState(QObject *parent = nullptr);
@@ -191,7 +193,8 @@ private:
     QCoro::Task<void> showSuccess();
     QCoro::Task<bool> askAlreadyConnected();
     QCoro::Task<void> alreadyConnected();
-    void toast(const QString &message, bool error);
+    // `lifetimeMs`: how long it stays; 0: as long as toasts usually do.
+    void toast(const QString &message, bool error, int lifetimeMs = 0);
 
     ConnectorType m_type = ConnectorType::gmail;
     QString m_clientId;

@@ -20,6 +20,7 @@
 #include "os/scheme_authorization.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "platforms/desktop/pages/setting/desktop_setting_screen_state.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -98,6 +99,25 @@ public:
     {
         testing::waitUntilStill(window(), {QStringLiteral("connectorFlowSpinner")});
         QVERIFY(!testing::grabScreenshot(window(), name).isEmpty());
+    }
+    // A notice with this text shows, and goes after `ms` on the app's clock.
+    bool noticeStaysFor(const QString &text, int ms)
+    {
+        ToastHelper &toasts = container().get<ToastHelper>();
+        const auto shown = [&toasts, &text] {
+            for (int row = 0; row < toasts.count(); ++row) {
+                if (toasts.messageAt(row) == text)
+                    return true;
+            }
+            return false;
+        };
+        if (!QTest::qWaitFor(shown, 10000))
+            return false;
+        clock().advance(ms - 1);
+        if (!shown())
+            return false;
+        clock().advance(1);
+        return !shown();
     }
     // Disconnects the row's connector through its settings menu.
     bool disconnect(const QString &type)
@@ -186,6 +206,10 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
         QVERIFY(f.waitFor(QStringLiteral("connectorRow_google_drive")));
         QVERIFY(!f.find(QStringLiteral("connectorFlowCancel")));
+        // The page says so for four seconds.
+        QVERIFY(f.noticeStaysFor(connectors::connector_type::displayName(connectors::ConnectorType::googleDrive)
+                                     + QStringLiteral(" connected successfully"),
+                                 4000));
 
         // Manage drives: the synced one comes ticked; a change is confirmed.
         QVERIFY(f.clickWhenShown(QStringLiteral("connectorSettings_google_drive")));
@@ -196,6 +220,7 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("manageDrivesConfirm")));
         QVERIFY(f.clickWhenShown(QStringLiteral("confirmManageDrivesConfirm")));
         QTRY_VERIFY(!f.find(QStringLiteral("manageDrivesCancel")));
+        QVERIFY(f.noticeStaysFor(QStringLiteral("Drives updated successfully"), 4000));
         QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/connector/sync-drive-delegate")).last().json()["driveIds"],
                  (Json{"drv-engineering", "drv-marketing"}));
 
@@ -360,6 +385,9 @@ private Q_SLOTS:
         QVERIFY(f.waitFor(QStringLiteral("connectorFlowChannel_G03LEADS")));
         testing::scrollIntoView(body, f.find(QStringLiteral("connectorFlowChannel_G03LEADS")));
         QVERIFY(f.click(QStringLiteral("connectorFlowChannel_C01GENERAL")));
+        // The list is drawn again with its tick before the next one is picked.
+        QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#general"));
+        testing::scrollIntoView(body, f.find(QStringLiteral("connectorFlowChannel_G03LEADS")));
         QVERIFY(f.click(QStringLiteral("connectorFlowChannel_G03LEADS")));
         QCOMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#general, #leads"));
         f.look(QStringLiteral("desktop-connector-slack-channels-") + lang);

@@ -292,8 +292,8 @@ void DesktopAIConnectorScreenState::flowFinished(const QVariantMap &request, boo
         connectors()->reload();
         if (connected) {
             const ConnectorType type = connector_type::fromName(request.value(QStringLiteral("connectorType")).toString());
-            container()->get<ToastHelper>().showSuccess(connector_type::displayName(type)
-                                                        + QStringLiteral(" connected successfully"));
+            container()->get<ToastHelper>().showSuccessFor(
+                connector_type::displayName(type) + QStringLiteral(" connected successfully"), kNoticeMs);
         }
         return;
     }
@@ -309,7 +309,7 @@ void DesktopAIConnectorScreenState::manageDrivesFinished(bool saved)
     if (!saved)
         return;
     run(refreshUnderOverlay(), [this] {
-        container()->get<ToastHelper>().showSuccess(QStringLiteral("Drives updated successfully"));
+        container()->get<ToastHelper>().showSuccessFor(QStringLiteral("Drives updated successfully"), kNoticeMs);
     });
 }
 

@@ -58,6 +58,10 @@ class DesktopAIConnectorScreenState : public core::Notifier<DesktopAIConnectorSc
     Q_PROPERTY(QString manageDrivesConnectorId READ manageDrivesConnectorId NOTIFY stateChanged)
     Q_PROPERTY(bool manageDrivesLoggedIn READ manageDrivesLoggedIn NOTIFY stateChanged)
 public:
+    // How long the page's notices of a connection made and of drives saved
+    // stay.
+    static constexpr int kNoticeMs = 4000;
+
     explicit DesktopAIConnectorScreenState(QObject *parent = nullptr);
     explicit DesktopAIConnectorScreenState(core::Container &container);
     ~DesktopAIConnectorScreenState() override;
