@@ -7,10 +7,19 @@ namespace kestrum::testing {
 SteppedAnimations::SteppedAnimations()
 {
     install();
+    m_keepRunning.setStartValue(0);
+    m_keepRunning.setEndValue(1);
+    m_keepRunning.setDuration(1000);
+    m_keepRunning.setLoopCount(-1);
+    m_keepRunning.start();
+    // The animation timer starts this clock from the event loop.
+    QCoreApplication::processEvents();
+    advanceAnimation();
 }
 
 SteppedAnimations::~SteppedAnimations()
 {
+    m_keepRunning.stop();
     uninstall();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAnimationDriver>
+#include <QVariantAnimation>
 
 namespace kestrum::testing {
 
@@ -23,6 +24,9 @@ protected:
 
 private:
     qint64 m_elapsed = 0;
+    // Keeps this clock the running one from the start: an animation that
+    // begins later counts from this clock's time, not from the wall's.
+    QVariantAnimation m_keepRunning;
 };
 
 } // namespace kestrum::testing

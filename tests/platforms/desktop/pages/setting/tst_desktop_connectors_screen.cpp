@@ -270,13 +270,13 @@ private Q_SLOTS:
             time.step(0);
             QQuickItem *preparation = testing::itemsNamed(pages, QStringLiteral("connectorFlowStep_preparation")).value(0);
             QVERIFY(preparation);
-            // Half-way (150 of 300 ms on an ease-in-out curve): both pages
-            // show, each half in the dialog.
+            // Half-way (150 of 300 ms on a symmetric ease-in-out curve):
+            // both pages show, each half in the dialog.
             time.step(150);
             QVERIFY(intro->isVisible());
             QVERIFY(preparation->isVisible());
             const qreal coming = preparation->mapToScene(QPointF(0, 0)).x() - place.x();
-            QVERIFY2(coming > width * 0.4 && coming < width * 0.6, qPrintable(QString::number(coming)));
+            QCOMPARE(coming, width / 2);
             QVERIFY(qAbs(intro->mapToScene(QPointF(0, 0)).x() - place.x() - (coming - width)) < 0.5);
             // The outgoing page draws nothing beyond the dialog.
             QCOMPARE(testing::pixelAt(f.window(), outside), behind);
