@@ -2,7 +2,6 @@
 
 #include "os/json_lines_analytics_sink.h"
 #include "os/audio_session.h"
-#include "os/browser_authorization.h"
 #include "os/desktop_url_opener.h"
 #include "os/device_info.h"
 #include "os/drag_and_drop.h"
@@ -35,8 +34,9 @@ void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedC
     services.add(std::make_unique<JsonLinesAnalyticsSink>());
     // Web views serve both the previews and the web page route.
     services.add(std::make_unique<WebContent>());
-    services.add(std::make_unique<BrowserAuthorization>());
-    // Google sign-in in the system browser with a loopback redirect.
+    // Google sign-in in the system browser with a loopback redirect. An
+    // authorisation that comes back by the application's URL scheme (Slack)
+    // is the container's SchemeAuthorization, over the URL opener below.
     services.add<GoogleSignIn>(std::make_unique<LoopbackGoogleSignIn>());
     // Audio and video playback are one service (QtMultimedia).
     services.add(std::make_unique<MediaPlayback>());

@@ -26,7 +26,17 @@ void ToastHelper::showError(const QString &message)
     add(message, Error, QString());
 }
 
-void ToastHelper::add(const QString &message, Kind kind, const QString &iconPath)
+void ToastHelper::showSuccessFor(const QString &message, int lifetimeMs)
+{
+    add(message, Success, QString(), lifetimeMs);
+}
+
+void ToastHelper::showErrorFor(const QString &message, int lifetimeMs)
+{
+    add(message, Error, QString(), lifetimeMs);
+}
+
+void ToastHelper::add(const QString &message, Kind kind, const QString &iconPath, int lifetimeMs)
 {
     Toast toast;
     toast.id = m_nextId++;
@@ -37,7 +47,7 @@ void ToastHelper::add(const QString &message, Kind kind, const QString &iconPath
     toast.timer->setSingleShot(true);
     const int id = toast.id;
     connect(toast.timer.get(), &core::ClockTimer::timeout, this, [this, id] { expire(id); });
-    toast.timer->start(kLifetimeMs);
+    toast.timer->start(lifetimeMs);
     const int row = count();
     beginInsertRows(QModelIndex(), row, row);
     m_toasts.push_back(std::move(toast));

@@ -18,7 +18,7 @@ class ClockTimer;
 }
 
 // Short success and error messages over the current screen. Each toast
-// lives two seconds from its own call. Several in a row are all shown, one
+// lives two seconds from its own call (or as long as its caller asks). Several in a row are all shown, one
 // beside the other (stacked away from the window's edge), so none hides
 // another or gets lost. The root view shows them (ToastOverlay).
 class ToastHelper : public QAbstractListModel {
@@ -58,6 +58,9 @@ public:
     Q_INVOKABLE void showSuccess(const QString &message, const QString &iconPath = QString());
     // Errors never show an icon.
     Q_INVOKABLE void showError(const QString &message);
+    // The same, living `lifetimeMs` instead of the usual two seconds.
+    void showSuccessFor(const QString &message, int lifetimeMs);
+    void showErrorFor(const QString &message, int lifetimeMs);
 
     int count() const { return int(m_toasts.size()); }
     QString messageAt(int row) const;
@@ -92,7 +95,7 @@ private:
         QString iconPath;
         std::unique_ptr<core::ClockTimer> timer;
     };
-    void add(const QString &message, Kind kind, const QString &iconPath);
+    void add(const QString &message, Kind kind, const QString &iconPath, int lifetimeMs = kLifetimeMs);
     void expire(int id);
 
     core::Container &m_container;

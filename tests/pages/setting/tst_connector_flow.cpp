@@ -312,6 +312,26 @@ private Q_SLOTS:
         QCOMPARE(finished.first().first().toBool(), true);
     }
 
+    // Confirming drives before a Google sign-in only says so, for four
+    // seconds; nothing is sent.
+    void drivesWithoutSignIn()
+    {
+        m_env = std::make_unique<ApiTestEnv>(ApiTestEnv::Options{.fakeClock = true});
+        ConnectorFlowState &flow = open(ConnectorType::googleDrive);
+        ToastHelper &toasts = m_env->container().get<ToastHelper>();
+        flow.start();
+        flow.confirmDrives();
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(lastToast(), QStringLiteral("Authentication error. Please try again."));
+        QCOMPARE(toasts.kindAt(0), int(ToastHelper::Error));
+        m_env->clock().advance(3999);
+        QCOMPARE(toasts.count(), 1);
+        m_env->clock().advance(1);
+        QCOMPARE(toasts.count(), 0);
+        QVERIFY(m_env->standin().requests("POST", kDriveSync).isEmpty());
+        QVERIFY(!flow.errorDialogShown());
+    }
+
     // A failed sync shows the error dialog; either button leaves the person
     // on the drive selection to try again.
     void driveSyncFails()

@@ -86,6 +86,15 @@ QStringList ConnectorFlowState::stepKinds() const
     return {kIntro};
 }
 
+QVariantMap ConnectorFlowState::stepPages() const
+{
+    const QStringList kinds = stepKinds();
+    QVariantMap pages;
+    for (const QString &kind : {kIntro, kPreparation, kSlackWaiting, kChannels, kConnecting, kDrives})
+        pages.insert(kind, int(kinds.indexOf(kind)));
+    return pages;
+}
+
 QString ConnectorFlowState::stepKind() const
 {
     return stepKinds().value(state().currentStep);
@@ -151,14 +160,16 @@ QStringList ConnectorFlowState::channelIdsToHandOn(const QStringList &ticked)
     return ids;
 }
 
-void ConnectorFlowState::toast(const QString &message, bool error)
+void ConnectorFlowState::toast(const QString &message, bool error, int lifetimeMs)
 {
     if (!container())
         return;
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    const int lifetime = lifetimeMs > 0 ? lifetimeMs : ToastHelper::kLifetimeMs;
     if (error)
-        container()->get<ToastHelper>().showError(message);
+        toasts.showErrorFor(message, lifetime);
     else
-        container()->get<ToastHelper>().showSuccess(message);
+        toasts.showSuccessFor(message, lifetime);
 }
 
 void ConnectorFlowState::finish(bool connected)
@@ -179,6 +190,9 @@ void ConnectorFlowState::start()
 
 void ConnectorFlowState::restart()
 {
+    // The earlier flow's last page goes at once, not in a slide.
+    if (state().stepSlides)
+        update([](ConnectorFlowModel &next) { next.stepSlides = false; });
     reset();
     m_driveAccessToken.reset();
     m_started = false;
@@ -190,10 +204,8 @@ void ConnectorFlowState::restart()
 QCoro::Task<void> ConnectorFlowState::runStart()
 {
     if (m_skipToChannelSelection && m_type == ConnectorType::slack) {
-        update([](ConnectorFlowModel &next) {
-            next.isLoadingChannels = true;
-            next.currentStep = 2;
-        });
+        update([](ConnectorFlowModel &next) { next.isLoadingChannels = true; });
+        showStep(2, false);
         const bool loaded = co_await guarded(loadSlackChannels(false));
         Q_UNUSED(loaded)
     } else if (m_isLoginRequired && m_type == ConnectorType::slack) {
@@ -209,9 +221,18 @@ void ConnectorFlowState::goToStep(int index)
 {
     if (index < 0 || index >= stepCount() || m_finished)
         return;
-    update([index](ConnectorFlowModel &next) { next.currentStep = index; });
+    showStep(index, true);
     if (stepKinds().at(index) == kConnecting)
         run(m_connection, startConnection(), [] {});
+}
+
+void ConnectorFlowState::showStep(int index, bool slide)
+{
+    // Whether it slides is told first, in a change of its own: the view has
+    // taken it in before the step moves.
+    if (state().stepSlides != slide)
+        update([slide](ConnectorFlowModel &next) { next.stepSlides = slide; });
+    update([index](ConnectorFlowModel &next) { next.currentStep = index; });
 }
 
 void ConnectorFlowState::next()
@@ -463,7 +484,7 @@ void ConnectorFlowState::confirmChannels()
 
 QCoro::Task<void> ConnectorFlowState::slackLoginRequired()
 {
-    update([](ConnectorFlowModel &next) { next.currentStep = 1; });
+    showStep(1, false);
     const auto answer = co_await guarded(connector_service::authenticateWithSlack(*container()));
     if (!answer || m_finished)
         co_return;
@@ -520,7 +541,7 @@ void ConnectorFlowState::toggleDrive(const QString &id)
 void ConnectorFlowState::confirmDrives()
 {
     if (!m_driveAccessToken) {
-        toast(QStringLiteral("Authentication error. Please try again."), true);
+        toast(QStringLiteral("Authentication error. Please try again."), true, kAuthNoticeMs);
         return;
     }
     run(syncDrives(state().selectedDriveIds), [] {});
@@ -550,7 +571,7 @@ QCoro::Task<void> ConnectorFlowState::showInitialError()
     if (!retry || m_finished)
         co_return;
     if (*retry)
-        update([](ConnectorFlowModel &next) { next.currentStep = 0; });
+        showStep(0, false);
     else
         finish(false);
 }

@@ -27,6 +27,9 @@ namespace kestrum::connectors {
 
 struct ConnectorFlowModel {
     int currentStep = 0;
+    // The last move to a step slides the pages (a step's button, a branch
+    // moving on); a start-up jump shows the step at once.
+    bool stepSlides = false;
     // The connecting step: its spinner and the inline error.
     bool isConnecting = true;
     std::optional<QString> connectingError;
@@ -70,7 +73,11 @@ class ConnectorFlowState : public core::Notifier<ConnectorFlowModel> {
 
     Q_PROPERTY(int currentStep READ currentStep NOTIFY stateChanged)
     Q_PROPERTY(QString stepKind READ stepKind NOTIFY stateChanged)
+    Q_PROPERTY(bool stepSlides READ stepSlides NOTIFY stateChanged)
     Q_PROPERTY(int stepCount READ stepCount NOTIFY inputsChanged)
+    // The page of every step kind in this flow's view: its place in the
+    // flow's order, -1 for a kind the flow has not.
+    Q_PROPERTY(QVariantMap stepPages READ stepPages NOTIFY inputsChanged)
     Q_PROPERTY(QVariantMap stepConfig READ stepConfig NOTIFY inputsChanged)
     Q_PROPERTY(QString brandIcon READ brandIcon CONSTANT)
     Q_PROPERTY(bool isConnecting READ isConnecting NOTIFY stateChanged)
@@ -90,6 +97,8 @@ class ConnectorFlowState : public core::Notifier<ConnectorFlowModel> {
     Q_PROPERTY(QVariantList drives READ drives NOTIFY stateChanged)
 public:
     static constexpr int kSlackStartDelayMs = 300;
+    // How long the notice of a drive confirmation without a sign-in stays.
+    static constexpr int kAuthNoticeMs = 4000;
     static inline const QString kInviteCommand = QStringLiteral("/invite @VarnholdAI");
 
     explicit ConnectorFlowState(QObject *parent = nullptr);
@@ -104,7 +113,9 @@ public:
     int currentStep() const { return state().currentStep; }
     QStringList stepKinds() const;
     QString stepKind() const;
+    bool stepSlides() const { return state().stepSlides; }
     int stepCount() const { return int(stepKinds().size()); }
+    QVariantMap stepPages() const;
     QVariantMap stepConfig() const;
     QString brandIcon() const;
     bool isConnecting() const { return state().isConnecting; }
@@ -161,6 +172,8 @@ Q_SIGNALS:
 
 private:
     void goToStep(int index);
+    // Shows the step, sliding to it or at once.
+    void showStep(int index, bool slide);
     void finish(bool connected);
     QCoro::Task<void> runStart();
     QCoro::Task<void> startConnection();
@@ -180,7 +193,8 @@ private:
     QCoro::Task<void> showSuccess();
     QCoro::Task<bool> askAlreadyConnected();
     QCoro::Task<void> alreadyConnected();
-    void toast(const QString &message, bool error);
+    // `lifetimeMs`: how long it stays; 0: as long as toasts usually do.
+    void toast(const QString &message, bool error, int lifetimeMs = 0);
 
     ConnectorType m_type = ConnectorType::gmail;
     QString m_clientId;

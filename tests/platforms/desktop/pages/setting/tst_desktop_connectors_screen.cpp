@@ -12,6 +12,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/slack_return.h"
+#include "harness/stepped_animations.h"
 #include "harness/test_registry.h"
 #include "models/remote/auth_response/org_invite_response.h"
 #include "os/linux_shared_content_intake.h"
@@ -19,10 +20,13 @@
 #include "os/scheme_authorization.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "platforms/desktop/pages/setting/desktop_setting_screen_state.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace kestrum;
 using namespace kestrum::platform;
@@ -70,6 +74,22 @@ public:
         workspace.userRole = role;
         container().get<CacheAuth>().saveOriginalWorkspace(workspace, false);
     }
+    // The connect flow's pages stand still: at most one is shown (while
+    // they slide, the outgoing and the incoming page both are).
+    bool pagesStill()
+    {
+        QQuickItem *pages = find(QStringLiteral("connectorFlowPages"));
+        if (!pages)
+            return true;
+        const QList<QQuickItem *> all = pages->childItems();
+        return std::count_if(all.begin(), all.end(), [](QQuickItem *page) { return page->isVisible(); }) <= 1;
+    }
+    // Shown, and, as a person waits for a page of the flow to come in
+    // before touching it, the pages stand still.
+    bool waitFor(const QString &name)
+    {
+        return SignedInApp::waitFor(name) && QTest::qWaitFor([this] { return pagesStill(); }, 10000);
+    }
     bool clickWhenShown(const QString &name)
     {
         return waitFor(name) && click(name);
@@ -79,6 +99,25 @@ public:
     {
         testing::waitUntilStill(window(), {QStringLiteral("connectorFlowSpinner")});
         QVERIFY(!testing::grabScreenshot(window(), name).isEmpty());
+    }
+    // A notice with this text shows, and goes after `ms` on the app's clock.
+    bool noticeStaysFor(const QString &text, int ms)
+    {
+        ToastHelper &toasts = container().get<ToastHelper>();
+        const auto shown = [&toasts, &text] {
+            for (int row = 0; row < toasts.count(); ++row) {
+                if (toasts.messageAt(row) == text)
+                    return true;
+            }
+            return false;
+        };
+        if (!QTest::qWaitFor(shown, 10000))
+            return false;
+        clock().advance(ms - 1);
+        if (!shown())
+            return false;
+        clock().advance(1);
+        return !shown();
     }
     // Disconnects the row's connector through its settings menu.
     bool disconnect(const QString &type)
@@ -167,6 +206,10 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
         QVERIFY(f.waitFor(QStringLiteral("connectorRow_google_drive")));
         QVERIFY(!f.find(QStringLiteral("connectorFlowCancel")));
+        // The page says so for four seconds.
+        QVERIFY(f.noticeStaysFor(connectors::connector_type::displayName(connectors::ConnectorType::googleDrive)
+                                     + QStringLiteral(" connected successfully"),
+                                 4000));
 
         // Manage drives: the synced one comes ticked; a change is confirmed.
         QVERIFY(f.clickWhenShown(QStringLiteral("connectorSettings_google_drive")));
@@ -177,6 +220,7 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("manageDrivesConfirm")));
         QVERIFY(f.clickWhenShown(QStringLiteral("confirmManageDrivesConfirm")));
         QTRY_VERIFY(!f.find(QStringLiteral("manageDrivesCancel")));
+        QVERIFY(f.noticeStaysFor(QStringLiteral("Drives updated successfully"), 4000));
         QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/connector/sync-drive-delegate")).last().json()["driveIds"],
                  (Json{"drv-engineering", "drv-marketing"}));
 
@@ -192,6 +236,77 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.find(QStringLiteral("connectorRow_google_drive")));
         QVERIFY(f.click(QStringLiteral("connectorDisconnectedDone")));
         QVERIFY(f.waitFor(QStringLiteral("connectorCard_google_drive")));
+    }
+
+    // The flow's pages slide: the next page comes in from the right while
+    // the one before goes out to the left, clipped to the dialog, and once
+    // the slide has run only the new page stands, in the dialog's place.
+    // A flow opened on a later step shows it at once.
+    void pagesSlide_data() { locales_data(); }
+    void pagesSlide()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(locale, &browser, socket());
+        QVERIFY(f.openConnectors());
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorCard_google_drive")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_intro")));
+        f.look(QStringLiteral("desktop-connector-drive-intro-") + lang);
+        QQuickItem *pages = f.find(QStringLiteral("connectorFlowPages"));
+        QQuickItem *intro = f.find(QStringLiteral("connectorFlowStep_intro"));
+        QVERIFY(pages && intro);
+        QQuickItem *view = pages->parentItem();
+        const QPointF place = view->mapToScene(QPointF(0, 0));
+        const qreal width = view->width();
+        QVERIFY(view->clip());
+        // Left of the dialog, level with its buttons: the dimmed page behind.
+        const QPointF outside(place.x() - 12, place.y() + view->height() - 92);
+        const QColor behind = testing::pixelAt(f.window(), outside);
+
+        {
+            testing::SteppedAnimations time;
+            QVERIFY(f.click(QStringLiteral("connectorFlowStart")));
+            time.step(0);
+            QQuickItem *preparation = testing::itemsNamed(pages, QStringLiteral("connectorFlowStep_preparation")).value(0);
+            QVERIFY(preparation);
+            // Half-way (150 of 300 ms on a symmetric ease-in-out curve):
+            // both pages show, each half in the dialog.
+            time.step(150);
+            QVERIFY(intro->isVisible());
+            QVERIFY(preparation->isVisible());
+            const qreal coming = preparation->mapToScene(QPointF(0, 0)).x() - place.x();
+            QCOMPARE(coming, width / 2);
+            QVERIFY(qAbs(intro->mapToScene(QPointF(0, 0)).x() - place.x() - (coming - width)) < 0.5);
+            // The outgoing page draws nothing beyond the dialog.
+            QCOMPARE(testing::pixelAt(f.window(), outside), behind);
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-connector-drive-slide-") + lang).isEmpty());
+            // Still under way just before the end, over once it has run.
+            time.step(140);
+            QVERIFY(intro->isVisible());
+            time.step(20);
+            QCOMPARE(preparation->mapToScene(QPointF(0, 0)), place);
+            QVERIFY(!intro->isVisible());
+            QVERIFY(f.find(QStringLiteral("connectorFlowStep_preparation")) == preparation);
+            QVERIFY(f.pagesStill());
+        }
+        f.look(QStringLiteral("desktop-connector-drive-preparation-") + lang);
+        QVERIFY(f.click(QStringLiteral("connectorFlowCancel")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorFlowPages")));
+
+        // Slack's connected channels: the flow opens on its channel step,
+        // which stands in place at once (the animations' time stands still).
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorSettings_slack")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorMenu_connected_channels")));
+        testing::SteppedAnimations time;
+        QVERIFY(f.click(QStringLiteral("connectorMenu_connected_channels")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_channels")));
+        QQuickItem *channels = f.find(QStringLiteral("connectorFlowStep_channels"));
+        QCOMPARE(channels->mapToScene(QPointF(0, 0)), f.find(QStringLiteral("connectorFlowPages"))->parentItem()->mapToScene(QPointF(0, 0)));
+        QVERIFY(!f.find(QStringLiteral("connectorFlowStep_intro")));
+        QVERIFY(!f.find(QStringLiteral("connectorFlowStep_slackWaiting")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowTeamName")), QStringLiteral("Kestrum Labs"));
+        QVERIFY(f.click(QStringLiteral("connectorFlowCancel")));
     }
 
     // "Connect" in the home composer's plus menu runs the same flow over the
@@ -270,6 +385,9 @@ private Q_SLOTS:
         QVERIFY(f.waitFor(QStringLiteral("connectorFlowChannel_G03LEADS")));
         testing::scrollIntoView(body, f.find(QStringLiteral("connectorFlowChannel_G03LEADS")));
         QVERIFY(f.click(QStringLiteral("connectorFlowChannel_C01GENERAL")));
+        // The list is drawn again with its tick before the next one is picked.
+        QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#general"));
+        testing::scrollIntoView(body, f.find(QStringLiteral("connectorFlowChannel_G03LEADS")));
         QVERIFY(f.click(QStringLiteral("connectorFlowChannel_G03LEADS")));
         QCOMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#general, #leads"));
         f.look(QStringLiteral("desktop-connector-slack-channels-") + lang);

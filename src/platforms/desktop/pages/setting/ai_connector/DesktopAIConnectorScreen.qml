@@ -121,8 +121,19 @@ Item {
                     model: screen.rows
                     delegate: Rectangle {
                         id: row
-                        required property var modelData
-                        objectName: "connectorRow_" + row.modelData["type"]
+                        required property string connectorId
+                        required property string type
+                        required property string name
+                        required property string icon
+                        required property string subtitle
+                        required property string timeAgo
+                        required property string statusText
+                        required property color statusColor
+                        required property color statusFill
+                        required property bool showsLoginButton
+                        required property bool statusClickable
+                        required property bool settingsEnabled
+                        objectName: "connectorRow_" + row.type
                         width: parent ? parent.width : 0
                         height: 64
                         color: rowHover.hovered ? Theme.colors.gray50 : Theme.colors.white
@@ -145,7 +156,7 @@ Item {
                                     width: 28
                                     height: 28
                                     anchors.verticalCenter: parent.verticalCenter
-                                    path: row.modelData["icon"]
+                                    path: row.icon
                                 }
                                 Column {
                                     anchors.left: rowIcon.right
@@ -155,7 +166,7 @@ Item {
                                     CellText {
                                         objectName: "connectorRowName"
                                         width: parent.width
-                                        text: row.modelData["name"]
+                                        text: row.name
                                         textStyle: Theme.text14Medium
                                         color: Theme.colors.gray900
                                     }
@@ -163,7 +174,7 @@ Item {
                                         objectName: "connectorRowSubtitle"
                                         width: parent.width
                                         visible: text !== ""
-                                        text: row.modelData["subtitle"]
+                                        text: row.subtitle
                                         textStyle: Theme.text12Regular
                                         color: Theme.colors.gray500
                                     }
@@ -176,7 +187,7 @@ Item {
                                     objectName: "connectorRowUpdated"
                                     width: parent.width
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: row.modelData["timeAgo"]
+                                    text: row.timeAgo
                                 }
                             }
                             Item {
@@ -184,33 +195,33 @@ Item {
                                 height: parent.height
                                 // The status badge, or the login button.
                                 Rectangle {
-                                    objectName: "connectorStatus_" + row.modelData["type"]
-                                    visible: !row.modelData["showsLoginButton"]
+                                    objectName: "connectorStatus_" + row.type
+                                    visible: !row.showsLoginButton
                                     anchors.verticalCenter: parent.verticalCenter
-                                    width: statusText.implicitWidth + 16
+                                    width: badgeText.implicitWidth + 16
                                     height: 24
                                     radius: 12
-                                    color: row.modelData["statusFill"]
+                                    color: row.statusFill
                                     AppText {
-                                        id: statusText
+                                        id: badgeText
                                         objectName: "connectorStatusText"
                                         anchors.centerIn: parent
-                                        text: row.modelData["statusText"]
+                                        text: row.statusText
                                         textStyle: Theme.text12Medium
-                                        color: row.modelData["statusColor"]
+                                        color: row.statusColor
                                     }
                                     HoverHandler {
-                                        enabled: row.modelData["statusClickable"]
+                                        enabled: row.statusClickable
                                         cursorShape: Qt.PointingHandCursor
                                     }
                                     TapHandler {
-                                        enabled: row.modelData["statusClickable"]
-                                        onTapped: screen.statusTapped(row.modelData["id"])
+                                        enabled: row.statusClickable
+                                        onTapped: screen.statusTapped(row.connectorId)
                                     }
                                 }
                                 Rectangle {
-                                    objectName: "connectorLoginRequired_" + row.modelData["type"]
-                                    visible: row.modelData["showsLoginButton"]
+                                    objectName: "connectorLoginRequired_" + row.type
+                                    visible: row.showsLoginButton
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: loginRow.implicitWidth + 16
                                     height: 28
@@ -230,7 +241,7 @@ Item {
                                         }
                                         AppText {
                                             anchors.verticalCenter: parent.verticalCenter
-                                            text: row.modelData["statusText"]
+                                            text: row.statusText
                                             textStyle: Theme.text12Medium
                                             color: Theme.colors.red600
                                         }
@@ -239,13 +250,13 @@ Item {
                                         cursorShape: Qt.PointingHandCursor
                                     }
                                     TapHandler {
-                                        onTapped: screen.statusTapped(row.modelData["id"])
+                                        onTapped: screen.statusTapped(row.connectorId)
                                     }
                                 }
                             }
                             Item {
                                 id: settingsCell
-                                objectName: "connectorSettings_" + row.modelData["type"]
+                                objectName: "connectorSettings_" + row.type
                                 width: 48
                                 height: parent.height
                                 AssetBuilder {
@@ -253,19 +264,19 @@ Item {
                                     width: 20
                                     height: 20
                                     path: AppAssets.settingIcon.path
-                                    color: row.modelData["settingsEnabled"] ? Theme.colors.gray500 : Theme.colors.gray300
+                                    color: row.settingsEnabled ? Theme.colors.gray500 : Theme.colors.gray300
                                 }
                                 HoverHandler {
-                                    enabled: row.modelData["settingsEnabled"]
+                                    enabled: row.settingsEnabled
                                     cursorShape: Qt.PointingHandCursor
                                 }
                                 TapHandler {
-                                    enabled: row.modelData["settingsEnabled"]
+                                    enabled: row.settingsEnabled
                                     onTapped: {
                                         const place = settingsCell.mapToItem(root, settingsCell.width, settingsCell.height + 4);
                                         settingsMenu.x = place.x - settingsMenu.width;
                                         settingsMenu.y = place.y;
-                                        screen.settingsTapped(row.modelData["id"]);
+                                        screen.settingsTapped(row.connectorId);
                                         settingsMenu.open();
                                     }
                                 }
@@ -301,12 +312,15 @@ Item {
                 width: parent.width
                 spacing: 12
                 Repeater {
+                    id: cardRepeater
                     model: screen.cards
                     delegate: Rectangle {
                         id: card
-                        required property var modelData
-                        objectName: "connectorCard_" + card.modelData["type"]
-                        width: (cards.width - cards.spacing * (screen.cards.length - 1)) / Math.max(1, screen.cards.length)
+                        required property string type
+                        required property string name
+                        required property string icon
+                        objectName: "connectorCard_" + card.type
+                        width: (cards.width - cards.spacing * (cardRepeater.count - 1)) / Math.max(1, cardRepeater.count)
                         height: 64
                         radius: 10
                         color: Theme.colors.white
@@ -322,7 +336,7 @@ Item {
                             width: 28
                             height: 28
                             anchors.verticalCenter: parent.verticalCenter
-                            path: card.modelData["icon"]
+                            path: card.icon
                         }
                         AppText {
                             anchors.left: cardIcon.right
@@ -330,7 +344,7 @@ Item {
                             anchors.right: addBox.left
                             anchors.rightMargin: 8
                             anchors.verticalCenter: parent.verticalCenter
-                            text: card.modelData["name"]
+                            text: card.name
                             textStyle: Theme.text14Medium
                             color: Theme.colors.gray900
                             elide: Text.ElideRight
@@ -357,7 +371,7 @@ Item {
                             cursorShape: Qt.PointingHandCursor
                         }
                         TapHandler {
-                            onTapped: screen.connectorTapped(card.modelData["type"])
+                            onTapped: screen.connectorTapped(card.type)
                         }
                     }
                 }

@@ -140,19 +140,32 @@ Popup {
         }
     }
 
-    // A step: a scrolling body over its buttons.
+    // A step: one page of the pager, a scrolling body over its buttons. It
+    // stands at its place in the flow's sequence and is shown while any of
+    // it lies in the pager's view.
     component Step: Item {
         id: step
         required property ConnectorFlowState connectorFlow
+        required property Item pager
+        required property string kind
+        readonly property int page: step.connectorFlow.stepPages[step.kind]
         readonly property var texts: step.connectorFlow.stepConfig
         default property alias body: bodyColumn.data
         property alias buttons: buttonColumn.data
+        x: step.page * step.pager.width
+        width: step.pager.width
+        height: step.pager.height
+        visible: step.page >= 0 && step.x + step.parent.x < step.pager.width && step.x + step.width + step.parent.x > 0
         Flickable {
             objectName: "connectorFlowStepBody"
             anchors.top: parent.top
+            anchors.topMargin: 24
             anchors.bottom: buttonColumn.top
             anchors.bottomMargin: 16
-            width: parent.width
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
             contentHeight: bodyColumn.implicitHeight
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -169,7 +182,11 @@ Popup {
         Column {
             id: buttonColumn
             anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.bottomMargin: 24
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
             spacing: 8
         }
     }
@@ -202,6 +219,7 @@ Popup {
 
     contentItem: Item {
         id: content
+        clip: true
 
         // The flow's texts, as plain objects.
         readonly property var stepTexts: flowState.stepConfig
@@ -227,512 +245,529 @@ Popup {
         }
 
 
-        Step {
-            objectName: "connectorFlowStep_intro"
-            visible: flowState.stepKind === "intro"
-            anchors.fill: parent
-            anchors.margins: 24
-            connectorFlow: flowState
-            Title {
-                text: content.stepTexts.introTitle
+        // The steps side by side, one page each, in the flow's order; the
+        // strip slides to the shown step (the next one comes in from the
+        // right, an earlier one from the left), and the content clips it so
+        // that a page on its way out draws nothing beyond the dialog.
+        Item {
+            id: strip
+            objectName: "connectorFlowPages"
+            x: -flowState.currentStep * content.width
+            width: content.width
+            height: content.height
+            Behavior on x {
+                enabled: flowState.stepSlides
+                NumberAnimation {
+                    duration: Theme.durations.pageChange
+                    // The standard ease-in-out curve.
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: [0.42, 0, 0.58, 1, 1, 1]
+                }
             }
-            Repeater {
-                model: content.stepTexts.features
-                delegate: Row {
-                    id: featureRow
-                    required property var modelData
-                    width: parent ? parent.width : 0
-                    spacing: 12
-                    Rectangle {
-                        width: 28
-                        height: 28
-                        radius: 14
-                        color: Theme.colors.blue600
-                        AssetBuilder {
-                            anchors.centerIn: parent
-                            width: 14
-                            height: 14
-                            path: featureRow.modelData["icon"]
-                            color: Theme.colors.white
+
+            Step {
+                objectName: "connectorFlowStep_intro"
+                kind: "intro"
+                pager: content
+                connectorFlow: flowState
+                Title {
+                    text: content.stepTexts.introTitle
+                }
+                Repeater {
+                    model: content.stepTexts.features
+                    delegate: Row {
+                        id: featureRow
+                        required property var modelData
+                        width: parent ? parent.width : 0
+                        spacing: 12
+                        Rectangle {
+                            width: 28
+                            height: 28
+                            radius: 14
+                            color: Theme.colors.blue600
+                            AssetBuilder {
+                                anchors.centerIn: parent
+                                width: 14
+                                height: 14
+                                path: featureRow.modelData["icon"]
+                                color: Theme.colors.white
+                            }
+                        }
+                        Column {
+                            width: featureRow.width - 40
+                            spacing: 4
+                            AppText {
+                                width: parent.width
+                                wrapMode: Text.WordWrap
+                                text: featureRow.modelData["title"]
+                                textStyle: Theme.text14SemiBold
+                                color: Theme.colors.gray900
+                            }
+                            Body {
+                                visible: text !== ""
+                                text: featureRow.modelData["description"]
+                                textStyle: Theme.text12Regular
+                            }
                         }
                     }
+                }
+                buttons: [
+                    FlowButton {
+                        objectName: "connectorFlowStart"
+                        text: content.stepTexts.startButtonText
+                        onClicked: flowState.next()
+                    },
+                    CancelButton {
+                        connectorFlow: flowState
+                    }
+                ]
+            }
+
+            Step {
+                objectName: "connectorFlowStep_preparation"
+                kind: "preparation"
+                pager: content
+                connectorFlow: flowState
+                Title {
+                    text: content.stepTexts.configTitle
+                }
+                Repeater {
+                    model: content.stepTexts.instructions
+                    delegate: Row {
+                        id: instruction
+                        required property var modelData
+                        width: parent ? parent.width : 0
+                        spacing: 12
+                        Badge {
+                            number: instruction.modelData["number"]
+                        }
+                        Column {
+                            width: instruction.width - 36
+                            spacing: 6
+                            AppText {
+                                objectName: "connectorInstructionTitle_" + instruction.modelData["number"]
+                                width: parent.width
+                                wrapMode: Text.WordWrap
+                                textFormat: Text.StyledText
+                                linkColor: color
+                                text: instruction.modelData["title"]
+                                textStyle: Theme.text14SemiBold
+                                color: Theme.colors.gray900
+                                onLinkActivated: link => flowState.openLink(link)
+                                HoverHandler {
+                                    cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                }
+                            }
+                            Repeater {
+                                model: instruction.modelData["bullets"]
+                                delegate: Body {
+                                    required property string modelData
+                                    textFormat: Text.StyledText
+                                    text: "• " + modelData
+                                    textStyle: Theme.text12Regular
+                                }
+                            }
+                            Repeater {
+                                model: instruction.modelData["fields"]
+                                delegate: Column {
+                                    id: copyField
+                                    required property var modelData
+                                    width: parent ? parent.width : 0
+                                    spacing: 4
+                                    AppText {
+                                        text: copyField.modelData["label"]
+                                        textStyle: Theme.text12Medium
+                                        color: Theme.colors.gray500
+                                    }
+                                    Rectangle {
+                                        width: parent.width
+                                        height: Math.min(copyValue.implicitHeight + 16, 120)
+                                        radius: 6
+                                        color: Theme.colors.gray50
+                                        border.color: Theme.colors.gray200
+                                        clip: true
+                                        AppText {
+                                            id: copyValue
+                                            x: 8
+                                            y: 8
+                                            width: parent.width - 16
+                                            text: copyField.modelData["value"]
+                                            textStyle: Theme.text12Regular
+                                            color: Theme.colors.gray800
+                                            elide: copyField.modelData["multiline"] ? Text.ElideNone : Text.ElideRight
+                                            maximumLineCount: copyField.modelData["multiline"] ? 100 : 1
+                                        }
+                                    }
+                                    FlowButton {
+                                        objectName: "connectorFlowCopy"
+                                        width: 90
+                                        height: 30
+                                        primary: false
+                                        text: copyField.modelData["multiline"] ? "Copy all" : "Copy"
+                                        onClicked: flowState.copyText(copyField.modelData["value"])
+                                    }
+                                }
+                            }
+                            Body {
+                                visible: text !== ""
+                                textFormat: Text.StyledText
+                                text: instruction.modelData["description"]
+                                textStyle: Theme.text12Regular
+                            }
+                        }
+                    }
+                }
+                buttons: [
+                    FlowButton {
+                        objectName: "connectorFlowConfirmConnection"
+                        text: content.stepTexts.confirmButtonText
+                        onClicked: flowState.next()
+                    },
+                    CancelButton {
+                        connectorFlow: flowState
+                    }
+                ]
+            }
+
+            Step {
+                objectName: "connectorFlowStep_slackWaiting"
+                kind: "slackWaiting"
+                pager: content
+                connectorFlow: flowState
+                Title {
+                    text: content.stepTexts.introTitle
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Badge {
+                        number: 1
+                    }
                     Column {
-                        width: featureRow.width - 40
+                        width: parent.width - 36
+                        spacing: 4
+                        AppText {
+                            text: "Slack will open in a new tab"
+                            textStyle: Theme.text14SemiBold
+                            color: Theme.colors.gray900
+                        }
+                        Row {
+                            Body {
+                                width: implicitWidth
+                                text: "If it doesn't open automatically, "
+                                textStyle: Theme.text12Regular
+                            }
+                            AppText {
+                                objectName: "connectorFlowSlackRetry"
+                                text: "Click here to retry."
+                                textStyle: Theme.text12Regular
+                                font.underline: true
+                                color: Theme.colors.gray900
+                                HoverHandler {
+                                    cursorShape: Qt.PointingHandCursor
+                                }
+                                TapHandler {
+                                    onTapped: flowState.retrySlack()
+                                }
+                            }
+                        }
+                    }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Badge {
+                        number: 2
+                    }
+                    Column {
+                        width: parent.width - 36
+                        spacing: 4
+                        AppText {
+                            text: "If you are a Slack workspace owner"
+                            textStyle: Theme.text14SemiBold
+                            color: Theme.colors.gray900
+                        }
+                        Body {
+                            text: "Follow Slack's instructions to connect. Then return to this window, and the process will continue automatically."
+                            textStyle: Theme.text12Regular
+                        }
+                    }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Badge {
+                        number: 3
+                    }
+                    Column {
+                        width: parent.width - 36
                         spacing: 4
                         AppText {
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            text: featureRow.modelData["title"]
+                            text: "If you don't have permission to install external apps"
                             textStyle: Theme.text14SemiBold
                             color: Theme.colors.gray900
                         }
                         Body {
-                            visible: text !== ""
-                            text: featureRow.modelData["description"]
+                            text: "Follow Slack's instructions to request access. After approval, revisit the connect menu to continue setup."
                             textStyle: Theme.text12Regular
                         }
                     }
                 }
+                buttons: [
+                    CancelButton {
+                        connectorFlow: flowState
+                    }
+                ]
             }
-            buttons: [
-                FlowButton {
-                    objectName: "connectorFlowStart"
-                    text: content.stepTexts.startButtonText
-                    onClicked: flowState.next()
-                },
-                CancelButton {
-                    connectorFlow: flowState
-                }
-            ]
-        }
 
-        Step {
-            objectName: "connectorFlowStep_preparation"
-            visible: flowState.stepKind === "preparation"
-            anchors.fill: parent
-            anchors.margins: 24
-            connectorFlow: flowState
-            Title {
-                text: content.stepTexts.configTitle
-            }
-            Repeater {
-                model: content.stepTexts.instructions
-                delegate: Row {
-                    id: instruction
-                    required property var modelData
-                    width: parent ? parent.width : 0
+            Step {
+                objectName: "connectorFlowStep_channels"
+                kind: "channels"
+                pager: content
+                connectorFlow: flowState
+                Title {
+                    text: "Connect Slack Channels to Varnhold AI"
+                }
+                Body {
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Successfully connected to your Slack workspace"
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 36
+                    radius: 6
+                    color: Theme.colors.gray50
+                    border.color: Theme.colors.gray200
+                    AppText {
+                        objectName: "connectorFlowTeamName"
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: flowState.teamNameText
+                        textStyle: Theme.text14Regular
+                        color: Theme.colors.gray800
+                    }
+                }
+                AppText {
+                    objectName: "connectorFlowChangeWorkspace"
+                    text: "Change your Slack workspace"
+                    textStyle: Theme.text12Regular
+                    font.underline: true
+                    color: Theme.colors.gray600
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    TapHandler {
+                        onTapped: flowState.changeWorkspace()
+                    }
+                }
+                Row {
+                    width: parent.width
                     spacing: 12
                     Badge {
-                        number: instruction.modelData["number"]
+                        number: 1
                     }
                     Column {
-                        width: instruction.width - 36
+                        width: parent.width - 36
                         spacing: 6
                         AppText {
-                            objectName: "connectorInstructionTitle_" + instruction.modelData["number"]
                             width: parent.width
                             wrapMode: Text.WordWrap
-                            textFormat: Text.StyledText
-                            linkColor: color
-                            text: instruction.modelData["title"]
+                            text: "Invite the Varnhold AI bot to specific channels"
                             textStyle: Theme.text14SemiBold
                             color: Theme.colors.gray900
-                            onLinkActivated: link => flowState.openLink(link)
-                            HoverHandler {
-                                cursorShape: parent.hoveredLink !== "" ? Qt.PointingHandCursor : Qt.ArrowCursor
-                            }
-                        }
-                        Repeater {
-                            model: instruction.modelData["bullets"]
-                            delegate: Body {
-                                required property string modelData
-                                textFormat: Text.StyledText
-                                text: "• " + modelData
-                                textStyle: Theme.text12Regular
-                            }
-                        }
-                        Repeater {
-                            model: instruction.modelData["fields"]
-                            delegate: Column {
-                                id: copyField
-                                required property var modelData
-                                width: parent ? parent.width : 0
-                                spacing: 4
-                                AppText {
-                                    text: copyField.modelData["label"]
-                                    textStyle: Theme.text12Medium
-                                    color: Theme.colors.gray500
-                                }
-                                Rectangle {
-                                    width: parent.width
-                                    height: Math.min(copyValue.implicitHeight + 16, 120)
-                                    radius: 6
-                                    color: Theme.colors.gray50
-                                    border.color: Theme.colors.gray200
-                                    clip: true
-                                    AppText {
-                                        id: copyValue
-                                        x: 8
-                                        y: 8
-                                        width: parent.width - 16
-                                        text: copyField.modelData["value"]
-                                        textStyle: Theme.text12Regular
-                                        color: Theme.colors.gray800
-                                        elide: copyField.modelData["multiline"] ? Text.ElideNone : Text.ElideRight
-                                        maximumLineCount: copyField.modelData["multiline"] ? 100 : 1
-                                    }
-                                }
-                                FlowButton {
-                                    objectName: "connectorFlowCopy"
-                                    width: 90
-                                    height: 30
-                                    primary: false
-                                    text: copyField.modelData["multiline"] ? "Copy all" : "Copy"
-                                    onClicked: flowState.copyText(copyField.modelData["value"])
-                                }
-                            }
                         }
                         Body {
-                            visible: text !== ""
-                            textFormat: Text.StyledText
-                            text: instruction.modelData["description"]
-                            textStyle: Theme.text12Regular
-                        }
-                    }
-                }
-            }
-            buttons: [
-                FlowButton {
-                    objectName: "connectorFlowConfirmConnection"
-                    text: content.stepTexts.confirmButtonText
-                    onClicked: flowState.next()
-                },
-                CancelButton {
-                    connectorFlow: flowState
-                }
-            ]
-        }
-
-        Step {
-            objectName: "connectorFlowStep_slackWaiting"
-            visible: flowState.stepKind === "slackWaiting"
-            anchors.fill: parent
-            anchors.margins: 24
-            connectorFlow: flowState
-            Title {
-                text: content.stepTexts.introTitle
-            }
-            Row {
-                width: parent.width
-                spacing: 12
-                Badge {
-                    number: 1
-                }
-                Column {
-                    width: parent.width - 36
-                    spacing: 4
-                    AppText {
-                        text: "Slack will open in a new tab"
-                        textStyle: Theme.text14SemiBold
-                        color: Theme.colors.gray900
-                    }
-                    Row {
-                        Body {
-                            width: implicitWidth
-                            text: "If it doesn't open automatically, "
+                            text: "To use Varnhold AI in Slack, invite the Varnhold AI bot to each channel you want to connect."
                             textStyle: Theme.text12Regular
                         }
                         AppText {
-                            objectName: "connectorFlowSlackRetry"
-                            text: "Click here to retry."
-                            textStyle: Theme.text12Regular
-                            font.underline: true
-                            color: Theme.colors.gray900
-                            HoverHandler {
-                                cursorShape: Qt.PointingHandCursor
-                            }
-                            TapHandler {
-                                onTapped: flowState.retrySlack()
-                            }
+                            text: "In Slack, open the channel and type:"
+                            textStyle: Theme.text12Medium
+                            color: Theme.colors.gray500
                         }
-                    }
-                }
-            }
-            Row {
-                width: parent.width
-                spacing: 12
-                Badge {
-                    number: 2
-                }
-                Column {
-                    width: parent.width - 36
-                    spacing: 4
-                    AppText {
-                        text: "If you are a Slack workspace owner"
-                        textStyle: Theme.text14SemiBold
-                        color: Theme.colors.gray900
-                    }
-                    Body {
-                        text: "Follow Slack's instructions to connect. Then return to this window, and the process will continue automatically."
-                        textStyle: Theme.text12Regular
-                    }
-                }
-            }
-            Row {
-                width: parent.width
-                spacing: 12
-                Badge {
-                    number: 3
-                }
-                Column {
-                    width: parent.width - 36
-                    spacing: 4
-                    AppText {
-                        width: parent.width
-                        wrapMode: Text.WordWrap
-                        text: "If you don't have permission to install external apps"
-                        textStyle: Theme.text14SemiBold
-                        color: Theme.colors.gray900
-                    }
-                    Body {
-                        text: "Follow Slack's instructions to request access. After approval, revisit the connect menu to continue setup."
-                        textStyle: Theme.text12Regular
-                    }
-                }
-            }
-            buttons: [
-                CancelButton {
-                    connectorFlow: flowState
-                }
-            ]
-        }
-
-        Step {
-            objectName: "connectorFlowStep_channels"
-            visible: flowState.stepKind === "channels"
-            anchors.fill: parent
-            anchors.margins: 24
-            connectorFlow: flowState
-            Title {
-                text: "Connect Slack Channels to Varnhold AI"
-            }
-            Body {
-                horizontalAlignment: Text.AlignHCenter
-                text: "Successfully connected to your Slack workspace"
-            }
-            Rectangle {
-                width: parent.width
-                height: 36
-                radius: 6
-                color: Theme.colors.gray50
-                border.color: Theme.colors.gray200
-                AppText {
-                    objectName: "connectorFlowTeamName"
-                    x: 10
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: flowState.teamNameText
-                    textStyle: Theme.text14Regular
-                    color: Theme.colors.gray800
-                }
-            }
-            AppText {
-                objectName: "connectorFlowChangeWorkspace"
-                text: "Change your Slack workspace"
-                textStyle: Theme.text12Regular
-                font.underline: true
-                color: Theme.colors.gray600
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: flowState.changeWorkspace()
-                }
-            }
-            Row {
-                width: parent.width
-                spacing: 12
-                Badge {
-                    number: 1
-                }
-                Column {
-                    width: parent.width - 36
-                    spacing: 6
-                    AppText {
-                        width: parent.width
-                        wrapMode: Text.WordWrap
-                        text: "Invite the Varnhold AI bot to specific channels"
-                        textStyle: Theme.text14SemiBold
-                        color: Theme.colors.gray900
-                    }
-                    Body {
-                        text: "To use Varnhold AI in Slack, invite the Varnhold AI bot to each channel you want to connect."
-                        textStyle: Theme.text12Regular
-                    }
-                    AppText {
-                        text: "In Slack, open the channel and type:"
-                        textStyle: Theme.text12Medium
-                        color: Theme.colors.gray500
-                    }
-                    Row {
-                        width: parent.width
-                        spacing: 8
-                        Rectangle {
-                            width: parent.width - 98
-                            height: 32
-                            radius: 6
-                            color: Theme.colors.gray50
-                            border.color: Theme.colors.gray200
-                            AppText {
-                                x: 8
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: "/invite @VarnholdAI"
-                                textStyle: Theme.text12Regular
-                                color: Theme.colors.gray800
-                            }
-                        }
-                        FlowButton {
-                            objectName: "connectorFlowCopyInvite"
-                            width: 90
-                            height: 32
-                            primary: false
-                            text: "Copy"
-                            onClicked: flowState.copyInviteCommand()
-                        }
-                    }
-                }
-            }
-            Row {
-                width: parent.width
-                spacing: 12
-                Badge {
-                    number: 2
-                }
-                Column {
-                    width: parent.width - 36
-                    spacing: 6
-                    AppText {
-                        width: parent.width
-                        wrapMode: Text.WordWrap
-                        text: "Select channels to use with Varnhold AI"
-                        textStyle: Theme.text14SemiBold
-                        color: Theme.colors.gray900
-                    }
-                    Body {
-                        text: "Then click Refresh below to update the list.\nVarnhold AI only accesses messages in channels where it has been invited."
-                        textStyle: Theme.text12Regular
-                    }
-                    Row {
-                        width: parent.width
-                        spacing: 8
-                        Rectangle {
-                            objectName: "connectorFlowChannelField"
-                            width: parent.width - 44
-                            height: 36
-                            radius: 6
-                            color: Theme.colors.white
-                            border.color: Theme.colors.gray300
-                            AppText {
-                                objectName: "connectorFlowChannelFieldText"
-                                x: 10
-                                width: parent.width - 36
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: flowState.channelFieldText
-                                textStyle: Theme.text14Regular
-                                color: flowState.showsChannelPlaceholder ? Theme.colors.gray400 : Theme.colors.gray900
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                            }
-                            AssetBuilder {
-                                anchors.right: parent.right
-                                anchors.rightMargin: 8
-                                anchors.verticalCenter: parent.verticalCenter
-                                width: 16
-                                height: 16
-                                rotation: flowState.channelListOpen ? 180 : 0
-                                path: AppAssets.arrowDownIcon.path
-                                color: Theme.colors.gray500
-                            }
-                            TapHandler {
-                                onTapped: flowState.toggleChannelList()
-                            }
-                        }
-                        Rectangle {
-                            objectName: "connectorFlowRefreshChannels"
-                            width: 36
-                            height: 36
-                            radius: 6
-                            color: Theme.colors.white
-                            border.color: Theme.colors.gray300
-                            AssetBuilder {
-                                visible: !flowState.isLoadingChannels
-                                anchors.centerIn: parent
-                                width: 16
-                                height: 16
-                                path: AppAssets.refreshCwIcon.path
-                                color: Theme.colors.gray600
-                            }
-                            BusyIndicator {
-                                visible: flowState.isLoadingChannels
-                                anchors.centerIn: parent
-                                width: 20
-                                height: 20
-                                running: visible
-                            }
-                            HoverHandler {
-                                cursorShape: Qt.PointingHandCursor
-                            }
-                            TapHandler {
-                                onTapped: flowState.refreshChannels()
-                            }
-                        }
-                    }
-                    Rectangle {
-                        objectName: "connectorFlowChannelList"
-                        visible: flowState.channelListOpen
-                        width: parent.width
-                        height: Math.min(channelColumn.implicitHeight + 8, 360)
-                        radius: 6
-                        color: Theme.colors.white
-                        border.color: Theme.colors.gray200
-                        clip: true
-                        Flickable {
-                            anchors.fill: parent
-                            anchors.margins: 4
-                            contentHeight: channelColumn.implicitHeight
-                            boundsBehavior: Flickable.StopAtBounds
-                            Column {
-                                id: channelColumn
-                                width: parent.width
-                                Repeater {
-                                    model: flowState.isLoadingChannels ? 5 : 0
-                                    delegate: BaseShimmerLoading {
-                                        width: channelColumn.width
-                                        height: 32
-                                    }
-                                }
-                                Body {
-                                    visible: !flowState.isLoadingChannels && flowState.channels.length === 0
-                                    padding: 8
-                                    text: "No channels found. Please invite @VarnholdAI to channels first."
+                        Row {
+                            width: parent.width
+                            spacing: 8
+                            Rectangle {
+                                width: parent.width - 98
+                                height: 32
+                                radius: 6
+                                color: Theme.colors.gray50
+                                border.color: Theme.colors.gray200
+                                AppText {
+                                    x: 8
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: "/invite @VarnholdAI"
                                     textStyle: Theme.text12Regular
+                                    color: Theme.colors.gray800
                                 }
-                                Repeater {
-                                    model: flowState.isLoadingChannels ? [] : flowState.channels
-                                    delegate: Item {
-                                        id: channelRow
-                                        required property var modelData
-                                        objectName: "connectorFlowChannel_" + channelRow.modelData["id"]
-                                        width: channelColumn.width
-                                        height: 36
-                                        Row {
-                                            x: 8
-                                            anchors.verticalCenter: parent.verticalCenter
-                                            spacing: 8
-                                            TickBox {
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                checked: channelRow.modelData["selected"]
-                                            }
-                                            AssetBuilder {
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                width: 14
-                                                height: 14
-                                                path: channelRow.modelData["isPrivate"] ? AppAssets.lockIcon.path : AppAssets.tagPanelIcon.path
-                                                color: Theme.colors.gray500
-                                            }
-                                            AppText {
-                                                anchors.verticalCenter: parent.verticalCenter
-                                                width: channelRow.width - 70
-                                                text: channelRow.modelData["name"]
-                                                textStyle: Theme.text14Regular
-                                                color: Theme.colors.gray900
-                                                elide: Text.ElideRight
-                                            }
+                            }
+                            FlowButton {
+                                objectName: "connectorFlowCopyInvite"
+                                width: 90
+                                height: 32
+                                primary: false
+                                text: "Copy"
+                                onClicked: flowState.copyInviteCommand()
+                            }
+                        }
+                    }
+                }
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Badge {
+                        number: 2
+                    }
+                    Column {
+                        width: parent.width - 36
+                        spacing: 6
+                        AppText {
+                            width: parent.width
+                            wrapMode: Text.WordWrap
+                            text: "Select channels to use with Varnhold AI"
+                            textStyle: Theme.text14SemiBold
+                            color: Theme.colors.gray900
+                        }
+                        Body {
+                            text: "Then click Refresh below to update the list.\nVarnhold AI only accesses messages in channels where it has been invited."
+                            textStyle: Theme.text12Regular
+                        }
+                        Row {
+                            width: parent.width
+                            spacing: 8
+                            Rectangle {
+                                objectName: "connectorFlowChannelField"
+                                width: parent.width - 44
+                                height: 36
+                                radius: 6
+                                color: Theme.colors.white
+                                border.color: Theme.colors.gray300
+                                AppText {
+                                    objectName: "connectorFlowChannelFieldText"
+                                    x: 10
+                                    width: parent.width - 36
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: flowState.channelFieldText
+                                    textStyle: Theme.text14Regular
+                                    color: flowState.showsChannelPlaceholder ? Theme.colors.gray400 : Theme.colors.gray900
+                                    elide: Text.ElideRight
+                                    maximumLineCount: 1
+                                }
+                                AssetBuilder {
+                                    anchors.right: parent.right
+                                    anchors.rightMargin: 8
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    width: 16
+                                    height: 16
+                                    rotation: flowState.channelListOpen ? 180 : 0
+                                    path: AppAssets.arrowDownIcon.path
+                                    color: Theme.colors.gray500
+                                }
+                                TapHandler {
+                                    onTapped: flowState.toggleChannelList()
+                                }
+                            }
+                            Rectangle {
+                                objectName: "connectorFlowRefreshChannels"
+                                width: 36
+                                height: 36
+                                radius: 6
+                                color: Theme.colors.white
+                                border.color: Theme.colors.gray300
+                                AssetBuilder {
+                                    visible: !flowState.isLoadingChannels
+                                    anchors.centerIn: parent
+                                    width: 16
+                                    height: 16
+                                    path: AppAssets.refreshCwIcon.path
+                                    color: Theme.colors.gray600
+                                }
+                                BusyIndicator {
+                                    visible: flowState.isLoadingChannels
+                                    anchors.centerIn: parent
+                                    width: 20
+                                    height: 20
+                                    running: visible
+                                }
+                                HoverHandler {
+                                    cursorShape: Qt.PointingHandCursor
+                                }
+                                TapHandler {
+                                    onTapped: flowState.refreshChannels()
+                                }
+                            }
+                        }
+                        Rectangle {
+                            objectName: "connectorFlowChannelList"
+                            visible: flowState.channelListOpen
+                            width: parent.width
+                            height: Math.min(channelColumn.implicitHeight + 8, 360)
+                            radius: 6
+                            color: Theme.colors.white
+                            border.color: Theme.colors.gray200
+                            clip: true
+                            Flickable {
+                                anchors.fill: parent
+                                anchors.margins: 4
+                                contentHeight: channelColumn.implicitHeight
+                                boundsBehavior: Flickable.StopAtBounds
+                                Column {
+                                    id: channelColumn
+                                    width: parent.width
+                                    Repeater {
+                                        model: flowState.isLoadingChannels ? 5 : 0
+                                        delegate: BaseShimmerLoading {
+                                            width: channelColumn.width
+                                            height: 32
                                         }
-                                        HoverHandler {
-                                            cursorShape: Qt.PointingHandCursor
-                                        }
-                                        TapHandler {
-                                            onTapped: flowState.toggleChannel(channelRow.modelData["id"])
+                                    }
+                                    Body {
+                                        visible: !flowState.isLoadingChannels && flowState.channels.length === 0
+                                        padding: 8
+                                        text: "No channels found. Please invite @VarnholdAI to channels first."
+                                        textStyle: Theme.text12Regular
+                                    }
+                                    Repeater {
+                                        model: flowState.isLoadingChannels ? [] : flowState.channels
+                                        delegate: Item {
+                                            id: channelRow
+                                            required property var modelData
+                                            objectName: "connectorFlowChannel_" + channelRow.modelData["id"]
+                                            width: channelColumn.width
+                                            height: 36
+                                            Row {
+                                                x: 8
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                spacing: 8
+                                                TickBox {
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    checked: channelRow.modelData["selected"]
+                                                }
+                                                AssetBuilder {
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    width: 14
+                                                    height: 14
+                                                    path: channelRow.modelData["isPrivate"] ? AppAssets.lockIcon.path : AppAssets.tagPanelIcon.path
+                                                    color: Theme.colors.gray500
+                                                }
+                                                AppText {
+                                                    anchors.verticalCenter: parent.verticalCenter
+                                                    width: channelRow.width - 70
+                                                    text: channelRow.modelData["name"]
+                                                    textStyle: Theme.text14Regular
+                                                    color: Theme.colors.gray900
+                                                    elide: Text.ElideRight
+                                                }
+                                            }
+                                            HoverHandler {
+                                                cursorShape: Qt.PointingHandCursor
+                                            }
+                                            TapHandler {
+                                                onTapped: flowState.toggleChannel(channelRow.modelData["id"])
+                                            }
                                         }
                                     }
                                 }
@@ -740,109 +775,107 @@ Popup {
                         }
                     }
                 }
-            }
-            Row {
-                width: parent.width
-                spacing: 12
-                Badge {
-                    number: 3
+                Row {
+                    width: parent.width
+                    spacing: 12
+                    Badge {
+                        number: 3
+                    }
+                    Column {
+                        width: parent.width - 36
+                        spacing: 4
+                        AppText {
+                            text: "Use permissions from Slack"
+                            textStyle: Theme.text14SemiBold
+                            color: Theme.colors.gray900
+                        }
+                        Body {
+                            text: "Access follows Slack membership & roles."
+                            textStyle: Theme.text12Regular
+                        }
+                    }
                 }
-                Column {
-                    width: parent.width - 36
-                    spacing: 4
+                buttons: [
+                    FlowButton {
+                        objectName: "connectorFlowConfirmChannels"
+                        enabled: flowState.canConfirmChannels
+                        text: content.stepTexts.confirmButtonText
+                        onClicked: flowState.confirmChannels()
+                    },
+                    CancelButton {
+                        connectorFlow: flowState
+                    }
+                ]
+            }
+
+            Step {
+                objectName: "connectorFlowStep_connecting"
+                kind: "connecting"
+                pager: content
+                connectorFlow: flowState
+                Title {
+                    text: content.stepTexts.connectingTitle
+                }
+                BusyIndicator {
+                    objectName: "connectorFlowSpinner"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: flowState.isConnecting
+                    running: visible
+                }
+                Rectangle {
+                    objectName: "connectorFlowInlineError"
+                    visible: flowState.connectingError !== ""
+                    width: parent.width
+                    height: inlineError.implicitHeight + 20
+                    radius: 8
+                    color: Theme.colors.red50
+                    border.color: Theme.colors.red200
                     AppText {
-                        text: "Use permissions from Slack"
-                        textStyle: Theme.text14SemiBold
-                        color: Theme.colors.gray900
-                    }
-                    Body {
-                        text: "Access follows Slack membership & roles."
+                        id: inlineError
+                        x: 10
+                        y: 10
+                        width: parent.width - 20
+                        wrapMode: Text.WordWrap
+                        text: flowState.connectingError
                         textStyle: Theme.text12Regular
+                        color: Theme.colors.red700
                     }
                 }
+                buttons: [
+                    CancelButton {
+                        connectorFlow: flowState
+                    }
+                ]
             }
-            buttons: [
-                FlowButton {
-                    objectName: "connectorFlowConfirmChannels"
-                    enabled: flowState.canConfirmChannels
-                    text: content.stepTexts.confirmButtonText
-                    onClicked: flowState.confirmChannels()
-                },
-                CancelButton {
-                    connectorFlow: flowState
-                }
-            ]
-        }
 
-        Step {
-            objectName: "connectorFlowStep_connecting"
-            visible: flowState.stepKind === "connecting"
-            anchors.fill: parent
-            anchors.margins: 24
-            connectorFlow: flowState
-            Title {
-                text: content.stepTexts.connectingTitle
-            }
-            BusyIndicator {
-                objectName: "connectorFlowSpinner"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: flowState.isConnecting
-                running: visible
-            }
-            Rectangle {
-                objectName: "connectorFlowInlineError"
-                visible: flowState.connectingError !== ""
-                width: parent.width
-                height: inlineError.implicitHeight + 20
-                radius: 8
-                color: Theme.colors.red50
-                border.color: Theme.colors.red200
-                AppText {
-                    id: inlineError
-                    x: 10
-                    y: 10
-                    width: parent.width - 20
-                    wrapMode: Text.WordWrap
-                    text: flowState.connectingError
-                    textStyle: Theme.text12Regular
-                    color: Theme.colors.red700
+            Step {
+                objectName: "connectorFlowStep_drives"
+                kind: "drives"
+                pager: content
+                connectorFlow: flowState
+                Title {
+                    text: "Select Drives to Connect"
                 }
-            }
-            buttons: [
-                CancelButton {
-                    connectorFlow: flowState
+                Body {
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Connecting more drives helps provide more relevant and useful AI responses"
                 }
-            ]
-        }
-
-        Step {
-            objectName: "connectorFlowStep_drives"
-            visible: flowState.stepKind === "drives"
-            anchors.fill: parent
-            anchors.margins: 24
-            connectorFlow: flowState
-            Title {
-                text: "Select Drives to Connect"
-            }
-            Body {
-                horizontalAlignment: Text.AlignHCenter
-                text: "Connecting more drives helps provide more relevant and useful AI responses"
-            }
-            DesktopDriveSections {
-                drives: flowState.drives
-                editable: true
-                onToggled: id => flowState.toggleDrive(id)
-            }
-            buttons: [
-                FlowButton {
-                    objectName: "connectorFlowConfirmDrives"
-                    text: "Confirm selection"
-                    onClicked: flowState.confirmDrives()
-                },
-                CancelButton {
-                    connectorFlow: flowState
+                DesktopDriveSections {
+                    drives: flowState.drives
+                    editable: true
+                    onToggled: id => flowState.toggleDrive(id)
                 }
-            ]
+                buttons: [
+                    FlowButton {
+                        objectName: "connectorFlowConfirmDrives"
+                        text: "Confirm selection"
+                        onClicked: flowState.confirmDrives()
+                    },
+                    CancelButton {
+                        connectorFlow: flowState
+                    }
+                ]
+            }
         }
 
         // The dialogs over the flowState.

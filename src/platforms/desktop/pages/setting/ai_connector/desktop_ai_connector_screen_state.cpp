@@ -2,7 +2,6 @@
 
 #include "app/assets/app_assets.h"
 #include "app/storage/cache_auth.h"
-#include "app/theme/app_colors.h"
 #include "core/clock.h"
 #include "core/container.h"
 #include "pages/home/home_provider.h"
@@ -10,8 +9,8 @@
 #include "services/connector/connector_service.h"
 #include "widgets/commons/toast_helper.h"
 
-#include <QColor>
 #include <QCoro/QCoroTask>
+#include <QPointer>
 
 namespace kestrum::connectors {
 
@@ -50,11 +49,15 @@ QString disconnectMessage(ConnectorType type)
 DesktopAIConnectorScreenState::DesktopAIConnectorScreenState(QObject *parent)
     : core::Notifier<DesktopAIConnectorScreenModel>(core::Scope::Workspace, DesktopAIConnectorScreenModel::getDefault(),
                                                     parent)
+    , m_rows(new ConnectedConnectorListModel(this))
+    , m_cards(new ConnectorCardListModel(this))
 {
 }
 
 DesktopAIConnectorScreenState::DesktopAIConnectorScreenState(core::Container &container)
     : core::Notifier<DesktopAIConnectorScreenModel>(container, core::Scope::Workspace)
+    , m_rows(new ConnectedConnectorListModel(this))
+    , m_cards(new ConnectorCardListModel(this))
 {
     started();
 }
@@ -76,20 +79,26 @@ void DesktopAIConnectorScreenState::started()
     AIConnectorsProvider *provider = connectors();
     if (!provider)
         return;
-    connect(provider, &core::NotifierBase::stateChanged, this, &DesktopAIConnectorScreenState::connectorsChanged);
+    connect(provider, &core::NotifierBase::stateChanged, this, [this] {
+        showConnectors();
+        Q_EMIT connectorsChanged();
+    });
+    showConnectors();
     provider->setMemberRole(provider->workspaceRole() == QLatin1String("member"));
     run(refreshUnderOverlay(), [] {});
 }
 
 QCoro::Task<void> DesktopAIConnectorScreenState::refreshUnderOverlay()
 {
-    // Both outlive this page: the overlay goes off however the load ends.
-    HomeProvider &home = container()->get<HomeProvider>();
-    AIConnectorsProvider &list = *connectors();
-    home.setGlobalLoading(true);
-    const bool loaded = co_await guarded(core::acrossResets, list.loadConnectors());
+    // Both outlive this page, so the overlay goes off however the load
+    // ends; but not the application: at its end they may go before the
+    // answer.
+    QPointer<HomeProvider> home = &container()->get<HomeProvider>();
+    home->setGlobalLoading(true);
+    const bool loaded = co_await guarded(core::acrossResets, connectors()->loadConnectors());
     Q_UNUSED(loaded)
-    home.setGlobalLoading(false);
+    if (home)
+        home->setGlobalLoading(false);
 }
 
 bool DesktopAIConnectorScreenState::showsSkeleton() const
@@ -112,71 +121,21 @@ bool DesktopAIConnectorScreenState::showsReloadFailure() const
     return connectors() && !connectors()->state().isLoading && connectors()->state().errorMessage.has_value();
 }
 
-QVariantMap DesktopAIConnectorScreenState::rowOf(const ConnectedConnectorData &connector, bool isMember,
-                                                 bool disconnecting, const QDateTime &now)
+void DesktopAIConnectorScreenState::showConnectors()
 {
-    const ConnectionDisplayStatus status = disconnecting ? ConnectionDisplayStatus::disconnecting
-                                                         : connector.getDisplayStatus();
-    const bool offersRemoval = connector.status == QStringLiteral("error") && !connector.id.isEmpty() && !isMember;
-    const bool settingsEnabled = !disconnecting && !connector.isSettingsDisabled(isMember, offersRemoval)
-                                 && !menuEntriesFor(connector, isMember).isEmpty();
-    QRgb text = AppColors::kGray500;
-    QRgb fill = AppColors::kGray200;
-    switch (status) {
-    case ConnectionDisplayStatus::connected:
-        text = AppColors::kGreen650;
-        fill = AppColors::kGreen50;
-        break;
-    case ConnectionDisplayStatus::connectionFailed:
-    case ConnectionDisplayStatus::notConnected:
-    case ConnectionDisplayStatus::loginRequired:
-        text = AppColors::kRed600;
-        fill = AppColors::kRed50;
-        break;
-    case ConnectionDisplayStatus::connecting:
-    case ConnectionDisplayStatus::noChannelSelected:
-    case ConnectionDisplayStatus::disconnecting:
-        break;
-    }
-    const bool failed = status == ConnectionDisplayStatus::connectionFailed;
-    return {{QStringLiteral("id"), connector.id},
-            {QStringLiteral("type"), connector_type::wireName(connector.type)},
-            {QStringLiteral("name"), connector.getDisplayName()},
-            {QStringLiteral("icon"), connector_type::iconPath(connector.type)},
-            {QStringLiteral("subtitle"), failed ? QString() : connector.subtitle()},
-            {QStringLiteral("timeAgo"), connector.timeAgoText(now)},
-            {QStringLiteral("statusText"),
-             connection_display_status::displayText(status, connector.percentSync.value_or(0))},
-            {QStringLiteral("statusColor"), QColor::fromRgba(text)},
-            {QStringLiteral("statusFill"), QColor::fromRgba(fill)},
-            {QStringLiteral("showsLoginButton"), status == ConnectionDisplayStatus::loginRequired},
-            {QStringLiteral("statusClickable"), failed || status == ConnectionDisplayStatus::loginRequired},
-            {QStringLiteral("settingsEnabled"), settingsEnabled}};
-}
-
-QVariantList DesktopAIConnectorScreenState::rows() const
-{
-    QVariantList list;
-    if (!connectors())
-        return list;
-    const AIConnectorsUIModel &model = connectors()->state();
+    AIConnectorsProvider *provider = connectors();
+    if (!provider)
+        return;
+    const AIConnectorsUIModel &model = provider->state();
     const QDateTime now = container()->clock().now();
-    for (const ConnectedConnectorData &connector : model.connectedConnectors)
-        list.append(rowOf(connector, model.isMemberRole, model.disconnecting.contains(connector.id), now));
-    return list;
-}
-
-QVariantList DesktopAIConnectorScreenState::cards() const
-{
-    QVariantList list;
-    if (!connectors())
-        return list;
-    for (const ConnectorType type : connectors()->state().unconnectedConnectorTypes(connectors()->workspaceRole())) {
-        list.append(QVariantMap{{QStringLiteral("type"), connector_type::wireName(type)},
-                                {QStringLiteral("name"), connector_type::displayName(type)},
-                                {QStringLiteral("icon"), connector_type::iconPath(type)}});
+    QList<ConnectedConnectorRow> rows;
+    rows.reserve(model.connectedConnectors.size());
+    for (const ConnectedConnectorData &connector : model.connectedConnectors) {
+        rows.append(ConnectedConnectorListModel::rowOf(connector, model.isMemberRole,
+                                                       model.disconnecting.contains(connector.id), now));
     }
-    return list;
+    m_rows->show(std::move(rows));
+    m_cards->show(model.unconnectedConnectorTypes(provider->workspaceRole()));
 }
 
 QVariantList DesktopAIConnectorScreenState::menuEntriesFor(const ConnectedConnectorData &connector, bool isMember)
@@ -333,8 +292,8 @@ void DesktopAIConnectorScreenState::flowFinished(const QVariantMap &request, boo
         connectors()->reload();
         if (connected) {
             const ConnectorType type = connector_type::fromName(request.value(QStringLiteral("connectorType")).toString());
-            container()->get<ToastHelper>().showSuccess(connector_type::displayName(type)
-                                                        + QStringLiteral(" connected successfully"));
+            container()->get<ToastHelper>().showSuccessFor(
+                connector_type::displayName(type) + QStringLiteral(" connected successfully"), kNoticeMs);
         }
         return;
     }
@@ -350,7 +309,7 @@ void DesktopAIConnectorScreenState::manageDrivesFinished(bool saved)
     if (!saved)
         return;
     run(refreshUnderOverlay(), [this] {
-        container()->get<ToastHelper>().showSuccess(QStringLiteral("Drives updated successfully"));
+        container()->get<ToastHelper>().showSuccessFor(QStringLiteral("Drives updated successfully"), kNoticeMs);
     });
 }
 

@@ -8,6 +8,8 @@
 
 #include "core/notifier.h"
 #include "pages/setting/ai_connectors/providers/connected_connector_data.h"
+#include "platforms/desktop/pages/setting/ai_connector/connected_connector_list_model.h"
+#include "platforms/desktop/pages/setting/ai_connector/connector_card_list_model.h"
 
 #include <QObject>
 #include <QString>
@@ -44,8 +46,8 @@ class DesktopAIConnectorScreenState : public core::Notifier<DesktopAIConnectorSc
     Q_PROPERTY(bool showsConnected READ showsConnected NOTIFY connectorsChanged)
     Q_PROPERTY(bool showsAvailable READ showsAvailable NOTIFY connectorsChanged)
     Q_PROPERTY(bool showsReloadFailure READ showsReloadFailure NOTIFY connectorsChanged)
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY connectorsChanged)
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY connectorsChanged)
+    Q_PROPERTY(kestrum::connectors::ConnectedConnectorListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(kestrum::connectors::ConnectorCardListModel *cards READ cards CONSTANT)
     Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY stateChanged)
     Q_PROPERTY(bool permissionDialogShown READ permissionDialogShown NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap confirmDisconnect READ confirmDisconnect NOTIFY stateChanged)
@@ -56,6 +58,10 @@ class DesktopAIConnectorScreenState : public core::Notifier<DesktopAIConnectorSc
     Q_PROPERTY(QString manageDrivesConnectorId READ manageDrivesConnectorId NOTIFY stateChanged)
     Q_PROPERTY(bool manageDrivesLoggedIn READ manageDrivesLoggedIn NOTIFY stateChanged)
 public:
+    // How long the page's notices of a connection made and of drives saved
+    // stay.
+    static constexpr int kNoticeMs = 4000;
+
     explicit DesktopAIConnectorScreenState(QObject *parent = nullptr);
     explicit DesktopAIConnectorScreenState(core::Container &container);
     ~DesktopAIConnectorScreenState() override;
@@ -64,8 +70,8 @@ public:
     bool showsConnected() const;
     bool showsAvailable() const;
     bool showsReloadFailure() const;
-    QVariantList rows() const;
-    QVariantList cards() const;
+    ConnectedConnectorListModel *rows() const { return m_rows; }
+    ConnectorCardListModel *cards() const { return m_cards; }
     QVariantList menuEntries() const;
     bool permissionDialogShown() const { return state().permissionDialogShown; }
     QVariantMap confirmDisconnect() const { return state().confirmDisconnect; }
@@ -79,9 +85,6 @@ public:
     // The entries of a row's settings menu, for the viewer. A plain member
     // is never offered "Disconnect" (nor the channel and drive entries).
     static QVariantList menuEntriesFor(const ConnectedConnectorData &connector, bool isMember);
-    // The row as the table shows it.
-    static QVariantMap rowOf(const ConnectedConnectorData &connector, bool isMember, bool disconnecting,
-                             const QDateTime &now);
 
     Q_INVOKABLE void connectorTapped(const QString &type);
     Q_INVOKABLE void closePermissionDialog();
@@ -112,6 +115,11 @@ private:
     bool isMember() const;
     QCoro::Task<void> refreshUnderOverlay();
     QCoro::Task<void> disconnect(QString id, ConnectorType type);
+    // The rows and cards again from the connector list.
+    void showConnectors();
+
+    ConnectedConnectorListModel *m_rows;
+    ConnectorCardListModel *m_cards;
 };
 
 } // namespace kestrum::connectors
