@@ -9,6 +9,13 @@
 // and the storage's do not take turns; the ratio is what counts, not the
 // absolute rate. The upload calls need a member of a workspace: the program
 // signs in as the tests do.
+//
+// Where the time goes: a single upload is the announcement (a few ms), one
+// PUT as fast as the plain one, then the confirmation, which the batcher
+// sends 300 ms after the last finished upload of a quiet spell; those
+// 300 ms are most of what it lags behind the plain PUT. A multipart upload
+// sends four parts at once over four connections, and the storage keeps
+// the completed object as its parts, so it may outrun the single PUT.
 
 #include "core/container.h"
 #include "harness/api_test_env.h"

@@ -1,3 +1,4 @@
+#include "harness/event_loop.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_registry.h"
 #include "http_exchange.h"
@@ -281,6 +282,41 @@ private slots:
         QCOMPARE(log.size(), 3);
         QCOMPARE(log[1].body, QStringLiteral("안").toUtf8() + "\x01" "abc");
         QCOMPARE(log[1].header("x-trailer"), QByteArray()); // trailers are not headers
+        QCOMPARE(log[2].indexOnConnection, 2);
+    }
+
+    // A large body that comes in pieces, with more requests behind it in
+    // its last piece: each request gets exactly its own bytes.
+    void bodyInPiecesThenRequestsBehindIt()
+    {
+        StandinFixture standin;
+        standin->route("POST", QStringLiteral("/echo"), [](const Request &request) {
+            return Response::raw(QByteArray::number(request.body.size()), "text/plain");
+        });
+        QByteArray body(300 * 1000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < body.size(); ++i)
+            body[i] = char(i * 7 + i / 251);
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, standin->port());
+        QVERIFY(socket.waitForConnected(5000));
+
+        socket.write("POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: " + QByteArray::number(body.size())
+                     + "\r\n\r\n" + body.left(1000));
+        for (qsizetype at = 1000; at < 200 * 1000; at += 70 * 1000) {
+            QVERIFY(socket.waitForBytesWritten(5000));
+            drainEvents(); // the stand-in reads what has come so far
+            socket.write(body.mid(at, 70 * 1000));
+        }
+        socket.write(body.mid(211 * 1000) + "POST /echo HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nxyz"
+                     + "POST /echo HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: 2\r\n\r\nok");
+        const QByteArray answer = readFromSocket(socket, [](const QByteArray &) { return false; });
+        QCOMPARE(countOf(answer, "HTTP/1.1 200 OK"), 3);
+
+        const QList<Request> &log = standin->requests();
+        QCOMPARE(log.size(), 3);
+        QCOMPARE(log[0].body, body);
+        QCOMPARE(log[1].body, QByteArray("xyz"));
+        QCOMPARE(log[2].body, QByteArray("ok"));
         QCOMPARE(log[2].indexOnConnection, 2);
     }
 

@@ -91,7 +91,25 @@ private slots:
         QVERIFY(!storage.completeMultipart(uploadId, wrong).isEmpty());
         QCOMPARE(storage.completeMultipart(uploadId, etags), QString());
         QCOMPARE(storage.object(key)->bytes, parts[0] + parts[1] + parts[2]);
+        QCOMPARE(storage.objectSize(key), std::optional<qint64>(2 * 256 * 1024 + 4));
         QVERIFY(storage.parts(uploadId).isEmpty());
+
+        // The object's ETag is S3's for parts: the MD5 of the parts' MD5s, and their number.
+        QByteArray digests;
+        for (const QByteArray &part : parts)
+            digests += QCryptographicHash::hash(part, QCryptographicHash::Md5);
+        const QByteArray objectEtag = '"' + QCryptographicHash::hash(digests, QCryptographicHash::Md5).toHex() + "-3\"";
+        QCOMPARE(storage.object(key)->etag, objectEtag);
+        const HttpResult fetched = send(manager, QNetworkRequest(standin.url(ObjectStorage::signedPath(key, inAnHour()))));
+        QCOMPARE(fetched.status, 200);
+        QCOMPARE(fetched.body, parts[0] + parts[1] + parts[2]);
+        QCOMPARE(fetched.header("ETag"), objectEtag);
+
+        // A whole-object PUT of the key replaces it.
+        const QUrl url = standin.url(ObjectStorage::signedPath(key, inAnHour()));
+        QCOMPARE(put(manager, url, QByteArray("new"), QByteArray("text/plain")).status, 200);
+        QCOMPARE(storage.object(key)->bytes, QByteArray("new"));
+        QCOMPARE(storage.objectSize(key), std::optional<qint64>(3));
     }
 
     void expiredOrBadAddressIsRefused_data()

@@ -187,8 +187,7 @@ static void registerUploadRoutes(Server &server)
             const QString problem = server.storage().completeMultipart(uploadId, etags);
             if (!problem.isEmpty())
                 return Response::error(400, problem);
-            const auto stored = server.storage().object(key);
-            size = stored ? stored->bytes.size() : 0;
+            size = server.storage().objectSize(key).value_or(0);
         }
         (*document)["state"] = "confirmed";
         return Response::json(Json{{"data", Json{{"fileSize", size},
@@ -201,8 +200,7 @@ static void registerUploadRoutes(Server &server)
         const QString key = QString::fromStdString(document["key"].get<std::string>());
         if (const auto target = s3::targetOf(data()))
             return s3::objectSize(*target, key);
-        const auto stored = server.storage().object(key);
-        return stored ? std::optional<qint64>(stored->bytes.size()) : std::nullopt;
+        return server.storage().objectSize(key);
     };
     serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/confirm/batch"), Access::Member,
           [data, storedSize](const Request &request) {

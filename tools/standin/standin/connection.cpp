@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <utility>
+
 namespace kestrum::standin {
 
 namespace {
@@ -87,7 +90,17 @@ void Connection::onReadyRead()
 {
     if (!m_socket)
         return;
-    m_buffer.append(m_socket->readAll());
+    // Read straight into the buffer: a large body is copied once, not once
+    // into a piece and again into the buffer.
+    const qint64 available = m_socket->bytesAvailable();
+    if (available > 0) {
+        const qsizetype at = m_buffer.size();
+        m_buffer.resize(at + available);
+        const qint64 read = m_socket->read(m_buffer.data() + at, available);
+        m_buffer.resize(at + std::max<qint64>(read, 0));
+    }
+    if (m_buffer.size() < m_bodyEnd)
+        return; // the body of the request being read is not in yet
     processBuffer();
 }
 
@@ -111,6 +124,7 @@ void Connection::processBuffer()
         const Parse result = parse(request, consumed, failure);
         if (result == Parse::NeedMore)
             return;
+        m_bodyEnd = 0;
         if (result == Parse::Failed) {
             failAndClose(failure);
             return;
@@ -196,9 +210,22 @@ Connection::Parse Connection::parse(Request &request, qsizetype &consumed, int &
                 m_socket->write("HTTP/1.1 100 Continue\r\n\r\n");
                 m_continueSent = true;
             }
+            // Room for the whole request at once, so that a large body is
+            // not moved each time the buffer grows; and no new look at the
+            // head until the body is in.
+            m_buffer.reserve(end);
+            m_bodyEnd = end;
             return Parse::NeedMore;
         }
-        request.body = m_buffer.mid(bodyStart, length);
+        if (end == m_buffer.size() && length > 0) {
+            // The buffer holds this request and nothing after it: it becomes
+            // the body (dropping the head in front costs no copy).
+            request.body = std::exchange(m_buffer, QByteArray());
+            request.body.remove(0, bodyStart);
+            end = 0; // nothing is left in the buffer to drop
+        } else {
+            request.body = m_buffer.mid(bodyStart, length);
+        }
     }
     request.version = requestLine[2];
     request.connection = m_serial;

@@ -42,6 +42,7 @@ private:
     const int m_serial;
     int m_requestIndex = 0;
     QByteArray m_buffer;
+    qsizetype m_bodyEnd = 0;     // the buffer size at which the request being read is complete
     bool m_busy = false;         // an answer is pending or being streamed
     bool m_continueSent = false; // "100 Continue" written for the request being read
     bool m_headOnly = false;     // the request being answered is a HEAD

@@ -75,6 +75,7 @@ Response ObjectStorage::put(const Request &request)
             response = storageError(objectSwitch.status, "InternalError", "Stand-in object failure");
         } else {
             m_objects.insert(keyOf(request), stored);
+            m_pieces.remove(keyOf(request));
             response = Response::empty(200).withHeader("ETag", stored.etag);
         }
         response.delayMs = objectSwitch.delayMs;
@@ -120,17 +121,18 @@ Response ObjectStorage::get(const Request &request) const
         if (!ok || now() > expiresAt)
             return storageError(403, "AccessDenied", "Request has expired");
     }
-    auto it = m_objects.constFind(keyOf(request));
-    if (it == m_objects.cend())
+    const std::optional<StoredObject> stored = object(keyOf(request));
+    if (!stored)
         return storageError(404, "NoSuchKey", "The specified key does not exist.");
-    const QByteArray type = it->contentType.isEmpty() ? QByteArray("application/octet-stream")
-                                                      : it->contentType;
-    return Response::raw(it->bytes, type).withHeader("ETag", it->etag);
+    const QByteArray type = stored->contentType.isEmpty() ? QByteArray("application/octet-stream")
+                                                          : stored->contentType;
+    return Response::raw(stored->bytes, type).withHeader("ETag", stored->etag);
 }
 
 void ObjectStorage::store(const QString &key, const QByteArray &bytes, const QByteArray &contentType)
 {
     m_objects.insert(key, StoredObject{bytes, contentType, etagOf(bytes)});
+    m_pieces.remove(key);
 }
 
 std::optional<ObjectStorage::StoredObject> ObjectStorage::object(const QString &key) const
@@ -138,7 +140,27 @@ std::optional<ObjectStorage::StoredObject> ObjectStorage::object(const QString &
     auto it = m_objects.constFind(key);
     if (it == m_objects.cend())
         return std::nullopt;
-    return *it;
+    StoredObject stored = *it;
+    if (auto pieces = m_pieces.constFind(key); pieces != m_pieces.cend()) {
+        qsizetype length = 0;
+        for (const QByteArray &piece : *pieces)
+            length += piece.size();
+        stored.bytes.reserve(length);
+        for (const QByteArray &piece : *pieces)
+            stored.bytes.append(piece);
+    }
+    return stored;
+}
+
+std::optional<qint64> ObjectStorage::objectSize(const QString &key) const
+{
+    auto it = m_objects.constFind(key);
+    if (it == m_objects.cend())
+        return std::nullopt;
+    qint64 length = it->bytes.size();
+    for (const QByteArray &piece : m_pieces.value(key))
+        length += piece.size();
+    return length;
 }
 
 std::optional<ObjectStorage::StoredObject> ObjectStorage::part(const QString &uploadId,
@@ -174,7 +196,10 @@ QString ObjectStorage::completeMultipart(const QString &uploadId,
     auto upload = m_uploads.constFind(uploadId);
     if (upload == m_uploads.cend())
         return QStringLiteral("No multipart upload %1").arg(uploadId);
-    StoredObject joined;
+    QList<QByteArray> pieces;
+    // As S3 does: the object's ETag is the MD5 of the parts' MD5s and the
+    // number of parts, so completing hashes no byte of the object again.
+    QCryptographicHash digests(QCryptographicHash::Md5);
     for (const auto &[number, etag] : partEtags) {
         auto stored = part(uploadId, number);
         if (!stored)
@@ -182,10 +207,16 @@ QString ObjectStorage::completeMultipart(const QString &uploadId,
         if (stored->etag != etag)
             return QStringLiteral("Part %1 has ETag %2, not %3")
                 .arg(QString::number(number), QString::fromLatin1(stored->etag), QString::fromLatin1(etag));
-        joined.bytes += stored->bytes;
+        digests.addData(QByteArray::fromHex(stored->etag.mid(1, stored->etag.size() - 2)));
+        pieces.append(stored->bytes);
     }
-    joined.etag = etagOf(joined.bytes);
+    StoredObject joined;
+    joined.etag = partEtags.isEmpty()
+        ? etagOf(QByteArray())
+        : '"' + digests.result().toHex() + '-' + QByteArray::number(partEtags.size()) + '"';
     m_objects.insert(*upload, joined);
+    // Kept as the parts that make it up; joined when the object is read.
+    m_pieces.insert(*upload, pieces);
     const QString prefix = uploadId + QLatin1Char('#');
     m_parts.removeIf([&](const auto &entry) { return entry.key().startsWith(prefix); });
     m_uploads.remove(uploadId);
@@ -247,6 +278,7 @@ void ObjectStorage::clear()
 {
     m_objectSwitches.clear();
     m_objects.clear();
+    m_pieces.clear();
     m_parts.clear();
     m_uploads.clear();
     m_partSwitches.clear();

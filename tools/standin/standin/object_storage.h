@@ -52,6 +52,8 @@ public:
     Response get(const Request &request) const;
 
     std::optional<StoredObject> object(const QString &key) const;
+    // The size of a stored object, without reading it.
+    std::optional<qint64> objectSize(const QString &key) const;
     // Puts an object in place as the service itself would (an exported
     // file, seeded text), without a request.
     void store(const QString &key, const QByteArray &bytes, const QByteArray &contentType);
@@ -62,8 +64,10 @@ public:
     QString startMultipart(const QString &key);
     QString multipartKey(const QString &uploadId) const { return m_uploads.value(uploadId); }
     // Joins the parts, in the order given, into the object; every part must
-    // exist with the given ETag; no parts store an empty object. Returns an
-    // error text, empty on success.
+    // exist with the given ETag; no parts store an empty object. The
+    // object's ETag is S3's for a multipart upload: the quoted MD5 of the
+    // parts' MD5s, "-" and the number of parts. Returns an error text,
+    // empty on success.
     QString completeMultipart(const QString &uploadId, const QList<QPair<int, QByteArray>> &partEtags);
 
     void setPartSwitch(const QString &uploadId, int partNumber, PartSwitch partSwitch);
@@ -84,6 +88,9 @@ private:
     static QString partId(const QString &uploadId, int partNumber);
     std::function<qint64()> m_now;
     QHash<QString, StoredObject> m_objects;
+    // By key: the parts an object completed from parts is made of (its
+    // entry in m_objects holds no bytes).
+    QHash<QString, QList<QByteArray>> m_pieces;
     QHash<QString, StoredObject> m_parts;     // by partId
     QHash<QString, QString> m_uploads;        // upload id -> key
     QHash<QString, PartSwitch> m_partSwitches; // by partId
