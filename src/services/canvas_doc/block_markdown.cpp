@@ -1107,6 +1107,20 @@ private:
                                                        : next.front();
             const bool underscores = (starsInside || starBefore || starAfter) && !text.isEmpty() && !wordy(before)
                 && !wordy(after) && before != u'_' && after != u'_' && !text.startsWith(u'_') && !text.endsWith(u'_');
+            // Against an underline tag where underscores cannot serve (a
+            // letter or digit outside), stars could be moved into the
+            // underline by the clean-up ("**a**<u>b</u>**c**" gives
+            // "**a<u>**b**</u>c**"): there the group is written as a strong
+            // element, which the clean-up turns into stars only after it has
+            // placed underline markers. A closing tag inside the content, or
+            // a backslash before the element, would not let it be read so.
+            const bool againstTag = (first && tagBefore && lead == 0) || (last && tagAfter && trail == content.size());
+            if (againstTag && !underscores && !content.contains(QLatin1StringView("</strong>"))
+                && !out.endsWith(u'\\')) {
+                const QString italic = group.italic ? QStringLiteral("*") : QString();
+                out += wrap(content, QStringLiteral("<strong>") + italic, italic + QStringLiteral("</strong>"));
+                continue;
+            }
             const QString marker = QString(group.italic ? 3 : 2, underscores ? u'_' : u'*');
             out += wrap(content, marker, marker);
         }

@@ -1436,9 +1436,13 @@ QString linkAddresses(QStringView piece)
             continue;
         i += 3;
         const qsizetype body = i;
-        // "++" would read as underline on the next load.
-        while (i < piece.size() && isAddressCharacter(piece[i])
-               && !(piece[i] == u'+' && i + 1 < piece.size() && piece[i + 1] == u'+'))
+        // "++" would read as underline on the next load; "**" is a bold
+        // marker, one that tidying the blanks inside bold in a table cell
+        // may put right after an address ("**http:// **" gives
+        // "**http://**"), so the address ends there whether or not a blank
+        // stood before it.
+        auto doubled = [&](qsizetype at, QChar c) { return piece[at] == c && at + 1 < piece.size() && piece[at + 1] == c; };
+        while (i < piece.size() && isAddressCharacter(piece[i]) && !doubled(i, u'+') && !doubled(i, u'*'))
             ++i;
         // Closing bold or italic markers after an address are the text's,
         // not the address's ("**https://x.org**").

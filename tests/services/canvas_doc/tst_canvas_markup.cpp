@@ -206,6 +206,15 @@ private Q_SLOTS:
         // The clean-up moves "**<u>x</u>**" into the underline.
         QTest::newRow("bold on both sides of an underline")
             << QList<Node>{paragraph({{"a", bold}, {"u", {{"underline", true}}}, {"b", bold}})} << "__a__<u>u</u>__b__";
+        // With a letter or digit outside, underscores cannot serve either:
+        // there bold is a strong element.
+        const QVariantMap underlined{{"underline", true}}, boldUnderlined{{"bold", true}, {"underline", true}};
+        QTest::newRow("bold against underline tags beside letters")
+            << QList<Node>{paragraph({{"2", {}}, {"V", bold}, {"g", boldUnderlined}, {"a*", underlined}, {"n", bold}, {"x", {}}})}
+            << "2<strong>V</strong><u>**g**a\\*</u><strong>n</strong>x";
+        QTest::newRow("bold italic against an underline tag beside a letter")
+            << QList<Node>{paragraph({{"2", {}}, {"V", both}, {"g", underlined}, {" ", {}}, {"n", bold}})}
+            << "2<strong>*V*</strong><u>g</u> **n**";
         QTest::newRow("stars and underscores in an address")
             << QList<Node>{paragraph({{"g", {{"href", "https://x.org/*a_b"}, {"italic", true}}}, {".", both}})}
             << "[_g_](https://x.org/\\*a\\_b)***.***";
@@ -244,6 +253,9 @@ private Q_SLOTS:
         QTest::newRow("heading in an item that reads as text later") << "|\n2) #\n{";
         QTest::newRow("paragraph after a table, empty nested paragraph")
             << "|a|\n|-|\n|b|\nnext line\n* a\n\t* b\n\n\t`c`";
+        // Bold written against an underline tag where a letter outside it
+        // keeps underscores from serving.
+        QTest::newRow("bold against underline tags beside letters") << "2**V<u>g**a*</u>**n**x";
     }
     void stableAfterOnePass()
     {
@@ -331,6 +343,12 @@ private Q_SLOTS:
         QTest::newRow("bold markers after an address stay out of it")
             << "webAddresses" << "**https://x.org/a** *http://y.org* | **https://**"
             << "**[https://x.org/a](https://x.org/a)** *[http://y.org](http://y.org)* | **https://**";
+        // Tidying the blanks inside bold in a cell brings an address and the
+        // closing stars together: they end the address all the same.
+        QTest::newRow("bold markers end an address")
+            << "webAddresses" << "http://**c https://x.org/a**b** https://x.org/a*b*"
+            << "http://**c [https://x.org/a](https://x.org/a)**b** [https://x.org/a*b](https://x.org/a*b)*";
+        QTest::newRow("address in a cell's spaced bold") << "preprocess" << "|**http:// **c" << "|**http://**c";
         QTest::newRow("html lists") << "htmlLists"
                                     << "a<ol><li>one</li><li>two<ul><li>x</li><li>y</li></ul></li></ol>b<ul><li>first</li></ul><ul></ul>"
                                     << "a\n\n1. one\n2. two\n\n- x\n- y\n\nb\n\n- first\n\n";
@@ -367,6 +385,9 @@ private Q_SLOTS:
             {"preserveEmptyLines", preserveEmptyLines},
             {"preprocess", preprocess}};
         QCOMPARE(passes.value(pass)(text), expected);
+        // The clean-up applied to its own result changes nothing.
+        if (pass == QLatin1String("preprocess"))
+            QCOMPARE(preprocess(expected), expected);
     }
 
     void rgbToHex_data()
