@@ -965,7 +965,9 @@ private:
                 + u')' + lf;
         if (node.type == block::tableCell)
             return {};
-        return text + end + children(node, more);
+        // A paragraph of blanks reads back as an empty one: written so, it
+        // also counts among the empty lines in a row that read as one.
+        return (markup::isBlank(text) ? QString() : text) + end + children(node, more);
     }
 
     QString table(const Node &node)

@@ -256,6 +256,7 @@ private Q_SLOTS:
         // Bold written against an underline tag where a letter outside it
         // keeps underscores from serving.
         QTest::newRow("bold against underline tags beside letters") << "2**V<u>g**a*</u>**n**x";
+        QTest::newRow("blank code among empty lines") << "\n\n` `\n";
     }
     void stableAfterOnePass()
     {
