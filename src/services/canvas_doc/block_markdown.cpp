@@ -951,6 +951,8 @@ private:
             QString language = node.attributes.value(QStringLiteral("language")).toString();
             language = language.section(u' ', 0, 0, QString::SectionSkipEmpty).remove(u'`');
             language.replace(u'\n', QString());
+            // The reader takes backslash escapes out of the language.
+            language.replace(u'\\', QStringLiteral("\\\\"));
             return fence + language + u'\n' + code + u'\n' + fence + lf;
         }
         if (node.type == block::table)
@@ -1050,6 +1052,19 @@ private:
         return slashes % 2 == 0;
     }
 
+    // The "*" in written text that are markers, not escaped ones.
+    static qsizetype markerStars(QStringView text)
+    {
+        qsizetype stars = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\\')
+                ++i;
+            else if (text[i] == u'*')
+                ++stars;
+        }
+        return stars;
+    }
+
     // Bold and bold italic at one level: each group with "**" / "***", or
     // with "__" / "___" where its stars would run into other stars (italic
     // markers inside it at both ends, or a neighbour's italic marker against
@@ -1097,7 +1112,11 @@ private:
                 --trail;
             const QStringView text = QStringView(content).sliced(lead, trail - lead);
             const QString next = g + 1 < groups.size() ? groups[g + 1].content : QString();
-            const bool starsInside = !group.italic && text.startsWith(u'*') && endsWithStar(text);
+            // Italic at one end and more italic inside ("***a*a*a**") pair
+            // up otherwise on reading too.
+            const bool starAtAnEnd = text.startsWith(u'*') || endsWithStar(text);
+            const bool starsInside = !group.italic
+                && ((text.startsWith(u'*') && endsWithStar(text)) || (starAtAnEnd && markerStars(text) > 2));
             const bool first = g == 0, last = g + 1 == groups.size();
             const bool starBefore = lead == 0 && (endsWithStar(out) || (first && tagBefore));
             const bool starAfter = trail == content.size() && (next.startsWith(u'*') || (last && tagAfter));

@@ -199,6 +199,8 @@ private Q_SLOTS:
         const QVariantMap bold{{"bold", true}}, italic{{"italic", true}}, both{{"bold", true}, {"italic", true}};
         QTest::newRow("bold with italic at both ends")
             << QList<Node>{paragraph({{"x", both}, {"y", bold}, {"z", both}})} << "__*x*y*z*__";
+        QTest::newRow("bold with italic at one end and inside")
+            << QList<Node>{paragraph({{"a", both}, {"b", bold}, {"c", both}, {"d", bold}})} << "__*a*b*c*d__";
         QTest::newRow("italic beside bold italic")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
@@ -223,6 +225,8 @@ private Q_SLOTS:
             << "Look\\![x@y.org](mailto:x@y.org)";
         QTest::newRow("link label with a bracket and a domain")
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
+        QTest::newRow("backslash in a code language")
+            << QList<Node>{Node(block::code, Delta("x"), {{"language", "c\\+"}})} << "```c\\\\+\nx\n```";
         QTest::newRow("typed mark-up is escaped")
             << QList<Node>{paragraph({{"#1 *not* C:\\new {{color:#E53935}}", {}}})}
             << "\\#1 \\*not\\* C:\\\\new \\{{color:#E53935}}";
@@ -257,6 +261,7 @@ private Q_SLOTS:
         // keeps underscores from serving.
         QTest::newRow("bold against underline tags beside letters") << "2**V<u>g**a*</u>**n**x";
         QTest::newRow("blank code among empty lines") << "\n\n` `\n";
+        QTest::newRow("backslashes in a code language") << "```\\\\\\\\\\";
     }
     void stableAfterOnePass()
     {
