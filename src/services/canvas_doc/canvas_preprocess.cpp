@@ -1340,11 +1340,12 @@ QString anchors(const QString &input)
 namespace {
 
 // Control characters, backslashes and backticks end an address too: a link
-// to them would not read back as a link (or would open a code span).
+// to them would not read back as a link (or would open a code span). So does
+// code, taken out of the text by now: its backticks would be in the link.
 bool isAddressCharacter(QChar c)
 {
     return !(isSpace(c) || c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'"' || c == u'(' || c == u')'
-             || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`');
+             || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`' || c == kCodeStart);
 }
 
 // "\b([A-Za-z][\w-]*\.(?:com|…))(?:/[\w.?#/%-]*)?\b" on a piece that holds

@@ -261,6 +261,7 @@ private Q_SLOTS:
         // keeps underscores from serving.
         QTest::newRow("bold against underline tags beside letters") << "2**V<u>g**a*</u>**n**x";
         QTest::newRow("blank code among empty lines") << "\n\n` `\n";
+        QTest::newRow("code after a web address") << "http://`\u0001`";
         QTest::newRow("backslashes in a code language") << "```\\\\\\\\\\";
     }
     void stableAfterOnePass()
@@ -355,6 +356,8 @@ private Q_SLOTS:
             << "webAddresses" << "http://**c https://x.org/a**b** https://x.org/a*b*"
             << "http://**c [https://x.org/a](https://x.org/a)**b** [https://x.org/a*b](https://x.org/a*b)*";
         QTest::newRow("address in a cell's spaced bold") << "preprocess" << "|**http:// **c" << "|**http://**c";
+        QTest::newRow("code ends an address") << "preprocess" << "http://`\u0001` https://x.org/`a`"
+                                              << "http://`\u0001` [https://x.org/](https://x.org/)`a`";
         QTest::newRow("html lists") << "htmlLists"
                                     << "a<ol><li>one</li><li>two<ul><li>x</li><li>y</li></ul></li></ol>b<ul><li>first</li></ul><ul></ul>"
                                     << "a\n\n1. one\n2. two\n\n- x\n- y\n\nb\n\n- first\n\n";
