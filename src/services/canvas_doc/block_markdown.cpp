@@ -1078,6 +1078,7 @@ private:
         struct Group {
             QString content;
             bool bold = false, italic = false;
+            qsizetype from = 0, to = 0;
         };
         QList<Group> groups;
         for (qsizetype i = from; i < to;) {
@@ -1093,8 +1094,35 @@ private:
                     group.italic = group.italic && levelValue(runs[k], 4).isValid();
             }
             group.content = spans(runs, i, j, bold && group.italic ? 5 : 4, inTable);
+            group.from = i;
+            group.to = j;
             groups.append(group);
             i = j;
+        }
+        // Italic at the edge of the stretch written with "_" against bold
+        // whose stars would run into other stars keeps that bold from taking
+        // underscores ("_a_***b****c*d"): that italic takes stars instead
+        // ("*a*___b___*c*d").
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            if (!groups[g].bold)
+                continue;
+            const QString &content = groups[g].content;
+            const bool hugsBefore = !content.isEmpty() && !content.front().isSpace();
+            const bool hugsAfter = !content.isEmpty() && !content.back().isSpace();
+            const bool starsAround = (hugsBefore && g > 0 && endsWithStar(groups[g - 1].content))
+                || (hugsAfter && g + 1 < groups.size() && groups[g + 1].content.startsWith(u'*'));
+            if (!starsAround)
+                continue;
+            auto starred = [&](qsizetype n) {
+                Group &italic = groups[n];
+                m_starItalic = true;
+                italic.content = spans(runs, italic.from, italic.to, 4, inTable);
+                m_starItalic = false;
+            };
+            if (g == 1 && hugsBefore && groups[0].content.endsWith(u'_') && !endsWithEscape(groups[0].content))
+                starred(0);
+            if (g + 2 == groups.size() && hugsAfter && groups[g + 1].content.startsWith(u'_'))
+                starred(g + 1);
         }
         QString out;
         for (qsizetype g = 0; g < groups.size(); ++g) {
@@ -1186,7 +1214,7 @@ private:
                     && !content.isEmpty() && !content.front().isSpace();
                 const bool joinedAfter = j < to && !runs[j].text.isEmpty() && wordy(runs[j].text.front())
                     && !content.isEmpty() && !content.back().isSpace();
-                const QString marker = joinedBefore || joinedAfter ? QStringLiteral("*") : QStringLiteral("_");
+                const QString marker = joinedBefore || joinedAfter || m_starItalic ? QStringLiteral("*") : QStringLiteral("_");
                 out += wrap(content, marker, marker);
             }
             i = j;
@@ -1247,6 +1275,8 @@ private:
     }
 
     MarkdownWriting m_writing;
+    // Italic written with stars whatever its neighbours (see emphasis()).
+    bool m_starItalic = false;
 };
 
 } // namespace

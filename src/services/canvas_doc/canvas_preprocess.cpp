@@ -509,9 +509,16 @@ QString finish(const ProtectedText &code, QString t)
     // pair now, not on the next clean-up.
     t = joined.size() == t.size() ? joined : underline(joined);
     // A heading in a cell becomes bold: bold around an underline moves into
-    // it now, not on the next clean-up.
-    const QString headings = tableCellHeadings(t);
-    t = headings == t ? headings : underline(headings);
+    // it now, not on the next clean-up. Moved in, it can hold blanks to tidy
+    // ("**<u> </u></u>**" gives "<u>** </u>**</u>"), and tidied, stand
+    // against an underline again: both repeat until the text settles, at
+    // most ten times.
+    for (int round = 0; round < 10; ++round) {
+        const QString headings = tableCellHeadings(t);
+        if (headings == t)
+            break;
+        t = underline(headings);
+    }
     t = blankLineAfterTable(t);
     return code.restored(t);
 }

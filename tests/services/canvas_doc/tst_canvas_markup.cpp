@@ -201,6 +201,8 @@ private Q_SLOTS:
             << QList<Node>{paragraph({{"x", both}, {"y", bold}, {"z", both}})} << "__*x*y*z*__";
         QTest::newRow("bold with italic at one end and inside")
             << QList<Node>{paragraph({{"a", both}, {"b", bold}, {"c", both}, {"d", bold}})} << "__*a*b*c*d__";
+        QTest::newRow("italic with underscores beside bold italic against stars")
+            << QList<Node>{paragraph({{"x", italic}, {"d", both}, {"+1", italic}, {"a", {}}})} << "*x*___d___*+1*a";
         QTest::newRow("italic beside bold italic")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
@@ -302,6 +304,8 @@ private Q_SLOTS:
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
                                                                 << "a <u>b</u> c";
         QTest::newRow("underlined heading in a cell") << "preprocess" << "|# ++x++" << "|<u>**x**</u>";
+        QTest::newRow("heading in a cell over an underline and a stray closing tag")
+            << "preprocess" << "|# ++ ++</u>" << "|<u>**</u>**</u>";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
