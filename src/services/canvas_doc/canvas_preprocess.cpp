@@ -762,8 +762,31 @@ public:
         m_text += piece;
         note(piece);
     }
-    void replace(QStringView taken, QString replacement)
+    // The element `all[from, to)` replaced.
+    void replace(QStringView all, qsizetype from, qsizetype to, QString replacement)
     {
+        const QStringView taken = all.sliced(from, to - from);
+        // What follows on the element's line must not become a fence by
+        // coming to the start of a line ("<u>\n</u>```"): the code of the
+        // text would change on the next clean-up. Such an element stays as
+        // written. (The element itself is no blank line, so its line was no
+        // fence.)
+        const qsizetype lf = replacement.lastIndexOf(u'\n');
+        const bool blankBefore = lf >= 0 ? isBlankLine(QStringView(replacement).sliced(lf + 1))
+                                         : m_lineBlank && isBlankLine(replacement);
+        if (blankBefore) {
+            const qsizetype start = to + leadingBlanks(all.sliced(to));
+            if (start < all.size() && (all[start] == u'`' || all[start] == u'~')) {
+                qsizetype lineEnd = all.indexOf(u'\n', start);
+                if (lineEnd < 0)
+                    lineEnd = all.size();
+                QChar fence;
+                if (fenceOf(all.sliced(start, lineEnd - start), &fence)) {
+                    copy(taken);
+                    return;
+                }
+            }
+        }
         if (taken.count(u'\n') > replacement.count(u'\n')) {
             if (m_backtick)
                 replacement.prepend(u'\n');
@@ -781,9 +804,11 @@ private:
     {
         const qsizetype lf = piece.lastIndexOf(u'\n');
         m_backtick = lf >= 0 ? piece.sliced(lf + 1).contains(u'`') : m_backtick || piece.contains(u'`');
+        m_lineBlank = lf >= 0 ? isBlankLine(piece.sliced(lf + 1)) : m_lineBlank && isBlankLine(piece);
     }
     QString m_text;
     bool m_backtick = false; // on the last line
+    bool m_lineBlank = true; // the last line so far
 };
 
 // Every element "<prefix…>content</close>" with the nearest close after its
@@ -825,7 +850,7 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
             break;
         out.copy(all.sliced(copied, o - copied));
         copied = at = closeAt + close.size();
-        out.replace(all.sliced(o, copied - o), make(attributes, all.sliced(gt + 1, closeAt - gt - 1)));
+        out.replace(all, o, copied, make(attributes, all.sliced(gt + 1, closeAt - gt - 1)));
     }
     if (copied == 0)
         return text;
@@ -897,7 +922,7 @@ QString withoutSelfClosingStrikes(const QString &text)
         if (e == 0 || tag[e - 1] != u'/')
             continue;
         out.copy(all.sliced(copied, o - copied));
-        out.replace(all.sliced(o, gt + 1 - o), QString());
+        out.replace(all, o, gt + 1, QString());
         copied = gt + 1;
         o = gt;
     }
@@ -1007,7 +1032,7 @@ QString citations(const QString &input)
         if (number.isEmpty())
             number = QStringLiteral("1");
         out.copy(all.sliced(copied, o - copied));
-        out.replace(all.sliced(o, closeAt + 13 - o),
+        out.replace(all, o, closeAt + 13,
                     title.isEmpty() && docId.isEmpty()
                         ? number
                         : u'[' + number + QStringLiteral("](citation://") + encodeComponent(docId)
@@ -1332,7 +1357,7 @@ QString anchors(const QString &input)
             const QString href = linkAddress(all.sliced(valueStart, valueEnd - valueStart).toString());
             const QString label = trimmedView(all.sliced(tagEnd + 1, c - tagEnd - 1)).toString();
             out.copy(all.sliced(copied, o - copied));
-            out.replace(all.sliced(o, c + 4 - o), href.isEmpty() ? label : u'[' + label + QStringLiteral("](") + href + u')');
+            out.replace(all, o, c + 4, href.isEmpty() ? label : u'[' + label + QStringLiteral("](") + href + u')');
             copied = c + 4;
             o = copied - 1;
         }

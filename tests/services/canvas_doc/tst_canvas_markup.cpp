@@ -299,6 +299,8 @@ private Q_SLOTS:
         QTest::newRow("strike and link tags over two lines after a lone backtick")
             << "preprocess" << "`` <s\nx>c</s> `` ++y++ ``\n` <a\nhref=\"https://x.org\">l</a> `++z++`"
             << "`` \n~~c~~ `` ++y++ ``\n` \n[l](https://x.org) `++z++`";
+        QTest::newRow("a tag that would make a fence of what follows stays")
+            << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
         QTest::newRow("code in a tag stays") << "preprocess" << "<u ```+`a``` x>b</u>\r`"
                                              << "<u ```+`a``` x>b</u>\r`";
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
