@@ -840,7 +840,9 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
             break;
         const QStringView attributes = all.sliced(attributesStart, gt - attributesStart);
         // Code passes through as written: a tag that holds some is no tag.
-        if (attributes.contains(QChar(kCodeStart)) || !accept(attributes)) {
+        // Nor is one that holds a backtick: taking it out could change which
+        // backticks pair up on the next clean-up.
+        if (attributes.contains(QChar(kCodeStart)) || attributes.contains(u'`') || !accept(attributes)) {
             at = o + 1;
             continue;
         }
@@ -919,7 +921,7 @@ QString withoutSelfClosingStrikes(const QString &text)
         qsizetype e = tag.size();
         while (e > 0 && isSpace(tag[e - 1]))
             --e;
-        if (e == 0 || tag[e - 1] != u'/')
+        if (e == 0 || tag[e - 1] != u'/' || tag.contains(u'`'))
             continue;
         out.copy(all.sliced(copied, o - copied));
         out.replace(all, o, gt + 1, QString());

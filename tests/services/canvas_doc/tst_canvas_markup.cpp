@@ -301,6 +301,8 @@ private Q_SLOTS:
             << "`` \n~~c~~ `` ++y++ ``\n` \n[l](https://x.org) `++z++`";
         QTest::newRow("a tag that would make a fence of what follows stays")
             << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
+        QTest::newRow("a backtick in a tag stays") << "preprocess" << "``` `\\n```<u`></u> <s `/>"
+                                                   << "``` `\\n```<u`></u> <s `/>";
         QTest::newRow("code in a tag stays") << "preprocess" << "<u ```+`a``` x>b</u>\r`"
                                              << "<u ```+`a``` x>b</u>\r`";
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
