@@ -951,6 +951,8 @@ private:
             QString language = node.attributes.value(QStringLiteral("language")).toString();
             language = language.section(u' ', 0, 0, QString::SectionSkipEmpty).remove(u'`');
             language.replace(u'\n', QString());
+            // The reader takes backslash escapes out of the language.
+            language.replace(u'\\', QStringLiteral("\\\\"));
             return fence + language + u'\n' + code + u'\n' + fence + lf;
         }
         if (node.type == block::table)
@@ -965,7 +967,9 @@ private:
                 + u')' + lf;
         if (node.type == block::tableCell)
             return {};
-        return text + end + children(node, more);
+        // A paragraph of blanks reads back as an empty one: written so, it
+        // also counts among the empty lines in a row that read as one.
+        return (markup::isBlank(text) ? QString() : text) + end + children(node, more);
     }
 
     QString table(const Node &node)
@@ -1048,6 +1052,19 @@ private:
         return slashes % 2 == 0;
     }
 
+    // The "*" in written text that are markers, not escaped ones.
+    static qsizetype markerStars(QStringView text)
+    {
+        qsizetype stars = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'\\')
+                ++i;
+            else if (text[i] == u'*')
+                ++stars;
+        }
+        return stars;
+    }
+
     // Bold and bold italic at one level: each group with "**" / "***", or
     // with "__" / "___" where its stars would run into other stars (italic
     // markers inside it at both ends, or a neighbour's italic marker against
@@ -1061,6 +1078,7 @@ private:
         struct Group {
             QString content;
             bool bold = false, italic = false;
+            qsizetype from = 0, to = 0;
         };
         QList<Group> groups;
         for (qsizetype i = from; i < to;) {
@@ -1076,8 +1094,35 @@ private:
                     group.italic = group.italic && levelValue(runs[k], 4).isValid();
             }
             group.content = spans(runs, i, j, bold && group.italic ? 5 : 4, inTable);
+            group.from = i;
+            group.to = j;
             groups.append(group);
             i = j;
+        }
+        // Italic at the edge of the stretch written with "_" against bold
+        // whose stars would run into other stars keeps that bold from taking
+        // underscores ("_a_***b****c*d"): that italic takes stars instead
+        // ("*a*___b___*c*d").
+        for (qsizetype g = 0; g < groups.size(); ++g) {
+            if (!groups[g].bold)
+                continue;
+            const QString &content = groups[g].content;
+            const bool hugsBefore = !content.isEmpty() && !content.front().isSpace();
+            const bool hugsAfter = !content.isEmpty() && !content.back().isSpace();
+            const bool starsAround = (hugsBefore && g > 0 && endsWithStar(groups[g - 1].content))
+                || (hugsAfter && g + 1 < groups.size() && groups[g + 1].content.startsWith(u'*'));
+            if (!starsAround)
+                continue;
+            auto starred = [&](qsizetype n) {
+                Group &italic = groups[n];
+                m_starItalic = true;
+                italic.content = spans(runs, italic.from, italic.to, 4, inTable);
+                m_starItalic = false;
+            };
+            if (g == 1 && hugsBefore && groups[0].content.endsWith(u'_') && !endsWithEscape(groups[0].content))
+                starred(0);
+            if (g + 2 == groups.size() && hugsAfter && groups[g + 1].content.startsWith(u'_'))
+                starred(g + 1);
         }
         QString out;
         for (qsizetype g = 0; g < groups.size(); ++g) {
@@ -1095,7 +1140,11 @@ private:
                 --trail;
             const QStringView text = QStringView(content).sliced(lead, trail - lead);
             const QString next = g + 1 < groups.size() ? groups[g + 1].content : QString();
-            const bool starsInside = !group.italic && text.startsWith(u'*') && endsWithStar(text);
+            // Italic at one end and more italic inside ("***a*a*a**") pair
+            // up otherwise on reading too.
+            const bool starAtAnEnd = text.startsWith(u'*') || endsWithStar(text);
+            const bool starsInside = !group.italic
+                && ((text.startsWith(u'*') && endsWithStar(text)) || (starAtAnEnd && markerStars(text) > 2));
             const bool first = g == 0, last = g + 1 == groups.size();
             const bool starBefore = lead == 0 && (endsWithStar(out) || (first && tagBefore));
             const bool starAfter = trail == content.size() && (next.startsWith(u'*') || (last && tagAfter));
@@ -1107,6 +1156,20 @@ private:
                                                        : next.front();
             const bool underscores = (starsInside || starBefore || starAfter) && !text.isEmpty() && !wordy(before)
                 && !wordy(after) && before != u'_' && after != u'_' && !text.startsWith(u'_') && !text.endsWith(u'_');
+            // Against an underline tag where underscores cannot serve (a
+            // letter or digit outside), stars could be moved into the
+            // underline by the clean-up ("**a**<u>b</u>**c**" gives
+            // "**a<u>**b**</u>c**"): there the group is written as a strong
+            // element, which the clean-up turns into stars only after it has
+            // placed underline markers. A closing tag inside the content, or
+            // a backslash before the element, would not let it be read so.
+            const bool againstTag = (first && tagBefore && lead == 0) || (last && tagAfter && trail == content.size());
+            if (againstTag && !underscores && !content.contains(QLatin1StringView("</strong>"))
+                && !out.endsWith(u'\\')) {
+                const QString italic = group.italic ? QStringLiteral("*") : QString();
+                out += wrap(content, QStringLiteral("<strong>") + italic, italic + QStringLiteral("</strong>"));
+                continue;
+            }
             const QString marker = QString(group.italic ? 3 : 2, underscores ? u'_' : u'*');
             out += wrap(content, marker, marker);
         }
@@ -1151,7 +1214,7 @@ private:
                     && !content.isEmpty() && !content.front().isSpace();
                 const bool joinedAfter = j < to && !runs[j].text.isEmpty() && wordy(runs[j].text.front())
                     && !content.isEmpty() && !content.back().isSpace();
-                const QString marker = joinedBefore || joinedAfter ? QStringLiteral("*") : QStringLiteral("_");
+                const QString marker = joinedBefore || joinedAfter || m_starItalic ? QStringLiteral("*") : QStringLiteral("_");
                 out += wrap(content, marker, marker);
             }
             i = j;
@@ -1212,6 +1275,8 @@ private:
     }
 
     MarkdownWriting m_writing;
+    // Italic written with stars whatever its neighbours (see emphasis()).
+    bool m_starItalic = false;
 };
 
 } // namespace

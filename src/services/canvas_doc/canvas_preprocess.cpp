@@ -509,9 +509,16 @@ QString finish(const ProtectedText &code, QString t)
     // pair now, not on the next clean-up.
     t = joined.size() == t.size() ? joined : underline(joined);
     // A heading in a cell becomes bold: bold around an underline moves into
-    // it now, not on the next clean-up.
-    const QString headings = tableCellHeadings(t);
-    t = headings == t ? headings : underline(headings);
+    // it now, not on the next clean-up. Moved in, it can hold blanks to tidy
+    // ("**<u> </u></u>**" gives "<u>** </u>**</u>"), and tidied, stand
+    // against an underline again: both repeat until the text settles, at
+    // most ten times.
+    for (int round = 0; round < 10; ++round) {
+        const QString headings = tableCellHeadings(t);
+        if (headings == t)
+            break;
+        t = underline(headings);
+    }
     t = blankLineAfterTable(t);
     return code.restored(t);
 }
@@ -755,8 +762,31 @@ public:
         m_text += piece;
         note(piece);
     }
-    void replace(QStringView taken, QString replacement)
+    // The element `all[from, to)` replaced.
+    void replace(QStringView all, qsizetype from, qsizetype to, QString replacement)
     {
+        const QStringView taken = all.sliced(from, to - from);
+        // What follows on the element's line must not become a fence by
+        // coming to the start of a line ("<u>\n</u>```"): the code of the
+        // text would change on the next clean-up. Such an element stays as
+        // written. (The element itself is no blank line, so its line was no
+        // fence.)
+        const qsizetype lf = replacement.lastIndexOf(u'\n');
+        const bool blankBefore = lf >= 0 ? isBlankLine(QStringView(replacement).sliced(lf + 1))
+                                         : m_lineBlank && isBlankLine(replacement);
+        if (blankBefore) {
+            const qsizetype start = to + leadingBlanks(all.sliced(to));
+            if (start < all.size() && (all[start] == u'`' || all[start] == u'~')) {
+                qsizetype lineEnd = all.indexOf(u'\n', start);
+                if (lineEnd < 0)
+                    lineEnd = all.size();
+                QChar fence;
+                if (fenceOf(all.sliced(start, lineEnd - start), &fence)) {
+                    copy(taken);
+                    return;
+                }
+            }
+        }
         if (taken.count(u'\n') > replacement.count(u'\n')) {
             if (m_backtick)
                 replacement.prepend(u'\n');
@@ -774,9 +804,11 @@ private:
     {
         const qsizetype lf = piece.lastIndexOf(u'\n');
         m_backtick = lf >= 0 ? piece.sliced(lf + 1).contains(u'`') : m_backtick || piece.contains(u'`');
+        m_lineBlank = lf >= 0 ? isBlankLine(piece.sliced(lf + 1)) : m_lineBlank && isBlankLine(piece);
     }
     QString m_text;
     bool m_backtick = false; // on the last line
+    bool m_lineBlank = true; // the last line so far
 };
 
 // Every element "<prefix…>content</close>" with the nearest close after its
@@ -808,7 +840,9 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
             break;
         const QStringView attributes = all.sliced(attributesStart, gt - attributesStart);
         // Code passes through as written: a tag that holds some is no tag.
-        if (attributes.contains(QChar(kCodeStart)) || !accept(attributes)) {
+        // Nor is one that holds a backtick: taking it out could change which
+        // backticks pair up on the next clean-up.
+        if (attributes.contains(QChar(kCodeStart)) || attributes.contains(u'`') || !accept(attributes)) {
             at = o + 1;
             continue;
         }
@@ -818,7 +852,7 @@ QString replaceElements(const QString &text, QLatin1StringView prefix, QLatin1St
             break;
         out.copy(all.sliced(copied, o - copied));
         copied = at = closeAt + close.size();
-        out.replace(all.sliced(o, copied - o), make(attributes, all.sliced(gt + 1, closeAt - gt - 1)));
+        out.replace(all, o, copied, make(attributes, all.sliced(gt + 1, closeAt - gt - 1)));
     }
     if (copied == 0)
         return text;
@@ -887,10 +921,10 @@ QString withoutSelfClosingStrikes(const QString &text)
         qsizetype e = tag.size();
         while (e > 0 && isSpace(tag[e - 1]))
             --e;
-        if (e == 0 || tag[e - 1] != u'/')
+        if (e == 0 || tag[e - 1] != u'/' || tag.contains(u'`'))
             continue;
         out.copy(all.sliced(copied, o - copied));
-        out.replace(all.sliced(o, gt + 1 - o), QString());
+        out.replace(all, o, gt + 1, QString());
         copied = gt + 1;
         o = gt;
     }
@@ -1000,7 +1034,7 @@ QString citations(const QString &input)
         if (number.isEmpty())
             number = QStringLiteral("1");
         out.copy(all.sliced(copied, o - copied));
-        out.replace(all.sliced(o, closeAt + 13 - o),
+        out.replace(all, o, closeAt + 13,
                     title.isEmpty() && docId.isEmpty()
                         ? number
                         : u'[' + number + QStringLiteral("](citation://") + encodeComponent(docId)
@@ -1325,7 +1359,7 @@ QString anchors(const QString &input)
             const QString href = linkAddress(all.sliced(valueStart, valueEnd - valueStart).toString());
             const QString label = trimmedView(all.sliced(tagEnd + 1, c - tagEnd - 1)).toString();
             out.copy(all.sliced(copied, o - copied));
-            out.replace(all.sliced(o, c + 4 - o), href.isEmpty() ? label : u'[' + label + QStringLiteral("](") + href + u')');
+            out.replace(all, o, c + 4, href.isEmpty() ? label : u'[' + label + QStringLiteral("](") + href + u')');
             copied = c + 4;
             o = copied - 1;
         }
@@ -1340,11 +1374,12 @@ QString anchors(const QString &input)
 namespace {
 
 // Control characters, backslashes and backticks end an address too: a link
-// to them would not read back as a link (or would open a code span).
+// to them would not read back as a link (or would open a code span). So does
+// code, taken out of the text by now: its backticks would be in the link.
 bool isAddressCharacter(QChar c)
 {
     return !(isSpace(c) || c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'"' || c == u'(' || c == u')'
-             || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`');
+             || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`' || c == kCodeStart);
 }
 
 // "\b([A-Za-z][\w-]*\.(?:com|…))(?:/[\w.?#/%-]*)?\b" on a piece that holds
@@ -1436,9 +1471,13 @@ QString linkAddresses(QStringView piece)
             continue;
         i += 3;
         const qsizetype body = i;
-        // "++" would read as underline on the next load.
-        while (i < piece.size() && isAddressCharacter(piece[i])
-               && !(piece[i] == u'+' && i + 1 < piece.size() && piece[i + 1] == u'+'))
+        // "++" would read as underline on the next load; "**" is a bold
+        // marker, one that tidying the blanks inside bold in a table cell
+        // may put right after an address ("**http:// **" gives
+        // "**http://**"), so the address ends there whether or not a blank
+        // stood before it.
+        auto doubled = [&](qsizetype at, QChar c) { return piece[at] == c && at + 1 < piece.size() && piece[at + 1] == c; };
+        while (i < piece.size() && isAddressCharacter(piece[i]) && !doubled(i, u'+') && !doubled(i, u'*'))
             ++i;
         // Closing bold or italic markers after an address are the text's,
         // not the address's ("**https://x.org**").

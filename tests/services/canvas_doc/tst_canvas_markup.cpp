@@ -199,6 +199,10 @@ private Q_SLOTS:
         const QVariantMap bold{{"bold", true}}, italic{{"italic", true}}, both{{"bold", true}, {"italic", true}};
         QTest::newRow("bold with italic at both ends")
             << QList<Node>{paragraph({{"x", both}, {"y", bold}, {"z", both}})} << "__*x*y*z*__";
+        QTest::newRow("bold with italic at one end and inside")
+            << QList<Node>{paragraph({{"a", both}, {"b", bold}, {"c", both}, {"d", bold}})} << "__*a*b*c*d__";
+        QTest::newRow("italic with underscores beside bold italic against stars")
+            << QList<Node>{paragraph({{"x", italic}, {"d", both}, {"+1", italic}, {"a", {}}})} << "*x*___d___*+1*a";
         QTest::newRow("italic beside bold italic")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
@@ -206,6 +210,15 @@ private Q_SLOTS:
         // The clean-up moves "**<u>x</u>**" into the underline.
         QTest::newRow("bold on both sides of an underline")
             << QList<Node>{paragraph({{"a", bold}, {"u", {{"underline", true}}}, {"b", bold}})} << "__a__<u>u</u>__b__";
+        // With a letter or digit outside, underscores cannot serve either:
+        // there bold is a strong element.
+        const QVariantMap underlined{{"underline", true}}, boldUnderlined{{"bold", true}, {"underline", true}};
+        QTest::newRow("bold against underline tags beside letters")
+            << QList<Node>{paragraph({{"2", {}}, {"V", bold}, {"g", boldUnderlined}, {"a*", underlined}, {"n", bold}, {"x", {}}})}
+            << "2<strong>V</strong><u>**g**a\\*</u><strong>n</strong>x";
+        QTest::newRow("bold italic against an underline tag beside a letter")
+            << QList<Node>{paragraph({{"2", {}}, {"V", both}, {"g", underlined}, {" ", {}}, {"n", bold}})}
+            << "2<strong>*V*</strong><u>g</u> **n**";
         QTest::newRow("stars and underscores in an address")
             << QList<Node>{paragraph({{"g", {{"href", "https://x.org/*a_b"}, {"italic", true}}}, {".", both}})}
             << "[_g_](https://x.org/\\*a\\_b)***.***";
@@ -214,6 +227,8 @@ private Q_SLOTS:
             << "Look\\![x@y.org](mailto:x@y.org)";
         QTest::newRow("link label with a bracket and a domain")
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
+        QTest::newRow("backslash in a code language")
+            << QList<Node>{Node(block::code, Delta("x"), {{"language", "c\\+"}})} << "```c\\\\+\nx\n```";
         QTest::newRow("typed mark-up is escaped")
             << QList<Node>{paragraph({{"#1 *not* C:\\new {{color:#E53935}}", {}}})}
             << "\\#1 \\*not\\* C:\\\\new \\{{color:#E53935}}";
@@ -244,6 +259,12 @@ private Q_SLOTS:
         QTest::newRow("heading in an item that reads as text later") << "|\n2) #\n{";
         QTest::newRow("paragraph after a table, empty nested paragraph")
             << "|a|\n|-|\n|b|\nnext line\n* a\n\t* b\n\n\t`c`";
+        // Bold written against an underline tag where a letter outside it
+        // keeps underscores from serving.
+        QTest::newRow("bold against underline tags beside letters") << "2**V<u>g**a*</u>**n**x";
+        QTest::newRow("blank code among empty lines") << "\n\n` `\n";
+        QTest::newRow("code after a web address") << "http://`\u0001`";
+        QTest::newRow("backslashes in a code language") << "```\\\\\\\\\\";
     }
     void stableAfterOnePass()
     {
@@ -278,11 +299,17 @@ private Q_SLOTS:
         QTest::newRow("strike and link tags over two lines after a lone backtick")
             << "preprocess" << "`` <s\nx>c</s> `` ++y++ ``\n` <a\nhref=\"https://x.org\">l</a> `++z++`"
             << "`` \n~~c~~ `` ++y++ ``\n` \n[l](https://x.org) `++z++`";
+        QTest::newRow("a tag that would make a fence of what follows stays")
+            << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
+        QTest::newRow("a backtick in a tag stays") << "preprocess" << "``` `\\n```<u`></u> <s `/>"
+                                                   << "``` `\\n```<u`></u> <s `/>";
         QTest::newRow("code in a tag stays") << "preprocess" << "<u ```+`a``` x>b</u>\r`"
                                              << "<u ```+`a``` x>b</u>\r`";
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
                                                                 << "a <u>b</u> c";
         QTest::newRow("underlined heading in a cell") << "preprocess" << "|# ++x++" << "|<u>**x**</u>";
+        QTest::newRow("heading in a cell over an underline and a stray closing tag")
+            << "preprocess" << "|# ++ ++</u>" << "|<u>**</u>**</u>";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
@@ -331,6 +358,14 @@ private Q_SLOTS:
         QTest::newRow("bold markers after an address stay out of it")
             << "webAddresses" << "**https://x.org/a** *http://y.org* | **https://**"
             << "**[https://x.org/a](https://x.org/a)** *[http://y.org](http://y.org)* | **https://**";
+        // Tidying the blanks inside bold in a cell brings an address and the
+        // closing stars together: they end the address all the same.
+        QTest::newRow("bold markers end an address")
+            << "webAddresses" << "http://**c https://x.org/a**b** https://x.org/a*b*"
+            << "http://**c [https://x.org/a](https://x.org/a)**b** [https://x.org/a*b](https://x.org/a*b)*";
+        QTest::newRow("address in a cell's spaced bold") << "preprocess" << "|**http:// **c" << "|**http://**c";
+        QTest::newRow("code ends an address") << "preprocess" << "http://`\u0001` https://x.org/`a`"
+                                              << "http://`\u0001` [https://x.org/](https://x.org/)`a`";
         QTest::newRow("html lists") << "htmlLists"
                                     << "a<ol><li>one</li><li>two<ul><li>x</li><li>y</li></ul></li></ol>b<ul><li>first</li></ul><ul></ul>"
                                     << "a\n\n1. one\n2. two\n\n- x\n- y\n\nb\n\n- first\n\n";
@@ -367,6 +402,9 @@ private Q_SLOTS:
             {"preserveEmptyLines", preserveEmptyLines},
             {"preprocess", preprocess}};
         QCOMPARE(passes.value(pass)(text), expected);
+        // The clean-up applied to its own result changes nothing.
+        if (pass == QLatin1String("preprocess"))
+            QCOMPARE(preprocess(expected), expected);
     }
 
     void rgbToHex_data()
