@@ -265,6 +265,7 @@ private Q_SLOTS:
         QTest::newRow("blank code among empty lines") << "\n\n` `\n";
         QTest::newRow("code after a web address") << "http://`\u0001`";
         QTest::newRow("backslashes in a code language") << "```\\\\\\\\\\";
+        QTest::newRow("struck address over two lines") << "~http://\np~";
     }
     void stableAfterOnePass()
     {
@@ -364,6 +365,13 @@ private Q_SLOTS:
             << "webAddresses" << "http://**c https://x.org/a**b** https://x.org/a*b*"
             << "http://**c [https://x.org/a](https://x.org/a)**b** [https://x.org/a*b](https://x.org/a*b)*";
         QTest::newRow("address in a cell's spaced bold") << "preprocess" << "|**http:// **c" << "|**http://**c";
+        // The tag's "<u" and ">" stand around the empty line put after the
+        // heading: taking the tag out joins the heading to the next line.
+        QTest::newRow("heading joined to the next line by a tag over rows")
+            << "preprocess" << "# <u\\n|\\no\r</u>`` `" << "# <u>o</u>\n\n`` `";
+        QTest::newRow("strike markers end an address")
+            << "webAddresses" << "~~http://~~ ~~https://x.org/a~~b"
+            << "~~http://~~ ~~[https://x.org/a](https://x.org/a)~~b";
         QTest::newRow("code ends an address") << "preprocess" << "http://`\u0001` https://x.org/`a`"
                                               << "http://`\u0001` [https://x.org/](https://x.org/)`a`";
         QTest::newRow("html lists") << "htmlLists"
