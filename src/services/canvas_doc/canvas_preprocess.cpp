@@ -798,6 +798,16 @@ public:
                 }
             }
         }
+        // Nor may a backtick (or code) come to stand beside another one
+        // ("``<u>`c`</u>" gives "```c`"): the runs would pair otherwise on
+        // the next clean-up.
+        auto isTick = [](QChar c) { return c == u'`' || c == kCodeStart || c == kCodeEnd; };
+        if (!replacement.isEmpty()
+            && ((isTick(replacement.front()) && !m_text.isEmpty() && isTick(m_text.back()))
+                || (isTick(replacement.back()) && to < all.size() && isTick(all[to])))) {
+            copy(taken);
+            return;
+        }
         if (taken.count(u'\n') > replacement.count(u'\n')) {
             if (m_backtick)
                 replacement.prepend(u'\n');

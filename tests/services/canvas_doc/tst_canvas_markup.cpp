@@ -304,6 +304,8 @@ private Q_SLOTS:
             << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
         QTest::newRow("a backtick in a tag stays") << "preprocess" << "``` `\\n```<u`></u> <s `/>"
                                                    << "``` `\\n```<u`></u> <s `/>";
+        QTest::newRow("a tag between backticks stays") << "preprocess" << "``<u>`++\\0++`\n</u> <u>`a`</u>`b`"
+                                                       << "``<u>`++\\0++`\n</u> <u>`a`</u>`b`";
         QTest::newRow("code in a tag stays") << "preprocess" << "<u ```+`a``` x>b</u>\r`"
                                              << "<u ```+`a``` x>b</u>\r`";
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
