@@ -1277,7 +1277,10 @@ QString underlineOnce(const QString &input)
     out.reserve(text.size());
     for (const QChar c : text) {
         out += c;
-        if (c == u'>' && out.endsWith(joint))
+        // An escaped "\</u>" is text, no joint: taking it out would also
+        // bring the backslash to what follows ("\</u><u>n" gives "\n").
+        const bool escaped = out.size() > joint.size() && out[out.size() - joint.size() - 1] == u'\\';
+        if (c == u'>' && out.endsWith(joint) && !escaped)
             out.chop(joint.size());
     }
     return out;

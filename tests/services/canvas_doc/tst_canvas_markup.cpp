@@ -287,6 +287,8 @@ private Q_SLOTS:
         QTest::newRow("quote gets a line") << "quoteSeparation" << "> q\nnext\n> r\n>s" << "> q\n\nnext\n> r\n>s";
         QTest::newRow("a joint formed by taking out a joint goes too")
             << "underline" << "a</u><</u><u>u>b <u>x</u><u>y</u>" << "ab <u>xy</u>";
+        QTest::newRow("an escaped joint stays") << "underline" << "\\</u><u>n <u>a</u><u>b</u>" << "\\</u><u>n <u>ab</u>";
+        QTest::newRow("an escaped joint before n stays") << "preprocess" << "\\</u><u>n" << "\\</u><u>n";
         QTest::newRow("an element left by taking out a joint is read too")
             << "underline" << "</u><u><u\ne</u>" << "\n<u><u>e</u>";
         QTest::newRow("underline over lines leaves a fence a fence")
