@@ -499,15 +499,26 @@ namespace {
 // The line passes, then the code back in.
 QString finish(const ProtectedText &code, QString t)
 {
-    t = dividerSeparation(t);
-    t = quoteSeparation(t);
-    t = headingSpacing(t);
-    // Rows are joined before their cells are rewritten, so that a heading
-    // in a joined line is rewritten now and not by the next reading.
-    const QString joined = multiLineTableCells(t);
-    // Underline markers pair within a line: those of rows joined just now
-    // pair now, not on the next clean-up.
-    t = joined.size() == t.size() ? joined : underline(joined);
+    for (int round = 0; round < 10; ++round) {
+        t = dividerSeparation(t);
+        t = quoteSeparation(t);
+        t = headingSpacing(t);
+        // Rows are joined before their cells are rewritten, so that a heading
+        // in a joined line is rewritten now and not by the next reading.
+        const QString joined = multiLineTableCells(t);
+        if (joined.size() == t.size()) {
+            t = joined;
+            break;
+        }
+        // Underline markers pair within a line: those of rows joined just now
+        // pair now, not on the next clean-up.
+        t = underline(joined);
+        // A tag whose "<u" and ">" stand on different lines joins them when
+        // it goes: the lines are spaced again as they now stand (at most
+        // ten rounds).
+        if (t.count(u'\n') == joined.count(u'\n'))
+            break;
+    }
     // A heading in a cell becomes bold: bold around an underline moves into
     // it now, not on the next clean-up. Moved in, it can hold blanks to tidy
     // ("**<u> </u></u>**" gives "<u>** </u>**</u>"), and tidied, stand
@@ -786,6 +797,16 @@ public:
                     return;
                 }
             }
+        }
+        // Nor may a backtick (or code) come to stand beside another one
+        // ("``<u>`c`</u>" gives "```c`"): the runs would pair otherwise on
+        // the next clean-up.
+        auto isTick = [](QChar c) { return c == u'`' || c == kCodeStart || c == kCodeEnd; };
+        if (!replacement.isEmpty()
+            && ((isTick(replacement.front()) && !m_text.isEmpty() && isTick(m_text.back()))
+                || (isTick(replacement.back()) && to < all.size() && isTick(all[to])))) {
+            copy(taken);
+            return;
         }
         if (taken.count(u'\n') > replacement.count(u'\n')) {
             if (m_backtick)
@@ -1256,7 +1277,10 @@ QString underlineOnce(const QString &input)
     out.reserve(text.size());
     for (const QChar c : text) {
         out += c;
-        if (c == u'>' && out.endsWith(joint))
+        // An escaped "\</u>" is text, no joint: taking it out would also
+        // bring the backslash to what follows ("\</u><u>n" gives "\n").
+        const bool escaped = out.size() > joint.size() && out[out.size() - joint.size() - 1] == u'\\';
+        if (c == u'>' && out.endsWith(joint) && !escaped)
             out.chop(joint.size());
     }
     return out;
@@ -1476,8 +1500,11 @@ QString linkAddresses(QStringView piece)
         // may put right after an address ("**http:// **" gives
         // "**http://**"), so the address ends there whether or not a blank
         // stood before it.
+        // "~~" closes a strike the address stands in, as the writer puts
+        // it around a struck address ("~~http://~~").
         auto doubled = [&](qsizetype at, QChar c) { return piece[at] == c && at + 1 < piece.size() && piece[at + 1] == c; };
-        while (i < piece.size() && isAddressCharacter(piece[i]) && !doubled(i, u'+') && !doubled(i, u'*'))
+        while (i < piece.size() && isAddressCharacter(piece[i]) && !doubled(i, u'+') && !doubled(i, u'*')
+               && !doubled(i, u'~'))
             ++i;
         // Closing bold or italic markers after an address are the text's,
         // not the address's ("**https://x.org**").

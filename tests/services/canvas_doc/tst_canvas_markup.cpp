@@ -265,6 +265,7 @@ private Q_SLOTS:
         QTest::newRow("blank code among empty lines") << "\n\n` `\n";
         QTest::newRow("code after a web address") << "http://`\u0001`";
         QTest::newRow("backslashes in a code language") << "```\\\\\\\\\\";
+        QTest::newRow("struck address over two lines") << "~http://\np~";
     }
     void stableAfterOnePass()
     {
@@ -286,6 +287,8 @@ private Q_SLOTS:
         QTest::newRow("quote gets a line") << "quoteSeparation" << "> q\nnext\n> r\n>s" << "> q\n\nnext\n> r\n>s";
         QTest::newRow("a joint formed by taking out a joint goes too")
             << "underline" << "a</u><</u><u>u>b <u>x</u><u>y</u>" << "ab <u>xy</u>";
+        QTest::newRow("an escaped joint stays") << "underline" << "\\</u><u>n <u>a</u><u>b</u>" << "\\</u><u>n <u>ab</u>";
+        QTest::newRow("an escaped joint before n stays") << "preprocess" << "\\</u><u>n" << "\\</u><u>n";
         QTest::newRow("an element left by taking out a joint is read too")
             << "underline" << "</u><u><u\ne</u>" << "\n<u><u>e</u>";
         QTest::newRow("underline over lines leaves a fence a fence")
@@ -303,6 +306,8 @@ private Q_SLOTS:
             << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
         QTest::newRow("a backtick in a tag stays") << "preprocess" << "``` `\\n```<u`></u> <s `/>"
                                                    << "``` `\\n```<u`></u> <s `/>";
+        QTest::newRow("a tag between backticks stays") << "preprocess" << "``<u>`++\\0++`\n</u> <u>`a`</u>`b`"
+                                                       << "``<u>`++\\0++`\n</u> <u>`a`</u>`b`";
         QTest::newRow("code in a tag stays") << "preprocess" << "<u ```+`a``` x>b</u>\r`"
                                              << "<u ```+`a``` x>b</u>\r`";
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
@@ -364,6 +369,13 @@ private Q_SLOTS:
             << "webAddresses" << "http://**c https://x.org/a**b** https://x.org/a*b*"
             << "http://**c [https://x.org/a](https://x.org/a)**b** [https://x.org/a*b](https://x.org/a*b)*";
         QTest::newRow("address in a cell's spaced bold") << "preprocess" << "|**http:// **c" << "|**http://**c";
+        // The tag's "<u" and ">" stand around the empty line put after the
+        // heading: taking the tag out joins the heading to the next line.
+        QTest::newRow("heading joined to the next line by a tag over rows")
+            << "preprocess" << "# <u\\n|\\no\r</u>`` `" << "# <u>o</u>\n\n`` `";
+        QTest::newRow("strike markers end an address")
+            << "webAddresses" << "~~http://~~ ~~https://x.org/a~~b"
+            << "~~http://~~ ~~[https://x.org/a](https://x.org/a)~~b";
         QTest::newRow("code ends an address") << "preprocess" << "http://`\u0001` https://x.org/`a`"
                                               << "http://`\u0001` [https://x.org/](https://x.org/)`a`";
         QTest::newRow("html lists") << "htmlLists"
