@@ -36,22 +36,24 @@ Item {
     // Opens a menu beside its trigger, as a tap on the trigger does.
     function openMenu(name) {
         const menus = {
-            "plus": [plusMenu, plusButton, 460],
-            "agent": [agentMenu, agentButton, 368],
-            "model": [modelMenu, modelButton, 308],
-            "template": [templateMenu, templateButton, 320]
+            "plus": [plusButton, 460],
+            "agent": [agentButton, 368],
+            "model": [modelButton, 308],
+            "template": [templateButton, 320]
         }
         const entry = menus[name]
-        root.placeBelowOrAbove(entry[0], entry[1], entry[2])
+        const menu = root.popup(name)
+        root.placeBelowOrAbove(menu, entry[0], entry[1])
         // A hidden panel has not laid out its rows yet: it is placed again
         // when its height arrives.
-        entry[0].open()
+        menu.open()
     }
     // Puts the keyboard focus in the prompt field.
     function focusPrompt() {
         field.forceActiveFocus()
     }
     function openKnowledgePicker(title, multiple, aiReady) {
+        const picker = root.popup("picker")
         picker.title = title
         picker.allowMultiple = multiple
         picker.aiReady = aiReady
@@ -60,6 +62,24 @@ Item {
 
     implicitWidth: 768
     implicitHeight: card.height
+
+    // The menus and the knowledge picker, each made when first opened (most
+    // composers never open most of them): by name, as openMenu names them,
+    // and "picker".
+    property var popups: ({})
+    function popup(name) {
+        if (!root.popups[name]) {
+            const kinds = {
+                "plus": plusMenuKind,
+                "agent": agentMenuKind,
+                "model": modelMenuKind,
+                "template": templateMenuKind,
+                "picker": pickerKind
+            }
+            root.popups[name] = kinds[name].createObject(root)
+        }
+        return root.popups[name]
+    }
 
     // Places a popup (in the window's overlay) next to its trigger: below
     // when `needed` fits under it, else above.
@@ -428,70 +448,85 @@ Item {
         }
     }
 
-    ComposerPlusMenu {
-        id: plusMenu
-        objectName: "plusMenu"
-        parent: Overlay.overlay
-        onHeightChanged: root.placeBelowOrAbove(plusMenu, plusButton, 460)
-        onOpened: root.placeBelowOrAbove(plusMenu, plusButton, 460)
-        composer: root.composer
-        usableConnectors: root.usableConnectors
-        onUploadFiles: root.composer.pickFiles()
-        onSelectFromKnowledge: root.openKnowledgePicker(qsTrId("dialog_select_files_from_knowledge"), true, false)
-        onSearchAiReady: root.openKnowledgePicker(qsTrId("menu_search_ai_ready"), true, true)
-        onConnectRequested: (source) => {
-            root.connectRequested(source)
-            const request = AIConnectorsProvider.connectRequest(source)
-            if (request.connectorType === undefined)
-                return
-            // Made with the first use: a composer that never connects
-            // anything never loads the flow's screens.
-            if (connectFlow.status === Loader.Null)
-                connectFlow.setSource(Qt.resolvedUrl("../setting/ai_connector/DesktopConnectorFlowDialog.qml"))
-            connectFlow.item.openWith(request)
-            root.connectFlowRequested(request)
+    Component {
+        id: plusMenuKind
+        ComposerPlusMenu {
+            id: plusMenu
+            objectName: "plusMenu"
+            parent: Overlay.overlay
+            onHeightChanged: root.placeBelowOrAbove(plusMenu, plusButton, 460)
+            onOpened: root.placeBelowOrAbove(plusMenu, plusButton, 460)
+            composer: root.composer
+            usableConnectors: root.usableConnectors
+            onUploadFiles: root.composer.pickFiles()
+            onSelectFromKnowledge: root.openKnowledgePicker(qsTrId("dialog_select_files_from_knowledge"), true, false)
+            onSearchAiReady: root.openKnowledgePicker(qsTrId("menu_search_ai_ready"), true, true)
+            onConnectRequested: (source) => {
+                root.connectRequested(source)
+                const request = AIConnectorsProvider.connectRequest(source)
+                if (request.connectorType === undefined)
+                    return
+                // Made with the first use: a composer that never connects
+                // anything never loads the flow's screens.
+                if (connectFlow.status === Loader.Null)
+                    connectFlow.setSource(Qt.resolvedUrl("../setting/ai_connector/DesktopConnectorFlowDialog.qml"))
+                connectFlow.item.openWith(request)
+                root.connectFlowRequested(request)
+            }
         }
     }
-    ComposerAgentMenu {
-        id: agentMenu
-        parent: Overlay.overlay
-        onHeightChanged: root.placeBelowOrAbove(agentMenu, agentButton, 368)
-        onOpened: root.placeBelowOrAbove(agentMenu, agentButton, 368)
-        composer: root.composer
-        agents: root.agents
-        onCreateAgent: {
-            root.createAgent()
-            DesktopNavigationProvider.openCreateAgent()
+    Component {
+        id: agentMenuKind
+        ComposerAgentMenu {
+            id: agentMenu
+            parent: Overlay.overlay
+            onHeightChanged: root.placeBelowOrAbove(agentMenu, agentButton, 368)
+            onOpened: root.placeBelowOrAbove(agentMenu, agentButton, 368)
+            composer: root.composer
+            agents: root.agents
+            onCreateAgent: {
+                root.createAgent()
+                DesktopNavigationProvider.openCreateAgent()
+            }
         }
     }
-    ComposerModelMenu {
-        id: modelMenu
-        parent: Overlay.overlay
-        onHeightChanged: root.placeBelowOrAbove(modelMenu, modelButton, 308)
-        onOpened: root.placeBelowOrAbove(modelMenu, modelButton, 308)
-        composer: root.composer
-        models: root.models
+    Component {
+        id: modelMenuKind
+        ComposerModelMenu {
+            id: modelMenu
+            parent: Overlay.overlay
+            onHeightChanged: root.placeBelowOrAbove(modelMenu, modelButton, 308)
+            onOpened: root.placeBelowOrAbove(modelMenu, modelButton, 308)
+            composer: root.composer
+            models: root.models
+        }
     }
-    ComposerTemplateMenu {
-        id: templateMenu
-        parent: Overlay.overlay
-        onHeightChanged: root.placeBelowOrAbove(templateMenu, templateButton, 320)
-        onOpened: root.placeBelowOrAbove(templateMenu, templateButton, 320)
-        composer: root.composer
-        onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)
-        onUploadOwn: root.composer.pickTemplateFile()
+    Component {
+        id: templateMenuKind
+        ComposerTemplateMenu {
+            id: templateMenu
+            parent: Overlay.overlay
+            onHeightChanged: root.placeBelowOrAbove(templateMenu, templateButton, 320)
+            onOpened: root.placeBelowOrAbove(templateMenu, templateButton, 320)
+            composer: root.composer
+            onFromDrive: root.openKnowledgePicker("Select a template from Knowledge", false, false)
+            onUploadOwn: root.composer.pickTemplateFile()
+        }
     }
-    ComposerKnowledgePicker {
-        id: picker
-        property bool aiReady: false
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        onPicked: (items) => {
-            if (picker.allowMultiple)
-                root.composer.addKnowledgeItems(items, picker.aiReady)
-            else if (items.length > 0)
-                root.composer.setTemplateFromKnowledge(items[0])
-            field.forceActiveFocus()
+    Component {
+        id: pickerKind
+        ComposerKnowledgePicker {
+            id: picker
+            property bool aiReady: false
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            onPicked: (items) => {
+                if (picker.allowMultiple)
+                    root.composer.addKnowledgeItems(items, picker.aiReady)
+                else if (items.length > 0)
+                    root.composer.setTemplateFromKnowledge(items[0])
+                field.forceActiveFocus()
+            }
         }
     }
 
