@@ -80,11 +80,15 @@ Rectangle {
     }
 
     // Downloads follow the person across destinations: one panel for the
-    // window, at its bottom right.
-    DownloadProgressOverlay {
+    // window, at its bottom right, made while it shows (a session that
+    // downloads nothing never loads it).
+    Loader {
+        id: downloadPanel
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.bottom: parent.bottom
+        active: DownloadNotifier.overlayShown
+        source: downloadPanel.active ? Qt.resolvedUrl("../pages/knowledge/DownloadProgressOverlay.qml") : ""
     }
 
     Component {

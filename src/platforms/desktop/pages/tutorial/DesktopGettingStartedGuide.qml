@@ -32,10 +32,13 @@ Rectangle {
     }
     Component.onCompleted: root.shownCount = Qt.binding(() => root.completedCount)
 
-    DesktopGuideSkeleton {
+    // Made only while loading.
+    Loader {
         id: skeleton
-        anchors.fill: parent
-        visible: root.loading
+        anchors.left: parent.left
+        anchors.right: parent.right
+        active: root.loading
+        sourceComponent: DesktopGuideSkeleton {}
     }
 
     Column {
