@@ -1099,10 +1099,11 @@ private:
             groups.append(group);
             i = j;
         }
-        // Italic at the edge of the stretch written with "_" against bold
-        // whose stars would run into other stars keeps that bold from taking
-        // underscores ("_a_***b****c*d"): that italic takes stars instead
-        // ("*a*___b___*c*d").
+        // Italic written with "_" against bold whose stars would run into
+        // other stars keeps that bold from taking underscores
+        // ("_a_***b****c*d"): that italic takes stars instead
+        // ("*a*___b___*c*d"), unless it stands between two bold groups and
+        // its stars would meet those of the other one.
         for (qsizetype g = 0; g < groups.size(); ++g) {
             if (!groups[g].bold)
                 continue;
@@ -1114,15 +1115,25 @@ private:
             if (!starsAround)
                 continue;
             auto starred = [&](qsizetype n) {
-                Group &italic = groups[n];
+                const Group &italic = groups[n];
                 m_starItalic = true;
-                italic.content = spans(runs, italic.from, italic.to, 4, inTable);
+                QString content = spans(runs, italic.from, italic.to, 4, inTable);
                 m_starItalic = false;
+                return content;
             };
-            if (g == 1 && hugsBefore && groups[0].content.endsWith(u'_') && !endsWithEscape(groups[0].content))
-                starred(0);
-            if (g + 2 == groups.size() && hugsAfter && groups[g + 1].content.startsWith(u'_'))
-                starred(g + 1);
+            if (g >= 1 && hugsBefore && groups[g - 1].content.endsWith(u'_') && !endsWithEscape(groups[g - 1].content)) {
+                QString content = starred(g - 1);
+                const bool boldHugs = g >= 2 && !groups[g - 2].content.isEmpty() && !groups[g - 2].content.back().isSpace();
+                if (!boldHugs || !content.startsWith(u'*'))
+                    groups[g - 1].content = std::move(content);
+            }
+            if (g + 1 < groups.size() && hugsAfter && groups[g + 1].content.startsWith(u'_')) {
+                QString content = starred(g + 1);
+                const bool boldHugs = g + 2 < groups.size() && !groups[g + 2].content.isEmpty()
+                    && !groups[g + 2].content.front().isSpace();
+                if (!boldHugs || !endsWithStar(content))
+                    groups[g + 1].content = std::move(content);
+            }
         }
         QString out;
         for (qsizetype g = 0; g < groups.size(); ++g) {

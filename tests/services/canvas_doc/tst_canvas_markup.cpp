@@ -203,6 +203,14 @@ private Q_SLOTS:
             << QList<Node>{paragraph({{"a", both}, {"b", bold}, {"c", both}, {"d", bold}})} << "__*a*b*c*d__";
         QTest::newRow("italic with underscores beside bold italic against stars")
             << QList<Node>{paragraph({{"x", italic}, {"d", both}, {"+1", italic}, {"a", {}}})} << "*x*___d___*+1*a";
+        // Between two bold stretches the italic takes stars too where they
+        // meet no stars of the other one.
+        QTest::newRow("italic with underscores between bold and bold italic against stars")
+            << QList<Node>{paragraph({{"b", bold}, {"+", {}}, {"x", italic}, {"d", both}, {"+1", italic}, {"a", {}}})}
+            << "**b**+*x*___d___*+1*a";
+        QTest::newRow("italic with underscores between bold italic against stars and bold")
+            << QList<Node>{paragraph({{"a", {}}, {"1+", italic}, {"d", both}, {"x", italic}, {"+", {}}, {"b", bold}})}
+            << "a*1+*___d___*x*+**b**";
         QTest::newRow("italic beside bold italic")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
