@@ -1032,6 +1032,9 @@ private:
         return !c.isSpace() && !asciiPunctuation;
     }
 
+    // Stars between these characters can close emphasis and open more.
+    static bool lettersAround(QChar before, QChar after) { return before.isLetterOrNumber() && after.isLetterOrNumber(); }
+
     // The last character of written text escaped by a backslash.
     static bool endsWithEscape(QStringView text)
     {
@@ -1103,7 +1106,8 @@ private:
         // other stars keeps that bold from taking underscores
         // ("_a_***b****c*d"): that italic takes stars instead
         // ("*a*___b___*c*d"), unless it stands between two bold groups and
-        // its stars would meet those of the other one.
+        // its stars would meet those of the other one other than between two
+        // letters or digits ("*c***c**": such a run closes and opens).
         for (qsizetype g = 0; g < groups.size(); ++g) {
             if (!groups[g].bold)
                 continue;
@@ -1124,14 +1128,16 @@ private:
             if (g >= 1 && hugsBefore && groups[g - 1].content.endsWith(u'_') && !endsWithEscape(groups[g - 1].content)) {
                 QString content = starred(g - 1);
                 const bool boldHugs = g >= 2 && !groups[g - 2].content.isEmpty() && !groups[g - 2].content.back().isSpace();
-                if (!boldHugs || !content.startsWith(u'*'))
+                if (!boldHugs || !content.startsWith(u'*')
+                    || (content.size() > 1 && lettersAround(groups[g - 2].content.back(), content[1])))
                     groups[g - 1].content = std::move(content);
             }
             if (g + 1 < groups.size() && hugsAfter && groups[g + 1].content.startsWith(u'_')) {
                 QString content = starred(g + 1);
                 const bool boldHugs = g + 2 < groups.size() && !groups[g + 2].content.isEmpty()
                     && !groups[g + 2].content.front().isSpace();
-                if (!boldHugs || !endsWithStar(content))
+                if (!boldHugs || !endsWithStar(content)
+                    || (content.size() > 1 && lettersAround(content[content.size() - 2], groups[g + 2].content.front())))
                     groups[g + 1].content = std::move(content);
             }
         }

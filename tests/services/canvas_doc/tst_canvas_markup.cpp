@@ -211,6 +211,11 @@ private Q_SLOTS:
         QTest::newRow("italic with underscores between bold italic against stars and bold")
             << QList<Node>{paragraph({{"a", {}}, {"1+", italic}, {"d", both}, {"x", italic}, {"+", {}}, {"b", bold}})}
             << "a*1+*___d___*x*+**b**";
+        // Its stars may meet the other bold's between two letters: such a
+        // run of stars closes and opens on reading.
+        QTest::newRow("italic with underscores between bold italic and bold inside words")
+            << QList<Node>{paragraph({{"a", {}}, {"c+", italic}, {"c", both}, {"c", italic}, {"c", bold}, {"1", {}}, {"c", italic}})}
+            << "a*c+*___c___*c***c**1*c*";
         QTest::newRow("italic beside bold italic")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
