@@ -1102,12 +1102,36 @@ private:
             groups.append(group);
             i = j;
         }
+        // Whether the text of bold group g allows underscores, with this
+        // written before it (null: nothing) and the content of the next
+        // group after it: no letter or digit outside them, none of their
+        // own against them.
+        auto underscoresFit = [&](qsizetype g, QChar written, const QString &next) {
+            const QString &content = groups[g].content;
+            qsizetype lead = 0;
+            while (lead < content.size() && content[lead].isSpace())
+                ++lead;
+            qsizetype trail = content.size();
+            while (trail > lead && content[trail - 1].isSpace())
+                --trail;
+            const QStringView text = QStringView(content).sliced(lead, trail - lead);
+            const bool first = g == 0, last = g + 1 == groups.size();
+            const QChar before = lead > 0 ? content[lead - 1]
+                : written.isNull()        ? QChar(first && tagBefore ? u'>' : u' ')
+                                          : written;
+            const QChar after = trail < content.size() ? content[trail]
+                : next.isEmpty()                       ? QChar(last && tagAfter ? u'<' : u' ')
+                                                       : next.front();
+            return !text.isEmpty() && !wordy(before) && !wordy(after) && before != u'_' && after != u'_'
+                && !text.startsWith(u'_') && !text.endsWith(u'_');
+        };
         // Italic written with "_" against bold whose stars would run into
         // other stars keeps that bold from taking underscores
         // ("_a_***b****c*d"): that italic takes stars instead
-        // ("*a*___b___*c*d"), unless it stands between two bold groups and
-        // its stars would meet those of the other one other than between two
-        // letters or digits ("*c***c**": such a run closes and opens).
+        // ("*a*___b___*c*d"). Between two bold groups its stars may meet
+        // those of the other one only where that one takes underscores in
+        // turn, or between two letters or digits ("*c***c**": such a run
+        // closes and opens).
         for (qsizetype g = 0; g < groups.size(); ++g) {
             if (!groups[g].bold)
                 continue;
@@ -1128,8 +1152,10 @@ private:
             if (g >= 1 && hugsBefore && groups[g - 1].content.endsWith(u'_') && !endsWithEscape(groups[g - 1].content)) {
                 QString content = starred(g - 1);
                 const bool boldHugs = g >= 2 && !groups[g - 2].content.isEmpty() && !groups[g - 2].content.back().isSpace();
+                const QString &beforeBold = g >= 3 ? groups[g - 3].content : QString();
                 if (!boldHugs || !content.startsWith(u'*')
-                    || (content.size() > 1 && lettersAround(groups[g - 2].content.back(), content[1])))
+                    || (content.size() > 1 && lettersAround(groups[g - 2].content.back(), content[1]))
+                    || underscoresFit(g - 2, beforeBold.isEmpty() ? QChar() : beforeBold.back(), content))
                     groups[g - 1].content = std::move(content);
             }
             if (g + 1 < groups.size() && hugsAfter && groups[g + 1].content.startsWith(u'_')) {
@@ -1137,7 +1163,8 @@ private:
                 const bool boldHugs = g + 2 < groups.size() && !groups[g + 2].content.isEmpty()
                     && !groups[g + 2].content.front().isSpace();
                 if (!boldHugs || !endsWithStar(content)
-                    || (content.size() > 1 && lettersAround(content[content.size() - 2], groups[g + 2].content.front())))
+                    || (content.size() > 1 && lettersAround(content[content.size() - 2], groups[g + 2].content.front()))
+                    || underscoresFit(g + 2, u'*', g + 3 < groups.size() ? groups[g + 3].content : QString()))
                     groups[g + 1].content = std::move(content);
             }
         }
@@ -1165,14 +1192,8 @@ private:
             const bool first = g == 0, last = g + 1 == groups.size();
             const bool starBefore = lead == 0 && (endsWithStar(out) || (first && tagBefore));
             const bool starAfter = trail == content.size() && (next.startsWith(u'*') || (last && tagAfter));
-            const QChar before = lead > 0 ? content[lead - 1]
-                : out.isEmpty()           ? QChar(first && tagBefore ? u'>' : u' ')
-                                          : out.back();
-            const QChar after = trail < content.size() ? content[trail]
-                : next.isEmpty()                       ? QChar(last && tagAfter ? u'<' : u' ')
-                                                       : next.front();
-            const bool underscores = (starsInside || starBefore || starAfter) && !text.isEmpty() && !wordy(before)
-                && !wordy(after) && before != u'_' && after != u'_' && !text.startsWith(u'_') && !text.endsWith(u'_');
+            const bool underscores =
+                (starsInside || starBefore || starAfter) && underscoresFit(g, out.isEmpty() ? QChar() : out.back(), next);
             // Against an underline tag where underscores cannot serve (a
             // letter or digit outside), stars could be moved into the
             // underline by the clean-up ("**a**<u>b</u>**c**" gives

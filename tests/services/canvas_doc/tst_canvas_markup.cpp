@@ -216,6 +216,9 @@ private Q_SLOTS:
         QTest::newRow("italic with underscores between bold italic and bold inside words")
             << QList<Node>{paragraph({{"a", {}}, {"c+", italic}, {"c", both}, {"c", italic}, {"c", bold}, {"1", {}}, {"c", italic}})}
             << "a*c+*___c___*c***c**1*c*";
+        QTest::newRow("italic with underscores between bold italics that take underscores")
+            << QList<Node>{paragraph({{"1", {}}, {"a)", italic}, {"b", both}, {"c.", italic}, {".", both}})}
+            << "1*a)*___b___*c.*___.___";
         QTest::newRow("italic beside bold italic")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
