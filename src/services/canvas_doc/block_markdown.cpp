@@ -1128,44 +1128,77 @@ private:
         // Italic written with "_" against bold whose stars would run into
         // other stars keeps that bold from taking underscores
         // ("_a_***b****c*d"): that italic takes stars instead
-        // ("*a*___b___*c*d"). Between two bold groups its stars may meet
-        // those of the other one only where that one takes underscores in
-        // turn, or between two letters or digits ("*c***c**": such a run
-        // closes and opens).
+        // ("*a*___b___*c*d"). Where those stars meet another bold group,
+        // that one takes underscores in turn, and so on along the line; only
+        // between two letters or digits may they meet its stars ("*c***c**":
+        // such a run closes and opens). Where some bold cannot take
+        // underscores, nothing changes.
+        auto starred = [&](qsizetype n) {
+            const Group &italic = groups[n];
+            m_starItalic = true;
+            QString content = spans(runs, italic.from, italic.to, 4, inTable);
+            m_starItalic = false;
+            return content;
+        };
+        QList<QString> planned(groups.size());
+        auto current = [&](qsizetype n) -> const QString & { return planned[n].isNull() ? groups[n].content : planned[n]; };
+        auto hugs = [&](qsizetype b, int side) {
+            const QString &content = groups[b].content;
+            return !content.isEmpty() && !(side < 0 ? content.front() : content.back()).isSpace();
+        };
+        // Italic group n written with "_" against the bold on side -d of it.
+        auto underscoreAgainst = [&](qsizetype n, int d) {
+            const QString &content = current(n);
+            return d < 0 ? content.endsWith(u'_') && !endsWithEscape(content) : content.startsWith(u'_');
+        };
+        // The group on side d of bold b as it stands beside b taking
+        // underscores.
+        auto beside = [&](qsizetype b, int d) {
+            const qsizetype n = b + d;
+            if (n < 0 || n >= groups.size())
+                return QString();
+            return hugs(b, d) && underscoreAgainst(n, d) ? starred(n) : current(n);
+        };
+        auto fits = [&](qsizetype b) {
+            const QString before = beside(b, -1);
+            return underscoresFit(b, before.isEmpty() ? QChar() : before.back(), beside(b, 1));
+        };
+        // From bold b taking underscores towards side d: the stars planned
+        // for the italic beside it, and for that beside the next bold they
+        // meet; false where that bold cannot take underscores.
+        auto walk = [&](qsizetype b, int d) {
+            for (;;) {
+                const qsizetype n = b + d;
+                if (n < 0 || n >= groups.size() || !hugs(b, d) || !underscoreAgainst(n, d))
+                    return true;
+                planned[n] = starred(n);
+                const QString &stars = planned[n];
+                const qsizetype next = n + d;
+                if (next < 0 || next >= groups.size() || !hugs(next, -d))
+                    return true;
+                const QString &bold = groups[next].content;
+                const bool meets = d < 0 ? stars.startsWith(u'*') : endsWithStar(stars);
+                if (!meets || stars.size() < 2)
+                    return true;
+                if (d < 0 ? lettersAround(bold.back(), stars[1]) : lettersAround(stars[stars.size() - 2], bold.front()))
+                    return true;
+                if (!fits(next))
+                    return false;
+                b = next;
+            }
+        };
         for (qsizetype g = 0; g < groups.size(); ++g) {
             if (!groups[g].bold)
                 continue;
-            const QString &content = groups[g].content;
-            const bool hugsBefore = !content.isEmpty() && !content.front().isSpace();
-            const bool hugsAfter = !content.isEmpty() && !content.back().isSpace();
-            const bool starsAround = (hugsBefore && g > 0 && endsWithStar(groups[g - 1].content))
-                || (hugsAfter && g + 1 < groups.size() && groups[g + 1].content.startsWith(u'*'));
-            if (!starsAround)
+            const bool starsAround = (hugs(g, -1) && g > 0 && endsWithStar(groups[g - 1].content))
+                || (hugs(g, 1) && g + 1 < groups.size() && groups[g + 1].content.startsWith(u'*'));
+            if (!starsAround || !fits(g))
                 continue;
-            auto starred = [&](qsizetype n) {
-                const Group &italic = groups[n];
-                m_starItalic = true;
-                QString content = spans(runs, italic.from, italic.to, 4, inTable);
-                m_starItalic = false;
-                return content;
-            };
-            if (g >= 1 && hugsBefore && groups[g - 1].content.endsWith(u'_') && !endsWithEscape(groups[g - 1].content)) {
-                QString content = starred(g - 1);
-                const bool boldHugs = g >= 2 && !groups[g - 2].content.isEmpty() && !groups[g - 2].content.back().isSpace();
-                const QString &beforeBold = g >= 3 ? groups[g - 3].content : QString();
-                if (!boldHugs || !content.startsWith(u'*')
-                    || (content.size() > 1 && lettersAround(groups[g - 2].content.back(), content[1]))
-                    || underscoresFit(g - 2, beforeBold.isEmpty() ? QChar() : beforeBold.back(), content))
-                    groups[g - 1].content = std::move(content);
-            }
-            if (g + 1 < groups.size() && hugsAfter && groups[g + 1].content.startsWith(u'_')) {
-                QString content = starred(g + 1);
-                const bool boldHugs = g + 2 < groups.size() && !groups[g + 2].content.isEmpty()
-                    && !groups[g + 2].content.front().isSpace();
-                if (!boldHugs || !endsWithStar(content)
-                    || (content.size() > 1 && lettersAround(content[content.size() - 2], groups[g + 2].content.front()))
-                    || underscoresFit(g + 2, u'*', g + 3 < groups.size() ? groups[g + 3].content : QString()))
-                    groups[g + 1].content = std::move(content);
+            const bool planOk = walk(g, -1) && walk(g, 1);
+            for (qsizetype n = 0; n < planned.size(); ++n) {
+                if (planOk && !planned[n].isNull())
+                    groups[n].content = planned[n];
+                planned[n] = QString();
             }
         }
         QString out;
