@@ -1140,8 +1140,10 @@ private:
             m_starItalic = false;
             return content;
         };
-        QList<QString> planned(groups.size());
-        auto current = [&](qsizetype n) -> const QString & { return planned[n].isNull() ? groups[n].content : planned[n]; };
+        QList<QString> planned; // sized when a bold group first needs it
+        auto current = [&](qsizetype n) -> const QString & {
+            return n < planned.size() && !planned[n].isNull() ? planned[n] : groups[n].content;
+        };
         auto hugs = [&](qsizetype b, int side) {
             const QString &content = groups[b].content;
             return !content.isEmpty() && !(side < 0 ? content.front() : content.back()).isSpace();
@@ -1194,6 +1196,7 @@ private:
                 || (hugs(g, 1) && g + 1 < groups.size() && groups[g + 1].content.startsWith(u'*'));
             if (!starsAround || !fits(g))
                 continue;
+            planned.resize(groups.size());
             const bool planOk = walk(g, -1) && walk(g, 1);
             for (qsizetype n = 0; n < planned.size(); ++n) {
                 if (planOk && !planned[n].isNull())

@@ -505,11 +505,11 @@ QString finish(const ProtectedText &code, QString t)
         t = headingSpacing(t);
         // Rows are joined before their cells are rewritten, so that a heading
         // in a joined line is rewritten now and not by the next reading.
+        // A joint can be as long as what it replaces ("\n\t\t\t" and
+        // "<br>"): the text itself tells whether rows were joined.
         const QString joined = multiLineTableCells(t);
-        if (joined.size() == t.size()) {
-            t = joined;
+        if (joined == t)
             break;
-        }
         // Underline markers pair within a line: those of rows joined just now
         // pair now, not on the next clean-up.
         t = underline(joined);
@@ -1263,9 +1263,12 @@ QString underlineOnce(const QString &input)
                            });
     auto any = [](QStringView, qsizetype) { return true; };
     text = moveInsideUnderline(text, QLatin1StringView("**"), any, any);
+    // A single star moves in only where it can do nothing but open (at the
+    // start or after a blank) and its partner nothing but close: one that
+    // ends italic before the tag ("a*b*<u>") pairs with no star after it.
     text = moveInsideUnderline(
-        text, QLatin1StringView("*"), [](QStringView all, qsizetype o) { return o == 0 || all[o - 1] != u'*'; },
-        [](QStringView all, qsizetype after) { return after >= all.size() || all[after] != u'*'; });
+        text, QLatin1StringView("*"), [](QStringView all, qsizetype o) { return o == 0 || isSpace(all[o - 1]); },
+        [](QStringView all, qsizetype after) { return after >= all.size() || isSpace(all[after]); });
     text = moveInsideUnderline(text, QLatin1StringView("***"), any, any);
     // Neighbouring underlined runs join.
     static const QString joint = QStringLiteral("</u><u>");

@@ -235,6 +235,9 @@ private Q_SLOTS:
         QTest::newRow("bold against underline tags beside letters")
             << QList<Node>{paragraph({{"2", {}}, {"V", bold}, {"g", boldUnderlined}, {"a*", underlined}, {"n", bold}, {"x", {}}})}
             << "2<strong>V</strong><u>**g**a\\*</u><strong>n</strong>x";
+        QTest::newRow("italic against underline tags beside letters")
+            << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"u", underlined}, {"c", italic}, {"d", {}}})}
+            << "a*b*<u>u</u>*c*d";
         QTest::newRow("bold italic against an underline tag beside a letter")
             << QList<Node>{paragraph({{"2", {}}, {"V", both}, {"g", underlined}, {" ", {}}, {"n", bold}})}
             << "2<strong>*V*</strong><u>g</u> **n**";
@@ -314,6 +317,10 @@ private Q_SLOTS:
             << "preprocess" << "<u>\r```++x++\r```\n++y++</u>" << "\n```++x++\n```\n<u><u>y</u></u>";
         QTest::newRow("underline across joined rows pairs at once")
             << "preprocess" << "| a ++b |\nc++ d" << "| a <u>b |<br>c</u> d";
+        // The joint "<br>" can be as long as the line break and blanks it
+        // replaces.
+        QTest::newRow("underline across a joined row as long as before")
+            << "preprocess" << "|++\n\t\t\te++" << "|<u><br>e</u>";
         // A tag over two lines joins them when it goes; a backtick that
         // paired with nothing before it would pair with code after it.
         QTest::newRow("underline tag over two lines after a lone backtick")
@@ -368,6 +375,9 @@ private Q_SLOTS:
         QTest::newRow("sources after code stay") << "sources" << "a\nSources:\n```\n1. x\n```" << "a\nSources:\n```\n1. x\n```";
         QTest::newRow("underline") << "underline" << "++new++ **<u>x</u>** *<U class=\"k\">y</u>* <u>a</u><u>b</u>"
                                    << "<u>new</u> <u>**x**</u> <u>*y*</u> <u>ab</u>";
+        // Only stars that can do nothing but open and close there go in.
+        QTest::newRow("italic stars that close and open stay out of the underline")
+            << "underline" << "a*<u>x</u>*b (*<u>y</u>*) *<u>z</u>*" << "a*<u>x</u>*b (*<u>y</u>*) <u>*z*</u>";
         QTest::newRow("underline over lines") << "underline" << "<u>a\n\u200B\nb</u>" << "<u>a</u>\n\u200B\n<u>b</u>";
         QTest::newRow("content wrapper") << "contentWrapper" << "<varnContent><varnParagraph>p</varnParagraph></varnContent>"
                                          << "<varnContent><div data-varn=\"varn-paragraph\">p</div></varnContent>";
