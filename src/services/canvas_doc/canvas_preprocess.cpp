@@ -1491,6 +1491,14 @@ QString linkAddresses(QStringView piece)
          o = markup::indexOfAsciiCaseless(piece, QLatin1StringView("http"), o + 1)) {
         if (o < copied || (o > 0 && piece[o - 1] == u'\\'))
             continue;
+        // An address right after "<" and a name ("<uhttp://x") stays as it
+        // is: the link's "[" would end the name, and the next clean-up would
+        // read a tag there.
+        qsizetype name = o;
+        while (name > 0 && isAsciiLetter(piece[name - 1]))
+            --name;
+        if (name < o && name > 0 && piece[name - 1] == u'<')
+            continue;
         qsizetype i = o + 4;
         if (i < piece.size() && (piece[i] == u's' || piece[i] == u'S'))
             ++i;

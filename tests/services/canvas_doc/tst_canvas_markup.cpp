@@ -405,6 +405,10 @@ private Q_SLOTS:
         QTest::newRow("strike markers end an address")
             << "webAddresses" << "~~http://~~ ~~https://x.org/a~~b"
             << "~~http://~~ ~~[https://x.org/a](https://x.org/a)~~b";
+        // Linked there, the link's "[" would end a tag name, and the next
+        // clean-up would read an underline element up to the next ">".
+        QTest::newRow("address right after a tag name stays")
+            << "preprocess" << "<uhttp://x++a++ <shttp://y" << "<uhttp://x<u>a</u> <shttp://y";
         QTest::newRow("code ends an address") << "preprocess" << "http://`\u0001` https://x.org/`a`"
                                               << "http://`\u0001` [https://x.org/](https://x.org/)`a`";
         QTest::newRow("html lists") << "htmlLists"
