@@ -514,9 +514,10 @@ QString finish(const ProtectedText &code, QString t)
         // pair now, not on the next clean-up.
         t = underline(joined);
         // A tag whose "<u" and ">" stand on different lines joins them when
-        // it goes: the lines are spaced again as they now stand (at most
-        // ten rounds).
-        if (t.count(u'\n') == joined.count(u'\n'))
+        // it goes, and can leave as many line breaks in other places
+        // ("<u\n|<br>o`<u>" gives "<u>o`<u>" and a line break after it): the
+        // lines are spaced again as they now stand (at most ten rounds).
+        if (t == joined)
             break;
     }
     // A heading in a cell becomes bold: bold around an underline moves into

@@ -321,6 +321,8 @@ private Q_SLOTS:
         // replaces.
         QTest::newRow("underline across a joined row as long as before")
             << "preprocess" << "|++\n\t\t\te++" << "|<u><br>e</u>";
+        QTest::newRow("tag over a joined row leaving its line break at the end")
+            << "preprocess" << "<u\\n|\\no`++>++\n\n" << "<u>o`<u>></u>\n\n";
         // A tag over two lines joins them when it goes; a backtick that
         // paired with nothing before it would pair with code after it.
         QTest::newRow("underline tag over two lines after a lone backtick")
