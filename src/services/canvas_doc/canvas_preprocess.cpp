@@ -519,6 +519,10 @@ QString finish(const ProtectedText &code, QString t)
         // lines are spaced again as they now stand (at most ten rounds).
         if (t == joined)
             break;
+        // The tag can also have held the opening of a link, whose addresses
+        // are free now ("<u\n|[<br>o</u>s.org]()" gives "<u>o</u>s.org]()"):
+        // they are linked as they now stand.
+        t = webAddresses(t);
     }
     // A heading in a cell becomes bold: bold around an underline moves into
     // it now, not on the next clean-up. Moved in, it can hold blanks to tidy

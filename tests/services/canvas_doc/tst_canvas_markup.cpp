@@ -323,6 +323,8 @@ private Q_SLOTS:
             << "preprocess" << "|++\n\t\t\te++" << "|<u><br>e</u>";
         QTest::newRow("tag over a joined row leaving its line break at the end")
             << "preprocess" << "<u\\n|\\no`++>++\n\n" << "<u>o`<u>></u>\n\n";
+        QTest::newRow("tag over a joined row holding the opening of a link")
+            << "preprocess" << "<u\\n|[\\no</u>s.org]()" << "<u>o</u>[s.org](https://s.org)]()";
         // A tag over two lines joins them when it goes; a backtick that
         // paired with nothing before it would pair with code after it.
         QTest::newRow("underline tag over two lines after a lone backtick")
