@@ -92,6 +92,25 @@ QString joinLines(const QList<QString> &lines)
     return lines.join(u'\n');
 }
 
+// The end of the line starting at `from`: its LF, CR or CR LF, as markdown
+// readers take them, or the end of the text. `length` gets the length of
+// the line break (0 at the end).
+qsizetype lineEndFrom(QStringView all, qsizetype from, qsizetype *length)
+{
+    for (qsizetype i = from; i < all.size(); ++i) {
+        if (all[i] == u'\n') {
+            *length = 1;
+            return i;
+        }
+        if (all[i] == u'\r') {
+            *length = i + 1 < all.size() && all[i + 1] == u'\n' ? 2 : 1;
+            return i;
+        }
+    }
+    *length = 0;
+    return all.size();
+}
+
 } // namespace
 
 ProtectedText ProtectedText::of(const QString &text, bool longSpans)
@@ -105,33 +124,40 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
         return mark;
     };
     const QStringView all(text);
+    // A fence stands on a line of its own after a CR as after a LF, and a
+    // CR ends its block's lines, so that the code found here stays code once
+    // line breaks are made LFs. Code spans run over a CR as before.
     qsizetype at = 0;
     while (at <= all.size()) {
-        qsizetype lineEnd = all.indexOf(u'\n', at);
-        if (lineEnd < 0)
-            lineEnd = all.size();
-        const QStringView line = all.sliced(at, lineEnd - at);
+        qsizetype breakLength = 0;
+        qsizetype lineEnd = lineEndFrom(all, at, &breakLength);
         QChar fence;
-        if (const qsizetype length = fenceOf(line, &fence)) {
+        if (const qsizetype length = fenceOf(all.sliced(at, lineEnd - at), &fence)) {
             // The block runs to its closing line, or to the end.
             qsizetype end = lineEnd;
-            qsizetype next = lineEnd;
-            while (next < all.size()) {
-                const qsizetype start = next + 1;
-                qsizetype e = all.indexOf(u'\n', start);
-                if (e < 0)
-                    e = all.size();
-                end = e;
-                next = e;
-                if (closesFence(all.sliced(start, e - start), fence, length))
+            qsizetype endLength = breakLength;
+            while (end < all.size()) {
+                const qsizetype start = end + endLength;
+                end = lineEndFrom(all, start, &endLength);
+                if (closesFence(all.sliced(start, end - start), fence, length))
                     break;
             }
             result += placeholder(all.sliced(at, end - at));
-            if (end < all.size())
-                result += u'\n';
-            at = end + 1;
+            result += all.sliced(end, endLength);
+            at = end + std::max<qsizetype>(endLength, 1);
             continue;
         }
+        // The line up to its LF, or to a CR a fence line follows.
+        while (lineEnd < all.size() && all[lineEnd] == u'\r' && breakLength == 1) {
+            qsizetype nextLength = 0;
+            const qsizetype nextEnd = lineEndFrom(all, lineEnd + 1, &nextLength);
+            QChar nextFence;
+            if (fenceOf(all.sliced(lineEnd + 1, nextEnd - lineEnd - 1), &nextFence))
+                break;
+            lineEnd = nextEnd;
+            breakLength = nextLength;
+        }
+        const QStringView line = all.sliced(at, lineEnd - at);
         // Inline code spans: a backtick run closed by the next run of the
         // same length on the line.
         struct Run {
@@ -170,9 +196,8 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
                 ++r;
         }
         result += line.sliced(copied);
-        if (lineEnd < all.size())
-            result += u'\n';
-        at = lineEnd + 1;
+        result += all.sliced(lineEnd, breakLength);
+        at = lineEnd + std::max<qsizetype>(breakLength, 1);
     }
     out.text = result;
     return out;
@@ -550,7 +575,14 @@ QString preprocess(const QString &text)
     // until the code stays where it is.
     QString broken = text;
     for (int round = 0; round < 5; ++round) {
-        const ProtectedText code = ProtectedText::of(broken, false);
+        ProtectedText code = ProtectedText::of(broken, false);
+        // The lines of a fenced block end in LFs too; code spans, shorter
+        // than a fence here, keep their CRs.
+        for (QString &piece : code.pieces) {
+            const bool block = !piece.startsWith(u'`') || piece.startsWith(QLatin1StringView("```"));
+            if (block && piece.contains(u'\r'))
+                piece.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")).replace(u'\r', u'\n');
+        }
         QString again = code.restored(lineBreaks(code.text));
         if (again == broken)
             break;

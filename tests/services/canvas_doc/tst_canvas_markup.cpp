@@ -332,6 +332,10 @@ private Q_SLOTS:
         QTest::newRow("strike and link tags over two lines after a lone backtick")
             << "preprocess" << "`` <s\nx>c</s> `` ++y++ ``\n` <a\nhref=\"https://x.org\">l</a> `++z++`"
             << "`` \n~~c~~ `` ++y++ ``\n` \n[l](https://x.org) `++z++`";
+        // A CR before a fence is a line break to the reader: the block is
+        // code from the first clean-up on, and its lines end in LFs.
+        QTest::newRow("fence after a CR is code at once")
+            << "preprocess" << "a\r```\rb\\nc\r\n```" << "a\n```\nb\\nc\n```";
         QTest::newRow("a tag that would make a fence of what follows stays")
             << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
         QTest::newRow("a backtick in a tag stays") << "preprocess" << "``` `\\n```<u`></u> <s `/>"
