@@ -94,9 +94,14 @@ QString joinLines(const QList<QString> &lines)
 
 // The end of the line starting at `from`: its LF, CR or CR LF, as markdown
 // readers take them, or the end of the text. `length` gets the length of
-// the line break (0 at the end).
-qsizetype lineEndFrom(QStringView all, qsizetype from, qsizetype *length)
+// the line break (0 at the end). `crs`: whether the text holds a CR.
+qsizetype lineEndFrom(QStringView all, qsizetype from, qsizetype *length, bool crs)
 {
+    if (!crs) {
+        const qsizetype lf = all.indexOf(u'\n', from);
+        *length = lf < 0 ? 0 : 1;
+        return lf < 0 ? all.size() : lf;
+    }
     for (qsizetype i = from; i < all.size(); ++i) {
         if (all[i] == u'\n') {
             *length = 1;
@@ -124,13 +129,20 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
         return mark;
     };
     const QStringView all(text);
+    const bool crs = all.contains(QChar(u'\r'));
+    auto addBreak = [&](qsizetype at, qsizetype length) {
+        if (length == 1)
+            result += all[at];
+        else if (length == 2)
+            result += all.sliced(at, 2);
+    };
     // A fence stands on a line of its own after a CR as after a LF, and a
     // CR ends its block's lines, so that the code found here stays code once
     // line breaks are made LFs. Code spans run over a CR as before.
     qsizetype at = 0;
     while (at <= all.size()) {
         qsizetype breakLength = 0;
-        qsizetype lineEnd = lineEndFrom(all, at, &breakLength);
+        qsizetype lineEnd = lineEndFrom(all, at, &breakLength, crs);
         QChar fence;
         if (const qsizetype length = fenceOf(all.sliced(at, lineEnd - at), &fence)) {
             // The block runs to its closing line, or to the end.
@@ -138,19 +150,19 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
             qsizetype endLength = breakLength;
             while (end < all.size()) {
                 const qsizetype start = end + endLength;
-                end = lineEndFrom(all, start, &endLength);
+                end = lineEndFrom(all, start, &endLength, crs);
                 if (closesFence(all.sliced(start, end - start), fence, length))
                     break;
             }
             result += placeholder(all.sliced(at, end - at));
-            result += all.sliced(end, endLength);
+            addBreak(end, endLength);
             at = end + std::max<qsizetype>(endLength, 1);
             continue;
         }
         // The line up to its LF, or to a CR a fence line follows.
         while (lineEnd < all.size() && all[lineEnd] == u'\r' && breakLength == 1) {
             qsizetype nextLength = 0;
-            const qsizetype nextEnd = lineEndFrom(all, lineEnd + 1, &nextLength);
+            const qsizetype nextEnd = lineEndFrom(all, lineEnd + 1, &nextLength, crs);
             QChar nextFence;
             if (fenceOf(all.sliced(lineEnd + 1, nextEnd - lineEnd - 1), &nextFence))
                 break;
@@ -196,7 +208,7 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
                 ++r;
         }
         result += line.sliced(copied);
-        result += all.sliced(lineEnd, breakLength);
+        addBreak(lineEnd, breakLength);
         at = lineEnd + std::max<qsizetype>(breakLength, 1);
     }
     out.text = result;
@@ -822,18 +834,9 @@ public:
         const qsizetype lf = replacement.lastIndexOf(u'\n');
         const bool blankBefore = lf >= 0 ? isBlankLine(QStringView(replacement).sliced(lf + 1))
                                          : m_lineBlank && isBlankLine(replacement);
-        if (blankBefore) {
-            const qsizetype start = to + leadingBlanks(all.sliced(to));
-            if (start < all.size() && (all[start] == u'`' || all[start] == u'~')) {
-                qsizetype lineEnd = all.indexOf(u'\n', start);
-                if (lineEnd < 0)
-                    lineEnd = all.size();
-                QChar fence;
-                if (fenceOf(all.sliced(start, lineEnd - start), &fence)) {
-                    copy(taken);
-                    return;
-                }
-            }
+        if (blankBefore && fenceFollows(all, to)) {
+            copy(taken);
+            return;
         }
         // Nor may a backtick (or code) come to stand beside another one
         // ("``<u>`c`</u>" gives "```c`"): the runs would pair otherwise on
@@ -849,8 +852,14 @@ public:
             if (m_backtick)
                 replacement.prepend(u'\n');
             const qsizetype lastLine = replacement.lastIndexOf(u'\n') + 1;
-            if (QStringView(replacement).sliced(lastLine).contains(u'`'))
+            if (QStringView(replacement).sliced(lastLine).contains(u'`')) {
+                // What follows then starts a line: not as a fence either.
+                if (fenceFollows(all, to)) {
+                    copy(taken);
+                    return;
+                }
                 replacement.append(u'\n');
+            }
         }
         m_text += replacement;
         note(replacement);
@@ -858,6 +867,19 @@ public:
     QString &text() { return m_text; }
 
 private:
+    // Whether the rest of the line from `at` is a fence line once at the
+    // start of a line.
+    static bool fenceFollows(QStringView all, qsizetype at)
+    {
+        const qsizetype start = at + leadingBlanks(all.sliced(at));
+        if (start >= all.size() || (all[start] != u'`' && all[start] != u'~'))
+            return false;
+        qsizetype breakLength = 0;
+        const qsizetype lineEnd = lineEndFrom(all, start, &breakLength, true);
+        QChar fence;
+        return fenceOf(all.sliced(start, lineEnd - start), &fence) > 0;
+    }
+
     void note(QStringView piece)
     {
         const qsizetype lf = piece.lastIndexOf(u'\n');

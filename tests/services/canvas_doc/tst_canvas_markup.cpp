@@ -336,6 +336,8 @@ private Q_SLOTS:
         // code from the first clean-up on, and its lines end in LFs.
         QTest::newRow("fence after a CR is code at once")
             << "preprocess" << "a\r```\rb\\nc\r\n```" << "a\n```\nb\\nc\n```";
+        QTest::newRow("a tag over two lines that would make a fence of what follows stays")
+            << "preprocess" << "<u\n>`++y++```\n`\r`" << "<u\n>`<u>y</u>```\n\n`\r`";
         QTest::newRow("a tag that would make a fence of what follows stays")
             << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
         QTest::newRow("a backtick in a tag stays") << "preprocess" << "``` `\\n```<u`></u> <s `/>"
