@@ -425,9 +425,11 @@ QString multiLineTableCells(const QString &text)
         QString line = lines[i];
         if (isTableRowLine(line) && !isSeparatorRow(line)) {
             // A backtick left on the row (code spans are out by now) would
-            // pair up with one on the next line once joined.
-            while (i + 1 < lines.size() && continues(lines[i + 1])
-                   && !(line.contains(u'`') && (lines[i + 1].contains(u'`') || lines[i + 1].contains(kCodeStart))))
+            // pair up with one on the next line once joined; so would one
+            // inside a span of three or more, which the line breaks do not
+            // take for code ("|``` `\```" and "n`\n`").
+            auto ticks = [](const QString &l) { return l.contains(u'`') || l.contains(kCodeStart); };
+            while (i + 1 < lines.size() && continues(lines[i + 1]) && !(ticks(line) && ticks(lines[i + 1])))
                 line += QStringLiteral("<br>") + trimmedView(lines[++i]).toString();
         }
         out.append(line);

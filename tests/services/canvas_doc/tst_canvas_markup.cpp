@@ -319,6 +319,8 @@ private Q_SLOTS:
             << "preprocess" << "| a ++b |\nc++ d" << "| a <u>b |<br>c</u> d";
         // The joint "<br>" can be as long as the line break and blanks it
         // replaces.
+        QTest::newRow("row with long code takes no line with code")
+            << "preprocess" << "|``` `\\```\nn`\\n`" << "|``` `\\```\n\nn`\\n`";
         QTest::newRow("underline across a joined row as long as before")
             << "preprocess" << "|++\n\t\t\te++" << "|<u><br>e</u>";
         QTest::newRow("tag over a joined row leaving its line break at the end")
