@@ -885,7 +885,10 @@ private:
     void note(QStringView piece)
     {
         const qsizetype lf = piece.lastIndexOf(u'\n');
-        m_backtick = lf >= 0 ? piece.sliced(lf + 1).contains(u'`') : m_backtick || piece.contains(u'`');
+        // Code counts too: the line breaks do not take a span of three or
+        // more backticks for code, and a backtick inside it can pair.
+        auto ticks = [](QStringView s) { return s.contains(u'`') || s.contains(QChar(kCodeStart)); };
+        m_backtick = lf >= 0 ? ticks(piece.sliced(lf + 1)) : m_backtick || ticks(piece);
         m_lineBlank = lf >= 0 ? isBlankLine(piece.sliced(lf + 1)) : m_lineBlank && isBlankLine(piece);
     }
     QString m_text;

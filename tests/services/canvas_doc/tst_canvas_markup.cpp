@@ -321,6 +321,8 @@ private Q_SLOTS:
         // replaces.
         QTest::newRow("row with long code takes no line with code")
             << "preprocess" << "|``` `\\```\nn`\\n`" << "|``` `\\```\n\nn`\\n`";
+        QTest::newRow("underline tag over two lines after long code")
+            << "preprocess" << "``` `n```<u\n>`\\n`++y++" << "``` `n```\n<u>`\\n`<u>y</u>";
         QTest::newRow("underline across a joined row as long as before")
             << "preprocess" << "|++\n\t\t\te++" << "|<u><br>e</u>";
         QTest::newRow("tag over a joined row leaving its line break at the end")
