@@ -1265,9 +1265,22 @@ QString moveInsideUnderline(const QString &text, QLatin1StringView marks, OpenOk
         const qsizetype lf = breaks.from(inner);
         if (lf >= 0 && lf < c)
             continue;
-        out += all.sliced(copied, o - copied);
-        out += QStringLiteral("<u>") + marks + all.sliced(inner, c - inner).toString() + marks + QStringLiteral("</u>");
-        copied = c + closeNeedle.size();
+        // More markers right before and after move in at the same time
+        // ("****<u>x</u>****" gives "<u>****x****</u>"), as round after round
+        // of the clean-up would move them: a long run would need more
+        // rounds than the clean-up takes.
+        const qsizetype m = marks.size();
+        qsizetype more = 0;
+        const qsizetype after = c + closeNeedle.size();
+        while (o - (more + 1) * m >= copied && all.sliced(o - (more + 1) * m, m) == marks
+               && after + (more + 1) * m <= all.size() && all.sliced(after + more * m, m) == marks)
+            ++more;
+        if (more > 0 && !closeOk(all, after + more * m))
+            more = 0;
+        const QString moved = QString(marks).repeated(more + 1);
+        out += all.sliced(copied, o - more * m - copied);
+        out += QStringLiteral("<u>") + moved + all.sliced(inner, c - inner).toString() + moved + QStringLiteral("</u>");
+        copied = after + more * m;
         o = copied - 1;
     }
     if (copied == 0)
