@@ -392,8 +392,10 @@ private Q_SLOTS:
         // Only stars that can do nothing but open and close there go in.
         QTest::newRow("italic stars that close and open stay out of the underline")
             << "underline" << "a*<u>x</u>*b (*<u>y</u>*) *<u>z</u>*" << "a*<u>x</u>*b (*<u>y</u>*) <u>*z*</u>";
+        // More pairs than the clean-up takes rounds.
+        const QString stars(24, u'*');
         QTest::newRow("long star runs around an underline move in at once")
-            << "underline" << "******<u>x</u>******** a" << "<u>******x******</u>** a";
+            << "underline" << stars + "<u>x</u>" + stars + "** a" << "<u>" + stars + "x" + stars + "</u>** a";
         QTest::newRow("underline over lines") << "underline" << "<u>a\n\u200B\nb</u>" << "<u>a</u>\n\u200B\n<u>b</u>";
         QTest::newRow("content wrapper") << "contentWrapper" << "<varnContent><varnParagraph>p</varnParagraph></varnContent>"
                                          << "<varnContent><div data-varn=\"varn-paragraph\">p</div></varnContent>";
