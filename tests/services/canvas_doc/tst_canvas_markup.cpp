@@ -393,7 +393,7 @@ private Q_SLOTS:
         QTest::newRow("italic stars that close and open stay out of the underline")
             << "underline" << "a*<u>x</u>*b (*<u>y</u>*) *<u>z</u>*" << "a*<u>x</u>*b (*<u>y</u>*) <u>*z*</u>";
         // More pairs than the clean-up takes rounds.
-        const QString stars(24, u'*');
+        const QString stars(60, u'*');
         QTest::newRow("long star runs around an underline move in at once")
             << "underline" << stars + "<u>x</u>" + stars + "** a" << "<u>" + stars + "x" + stars + "</u>** a";
         QTest::newRow("underline over lines") << "underline" << "<u>a\n\u200B\nb</u>" << "<u>a</u>\n\u200B\n<u>b</u>";
