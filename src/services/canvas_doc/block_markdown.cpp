@@ -1032,6 +1032,14 @@ private:
         return !c.isSpace() && !asciiPunctuation;
     }
 
+    // Blank and punctuation as the reader tells whether a run of stars
+    // opens or closes.
+    static bool blank(QChar c) { return c.isSpace(); }
+    static bool punctuation(QChar c)
+    {
+        return c.unicode() < 128 ? c.unicode() > 0x20 && c.unicode() < 0x7F && !c.isLetterOrNumber() : c.isPunct();
+    }
+
     // Stars between these characters can close emphasis and open more.
     static bool lettersAround(QChar before, QChar after) { return before.isLetterOrNumber() && after.isLetterOrNumber(); }
 
@@ -1243,6 +1251,29 @@ private:
                 const QString italic = group.italic ? QStringLiteral("*") : QString();
                 out += wrap(content, QStringLiteral("<strong>") + italic, italic + QStringLiteral("</strong>"));
                 continue;
+            }
+            // Bold italic right after italic written with stars, where
+            // underscores cannot serve: the italic goes on through it
+            // ("1*a)**b***c" for italic "a)" and bold italic "b"), as its
+            // stars and the italic's would run together otherwise
+            // ("1*a)****b***c"). Only where those runs open and close.
+            if (group.italic && !underscores && lead == 0 && g > 0 && endsWithStar(groups[g - 1].content)
+                && !text.isEmpty() && out.size() >= 2 && !(trail == content.size() && next.startsWith(u'*'))) {
+                const QChar after = trail < content.size() ? content[trail]
+                    : next.isEmpty()                       ? QChar(last && tagAfter ? u'<' : u' ')
+                                                           : next.front();
+                const QChar before = out[out.size() - 2];
+                // Between two letters or two punctuation marks the run of
+                // stars closes and opens ("a*b****c***d").
+                const bool runServes = !blank(before) && !blank(text.front())
+                    && punctuation(before) == punctuation(text.front());
+                const bool opens = !blank(text.front()) && (!punctuation(text.front()) || blank(before) || punctuation(before));
+                const bool closes = !blank(text.back()) && (!punctuation(text.back()) || blank(after) || punctuation(after));
+                if (!runServes && opens && closes) {
+                    out.chop(1);
+                    out += wrap(content, QStringLiteral("**"), QStringLiteral("***"));
+                    continue;
+                }
             }
             const QString marker = QString(group.italic ? 3 : 2, underscores ? u'_' : u'*');
             out += wrap(content, marker, marker);

@@ -222,6 +222,8 @@ private Q_SLOTS:
         QTest::newRow("italic with underscores along a line of bold italics")
             << QList<Node>{paragraph({{"1", {}}, {"a)", italic}, {"b", both}, {"c.", italic}, {".", both}, {"e.", italic}})}
             << "1*a)*___b___*c.*___.___*e.*";
+        QTest::newRow("italic going on through bold italic beside letters")
+            << QList<Node>{paragraph({{"1", {}}, {"a)", italic}, {"b", both}, {"c", {}}})} << "1*a)**b***c";
         QTest::newRow("italic beside bold italic")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
