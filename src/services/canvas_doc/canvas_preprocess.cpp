@@ -578,30 +578,141 @@ QString finish(const ProtectedText &code, QString t)
     return code.restored(t);
 }
 
+// The spans of code on a line as the line breaks see them: a run of one or
+// two backticks closed by the next run of the same length (longer runs are
+// taken for fences written on one line). Pairs of positions, [open, end).
+QList<std::pair<qsizetype, qsizetype>> shortSpans(QStringView line)
+{
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    if (!line.contains(QChar(u'`')))
+        return spans;
+    struct Run {
+        qsizetype at, length;
+    };
+    std::vector<Run> runs;
+    for (qsizetype i = 0; i < line.size();) {
+        if (line[i] == u'`') {
+            const qsizetype n = runOf(line, i, u'`');
+            runs.push_back({i, n});
+            i += n;
+        } else {
+            ++i;
+        }
+    }
+    for (size_t r = 0; r < runs.size(); ++r) {
+        if (runs[r].length >= 3)
+            continue;
+        size_t close = r + 1;
+        while (close < runs.size() && runs[close].length != runs[r].length)
+            ++close;
+        if (close >= runs.size())
+            continue;
+        spans.append({runs[r].at, runs[close].at + runs[close].length});
+        r = close;
+    }
+    return spans;
+}
+
+// "\n" and CRs made line breaks in one pass from the start: each line is
+// read for a fence as it stands once the line breaks before it are made,
+// so that the code found now is the code the next clean-up finds. A fenced
+// block keeps its "\n" and has its CRs made LFs; a code span keeps both.
+QString breakLines(const QString &text)
+{
+    const QStringView all(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype at = 0;
+    while (at < all.size()) {
+        qsizetype breakLength = 0;
+        const qsizetype segmentEnd = lineEndFrom(all, at, &breakLength, true);
+        QChar fence;
+        if (const qsizetype length = fenceOf(all.sliced(at, segmentEnd - at), &fence)) {
+            qsizetype end = segmentEnd;
+            qsizetype endLength = breakLength;
+            while (end < all.size()) {
+                const qsizetype start = end + endLength;
+                end = lineEndFrom(all, start, &endLength, true);
+                if (closesFence(all.sliced(start, end - start), fence, length))
+                    break;
+            }
+            QString block = all.sliced(at, end - at).toString();
+            block.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")).replace(u'\r', u'\n');
+            out += block;
+            if (endLength > 0)
+                out += u'\n';
+            at = end + std::max<qsizetype>(endLength, 1);
+            continue;
+        }
+        // The line up to its LF (or CR LF), or to a CR a fence line follows.
+        qsizetype lineEnd = all.indexOf(u'\n', at);
+        qsizetype lineBreak = lineEnd < 0 ? 0 : 1;
+        if (lineEnd < 0)
+            lineEnd = all.size();
+        if (lineEnd > at && lineBreak == 1 && all[lineEnd - 1] == u'\r') {
+            --lineEnd;
+            lineBreak = 2;
+        }
+        const QStringView crs = all.sliced(at, lineEnd - at);
+        for (qsizetype c = crs.indexOf(QChar(u'\r')); c >= 0; c = crs.indexOf(QChar(u'\r'), c + 1)) {
+            const qsizetype cr = at + c;
+            qsizetype nextLength = 0;
+            const qsizetype nextEnd = lineEndFrom(all, cr + 1, &nextLength, true);
+            QChar nextFence;
+            if (fenceOf(all.sliced(cr + 1, nextEnd - cr - 1), &nextFence)) {
+                lineEnd = cr;
+                lineBreak = 1;
+                break;
+            }
+        }
+        const QStringView line = all.sliced(at, lineEnd - at);
+        // The first "\n" or CR outside the line's code spans breaks it.
+        const auto spans = shortSpans(line);
+        qsizetype span = 0;
+        qsizetype cut = -1, cutLength = 0, slashes = 0;
+        for (qsizetype i = 0; i < line.size() && cut < 0; ++i) {
+            while (span < spans.size() && spans[span].second <= i)
+                ++span;
+            if (span < spans.size() && spans[span].first <= i) {
+                i = spans[span].second - 1;
+                continue;
+            }
+            if (line[i] == u'\r') {
+                cut = i;
+                cutLength = 1;
+            } else if (line[i] == u'\\') {
+                const qsizetype n = runOf(line, i, u'\\');
+                if (n % 2 == 1 && i + n < line.size() && line[i + n] == u'n') {
+                    cut = i;
+                    cutLength = n + 1;
+                    slashes = n - 1;
+                }
+                i += n - 1;
+            }
+        }
+        if (cut < 0) {
+            out += line;
+            if (lineBreak > 0)
+                out += u'\n';
+            at = lineEnd + lineBreak;
+            continue;
+        }
+        out += line.first(cut);
+        out += QString(slashes, u'\\');
+        out += u'\n';
+        // What follows starts a line of its own.
+        at += cut + cutLength;
+    }
+    return out;
+}
+
 } // namespace
 
 QString preprocess(const QString &text)
 {
     // Inline spans of three or more backticks are taken for fences written
     // on one line with "\n" between their lines.
-    // Breaking lines can open or close a fence (a CR before "```"), so text
-    // that was code may no longer be and the other way round: break again
-    // until the code stays where it is.
-    QString broken = text;
-    for (int round = 0; round < 5; ++round) {
-        ProtectedText code = ProtectedText::of(broken, false);
-        // The lines of a fenced block end in LFs too; code spans, shorter
-        // than a fence here, keep their CRs.
-        for (QString &piece : code.pieces) {
-            const bool block = !piece.startsWith(u'`') || piece.startsWith(QLatin1StringView("```"));
-            if (block && piece.contains(u'\r'))
-                piece.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")).replace(u'\r', u'\n');
-        }
-        QString again = code.restored(lineBreaks(code.text));
-        if (again == broken)
-            break;
-        broken = std::move(again);
-    }
+    const QString broken = breakLines(text);
     const ProtectedText code = ProtectedText::of(broken);
     QString t = code.text;
     t = strikeTags(t);

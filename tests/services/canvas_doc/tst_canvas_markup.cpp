@@ -344,6 +344,10 @@ private Q_SLOTS:
             << "preprocess" << "a\r```\rb\\nc\r\n```" << "a\n```\nb\\nc\n```";
         QTest::newRow("a tag over two lines that would make a fence of what follows stays")
             << "preprocess" << "<u\n>`++y++```\n`\r`" << "<u\n>`<u>y</u>```\n\n`\r`";
+        // Lines are broken from the start: a fence a "\n" brings to the start
+        // of a line is code at once, and its own "\n" stays.
+        QTest::newRow("fence after a written line break is code at once")
+            << "preprocess" << "a\\n```\nb\\nc\n```" << "a\n```\nb\\nc\n```";
         QTest::newRow("a tag that would make a fence of what follows stays")
             << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
         QTest::newRow("a backtick in a tag stays") << "preprocess" << "``` `\\n```<u`></u> <s `/>"
