@@ -1591,10 +1591,12 @@ namespace {
 // Control characters, backslashes and backticks end an address too: a link
 // to them would not read back as a link (or would open a code span). So does
 // code, taken out of the text by now: its backticks would be in the link.
+// A bar ends an address too: in a table row it ends the cell, and a link
+// over it would be cut in two ("|http://|").
 bool isAddressCharacter(QChar c)
 {
     return !(isSpace(c) || c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'"' || c == u'(' || c == u')'
-             || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`' || c == kCodeStart);
+             || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`' || c == kCodeStart || c == u'|');
 }
 
 // "\b([A-Za-z][\w-]*\.(?:com|…))(?:/[\w.?#/%-]*)?\b" on a piece that holds

@@ -433,6 +433,8 @@ private Q_SLOTS:
         // clean-up would read an underline element up to the next ">".
         QTest::newRow("address right after a tag name stays")
             << "preprocess" << "<uhttp://x++a++ <shttp://y" << "<uhttp://x<u>a</u> <shttp://y";
+        QTest::newRow("a bar ends an address") << "webAddresses" << "|http://| https://x.org/a|b"
+                                               << "|http://| [https://x.org/a](https://x.org/a)|b";
         QTest::newRow("code ends an address") << "preprocess" << "http://`\u0001` https://x.org/`a`"
                                               << "http://`\u0001` [https://x.org/](https://x.org/)`a`";
         QTest::newRow("html lists") << "htmlLists"
