@@ -623,25 +623,35 @@ QString breakLines(const QString &text)
     QString out;
     out.reserve(text.size());
     qsizetype at = 0;
+    // The lines of a block from `from` on, after its opening line: up to its
+    // closing line or the end, CRs made LFs.
+    auto blockFrom = [&](qsizetype from, QChar fence, qsizetype length) {
+        qsizetype start = from;
+        qsizetype end = from;
+        qsizetype endLength = 0;
+        while (true) {
+            end = lineEndFrom(all, start, &endLength, true);
+            if (closesFence(all.sliced(start, end - start), fence, length) || end >= all.size())
+                break;
+            start = end + endLength;
+        }
+        QString block = all.sliced(from, end - from).toString();
+        block.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")).replace(u'\r', u'\n');
+        out += block;
+        if (endLength > 0)
+            out += u'\n';
+        at = end + std::max<qsizetype>(endLength, 1);
+    };
     while (at < all.size()) {
         qsizetype breakLength = 0;
         const qsizetype segmentEnd = lineEndFrom(all, at, &breakLength, true);
         QChar fence;
         if (const qsizetype length = fenceOf(all.sliced(at, segmentEnd - at), &fence)) {
-            qsizetype end = segmentEnd;
-            qsizetype endLength = breakLength;
-            while (end < all.size()) {
-                const qsizetype start = end + endLength;
-                end = lineEndFrom(all, start, &endLength, true);
-                if (closesFence(all.sliced(start, end - start), fence, length))
-                    break;
-            }
-            QString block = all.sliced(at, end - at).toString();
-            block.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")).replace(u'\r', u'\n');
-            out += block;
-            if (endLength > 0)
-                out += u'\n';
-            at = end + std::max<qsizetype>(endLength, 1);
+            out += all.sliced(at, segmentEnd - at);
+            if (breakLength == 0)
+                break;
+            out += u'\n';
+            blockFrom(segmentEnd + breakLength, fence, length);
             continue;
         }
         // The line up to its LF (or CR LF), or to a CR a fence line follows.
@@ -666,42 +676,49 @@ QString breakLines(const QString &text)
             }
         }
         const QStringView line = all.sliced(at, lineEnd - at);
-        // The first "\n" or CR outside the line's code spans breaks it.
+        // Every "\n" and CR outside the line's code spans breaks it; the
+        // lines made so can open a fence ("```py\nx\n```" on one line) and
+        // close it again.
         const auto spans = shortSpans(line);
         qsizetype span = 0;
-        qsizetype cut = -1, cutLength = 0, slashes = 0;
-        for (qsizetype i = 0; i < line.size() && cut < 0; ++i) {
+        qsizetype copied = 0;
+        qsizetype open = 0;
+        QChar openFence;
+        auto made = [&](const QString &piece) {
+            out += piece;
+            if (open == 0)
+                open = fenceOf(piece, &openFence);
+            else if (closesFence(piece, openFence, open))
+                open = 0;
+        };
+        for (qsizetype i = 0; i < line.size(); ++i) {
             while (span < spans.size() && spans[span].second <= i)
                 ++span;
-            if (span < spans.size() && spans[span].first <= i) {
-                i = spans[span].second - 1;
-                continue;
-            }
-            if (line[i] == u'\r') {
-                cut = i;
-                cutLength = 1;
-            } else if (line[i] == u'\\') {
+            // Once a block is open, what looked like a span is code of the
+            // block, whose CRs end lines.
+            const bool inSpan = span < spans.size() && spans[span].first <= i;
+            if (line[i] == u'\r' && (!inSpan || open > 0)) {
+                made(line.sliced(copied, i - copied).toString());
+                out += u'\n';
+                copied = i + 1;
+            } else if (line[i] == u'\\' && !inSpan) {
                 const qsizetype n = runOf(line, i, u'\\');
                 if (n % 2 == 1 && i + n < line.size() && line[i + n] == u'n') {
-                    cut = i;
-                    cutLength = n + 1;
-                    slashes = n - 1;
+                    made(line.sliced(copied, i - copied).toString() + QString(n - 1, u'\\'));
+                    out += u'\n';
+                    copied = i + n + 1;
                 }
                 i += n - 1;
             }
         }
-        if (cut < 0) {
-            out += line;
-            if (lineBreak > 0)
-                out += u'\n';
-            at = lineEnd + lineBreak;
-            continue;
-        }
-        out += line.first(cut);
-        out += QString(slashes, u'\\');
+        made(line.sliced(copied).toString());
+        at = lineEnd + lineBreak;
+        if (lineBreak == 0)
+            break;
         out += u'\n';
-        // What follows starts a line of its own.
-        at += cut + cutLength;
+        // A block opened here takes the lines after it as they are.
+        if (open > 0)
+            blockFrom(at, openFence, open);
     }
     return out;
 }

@@ -348,6 +348,10 @@ private Q_SLOTS:
         // of a line is code at once, and its own "\n" stays.
         QTest::newRow("fence after a written line break is code at once")
             << "preprocess" << "a\\n```\nb\\nc\n```" << "a\n```\nb\\nc\n```";
+        QTest::newRow("fence and its closing line made by written line breaks")
+            << "preprocess" << "```\\n```\r\\n" << "```\n```\n\n";
+        QTest::newRow("a span after a fence made on its line is code of the block")
+            << "preprocess" << "\\n```\r`\r`" << "\n```\n`\n`";
         QTest::newRow("a tag that would make a fence of what follows stays")
             << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
         QTest::newRow("a backtick in a tag stays") << "preprocess" << "``` `\\n```<u`></u> <s `/>"
