@@ -1032,6 +1032,17 @@ private:
         return !c.isSpace() && !asciiPunctuation;
     }
 
+    // Blank and punctuation as the reader tells whether a run of stars
+    // opens or closes.
+    static bool blank(QChar c) { return c.isSpace(); }
+    static bool punctuation(QChar c)
+    {
+        return c.unicode() < 128 ? c.unicode() > 0x20 && c.unicode() < 0x7F && !c.isLetterOrNumber() : c.isPunct();
+    }
+
+    // Stars between these characters can close emphasis and open more.
+    static bool lettersAround(QChar before, QChar after) { return before.isLetterOrNumber() && after.isLetterOrNumber(); }
+
     // The last character of written text escaped by a backslash.
     static bool endsWithEscape(QStringView text)
     {
@@ -1099,30 +1110,107 @@ private:
             groups.append(group);
             i = j;
         }
-        // Italic at the edge of the stretch written with "_" against bold
-        // whose stars would run into other stars keeps that bold from taking
-        // underscores ("_a_***b****c*d"): that italic takes stars instead
-        // ("*a*___b___*c*d").
+        // Whether the text of bold group g allows underscores, with this
+        // written before it (null: nothing) and the content of the next
+        // group after it: no letter or digit outside them, none of their
+        // own against them.
+        auto underscoresFit = [&](qsizetype g, QChar written, const QString &next) {
+            const QString &content = groups[g].content;
+            qsizetype lead = 0;
+            while (lead < content.size() && content[lead].isSpace())
+                ++lead;
+            qsizetype trail = content.size();
+            while (trail > lead && content[trail - 1].isSpace())
+                --trail;
+            const QStringView text = QStringView(content).sliced(lead, trail - lead);
+            const bool first = g == 0, last = g + 1 == groups.size();
+            const QChar before = lead > 0 ? content[lead - 1]
+                : written.isNull()        ? QChar(first && tagBefore ? u'>' : u' ')
+                                          : written;
+            const QChar after = trail < content.size() ? content[trail]
+                : next.isEmpty()                       ? QChar(last && tagAfter ? u'<' : u' ')
+                                                       : next.front();
+            return !text.isEmpty() && !wordy(before) && !wordy(after) && before != u'_' && after != u'_'
+                && !text.startsWith(u'_') && !text.endsWith(u'_');
+        };
+        // Italic written with "_" against bold whose stars would run into
+        // other stars keeps that bold from taking underscores
+        // ("_a_***b****c*d"): that italic takes stars instead
+        // ("*a*___b___*c*d"). Where those stars meet another bold group,
+        // that one takes underscores in turn, and so on along the line; only
+        // between two letters or digits may they meet its stars ("*c***c**":
+        // such a run closes and opens). Where some bold cannot take
+        // underscores, nothing changes.
+        auto starred = [&](qsizetype n) {
+            const Group &italic = groups[n];
+            m_starItalic = true;
+            QString content = spans(runs, italic.from, italic.to, 4, inTable);
+            m_starItalic = false;
+            return content;
+        };
+        QList<QString> planned; // sized when a bold group first needs it
+        auto current = [&](qsizetype n) -> const QString & {
+            return n < planned.size() && !planned[n].isNull() ? planned[n] : groups[n].content;
+        };
+        auto hugs = [&](qsizetype b, int side) {
+            const QString &content = groups[b].content;
+            return !content.isEmpty() && !(side < 0 ? content.front() : content.back()).isSpace();
+        };
+        // Italic group n written with "_" against the bold on side -d of it.
+        auto underscoreAgainst = [&](qsizetype n, int d) {
+            const QString &content = current(n);
+            return d < 0 ? content.endsWith(u'_') && !endsWithEscape(content) : content.startsWith(u'_');
+        };
+        // The group on side d of bold b as it stands beside b taking
+        // underscores.
+        auto beside = [&](qsizetype b, int d) {
+            const qsizetype n = b + d;
+            if (n < 0 || n >= groups.size())
+                return QString();
+            return hugs(b, d) && underscoreAgainst(n, d) ? starred(n) : current(n);
+        };
+        auto fits = [&](qsizetype b) {
+            const QString before = beside(b, -1);
+            return underscoresFit(b, before.isEmpty() ? QChar() : before.back(), beside(b, 1));
+        };
+        // From bold b taking underscores towards side d: the stars planned
+        // for the italic beside it, and for that beside the next bold they
+        // meet; false where that bold cannot take underscores.
+        auto walk = [&](qsizetype b, int d) {
+            for (;;) {
+                const qsizetype n = b + d;
+                if (n < 0 || n >= groups.size() || !hugs(b, d) || !underscoreAgainst(n, d))
+                    return true;
+                planned[n] = starred(n);
+                const QString &stars = planned[n];
+                const qsizetype next = n + d;
+                if (next < 0 || next >= groups.size() || !hugs(next, -d))
+                    return true;
+                const QString &bold = groups[next].content;
+                const bool meets = d < 0 ? stars.startsWith(u'*') : endsWithStar(stars);
+                if (!meets || stars.size() < 2)
+                    return true;
+                if (d < 0 ? lettersAround(bold.back(), stars[1]) : lettersAround(stars[stars.size() - 2], bold.front()))
+                    return true;
+                if (!fits(next))
+                    return false;
+                b = next;
+            }
+        };
         for (qsizetype g = 0; g < groups.size(); ++g) {
             if (!groups[g].bold)
                 continue;
-            const QString &content = groups[g].content;
-            const bool hugsBefore = !content.isEmpty() && !content.front().isSpace();
-            const bool hugsAfter = !content.isEmpty() && !content.back().isSpace();
-            const bool starsAround = (hugsBefore && g > 0 && endsWithStar(groups[g - 1].content))
-                || (hugsAfter && g + 1 < groups.size() && groups[g + 1].content.startsWith(u'*'));
-            if (!starsAround)
+            const bool starsAround = (hugs(g, -1) && g > 0 && endsWithStar(groups[g - 1].content))
+                || (hugs(g, 1) && g + 1 < groups.size() && groups[g + 1].content.startsWith(u'*'));
+            if (!starsAround || !fits(g))
                 continue;
-            auto starred = [&](qsizetype n) {
-                Group &italic = groups[n];
-                m_starItalic = true;
-                italic.content = spans(runs, italic.from, italic.to, 4, inTable);
-                m_starItalic = false;
-            };
-            if (g == 1 && hugsBefore && groups[0].content.endsWith(u'_') && !endsWithEscape(groups[0].content))
-                starred(0);
-            if (g + 2 == groups.size() && hugsAfter && groups[g + 1].content.startsWith(u'_'))
-                starred(g + 1);
+            planned.resize(groups.size());
+            const bool planOk = walk(g, -1) && walk(g, 1);
+            for (qsizetype n = 0; n < planned.size(); ++n) {
+                if (planOk && !planned[n].isNull())
+                    groups[n].content = planned[n];
+                planned[n] = QString();
+            }
         }
         QString out;
         for (qsizetype g = 0; g < groups.size(); ++g) {
@@ -1148,14 +1236,8 @@ private:
             const bool first = g == 0, last = g + 1 == groups.size();
             const bool starBefore = lead == 0 && (endsWithStar(out) || (first && tagBefore));
             const bool starAfter = trail == content.size() && (next.startsWith(u'*') || (last && tagAfter));
-            const QChar before = lead > 0 ? content[lead - 1]
-                : out.isEmpty()           ? QChar(first && tagBefore ? u'>' : u' ')
-                                          : out.back();
-            const QChar after = trail < content.size() ? content[trail]
-                : next.isEmpty()                       ? QChar(last && tagAfter ? u'<' : u' ')
-                                                       : next.front();
-            const bool underscores = (starsInside || starBefore || starAfter) && !text.isEmpty() && !wordy(before)
-                && !wordy(after) && before != u'_' && after != u'_' && !text.startsWith(u'_') && !text.endsWith(u'_');
+            const bool underscores =
+                (starsInside || starBefore || starAfter) && underscoresFit(g, out.isEmpty() ? QChar() : out.back(), next);
             // Against an underline tag where underscores cannot serve (a
             // letter or digit outside), stars could be moved into the
             // underline by the clean-up ("**a**<u>b</u>**c**" gives
@@ -1169,6 +1251,29 @@ private:
                 const QString italic = group.italic ? QStringLiteral("*") : QString();
                 out += wrap(content, QStringLiteral("<strong>") + italic, italic + QStringLiteral("</strong>"));
                 continue;
+            }
+            // Bold italic right after italic written with stars, where
+            // underscores cannot serve: the italic goes on through it
+            // ("1*a)**b***c" for italic "a)" and bold italic "b"), as its
+            // stars and the italic's would run together otherwise
+            // ("1*a)****b***c"). Only where those runs open and close.
+            if (group.italic && !underscores && lead == 0 && g > 0 && endsWithStar(groups[g - 1].content)
+                && !text.isEmpty() && out.size() >= 2 && !(trail == content.size() && next.startsWith(u'*'))) {
+                const QChar after = trail < content.size() ? content[trail]
+                    : next.isEmpty()                       ? QChar(last && tagAfter ? u'<' : u' ')
+                                                           : next.front();
+                const QChar before = out[out.size() - 2];
+                // Between two letters or two punctuation marks the run of
+                // stars closes and opens ("a*b****c***d").
+                const bool runServes = !blank(before) && !blank(text.front())
+                    && punctuation(before) == punctuation(text.front());
+                const bool opens = !blank(text.front()) && (!punctuation(text.front()) || blank(before) || punctuation(before));
+                const bool closes = !blank(text.back()) && (!punctuation(text.back()) || blank(after) || punctuation(after));
+                if (!runServes && opens && closes) {
+                    out.chop(1);
+                    out += wrap(content, QStringLiteral("**"), QStringLiteral("***"));
+                    continue;
+                }
             }
             const QString marker = QString(group.italic ? 3 : 2, underscores ? u'_' : u'*');
             out += wrap(content, marker, marker);

@@ -92,6 +92,30 @@ QString joinLines(const QList<QString> &lines)
     return lines.join(u'\n');
 }
 
+// The end of the line starting at `from`: its LF, CR or CR LF, as markdown
+// readers take them, or the end of the text. `length` gets the length of
+// the line break (0 at the end). `crs`: whether the text holds a CR.
+qsizetype lineEndFrom(QStringView all, qsizetype from, qsizetype *length, bool crs)
+{
+    if (!crs) {
+        const qsizetype lf = all.indexOf(u'\n', from);
+        *length = lf < 0 ? 0 : 1;
+        return lf < 0 ? all.size() : lf;
+    }
+    for (qsizetype i = from; i < all.size(); ++i) {
+        if (all[i] == u'\n') {
+            *length = 1;
+            return i;
+        }
+        if (all[i] == u'\r') {
+            *length = i + 1 < all.size() && all[i + 1] == u'\n' ? 2 : 1;
+            return i;
+        }
+    }
+    *length = 0;
+    return all.size();
+}
+
 } // namespace
 
 ProtectedText ProtectedText::of(const QString &text, bool longSpans)
@@ -105,33 +129,47 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
         return mark;
     };
     const QStringView all(text);
+    const bool crs = all.contains(QChar(u'\r'));
+    auto addBreak = [&](qsizetype at, qsizetype length) {
+        if (length == 1)
+            result += all[at];
+        else if (length == 2)
+            result += all.sliced(at, 2);
+    };
+    // A fence stands on a line of its own after a CR as after a LF, and a
+    // CR ends its block's lines, so that the code found here stays code once
+    // line breaks are made LFs. Code spans run over a CR as before.
     qsizetype at = 0;
     while (at <= all.size()) {
-        qsizetype lineEnd = all.indexOf(u'\n', at);
-        if (lineEnd < 0)
-            lineEnd = all.size();
-        const QStringView line = all.sliced(at, lineEnd - at);
+        qsizetype breakLength = 0;
+        qsizetype lineEnd = lineEndFrom(all, at, &breakLength, crs);
         QChar fence;
-        if (const qsizetype length = fenceOf(line, &fence)) {
+        if (const qsizetype length = fenceOf(all.sliced(at, lineEnd - at), &fence)) {
             // The block runs to its closing line, or to the end.
             qsizetype end = lineEnd;
-            qsizetype next = lineEnd;
-            while (next < all.size()) {
-                const qsizetype start = next + 1;
-                qsizetype e = all.indexOf(u'\n', start);
-                if (e < 0)
-                    e = all.size();
-                end = e;
-                next = e;
-                if (closesFence(all.sliced(start, e - start), fence, length))
+            qsizetype endLength = breakLength;
+            while (end < all.size()) {
+                const qsizetype start = end + endLength;
+                end = lineEndFrom(all, start, &endLength, crs);
+                if (closesFence(all.sliced(start, end - start), fence, length))
                     break;
             }
             result += placeholder(all.sliced(at, end - at));
-            if (end < all.size())
-                result += u'\n';
-            at = end + 1;
+            addBreak(end, endLength);
+            at = end + std::max<qsizetype>(endLength, 1);
             continue;
         }
+        // The line up to its LF, or to a CR a fence line follows.
+        while (lineEnd < all.size() && all[lineEnd] == u'\r' && breakLength == 1) {
+            qsizetype nextLength = 0;
+            const qsizetype nextEnd = lineEndFrom(all, lineEnd + 1, &nextLength, crs);
+            QChar nextFence;
+            if (fenceOf(all.sliced(lineEnd + 1, nextEnd - lineEnd - 1), &nextFence))
+                break;
+            lineEnd = nextEnd;
+            breakLength = nextLength;
+        }
+        const QStringView line = all.sliced(at, lineEnd - at);
         // Inline code spans: a backtick run closed by the next run of the
         // same length on the line.
         struct Run {
@@ -170,9 +208,8 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
                 ++r;
         }
         result += line.sliced(copied);
-        if (lineEnd < all.size())
-            result += u'\n';
-        at = lineEnd + 1;
+        addBreak(lineEnd, breakLength);
+        at = lineEnd + std::max<qsizetype>(breakLength, 1);
     }
     out.text = result;
     return out;
@@ -388,9 +425,11 @@ QString multiLineTableCells(const QString &text)
         QString line = lines[i];
         if (isTableRowLine(line) && !isSeparatorRow(line)) {
             // A backtick left on the row (code spans are out by now) would
-            // pair up with one on the next line once joined.
-            while (i + 1 < lines.size() && continues(lines[i + 1])
-                   && !(line.contains(u'`') && (lines[i + 1].contains(u'`') || lines[i + 1].contains(kCodeStart))))
+            // pair up with one on the next line once joined; so would one
+            // inside a span of three or more, which the line breaks do not
+            // take for code ("|``` `\```" and "n`\n`").
+            auto ticks = [](const QString &l) { return l.contains(u'`') || l.contains(kCodeStart); };
+            while (i + 1 < lines.size() && continues(lines[i + 1]) && !(ticks(line) && ticks(lines[i + 1])))
                 line += QStringLiteral("<br>") + trimmedView(lines[++i]).toString();
         }
         out.append(line);
@@ -505,19 +544,24 @@ QString finish(const ProtectedText &code, QString t)
         t = headingSpacing(t);
         // Rows are joined before their cells are rewritten, so that a heading
         // in a joined line is rewritten now and not by the next reading.
+        // A joint can be as long as what it replaces ("\n\t\t\t" and
+        // "<br>"): the text itself tells whether rows were joined.
         const QString joined = multiLineTableCells(t);
-        if (joined.size() == t.size()) {
-            t = joined;
+        if (joined == t)
             break;
-        }
         // Underline markers pair within a line: those of rows joined just now
         // pair now, not on the next clean-up.
         t = underline(joined);
         // A tag whose "<u" and ">" stand on different lines joins them when
-        // it goes: the lines are spaced again as they now stand (at most
-        // ten rounds).
-        if (t.count(u'\n') == joined.count(u'\n'))
+        // it goes, and can leave as many line breaks in other places
+        // ("<u\n|<br>o`<u>" gives "<u>o`<u>" and a line break after it): the
+        // lines are spaced again as they now stand (at most ten rounds).
+        if (t == joined)
             break;
+        // The tag can also have held the opening of a link, whose addresses
+        // are free now ("<u\n|[<br>o</u>s.org]()" gives "<u>o</u>s.org]()"):
+        // they are linked as they now stand.
+        t = webAddresses(t);
     }
     // A heading in a cell becomes bold: bold around an underline moves into
     // it now, not on the next clean-up. Moved in, it can hold blanks to tidy
@@ -534,23 +578,158 @@ QString finish(const ProtectedText &code, QString t)
     return code.restored(t);
 }
 
+// The spans of code on a line as the line breaks see them: a run of one or
+// two backticks closed by the next run of the same length (longer runs are
+// taken for fences written on one line). Pairs of positions, [open, end).
+QList<std::pair<qsizetype, qsizetype>> shortSpans(QStringView line)
+{
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    if (!line.contains(QChar(u'`')))
+        return spans;
+    struct Run {
+        qsizetype at, length;
+    };
+    std::vector<Run> runs;
+    for (qsizetype i = 0; i < line.size();) {
+        if (line[i] == u'`') {
+            const qsizetype n = runOf(line, i, u'`');
+            runs.push_back({i, n});
+            i += n;
+        } else {
+            ++i;
+        }
+    }
+    for (size_t r = 0; r < runs.size(); ++r) {
+        if (runs[r].length >= 3)
+            continue;
+        size_t close = r + 1;
+        while (close < runs.size() && runs[close].length != runs[r].length)
+            ++close;
+        if (close >= runs.size())
+            continue;
+        spans.append({runs[r].at, runs[close].at + runs[close].length});
+        r = close;
+    }
+    return spans;
+}
+
+// "\n" and CRs made line breaks in one pass from the start: each line is
+// read for a fence as it stands once the line breaks before it are made,
+// so that the code found now is the code the next clean-up finds. A fenced
+// block keeps its "\n" and has its CRs made LFs; a code span keeps both.
+QString breakLines(const QString &text)
+{
+    const QStringView all(text);
+    QString out;
+    out.reserve(text.size());
+    qsizetype at = 0;
+    // The lines of a block from `from` on, after its opening line: up to its
+    // closing line or the end, CRs made LFs.
+    auto blockFrom = [&](qsizetype from, QChar fence, qsizetype length) {
+        qsizetype start = from;
+        qsizetype end = from;
+        qsizetype endLength = 0;
+        while (true) {
+            end = lineEndFrom(all, start, &endLength, true);
+            if (closesFence(all.sliced(start, end - start), fence, length) || end >= all.size())
+                break;
+            start = end + endLength;
+        }
+        QString block = all.sliced(from, end - from).toString();
+        block.replace(QLatin1StringView("\r\n"), QLatin1StringView("\n")).replace(u'\r', u'\n');
+        out += block;
+        if (endLength > 0)
+            out += u'\n';
+        at = end + std::max<qsizetype>(endLength, 1);
+    };
+    while (at < all.size()) {
+        qsizetype breakLength = 0;
+        const qsizetype segmentEnd = lineEndFrom(all, at, &breakLength, true);
+        QChar fence;
+        if (const qsizetype length = fenceOf(all.sliced(at, segmentEnd - at), &fence)) {
+            out += all.sliced(at, segmentEnd - at);
+            if (breakLength == 0)
+                break;
+            out += u'\n';
+            blockFrom(segmentEnd + breakLength, fence, length);
+            continue;
+        }
+        // The line up to its LF (or CR LF), or to a CR a fence line follows.
+        qsizetype lineEnd = all.indexOf(u'\n', at);
+        qsizetype lineBreak = lineEnd < 0 ? 0 : 1;
+        if (lineEnd < 0)
+            lineEnd = all.size();
+        if (lineEnd > at && lineBreak == 1 && all[lineEnd - 1] == u'\r') {
+            --lineEnd;
+            lineBreak = 2;
+        }
+        const QStringView crs = all.sliced(at, lineEnd - at);
+        for (qsizetype c = crs.indexOf(QChar(u'\r')); c >= 0; c = crs.indexOf(QChar(u'\r'), c + 1)) {
+            const qsizetype cr = at + c;
+            qsizetype nextLength = 0;
+            const qsizetype nextEnd = lineEndFrom(all, cr + 1, &nextLength, true);
+            QChar nextFence;
+            if (fenceOf(all.sliced(cr + 1, nextEnd - cr - 1), &nextFence)) {
+                lineEnd = cr;
+                lineBreak = 1;
+                break;
+            }
+        }
+        const QStringView line = all.sliced(at, lineEnd - at);
+        // Every "\n" and CR outside the line's code spans breaks it; the
+        // lines made so can open a fence ("```py\nx\n```" on one line) and
+        // close it again.
+        const auto spans = shortSpans(line);
+        qsizetype span = 0;
+        qsizetype copied = 0;
+        qsizetype open = 0;
+        QChar openFence;
+        auto made = [&](const QString &piece) {
+            out += piece;
+            if (open == 0)
+                open = fenceOf(piece, &openFence);
+            else if (closesFence(piece, openFence, open))
+                open = 0;
+        };
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            while (span < spans.size() && spans[span].second <= i)
+                ++span;
+            // Once a block is open, what looked like a span is code of the
+            // block, whose CRs end lines.
+            const bool inSpan = span < spans.size() && spans[span].first <= i;
+            if (line[i] == u'\r' && (!inSpan || open > 0)) {
+                made(line.sliced(copied, i - copied).toString());
+                out += u'\n';
+                copied = i + 1;
+            } else if (line[i] == u'\\' && !inSpan) {
+                const qsizetype n = runOf(line, i, u'\\');
+                if (n % 2 == 1 && i + n < line.size() && line[i + n] == u'n') {
+                    made(line.sliced(copied, i - copied).toString() + QString(n - 1, u'\\'));
+                    out += u'\n';
+                    copied = i + n + 1;
+                }
+                i += n - 1;
+            }
+        }
+        made(line.sliced(copied).toString());
+        at = lineEnd + lineBreak;
+        if (lineBreak == 0)
+            break;
+        out += u'\n';
+        // A block opened here takes the lines after it as they are.
+        if (open > 0)
+            blockFrom(at, openFence, open);
+    }
+    return out;
+}
+
 } // namespace
 
 QString preprocess(const QString &text)
 {
     // Inline spans of three or more backticks are taken for fences written
     // on one line with "\n" between their lines.
-    // Breaking lines can open or close a fence (a CR before "```"), so text
-    // that was code may no longer be and the other way round: break again
-    // until the code stays where it is.
-    QString broken = text;
-    for (int round = 0; round < 5; ++round) {
-        const ProtectedText code = ProtectedText::of(broken, false);
-        QString again = code.restored(lineBreaks(code.text));
-        if (again == broken)
-            break;
-        broken = std::move(again);
-    }
+    const QString broken = breakLines(text);
     const ProtectedText code = ProtectedText::of(broken);
     QString t = code.text;
     t = strikeTags(t);
@@ -785,18 +964,9 @@ public:
         const qsizetype lf = replacement.lastIndexOf(u'\n');
         const bool blankBefore = lf >= 0 ? isBlankLine(QStringView(replacement).sliced(lf + 1))
                                          : m_lineBlank && isBlankLine(replacement);
-        if (blankBefore) {
-            const qsizetype start = to + leadingBlanks(all.sliced(to));
-            if (start < all.size() && (all[start] == u'`' || all[start] == u'~')) {
-                qsizetype lineEnd = all.indexOf(u'\n', start);
-                if (lineEnd < 0)
-                    lineEnd = all.size();
-                QChar fence;
-                if (fenceOf(all.sliced(start, lineEnd - start), &fence)) {
-                    copy(taken);
-                    return;
-                }
-            }
+        if (blankBefore && fenceFollows(all, to)) {
+            copy(taken);
+            return;
         }
         // Nor may a backtick (or code) come to stand beside another one
         // ("``<u>`c`</u>" gives "```c`"): the runs would pair otherwise on
@@ -812,8 +982,14 @@ public:
             if (m_backtick)
                 replacement.prepend(u'\n');
             const qsizetype lastLine = replacement.lastIndexOf(u'\n') + 1;
-            if (QStringView(replacement).sliced(lastLine).contains(u'`'))
+            if (QStringView(replacement).sliced(lastLine).contains(u'`')) {
+                // What follows then starts a line: not as a fence either.
+                if (fenceFollows(all, to)) {
+                    copy(taken);
+                    return;
+                }
                 replacement.append(u'\n');
+            }
         }
         m_text += replacement;
         note(replacement);
@@ -821,10 +997,26 @@ public:
     QString &text() { return m_text; }
 
 private:
+    // Whether the rest of the line from `at` is a fence line once at the
+    // start of a line.
+    static bool fenceFollows(QStringView all, qsizetype at)
+    {
+        const qsizetype start = at + leadingBlanks(all.sliced(at));
+        if (start >= all.size() || (all[start] != u'`' && all[start] != u'~'))
+            return false;
+        qsizetype breakLength = 0;
+        const qsizetype lineEnd = lineEndFrom(all, start, &breakLength, true);
+        QChar fence;
+        return fenceOf(all.sliced(start, lineEnd - start), &fence) > 0;
+    }
+
     void note(QStringView piece)
     {
         const qsizetype lf = piece.lastIndexOf(u'\n');
-        m_backtick = lf >= 0 ? piece.sliced(lf + 1).contains(u'`') : m_backtick || piece.contains(u'`');
+        // Code counts too: the line breaks do not take a span of three or
+        // more backticks for code, and a backtick inside it can pair.
+        auto ticks = [](QStringView s) { return s.contains(u'`') || s.contains(QChar(kCodeStart)); };
+        m_backtick = lf >= 0 ? ticks(piece.sliced(lf + 1)) : m_backtick || ticks(piece);
         m_lineBlank = lf >= 0 ? isBlankLine(piece.sliced(lf + 1)) : m_lineBlank && isBlankLine(piece);
     }
     QString m_text;
@@ -1201,9 +1393,22 @@ QString moveInsideUnderline(const QString &text, QLatin1StringView marks, OpenOk
         const qsizetype lf = breaks.from(inner);
         if (lf >= 0 && lf < c)
             continue;
-        out += all.sliced(copied, o - copied);
-        out += QStringLiteral("<u>") + marks + all.sliced(inner, c - inner).toString() + marks + QStringLiteral("</u>");
-        copied = c + closeNeedle.size();
+        // More markers right before and after move in at the same time
+        // ("****<u>x</u>****" gives "<u>****x****</u>"), as round after round
+        // of the clean-up would move them: a long run would need more
+        // rounds than the clean-up takes.
+        const qsizetype m = marks.size();
+        qsizetype more = 0;
+        const qsizetype after = c + closeNeedle.size();
+        while (o - (more + 1) * m >= copied && all.sliced(o - (more + 1) * m, m) == marks
+               && after + (more + 1) * m <= all.size() && all.sliced(after + more * m, m) == marks)
+            ++more;
+        if (more > 0 && !closeOk(all, after + more * m))
+            more = 0;
+        const QString moved = QString(marks).repeated(more + 1);
+        out += all.sliced(copied, o - more * m - copied);
+        out += QStringLiteral("<u>") + moved + all.sliced(inner, c - inner).toString() + moved + QStringLiteral("</u>");
+        copied = after + more * m;
         o = copied - 1;
     }
     if (copied == 0)
@@ -1263,9 +1468,12 @@ QString underlineOnce(const QString &input)
                            });
     auto any = [](QStringView, qsizetype) { return true; };
     text = moveInsideUnderline(text, QLatin1StringView("**"), any, any);
+    // A single star moves in only where it can do nothing but open (at the
+    // start or after a blank) and its partner nothing but close: one that
+    // ends italic before the tag ("a*b*<u>") pairs with no star after it.
     text = moveInsideUnderline(
-        text, QLatin1StringView("*"), [](QStringView all, qsizetype o) { return o == 0 || all[o - 1] != u'*'; },
-        [](QStringView all, qsizetype after) { return after >= all.size() || all[after] != u'*'; });
+        text, QLatin1StringView("*"), [](QStringView all, qsizetype o) { return o == 0 || isSpace(all[o - 1]); },
+        [](QStringView all, qsizetype after) { return after >= all.size() || isSpace(all[after]); });
     text = moveInsideUnderline(text, QLatin1StringView("***"), any, any);
     // Neighbouring underlined runs join.
     static const QString joint = QStringLiteral("</u><u>");
@@ -1400,10 +1608,12 @@ namespace {
 // Control characters, backslashes and backticks end an address too: a link
 // to them would not read back as a link (or would open a code span). So does
 // code, taken out of the text by now: its backticks would be in the link.
+// A bar ends an address too: in a table row it ends the cell, and a link
+// over it would be cut in two ("|http://|").
 bool isAddressCharacter(QChar c)
 {
     return !(isSpace(c) || c == u'<' || c == u'>' || c == u'[' || c == u']' || c == u'"' || c == u'(' || c == u')'
-             || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`' || c == kCodeStart);
+             || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`' || c == kCodeStart || c == u'|');
 }
 
 // "\b([A-Za-z][\w-]*\.(?:com|…))(?:/[\w.?#/%-]*)?\b" on a piece that holds
@@ -1487,6 +1697,14 @@ QString linkAddresses(QStringView piece)
     for (qsizetype o = markup::indexOfAsciiCaseless(piece, QLatin1StringView("http"), 0); o >= 0;
          o = markup::indexOfAsciiCaseless(piece, QLatin1StringView("http"), o + 1)) {
         if (o < copied || (o > 0 && piece[o - 1] == u'\\'))
+            continue;
+        // An address right after "<" and a name ("<uhttp://x") stays as it
+        // is: the link's "[" would end the name, and the next clean-up would
+        // read a tag there.
+        qsizetype name = o;
+        while (name > 0 && isAsciiLetter(piece[name - 1]))
+            --name;
+        if (name < o && name > 0 && piece[name - 1] == u'<')
             continue;
         qsizetype i = o + 4;
         if (i < piece.size() && (piece[i] == u's' || piece[i] == u'S'))

@@ -12,7 +12,9 @@
 namespace kestrum::canvas {
 
 // The text with every code block and inline code span replaced by a
-// placeholder (U+FDD2, index, U+FDD3), so passes leave code alone.
+// placeholder (U+FDD2, index, U+FDD3), so passes leave code alone. Lines
+// end at a LF, a CR or both, as the reader takes them; an inline span can
+// run over a CR.
 struct ProtectedText {
     QString text;
     QStringList pieces;

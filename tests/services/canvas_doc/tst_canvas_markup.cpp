@@ -203,6 +203,27 @@ private Q_SLOTS:
             << QList<Node>{paragraph({{"a", both}, {"b", bold}, {"c", both}, {"d", bold}})} << "__*a*b*c*d__";
         QTest::newRow("italic with underscores beside bold italic against stars")
             << QList<Node>{paragraph({{"x", italic}, {"d", both}, {"+1", italic}, {"a", {}}})} << "*x*___d___*+1*a";
+        // Between two bold stretches the italic takes stars too where they
+        // meet no stars of the other one.
+        QTest::newRow("italic with underscores between bold and bold italic against stars")
+            << QList<Node>{paragraph({{"b", bold}, {"+", {}}, {"x", italic}, {"d", both}, {"+1", italic}, {"a", {}}})}
+            << "**b**+*x*___d___*+1*a";
+        QTest::newRow("italic with underscores between bold italic against stars and bold")
+            << QList<Node>{paragraph({{"a", {}}, {"1+", italic}, {"d", both}, {"x", italic}, {"+", {}}, {"b", bold}})}
+            << "a*1+*___d___*x*+**b**";
+        // Its stars may meet the other bold's between two letters: such a
+        // run of stars closes and opens on reading.
+        QTest::newRow("italic with underscores between bold italic and bold inside words")
+            << QList<Node>{paragraph({{"a", {}}, {"c+", italic}, {"c", both}, {"c", italic}, {"c", bold}, {"1", {}}, {"c", italic}})}
+            << "a*c+*___c___*c***c**1*c*";
+        QTest::newRow("italic with underscores between bold italics that take underscores")
+            << QList<Node>{paragraph({{"1", {}}, {"a)", italic}, {"b", both}, {"c.", italic}, {".", both}})}
+            << "1*a)*___b___*c.*___.___";
+        QTest::newRow("italic with underscores along a line of bold italics")
+            << QList<Node>{paragraph({{"1", {}}, {"a)", italic}, {"b", both}, {"c.", italic}, {".", both}, {"e.", italic}})}
+            << "1*a)*___b___*c.*___.___*e.*";
+        QTest::newRow("italic going on through bold italic beside letters")
+            << QList<Node>{paragraph({{"1", {}}, {"a)", italic}, {"b", both}, {"c", {}}})} << "1*a)**b***c";
         QTest::newRow("italic beside bold italic")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"c", both}, {" d", {}}})} << "a*b*___c___ d";
         QTest::newRow("italic beside bold italic inside a word")
@@ -216,6 +237,9 @@ private Q_SLOTS:
         QTest::newRow("bold against underline tags beside letters")
             << QList<Node>{paragraph({{"2", {}}, {"V", bold}, {"g", boldUnderlined}, {"a*", underlined}, {"n", bold}, {"x", {}}})}
             << "2<strong>V</strong><u>**g**a\\*</u><strong>n</strong>x";
+        QTest::newRow("italic against underline tags beside letters")
+            << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"u", underlined}, {"c", italic}, {"d", {}}})}
+            << "a*b*<u>u</u>*c*d";
         QTest::newRow("bold italic against an underline tag beside a letter")
             << QList<Node>{paragraph({{"2", {}}, {"V", both}, {"g", underlined}, {" ", {}}, {"n", bold}})}
             << "2<strong>*V*</strong><u>g</u> **n**";
@@ -295,6 +319,18 @@ private Q_SLOTS:
             << "preprocess" << "<u>\r```++x++\r```\n++y++</u>" << "\n```++x++\n```\n<u><u>y</u></u>";
         QTest::newRow("underline across joined rows pairs at once")
             << "preprocess" << "| a ++b |\nc++ d" << "| a <u>b |<br>c</u> d";
+        // The joint "<br>" can be as long as the line break and blanks it
+        // replaces.
+        QTest::newRow("row with long code takes no line with code")
+            << "preprocess" << "|``` `\\```\nn`\\n`" << "|``` `\\```\n\nn`\\n`";
+        QTest::newRow("underline tag over two lines after long code")
+            << "preprocess" << "``` `n```<u\n>`\\n`++y++" << "``` `n```\n<u>`\\n`<u>y</u>";
+        QTest::newRow("underline across a joined row as long as before")
+            << "preprocess" << "|++\n\t\t\te++" << "|<u><br>e</u>";
+        QTest::newRow("tag over a joined row leaving its line break at the end")
+            << "preprocess" << "<u\\n|\\no`++>++\n\n" << "<u>o`<u>></u>\n\n";
+        QTest::newRow("tag over a joined row holding the opening of a link")
+            << "preprocess" << "<u\\n|[\\no</u>s.org]()" << "<u>o</u>[s.org](https://s.org)]()";
         // A tag over two lines joins them when it goes; a backtick that
         // paired with nothing before it would pair with code after it.
         QTest::newRow("underline tag over two lines after a lone backtick")
@@ -302,6 +338,20 @@ private Q_SLOTS:
         QTest::newRow("strike and link tags over two lines after a lone backtick")
             << "preprocess" << "`` <s\nx>c</s> `` ++y++ ``\n` <a\nhref=\"https://x.org\">l</a> `++z++`"
             << "`` \n~~c~~ `` ++y++ ``\n` \n[l](https://x.org) `++z++`";
+        // A CR before a fence is a line break to the reader: the block is
+        // code from the first clean-up on, and its lines end in LFs.
+        QTest::newRow("fence after a CR is code at once")
+            << "preprocess" << "a\r```\rb\\nc\r\n```" << "a\n```\nb\\nc\n```";
+        QTest::newRow("a tag over two lines that would make a fence of what follows stays")
+            << "preprocess" << "<u\n>`++y++```\n`\r`" << "<u\n>`<u>y</u>```\n\n`\r`";
+        // Lines are broken from the start: a fence a "\n" brings to the start
+        // of a line is code at once, and its own "\n" stays.
+        QTest::newRow("fence after a written line break is code at once")
+            << "preprocess" << "a\\n```\nb\\nc\n```" << "a\n```\nb\\nc\n```";
+        QTest::newRow("fence and its closing line made by written line breaks")
+            << "preprocess" << "```\\n```\r\\n" << "```\n```\n\n";
+        QTest::newRow("a span after a fence made on its line is code of the block")
+            << "preprocess" << "\\n```\r`\r`" << "\n```\n`\n`";
         QTest::newRow("a tag that would make a fence of what follows stays")
             << "preprocess" << "<u>\n</u>```\\n```\r\r\r<s/>```" << "<u>\n</u>```\n```\n\n\n<s/>```";
         QTest::newRow("a backtick in a tag stays") << "preprocess" << "``` `\\n```<u`></u> <s `/>"
@@ -349,6 +399,13 @@ private Q_SLOTS:
         QTest::newRow("sources after code stay") << "sources" << "a\nSources:\n```\n1. x\n```" << "a\nSources:\n```\n1. x\n```";
         QTest::newRow("underline") << "underline" << "++new++ **<u>x</u>** *<U class=\"k\">y</u>* <u>a</u><u>b</u>"
                                    << "<u>new</u> <u>**x**</u> <u>*y*</u> <u>ab</u>";
+        // Only stars that can do nothing but open and close there go in.
+        QTest::newRow("italic stars that close and open stay out of the underline")
+            << "underline" << "a*<u>x</u>*b (*<u>y</u>*) *<u>z</u>*" << "a*<u>x</u>*b (*<u>y</u>*) <u>*z*</u>";
+        // More pairs than the clean-up takes rounds.
+        const QString stars(60, u'*');
+        QTest::newRow("long star runs around an underline move in at once")
+            << "underline" << stars + "<u>x</u>" + stars + "** a" << "<u>" + stars + "x" + stars + "</u>** a";
         QTest::newRow("underline over lines") << "underline" << "<u>a\n\u200B\nb</u>" << "<u>a</u>\n\u200B\n<u>b</u>";
         QTest::newRow("content wrapper") << "contentWrapper" << "<varnContent><varnParagraph>p</varnParagraph></varnContent>"
                                          << "<varnContent><div data-varn=\"varn-paragraph\">p</div></varnContent>";
@@ -376,6 +433,12 @@ private Q_SLOTS:
         QTest::newRow("strike markers end an address")
             << "webAddresses" << "~~http://~~ ~~https://x.org/a~~b"
             << "~~http://~~ ~~[https://x.org/a](https://x.org/a)~~b";
+        // Linked there, the link's "[" would end a tag name, and the next
+        // clean-up would read an underline element up to the next ">".
+        QTest::newRow("address right after a tag name stays")
+            << "preprocess" << "<uhttp://x++a++ <shttp://y" << "<uhttp://x<u>a</u> <shttp://y";
+        QTest::newRow("a bar ends an address") << "webAddresses" << "|http://| https://x.org/a|b"
+                                               << "|http://| [https://x.org/a](https://x.org/a)|b";
         QTest::newRow("code ends an address") << "preprocess" << "http://`\u0001` https://x.org/`a`"
                                               << "http://`\u0001` [https://x.org/](https://x.org/)`a`";
         QTest::newRow("html lists") << "htmlLists"
