@@ -32,13 +32,14 @@ Rectangle {
     }
     Component.onCompleted: root.shownCount = Qt.binding(() => root.completedCount)
 
-    // Made only while loading.
+    // Made only while loading, from its file (Qt 6.4's Loader refuses this
+    // file's bound components).
     Loader {
         id: skeleton
         anchors.left: parent.left
         anchors.right: parent.right
         active: root.loading
-        sourceComponent: DesktopGuideSkeleton {}
+        source: skeleton.active ? Qt.resolvedUrl("DesktopGuideSkeleton.qml") : ""
     }
 
     Column {

@@ -189,6 +189,27 @@ private Q_SLOTS:
         QVERIFY(f.find(QStringLiteral("taskViewMore"), f.task(QStringLiteral("use-cases"))));
     }
 
+    // While the progress loads the guide is its skeleton, which exists only
+    // then; the rows come back with the answer.
+    void skeletonWhileLoading()
+    {
+        TutorialScreenFixture f;
+        QVERIFY(f.guideReady(7));
+        QVERIFY(!f.find(QStringLiteral("desktopGuideSkeleton")));
+        f.standin().faults().delay("GET", QStringLiteral("/v1/home/tutorial"), 1500);
+        f.tutorials().load();
+        QTRY_VERIFY(f.find(QStringLiteral("desktopGuideSkeleton")));
+        QQuickItem *guide = f.find(QStringLiteral("desktopGettingStartedGuide"));
+        QQuickItem *skeleton = f.find(QStringLiteral("desktopGuideSkeleton"));
+        QVERIFY(guide && skeleton);
+        QTRY_VERIFY(skeleton->height() > 100);
+        QTRY_COMPARE(guide->height(), skeleton->height());
+        QCOMPARE(skeleton->width(), guide->width());
+        QVERIFY(!f.task(QStringLiteral("add-tags")));
+        QVERIFY(f.guideReady(7));
+        QTRY_VERIFY(testing::itemsNamed(f.window().contentItem(), QStringLiteral("desktopGuideSkeleton")).isEmpty());
+    }
+
     // Each slide show, its first page and the collaborate one's last page,
     // the guide, the completion card, the collapsed bar and the
     // nothing-to-share popup, in both languages.
