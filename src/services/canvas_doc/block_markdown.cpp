@@ -1011,17 +1011,25 @@ private:
     // outermost first: link, strike-through, underline, bold, italic.
     static QVariant levelValue(const TextRun &run, int level) { return styleLevelValue(run.attributes, level); }
 
-    // Markers hug the text: blanks at the ends stay outside.
-    static QString wrap(const QString &content, const QString &open, const QString &close)
+    // Where `content` starts and ends once the blanks at its ends are left
+    // out: [lead, trail).
+    static std::pair<qsizetype, qsizetype> innerBounds(const QString &content)
     {
         qsizetype lead = 0;
         while (lead < content.size() && content[lead].isSpace())
             ++lead;
-        if (lead == content.size())
-            return content;
         qsizetype trail = content.size();
         while (trail > lead && content[trail - 1].isSpace())
             --trail;
+        return {lead, trail};
+    }
+
+    // Markers hug the text: blanks at the ends stay outside.
+    static QString wrap(const QString &content, const QString &open, const QString &close)
+    {
+        const auto [lead, trail] = innerBounds(content);
+        if (lead == content.size())
+            return content;
         return content.first(lead) + open + content.sliced(lead, trail - lead) + close + content.sliced(trail);
     }
 
@@ -1116,12 +1124,7 @@ private:
         // own against them.
         auto underscoresFit = [&](qsizetype g, QChar written, const QString &next) {
             const QString &content = groups[g].content;
-            qsizetype lead = 0;
-            while (lead < content.size() && content[lead].isSpace())
-                ++lead;
-            qsizetype trail = content.size();
-            while (trail > lead && content[trail - 1].isSpace())
-                --trail;
+            const auto [lead, trail] = innerBounds(content);
             const QStringView text = QStringView(content).sliced(lead, trail - lead);
             const bool first = g == 0, last = g + 1 == groups.size();
             const QChar before = lead > 0 ? content[lead - 1]
@@ -1220,12 +1223,7 @@ private:
                 continue;
             }
             const QString &content = group.content;
-            qsizetype lead = 0;
-            while (lead < content.size() && content[lead].isSpace())
-                ++lead;
-            qsizetype trail = content.size();
-            while (trail > lead && content[trail - 1].isSpace())
-                --trail;
+            const auto [lead, trail] = innerBounds(content);
             const QStringView text = QStringView(content).sliced(lead, trail - lead);
             const QString next = g + 1 < groups.size() ? groups[g + 1].content : QString();
             // Italic at one end and more italic inside ("***a*a*a**") pair

@@ -36,6 +36,26 @@ qsizetype runOf(QStringView s, qsizetype at, QChar c)
     return n;
 }
 
+// The runs of backticks on `line`, in order: where each starts and how
+// long it is.
+struct BacktickRun {
+    qsizetype at, length;
+};
+std::vector<BacktickRun> backtickRuns(QStringView line)
+{
+    std::vector<BacktickRun> runs;
+    for (qsizetype i = 0; i < line.size();) {
+        if (line[i] == u'`') {
+            const qsizetype n = runOf(line, i, u'`');
+            runs.push_back({i, n});
+            i += n;
+        } else {
+            ++i;
+        }
+    }
+    return runs;
+}
+
 qsizetype leadingBlanks(QStringView s)
 {
     qsizetype i = 0;
@@ -172,19 +192,7 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
         const QStringView line = all.sliced(at, lineEnd - at);
         // Inline code spans: a backtick run closed by the next run of the
         // same length on the line.
-        struct Run {
-            qsizetype at, length;
-        };
-        std::vector<Run> runs;
-        for (qsizetype i = 0; i < line.size();) {
-            if (line[i] == u'`') {
-                const qsizetype n = runOf(line, i, u'`');
-                runs.push_back({i, n});
-                i += n;
-            } else {
-                ++i;
-            }
-        }
+        const std::vector<BacktickRun> runs = backtickRuns(line);
         QHash<qsizetype, std::deque<size_t>> byLength;
         for (size_t r = 0; r < runs.size(); ++r)
             byLength[runs[r].length].push_back(r);
@@ -586,19 +594,7 @@ QList<std::pair<qsizetype, qsizetype>> shortSpans(QStringView line)
     QList<std::pair<qsizetype, qsizetype>> spans;
     if (!line.contains(QChar(u'`')))
         return spans;
-    struct Run {
-        qsizetype at, length;
-    };
-    std::vector<Run> runs;
-    for (qsizetype i = 0; i < line.size();) {
-        if (line[i] == u'`') {
-            const qsizetype n = runOf(line, i, u'`');
-            runs.push_back({i, n});
-            i += n;
-        } else {
-            ++i;
-        }
-    }
+    const std::vector<BacktickRun> runs = backtickRuns(line);
     for (size_t r = 0; r < runs.size(); ++r) {
         if (runs[r].length >= 3)
             continue;
