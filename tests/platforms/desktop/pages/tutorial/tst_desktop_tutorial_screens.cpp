@@ -191,9 +191,16 @@ private Q_SLOTS:
 
     // While the progress loads the guide is its skeleton, which exists only
     // then; the rows come back with the answer.
+    void skeletonWhileLoading_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
     void skeletonWhileLoading()
     {
-        TutorialScreenFixture f;
+        QFETCH(QString, locale);
+        TutorialScreenFixture f(kLabs, locale);
         QVERIFY(f.guideReady(7));
         QVERIFY(!f.find(QStringLiteral("desktopGuideSkeleton")));
         f.standin().faults().delay("GET", QStringLiteral("/v1/home/tutorial"), 1500);
@@ -206,6 +213,8 @@ private Q_SLOTS:
         QTRY_COMPARE(guide->height(), skeleton->height());
         QCOMPARE(skeleton->width(), guide->width());
         QVERIFY(!f.task(QStringLiteral("add-tags")));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("tutorial-guide-skeleton-") + locale.left(2))
+                     .isEmpty());
         QVERIFY(f.guideReady(7));
         QTRY_VERIFY(testing::itemsNamed(f.window().contentItem(), QStringLiteral("desktopGuideSkeleton")).isEmpty());
     }
