@@ -319,6 +319,8 @@ private:
         const Line line = m_line;
         const QString type = nodeAt(path).type;
         finishTarget();
+        // Elements pair within their line, as the line is a block.
+        m_underline = m_boldElements = m_italicElements = m_strikeElements = 0;
         if (line == Line::ChildParagraph) {
             startTarget(append(Node(block::paragraph)), Line::Same);
             return;
@@ -337,11 +339,11 @@ private:
     QVariantMap currentAttributes() const
     {
         QVariantMap a;
-        if (m_bold > 0)
+        if (m_bold > 0 || m_boldElements > 0)
             a.insert(kBold, true);
-        if (m_italic > 0)
+        if (m_italic > 0 || m_italicElements > 0)
             a.insert(kItalic, true);
-        if (m_strike > 0)
+        if (m_strike > 0 || m_strikeElements > 0)
             a.insert(kStrike, true);
         if (m_underline > 0)
             a.insert(kUnderline, true);
@@ -496,7 +498,7 @@ private:
         // Inline state never leaks out of its block.
         if (type == MD_BLOCK_P || type == MD_BLOCK_H || type == MD_BLOCK_TD || type == MD_BLOCK_TH
             || type == MD_BLOCK_LI)
-            m_underline = 0;
+            m_underline = m_boldElements = m_italicElements = m_strikeElements = 0;
     }
 
     void enterSpan(MD_SPANTYPE type, void *detail)
@@ -594,14 +596,26 @@ private:
         case MD_TEXT_HTML: {
             const QString html = fromUtf8(text, size);
             const QString lower = html.toLower();
-            if (isBreakTag(html))
+            if (isBreakTag(html)) {
                 breakLine();
-            else if (lower == u"<u>")
-                ++m_underline;
-            else if (lower == u"</u>")
-                m_underline = std::max(0, m_underline - 1);
-            else
-                addText(html);
+                return;
+            }
+            // Formatting elements, written bare: "<u>" … "</u>", and <b>,
+            // <i> and <del> where markers would not serve.
+            static const std::pair<QLatin1StringView, int Reader::*> elements[] = {
+                {QLatin1StringView("u"), &Reader::m_underline},
+                {QLatin1StringView("b"), &Reader::m_boldElements},
+                {QLatin1StringView("i"), &Reader::m_italicElements},
+                {QLatin1StringView("del"), &Reader::m_strikeElements}};
+            for (const auto &[name, count] : elements) {
+                const bool closing = lower.startsWith(u"</");
+                const QStringView tag = QStringView(lower).sliced(closing ? 2 : 1);
+                if (tag.size() == name.size() + 1 && tag.startsWith(name) && tag.back() == u'>') {
+                    this->*count = closing ? std::max(0, this->*count - 1) : this->*count + 1;
+                    return;
+                }
+            }
+            addText(html);
             return;
         }
         default:
@@ -759,6 +773,7 @@ private:
     QList<TextRun> m_runs;
     int m_quoteDepth = 0;
     int m_bold = 0, m_italic = 0, m_strike = 0, m_underline = 0, m_codeSpan = 0, m_image = 0;
+    int m_boldElements = 0, m_italicElements = 0, m_strikeElements = 0;
     QStringList m_links;
     QString m_imageUrl;
     bool m_inCodeBlock = false;
@@ -885,11 +900,25 @@ public:
         return out;
     }
 
+    // The top-level blocks, each written on its own.
+    QStringList pieces(const QList<Node> &nodes)
+    {
+        QStringList out;
+        out.reserve(nodes.size());
+        for (qsizetype i = 0; i < nodes.size(); ++i) {
+            m_elements = m_writing.formattingElements.contains(i);
+            out.append(block(nodes[i], i + 1 < nodes.size()));
+        }
+        m_elements = false;
+        return out;
+    }
+
     QString inlineText(const Delta &delta, bool inTable)
     {
         const QList<TextRun> &runs = delta.runs();
         QString out = spans(runs, 0, runs.size(), 0, inTable);
         escapeLineStart(&out);
+        escapeSourcesHeading(&out);
         return out;
     }
 
@@ -1281,7 +1310,7 @@ private:
 
     QString spans(const QList<TextRun> &runs, qsizetype from, qsizetype to, int level, bool inTable)
     {
-        if (level == 3)
+        if (level == 3 && !m_elements)
             return emphasis(runs, from, to, inTable);
         if (level == 5) {
             QString out;
@@ -1298,7 +1327,8 @@ private:
             if (!value.isValid()) {
                 // Underlined neighbours at this level write their tags
                 // against this stretch.
-                out += level == 2 ? emphasis(runs, i, j, inTable, i > from, j < to) : spans(runs, i, j, level + 1, inTable);
+                out += level == 2 && !m_elements ? emphasis(runs, i, j, inTable, i > from, j < to)
+                                                 : spans(runs, i, j, level + 1, inTable);
             } else if (level == 0) {
                 const QString link = wrap(spans(runs, i, j, 1, inTable), QStringLiteral("["),
                                           QStringLiteral("](") + linkTarget(value.toString()) + u')');
@@ -1307,9 +1337,13 @@ private:
                     out.insert(out.size() - 1, u'\\');
                 out += link;
             } else if (level == 1) {
-                out += wrap(spans(runs, i, j, 2, inTable), QStringLiteral("~~"), QStringLiteral("~~"));
+                out += m_elements ? wrap(spans(runs, i, j, 2, inTable), QStringLiteral("<del>"), QStringLiteral("</del>"))
+                                  : wrap(spans(runs, i, j, 2, inTable), QStringLiteral("~~"), QStringLiteral("~~"));
             } else if (level == 2) {
                 out += wrap(spans(runs, i, j, 3, inTable), QStringLiteral("<u>"), QStringLiteral("</u>"));
+            } else if (m_elements) {
+                out += level == 3 ? wrap(spans(runs, i, j, 4, inTable), QStringLiteral("<b>"), QStringLiteral("</b>"))
+                                  : wrap(spans(runs, i, j, 5, inTable), QStringLiteral("<i>"), QStringLiteral("</i>"));
             } else {
                 // "_" next to a letter is no emphasis ("a_b_"): there "*" is.
                 const QString content = spans(runs, i, j, 5, inTable);
@@ -1377,9 +1411,48 @@ private:
             line->insert(d, u'\\');
     }
 
+    // A line "Sources:" (or "Source:", with up to two stars around the word
+    // and the colon) would make a sources list of every line after it on
+    // reading: the colon is escaped, so the person's lines stay theirs.
+    static void escapeSourcesHeading(QString *text)
+    {
+        qsizetype start = 0;
+        while (start < text->size()) {
+            qsizetype end = text->indexOf(u'\n', start);
+            if (end < 0)
+                end = text->size();
+            const QStringView line = QStringView(*text).sliced(start, end - start);
+            auto blanks = [&](qsizetype i) {
+                while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
+                    ++i;
+                return i;
+            };
+            auto stars = [&](qsizetype i) {
+                for (int n = 0; n < 2 && i < line.size() && line[i] == u'*'; ++n)
+                    ++i;
+                return i;
+            };
+            qsizetype i = blanks(stars(blanks(0)));
+            if (line.sliced(i).startsWith(u"source", Qt::CaseInsensitive)) {
+                i += 6;
+                if (i < line.size() && (line[i] == u's' || line[i] == u'S'))
+                    ++i;
+                i = blanks(stars(blanks(i)));
+                if (i < line.size() && line[i] == u':') {
+                    text->insert(start + i, u'\\');
+                    ++end;
+                }
+            }
+            start = end + 1;
+        }
+    }
+
     MarkdownWriting m_writing;
     // Italic written with stars whatever its neighbours (see emphasis()).
     bool m_starItalic = false;
+    // Bold, italic and strike-through written as elements (see
+    // MarkdownWriting::formattingElements).
+    bool m_elements = false;
 };
 
 } // namespace
@@ -1391,7 +1464,12 @@ QList<Node> markdownToBlocks(const QString &markdown, const QList<ColourMark> &m
 
 QString blocksToMarkdown(const QList<Node> &blocks, const MarkdownWriting &writing)
 {
-    return Writer(writing).blocks(blocks, false);
+    return blocksToMarkdownPieces(blocks, writing).join(QString());
+}
+
+QStringList blocksToMarkdownPieces(const QList<Node> &blocks, const MarkdownWriting &writing)
+{
+    return Writer(writing).pieces(blocks);
 }
 
 QString editorColorToHex(const QString &value)

@@ -4,14 +4,17 @@
 // paragraphs, headings "# ", items "* ", "1. ", "- [ ] " / "- [x] " (nested
 // blocks indented by one tab), quotes "> ", fenced code, tables "|a|b|" with
 // a "|-|-|" separator, dividers "---", images "![](url)"; inline "**bold**",
-// "_italic_", "~~strike~~", "<u>underline</u>", "`code`", "[text](href)".
+// "_italic_", "~~strike~~", "<u>underline</u>", "`code`", "[text](href)";
+// the elements <u>, <b>, <i> and <del> are read as formatting too.
 // Every source line becomes a block of its own. Text that would read as
 // mark-up is written with backslashes, so writing what was read and reading
 // it again gives the same blocks once they have been through one round.
 
 #include "services/canvas_doc/document.h"
 
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace kestrum::canvas {
 
@@ -40,12 +43,19 @@ struct MarkdownWriting {
     // Each table written with its cell alignments in a "<!-- pm-meta:{…} -->"
     // line above it.
     bool tableComments = false;
+    // Top-level blocks (by index) whose bold, italic and strike-through are
+    // written as the elements <b>, <i> and <del>, which reading takes as
+    // they stand: for text whose markers would read back otherwise.
+    QSet<qsizetype> formattingElements;
 };
 
 // The alignment comment of a table.
 QString tableComment(const Node &table);
 
 QString blocksToMarkdown(const QList<Node> &blocks, const MarkdownWriting &writing = {});
+// The text of each top-level block as blocksToMarkdown writes it; joined,
+// they are its text.
+QStringList blocksToMarkdownPieces(const QList<Node> &blocks, const MarkdownWriting &writing = {});
 
 // "0xAARRGGBB" (either case) to "#RRGGBB"; other forms lose "0x" and are
 // upper-cased.

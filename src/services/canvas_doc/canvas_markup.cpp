@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <optional>
 
 namespace kestrum::canvas {
 
@@ -256,20 +257,103 @@ Document ColorFormatHelper::markdownToDocumentWithColors(const QString &markdown
     return Document(blocks);
 }
 
-QString ColorFormatHelper::documentToMarkdownWithColors(const Document &document)
+namespace {
+
+MarkdownWriting writingOf(const QList<Node> &blocks)
 {
     MarkdownWriting writing;
     writing.colourSpans = true;
     QList<Node *> tables;
-    QList<Node> blocks = document.blocks();
-    collectTables(blocks, &tables);
+    QList<Node> copy = blocks;
+    collectTables(copy, &tables);
     for (const Node *table : std::as_const(tables)) {
         for (const QStringList &row : gridOf(*table)) {
             for (const QString &a : row)
                 writing.tableComments = writing.tableComments || !a.isEmpty();
         }
     }
-    return blocksToMarkdown(blocks, writing);
+    return writing;
+}
+
+// The top-level blocks whose pieces differ: by index where both hold as
+// many, else those between the pieces that agree at the start and at the
+// end (with a neighbour on each side where a block came or went).
+QSet<qsizetype> changedBlocks(const QStringList &written, const QStringList &reread)
+{
+    QSet<qsizetype> changed;
+    if (written.size() == reread.size()) {
+        for (qsizetype i = 0; i < written.size(); ++i) {
+            if (written[i] != reread[i])
+                changed.insert(i);
+        }
+        return changed;
+    }
+    qsizetype head = 0;
+    while (head < written.size() && head < reread.size() && written[head] == reread[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < written.size() - head && tail < reread.size() - head
+           && written[written.size() - 1 - tail] == reread[reread.size() - 1 - tail])
+        ++tail;
+    const qsizetype from = std::max<qsizetype>(0, head - 1);
+    const qsizetype to = std::min(written.size(), written.size() - tail + 1);
+    for (qsizetype i = from; i < to; ++i)
+        changed.insert(i);
+    return changed;
+}
+
+bool sameBlocks(const QList<Node> &a, const QList<Node> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (!a[i].sameContent(b[i]))
+            return false;
+    }
+    return true;
+}
+
+// Rounds of writing and reading back at most.
+constexpr int kWritingRounds = 3;
+
+} // namespace
+
+QString ColorFormatHelper::documentToMarkdownWithColors(const Document &document)
+{
+    // What is written is read back: the text is kept once it reads as the
+    // document, or as a document that writing gives the same text again,
+    // so that every later save and load leaves it as it is. Markers that
+    // run into each other can read back otherwise (stars beside stars, an
+    // underline tag the clean-up moves them into, …): the blocks where that
+    // happens are written with formatting elements instead. Where neither
+    // form reads back, what the text reads as is written again, so that the
+    // loss happens once, not at every save.
+    std::optional<Document> settled;
+    QString text;
+    for (int round = 0; round < kWritingRounds; ++round) {
+        const QList<Node> &blocks = settled ? settled->blocks() : document.blocks();
+        MarkdownWriting writing = writingOf(blocks);
+        const QStringList pieces = blocksToMarkdownPieces(blocks, writing);
+        text = pieces.join(QString());
+        const Document reread = parseCanvasContent(text);
+        if (sameBlocks(reread.blocks(), blocks))
+            return text;
+        const QStringList again = blocksToMarkdownPieces(reread.blocks(), writingOf(reread.blocks()));
+        if (again == pieces)
+            return text;
+        writing.formattingElements = changedBlocks(pieces, again);
+        const QStringList elements = blocksToMarkdownPieces(blocks, writing);
+        text = elements.join(QString());
+        Document rereadElements = parseCanvasContent(text);
+        if (rereadElements.blocks().size() == blocks.size()) {
+            MarkdownWriting same = writingOf(rereadElements.blocks());
+            same.formattingElements = writing.formattingElements;
+            if (blocksToMarkdownPieces(rereadElements.blocks(), same) == elements)
+                return text;
+        }
+        settled = std::move(rereadElements);
+    }
+    return text;
 }
 
 QString ColorFormatHelper::rgbToHex(const QString &value)

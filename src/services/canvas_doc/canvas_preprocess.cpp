@@ -543,6 +543,9 @@ QString tableLayout(const QString &text)
 
 namespace {
 
+// Rounds of the whole clean-up at most.
+constexpr int kCleanUpRounds = 6;
+
 // The line passes, then the code back in.
 QString finish(const ProtectedText &code, QString t)
 {
@@ -719,9 +722,8 @@ QString breakLines(const QString &text)
     return out;
 }
 
-} // namespace
-
-QString preprocess(const QString &text)
+// The passes once, in order.
+QString preprocessOnce(const QString &text)
 {
     // Inline spans of three or more backticks are taken for fences written
     // on one line with "\n" between their lines.
@@ -745,6 +747,27 @@ QString preprocess(const QString &text)
         }
     }
     return finish(code, t);
+}
+
+} // namespace
+
+QString preprocess(const QString &text)
+{
+    // What one round makes can hold more for the passes to rewrite (a tag
+    // whose removal joins two lines, a fence a line break brings to a line
+    // start, …): the rounds repeat until the text settles, so that the
+    // clean-up of a cleaned text changes nothing. A text the passes leave
+    // as it is (what the editor saved) costs one round.
+    QString t = preprocessOnce(text);
+    if (t == text)
+        return t;
+    for (int round = 1; round < kCleanUpRounds; ++round) {
+        QString again = preprocessOnce(t);
+        if (again == t)
+            break;
+        t = std::move(again);
+    }
+    return t;
 }
 
 } // namespace canvas_passes

@@ -111,6 +111,11 @@ private Q_SLOTS:
         QTest::newRow("fence written on one line") << "```py\\nprint(1)\\n```" << "code language=py: print(1)";
         QTest::newRow("backslash-n in code stays") << "```\nprint(\"a\\n\")\n```" << "code: print(\"a\\n\")";
         QTest::newRow("# without a blank is text") << "#1 priority\n#tag" << "paragraph: #1 priority\nparagraph: #tag";
+        QTest::newRow("formatting elements")
+            << "<b>b</b> <I>i</I> <del>s</del> <u>u</u> <b class=\"x\">t <b>open"
+            << "paragraph: [b|bold=true] [i|italic=true] [s|strikethrough=true] [u|underline=true] "
+               "<b class=\"x\">t [open|bold=true]";
+        QTest::newRow("an element left open ends with its line") << "<i>a\nb <u>c\nd" << "paragraph: [a|italic=true]\nparagraph: b [c|underline=true]\nparagraph: d";
         QTest::newRow("heading in a cell is bold")
             << "| ## Total | 5 |\n|-|-|" << "table colsLen=2 rowsLen=1\n  table_cell colPosition=0 rowPosition=0\n"
                                          "    paragraph: [Total|bold=true]\n  table_cell colPosition=1 rowPosition=0\n"
@@ -231,12 +236,14 @@ private Q_SLOTS:
         // The clean-up moves "**<u>x</u>**" into the underline.
         QTest::newRow("bold on both sides of an underline")
             << QList<Node>{paragraph({{"a", bold}, {"u", {{"underline", true}}}, {"b", bold}})} << "__a__<u>u</u>__b__";
-        // With a letter or digit outside, underscores cannot serve either:
-        // there bold is a strong element.
+        // With a letter or digit outside, underscores cannot serve either,
+        // nor a strong element, which becomes stars that move into the
+        // underline on the next round of the clean-up: the block's bold is
+        // written as elements.
         const QVariantMap underlined{{"underline", true}}, boldUnderlined{{"bold", true}, {"underline", true}};
         QTest::newRow("bold against underline tags beside letters")
             << QList<Node>{paragraph({{"2", {}}, {"V", bold}, {"g", boldUnderlined}, {"a*", underlined}, {"n", bold}, {"x", {}}})}
-            << "2<strong>V</strong><u>**g**a\\*</u><strong>n</strong>x";
+            << "2<b>V</b><u><b>g</b>a\\*</u><b>n</b>x";
         QTest::newRow("italic against underline tags beside letters")
             << QList<Node>{paragraph({{"a", {}}, {"b", italic}, {"u", underlined}, {"c", italic}, {"d", {}}})}
             << "a*b*<u>u</u>*c*d";
@@ -253,6 +260,19 @@ private Q_SLOTS:
             << QList<Node>{paragraph({{"a]b.com", {{"href", "https://x.org"}}}})} << "[a\\]b.com](https://x.org)";
         QTest::newRow("backslash in a code language")
             << QList<Node>{Node(block::code, Delta("x"), {{"language", "c\\+"}})} << "```c\\\\+\nx\n```";
+        // Where no markers read back as the runs (italic on punctuation
+        // against a letter cannot close), the block's bold, italic and
+        // strike-through are written as elements.
+        QTest::newRow("italic on punctuation against a letter")
+            << QList<Node>{paragraph({{"x ", {}}, {"}", italic}, {"a", {}}}), paragraph({{"y", italic}})}
+            << "x <i>}</i>a\n_y_";
+        QTest::newRow("every formatting of the block as elements")
+            << QList<Node>{paragraph({{"s", {{"strikethrough", true}}}, {" ", {}}, {"b", both}, {"1:", {}}, {"}", italic}, {"a", {}}})}
+            << "<del>s</del> <b><i>b</i></b>1:<i>}</i>a";
+        QTest::newRow("a line reading as a sources heading")
+            << QList<Node>{paragraph({{"Notes", {}}}), paragraph({{"Sources:", {}}}), paragraph({{"Source :", bold}}),
+                           paragraph({{"my line", {}}})}
+            << "Notes\nSources\\:\n**Source \\:**\nmy line";
         QTest::newRow("typed mark-up is escaped")
             << QList<Node>{paragraph({{"#1 *not* C:\\new {{color:#E53935}}", {}}})}
             << "\\#1 \\*not\\* C:\\\\new \\{{color:#E53935}}";
@@ -290,6 +310,7 @@ private Q_SLOTS:
         QTest::newRow("code after a web address") << "http://`\u0001`";
         QTest::newRow("backslashes in a code language") << "```\\\\\\\\\\";
         QTest::newRow("struck address over two lines") << "~http://\np~";
+        QTest::newRow("italic on punctuation before bold italic") << QString::fromUtf8("**+*c***1:*}**a***c**\0**", 24);
     }
     void stableAfterOnePass()
     {
@@ -363,6 +384,10 @@ private Q_SLOTS:
         QTest::newRow("underline tag over two lines joins them") << "preprocess" << "a <u\nclass=\"k\">b</u> c"
                                                                 << "a <u>b</u> c";
         QTest::newRow("underlined heading in a cell") << "preprocess" << "|# ++x++" << "|<u>**x**</u>";
+        // Taking the tag out joins its lines after they were read for code:
+        // the next round reads them again.
+        QTest::newRow("tag over two lines before a carriage return")
+            << "preprocess" << "<u\n>``u```+`\u0001```++\u0001++\r`` `" << "<u\n>``u```+`\u0001```++\u0001++\r`` `";
         QTest::newRow("heading in a cell over an underline and a stray closing tag")
             << "preprocess" << "|# ++ ++</u>" << "|<u>**</u>**</u>";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
