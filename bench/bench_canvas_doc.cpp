@@ -1,6 +1,7 @@
 // Canvas documents: reading and writing a 2,000-block canvas, a keystroke in
-// the model, and the clean-up of adversarial texts at 50, 100 and 200 KB
-// (each pass reads the text once, so the time grows with the size only).
+// the model, and the clean-up of adversarial texts at 50, 100 and 200 KB and
+// the writing of what they read as (each pass reads the text once, so the
+// time grows with the size only).
 
 #include "services/canvas_doc/canvas_markup.h"
 #include "services/canvas_doc/canvas_preprocess.h"
@@ -81,6 +82,15 @@ void BM_CleanUpAdversarial(benchmark::State &state)
         benchmark::DoNotOptimize(ColorFormatHelper::parseCanvasContent(text));
 }
 BENCHMARK(BM_CleanUpAdversarial)->Arg(50 * 1024)->Arg(100 * 1024)->Arg(200 * 1024)->Unit(benchmark::kMillisecond);
+
+// Writing what such a text reads as (the writing reads its text back).
+void BM_WriteAdversarial(benchmark::State &state)
+{
+    const Document document = ColorFormatHelper::parseCanvasContent(adversarial(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ColorFormatHelper::documentToMarkdownWithColors(document));
+}
+BENCHMARK(BM_WriteAdversarial)->Arg(50 * 1024)->Arg(100 * 1024)->Arg(200 * 1024)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

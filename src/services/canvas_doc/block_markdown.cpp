@@ -303,7 +303,10 @@ private:
             node.delta = WrittenForm(applyMarks(m_runs)).result();
         }
         m_runs.clear();
-        if (m_dropIfEmpty && node.delta.isEmpty() && node.children.isEmpty()) {
+        // Only a paragraph opened for the text after an image goes: the own
+        // text of a list item is the item itself, which stays (an item that
+        // begins with an image).
+        if (m_dropIfEmpty && m_line != Line::ChildParagraph && node.delta.isEmpty() && node.children.isEmpty()) {
             QList<Node> &list = listAt(path.first(path.size() - 1));
             if (path.last() == list.size() - 1)
                 list.removeLast();

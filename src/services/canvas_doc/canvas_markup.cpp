@@ -60,6 +60,10 @@ QString markColourTags(const QString &text, QList<ColourMark> *marks)
     out.reserve(text.size());
     const QStringView all(text);
     qsizetype copied = 0;
+    // The first "}" after the value of a background span, remembered while
+    // spans follow one another, so that openings without one cost no
+    // search of the rest of the text each.
+    qsizetype brace = -2;
     for (qsizetype at = all.indexOf(u"{{"); at >= 0; at = all.indexOf(u"{{", at + 1)) {
         qsizetype slashes = 0;
         while (at - slashes - 1 >= 0 && all[at - slashes - 1] == u'\\')
@@ -82,10 +86,11 @@ QString markColourTags(const QString &text, QList<ColourMark> *marks)
             length = fontOpen.size() + 9;
         } else if (rest.startsWith(bgOpen)) {
             const qsizetype v = bgOpen.size();
-            const qsizetype brace = rest.indexOf(u'}', v);
-            if (brace <= v || brace + 1 >= rest.size() || rest[brace + 1] != u'}')
+            if (brace == -2 || (brace >= 0 && brace < at + v))
+                brace = all.indexOf(u'}', at + v);
+            if (brace <= at + v || brace + 1 >= all.size() || all[brace + 1] != u'}')
                 continue;
-            const QStringView value = rest.sliced(v, brace - v);
+            const QStringView value = rest.sliced(v, brace - at - v);
             if (value.startsWith(u"0x") && value.size() == 10 && hexRun(value, 2) == 8) {
                 mark.value = value.toString();
             } else {
@@ -95,7 +100,7 @@ QString markColourTags(const QString &text, QList<ColourMark> *marks)
                 mark.value = QStringLiteral("0xFF") + digits.toString().toUpper();
             }
             mark.kind = ColourMark::Kind::BackgroundOpen;
-            length = brace + 2;
+            length = brace - at + 2;
         } else {
             continue;
         }
@@ -314,20 +319,23 @@ bool sameBlocks(const QList<Node> &a, const QList<Node> &b)
 }
 
 // Rounds of writing and reading back at most.
-constexpr int kWritingRounds = 3;
+constexpr int kWritingRounds = 8;
 
 } // namespace
 
 QString ColorFormatHelper::documentToMarkdownWithColors(const Document &document)
 {
-    // What is written is read back: the text is kept once it reads as the
-    // document, or as a document that writing gives the same text again,
-    // so that every later save and load leaves it as it is. Markers that
-    // run into each other can read back otherwise (stars beside stars, an
-    // underline tag the clean-up moves them into, …): the blocks where that
-    // happens are written with formatting elements instead. Where neither
-    // form reads back, what the text reads as is written again, so that the
-    // loss happens once, not at every save.
+    // What is written is read back, so that every later save and load
+    // leaves the text as it is. The text is kept where it reads as the
+    // document, or where what it reads as is written as the same text (what
+    // writing leaves out by design, formatting on blanks for one, is lost
+    // at this save and no later one). Markers that run into each other can
+    // read back otherwise (stars beside stars, an underline tag the clean-up
+    // moves them into, …): the blocks where that happens are written with
+    // formatting elements instead, kept only where they read back as the
+    // document, as the next save, from what they read as, would write
+    // markers again. Where neither form serves, what the text reads as is
+    // written again, so that the loss happens once, not at every save.
     std::optional<Document> settled;
     QString text;
     for (int round = 0; round < kWritingRounds; ++round) {
@@ -342,15 +350,10 @@ QString ColorFormatHelper::documentToMarkdownWithColors(const Document &document
         if (again == pieces)
             return text;
         writing.formattingElements = changedBlocks(pieces, again);
-        const QStringList elements = blocksToMarkdownPieces(blocks, writing);
-        text = elements.join(QString());
+        text = blocksToMarkdown(blocks, writing);
         Document rereadElements = parseCanvasContent(text);
-        if (rereadElements.blocks().size() == blocks.size()) {
-            MarkdownWriting same = writingOf(rereadElements.blocks());
-            same.formattingElements = writing.formattingElements;
-            if (blocksToMarkdownPieces(rereadElements.blocks(), same) == elements)
-                return text;
-        }
+        if (sameBlocks(rereadElements.blocks(), blocks))
+            return text;
         settled = std::move(rereadElements);
     }
     return text;

@@ -229,20 +229,21 @@ QString ProtectedText::restored(const QString &text) const
         return text;
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == kCodeStart) {
-            qsizetype j = i + 1;
-            qsizetype index = 0;
-            while (j < text.size() && text[j] >= u'0' && text[j] <= u'9' && j - i < 9)
-                index = index * 10 + (text[j++].unicode() - u'0');
-            if (j > i + 1 && j < text.size() && text[j] == kCodeEnd && index < pieces.size()) {
-                out += pieces[index];
-                i = j;
-                continue;
-            }
+    const QStringView all(text);
+    qsizetype copied = 0;
+    for (qsizetype i = all.indexOf(QChar(kCodeStart)); i >= 0; i = all.indexOf(QChar(kCodeStart), i + 1)) {
+        qsizetype j = i + 1;
+        qsizetype index = 0;
+        while (j < all.size() && all[j] >= u'0' && all[j] <= u'9' && j - i < 9)
+            index = index * 10 + (all[j++].unicode() - u'0');
+        if (j > i + 1 && j < all.size() && all[j] == kCodeEnd && index < pieces.size()) {
+            out += all.sliced(copied, i - copied);
+            out += pieces[index];
+            copied = j + 1;
+            i = j;
         }
-        out += text[i];
     }
+    out += all.sliced(copied);
     return out;
 }
 
@@ -277,11 +278,41 @@ QString lineBreaks(const QString &text)
     return out;
 }
 
+namespace {
+
+// The text with an empty line after each line i (not the last) for which
+// `after(lines, i)` holds.
+template <typename After>
+QString emptyLinesAfter(const QString &text, After after)
+{
+    const QStringView all(text);
+    const QList<QStringView> lines = all.split(u'\n');
+    QString out;
+    bool changed = false;
+    qsizetype copied = 0;
+    qsizetype at = 0;
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const qsizetype end = at + lines[i].size();
+        if (after(lines, i)) {
+            if (!changed)
+                out.reserve(text.size() + 16);
+            changed = true;
+            out += all.sliced(copied, end - copied);
+            out += u'\n';
+            copied = end;
+        }
+        at = end + 1;
+    }
+    if (!changed)
+        return text;
+    out += all.sliced(copied);
+    return out;
+}
+
+} // namespace
+
 QString dividerSeparation(const QString &text)
 {
-    const QStringList lines = text.split(u'\n');
-    QStringList out;
-    out.reserve(lines.size());
     auto isDashes = [](QStringView line) {
         const qsizetype n = runOf(line, 0, u'-');
         return n >= 3 && isBlankLine(line.sliced(n));
@@ -293,72 +324,87 @@ QString dividerSeparation(const QString &text)
         return !(c == u'-' || c == u'*' || c == u'_' || isSpace(c) || c == u'>' || c == u'|' || c == u'#'
                  || c == u'`');
     };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        out.append(lines[i]);
-        if (i + 1 < lines.size() && isText(lines[i]) && isDashes(lines[i + 1]))
-            out.append(QString());
-    }
-    return joinLines(out);
+    return emptyLinesAfter(text, [&](const QList<QStringView> &lines, qsizetype i) {
+        return isText(lines[i]) && isDashes(lines[i + 1]);
+    });
 }
 
 QString quoteSeparation(const QString &text)
 {
-    const QStringList lines = text.split(u'\n');
-    QStringList out;
-    out.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        out.append(lines[i]);
-        if (i + 1 < lines.size() && lines[i].startsWith(u'>') && !lines[i + 1].isEmpty()
-            && !lines[i + 1].startsWith(u'>'))
-            out.append(QString());
-    }
-    return joinLines(out);
+    return emptyLinesAfter(text, [](const QList<QStringView> &lines, qsizetype i) {
+        return lines[i].startsWith(u'>') && !lines[i + 1].isEmpty() && !lines[i + 1].startsWith(u'>');
+    });
 }
 
 QString headingSpacing(const QString &text)
 {
-    const QStringList lines = text.split(u'\n');
-    QStringList out;
-    out.reserve(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
+    const QStringView all(text);
+    QString out;
+    out.reserve(text.size() + 16);
+    for (qsizetype start = 0;;) {
+        const qsizetype lf = all.indexOf(u'\n', start);
+        const QStringView line = all.sliced(start, (lf < 0 ? all.size() : lf) - start);
         // Nested blocks are written indented: a heading among them is
         // spaced like one at the start of the line, and its empty line
         // keeps the indentation so that it stays among them.
         const qsizetype indent = leadingBlanks(line);
         const qsizetype n = runOf(line, indent, u'#');
         const qsizetype end = indent + n;
-        if (n >= 1 && n <= 6 && end < line.size() && line[end] != u'\n' && isSpace(line[end])) {
+        if (n >= 1 && n <= 6 && end < line.size() && isSpace(line[end])) {
             qsizetype rest = end;
             while (rest < line.size() && isSpace(line[rest]))
                 ++rest;
-            out.append(line.first(end) + QLatin1Char(' ') + line.sliced(rest));
-            if (i + 1 < lines.size() && !isBlankLine(lines[i + 1]))
-                out.append(line.first(indent));
+            out += line.first(end);
+            out += u' ';
+            out += line.sliced(rest);
+            if (lf >= 0) {
+                const qsizetype nextEnd = all.indexOf(u'\n', lf + 1);
+                if (!isBlankLine(all.sliced(lf + 1, (nextEnd < 0 ? all.size() : nextEnd) - lf - 1))) {
+                    out += u'\n';
+                    out += line.first(indent);
+                }
+            }
         } else {
-            out.append(line);
+            out += line;
         }
+        if (lf < 0)
+            break;
+        out += u'\n';
+        start = lf + 1;
     }
     // Two or more empty lines in a row count as one.
-    const QString joined = joinLines(out);
+    const QStringView joined(out);
+    qsizetype run = joined.indexOf(u"\n\n\n");
+    if (run < 0)
+        return out;
     QString collapsed;
-    collapsed.reserve(joined.size());
-    qsizetype feeds = 0;
-    for (const QChar c : joined) {
-        feeds = c == u'\n' ? feeds + 1 : 0;
-        if (feeds <= 2)
-            collapsed += c;
+    collapsed.reserve(out.size());
+    qsizetype copied = 0;
+    for (; run >= 0; run = joined.indexOf(u"\n\n\n", copied)) {
+        collapsed += joined.sliced(copied, run + 2 - copied);
+        copied = run + 2;
+        while (copied < joined.size() && joined[copied] == u'\n')
+            ++copied;
     }
+    collapsed += joined.sliced(copied);
     return collapsed;
 }
 
 QString tableCellHeadings(const QString &text)
 {
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines) {
-        if (!isTableRowLine(line) || isSeparatorRow(line))
+    if (!text.contains(u'|'))
+        return text;
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        if (l > 0)
+            out += u'\n';
+        if (!isTableRowLine(lines[l]) || isSeparatorRow(lines[l])) {
+            out += lines[l];
             continue;
-        QStringList pieces = line.split(u'|');
+        }
+        QStringList pieces = lines[l].toString().split(u'|');
         for (QString &piece : pieces) {
             // "^(\s*)(#{1,6})\s+(.+?)(\s*)$"
             const qsizetype lead = [&] {
@@ -405,16 +451,18 @@ QString tableCellHeadings(const QString &text)
             rebuilt += QStringView(piece).sliced(at);
             piece = rebuilt;
         }
-        line = pieces.join(u'|');
+        out += pieces.join(u'|');
     }
-    return joinLines(lines);
+    return out;
 }
 
 QString multiLineTableCells(const QString &text)
 {
-    const QStringList lines = text.split(u'\n');
-    QStringList out;
-    out.reserve(lines.size());
+    if (!text.contains(u'|'))
+        return text;
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
+    QString out;
+    out.reserve(text.size());
     auto continues = [](QStringView line) {
         const QStringView t = trimmedView(line);
         if (t.isEmpty() || t.startsWith(u'|') || t.startsWith(u'#') || t.startsWith(u"```"))
@@ -430,41 +478,40 @@ QString multiLineTableCells(const QString &text)
         return i > 0 && i + 1 < t.size() && t[i] == u'.' && isSpace(t[i + 1]);
     };
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (isTableRowLine(line) && !isSeparatorRow(line)) {
+        if (i > 0)
+            out += u'\n';
+        out += lines[i];
+        if (isTableRowLine(lines[i]) && !isSeparatorRow(lines[i])) {
             // A backtick left on the row (code spans are out by now) would
             // pair up with one on the next line once joined; so would one
             // inside a span of three or more, which the line breaks do not
             // take for code ("|``` `\```" and "n`\n`").
-            auto ticks = [](const QString &l) { return l.contains(u'`') || l.contains(kCodeStart); };
-            while (i + 1 < lines.size() && continues(lines[i + 1]) && !(ticks(line) && ticks(lines[i + 1])))
-                line += QStringLiteral("<br>") + trimmedView(lines[++i]).toString();
+            auto ticks = [](QStringView l) { return l.contains(u'`') || l.contains(QChar(kCodeStart)); };
+            bool rowTicks = ticks(lines[i]);
+            while (i + 1 < lines.size() && continues(lines[i + 1]) && !(rowTicks && ticks(lines[i + 1]))) {
+                out += QLatin1StringView("<br>");
+                out += trimmedView(lines[++i]);
+                rowTicks = rowTicks || ticks(lines[i]);
+            }
         }
-        out.append(line);
     }
-    return joinLines(out);
+    return out;
 }
 
 QString blankLineAfterTable(const QString &text)
 {
-    const QStringList lines = text.split(u'\n');
-    QStringList out;
-    out.reserve(lines.size());
     auto isRow = [](QStringView line) {
         const qsizetype i = leadingBlanks(line);
         return i < line.size() && line[i] == u'|';
     };
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        out.append(lines[i]);
-        if (i + 1 < lines.size() && isRow(lines[i]) && !lines[i + 1].isEmpty() && !isRow(lines[i + 1]))
-            out.append(QString());
-    }
-    return joinLines(out);
+    return emptyLinesAfter(text, [&](const QList<QStringView> &lines, qsizetype i) {
+        return isRow(lines[i]) && !lines[i + 1].isEmpty() && !isRow(lines[i + 1]);
+    });
 }
 
 QString preserveEmptyLines(const QString &text)
 {
-    const QStringList lines = text.split(u'\n');
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
     enum Kind : char { Other, Divider, Row, Quote };
     auto kindOf = [](QStringView line) {
         const QStringView t = trimmedView(line);
@@ -489,29 +536,37 @@ QString preserveEmptyLines(const QString &text)
     };
     QList<Kind> kinds;
     kinds.reserve(lines.size());
-    for (const QString &line : lines)
+    for (const QStringView line : lines)
         kinds.append(kindOf(line));
-    QStringList out;
-    out.reserve(lines.size());
+    QString out;
+    out.reserve(text.size() + lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!isBlankLine(lines[i])) {
-            out.append(lines[i]);
+        if (i > 0)
+            out += u'\n';
+        const QStringView line = lines[i];
+        if (!isBlankLine(line)) {
+            out += line;
             continue;
         }
         const bool afterBlock = i > 0 && kinds[i - 1] != Other;
         const bool beforeBlock = i + 1 < lines.size() && (kinds[i + 1] == Divider || kinds[i + 1] == Row);
         // The indentation stays: an empty line among nested blocks is an
         // empty paragraph among them.
-        const QString &line = lines[i];
-        out.append(afterBlock || beforeBlock ? line
-                                             : line.first(leadingBlanks(line)) + QStringLiteral("\u200B"));
+        if (afterBlock || beforeBlock) {
+            out += line;
+        } else {
+            out += line.first(leadingBlanks(line));
+            out += QChar(0x200B);
+        }
     }
-    return joinLines(out);
+    return out;
 }
 
 QString tableLayout(const QString &text)
 {
-    const QStringList lines = text.split(u'\n');
+    if (!text.contains(u'|'))
+        return text;
+    const QList<QStringView> lines = QStringView(text).split(u'\n');
     QStringList out;
     out.reserve(lines.size() + 4);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -536,7 +591,7 @@ QString tableLayout(const QString &text)
             out.append(row);
             continue;
         }
-        out.append(lines[i]);
+        out.append(lines[i].toString());
     }
     return joinLines(out);
 }
@@ -950,7 +1005,15 @@ namespace {
 
 qsizetype find(QStringView text, QLatin1StringView needle, qsizetype from, bool caseless)
 {
-    return caseless ? markup::indexOfAsciiCaseless(text, needle, from) : text.indexOf(needle, from);
+    if (caseless)
+        return markup::indexOfAsciiCaseless(text, needle, from);
+    // The first character by the vectorised search, then the rest.
+    const QChar first = QChar(uchar(needle.front().toLatin1()));
+    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
+        if (text.sliced(at).startsWith(needle))
+            return at;
+    }
+    return -1;
 }
 
 bool isWordCharacter(QChar c)
@@ -1463,21 +1526,33 @@ QString underlineOnce(const QString &input)
 {
     // "++x++" on one line; a longer run of pluses is no marker.
     QString text;
-    text.reserve(input.size());
-    for (qsizetype i = 0; i < input.size();) {
-        if (input[i] == u'+' && i + 1 < input.size() && input[i + 1] == u'+' && (i == 0 || input[i - 1] != u'+')) {
-            qsizetype j = i + 2;
-            while (j < input.size() && input[j] != u'+' && input[j] != u'\n')
-                ++j;
-            if (j > i + 2 && j + 1 < input.size() && input[j] == u'+' && input[j + 1] == u'+'
-                && (j + 2 >= input.size() || input[j + 2] != u'+')) {
-                text += QStringLiteral("<u>") + QStringView(input).sliced(i + 2, j - i - 2).toString() + QStringLiteral("</u>");
-                i = j + 2;
-                continue;
-            }
+    const QStringView all(input);
+    qsizetype copied = 0;
+    for (qsizetype i = all.indexOf(u"++"); i >= 0 && i < all.size(); i = all.indexOf(u"++", i)) {
+        if (i > 0 && all[i - 1] == u'+') {
+            i += 1;
+            continue;
         }
-        text += input[i++];
+        qsizetype j = i + 2;
+        while (j < all.size() && all[j] != u'+' && all[j] != u'\n')
+            ++j;
+        if (j > i + 2 && j + 1 < all.size() && all[j] == u'+' && all[j + 1] == u'+'
+            && (j + 2 >= all.size() || all[j + 2] != u'+')) {
+            if (copied == 0)
+                text.reserve(input.size() + 16);
+            text += all.sliced(copied, i - copied);
+            text += QLatin1StringView("<u>");
+            text += all.sliced(i + 2, j - i - 2);
+            text += QLatin1StringView("</u>");
+            copied = i = j + 2;
+            continue;
+        }
+        i += 1;
     }
+    if (copied == 0)
+        text = input;
+    else
+        text += all.sliced(copied);
     // Underline elements: one per line.
     text = replaceElements(text, QLatin1StringView("<u"), QLatin1StringView("</u>"), true, nameEnds,
                            [](QStringView, QStringView content) {

@@ -211,8 +211,15 @@ qsizetype indexOfAsciiCaseless(QStringView text, QLatin1StringView needle, qsize
     const char16_t first = lower(char16_t(needle[0].unicode()));
     const char16_t other = first >= u'a' && first <= u'z' ? char16_t(first - 32) : first;
     for (qsizetype i = std::max<qsizetype>(from, 0); i <= last; ++i) {
-        if (data[i] != first && data[i] != other)
+        // A first character that is no letter is found by the vectorised
+        // search.
+        if (first == other) {
+            i = text.indexOf(QChar(first), i);
+            if (i < 0 || i > last)
+                return -1;
+        } else if (data[i] != first && data[i] != other) {
             continue;
+        }
         qsizetype k = 1;
         while (k < n && lower(data[i + k]) == lower(char16_t(needle[k].unicode())))
             ++k;

@@ -76,6 +76,9 @@ private Q_SLOTS:
             << "paragraph: [b|bold=true] [i|italic=true] [i|italic=true] [bi|bold=true,italic=true] "
                "[s|strikethrough=true] [u|underline=true] [c|code=true] [l|href=https://x.org]";
         QTest::newRow("code keeps its lines") << "```js\na\n\n#b\n```" << "code language=js: a\n\n#b";
+        // The item's own text is the item: an image first keeps it.
+        QTest::newRow("an item that begins with an image")
+            << "* ![](https://x.org/p.png)" << "bulleted_list\n  image url=https://x.org/p.png";
         QTest::newRow("divider and image") << "a\n\n---\n![](https://x.org/p.png)"
                                            << "paragraph: a\ndivider\nimage url=https://x.org/p.png";
         QTest::newRow("font colour") << "{{color:#e53935}}Hello{{/color}} world"
