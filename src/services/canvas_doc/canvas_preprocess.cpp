@@ -191,25 +191,35 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
         }
         const QStringView line = all.sliced(at, lineEnd - at);
         // Inline code spans: a backtick run closed by the next run of the
-        // same length on the line.
+        // same length on the line. A backtick escaped by a backslash opens
+        // nothing (the rest of its run can); inside code a backslash is
+        // code, so any run can close.
         const std::vector<BacktickRun> runs = backtickRuns(line);
         QHash<qsizetype, std::deque<size_t>> byLength;
         for (size_t r = 0; r < runs.size(); ++r)
             byLength[runs[r].length].push_back(r);
         qsizetype copied = 0;
         for (size_t r = 0; r < runs.size(); ++r) {
-            std::deque<size_t> &same = byLength[runs[r].length];
+            if (runs[r].at < copied)
+                continue;
+            qsizetype slashes = 0;
+            while (runs[r].at - slashes - 1 >= copied && line[runs[r].at - slashes - 1] == u'\\')
+                ++slashes;
+            const qsizetype escaped = slashes % 2;
+            const qsizetype open = runs[r].at + escaped;
+            const qsizetype length = runs[r].length - escaped;
+            if (length == 0 || (!longSpans && length >= 3))
+                continue;
+            std::deque<size_t> &same = byLength[length];
             while (!same.empty() && same.front() <= r)
                 same.pop_front();
-            if (runs[r].at < copied || same.empty())
-                continue;
-            if (!longSpans && runs[r].length >= 3)
+            if (same.empty())
                 continue;
             const size_t close = same.front();
             same.pop_front();
-            result += line.sliced(copied, runs[r].at - copied);
+            result += line.sliced(copied, open - copied);
             const qsizetype end = runs[close].at + runs[close].length;
-            result += placeholder(line.sliced(runs[r].at, end - runs[r].at));
+            result += placeholder(line.sliced(open, end - open));
             copied = end;
             // Runs inside the span are not openers.
             while (r + 1 < runs.size() && runs[r + 1].at < end)

@@ -1,6 +1,7 @@
 #include "services/canvas_doc/desktop_editor_commands.h"
 
 #include "services/canvas_doc/canvas_markup.h"
+#include "services/canvas_doc/canvas_preprocess.h"
 #include "services/canvas_doc/editor_commands.h"
 
 #include <QRegularExpression>
@@ -681,10 +682,13 @@ QString fixMarkdownSeparation(const QString &markdown)
     static const QRegularExpression table(QStringLiteral("(^|\\n)([ \\t]*\\|.*)\\n(?=[ \\t]*[^|\\s])"));
     static const QRegularExpression quote(QStringLiteral("^(>.*)\\n(?=[^>\\n])"),
                                           QRegularExpression::MultilineOption);
-    QString text = markdown;
+    // Code keeps its lines as written: a code line beginning with "|" or
+    // ">" is no table row or quote.
+    const ProtectedText code = ProtectedText::of(markdown);
+    QString text = code.text;
     text.replace(table, QStringLiteral("\\1\\2\n\n"));
     text.replace(quote, QStringLiteral("\\1\n\n"));
-    return text;
+    return code.restored(text);
 }
 
 QString editorMarkdown(const Document &document)

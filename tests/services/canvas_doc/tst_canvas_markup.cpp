@@ -108,6 +108,8 @@ private Q_SLOTS:
         QTest::newRow("escaped spans over lines stay text")
             << "\\{{bgcolor:#ffeb3b}}a\nb\\{{/bgcolor}} \\{{color:#E53935}}c\nd\\{{/color}}"
             << "paragraph: {{bgcolor:#ffeb3b}}a\nparagraph: b{{/bgcolor}} {{color:#E53935}}c\nparagraph: d{{/color}}";
+        QTest::newRow("an escaped backtick opens no code")
+            << "\\`{{color:#E53935}}x{{/color}}\\` `a\\`" << "paragraph: `[x|font_color=0xFFE53935]` [a\\|code=true]";
         QTest::newRow("typed backslash-n stays") << "C:\\\\new folder" << "paragraph: C:\\new folder";
         QTest::newRow("backslash-n from the service breaks")
             << "line one\\nline two" << "paragraph: line one\nparagraph: line two";

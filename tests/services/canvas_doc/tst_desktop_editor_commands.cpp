@@ -347,6 +347,7 @@ private Q_SLOTS:
         QTest::newRow("indented table line") << "x\n  |a|\nnext" << "x\n  |a|\n\nnext";
         QTest::newRow("quote then paragraph") << "> q\ntext" << "> q\n\ntext";
         QTest::newRow("quote lines stay together") << "> q\n> r\n" << "> q\n> r\n";
+        QTest::newRow("code lines stay as written") << "```\n|a|\nb\n> c\nd\n```" << "```\n|a|\nb\n> c\nd\n```";
     }
     void savedTextSeparatesTablesAndQuotes()
     {
