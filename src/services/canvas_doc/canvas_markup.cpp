@@ -235,19 +235,10 @@ void applyTableAlignments(QList<Node> &blocks, const QList<AlignmentGrid> &grids
     }
 }
 
-Document ColorFormatHelper::parseCanvasContent(const QString &content)
-{
-    const ProtectedText code = ProtectedText::of(canvas_passes::sources(withoutMarkCharacters(content)));
-    QString text;
-    const QList<AlignmentGrid> grids = readTableComments(code.text, &text);
-    const QString cleaned = canvas_passes::preprocess(code.restored(grids.isEmpty() ? code.text : text));
-    Document document = markdownToDocumentWithColors(cleaned);
-    QList<Node> blocks = document.blocks();
-    applyTableAlignments(blocks, grids);
-    return Document(blocks);
-}
+namespace {
 
-Document ColorFormatHelper::markdownToDocumentWithColors(const QString &markdown)
+// The blocks of a cleaned text, colours read (markdownToDocumentWithColors).
+QList<Node> blocksOfMarkdown(const QString &markdown)
 {
     const ProtectedText code = ProtectedText::of(withoutMarkCharacters(markdown));
     QString text = canvas_passes::preserveEmptyLines(code.text);
@@ -259,7 +250,31 @@ Document ColorFormatHelper::markdownToDocumentWithColors(const QString &markdown
     emptyZeroWidthLines(blocks);
     if (blocks.isEmpty())
         blocks.append(Node(block::paragraph));
-    return Document(blocks);
+    return blocks;
+}
+
+// The blocks parseCanvasContent reads, without ids.
+QList<Node> readBlocks(const QString &content)
+{
+    const ProtectedText code = ProtectedText::of(canvas_passes::sources(withoutMarkCharacters(content)));
+    QString text;
+    const QList<AlignmentGrid> grids = readTableComments(code.text, &text);
+    const QString cleaned = canvas_passes::preprocess(code.restored(grids.isEmpty() ? code.text : text));
+    QList<Node> blocks = blocksOfMarkdown(cleaned);
+    applyTableAlignments(blocks, grids);
+    return blocks;
+}
+
+} // namespace
+
+Document ColorFormatHelper::parseCanvasContent(const QString &content)
+{
+    return Document(readBlocks(content));
+}
+
+Document ColorFormatHelper::markdownToDocumentWithColors(const QString &markdown)
+{
+    return Document(blocksOfMarkdown(markdown));
 }
 
 namespace {
@@ -336,23 +351,23 @@ QString ColorFormatHelper::documentToMarkdownWithColors(const Document &document
     // document, as the next save, from what they read as, would write
     // markers again. Where neither form serves, what the text reads as is
     // written again, so that the loss happens once, not at every save.
-    std::optional<Document> settled;
+    std::optional<QList<Node>> settled;
     QString text;
     for (int round = 0; round < kWritingRounds; ++round) {
-        const QList<Node> &blocks = settled ? settled->blocks() : document.blocks();
+        const QList<Node> &blocks = settled ? *settled : document.blocks();
         MarkdownWriting writing = writingOf(blocks);
         const QStringList pieces = blocksToMarkdownPieces(blocks, writing);
         text = pieces.join(QString());
-        const Document reread = parseCanvasContent(text);
-        if (sameBlocks(reread.blocks(), blocks))
+        const QList<Node> reread = readBlocks(text);
+        if (sameBlocks(reread, blocks))
             return text;
-        const QStringList again = blocksToMarkdownPieces(reread.blocks(), writingOf(reread.blocks()));
+        const QStringList again = blocksToMarkdownPieces(reread, writingOf(reread));
         if (again == pieces)
             return text;
         writing.formattingElements = changedBlocks(pieces, again);
         text = blocksToMarkdown(blocks, writing);
-        Document rereadElements = parseCanvasContent(text);
-        if (sameBlocks(rereadElements.blocks(), blocks))
+        QList<Node> rereadElements = readBlocks(text);
+        if (sameBlocks(rereadElements, blocks))
             return text;
         settled = std::move(rereadElements);
     }

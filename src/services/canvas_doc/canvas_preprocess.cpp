@@ -36,6 +36,17 @@ qsizetype runOf(QStringView s, qsizetype at, QChar c)
     return n;
 }
 
+// `needle` in `text` from `from`: its first character by the vectorised
+// search, then the rest (Qt's search for a longer needle is slower).
+qsizetype indexOfText(QStringView text, QStringView needle, qsizetype from = 0)
+{
+    for (qsizetype at = text.indexOf(needle.front(), from); at >= 0; at = text.indexOf(needle.front(), at + 1)) {
+        if (text.sliced(at).startsWith(needle))
+            return at;
+    }
+    return -1;
+}
+
 // The runs of backticks on `line`, in order: where each starts and how
 // long it is.
 struct BacktickRun {
@@ -384,13 +395,13 @@ QString headingSpacing(const QString &text)
     }
     // Two or more empty lines in a row count as one.
     const QStringView joined(out);
-    qsizetype run = joined.indexOf(u"\n\n\n");
+    qsizetype run = indexOfText(joined, u"\n\n\n");
     if (run < 0)
         return out;
     QString collapsed;
     collapsed.reserve(out.size());
     qsizetype copied = 0;
-    for (; run >= 0; run = joined.indexOf(u"\n\n\n", copied)) {
+    for (; run >= 0; run = indexOfText(joined, u"\n\n\n", copied)) {
         collapsed += joined.sliced(copied, run + 2 - copied);
         copied = run + 2;
         while (copied < joined.size() && joined[copied] == u'\n')
@@ -1475,7 +1486,7 @@ QString moveInsideUnderline(const QString &text, QLatin1StringView marks, OpenOk
     ForwardWhere breaks(all, [&](qsizetype i) { return isLineTerminator(all[i]); });
     QString out;
     qsizetype copied = 0;
-    for (qsizetype o = all.indexOf(openNeedle); o >= 0; o = all.indexOf(openNeedle, o + 1)) {
+    for (qsizetype o = indexOfText(all, openNeedle); o >= 0; o = indexOfText(all, openNeedle, o + 1)) {
         if (!openOk(all, o))
             continue;
         const qsizetype inner = o + openNeedle.size();
@@ -1538,7 +1549,7 @@ QString underlineOnce(const QString &input)
     QString text;
     const QStringView all(input);
     qsizetype copied = 0;
-    for (qsizetype i = all.indexOf(u"++"); i >= 0 && i < all.size(); i = all.indexOf(u"++", i)) {
+    for (qsizetype i = indexOfText(all, u"++"); i >= 0 && i < all.size(); i = indexOfText(all, u"++", i)) {
         if (i > 0 && all[i - 1] == u'+') {
             i += 1;
             continue;
@@ -2170,7 +2181,9 @@ QString renderSource(const Source &source)
 
 QString sources(const QString &input)
 {
-    if (input.isEmpty())
+    // No "source" anywhere, no sources block (the common case, found
+    // without taking the code out first).
+    if (input.isEmpty() || markup::indexOfAsciiCaseless(input, QLatin1StringView("source"), 0) < 0)
         return input;
     // Code is no sources block.
     const ProtectedText code = ProtectedText::of(input);

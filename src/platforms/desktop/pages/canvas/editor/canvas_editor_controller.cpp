@@ -84,6 +84,7 @@ void CanvasEditorController::load(const QString &content)
         m_state->disconnect(this);
     m_state = std::make_unique<EditorState>(std::move(document));
     m_state->setReadOnly(!m_editable);
+    m_written.reset();
     m_ready = false;
     m_lastSelection.reset();
     m_slash.reset();
@@ -91,6 +92,7 @@ void CanvasEditorController::load(const QString &content)
     m_shownParts.clear();
     m_pendingCaret.reset();
     connect(m_state.get(), &EditorState::aboutToApply, this, [this] {
+        m_written.reset();
         if (m_ready)
             Q_EMIT contentChanged();
     });
@@ -920,7 +922,10 @@ void CanvasEditorController::clearSelection()
 
 QString CanvasEditorController::markdownContent() const
 {
-    return editorMarkdown(m_state->document());
+    // Writing reads its text back: the text is kept until the next change.
+    if (!m_written)
+        m_written = editorMarkdown(m_state->document());
+    return *m_written;
 }
 
 QString CanvasEditorController::selectedText() const

@@ -182,6 +182,8 @@ private:
 
     CanvasBlockListModel m_blocks;
     std::unique_ptr<kestrum::canvas::EditorState> m_state;
+    // The document's text as last written, until it changes.
+    mutable std::optional<QString> m_written;
     QString m_content;
     bool m_editable = true;
     bool m_ready = false;
