@@ -860,15 +860,30 @@ bool qualifiesBackground(const QString &value)
 
 // Bars stay as they are in a table cell too: the reader ends no cell inside
 // code, and a backslash there would be code.
+// The fence is the shortest run of backticks the code holds no run of
+// exactly as long (a span closes at the first run as long as its opening
+// one): the markdown reader takes no fence longer than 32.
 QString codeSpan(QString text)
 {
     text.replace(u'\n', u' ');
-    qsizetype longest = 0, run = 0;
-    for (const QChar c : std::as_const(text)) {
-        run = c == u'`' ? run + 1 : 0;
-        longest = std::max(longest, run);
+    QList<bool> held;
+    qsizetype run = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] == u'`') {
+            ++run;
+            continue;
+        }
+        if (run > 0) {
+            if (held.size() <= run)
+                held.resize(run + 1);
+            held[run] = true;
+        }
+        run = 0;
     }
-    const QString fence(longest + 1, u'`');
+    qsizetype length = 1;
+    while (length < held.size() && held[length])
+        ++length;
+    const QString fence(length, u'`');
     const bool pad = text.startsWith(u'`') || text.endsWith(u'`')
         || (text.startsWith(u' ') && text.endsWith(u' ') && !text.trimmed().isEmpty());
     const QString space = pad ? QStringLiteral(" ") : QString();

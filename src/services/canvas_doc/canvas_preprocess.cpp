@@ -15,6 +15,7 @@ using markup::isSpace;
 namespace {
 
 constexpr char16_t kCodeStart = u'\uFDD2';
+constexpr qsizetype kLongestCodeFence = 32;
 constexpr char16_t kCodeEnd = u'\uFDD3';
 
 QStringView trimmedView(QStringView s)
@@ -204,7 +205,8 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
         // Inline code spans: a backtick run closed by the next run of the
         // same length on the line. A backtick escaped by a backslash opens
         // nothing (the rest of its run can); inside code a backslash is
-        // code, so any run can close.
+        // code, so any run can close. The markdown reader takes no run
+        // longer than 32 for a span.
         const std::vector<BacktickRun> runs = backtickRuns(line);
         QHash<qsizetype, std::deque<size_t>> byLength;
         for (size_t r = 0; r < runs.size(); ++r)
@@ -219,7 +221,7 @@ ProtectedText ProtectedText::of(const QString &text, bool longSpans)
             const qsizetype escaped = slashes % 2;
             const qsizetype open = runs[r].at + escaped;
             const qsizetype length = runs[r].length - escaped;
-            if (length == 0 || (!longSpans && length >= 3))
+            if (length == 0 || length > kLongestCodeFence || (!longSpans && length >= 3))
                 continue;
             std::deque<size_t> &same = byLength[length];
             while (!same.empty() && same.front() <= r)

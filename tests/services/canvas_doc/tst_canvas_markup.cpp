@@ -110,6 +110,9 @@ private Q_SLOTS:
             << "paragraph: {{bgcolor:#ffeb3b}}a\nparagraph: b{{/bgcolor}} {{color:#E53935}}c\nparagraph: d{{/color}}";
         QTest::newRow("an escaped backtick opens no code")
             << "\\`{{color:#E53935}}x{{/color}}\\` `a\\`" << "paragraph: `[x|font_color=0xFFE53935]` [a\\|code=true]";
+        QTest::newRow("more than 32 backticks open no code")
+            << QString(33, u'`') + "{{color:#E53935}}x{{/color}}" + QString(33, u'`')
+            << QString("paragraph: ") + QString(33, u'`') + "[x|font_color=0xFFE53935]" + QString(33, u'`');
         QTest::newRow("typed backslash-n stays") << "C:\\\\new folder" << "paragraph: C:\\new folder";
         QTest::newRow("backslash-n from the service breaks")
             << "line one\\nline two" << "paragraph: line one\nparagraph: line two";
@@ -278,6 +281,12 @@ private Q_SLOTS:
             << QList<Node>{paragraph({{"Notes", {}}}), paragraph({{"Sources:", {}}}), paragraph({{"Source :", bold}}),
                            paragraph({{"my line", {}}})}
             << "Notes\nSources\\:\n**Source \\:**\nmy line";
+        // The reader takes no code fence longer than 32 backticks: the
+        // shortest that the code holds no run of serves.
+        const QString ticks(32, u'`');
+        QTest::newRow("code holding backticks")
+            << QList<Node>{paragraph({{"a`b", {{"code", true}}}}), paragraph({{"a" + ticks + "b", {{"code", true}}}})}
+            << "``a`b``\n`a" + ticks + "b`";
         QTest::newRow("typed mark-up is escaped")
             << QList<Node>{paragraph({{"#1 *not* C:\\new {{color:#E53935}}", {}}})}
             << "\\#1 \\*not\\* C:\\\\new \\{{color:#E53935}}";
