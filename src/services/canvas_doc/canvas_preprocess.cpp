@@ -1044,6 +1044,19 @@ bool isWordCharacter(QChar c)
     return c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_');
 }
 
+// Whether the rest of the line from `at` is a fence line once at the start
+// of a line.
+bool fenceFollows(QStringView all, qsizetype at)
+{
+    const qsizetype start = at + leadingBlanks(all.sliced(at));
+    if (start >= all.size() || (all[start] != u'`' && all[start] != u'~'))
+        return false;
+    qsizetype breakLength = 0;
+    const qsizetype lineEnd = lineEndFrom(all, start, &breakLength, true);
+    QChar fence;
+    return fenceOf(all.sliced(start, lineEnd - start), &fence) > 0;
+}
+
 // The text a pass builds piece by piece. A replacement that takes out line
 // ends joins lines, and a backtick that paired with nothing on its line
 // could pair with one on the line it joins (the code would move on the next
@@ -1102,19 +1115,6 @@ public:
     QString &text() { return m_text; }
 
 private:
-    // Whether the rest of the line from `at` is a fence line once at the
-    // start of a line.
-    static bool fenceFollows(QStringView all, qsizetype at)
-    {
-        const qsizetype start = at + leadingBlanks(all.sliced(at));
-        if (start >= all.size() || (all[start] != u'`' && all[start] != u'~'))
-            return false;
-        qsizetype breakLength = 0;
-        const qsizetype lineEnd = lineEndFrom(all, start, &breakLength, true);
-        QChar fence;
-        return fenceOf(all.sliced(start, lineEnd - start), &fence) > 0;
-    }
-
     void note(QStringView piece)
     {
         const qsizetype lf = piece.lastIndexOf(u'\n');
@@ -1600,13 +1600,24 @@ QString underlineOnce(const QString &input)
     // one formed by taking out another goes too ("</u><</u><u>u>").
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         out += c;
         // An escaped "\</u>" is text, no joint: taking it out would also
         // bring the backslash to what follows ("\</u><u>n" gives "\n").
         const bool escaped = out.size() > joint.size() && out[out.size() - joint.size() - 1] == u'\\';
-        if (c == u'>' && out.endsWith(joint) && !escaped)
-            out.chop(joint.size());
+        if (c != u'>' || !out.endsWith(joint) || escaped)
+            continue;
+        // Nor does a joint go that would bring a fence to the start of its
+        // line ("</u><u>```"): the code of the text would change on the
+        // next clean-up, and so on along such lines, a round each.
+        qsizetype lineStart = out.size() - joint.size();
+        while (lineStart > 0 && out[lineStart - 1] != u'\n' && out[lineStart - 1] != u'\r')
+            --lineStart;
+        const bool blankBefore = isBlankLine(QStringView(out).sliced(lineStart, out.size() - joint.size() - lineStart));
+        if (blankBefore && fenceFollows(text, i + 1))
+            continue;
+        out.chop(joint.size());
     }
     return out;
 }

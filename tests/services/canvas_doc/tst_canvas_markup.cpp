@@ -347,6 +347,10 @@ private Q_SLOTS:
         QTest::newRow("a joint formed by taking out a joint goes too")
             << "underline" << "a</u><</u><u>u>b <u>x</u><u>y</u>" << "ab <u>xy</u>";
         QTest::newRow("an escaped joint stays") << "underline" << "\\</u><u>n <u>a</u><u>b</u>" << "\\</u><u>n <u>ab</u>";
+        // Taken out, it would make a fence of what follows, and each round
+        // of the clean-up one more along such lines.
+        QTest::newRow("a joint before a fence at a line start stays")
+            << "preprocess" << "</u><u>```\\n```\n</u><u>```\\n```\r" << "</u><u>```\n```\n</u><u>```\\n```\n";
         QTest::newRow("an escaped joint before n stays") << "preprocess" << "\\</u><u>n" << "\\</u><u>n";
         QTest::newRow("an element left by taking out a joint is read too")
             << "underline" << "</u><u><u\ne</u>" << "\n<u><u>e</u>";
