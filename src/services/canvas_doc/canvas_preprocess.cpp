@@ -1476,15 +1476,17 @@ private:
 };
 
 // "**<u>x</u>**" and its kin: `open` + "<u>" up to the first "</u>" +
-// `close` on the same line, as `open<u>(.*?)</u>close` finds them.
+// `close` on the same line, the markers around one element. (Read as
+// `open<u>(.*?)</u>close`, the match would reach over other elements to a
+// later closing tag with markers after it, and each round of the clean-up
+// would move one more pair along a line of them.)
 template <typename OpenOk, typename CloseOk>
 QString moveInsideUnderline(const QString &text, QLatin1StringView marks, OpenOk openOk, CloseOk closeOk)
 {
     const QStringView all(text);
     const QString openNeedle = QString(marks) + QStringLiteral("<u>");
     const QString closeNeedle = QStringLiteral("</u>") + QString(marks);
-    auto closeAt = [&](qsizetype i) { return all.sliced(i).startsWith(closeNeedle) && closeOk(all, i + closeNeedle.size()); };
-    ForwardWhere closes(all, closeAt);
+    Forward closes(text, u"</u>");
     ForwardWhere breaks(all, [&](qsizetype i) { return isLineTerminator(all[i]); });
     QString out;
     qsizetype copied = 0;
@@ -1495,6 +1497,8 @@ QString moveInsideUnderline(const QString &text, QLatin1StringView marks, OpenOk
         const qsizetype c = closes.from(inner);
         if (c < 0)
             break;
+        if (!all.sliced(c).startsWith(closeNeedle) || !closeOk(all, c + closeNeedle.size()))
+            continue;
         const qsizetype lf = breaks.from(inner);
         if (lf >= 0 && lf < c)
             continue;

@@ -349,6 +349,10 @@ private Q_SLOTS:
         QTest::newRow("an escaped joint stays") << "underline" << "\\</u><u>n <u>a</u><u>b</u>" << "\\</u><u>n <u>ab</u>";
         // Taken out, it would make a fence of what follows, and each round
         // of the clean-up one more along such lines.
+        // Markers move into the one element they wrap, not over others to a
+        // later closing tag: each clean-up would move one more pair.
+        QTest::newRow("bold around two underlined runs stays around them")
+            << "underline" << "**<u>a</u>b<u>c</u>** **<u>d</u>**" << "**<u>a</u>b<u>c</u>** <u>**d**</u>";
         QTest::newRow("a joint before a fence at a line start stays")
             << "preprocess" << "</u><u>```\\n```\n</u><u>```\\n```\r" << "</u><u>```\n```\n</u><u>```\\n```\n";
         QTest::newRow("an escaped joint before n stays") << "preprocess" << "\\</u><u>n" << "\\</u><u>n";
@@ -407,7 +411,7 @@ private Q_SLOTS:
         QTest::newRow("tag over two lines before a carriage return")
             << "preprocess" << "<u\n>``u```+`\u0001```++\u0001++\r`` `" << "<u\n>``u```+`\u0001```++\u0001++\r`` `";
         QTest::newRow("heading in a cell over an underline and a stray closing tag")
-            << "preprocess" << "|# ++ ++</u>" << "|<u>**</u>**</u>";
+            << "preprocess" << "|# ++ ++</u>" << "|**<u> </u></u>**";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
