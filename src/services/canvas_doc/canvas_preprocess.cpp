@@ -1252,6 +1252,48 @@ QString withoutSelfClosingStrikes(const QString &text)
     return out.text();
 }
 
+// Every "<s…>" left (not escaped, its name ending at "s") and then every
+// "</s>": "~~".
+QString remainingStrikeTags(const QString &input)
+{
+    QString text = input;
+    for (const bool closing : {false, true}) {
+        const QStringView all(text);
+        const QLatin1StringView name = closing ? QLatin1StringView("</s>") : QLatin1StringView("<s");
+        Forward gts(text, u">");
+        JoinedText out;
+        qsizetype copied = 0;
+        for (qsizetype o = markup::indexOfAsciiCaseless(all, name, 0); o >= 0;
+             o = markup::indexOfAsciiCaseless(all, name, o + 1)) {
+            if (o < copied || (o > 0 && all[o - 1] == u'\\'))
+                continue;
+            qsizetype end = o + name.size();
+            if (!closing) {
+                if (end < all.size() && isWordCharacter(all[end]))
+                    continue;
+                const qsizetype gt = gts.from(end);
+                if (gt < 0)
+                    break;
+                // Code, or a backtick, inside stays as written (see
+                // replaceElements).
+                const QStringView attributes = all.sliced(end, gt - end);
+                if (attributes.contains(QChar(kCodeStart)) || attributes.contains(u'`'))
+                    continue;
+                end = gt + 1;
+            }
+            out.copy(all.sliced(copied, o - copied));
+            out.replace(all, o, end, QStringLiteral("~~"));
+            copied = end;
+            o = end - 1;
+        }
+        if (copied > 0) {
+            out.copy(all.sliced(copied));
+            text = std::move(out.text());
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 QString strikeTags(const QString &input)
@@ -1269,6 +1311,7 @@ QString strikeTags(const QString &input)
                                                                      : QStringLiteral("~~") + trimmed.toString() + QStringLiteral("~~");
                                         return QStringLiteral("~~") + content.toString() + QStringLiteral("~~");
                                     });
+        t = remainingStrikeTags(t);
         if (t == text)
             break;
         text = t;

@@ -435,6 +435,10 @@ private Q_SLOTS:
         QTest::newRow("structure paragraph, sources, strong")
             << "structure" << "<div data-varn=\"varn-paragraph\"> p </div><em data-varn=\"varn-sources\">x</em><strong> b </strong>"
             << "\n\np\n\n**b**";
+        // Tags left once the elements are read become markers too, so the
+        // next clean-up finds none, however deep they were nested.
+        QTest::newRow("strike tags left over") << "strikeTags" << "<s>a <s>b</s> c</s> </S> <s x> \\<s>d"
+                                              << "~~a ~~b~~ c~~ ~~ ~~ \\<s>d";
         QTest::newRow("strike self-closing") << "strikeTags" << "a<s/>b<S class=\"x\" / >c<s>d</s>" << "abc~~d~~";
         QTest::newRow("sources numbered from the first marker")
             << "sources" << "Text  \n\n## **Sources:** [3] First \\[draft\\] - https://a.org/x. [7] Second (b) https://b.org/p(1)"
