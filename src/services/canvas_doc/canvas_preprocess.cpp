@@ -829,25 +829,6 @@ QString preprocessOnce(const QString &text)
 
 } // namespace
 
-QString preprocess(const QString &text)
-{
-    // What one round makes can hold more for the passes to rewrite (a tag
-    // whose removal joins two lines, a fence a line break brings to a line
-    // start, …): the rounds repeat until the text settles, so that the
-    // clean-up of a cleaned text changes nothing. A text the passes leave
-    // as it is (what the editor saved) costs one round.
-    QString t = preprocessOnce(text);
-    if (t == text)
-        return t;
-    for (int round = 1; round < kCleanUpRounds; ++round) {
-        QString again = preprocessOnce(t);
-        if (again == t)
-            break;
-        t = std::move(again);
-    }
-    return t;
-}
-
 } // namespace canvas_passes
 
 } // namespace kestrum::canvas
@@ -2317,6 +2298,76 @@ QString sources(const QString &input)
     const QString head = code.restored(text.first(headEnd).toString());
     return head + QStringLiteral("\n\n**") + text.sliced(wordStart, wordEnd - wordStart).toString() + QStringLiteral("**\n\n")
         + lines.join(u'\n') + u'\n';
+}
+
+} // namespace kestrum::canvas::canvas_passes
+
+namespace kestrum::canvas::canvas_passes {
+
+namespace {
+
+// The opening tags of the elements the passes rewrite (underline aside, which
+// reading takes as it stands) escaped, so that no later clean-up rewrites
+// them: reading shows such a tag as text either way. Code stays as written.
+QString inertElements(const QString &input)
+{
+    static const QLatin1StringView names[] = {
+        QLatin1StringView("strong"),       QLatin1StringView("a"),          QLatin1StringView("s"),
+        QLatin1StringView("div"),          QLatin1StringView("em"),         QLatin1StringView("ul"),
+        QLatin1StringView("ol"),           QLatin1StringView("li"),         QLatin1StringView("h1"),
+        QLatin1StringView("h2"),           QLatin1StringView("h3"),         QLatin1StringView("h4"),
+        QLatin1StringView("h5"),           QLatin1StringView("h6"),         QLatin1StringView("varncitation"),
+        QLatin1StringView("varncontent"),  QLatin1StringView("varnparagraph")};
+    const ProtectedText code = ProtectedText::of(input);
+    const QStringView all(code.text);
+    QString out;
+    qsizetype copied = 0;
+    for (qsizetype o = all.indexOf(u'<'); o >= 0; o = all.indexOf(u'<', o + 1)) {
+        qsizetype slashes = 0;
+        while (o - slashes - 1 >= 0 && all[o - slashes - 1] == u'\\')
+            ++slashes;
+        if (slashes % 2 == 1)
+            continue;
+        bool element = false;
+        for (const QLatin1StringView name : names) {
+            const qsizetype end = o + 1 + name.size();
+            element = element
+                || (startsWithCaseless(all, o + 1, name) && (end >= all.size() || !isWordCharacter(all[end])));
+        }
+        if (!element)
+            continue;
+        out += all.sliced(copied, o - copied);
+        out += u'\\';
+        copied = o;
+    }
+    if (copied == 0)
+        return input;
+    out += all.sliced(copied);
+    return code.restored(out);
+}
+
+} // namespace
+
+QString preprocess(const QString &text)
+{
+    // What one round makes can hold more for the passes to rewrite (a tag
+    // whose removal joins two lines, a fence a line break brings to a line
+    // start, …): the rounds repeat until the text settles, so that the
+    // clean-up of a cleaned text changes nothing. A text the passes leave
+    // as it is (what the editor saved) costs one round.
+    QString t = preprocessOnce(text);
+    if (t == text)
+        return t;
+    for (int round = 1; round < kCleanUpRounds; ++round) {
+        QString again = preprocessOnce(t);
+        if (again == t)
+            return t;
+        t = std::move(again);
+    }
+    // Elements nested deeper than the rounds reach (one level a round for
+    // those read once, ten for the lists) would go on changing at every
+    // clean-up: those left stay as text.
+    return inertElements(t);
 }
 
 } // namespace kestrum::canvas::canvas_passes

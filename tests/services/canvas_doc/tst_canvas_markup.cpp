@@ -412,6 +412,11 @@ private Q_SLOTS:
             << "preprocess" << "<u\n>``u```+`\u0001```++\u0001++\r`` `" << "<u\n>``u```+`\u0001```++\u0001++\r`` `";
         QTest::newRow("heading in a cell over an underline and a stray closing tag")
             << "preprocess" << "|# ++ ++</u>" << "|**<u> </u></u>**";
+        // Each round reads one level of these: what the rounds do not
+        // reach stays text, also on the next clean-up.
+        QTest::newRow("strong elements nested deeper than the rounds reach")
+            << "preprocess" << QString("<strong>").repeated(7) + "x" + QString("</strong>").repeated(7) + " `<a>`"
+            << QString(12, u'*') + "\\<strong>x" + QString(12, u'*') + "</strong> `<a>`";
         QTest::newRow("heading spaced") << "headingSpacing" << "#  Title\ntext\n\n\n\nend"
                                         << "# Title\n\ntext\n\nend";
         QTest::newRow("no blank, no heading") << "headingSpacing" << "#Title\n#######x" << "#Title\n#######x";
