@@ -1,7 +1,7 @@
 // Canvas documents: reading and writing a 2,000-block canvas, a keystroke in
 // the model, and the clean-up of adversarial texts at 50, 100 and 200 KB and
-// the writing of what they read as (each pass reads the text once, so the
-// time grows with the size only).
+// the writing of what they read as, and items in items at those sizes (each
+// pass reads the text once, so the time grows with the size only).
 
 #include "services/canvas_doc/canvas_markup.h"
 #include "services/canvas_doc/canvas_preprocess.h"
@@ -91,6 +91,15 @@ void BM_WriteAdversarial(benchmark::State &state)
         benchmark::DoNotOptimize(ColorFormatHelper::documentToMarkdownWithColors(document));
 }
 BENCHMARK(BM_WriteAdversarial)->Arg(50 * 1024)->Arg(100 * 1024)->Arg(200 * 1024)->Unit(benchmark::kMillisecond);
+
+// Items in items ("* * * … x"), read and written.
+void BM_NestedItems(benchmark::State &state)
+{
+    const QString text = QStringLiteral("* ").repeated(state.range(0) / 2) + u'x';
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ColorFormatHelper::documentToMarkdownWithColors(ColorFormatHelper::parseCanvasContent(text)));
+}
+BENCHMARK(BM_NestedItems)->Arg(50 * 1024)->Arg(100 * 1024)->Arg(200 * 1024)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -183,6 +183,9 @@ bool isBreakTag(const QString &html)
     return t == u"<br>" || t == u"<br/>";
 }
 
+// How deep list items nest.
+constexpr qsizetype kDeepestItems = 32;
+
 class Reader {
 public:
     Reader(const QList<ColourMark> &marks) : m_marks(marks) {}
@@ -397,7 +400,20 @@ private:
             }
             if (!m_lists.isEmpty())
                 m_lists.last().first = false;
-            const Path path = append(node);
+            // Items nested deeper than this are items of the deepest level:
+            // written, each level is indented once more, and a text of
+            // items in items ("* * * …") would grow with the square of its
+            // length at every save.
+            Path path;
+            if (m_items.size() >= kDeepestItems) {
+                const Path parent = m_items.last().path.first(m_items.last().path.size() - 1);
+                QList<Node> &siblings = listAt(parent);
+                siblings.append(node);
+                path = parent;
+                path.append(int(siblings.size() - 1));
+            } else {
+                path = append(node);
+            }
             m_containers.append(path);
             m_items.append({path, false});
             break;

@@ -79,6 +79,14 @@ private Q_SLOTS:
         // The item's own text is the item: an image first keeps it.
         QTest::newRow("an item that begins with an image")
             << "* ![](https://x.org/p.png)" << "bulleted_list\n  image url=https://x.org/p.png";
+        // Deeper items are items of the deepest level (written, each level
+        // is indented once more).
+        QStringList deepest;
+        for (int depth = 0; depth < 32; ++depth)
+            deepest.append(QString(2 * depth, u' ') + "bulleted_list");
+        deepest.append(QString(62, u' ') + "bulleted_list");
+        deepest.append(QString(62, u' ') + "bulleted_list: x");
+        QTest::newRow("items nested deeper than 32 levels") << QString("* ").repeated(34) + "x" << deepest.join(u'\n');
         QTest::newRow("divider and image") << "a\n\n---\n![](https://x.org/p.png)"
                                            << "paragraph: a\ndivider\nimage url=https://x.org/p.png";
         QTest::newRow("font colour") << "{{color:#e53935}}Hello{{/color}} world"
