@@ -2308,16 +2308,16 @@ namespace {
 
 // The opening tags of the elements the passes rewrite (underline aside, which
 // reading takes as it stands) escaped, so that no later clean-up rewrites
-// them: reading shows such a tag as text either way. Code stays as written.
+// them: reading shows such a tag as text either way. Their names as the
+// passes find them: "<ul…", "<li…", "<div…" and the like whatever follows,
+// "<a" and "<s" where the name ends. Code stays as written.
 QString inertElements(const QString &input)
 {
-    static const QLatin1StringView names[] = {
-        QLatin1StringView("strong"),       QLatin1StringView("a"),          QLatin1StringView("s"),
-        QLatin1StringView("div"),          QLatin1StringView("em"),         QLatin1StringView("ul"),
-        QLatin1StringView("ol"),           QLatin1StringView("li"),         QLatin1StringView("h1"),
-        QLatin1StringView("h2"),           QLatin1StringView("h3"),         QLatin1StringView("h4"),
-        QLatin1StringView("h5"),           QLatin1StringView("h6"),         QLatin1StringView("varncitation"),
-        QLatin1StringView("varncontent"),  QLatin1StringView("varnparagraph")};
+    static const QLatin1StringView prefixes[] = {
+        QLatin1StringView("strong"), QLatin1StringView("div"), QLatin1StringView("em"), QLatin1StringView("ul"),
+        QLatin1StringView("ol"),     QLatin1StringView("li"),  QLatin1StringView("varn"), QLatin1StringView("h1"),
+        QLatin1StringView("h2"),     QLatin1StringView("h3"),  QLatin1StringView("h4"), QLatin1StringView("h5"),
+        QLatin1StringView("h6")};
     const ProtectedText code = ProtectedText::of(input);
     const QStringView all(code.text);
     QString out;
@@ -2329,7 +2329,9 @@ QString inertElements(const QString &input)
         if (slashes % 2 == 1)
             continue;
         bool element = false;
-        for (const QLatin1StringView name : names) {
+        for (const QLatin1StringView prefix : prefixes)
+            element = element || startsWithCaseless(all, o + 1, prefix);
+        for (const QLatin1StringView name : {QLatin1StringView("a"), QLatin1StringView("s")}) {
             const qsizetype end = o + 1 + name.size();
             element = element
                 || (startsWithCaseless(all, o + 1, name) && (end >= all.size() || !isWordCharacter(all[end])));
