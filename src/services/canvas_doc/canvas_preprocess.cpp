@@ -2368,8 +2368,16 @@ QString preprocess(const QString &text)
     }
     // Elements nested deeper than the rounds reach (one level a round for
     // those read once, ten for the lists) would go on changing at every
-    // clean-up: those left stay as text.
-    return inertElements(t);
+    // clean-up: those left stay as text, and the rounds go on for what the
+    // last ones made (lines in an underline, say).
+    t = inertElements(t);
+    for (int round = 0; round < kCleanUpRounds; ++round) {
+        QString again = preprocessOnce(t);
+        if (again == t)
+            break;
+        t = std::move(again);
+    }
+    return t;
 }
 
 } // namespace kestrum::canvas::canvas_passes
