@@ -279,19 +279,24 @@ Document ColorFormatHelper::markdownToDocumentWithColors(const QString &markdown
 
 namespace {
 
+// Colour spans, and table comments where some table has an alignment.
 MarkdownWriting writingOf(const QList<Node> &blocks)
 {
     MarkdownWriting writing;
     writing.colourSpans = true;
-    QList<Node *> tables;
-    QList<Node> copy = blocks;
-    collectTables(copy, &tables);
-    for (const Node *table : std::as_const(tables)) {
-        for (const QStringList &row : gridOf(*table)) {
-            for (const QString &a : row)
-                writing.tableComments = writing.tableComments || !a.isEmpty();
+    auto visit = [&](auto &&self, const QList<Node> &nodes) -> void {
+        for (const Node &node : nodes) {
+            if (node.type != block::table) {
+                self(self, node.children);
+                continue;
+            }
+            for (const QStringList &row : gridOf(node)) {
+                for (const QString &a : row)
+                    writing.tableComments = writing.tableComments || !a.isEmpty();
+            }
         }
-    }
+    };
+    visit(visit, blocks);
     return writing;
 }
 
