@@ -24,7 +24,8 @@ LoopingFrames::LoopingFrames(QObject *parent)
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia) {
             m_player->setPosition(0);
-            m_player->play();
+            if (!m_paused)
+                m_player->play();
         }
         updateReady();
     });
@@ -44,6 +45,7 @@ LoopingFrames::~LoopingFrames()
 void LoopingFrames::play(const QUrl &source)
 {
     m_player->stop();
+    m_paused = false;
     m_hasFrame = false;
     m_failed = false;
     Q_EMIT frameShown(QImage());
@@ -51,6 +53,17 @@ void LoopingFrames::play(const QUrl &source)
     if (!source.isEmpty())
         m_player->play();
     updateReady();
+}
+
+void LoopingFrames::setPaused(bool paused)
+{
+    m_paused = paused;
+    if (m_player->source().isEmpty())
+        return;
+    if (paused)
+        m_player->pause();
+    else
+        m_player->play();
 }
 
 void LoopingFrames::show(const QVideoFrame &frame)

@@ -19,6 +19,7 @@ public:
     ~LoopingFrames() override;
 
     void play(const QUrl &source) override;
+    void setPaused(bool paused) override;
     bool ready() const override { return m_ready; }
 
 private:
@@ -30,6 +31,7 @@ private:
     bool m_hasFrame = false;
     bool m_failed = false;
     bool m_ready = false;
+    bool m_paused = false;
 };
 
 } // namespace kestrum::media

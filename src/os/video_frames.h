@@ -17,6 +17,9 @@ public:
 
     // Plays `source` from its start; an empty address stops.
     virtual void play(const QUrl &source) = 0;
+    // Holds the clip on its frame, or goes on from there; a clip held stays
+    // ready.
+    virtual void setPaused(bool paused) = 0;
     virtual bool ready() const = 0;
 
 Q_SIGNALS:

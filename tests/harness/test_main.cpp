@@ -8,6 +8,7 @@
 #include "app/app_entry.h"
 
 #include <QGuiApplication>
+#include <QStyleHints>
 #include <QStringList>
 #include <QTest>
 
@@ -44,6 +45,9 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrum"));
     QGuiApplication::setOrganizationName(QStringLiteral("KestrumTests"));
     kestrum::testing::failOnQmlWarnings();
+    // A blinking caret never lets a screen look still: on a slow machine the
+    // grabs that wait for stillness can land on every other blink.
+    QGuiApplication::styleHints()->setCursorFlashTime(0);
 
     QStringList only;
     QStringList passOn{QString::fromLocal8Bit(argv[0])};

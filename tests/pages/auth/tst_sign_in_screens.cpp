@@ -487,8 +487,9 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("%1: %2, not %3").arg(parts[i]).arg(opacities[i]).arg(shown[i])));
     }
 
-    // The desktop screen plays our looping clip beside the logo; a clip
-    // that cannot be played leaves the logo alone and the screen working.
+    // The desktop screen plays our looping clip beside the logo, and holds
+    // it while the screen is out of sight; a clip that cannot be played
+    // leaves the logo alone and the screen working.
     void desktopVideo()
     {
         SignInRun run(true);
@@ -507,6 +508,17 @@ private Q_SLOTS:
         QVERIFY(player);
         QSignalSpy status(player, &QMediaPlayer::mediaStatusChanged);
         QTRY_VERIFY_WITH_TIMEOUT(status.contains(QVariantList{QVariant::fromValue(QMediaPlayer::EndOfMedia)}), 10000);
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QVERIFY(box->property("ready").toBool());
+
+        // Out of sight under the code screen the clip waits on its frame;
+        // back on the screen it goes on.
+        QQuickItem *signIn = run.shown();
+        QVERIFY(run.openCodeScreen(kDemoEmail));
+        QVERIFY(!signIn->isVisible());
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PausedState);
+        QVERIFY(run.routes().pop());
+        QTRY_VERIFY(run.shown() == signIn && run.app.navigatorSettled());
         QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
         QVERIFY(box->property("ready").toBool());
 

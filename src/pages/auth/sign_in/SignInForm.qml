@@ -23,6 +23,8 @@ Column {
     // The desktop screen's looping clip in place of the animation; the logo
     // stands alone until it plays, and for good when it cannot.
     property url videoSource
+    // False holds the clip where it is (the screen is out of sight).
+    property bool videoPlaying: true
     readonly property alias emailField: emailField
     readonly property alias entrance: entrance
     readonly property alias video: video
@@ -76,6 +78,7 @@ Column {
             id: video
             objectName: "signInVideoBox"
             source: root.videoSource
+            playing: root.videoPlaying
             visible: video.ready
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(root.logoBoxWidth, root.width)

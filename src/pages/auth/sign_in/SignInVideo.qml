@@ -12,6 +12,7 @@ Item {
     id: root
 
     property url source
+    property bool playing: true
     readonly property bool ready: clip.ready
 
     clip: true
@@ -22,5 +23,6 @@ Item {
         anchors.fill: parent
         scale: 1.05
         source: root.source
+        playing: root.playing
     }
 }

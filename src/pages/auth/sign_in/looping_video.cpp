@@ -37,6 +37,16 @@ void LoopingVideo::setSource(const QUrl &source)
         start();
 }
 
+void LoopingVideo::setPlaying(bool playing)
+{
+    if (playing == m_playing)
+        return;
+    m_playing = playing;
+    Q_EMIT playingChanged();
+    if (m_frames && isComponentComplete())
+        m_frames->setPaused(!playing);
+}
+
 void LoopingVideo::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
@@ -47,8 +57,11 @@ void LoopingVideo::start()
 {
     m_frame = QImage();
     update();
-    if (m_frames)
-        m_frames->play(m_source);
+    if (!m_frames)
+        return;
+    m_frames->play(m_source);
+    if (!m_playing)
+        m_frames->setPaused(true);
 }
 
 void LoopingVideo::paint(QPainter *painter)

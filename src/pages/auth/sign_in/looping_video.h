@@ -22,6 +22,9 @@ class LoopingVideo : public QQuickPaintedItem {
     QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
+    // False holds the clip on its frame: a screen out of sight decodes
+    // nothing.
+    Q_PROPERTY(bool playing READ playing WRITE setPlaying NOTIFY playingChanged)
 
 public:
     explicit LoopingVideo(QQuickItem *parent = nullptr);
@@ -30,12 +33,15 @@ public:
     QUrl source() const { return m_source; }
     void setSource(const QUrl &source);
     bool ready() const;
+    bool playing() const { return m_playing; }
+    void setPlaying(bool playing);
 
     void paint(QPainter *painter) override;
 
 Q_SIGNALS:
     void sourceChanged();
     void readyChanged();
+    void playingChanged();
 
 protected:
     void componentComplete() override;
@@ -47,6 +53,7 @@ private:
     platform::VideoFrames *m_frames;
     QUrl m_source;
     QImage m_frame;
+    bool m_playing = true;
 };
 
 } // namespace kestrum

@@ -26,6 +26,9 @@ Rectangle {
         logoBoxHeight: 260
         submitOnEnter: true
         videoSource: AppAssets.urlOf(AppAssets.signInVideoTablet.path)
+        // Under the screens stacked on it, or left for the workspace, the
+        // screen stays out of sight: its clip waits.
+        videoPlaying: root.visible
         googleText: "Continue with Google"
         hintText: "Enter your email"
         signInText: "Sign in"
