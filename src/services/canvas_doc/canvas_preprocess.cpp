@@ -2323,10 +2323,7 @@ QString inertElements(const QString &input)
     QString out;
     qsizetype copied = 0;
     for (qsizetype o = all.indexOf(u'<'); o >= 0; o = all.indexOf(u'<', o + 1)) {
-        qsizetype slashes = 0;
-        while (o - slashes - 1 >= 0 && all[o - slashes - 1] == u'\\')
-            ++slashes;
-        if (slashes % 2 == 1)
+        if (escapedAt(all, o))
             continue;
         bool element = false;
         for (const QLatin1StringView prefix : prefixes)
