@@ -1,5 +1,6 @@
 #include "services/canvas_doc/block_markdown.h"
 
+#include "services/canvas_doc/canvas_preprocess.h"
 #include "services/markup/answer_text.h"
 
 #include <md4c.h>
@@ -626,9 +627,9 @@ private:
                 {QLatin1StringView("b"), &Reader::m_boldElements},
                 {QLatin1StringView("i"), &Reader::m_italicElements},
                 {QLatin1StringView("del"), &Reader::m_strikeElements}};
+            const bool closing = lower.startsWith(u"</");
+            const QStringView tag = QStringView(lower).sliced(closing ? 2 : 1);
             for (const auto &[name, count] : elements) {
-                const bool closing = lower.startsWith(u"</");
-                const QStringView tag = QStringView(lower).sliced(closing ? 2 : 1);
                 if (tag.size() == name.size() + 1 && tag.startsWith(name) && tag.back() == u'>') {
                     this->*count = closing ? std::max(0, this->*count - 1) : this->*count + 1;
                     return;
@@ -1450,33 +1451,13 @@ private:
     // reading: the colon is escaped, so the person's lines stay theirs.
     static void escapeSourcesHeading(QString *text)
     {
-        qsizetype start = 0;
-        while (start < text->size()) {
-            qsizetype end = text->indexOf(u'\n', start);
+        for (qsizetype start = 0; start < text->size();) {
+            const qsizetype colon = canvas_passes::sourcesHeadingAt(*text, start).colon;
+            if (colon >= 0)
+                text->insert(colon, u'\\');
+            const qsizetype end = text->indexOf(u'\n', start);
             if (end < 0)
-                end = text->size();
-            const QStringView line = QStringView(*text).sliced(start, end - start);
-            auto blanks = [&](qsizetype i) {
-                while (i < line.size() && (line[i] == u' ' || line[i] == u'\t'))
-                    ++i;
-                return i;
-            };
-            auto stars = [&](qsizetype i) {
-                for (int n = 0; n < 2 && i < line.size() && line[i] == u'*'; ++n)
-                    ++i;
-                return i;
-            };
-            qsizetype i = blanks(stars(blanks(0)));
-            if (line.sliced(i).startsWith(u"source", Qt::CaseInsensitive)) {
-                i += 6;
-                if (i < line.size() && (line[i] == u's' || line[i] == u'S'))
-                    ++i;
-                i = blanks(stars(blanks(i)));
-                if (i < line.size() && line[i] == u':') {
-                    text->insert(start + i, u'\\');
-                    ++end;
-                }
-            }
+                break;
             start = end + 1;
         }
     }

@@ -39,13 +39,23 @@ qsizetype runOf(QStringView s, qsizetype at, QChar c)
 
 // `needle` in `text` from `from`: its first character by the vectorised
 // search, then the rest (Qt's search for a longer needle is slower).
-qsizetype indexOfText(QStringView text, QStringView needle, qsizetype from = 0)
+template <typename Needle>
+qsizetype indexOfNeedle(QStringView text, Needle needle, qsizetype from)
 {
-    for (qsizetype at = text.indexOf(needle.front(), from); at >= 0; at = text.indexOf(needle.front(), at + 1)) {
+    const QChar first(needle.front());
+    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
         if (text.sliced(at).startsWith(needle))
             return at;
     }
     return -1;
+}
+qsizetype indexOfText(QStringView text, QStringView needle, qsizetype from = 0)
+{
+    return indexOfNeedle(text, needle, from);
+}
+qsizetype indexOfText(QStringView text, QLatin1StringView needle, qsizetype from = 0)
+{
+    return indexOfNeedle(text, needle, from);
 }
 
 // The runs of backticks on `line`, in order: where each starts and how
@@ -1009,15 +1019,7 @@ namespace {
 
 qsizetype find(QStringView text, QLatin1StringView needle, qsizetype from, bool caseless)
 {
-    if (caseless)
-        return markup::indexOfAsciiCaseless(text, needle, from);
-    // The first character by the vectorised search, then the rest.
-    const QChar first = QChar(uchar(needle.front().toLatin1()));
-    for (qsizetype at = text.indexOf(first, from); at >= 0; at = text.indexOf(first, at + 1)) {
-        if (text.sliced(at).startsWith(needle))
-            return at;
-    }
-    return -1;
+    return caseless ? markup::indexOfAsciiCaseless(text, needle, from) : indexOfText(text, needle, from);
 }
 
 bool isWordCharacter(QChar c)
@@ -2218,7 +2220,46 @@ QString renderSource(const Source &source)
     return u'[' + label + QStringLiteral("](") + (angle ? u'<' + source.address + u'>' : source.address) + u')';
 }
 
+qsizetype blanksFrom(QStringView text, qsizetype i)
+{
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    return i;
+}
+
 } // namespace
+
+SourcesHeading sourcesHeadingAt(QStringView text, qsizetype from)
+{
+    // "[ \t]*(?:#{1,6}[ \t]*)?\*{0,2}[ \t]*(Sources?)[ \t]*\*{0,2}[ \t]*:" (ci)
+    auto stars = [&](qsizetype i) { // at most two; a third fails
+        const qsizetype n = runOf(text, i, u'*');
+        return n > 2 ? qsizetype(-1) : i + n;
+    };
+    SourcesHeading heading;
+    qsizetype i = blanksFrom(text, from);
+    const qsizetype hashes = runOf(text, i, u'#');
+    if (hashes > 6)
+        return heading;
+    if (hashes > 0)
+        i = blanksFrom(text, i + hashes);
+    if ((i = stars(i)) < 0)
+        return heading;
+    i = blanksFrom(text, i);
+    if (!startsWithCaseless(text, i, QLatin1StringView("source")))
+        return heading;
+    const qsizetype word = i;
+    i += 6;
+    if (i < text.size() && (text[i] == u's' || text[i] == u'S'))
+        ++i;
+    const qsizetype wordEnd = i;
+    if ((i = stars(blanksFrom(text, i))) < 0)
+        return heading;
+    i = blanksFrom(text, i);
+    if (i >= text.size() || text[i] != u':')
+        return heading;
+    return {word, wordEnd, i};
+}
 
 QString sources(const QString &input)
 {
@@ -2229,50 +2270,21 @@ QString sources(const QString &input)
     // Code is no sources block.
     const ProtectedText code = ProtectedText::of(input);
     const QStringView text(code.text);
-    // "\n+[ \t]*(?:#{1,6}[ \t]*)?\*{0,2}[ \t]*(Sources?)[ \t]*\*{0,2}[ \t]*:[ \t]*\*{0,2}[ \t]*" (ci)
-    auto blanks = [&](qsizetype i) {
-        while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-            ++i;
-        return i;
-    };
-    auto stars = [&](qsizetype i) { // at most two; a third fails
-        const qsizetype n = runOf(text, i, u'*');
-        return n > 2 ? qsizetype(-1) : i + n;
-    };
-    qsizetype headStart = -1, wordStart = 0, wordEnd = 0, restStart = 0;
+    // "\n+" and the heading, whose colon the rest follows after blanks and
+    // up to two stars.
+    qsizetype headStart = -1, restStart = 0;
+    SourcesHeading heading;
     for (qsizetype lf = text.indexOf(u'\n'); lf >= 0 && headStart < 0; lf = text.indexOf(u'\n', lf + 1)) {
         const qsizetype runStart = lf;
         while (lf + 1 < text.size() && text[lf + 1] == u'\n')
             ++lf;
-        qsizetype i = blanks(lf + 1);
-        const qsizetype hashes = runOf(text, i, u'#');
-        if (hashes > 6)
+        heading = sourcesHeadingAt(text, lf + 1);
+        if (heading.colon < 0)
             continue;
-        if (hashes > 0)
-            i = blanks(i + hashes);
-        if ((i = stars(i)) < 0)
-            continue;
-        i = blanks(i);
-        if (!startsWithCaseless(text, i, QLatin1StringView("source")))
-            continue;
-        const qsizetype word = i;
-        i += 6;
-        if (i < text.size() && (text[i] == u's' || text[i] == u'S'))
-            ++i;
-        const qsizetype wordStop = i;
-        i = blanks(i);
-        if ((i = stars(i)) < 0)
-            continue;
-        i = blanks(i);
-        if (i >= text.size() || text[i] != u':')
-            continue;
-        i = blanks(i + 1);
+        qsizetype i = blanksFrom(text, heading.colon + 1);
         i = std::min(i + 2, i + runOf(text, i, u'*'));
-        i = blanks(i);
         headStart = runStart;
-        wordStart = word;
-        wordEnd = wordStop;
-        restStart = i;
+        restStart = blanksFrom(text, i);
     }
     if (headStart < 0)
         return input;
@@ -2296,13 +2308,9 @@ QString sources(const QString &input)
     while (headEnd > 0 && isSpace(text[headEnd - 1]))
         --headEnd;
     const QString head = code.restored(text.first(headEnd).toString());
-    return head + QStringLiteral("\n\n**") + text.sliced(wordStart, wordEnd - wordStart).toString() + QStringLiteral("**\n\n")
+    return head + QStringLiteral("\n\n**") + text.sliced(heading.word, heading.wordEnd - heading.word).toString() + QStringLiteral("**\n\n")
         + lines.join(u'\n') + u'\n';
 }
-
-} // namespace kestrum::canvas::canvas_passes
-
-namespace kestrum::canvas::canvas_passes {
 
 namespace {
 
@@ -2345,6 +2353,18 @@ QString inertElements(const QString &input)
     return code.restored(out);
 }
 
+// Up to `rounds` more rounds of the passes on `t`; whether it settled.
+bool settle(QString &t, int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        QString again = preprocessOnce(t);
+        if (again == t)
+            return true;
+        t = std::move(again);
+    }
+    return false;
+}
+
 } // namespace
 
 QString preprocess(const QString &text)
@@ -2355,25 +2375,14 @@ QString preprocess(const QString &text)
     // clean-up of a cleaned text changes nothing. A text the passes leave
     // as it is (what the editor saved) costs one round.
     QString t = preprocessOnce(text);
-    if (t == text)
+    if (t == text || settle(t, kCleanUpRounds - 1))
         return t;
-    for (int round = 1; round < kCleanUpRounds; ++round) {
-        QString again = preprocessOnce(t);
-        if (again == t)
-            return t;
-        t = std::move(again);
-    }
     // Elements nested deeper than the rounds reach (one level a round for
     // those read once, ten for the lists) would go on changing at every
     // clean-up: those left stay as text, and the rounds go on for what the
     // last ones made (lines in an underline, say).
     t = inertElements(t);
-    for (int round = 0; round < kCleanUpRounds; ++round) {
-        QString again = preprocessOnce(t);
-        if (again == t)
-            break;
-        t = std::move(again);
-    }
+    settle(t, kCleanUpRounds);
     return t;
 }
 

@@ -79,6 +79,16 @@ QString multiLineTableCells(const QString &text);
 // A table row followed by a non-row line gets an empty line after it.
 QString blankLineAfterTable(const QString &text);
 
+// A "Sources:" heading line starting at `from`: blanks, "#" heading marks,
+// up to two stars each side of the word, the colon. `colon` is -1 where
+// the line is none.
+struct SourcesHeading {
+    qsizetype word = -1;
+    qsizetype wordEnd = -1;
+    qsizetype colon = -1;
+};
+SourcesHeading sourcesHeadingAt(QStringView text, qsizetype from);
+
 // The sources block after a "Sources:" line: one numbered line per entry,
 // its title linked to its address. The text as it was when no entry can be
 // read.
