@@ -542,6 +542,27 @@ QString blankLineAfterTable(const QString &text)
     });
 }
 
+namespace {
+
+// A list item's line at the start of the line: "-", "*" or "+", or one to
+// nine digits and "." or ")", then a blank or the line's end.
+bool startsItem(QStringView line)
+{
+    qsizetype i = 0;
+    if (!line.isEmpty() && (line[0] == u'-' || line[0] == u'*' || line[0] == u'+')) {
+        i = 1;
+    } else {
+        while (i < line.size() && i < 9 && line[i] >= u'0' && line[i] <= u'9')
+            ++i;
+        if (i == 0 || i >= line.size() || (line[i] != u'.' && line[i] != u')'))
+            return false;
+        ++i;
+    }
+    return i == line.size() || line[i] == u' ' || line[i] == u'\t';
+}
+
+} // namespace
+
 QString preserveEmptyLines(const QString &text)
 {
     const QList<QStringView> lines = QStringView(text).split(u'\n');
@@ -573,11 +594,20 @@ QString preserveEmptyLines(const QString &text)
         kinds.append(kindOf(line));
     QString out;
     out.reserve(text.size() + lines.size());
+    // Whether the paragraph of the line before is inside a list item or a
+    // quote: from an item's or quote's line on, over the lines that go on
+    // from it, until a text at the start of a line after an empty one.
+    bool nested = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             out += u'\n';
         const QStringView line = lines[i];
         if (!isBlankLine(line)) {
+            const qsizetype indent = leadingBlanks(line);
+            if (startsItem(line.sliced(indent)) || kinds[i] == Quote)
+                nested = true;
+            else if (indent == 0 && i > 0 && isBlankLine(lines[i - 1]))
+                nested = false;
             out += line;
             continue;
         }
@@ -587,10 +617,22 @@ QString preserveEmptyLines(const QString &text)
         // empty paragraph among them.
         if (afterBlock || beforeBlock) {
             out += line;
-        } else {
-            out += line.first(leadingBlanks(line));
-            out += QChar(0x200B);
+            continue;
         }
+        const qsizetype indent = leadingBlanks(line);
+        // An empty paragraph at the start of its line, with a text at the
+        // start of the next, ends the list or quote above it: right after
+        // their lines the U+200B line would continue their last paragraph,
+        // and the text after it would go into the last item. Before an item
+        // it stays in the list (the numbering goes on), and an indented
+        // line under an item stays the item's.
+        if (nested && indent == 0
+            && (i + 1 == lines.size() || (leadingBlanks(lines[i + 1]) == 0 && !startsItem(lines[i + 1])))) {
+            out += u'\n';
+            nested = false;
+        }
+        out += line.first(indent);
+        out += QChar(0x200B);
     }
     return out;
 }

@@ -98,7 +98,8 @@ QString sources(const QString &text);
 // left alone.
 QString preprocess(const QString &text);
 
-// Reading: blank lines that stand for empty paragraphs become U+200B lines.
+// Reading: blank lines that stand for empty paragraphs become U+200B lines;
+// one that ends a list or quote gets an empty line before it.
 QString preserveEmptyLines(const QString &text);
 // Reading: a table's separator row "|-|-|" in the form the reader takes
 // ("|---|---|"), and an empty line above a table that follows a text line.

@@ -60,6 +60,10 @@ private Q_SLOTS:
             << "a\n\n|x|\n|-|\n|y|" << "paragraph: a\ntable colsLen=1 rowsLen=2\n  table_cell colPosition=0 rowPosition=0\n"
                                        "    paragraph: x\n  table_cell colPosition=0 rowPosition=1\n    paragraph: y";
         QTest::newRow("no empty paragraph after a quote") << "> q\n\nb" << "quote: q\nparagraph: b";
+        QTest::newRow("a text after a list stays out of it")
+            << "- a\n- b\n\nEnd\n> q\nlazy\n\nc\n1. x\n\n2. y\n\t\n\tin y"
+            << "bulleted_list: a\nbulleted_list: b\nparagraph\nparagraph: End\nquote: q\nparagraph: lazy\nparagraph\n"
+               "paragraph: c\nnumbered_list: x\n  paragraph\nnumbered_list: y\n  paragraph\n  paragraph: in y";
         QTest::newRow("headings") << "# One\n\n### Three" << "heading level=1: One\nparagraph\nheading level=3: Three";
         // Markers are written hugging the text: blanks at the ends of a
         // formatted stretch read plain, as they would after one save.
