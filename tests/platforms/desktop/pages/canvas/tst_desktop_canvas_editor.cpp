@@ -244,6 +244,17 @@ private Q_SLOTS:
         QCOMPARE(toasts.first().first().toString(), QString("Place the cursor inside a table"));
     }
 
+    // A cell's alignment from the stored text shows in its text.
+    void tableCellsShowTheirAlignment()
+    {
+        EditorFixture f("<!-- pm-meta:{\"cellAlignments\":[[null,\"center\"],[\"right\",null]]} -->\n|a|b|\n|-|-|\n|c|d|");
+        QTRY_COMPARE(f.editors().size(), 4);
+        QList<int> alignments;
+        for (QQuickItem *editor : f.editors())
+            alignments.append(editor->property("horizontalAlignment").toInt());
+        QCOMPARE(alignments, (QList<int>{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignLeft}));
+    }
+
     void undoAndRedoComeBackToTheSameDocument()
     {
         EditorFixture f("alpha\nbeta");

@@ -42,9 +42,11 @@ Item {
 
                         delegate: CanvasTextBlock {
                             required property double modelData
+                            required property int index
                             width: cellColumn.width
                             controller: root.controller
                             blockId: modelData
+                            textAlignment: cell.modelData.alignments[index]
                         }
                     }
                 }

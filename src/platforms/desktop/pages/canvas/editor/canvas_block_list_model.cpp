@@ -50,6 +50,15 @@ QColor colourOf(const QVariant &value)
     return colour.isValid() ? colour : QColor(Qt::transparent);
 }
 
+// A block's "align" as the text's horizontal alignment.
+int alignmentOf(const QVariantMap &attributes)
+{
+    const QString align = attributes.value(QStringLiteral("align")).toString();
+    return int(align == QLatin1String("center") ? Qt::AlignHCenter
+               : align == QLatin1String("right") ? Qt::AlignRight
+                                                 : Qt::AlignLeft);
+}
+
 } // namespace
 
 bool CanvasBlockListModel::Row::operator==(const Row &other) const
@@ -127,12 +136,8 @@ QVariant CanvasBlockListModel::data(const QModelIndex &index, int role) const
         return attributes.value(QStringLiteral("checked")).toBool();
     case QuoteRole:
         return node.type == block::quote;
-    case AlignmentRole: {
-        const QString align = attributes.value(QStringLiteral("align")).toString();
-        return int(align == QLatin1String("center") ? Qt::AlignHCenter
-                   : align == QLatin1String("right") ? Qt::AlignRight
-                                                     : Qt::AlignLeft);
-    }
+    case AlignmentRole:
+        return alignmentOf(attributes);
     case BackgroundRole:
         return colourOf(attributes.value(QStringLiteral("bgColor")));
     case PlaceholderRole:
@@ -167,16 +172,20 @@ QVariant CanvasBlockListModel::data(const QModelIndex &index, int role) const
         QVariantList cells;
         for (const Node &cell : node.children) {
             QVariantList ids;
+            QVariantList alignments;
             for (const Node &child : cell.children) {
-                if (holdsText(child.type))
+                if (holdsText(child.type)) {
                     ids.append(double(child.id));
+                    alignments.append(alignmentOf(child.attributes));
+                }
             }
             cells.append(QVariantMap{{QStringLiteral("cellId"), double(cell.id)},
                                      {QStringLiteral("row"), cell.attributes.value(QStringLiteral("rowPosition")).toInt()},
                                      {QStringLiteral("col"), cell.attributes.value(QStringLiteral("colPosition")).toInt()},
                                      {QStringLiteral("background"),
                                       colourOf(cell.attributes.value(QStringLiteral("rowBackgroundColor")))},
-                                     {QStringLiteral("blockIds"), ids}});
+                                     {QStringLiteral("blockIds"), ids},
+                                     {QStringLiteral("alignments"), alignments}});
         }
         return cells;
     }
