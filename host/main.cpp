@@ -2,6 +2,7 @@
 #include "platform_plugins.h"
 
 #include "app/app_entry.h"
+#include "app/window_frame.h"
 #include "os/linux_shared_content_intake.h"
 #include "os/platform_services.h"
 
@@ -26,7 +27,8 @@ int main(int argc, char **argv)
     if (intake->claim() == LinuxSharedContentIntake::Role::Forwarded)
         return 0;
 
-    MainWindow window;
+    // The layout decides the window's size, so it is decided first.
+    MainWindow window(kestrum::WindowFrame::of(kestrum::decideDeviceType()));
     window.show();
     QObject::connect(intake.get(), &LinuxSharedContentIntake::activationRequested, &window, [&window] {
         window.raise();

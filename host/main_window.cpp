@@ -1,10 +1,9 @@
 #include "main_window.h"
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(const kestrum::WindowFrame &frame)
 {
     setTitle(QStringLiteral("Kestrum"));
     setFlags(Qt::Window);
-    const QRect initialFrame(QPoint(0, 0), kMinimumSize);
-    setMinimumSize(kMinimumSize);
-    setGeometry(initialFrame);
+    setMinimumSize(frame.minimumSize);
+    setGeometry(QRect(QPoint(0, 0), frame.size));
 }

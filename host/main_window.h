@@ -1,13 +1,13 @@
 #pragma once
 
+#include "app/window_frame.h"
+
 #include <QQuickWindow>
 
-// The main window. It opens at its minimum size with the window manager's
-// frame; the minimum only applies to later resizing.
+// The main window. It opens at the size of its layout's frame with the
+// window manager's frame; the minimum only applies to later resizing.
 class MainWindow : public QQuickWindow {
     Q_OBJECT
 public:
-    static constexpr QSize kMinimumSize{1366, 768};
-
-    MainWindow();
+    explicit MainWindow(const kestrum::WindowFrame &frame);
 };

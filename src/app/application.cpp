@@ -105,7 +105,7 @@ QCoro::Task<void> Application::start()
     });
     guarded(startup::kInitAnalytics, [this] { initAnalytics(); });
     guarded(startup::kDeviceType, [this] {
-        DeviceTypeDetector::instance().init(m_options.environment);
+        DeviceTypeDetector::instance().init(m_options.environment, m_options.chassis);
         record(startup::kDeviceType);
     });
     guarded(startup::kOrientations, [this] { setOrientations(); });

@@ -35,6 +35,9 @@ class Application : public QObject {
 public:
     struct Options {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // What kind of machine this is, asked when the environment does not
+        // choose the layout (tests answer for the machine).
+        DeviceTypeDetector::ChassisReader chassis = DeviceTypeDetector::systemChassis();
         // Tests leave the container's profile alone (they set their own).
         bool installProductionProfile = true;
     };

@@ -1,6 +1,7 @@
 #include "app/device_type_detector.h"
 
 #include "core/container.h"
+#include "os/machine_chassis.h"
 
 namespace kestrum {
 
@@ -15,18 +16,27 @@ DeviceType DeviceTypeDetector::deviceType() const
     return m_root ? m_root->deviceType() : m_deviceType;
 }
 
-void DeviceTypeDetector::init(const QProcessEnvironment &environment)
+DeviceTypeDetector::ChassisReader DeviceTypeDetector::systemChassis()
+{
+    return &platform::machineChassis;
+}
+
+void DeviceTypeDetector::init(const QProcessEnvironment &environment, const ChassisReader &chassis)
 {
     if (m_initialized)
         return;
-    set(detect(environment));
+    set(detect(environment, chassis));
     m_initialized = true;
 }
 
-DeviceType DeviceTypeDetector::detect(const QProcessEnvironment &environment)
+DeviceType DeviceTypeDetector::detect(const QProcessEnvironment &environment, const ChassisReader &chassis)
 {
     const QString requested = environment.value(QStringLiteral("KESTRUM_DEVICE_TYPE")).trimmed().toLower();
     if (requested == QLatin1String("mobile"))
+        return DeviceType::Mobile;
+    if (requested == QLatin1String("desktop"))
+        return DeviceType::Desktop;
+    if (chassis && chassis() == QLatin1String("handset"))
         return DeviceType::Mobile;
     return DeviceType::Desktop;
 }

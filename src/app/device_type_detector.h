@@ -4,6 +4,9 @@
 
 #include <QPointer>
 #include <QProcessEnvironment>
+#include <QString>
+
+#include <functional>
 
 namespace kestrum {
 
@@ -11,9 +14,10 @@ namespace core {
 class Container;
 }
 
-// Decides once, at start-up, which layout the run uses. The Linux host is a
-// desktop; KESTRUM_DEVICE_TYPE=mobile selects the handheld layout so that it
-// can be run and tested here.
+// Decides once, at start-up, which layout the run uses: the handheld one on
+// a phone (the chassis systemd's hostname service reports is "handset", as
+// on Plasma Mobile and Phosh), the desktop one otherwise.
+// KESTRUM_DEVICE_TYPE=mobile or =desktop overrides what the machine says.
 //
 // The device type itself lives in the application's root container (the
 // services read it there). While a root container is attached, the detector
@@ -28,10 +32,16 @@ public:
     bool isInitialized() const { return m_initialized; }
     bool isDesktop() const { return deviceType() == DeviceType::Desktop; }
 
-    // Decides the device type on the first call; later calls change nothing.
-    void init(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    // Reads the machine's chassis ("handset", "laptop", ...; empty: unknown).
+    using ChassisReader = std::function<QString()>;
+    static ChassisReader systemChassis();
 
-    static DeviceType detect(const QProcessEnvironment &environment);
+    // Decides the device type on the first call; later calls change nothing.
+    // The chassis is asked only when the environment does not decide.
+    void init(const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
+              const ChassisReader &chassis = systemChassis());
+
+    static DeviceType detect(const QProcessEnvironment &environment, const ChassisReader &chassis = {});
 
     // The application's root container; null detaches. A type decided
     // already is set there at once.

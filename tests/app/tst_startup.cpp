@@ -10,6 +10,7 @@
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
 #include "os/fake_analytics_sink.h"
+#include "os/machine_chassis.h"
 #include "os/preference_store.h"
 
 #include <QCoro/QCoroTask>
@@ -155,28 +156,49 @@ private Q_SLOTS:
     void deviceType_data()
     {
         QTest::addColumn<QString>("requested");
+        QTest::addColumn<QString>("chassis");
         QTest::addColumn<DeviceType>("expected");
         QTest::addColumn<Qt::ScreenOrientations>("orientations");
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<QSize>("minimumSize");
         const Qt::ScreenOrientations all = Qt::PortraitOrientation | Qt::InvertedPortraitOrientation
             | Qt::LandscapeOrientation | Qt::InvertedLandscapeOrientation;
-        QTest::newRow("unset: desktop") << QString() << DeviceType::Desktop << all;
-        QTest::newRow("mobile") << QStringLiteral("mobile") << DeviceType::Mobile
-                                << Qt::ScreenOrientations(Qt::PortraitOrientation);
-        QTest::newRow("mobile, any case") << QStringLiteral(" Mobile ") << DeviceType::Mobile
-                                          << Qt::ScreenOrientations(Qt::PortraitOrientation);
-        QTest::newRow("unknown value: desktop") << QStringLiteral("tablet") << DeviceType::Desktop << all;
+        const Qt::ScreenOrientations portrait(Qt::PortraitOrientation);
+        const QSize desktop(1366, 768);
+        const QSize phone(390, 844);
+        const QSize smallPhone(320, 568);
+        QTest::newRow("unset: desktop") << QString() << QString() << DeviceType::Desktop << all << desktop << desktop;
+        QTest::newRow("mobile") << QStringLiteral("mobile") << QString() << DeviceType::Mobile << portrait << phone
+                                << smallPhone;
+        QTest::newRow("mobile, any case") << QStringLiteral(" Mobile ") << QString() << DeviceType::Mobile << portrait
+                                          << phone << smallPhone;
+        QTest::newRow("unknown value: desktop") << QStringLiteral("tablet") << QString() << DeviceType::Desktop << all
+                                                << desktop << desktop;
+        QTest::newRow("a phone") << QString() << QStringLiteral("handset") << DeviceType::Mobile << portrait << phone
+                                 << smallPhone;
+        QTest::newRow("a laptop") << QString() << QStringLiteral("laptop") << DeviceType::Desktop << all << desktop
+                                  << desktop;
+        QTest::newRow("a tablet keeps the desktop") << QString() << QStringLiteral("tablet") << DeviceType::Desktop
+                                                    << all << desktop << desktop;
+        QTest::newRow("desktop forced on a phone") << QStringLiteral("desktop") << QStringLiteral("handset")
+                                                   << DeviceType::Desktop << all << desktop << desktop;
+        QTest::newRow("mobile forced on a laptop") << QStringLiteral("mobile") << QStringLiteral("laptop")
+                                                   << DeviceType::Mobile << portrait << phone << smallPhone;
     }
 
     void deviceType()
     {
         QFETCH(QString, requested);
+        QFETCH(QString, chassis);
         QFETCH(DeviceType, expected);
         QFETCH(Qt::ScreenOrientations, orientations);
+        QFETCH(QSize, windowSize);
+        QFETCH(QSize, minimumSize);
         QProcessEnvironment environment;
         if (!requested.isNull())
             environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), requested);
 
-        testing::TestApp app(environment);
+        testing::TestApp app(environment, chassis);
         auto &detector = DeviceTypeDetector::instance();
         QVERIFY(!detector.isInitialized());
         QCOMPARE(detector.deviceType(), DeviceType::Mobile); // before start-up
@@ -184,12 +206,35 @@ private Q_SLOTS:
         QVERIFY(detector.isInitialized());
         QCOMPARE(detector.deviceType(), expected);
         QCOMPARE(app.app().allowedOrientations(), orientations);
+        // The window opens at the layout's frame, as the host's does.
+        QCOMPARE(app.window().size(), windowSize);
+        QCOMPARE(app.window().minimumSize(), minimumSize);
 
         // Decided once: a later init with another environment changes nothing.
         detector.init(environmentWith({{QStringLiteral("KESTRUM_DEVICE_TYPE"),
                                         expected == DeviceType::Mobile ? QStringLiteral("desktop")
                                                                        : QStringLiteral("mobile")}}));
         QCOMPARE(detector.deviceType(), expected);
+    }
+
+    // The administrator's machine-info file, as hostnamed itself reads it.
+    void chassisFromMachineInfo_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("chassis");
+        QTest::newRow("none") << QByteArray("PRETTY_HOSTNAME=\"Minji's phone\"\n") << QString();
+        QTest::newRow("plain") << QByteArray("CHASSIS=handset\n") << QStringLiteral("handset");
+        QTest::newRow("quoted, spaced, upper case")
+            << QByteArray("  CHASSIS=\"Handset\"  \nLOCATION=Seoul\n") << QStringLiteral("handset");
+        QTest::newRow("last one wins") << QByteArray("CHASSIS=laptop\nCHASSIS='handset'") << QStringLiteral("handset");
+        QTest::newRow("another key ending so") << QByteArray("MY_CHASSIS=handset\n") << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+    void chassisFromMachineInfo()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, chassis);
+        QCOMPARE(platform::chassisFromMachineInfo(text), chassis);
     }
 
     void profileOverrides_data()

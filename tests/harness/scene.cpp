@@ -1,6 +1,7 @@
 #include "harness/scene.h"
 
 #include "app/device_type_detector.h"
+#include "app/window_frame.h"
 #include "app/theme/app_fonts.h"
 #include "core/container.h"
 #include "generated/locale_controller.h"
@@ -18,8 +19,8 @@ namespace kestrum::testing {
 void useDeviceType(DeviceType type, core::Container *container)
 {
     QProcessEnvironment environment;
-    if (type == DeviceType::Mobile)
-        environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
+    environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"),
+                       type == DeviceType::Mobile ? QStringLiteral("mobile") : QStringLiteral("desktop"));
     DeviceTypeDetector::instance().resetForTesting();
     DeviceTypeDetector::instance().init(environment);
     if (container)
@@ -56,7 +57,8 @@ void Scene::prepare(const Options &options)
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     m_container->attach(m_engine.get());
     m_container->get<LocaleController>().attachEngine(m_engine.get());
-    m_window.resize(options.size);
+    const DeviceType type = options.deviceType.value_or(DeviceType::Desktop);
+    m_window.resize(options.size.value_or(WindowFrame::of(type).size));
     m_window.setColor(Qt::white);
 }
 

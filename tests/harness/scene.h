@@ -29,14 +29,16 @@ class ApiTestEnv;
 
 // How a scene is made.
 struct SceneOptions {
-    QSize size = QSize(1366, 768);
+    // None: the frame of the scene's layout (1366 x 768 on the desktop,
+    // 390 x 844 on the handheld).
+    std::optional<QSize> size;
     // The layout the scene runs: set as start-up would and undone at the
     // end. None leaves the device type as it is.
     std::optional<DeviceType> deviceType = DeviceType::Desktop;
 };
 
 // The one QML scene of the screen and control tests: a window at the size
-// screens are looked at (1366 x 768 unless told), on white, and an engine
+// screens are looked at (the layout's frame unless told), on white, and an engine
 // ready for the app's QML module over a root container (fonts, the module,
 // the container's objects, the interface language following the
 // container's). The container is the scene's own (a fake clock, the

@@ -14,13 +14,27 @@
 
 namespace kestrum::testing {
 
+namespace {
+
+QProcessEnvironment environmentFor(DeviceType type)
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"),
+                       type == DeviceType::Mobile ? QStringLiteral("mobile") : QStringLiteral("desktop"));
+    return environment;
+}
+
+} // namespace
+
 SignedInApp::SignedInApp(Options options)
-    : m_scope(m_standin, m_app.container())
+    : m_app(environmentFor(options.deviceType))
+    , m_scope(m_standin, m_app.container())
 {
     m_app.platform().add(std::make_unique<MemorySecretStore>());
     if (options.platform)
         options.platform(m_app.platform());
-    m_app.window().resize(options.size);
+    if (options.size)
+        m_app.window().resize(*options.size);
     m_app.start();
     if (!options.locale.isEmpty())
         m_app.container().get<LocaleController>().setLocale(options.locale);

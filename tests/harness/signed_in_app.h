@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QQuickItem;
 
@@ -20,7 +21,10 @@ namespace kestrum::testing {
 class SignedInApp {
 public:
     struct Options {
-        QSize size = QSize(1366, 768);
+        // The layout, and the window's size (none: the layout's frame,
+        // 1366 x 768 or 390 x 844).
+        DeviceType deviceType = DeviceType::Desktop;
+        std::optional<QSize> size;
         QString workspace = QStringLiteral("org_01HX40A1KL");
         QString workspaceName = QStringLiteral("Kestrum Labs");
         // The interface language from the start (none: the app's own).

@@ -1,6 +1,7 @@
 #include "harness/test_app.h"
 
 #include "app/device_type_detector.h"
+#include "app/window_frame.h"
 #include "os/preference_store.h"
 
 #include <QCoro/QCoroTask>
@@ -8,15 +9,17 @@
 
 namespace kestrum::testing {
 
-TestApp::TestApp(QProcessEnvironment environment)
+TestApp::TestApp(QProcessEnvironment environment, QString chassis)
 {
-    // Each test application decides its device type from its own environment.
+    // Each test application decides its device type from its own
+    // environment; the window takes that layout's frame, as the host's does.
     DeviceTypeDetector::instance().resetForTesting();
-    m_window.setMinimumSize(QSize(1366, 768));
-    m_window.resize(1366, 768);
+    const DeviceTypeDetector::ChassisReader machine = [chassis] { return chassis; };
+    WindowFrame::of(DeviceTypeDetector::detect(environment, machine)).applyTo(m_window);
     m_platform.add(std::make_unique<platform::PreferenceStore>(preferencesPath()));
     Application::Options options;
     options.environment = std::move(environment);
+    options.chassis = machine;
     options.installProductionProfile = false;
     m_app = std::make_unique<Application>(m_window, m_platform, options);
     auto clock = std::make_unique<FakeClock>();

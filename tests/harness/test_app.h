@@ -16,9 +16,11 @@ namespace kestrum::testing {
 // The App library in a window of its own, as the host would run it, with
 // test doubles: a fake clock, preferences in a temporary file and only the
 // platform services a test registers. The active profile is left alone.
+// The window opens at the frame of the layout that the environment (and
+// `chassis`, the machine's answer, none by default) decides.
 class TestApp {
 public:
-    explicit TestApp(QProcessEnvironment environment = QProcessEnvironment());
+    explicit TestApp(QProcessEnvironment environment = QProcessEnvironment(), QString chassis = {});
     ~TestApp();
 
     // Register doubles before start().

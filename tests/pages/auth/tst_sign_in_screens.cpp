@@ -574,7 +574,8 @@ private Q_SLOTS:
         run.checkNothingStored();
     }
 
-    // Every screen in English and Korean at 1366 x 768.
+    // Every screen in English and Korean, at 1366 x 768 on the desktop and
+    // 390 x 844 on the handheld.
     void screens_data()
     {
         QTest::addColumn<bool>("desktop");
@@ -590,22 +591,25 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         SignInRun run(desktop);
         run.app.container().get<LocaleController>().setLocale(locale);
-        const QString prefix = QStringLiteral("sign-in-%1-%2-").arg(desktop ? u"desktop" : u"handheld", locale.left(2));
+        const QString suffix = QStringLiteral("-%1-%2").arg(desktop ? u"desktop" : u"handheld", locale.left(2));
+        const auto shot = [&](const QString &screen) {
+            return testing::grabScreenshot(run.app.window(), QStringLiteral("sign-in-") + screen + suffix);
+        };
         QVERIFY(run.openSignIn());
-        QCOMPARE(run.app.window().size(), QSize(1366, 768));
+        QCOMPARE(run.app.window().size(), desktop ? QSize(1366, 768) : QSize(390, 844));
         run.typeAddress(QStringLiteral("minji.kim@"));
         QVERIFY(run.settle());
-        QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("email")).isEmpty());
+        QVERIFY(!shot(QStringLiteral("email")).isEmpty());
 
         QVERIFY(run.openCodeScreen(kDemoEmail));
         run.typeCode(QStringLiteral("111111"));
         run.click(run.inShown(QStringLiteral("otpContinueButton")));
         QTRY_VERIFY(!run.errorLine().isEmpty());
         QVERIFY(run.settle());
-        QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("code-rejected")).isEmpty());
+        QVERIFY(!shot(QStringLiteral("code-rejected")).isEmpty());
         run.typeCode(QStringLiteral("1234"));
         QVERIFY(run.settle());
-        QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("code")).isEmpty());
+        QVERIFY(!shot(QStringLiteral("code")).isEmpty());
 
         QVERIFY(run.routes().pop());
         QVERIFY(run.openCodeScreen(QStringLiteral("newcomer@example.com")));
@@ -613,7 +617,7 @@ private Q_SLOTS:
         run.click(run.inShown(QStringLiteral("otpContinueButton")));
         QTRY_VERIFY(run.inShown(QStringLiteral("confirmAgePanel")));
         run.settle();
-        QVERIFY(!testing::grabScreenshot(run.app.window(), prefix + QStringLiteral("age")).isEmpty());
+        QVERIFY(!shot(QStringLiteral("age")).isEmpty());
     }
 };
 
