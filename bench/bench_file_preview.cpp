@@ -10,8 +10,8 @@
 #include "core/container.h"
 #include "harness/preview_files.h"
 #include "os/platform_services.h"
-#include "platforms/desktop/pages/knowledge/preview/sheet_grid.h"
-#include "platforms/desktop/pages/knowledge/preview/slide_views.h"
+#include "platforms/desktop/widgets/preview/sheet_grid.h"
+#include "platforms/desktop/widgets/preview/slide_views.h"
 
 #include <benchmark/benchmark.h>
 

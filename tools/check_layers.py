@@ -6,7 +6,14 @@
 - a QML file uses only QML types (QML files, and C++ types registered for
   QML) of its own layer and the layers below it;
 - screen state under pages/, platforms/ and widgets/ awaits through
-  ScopedState's `run`/`guarded` and never keeps its own alive guard.
+  ScopedState's `run`/`guarded` and never keeps its own alive guard;
+- the desktop destinations (platforms/desktop/pages/<destination>/) keep to
+  themselves: none includes, uses the QML types of, or loads a QML file of
+  another (the route views in auth/ count as one more such folder); a
+  destination's QML names no "../" path; platforms/desktop/pages/ holds only
+  destinations and route views. The shell (platforms/desktop/navigation/)
+  composes the destinations and may load them; a control that several of
+  them show lives in platforms/desktop/widgets/.
 
   core, generated  <  os, models  <  services, upload, media  <  app  <  widgets  <  pages  <  platforms
 
@@ -26,6 +33,39 @@ APART = {('os', 'models'), ('models', 'os'),
 # The media module is loaded, never linked: nothing includes it.
 APART |= {(layer, 'media') for layer in RANK if layer != 'media'}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+# The desktop frame: the shell's destinations and the route views, each a
+# folder of their own under DESKTOP_PAGES.
+DESKTOP_PAGES = 'platforms/desktop/pages/'
+DESTINATIONS = {'home', 'chat', 'canvas', 'knowledge', 'agent', 'setting'}
+ROUTE_VIEWS = {'auth'}
+# Crossings between destinations that are on their way out: the state each
+# names moves down to pages/ (the canvas and chat state to pages/canvas and
+# pages/home/chat, the canvas's add-to-knowledge state to pages/canvas, the
+# agent rows the settings read to pages/agent). Delete an entry when its
+# crossing is gone; the check reports entries it no longer finds.
+KNOWN_CROSSINGS = {
+    ('platforms/desktop/pages/canvas/desktop_add_to_knowledge_state.cpp',
+     'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h'),
+    ('platforms/desktop/pages/canvas/desktop_add_to_knowledge_state.cpp',
+     'platforms/desktop/pages/knowledge/drive_item_actions.h'),
+    ('platforms/desktop/pages/chat/chat_canvas_state.cpp', 'platforms/desktop/pages/canvas/canvas_auto_saver.h'),
+    ('platforms/desktop/pages/chat/chat_canvas_state.cpp',
+     'platforms/desktop/pages/canvas/editor/canvas_editor_controller.h'),
+    ('platforms/desktop/pages/canvas/desktop_canvas_header_layout.cpp',
+     'platforms/desktop/pages/chat/chat_canvas_state.h'),
+    ('platforms/desktop/pages/chat/chat_content_state.cpp', 'platforms/desktop/pages/home/desktop_home_state.h'),
+    ('platforms/desktop/pages/setting/group/desktop_create_group_dialog_state.cpp',
+     'platforms/desktop/pages/agent/desktop_agent_rows.h'),
+    ('platforms/desktop/pages/setting/group/desktop_group_member_list_state.cpp',
+     'platforms/desktop/pages/agent/desktop_agent_rows.h'),
+    ('platforms/desktop/pages/setting/group/desktop_groups_content_state.cpp',
+     'platforms/desktop/pages/agent/desktop_agent_rows.h'),
+    ('platforms/desktop/pages/setting/group/desktop_manage_members_dialog_state.cpp',
+     'platforms/desktop/pages/agent/desktop_agent_rows.h'),
+    ('platforms/desktop/pages/setting/tag/tags_content_state.cpp', 'platforms/desktop/pages/agent/desktop_agent_rows.h'),
+}
+QML_MODULE_URL = 'qrc:/Kestrum/'
 
 # Where state awaits only through ScopedState, and what it must not write
 # instead: each a pattern and the way to do it.
@@ -97,12 +137,55 @@ def qml_type_uses(text):
     return names
 
 
+def qml_strings(text):
+    """(line, text) of every string literal of QML `text`, comments left out."""
+    text = re.sub(r'/\*.*?\*/', lambda m: '\n' * m.group(0).count('\n'), text, flags=re.S)
+    found = []
+    for number, line in enumerate(text.split('\n'), 1):
+        line = re.sub(r'^((?:[^"\'/]|"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'|/(?!/))*)//.*', r'\1', line)
+        for m in re.finditer(r'"((?:\\.|[^"\\])*)"|\'((?:\\.|[^\'\\])*)\'', line):
+            found.append((number, m.group(1) if m.group(1) is not None else m.group(2)))
+    return found
+
+
+def qml_file_of(rel, path):
+    """The source file (from src/) a QML string of `rel` names, if it names one."""
+    if not path.endswith('.qml'):
+        return None
+    if path.startswith(QML_MODULE_URL):
+        return os.path.normpath(path[len(QML_MODULE_URL):]).replace(os.sep, '/')
+    if ':' in path or path.startswith('/'):
+        return None
+    return os.path.normpath(os.path.join(os.path.dirname(rel), path)).replace(os.sep, '/')
+
+
+def desktop_folder(rel):
+    """The folder under platforms/desktop/pages/ that `rel` lies in, if any."""
+    rel = rel.replace(os.sep, '/')
+    if not rel.startswith(DESKTOP_PAGES) or '/' not in rel[len(DESKTOP_PAGES):]:
+        return None
+    return rel[len(DESKTOP_PAGES):].split('/')[0]
+
+
+def crossing(rel, target):
+    """Why `rel` may not reach `target` between desktop folders, or None."""
+    own, other = desktop_folder(rel), desktop_folder(target)
+    if own is None or other is None or own == other:
+        return None
+    return f'the desktop {kind_of(own)} {own} reaches into the {kind_of(other)} {other}'
+
+
+def kind_of(folder):
+    return 'destination' if folder in DESTINATIONS else 'route views' if folder in ROUTE_VIEWS else 'folder'
+
+
 def layer_of(rel):
     layer = rel.split(os.sep)[0]
     return layer if layer in RANK else None
 
 
-def main(src):
+def problems_of(src, known=KNOWN_CROSSINGS):
+    """Every problem with the layers of the source tree `src`."""
     problems = []
     sources = []
     for folder, _, files in os.walk(src):
@@ -121,6 +204,22 @@ def main(src):
             for name in qml_types_of_header(text):
                 qml_types.setdefault(name, (layer, rel))
 
+    used_known = set()
+
+    def crosses(rel, target, what, line=None):
+        why = crossing(rel, target)
+        if why is None:
+            return
+        if (rel, target) in known:
+            used_known.add((rel, target))
+        else:
+            problems.append(f'{rel}{"" if line is None else f":{line}"}: {what}: {why}')
+
+    strays = sorted({desktop_folder(rel) for rel, _ in sources} - {None} - DESTINATIONS - ROUTE_VIEWS)
+    for folder in strays:
+        problems.append(f'{DESKTOP_PAGES}{folder}/ is neither a destination nor route views: a control several '
+                        f'destinations show goes to platforms/desktop/widgets/, one of a single destination into it')
+
     for rel, text in sources:
         layer = layer_of(rel)
         if rel.endswith('.qml'):
@@ -131,6 +230,19 @@ def main(src):
                 other, where = qml_types[name]
                 if RANK[other] > RANK[layer] or (layer, other) in APART:
                     problems.append(f'{rel}: uses the QML type {name} of {where}, which is up in {other}')
+                else:
+                    crosses(rel, where, f'uses the QML type {name} of {where}')
+            for number, string in qml_strings(text):
+                if desktop_folder(rel) and '../' in string:
+                    problems.append(f'{rel}:{number}: "{string}" climbs out of its folder: name a file of its own '
+                                    f'folder, or a shared one by its module address ({QML_MODULE_URL}...)')
+                target = qml_file_of(rel, string)
+                if target and layer_of(target):
+                    top = layer_of(target)
+                    if RANK[top] > RANK[layer] or (layer, top) in APART:
+                        problems.append(f'{rel}:{number}: loads "{string}", which is up in {top}')
+                    else:
+                        crosses(rel, target, f'loads "{string}"', number)
             continue
         for target in INCLUDE.findall(text):
             if target.endswith('.moc') or target.startswith('moc_'):
@@ -140,9 +252,18 @@ def main(src):
                 problems.append(f'{rel}: "{target}" does not name its folder from src/')
             elif RANK[top] > RANK[layer] or (layer, top) in APART:
                 problems.append(f'{rel}: "{target}" reaches up from {layer} into {top}')
+            else:
+                crosses(rel, target, f'includes "{target}"')
         if layer in STATE_FOLDERS:
             for number, what in hand_guards(text):
                 problems.append(f'{rel}:{number}: {what}')
+    for rel, target in sorted(known - used_known):
+        problems.append(f'{rel}: no longer reaches {target}: delete the pair from KNOWN_CROSSINGS')
+    return problems
+
+
+def main(src):
+    problems = problems_of(src)
     for line in problems:
         print(line)
     print(f'{len(problems)} problem(s) with the layers' if problems else 'layers hold')
@@ -198,10 +319,74 @@ class Plain : public QObject {
 }'''
     if qml_type_uses(qml) & {'Hidden', 'Quoted', 'Enum'} or not qml_type_uses(qml) >= {'Item', 'look', 'Row', 'Thing', 'Theme'}:
         failures.append(f'QML uses: {sorted(qml_type_uses(qml))}')
+    failures += desktop_frame_failures()
     for line in failures:
         print(line)
     print(f'{len(failures)} rule(s) failed' if failures else 'rules hold')
     return 1 if failures else 0
+
+
+def desktop_frame_failures():
+    """The desktop frame's rules against a small tree: (file, text, refused)."""
+    import tempfile
+    P = DESKTOP_PAGES
+    header = 'class %s : public QObject {\n    Q_OBJECT\n    QML_ELEMENT\n};\n'
+    samples = [
+        # Includes: into another destination no, inside one's own and into
+        # the desktop controls yes.
+        (P + 'chat/chat_state.cpp', '#include "platforms/desktop/pages/canvas/canvas_saver.h"\n', True),
+        (P + 'chat/chat_rows.cpp', '#include "platforms/desktop/pages/chat/chat_state.h"\n', False),
+        (P + 'chat/chat_list.cpp', '#include "platforms/desktop/widgets/composer/prompt_hint.h"\n', False),
+        (P + 'setting/tag_rows.cpp', '#include "platforms/desktop/pages/agent/agent_rows.h"\n', True),
+        (P + 'auth/sign_in_hint.cpp', '#include "platforms/desktop/pages/home/home_state.h"\n', True),
+        # A known crossing passes until it is gone.
+        (P + 'home/home_state.cpp', '#include "platforms/desktop/pages/knowledge/drive_state.h"\n', False),
+        (P + 'canvas/canvas_saver.h', '', False),
+        (P + 'canvas/canvas_header.h', header % 'CanvasHeaderState', False),
+        (P + 'agent/agent_rows.h', '', False),
+        (P + 'home/home_state.h', '', False),
+        (P + 'knowledge/drive_state.h', '', False),
+        (P + 'chat/chat_state.h', '', False),
+        (P + 'canvas/CanvasEditor.qml', 'Item {}\n', False),
+        (P + 'canvas/CanvasScreen.qml', 'Item {\n    CanvasEditor {}\n    PromptBox {}\n}\n', False),
+        (P + 'canvas/editor/CanvasBlock.qml', 'Item {\n    CanvasHeaderState {}\n}\n', False),
+        # QML types: a destination's view or registered state used by another no.
+        (P + 'chat/ChatCanvasPanel.qml', 'Item {\n    CanvasEditor {}\n}\n', True),
+        (P + 'chat/ChatCanvasHeader.qml', 'Item {\n    property CanvasHeaderState header\n}\n', True),
+        (P + 'chat/ChatComposer.qml', 'Item {\n    PromptBox {}\n}\n', False),
+        ('platforms/desktop/widgets/composer/PromptBox.qml', 'Item {}\n', False),
+        ('platforms/desktop/widgets/composer/prompt_hint.h', '', False),
+        # Paths: "../" under a destination no, another destination by its
+        # module address no, a shared control by its address yes; the shell
+        # loads the destinations.
+        (P + 'chat/ChatDialogs.qml',
+         'Loader {\n    // "../canvas/Old.qml" was here\n    source: "../canvas/CanvasScreen.qml"\n}\n', True),
+        (P + 'home/HomeDialogs.qml', 'Loader {\n    source: "qrc:/Kestrum/platforms/desktop/pages/canvas/CanvasScreen.qml"\n}\n',
+         True),
+        (P + 'canvas/CanvasDialogs.qml',
+         'Loader {\n    source: "qrc:/Kestrum/platforms/desktop/widgets/composer/PromptBox.qml"\n}\n', False),
+        (P + 'canvas/editor/CanvasMenus.qml', 'Loader {\n    source: "CanvasBlock.qml"\n}\n', False),
+        ('platforms/desktop/navigation/Shell.qml', 'Loader {\n    source: "../pages/canvas/CanvasScreen.qml"\n}\n', False),
+        # Only destinations and route views live under pages/.
+        (P + 'tutorial/TutorialCard.qml', 'Item {}\n', True),
+    ]
+    known = {(P + 'home/home_state.cpp', P + 'knowledge/drive_state.h'),
+             (P + 'home/home_rows.cpp', P + 'knowledge/drive_state.h')}
+    with tempfile.TemporaryDirectory() as src:
+        for rel, text, _ in samples:
+            os.makedirs(os.path.dirname(os.path.join(src, rel)), exist_ok=True)
+            with open(os.path.join(src, rel), 'w', encoding='utf-8') as out:
+                out.write(text)
+        problems = problems_of(src, known)
+    refused = {line.split(':')[0] for line in problems}
+    failures = [f'{"missed" if should else "refused"}: {rel}'
+                for rel, _, should in samples if (rel in refused or any(
+                    line.startswith(rel.rsplit('/', 1)[0] + '/ is neither') for line in problems)) != should]
+    if not any('ChatDialogs.qml:3:' in line and 'climbs out' in line for line in problems):
+        failures.append('a "../" path under a destination passed')
+    if not any(line.startswith(P + 'home/home_rows.cpp: no longer reaches') for line in problems):
+        failures.append('a crossing no longer found stayed quiet')
+    return failures
 
 
 if __name__ == '__main__':

@@ -10,7 +10,7 @@
 #include "pages/knowledge/selection_mode.h"
 #include "platforms/desktop/pages/knowledge/desktop_shared_with_me_state.h"
 #include "platforms/desktop/pages/knowledge/drive_permissions.h"
-#include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
+#include "platforms/desktop/widgets/share/share_dialog_controller.h"
 #include "platforms/desktop/pages/knowledge/share_dialog_state.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/toast_helper.h"

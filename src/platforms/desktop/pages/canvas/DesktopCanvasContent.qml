@@ -146,7 +146,7 @@ Rectangle {
                 onChatToggleRequested: contentState.toggleChat()
                 onMoreRequested: moreMenu.popup(header.moreButton, header.moreButton.width, header.moreButton.height + 4)
                 onShareRequested: ShareDialogController.show(contentState.externalCanvasId, contentState.title)
-                onAddToKnowledgeRequested: addToKnowledge.setSource("DesktopAddToKnowledgeDialog.qml", {
+                onAddToKnowledgeRequested: addToKnowledge.setSource("qrc:/Kestrum/platforms/desktop/widgets/canvas/DesktopAddToKnowledgeDialog.qml", {
                     canvasId: contentState.externalCanvasId,
                     content: contentState.markdown(),
                     conversationId: contentState.detailConversationId,

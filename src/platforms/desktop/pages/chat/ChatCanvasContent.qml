@@ -34,7 +34,7 @@ Rectangle {
         onCloseRequested: root.close()
         onShareRequested: (id, title) => ShareDialogController.show(id, title)
         onAddToKnowledgeAsked: (id, content, conversation, title) => addToKnowledgeLoader.setSource(
-            "../canvas/DesktopAddToKnowledgeDialog.qml",
+            "qrc:/Kestrum/platforms/desktop/widgets/canvas/DesktopAddToKnowledgeDialog.qml",
             { canvasId: id, content: content, conversationId: conversation, title: title })
     }
 

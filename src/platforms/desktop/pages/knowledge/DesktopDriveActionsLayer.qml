@@ -38,6 +38,6 @@ Item {
     Loader {
         id: nameLoader
         active: itemActions.nameDialogOpen
-        Component.onCompleted: nameLoader.setSource("DesktopFolderNameDialog.qml", { actions: itemActions })
+        Component.onCompleted: nameLoader.setSource("qrc:/Kestrum/platforms/desktop/widgets/DesktopFolderNameDialog.qml", { actions: itemActions })
     }
 }

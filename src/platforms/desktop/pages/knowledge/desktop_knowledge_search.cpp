@@ -16,7 +16,7 @@
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_filters.h"
 #include "platforms/desktop/pages/knowledge/desktop_search_result_rows.h"
-#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
+#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
 
 namespace kestrum {
 

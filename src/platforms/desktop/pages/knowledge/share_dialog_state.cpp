@@ -9,7 +9,7 @@
 #include "models/domain/share_entity_type.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/share_roles.h"
-#include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
+#include "platforms/desktop/widgets/share/share_dialog_controller.h"
 #include "platforms/desktop/pages/knowledge/share_row_model.h"
 #include "widgets/commons/toast_helper.h"
 

@@ -14,7 +14,7 @@
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
-#include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
+#include "platforms/desktop/widgets/share/share_dialog_controller.h"
 
 #include <QFile>
 #include <QQuickItem>

@@ -11,7 +11,7 @@
 #include "harness/test_registry.h"
 #include "os/fake_standard_dirs.h"
 #include "os/preference_store.h"
-#include "platforms/desktop/pages/knowledge/preview/file_preview_dialog_state.h"
+#include "platforms/desktop/widgets/preview/file_preview_dialog_state.h"
 #include "preview_fixtures.h"
 #include "services/file_preview/file_preview_cache.h"
 #include "standin/object_storage.h"

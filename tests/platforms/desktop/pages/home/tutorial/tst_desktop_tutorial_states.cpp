@@ -6,9 +6,9 @@
 #include "harness/test_registry.h"
 #include "pages/tutorial/tutorial_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "platforms/desktop/pages/tutorial/desktop_guide_rows.h"
-#include "platforms/desktop/pages/tutorial/desktop_tutorial_launcher.h"
-#include "platforms/desktop/pages/tutorial/desktop_tutorial_modal_state.h"
+#include "platforms/desktop/pages/home/tutorial/desktop_guide_rows.h"
+#include "platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.h"
+#include "platforms/desktop/pages/home/tutorial/desktop_tutorial_modal_state.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/chat/messages/bubble_local_image.h"
+#include "platforms/desktop/widgets/messages/bubble_local_image.h"
 
 #include <QBuffer>
 #include <QImageReader>

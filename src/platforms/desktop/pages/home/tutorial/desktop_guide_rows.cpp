@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/tutorial/desktop_guide_rows.h"
+#include "platforms/desktop/pages/home/tutorial/desktop_guide_rows.h"
 
 #include "pages/tutorial/tutorial_kind.h"
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
+#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
 
 namespace kestrum::preview {
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/tutorial/desktop_tutorial_launcher.h"
+#include "platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.h"
 
 #include "core/container.h"
 #include "pages/tutorial/tutorial_notifier.h"

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/preview/file_preview_dialog_state.h"
+#include "platforms/desktop/widgets/preview/file_preview_dialog_state.h"
 
 #include "app/utils/time_format.h"
 #include "core/clock.h"
@@ -10,8 +10,8 @@
 #include "os/web_engine_start.h"
 #include "os/url_opener.h"
 #include "pages/knowledge/knowledge_enums.h"
-#include "platforms/desktop/pages/knowledge/preview/presentation_outline.h"
-#include "platforms/desktop/pages/knowledge/preview/preview_rules.h"
+#include "platforms/desktop/widgets/preview/presentation_outline.h"
+#include "platforms/desktop/widgets/preview/preview_rules.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "services/file_preview/docx/docx_html_converter.h"
 #include "services/file_preview/file_preview_cache.h"
@@ -424,7 +424,7 @@ QQmlComponent *FilePreviewDialogState::pageBrowser()
                            "    onLoadingChanged: (info) => pageState.pageLoadStatus(info.status, info.errorString)\n"
                            "    onNavigationRequested: (request) => pageState.decidePageNavigation(request)\n"
                            "}\n",
-                           QUrl(QStringLiteral("qrc:/Kestrum/platforms/desktop/pages/knowledge/preview/PreviewPageBrowser.qml")));
+                           QUrl(QStringLiteral("qrc:/Kestrum/platforms/desktop/widgets/preview/PreviewPageBrowser.qml")));
     if (m_pageBrowser->isError())
         qCWarning(lcApp) << "the preview's page view is not available:" << m_pageBrowser->errorString();
     return m_pageBrowser;

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/preview/sheet_grid.h"
+#include "platforms/desktop/widgets/preview/sheet_grid.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

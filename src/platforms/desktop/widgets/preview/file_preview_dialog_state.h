@@ -8,8 +8,8 @@
 // previous file on screen or in "Add to Chat".
 
 #include "core/notifier.h"
-#include "platforms/desktop/pages/knowledge/preview/sheet_grid.h"
-#include "platforms/desktop/pages/knowledge/preview/slide_views.h"
+#include "platforms/desktop/widgets/preview/sheet_grid.h"
+#include "platforms/desktop/widgets/preview/slide_views.h"
 
 #include <QObject>
 #include <QPointer>

@@ -60,7 +60,7 @@ Popup {
     Loader {
         id: nameLoader
         active: folderActions.nameDialogOpen
-        Component.onCompleted: nameLoader.setSource("../knowledge/DesktopFolderNameDialog.qml", { actions: folderActions })
+        Component.onCompleted: nameLoader.setSource("../DesktopFolderNameDialog.qml", { actions: folderActions })
     }
 
     Column {

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/preview/preview_rules.h"
+#include "platforms/desktop/widgets/preview/preview_rules.h"
 
 #include "pages/knowledge/knowledge_enums.h"
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/tutorial/desktop_tutorial_modal_state.h"
+#include "platforms/desktop/pages/home/tutorial/desktop_tutorial_modal_state.h"
 
 #include "app/storage/cache_auth.h"
 #include "core/container.h"

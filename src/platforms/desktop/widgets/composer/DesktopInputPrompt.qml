@@ -469,7 +469,7 @@ Item {
                 // Made with the first use: a composer that never connects
                 // anything never loads the flow's screens.
                 if (connectFlow.status === Loader.Null)
-                    connectFlow.setSource(Qt.resolvedUrl("../setting/ai_connector/DesktopConnectorFlowDialog.qml"))
+                    connectFlow.setSource(Qt.resolvedUrl("../connector/DesktopConnectorFlowDialog.qml"))
                 connectFlow.item.openWith(request)
                 root.connectFlowRequested(request)
             }

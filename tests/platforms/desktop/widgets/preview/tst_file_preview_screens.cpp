@@ -14,8 +14,8 @@
 #include "harness/test_registry.h"
 #include "os/fake_standard_dirs.h"
 #include "os/preference_store.h"
-#include "platforms/desktop/pages/knowledge/preview/file_preview_dialog_state.h"
-#include "platforms/desktop/pages/knowledge/preview/file_preview_launcher.h"
+#include "platforms/desktop/widgets/preview/file_preview_dialog_state.h"
+#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
 #include "preview_fixtures.h"
 #include "widgets/sources/source_list_state.h"
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/preview/slide_views.h"
+#include "platforms/desktop/widgets/preview/slide_views.h"
 
 #include <QBuffer>
 #include <QImageReader>
