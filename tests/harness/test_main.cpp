@@ -60,11 +60,21 @@ int main(int argc, char **argv)
     }
 
     int failed = 0;
+    QStringList ran;
     for (const auto &entry : kestrum::testing::entries()) {
         if (!only.isEmpty() && !only.contains(QLatin1String(entry.name)))
             continue;
         std::unique_ptr<QObject> test(entry.factory());
         failed += QTest::qExec(test.get(), passOn);
+        ran << QLatin1String(entry.name);
+    }
+    // A class asked for by name that this executable does not have would
+    // otherwise pass by running nothing.
+    for (const QString &name : only) {
+        if (!ran.contains(name)) {
+            qCritical("no test class %s in this executable", qPrintable(name));
+            ++failed;
+        }
     }
     return failed == 0 ? 0 : 1;
 }
