@@ -9,12 +9,13 @@
 
 A literal is a colour string ("#e9eaeb", "#80f5f5f5", "white" where a colour
 is set), a Qt.rgba/rgb/hsla/hsva call of plain numbers, or a number given to
-pixelSize or pointSize. The names come from the theme's own headers:
-app_colors.h (`static constexpr QRgb kGray200 = 0xFFE9EAEB;` with its
-Q_PROPERTY) and app_font_sizes.h (`Q_PROPERTY(int px14 ...)`). A literal
-without a name is reported and left as it is: add the name to the header
-first. Replacing never changes a colour: a name is used only for the very same
-32-bit value."""
+pixelSize or pointSize; a handheld view's text size in design units
+(`14 * Theme.spUnit`, see design_units.py) is none. The names come from the
+theme's own headers: app_colors.h (`static constexpr QRgb kGray200 =
+0xFFE9EAEB;` with its Q_PROPERTY) and app_font_sizes.h (`Q_PROPERTY(int
+px14 ...)`). A literal without a name is reported and left as it is: add the
+name to the header first. Replacing never changes a colour: a name is used
+only for the very same 32-bit value."""
 import argparse
 import os
 import re
@@ -57,6 +58,9 @@ SIZE_SETTING = re.compile(r'\b(pixelSize|pointSize)\s*:\s*')
 # A colour is set here: `color: `, `border.color: `, `property color x: `, `selectionColor: `.
 COLOUR_SETTING = re.compile(r'(?:\b[A-Za-z_.]*[cC]olor\s*:|\bproperty\s+color\s+\w+\s*:)')
 INTEGER = re.compile(r'(?<![\w.])(\d+)(?![\w.])')
+# A size of the design frame scaled to the window: `14 * Theme.spUnit`.
+DESIGN_SIZE_AFTER = re.compile(r'\s*\*\s*Theme\.spUnit\b')
+DESIGN_SIZE_BEFORE = re.compile(r'\bTheme\.spUnit\s*\*\s*$')
 
 
 def parse_theme(src):
@@ -179,6 +183,9 @@ class File:
                     if cut:
                         expression = expression[:cut.start()]
                     for m in INTEGER.finditer(expression):
+                        if DESIGN_SIZE_AFTER.match(expression, m.end()) or \
+                                DESIGN_SIZE_BEFORE.search(expression[:m.start()]):
+                            continue
                         name = self.sizes.get(int(m.group(1)))
                         replacements.append((expression_start + m.start(), expression_start + m.end(), m.group(1),
                                              f'Theme.fontSizes.{name}' if name else None))
@@ -240,6 +247,8 @@ SELF_TEST_CASES = [
     ('font.pixelSize: 14', 1, 'font.pixelSize: Theme.fontSizes.px14'),
     ('font.pixelSize: a ? 13 : 14; x: 12', 2, 'font.pixelSize: a ? 13 : Theme.fontSizes.px14; x: 12'),
     ('font.pixelSize: root.style.font.pixelSize', 0, 'font.pixelSize: root.style.font.pixelSize'),
+    ('font.pixelSize: 14 * Theme.spUnit', 0, 'font.pixelSize: 14 * Theme.spUnit'),
+    ('font.pixelSize: a ? Theme.spUnit * 13 : 14', 1, 'font.pixelSize: a ? Theme.spUnit * 13 : Theme.fontSizes.px14'),
     ('width: 14 // color: "#e9eaeb", font.pixelSize: 14', 0, 'width: 14 // color: "#e9eaeb", font.pixelSize: 14'),
 ]
 SELF_TEST_CONTINUED = (['color: a', '    ? "#e9eaeb"', '    : "white"', 'text: "black"'], 2)

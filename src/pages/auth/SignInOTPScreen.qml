@@ -27,17 +27,17 @@ Rectangle {
 
     Flickable {
         anchors.fill: parent
-        contentHeight: Math.max(height, form.height + 64)
+        contentHeight: Math.max(height, form.height + 64 * Theme.hUnit)
         boundsBehavior: Flickable.DragOverBounds
 
         OtpCodeForm {
             id: form
             objectName: "otpForm"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: Math.max(32, (root.height - form.height) / 2)
+            y: Math.max(32 * Theme.hUnit, (root.height - form.height) / 2)
             width: root.width * (root.width > root.height ? 0.5 : 0.9)
             entry: entry
-            fieldSpacing: Math.max(8, (form.width - 6 * form.fieldSize) / 5)
+            fieldSpacing: Math.max(8 * Theme.wUnit, (form.width - 6 * form.fieldSize) / 5)
             titleText: qsTrId("text_otp_sent_title")
             sentPrefix: qsTrId("text_otp_sent_email_prefix")
             instructions: qsTrId("text_otp_instructions")
