@@ -21,6 +21,7 @@
 #include "upload/upload_validation.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QPointer>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHash>
@@ -231,14 +232,17 @@ void DesktopKnowledgeScreenState::showUploadPanel(const QStringList &files, cons
             co_return;
         callbacks.onBatchId = [batch](const QString &batchId) { batch->uploadBatchId = batchId; };
         std::optional<models::ListKnowledgeUploadResponse> answer;
+        const QPointer<KnowledgeProvider> alive(&knowledge);
         if (batch->isFolder)
             answer = co_await knowledge.uploadFolderGroupsV3(groups, callbacks);
         else
             answer = co_await knowledge.uploadMultipleKnowledge(namesOf(pending), pending, groups.first().folderId,
                                                                 callbacks);
-        if (!answer)
+        // An upload still under way when its workspace's state goes (the
+        // app quitting) comes back empty: only a living state is read.
+        if (!answer && alive)
             qCWarning(lcState) << (batch->isFolder ? "Folder upload failed" : "Upload failed:")
-                               << knowledge.state().uploadError.value_or(QString());
+                               << alive->state().uploadError.value_or(QString());
     };
 
     const QString doneText = batch->isFolder ? kFolderUploaded : kFileUploaded;
