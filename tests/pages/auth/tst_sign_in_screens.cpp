@@ -3,6 +3,7 @@
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/fast_animations.h"
 #include "harness/fetching_browser.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
@@ -175,6 +176,9 @@ struct SignInRun {
     }
 
     bool desktop;
+    // The checks look at where the page transitions and the entrances end,
+    // not at their middle: their clock runs eight times as fast.
+    testing::FastAnimations animations;
     testing::StandinFixture standin;
     testing::TestApp app;
     testing::MemorySecretStore *secrets = nullptr;
