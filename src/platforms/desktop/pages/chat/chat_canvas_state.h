@@ -7,7 +7,8 @@
 // own copy and is never saved. When the stored canvas cannot be loaded the
 // chat's copy is stored under its id and edited (the fallback); without a
 // copy the error shows with Retry. The canvas itself is held by the shared
-// CanvasPageProvider; the panel keeps its title and text. Texts are fixed
+// CanvasPageProvider; the panel keeps its title and text. An edit made while
+// a save is on its way is saved after it (CanvasAutoSaver). Texts are fixed
 // English.
 
 #include "core/notifier.h"
@@ -28,12 +29,12 @@ class CanvasTextDownload;
 }
 
 namespace kestrum::desktop {
-class CanvasAutoSaver;
 class CanvasEditorController;
 } // namespace kestrum::desktop
 
 namespace kestrum {
 
+class CanvasAutoSaver;
 class CanvasPageProvider;
 
 struct ChatCanvasUIModel {
@@ -104,7 +105,7 @@ public:
     std::optional<models::CanvasDetailData> headerDetail() const;
     bool hasMenuEntries() const { return !state().cardCanvasId.isEmpty(); }
     QString knowledgeConversationId() const;
-    desktop::CanvasAutoSaver &autoSaver() { return *m_saver; }
+    CanvasAutoSaver &autoSaver() { return *m_saver; }
 
     // The canvas to show: its id ("" none), and the card it came from (a
     // card gives its title and text; `hasCard` false: none). The same id
@@ -159,7 +160,7 @@ private:
     void attach();
     QCoro::Task<void> load(QString canvasId);
 
-    std::unique_ptr<desktop::CanvasAutoSaver> m_saver;
+    std::unique_ptr<CanvasAutoSaver> m_saver;
     std::unique_ptr<api::CanvasTextDownload> m_download;
     QPointer<desktop::CanvasEditorController> m_editor;
     core::Lane m_load;
