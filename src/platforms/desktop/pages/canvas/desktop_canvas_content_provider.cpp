@@ -9,7 +9,8 @@
 #include "pages/canvas/canvas_download.h"
 #include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/canvas_rename_rules.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/apis/api_timeouts.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -240,23 +241,17 @@ QString DesktopCanvasContentProvider::markdown() const
 
 QString DesktopCanvasContentProvider::renameError(const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("This is required field");
-    if (text.size() > 100)
-        return QStringLiteral("Up to 100 characters");
-    return {};
+    return CanvasRenameRules::renameError(text);
 }
 
 bool DesktopCanvasContentProvider::renameValid(const QString &text, const QString &current)
 {
-    const QString trimmed = text.trimmed();
-    return !trimmed.isEmpty() && trimmed.size() <= 100 && trimmed != current;
+    return CanvasRenameRules::renameValid(text, current);
 }
 
 bool DesktopCanvasContentProvider::isPlaceholderTitle(const QString &title)
 {
-    const QString trimmed = title.trimmed();
-    return trimmed.isEmpty() || trimmed == QStringLiteral("Untitled") || trimmed == QStringLiteral("Untitled Canvas");
+    return CanvasRenameRules::isPlaceholderTitle(title);
 }
 
 void DesktopCanvasContentProvider::toast(const QString &message, bool withCheck)

@@ -5,7 +5,7 @@
 #include "pages/canvas/canvas_auto_saver.h"
 #include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/canvas/canvas_download.h"
 #include "services/apis/canvas/canvas_text_download.h"
 

@@ -22,7 +22,7 @@
 #include <memory>
 #include <optional>
 
-Q_MOC_INCLUDE("platforms/desktop/pages/canvas/editor/canvas_editor_controller.h")
+Q_MOC_INCLUDE("pages/canvas/editor/canvas_editor_controller.h")
 
 namespace kestrum::api {
 class CanvasTextDownload;
