@@ -9,7 +9,7 @@
 #include "harness/test_registry.h"
 #include "pages/canvas/canvas_auto_saver.h"
 #include "pages/canvas/canvas_page_provider.h"
-#include "platforms/desktop/pages/chat/chat_canvas_state.h"
+#include "pages/home/chat/chat_canvas_state.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -2,7 +2,8 @@
 
 // The canvas panel beside a conversation: the canvas a message card or the
 // conversation's canvas list opened, loaded from the service and edited in
-// the desktop canvas editor, saved two seconds after the last change. A
+// the canvas editor, saved a while after the last change (two seconds on
+// the desktop, `autoSaveDelayMs`). A
 // card the service has not stored yet (no canvas id) opens with the card's
 // own copy and is never saved. When the stored canvas cannot be loaded the
 // chat's copy is stored under its id and edited (the fallback); without a
@@ -80,6 +81,9 @@ class ChatCanvasState : public core::Notifier<ChatCanvasUIModel> {
     Q_PROPERTY(bool hasMenuEntries READ hasMenuEntries NOTIFY stateChanged)
 
     Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor MEMBER m_editor NOTIFY editorChanged)
+    // The wait of the auto-save after the last edit, set by the view of a
+    // layout before the panel starts (the desktop's by default).
+    Q_PROPERTY(int autoSaveDelayMs MEMBER m_autoSaveDelayMs NOTIFY autoSaveDelayChanged)
 public:
     static inline const QString kUntitled = QStringLiteral("Untitled Canvas");
     static inline const QString kFailedToLoad = QStringLiteral("Failed to load canvas");
@@ -141,6 +145,7 @@ public:
 Q_SIGNALS:
     void viewChanged();
     void editorChanged();
+    void autoSaveDelayChanged();
     // A line for the toast; `failed` tells an error from a success.
     void notice(const QString &text, bool withCheck, bool failed);
     void renamed();
@@ -163,6 +168,7 @@ private:
     std::unique_ptr<CanvasAutoSaver> m_saver;
     std::unique_ptr<api::CanvasTextDownload> m_download;
     QPointer<desktop::CanvasEditorController> m_editor;
+    int m_autoSaveDelayMs;
     core::Lane m_load;
     core::Lane m_rename;
     core::Lane m_delete;

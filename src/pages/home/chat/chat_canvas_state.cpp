@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/chat/chat_canvas_state.h"
+#include "pages/home/chat/chat_canvas_state.h"
 
 #include "core/container.h"
 #include "core/logging.h"
@@ -13,11 +13,13 @@ namespace kestrum {
 
 ChatCanvasState::ChatCanvasState(QObject *parent)
     : core::Notifier<ChatCanvasUIModel>(core::Scope::Workspace, ChatCanvasUIModel::getDefault(), parent)
+    , m_autoSaveDelayMs(CanvasAutoSaver::kDesktopDelayMs)
 {
 }
 
 ChatCanvasState::ChatCanvasState(core::Container &container, QObject *parent)
     : core::Notifier<ChatCanvasUIModel>(container, core::Scope::Workspace, ChatCanvasUIModel::getDefault(), parent)
+    , m_autoSaveDelayMs(CanvasAutoSaver::kDesktopDelayMs)
 {
     attach();
 }
@@ -35,7 +37,7 @@ void ChatCanvasState::attach()
         return;
     m_attached = true;
     m_download = std::make_unique<api::CanvasTextDownload>(container()->clock());
-    m_saver = std::make_unique<CanvasAutoSaver>(*container(), CanvasAutoSaver::kDesktopDelayMs);
+    m_saver = std::make_unique<CanvasAutoSaver>(*container(), m_autoSaveDelayMs);
     m_saver->target = [this] {
         const auto &detail = container()->get<CanvasPageProvider>().state().canvasDetail;
         return CanvasAutoSaver::Target{effectiveCanvasId(), state().title,
