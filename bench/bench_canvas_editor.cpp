@@ -9,7 +9,7 @@
 #include "app/theme/app_fonts.h"
 #include "core/container.h"
 #include "os/platform_services.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/canvas_doc/canvas_markup.h"
 #include "services/canvas_doc/desktop_editor_commands.h"
 

@@ -9,7 +9,8 @@
 #include "pages/canvas/canvas_download.h"
 #include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/canvas_rename_rules.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/apis/api_timeouts.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -81,22 +82,16 @@ const models::CanvasDetailData *DesktopCanvasContentProvider::detail() const
 
 void DesktopCanvasContentProvider::started()
 {
-    m_autoSave = container()->clock().createTimer();
-    m_autoSave->setSingleShot(true);
-    connect(m_autoSave.get(), &core::ClockTimer::timeout, this, [this] {
-        if (state().unsaved && !state().saving)
-            run(autoSave(), [] {});
-    });
+    m_saver = std::make_unique<CanvasAutoSaver>(*container(), CanvasAutoSaver::kDesktopDelayMs);
+    m_saver->target = [this] { return saveTarget(); };
+    m_saver->markdown = [this] { return markdown(); };
+    connect(m_saver.get(), &CanvasAutoSaver::stateChanged, this, &DesktopCanvasContentProvider::stateChanged);
+    connect(m_saver.get(), &CanvasAutoSaver::saved, this, &DesktopCanvasContentProvider::onSaved);
+    connect(m_saver.get(), &CanvasAutoSaver::saveFailed, this, &DesktopCanvasContentProvider::onSaveFailed);
     // The header and the views follow the open canvas.
     connect(&page(), &CanvasPageProvider::stateChanged, this, &DesktopCanvasContentProvider::stateChanged);
     if (!state().canvasId.isEmpty())
         run(load(), [] {});
-}
-
-void DesktopCanvasContentProvider::onReset()
-{
-    if (m_autoSave)
-        m_autoSave->stop();
 }
 
 void DesktopCanvasContentProvider::setCanvasId(const QString &id)
@@ -105,8 +100,8 @@ void DesktopCanvasContentProvider::setCanvasId(const QString &id)
         return;
     // The edits of the canvas shown go out before another one is loaded.
     flush();
-    if (m_autoSave)
-        m_autoSave->stop();
+    if (m_saver)
+        m_saver->drop();
     update([&](DesktopCanvasContentUIModel &next) {
         next = DesktopCanvasContentUIModel::getDefault();
         next.canvasId = id;
@@ -128,8 +123,7 @@ void DesktopCanvasContentProvider::setEditor(desktop::CanvasEditorController *ed
                 &DesktopCanvasContentProvider::edited);
         if (!state().initialLoading && detail()) {
             m_editor->setContent(state().content);
-            const QString baseline = m_editor->markdownContent();
-            update([&](DesktopCanvasContentUIModel &next) { next.lastSaved = baseline; });
+            takeBaseline();
         }
     }
     Q_EMIT editorChanged();
@@ -247,23 +241,17 @@ QString DesktopCanvasContentProvider::markdown() const
 
 QString DesktopCanvasContentProvider::renameError(const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("This is required field");
-    if (text.size() > 100)
-        return QStringLiteral("Up to 100 characters");
-    return {};
+    return CanvasRenameRules::renameError(text);
 }
 
 bool DesktopCanvasContentProvider::renameValid(const QString &text, const QString &current)
 {
-    const QString trimmed = text.trimmed();
-    return !trimmed.isEmpty() && trimmed.size() <= 100 && trimmed != current;
+    return CanvasRenameRules::renameValid(text, current);
 }
 
 bool DesktopCanvasContentProvider::isPlaceholderTitle(const QString &title)
 {
-    const QString trimmed = title.trimmed();
-    return trimmed.isEmpty() || trimmed == QStringLiteral("Untitled") || trimmed == QStringLiteral("Untitled Canvas");
+    return CanvasRenameRules::isPlaceholderTitle(title);
 }
 
 void DesktopCanvasContentProvider::toast(const QString &message, bool withCheck)
@@ -296,16 +284,11 @@ QCoro::Task<void> DesktopCanvasContentProvider::load()
     update([&](DesktopCanvasContentUIModel &next) {
         next.title = title;
         next.content = text;
-        next.lastSaved = text;
         next.initialLoading = false;
     });
-    // The baseline is the editor's own writing of the text, so that opening
-    // a canvas never saves it.
-    if (m_editor) {
+    if (m_editor)
         m_editor->setContent(text);
-        const QString baseline = m_editor->markdownContent();
-        update([&](DesktopCanvasContentUIModel &next) { next.lastSaved = baseline; });
-    }
+    takeBaseline();
     if (addedToKnowledge())
         run(fetchSharedMembers(), [] {});
 }
@@ -325,105 +308,69 @@ QCoro::Task<void> DesktopCanvasContentProvider::fetchSharedMembers()
 
 void DesktopCanvasContentProvider::edited()
 {
-    if (!state().unsaved)
-        update([](DesktopCanvasContentUIModel &next) { next.unsaved = true; });
-    scheduleAutoSave();
+    if (m_saver)
+        m_saver->changed();
 }
 
-void DesktopCanvasContentProvider::scheduleAutoSave()
+bool DesktopCanvasContentProvider::isSaving() const
 {
-    if (m_autoSave)
-        m_autoSave->start(kAutoSaveDelayMs);
+    return m_saver && m_saver->state().isSaving;
 }
 
-QCoro::Task<void> DesktopCanvasContentProvider::autoSave()
+bool DesktopCanvasContentProvider::saveFailed() const
 {
-    if (state().saving || isViewOnly())
-        co_return;
+    return m_saver && m_saver->state().saveFailed;
+}
+
+CanvasAutoSaver::Target DesktopCanvasContentProvider::saveTarget() const
+{
     const models::CanvasDetailData *held = detail();
-    if (!held || held->externalCanvasIdText().isEmpty())
-        co_return;
-    const QString text = markdown();
-    if (text == state().lastSaved) {
-        update([](DesktopCanvasContentUIModel &next) {
-            next.unsaved = false;
-            next.saveFailed = false;
-        });
-        co_return;
-    }
-    if (m_autoSave)
-        m_autoSave->stop();
-    const QString id = state().canvasId;
-    const QString externalId = held->externalCanvasIdText();
-    const bool wasAdded = held->isAddedToKnowledge();
-    const std::optional<QString> description = held->description;
-    const QString title = isPlaceholderTitle(state().title) ? QString() : state().title;
-    update([](DesktopCanvasContentUIModel &next) { next.saving = true; });
-    const auto saved = co_await guarded(
-        page().saveCanvasContent(text, externalId, title, std::nullopt, description, false));
-    if (!saved)
-        co_return;
-    // Another canvas is shown now: its flags are its own.
-    if (state().canvasId != id)
-        co_return;
-    if (!*saved) {
-        const bool firstFailure = !state().saveFailed;
-        update([](DesktopCanvasContentUIModel &next) {
-            next.saving = false;
-            next.saveFailed = true;
-            next.unsaved = true;
-        });
-        if (firstFailure)
-            toast(QStringLiteral("Failed to save changes"));
-        // Tried again after the delay.
-        scheduleAutoSave();
-        co_return;
-    }
+    if (!held || isViewOnly())
+        return {};
+    return {.canvasId = held->externalCanvasIdText(),
+            .title = isPlaceholderTitle(state().title) ? QString() : state().title,
+            .conversationId = std::nullopt,
+            .description = held->description,
+            .silent = true};
+}
+
+void DesktopCanvasContentProvider::takeBaseline()
+{
+    // The baseline is the editor's own writing of the text, so that opening
+    // a canvas never saves it.
+    if (m_saver)
+        m_saver->setBaseline(markdown());
+}
+
+void DesktopCanvasContentProvider::onSaved()
+{
     const models::CanvasDetailData *after = detail();
-    const QString serverTitle = after ? after->titleText() : QString();
-    const bool retitled = !serverTitle.isEmpty() && serverTitle != state().title;
-    // Edits made while the save ran still wait for theirs.
-    const bool editedMeanwhile = markdown() != text;
-    update([&](DesktopCanvasContentUIModel &next) {
-        next.saving = false;
-        next.saveFailed = false;
-        next.lastSaved = text;
-        next.unsaved = editedMeanwhile;
-        if (retitled)
-            next.title = serverTitle;
-    });
-    if (retitled)
+    if (!after)
+        return;
+    const QString externalId = after->externalCanvasIdText();
+    const QString serverTitle = after->titleText();
+    if (!serverTitle.isEmpty() && serverTitle != state().title) {
+        update([&](DesktopCanvasContentUIModel &next) { next.title = serverTitle; });
         container()->get<CanvasListPageProvider>().updateCanvasTitle(externalId, serverTitle);
-    if (editedMeanwhile)
-        scheduleAutoSave();
-    if (wasAdded)
+    }
+    if (after->isAddedToKnowledge())
         run(refreshCanvasStatus(false), [] {});
+}
+
+void DesktopCanvasContentProvider::onSaveFailed(bool repeated)
+{
+    if (!repeated)
+        toast(QStringLiteral("Failed to save changes"));
+    // Tried again after the delay.
+    m_saver->retryLater();
 }
 
 void DesktopCanvasContentProvider::flush()
 {
     // Without the editor the edited text is not known.
-    if (!container() || !m_editor || !state().unsaved || isViewOnly())
+    if (!container() || !m_editor || !m_saver)
         return;
-    const models::CanvasDetailData *held = detail();
-    if (!held || held->externalCanvasIdText().isEmpty())
-        return;
-    const QString text = markdown();
-    if (text == state().lastSaved && !state().saving)
-        return;
-    if (m_autoSave)
-        m_autoSave->stop();
-    const QString title = isPlaceholderTitle(state().title) ? QString() : state().title;
-    update([](DesktopCanvasContentUIModel &next) { next.unsaved = false; });
-    // Held by the application, the canvas state sends it after any save
-    // still on its way, whatever becomes of this view.
-    CanvasPageProvider &canvases = page();
-    ToastHelper &toasts = container()->get<ToastHelper>();
-    canvases.run(canvases.saveCanvasContent(text, held->externalCanvasIdText(), title, std::nullopt, held->description, true),
-                 [&toasts](std::optional<qint64> version) {
-        if (!version)
-            toasts.showSuccess(QStringLiteral("Failed to save changes"));
-    });
+    m_saver->flush();
 }
 
 void DesktopCanvasContentProvider::saveNow()
@@ -435,7 +382,8 @@ bool DesktopCanvasContentProvider::holdClose()
 {
     if (m_closeHeld || !container())
         return false;
-    const bool pending = state().saving || (state().unsaved && m_editor && !isViewOnly());
+    const bool pending = m_saver
+        && (m_saver->state().isSaving || (m_saver->state().hasUnsavedChanges && m_editor && !isViewOnly()));
     if (!pending)
         return false;
     m_closeHeld = true;
@@ -528,11 +476,8 @@ QCoro::Task<void> DesktopCanvasContentProvider::removeCanvas()
         co_return;
     if (*removed) {
         // Nothing of it is saved any more.
-        if (state().canvasId == id) {
-            if (m_autoSave)
-                m_autoSave->stop();
-            update([](DesktopCanvasContentUIModel &next) { next.unsaved = false; });
-        }
+        if (state().canvasId == id && m_saver)
+            m_saver->drop();
         toast(QStringLiteral("Canvas deleted"), true);
         Q_EMIT deleted(id);
     } else {

@@ -2,9 +2,9 @@
 
 // The right-hand pane of the desktop canvas screen: loads the chosen canvas
 // into the editor, saves the person's edits two seconds after the last
-// change, and carries out the header's actions (title, rename, delete,
-// download, AI-knowledge sync, status refresh) on the one open canvas of
-// the application (CanvasPageProvider).
+// change (CanvasAutoSaver), and carries out the header's actions (title,
+// rename, delete, download, AI-knowledge sync, status refresh) on the one
+// open canvas of the application (CanvasPageProvider).
 //
 // Edits are never lost: choosing another canvas, leaving the screen or
 // closing the window while edits wait for their save saves them first; an
@@ -12,6 +12,7 @@
 // is tried again.
 
 #include "core/notifier.h"
+#include "pages/canvas/canvas_auto_saver.h"
 #include "models/remote/canvas_response/canvas_detail_response.h"
 #include "models/remote/canvas_response/canvas_shared_member_response.h"
 
@@ -27,9 +28,6 @@
 namespace kestrum {
 
 class CanvasPageProvider;
-namespace core {
-class ClockTimer;
-}
 namespace desktop {
 class CanvasEditorController;
 }
@@ -38,14 +36,10 @@ struct DesktopCanvasContentUIModel {
     QString canvasId; // the canvas asked for (external id); "" for none
     QString content; // the text handed to the editor
     bool initialLoading = false;
-    bool unsaved = false; // the editor changed since the last save
-    bool saving = false;
-    bool saveFailed = false; // the last save of these edits failed
     bool syncing = false;
     bool refreshingStatus = false;
     bool chatOpen = false;
     QList<models::CanvasSharedMember> sharedMembers;
-    QString lastSaved; // the text the service is known to hold
     QString title;
     std::optional<QString> canvasConversationId;
 
@@ -89,8 +83,6 @@ public:
     enum View { Empty, Loading, Error, Canvas };
     Q_ENUM(View)
 
-    static constexpr int kAutoSaveDelayMs = 2000;
-
     explicit DesktopCanvasContentProvider(QObject *parent = nullptr);
     explicit DesktopCanvasContentProvider(core::Container &container, QObject *parent = nullptr);
     ~DesktopCanvasContentProvider() override;
@@ -109,8 +101,8 @@ public:
     bool isDraft() const { return !addedToKnowledge(); }
     bool addedToKnowledge() const;
     QString documentStatus() const;
-    bool isSaving() const { return state().saving; }
-    bool saveFailed() const { return state().saveFailed; }
+    bool isSaving() const;
+    bool saveFailed() const;
     bool canSyncAIKnowledge() const;
     bool isSyncing() const { return state().syncing; }
     bool isRefreshingStatus() const { return state().refreshingStatus; }
@@ -152,7 +144,6 @@ public:
 
     // Awaitable forms of the actions, for tests.
     QCoro::Task<void> load();
-    QCoro::Task<void> autoSave();
     QCoro::Task<void> downloadAs(QString format);
 
 Q_SIGNALS:
@@ -167,12 +158,16 @@ Q_SIGNALS:
 
 protected:
     void started() override;
-    void onReset() override;
 
 private:
     CanvasPageProvider &page() const;
     const models::CanvasDetailData *detail() const;
-    void scheduleAutoSave();
+    // What the auto-saver saves to: nothing for a viewer or a canvas not loaded.
+    CanvasAutoSaver::Target saveTarget() const;
+    // The editor wrote what the service holds: opening a canvas never saves it.
+    void takeBaseline();
+    void onSaved();
+    void onSaveFailed(bool repeated);
     // Sends the edits of the canvas shown, without waiting: for leaving it.
     void flush();
     void toast(const QString &message, bool withCheck = false);
@@ -183,7 +178,7 @@ private:
     QCoro::Task<void> sync();
 
     QPointer<desktop::CanvasEditorController> m_editor;
-    std::unique_ptr<core::ClockTimer> m_autoSave;
+    std::unique_ptr<CanvasAutoSaver> m_saver;
     core::Lane m_load;
     bool m_closeHeld = false;
 };

@@ -3,7 +3,7 @@
 #include "models/domain/document_status.h"
 #include "pages/canvas/canvas_download.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
-#include "platforms/desktop/pages/chat/chat_canvas_state.h"
+#include "pages/home/chat/chat_canvas_state.h"
 
 #include <QDateTime>
 

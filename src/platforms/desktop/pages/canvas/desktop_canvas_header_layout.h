@@ -16,7 +16,7 @@
 
 #include <optional>
 
-Q_MOC_INCLUDE("platforms/desktop/pages/chat/chat_canvas_state.h")
+Q_MOC_INCLUDE("pages/home/chat/chat_canvas_state.h")
 
 namespace kestrum {
 

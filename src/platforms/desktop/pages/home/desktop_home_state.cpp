@@ -8,6 +8,7 @@
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/chat/form_template.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
+#include "pages/home/welcome_rules.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 
 #include <QCoro/QCoroTask>
@@ -79,27 +80,12 @@ void DesktopHomeState::follow()
 
 QString DesktopHomeState::firstNameOf(const std::optional<models::UserResponse> &user)
 {
-    const QString name = user ? user->nameText() : QString();
-    if (name.isEmpty())
-        return QStringLiteral("there");
-    return name.section(QLatin1Char(' '), 0, 0);
+    return welcome_rules::firstNameOf(user);
 }
 
 bool DesktopHomeState::mayUseAi(const std::optional<models::UserResponse> &user, const QString &workspaceId)
 {
-    if (!user)
-        return true;
-    bool allowed = true;
-    for (const auto &org : user->orgs) {
-        if (org.id && *org.id == workspaceId) {
-            allowed = std::any_of(org.userRoles.begin(), org.userRoles.end(),
-                                  [](const models::UserRoleData &role) { return role.usingAi.value_or(false); });
-            break;
-        }
-    }
-    if (user->aiAllowed && !*user->aiAllowed)
-        return false;
-    return allowed;
+    return welcome_rules::mayUseAi(user, workspaceId);
 }
 
 std::optional<PendingMessageModel> DesktopHomeState::messageOf(const composer::ComposerUIModel &composer)

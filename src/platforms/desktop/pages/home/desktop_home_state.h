@@ -57,11 +57,8 @@ public:
     explicit DesktopHomeState(QObject *parent = nullptr);
     explicit DesktopHomeState(core::Container &container, QObject *parent = nullptr);
 
-    // The first word of the user's name, or "there".
+    // The welcome's rules (welcome_rules), as the home reads them.
     static QString firstNameOf(const std::optional<models::UserResponse> &user);
-    // The user's roles in the current workspace allow AI (no entry for it
-    // allows it), unless the user's own flag is present and not true. While
-    // nobody is known the user may.
     static bool mayUseAi(const std::optional<models::UserResponse> &user, const QString &workspaceId);
     // The message a send hands to the chat; none when there is nothing to
     // send (no text, no stored or knowledge file and no conversation to

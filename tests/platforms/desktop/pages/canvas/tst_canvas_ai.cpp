@@ -15,7 +15,7 @@
 #include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_refine_state.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 
 #include <QQuickItem>
 #include <QQuickTextDocument>

@@ -15,7 +15,7 @@
 #include "pages/canvas/canvas_page_provider.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_header_layout.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QDir>

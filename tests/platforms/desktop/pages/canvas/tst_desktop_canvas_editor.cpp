@@ -6,7 +6,7 @@
 #include "harness/scene.h"
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/canvas_doc/document_text.h"
 
 #include <QClipboard>

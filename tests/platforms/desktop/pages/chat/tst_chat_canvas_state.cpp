@@ -7,9 +7,9 @@
 #include "harness/event_loop.h"
 #include "harness/fake_clock.h"
 #include "harness/test_registry.h"
+#include "pages/canvas/canvas_auto_saver.h"
 #include "pages/canvas/canvas_page_provider.h"
-#include "platforms/desktop/pages/canvas/canvas_auto_saver.h"
-#include "platforms/desktop/pages/chat/chat_canvas_state.h"
+#include "pages/home/chat/chat_canvas_state.h"
 
 #include <QSignalSpy>
 #include <QTest>

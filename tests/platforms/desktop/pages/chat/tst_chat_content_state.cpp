@@ -9,7 +9,7 @@
 #include "pages/home/chat/agent_chat_provider.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/home_provider.h"
-#include "platforms/desktop/pages/chat/chat_content_state.h"
+#include "pages/home/chat/chat_content_state.h"
 #include "services/chat_engine/agent_chat_session.h"
 
 #include <QPointer>

@@ -11,7 +11,7 @@
 #include "models/local/pending_file_model.h"
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
-#include "platforms/desktop/pages/chat/chat_content_state.h"
+#include "pages/home/chat/chat_content_state.h"
 #include "services/chat_engine/agent_chat_session.h"
 
 #include <QQuickItem>

@@ -17,7 +17,7 @@
 #include "harness/test_registry.h"
 #include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/composer/composer_state.h"
-#include "platforms/desktop/pages/chat/chat_content_state.h"
+#include "pages/home/chat/chat_content_state.h"
 
 #include <algorithm>
 #include <QQuickItem>

@@ -3,7 +3,7 @@
 // the end.
 
 #include "harness/test_registry.h"
-#include "platforms/desktop/pages/chat/stream_follower.h"
+#include "pages/home/chat/stream_follower.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>

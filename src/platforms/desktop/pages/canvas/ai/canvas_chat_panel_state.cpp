@@ -6,7 +6,7 @@
 #include "pages/agent/providers/agent_provider.h"
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/apis/agent/agent_api.h"
 #include "services/apis/cancel_token.h"
 #include "services/apis/common_error_response.h"

@@ -3,7 +3,7 @@
 #include "core/container.h"
 #include "pages/canvas/refine_provider.h"
 #include "pages/home/chat/translate_language.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 
 #include <QQmlEngine>
 

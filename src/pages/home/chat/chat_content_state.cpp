@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/chat/chat_content_state.h"
+#include "pages/home/chat/chat_content_state.h"
 
 #include "app/storage/cache_auth.h"
 #include "core/clock.h"
@@ -13,7 +13,7 @@
 #include "pages/home/chat/chat_provider.h"
 #include "pages/home/home_provider.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
-#include "platforms/desktop/pages/home/desktop_home_state.h"
+#include "pages/home/welcome_rules.h"
 #include "widgets/sources/source_list_rules.h"
 
 #include <QCoro/QCoroTask>
@@ -213,14 +213,14 @@ bool ChatContentState::showsHeader() const
 
 QString ChatContentState::greetingName() const
 {
-    return DesktopHomeState::firstNameOf(container() ? container()->get<CacheAuth>().user() : std::nullopt);
+    return welcome_rules::firstNameOf(container() ? container()->get<CacheAuth>().user() : std::nullopt);
 }
 
 bool ChatContentState::showsAiNotice() const
 {
     if (!container())
         return false;
-    return !DesktopHomeState::mayUseAi(container()->get<ChatProvider>().state().userInfo,
+    return !welcome_rules::mayUseAi(container()->get<ChatProvider>().state().userInfo,
                                        container()->get<CacheAuth>().xOrgId());
 }
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/canvas/editor/canvas_block_list_model.h"
+#include "pages/canvas/editor/canvas_block_list_model.h"
 
 #include "services/canvas_doc/code_tokens.h"
 

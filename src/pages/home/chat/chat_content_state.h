@@ -1,6 +1,6 @@
 #pragma once
 
-// The middle column of the desktop chat: one conversation, or an empty new
+// The conversation of the chat screen: one conversation, or an empty new
 // one, and which engine is in charge of it.
 //
 //   - A new conversation, and every conversation that belongs to an agent
@@ -25,7 +25,7 @@
 #include "core/notifier.h"
 #include "pages/agent_answer/agent_conversation_model.h"
 #include "pages/composer/composer_state.h"
-#include "platforms/desktop/pages/chat/classic_message_list_model.h"
+#include "pages/home/chat/classic_message_list_model.h"
 #include "services/apis/agent/agent_api.h"
 
 #include <QCoroTask>

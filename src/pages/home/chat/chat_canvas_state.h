@@ -2,12 +2,14 @@
 
 // The canvas panel beside a conversation: the canvas a message card or the
 // conversation's canvas list opened, loaded from the service and edited in
-// the desktop canvas editor, saved two seconds after the last change. A
+// the canvas editor, saved a while after the last change (two seconds on
+// the desktop, `autoSaveDelayMs`). A
 // card the service has not stored yet (no canvas id) opens with the card's
 // own copy and is never saved. When the stored canvas cannot be loaded the
 // chat's copy is stored under its id and edited (the fallback); without a
 // copy the error shows with Retry. The canvas itself is held by the shared
-// CanvasPageProvider; the panel keeps its title and text. Texts are fixed
+// CanvasPageProvider; the panel keeps its title and text. An edit made while
+// a save is on its way is saved after it (CanvasAutoSaver). Texts are fixed
 // English.
 
 #include "core/notifier.h"
@@ -21,19 +23,19 @@
 #include <memory>
 #include <optional>
 
-Q_MOC_INCLUDE("platforms/desktop/pages/canvas/editor/canvas_editor_controller.h")
+Q_MOC_INCLUDE("pages/canvas/editor/canvas_editor_controller.h")
 
 namespace kestrum::api {
 class CanvasTextDownload;
 }
 
 namespace kestrum::desktop {
-class CanvasAutoSaver;
 class CanvasEditorController;
 } // namespace kestrum::desktop
 
 namespace kestrum {
 
+class CanvasAutoSaver;
 class CanvasPageProvider;
 
 struct ChatCanvasUIModel {
@@ -79,6 +81,9 @@ class ChatCanvasState : public core::Notifier<ChatCanvasUIModel> {
     Q_PROPERTY(bool hasMenuEntries READ hasMenuEntries NOTIFY stateChanged)
 
     Q_PROPERTY(kestrum::desktop::CanvasEditorController *editor MEMBER m_editor NOTIFY editorChanged)
+    // The wait of the auto-save after the last edit, set by the view of a
+    // layout before the panel starts (the desktop's by default).
+    Q_PROPERTY(int autoSaveDelayMs MEMBER m_autoSaveDelayMs NOTIFY autoSaveDelayChanged)
 public:
     static inline const QString kUntitled = QStringLiteral("Untitled Canvas");
     static inline const QString kFailedToLoad = QStringLiteral("Failed to load canvas");
@@ -104,7 +109,7 @@ public:
     std::optional<models::CanvasDetailData> headerDetail() const;
     bool hasMenuEntries() const { return !state().cardCanvasId.isEmpty(); }
     QString knowledgeConversationId() const;
-    desktop::CanvasAutoSaver &autoSaver() { return *m_saver; }
+    CanvasAutoSaver &autoSaver() { return *m_saver; }
 
     // The canvas to show: its id ("" none), and the card it came from (a
     // card gives its title and text; `hasCard` false: none). The same id
@@ -140,6 +145,7 @@ public:
 Q_SIGNALS:
     void viewChanged();
     void editorChanged();
+    void autoSaveDelayChanged();
     // A line for the toast; `failed` tells an error from a success.
     void notice(const QString &text, bool withCheck, bool failed);
     void renamed();
@@ -159,9 +165,10 @@ private:
     void attach();
     QCoro::Task<void> load(QString canvasId);
 
-    std::unique_ptr<desktop::CanvasAutoSaver> m_saver;
+    std::unique_ptr<CanvasAutoSaver> m_saver;
     std::unique_ptr<api::CanvasTextDownload> m_download;
     QPointer<desktop::CanvasEditorController> m_editor;
+    int m_autoSaveDelayMs;
     core::Lane m_load;
     core::Lane m_rename;
     core::Lane m_delete;

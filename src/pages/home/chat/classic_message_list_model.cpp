@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/chat/classic_message_list_model.h"
+#include "pages/home/chat/classic_message_list_model.h"
 
 #include "pages/home/chat/chat_provider.h"
 

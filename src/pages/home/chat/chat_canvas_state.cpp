@@ -1,11 +1,11 @@
-#include "platforms/desktop/pages/chat/chat_canvas_state.h"
+#include "pages/home/chat/chat_canvas_state.h"
 
 #include "core/container.h"
 #include "core/logging.h"
+#include "pages/canvas/canvas_auto_saver.h"
 #include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
-#include "platforms/desktop/pages/canvas/canvas_auto_saver.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/canvas/canvas_download.h"
 #include "services/apis/canvas/canvas_text_download.h"
 
@@ -13,11 +13,13 @@ namespace kestrum {
 
 ChatCanvasState::ChatCanvasState(QObject *parent)
     : core::Notifier<ChatCanvasUIModel>(core::Scope::Workspace, ChatCanvasUIModel::getDefault(), parent)
+    , m_autoSaveDelayMs(CanvasAutoSaver::kDesktopDelayMs)
 {
 }
 
 ChatCanvasState::ChatCanvasState(core::Container &container, QObject *parent)
     : core::Notifier<ChatCanvasUIModel>(container, core::Scope::Workspace, ChatCanvasUIModel::getDefault(), parent)
+    , m_autoSaveDelayMs(CanvasAutoSaver::kDesktopDelayMs)
 {
     attach();
 }
@@ -35,17 +37,16 @@ void ChatCanvasState::attach()
         return;
     m_attached = true;
     m_download = std::make_unique<api::CanvasTextDownload>(container()->clock());
-    m_saver = std::make_unique<desktop::CanvasAutoSaver>(*container());
+    m_saver = std::make_unique<CanvasAutoSaver>(*container(), m_autoSaveDelayMs);
     m_saver->target = [this] {
         const auto &detail = container()->get<CanvasPageProvider>().state().canvasDetail;
-        return desktop::CanvasAutoSaver::Target{effectiveCanvasId(), state().title,
-                                                state().conversationId.isEmpty()
-                                                    ? std::nullopt
-                                                    : std::optional<QString>(state().conversationId),
-                                                detail ? detail->description : std::nullopt};
+        return CanvasAutoSaver::Target{effectiveCanvasId(), state().title,
+                                       state().conversationId.isEmpty() ? std::nullopt
+                                                                        : std::optional<QString>(state().conversationId),
+                                       detail ? detail->description : std::nullopt};
     };
     m_saver->markdown = [this] { return m_editor ? m_editor->markdownContent() : state().content; };
-    connect(m_saver.get(), &desktop::CanvasAutoSaver::stateChanged, this, &ChatCanvasState::viewChanged);
+    connect(m_saver.get(), &CanvasAutoSaver::stateChanged, this, &ChatCanvasState::viewChanged);
     connect(&container()->get<CanvasPageProvider>(), &CanvasPageProvider::stateChanged, this,
             &ChatCanvasState::viewChanged);
     connect(this, &ChatCanvasState::stateChanged, this, &ChatCanvasState::viewChanged);

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/chat/stream_follower.h"
+#include "pages/home/chat/stream_follower.h"
 
 #include <QMetaMethod>
 #include <QVariant>

@@ -1,6 +1,6 @@
-#include "platforms/desktop/pages/canvas/editor/canvas_text_binder.h"
+#include "pages/canvas/editor/canvas_text_binder.h"
 
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 
 #include "core/container.h"
 #include "os/platform_services.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The stored history of a classic conversation as the desktop chat shows
+// The stored history of a classic conversation as the chat shows
 // it (read-only): the messages of the classic chat state, oldest first,
 // without the empty ones that are not thinking. A page of older messages
 // put before the list arrives as rows inserted at the top, so the rows

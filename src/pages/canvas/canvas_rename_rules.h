@@ -1,6 +1,8 @@
 #pragma once
 
-// The rename dialog's checks of a new canvas title, for any host.
+// The checks of a canvas title, for every canvas surface of both layouts:
+// the rename dialog's checks of a new title, and the placeholder titles a
+// save leaves out.
 
 #include <QObject>
 #include <QString>
@@ -17,6 +19,8 @@ public:
     Q_INVOKABLE static QString renameError(const QString &text);
     // A valid title that differs from `current`.
     Q_INVOKABLE static bool renameValid(const QString &text, const QString &current);
+    // "Untitled", "Untitled Canvas" or blank: the service names the canvas.
+    static bool isPlaceholderTitle(const QString &title);
 };
 
 } // namespace kestrum

@@ -1,13 +1,14 @@
 #pragma once
 
-// The desktop canvas editor's state: the block document under edit (one
-// editor state with its undo history and its selection, the only truth of
-// where the caret is), the rows the view shows, and every action of the
-// toolbar, the slash menu, the colour palette, the link dialog and the keys.
+// The canvas editor's state, for both layouts: the block document under
+// edit (one editor state with its undo history and its selection, the only
+// truth of where the caret is), the rows the view shows, and every action
+// of the toolbar, the slash menu, the colour palette, the link dialog and
+// the keys.
 // The text blocks' binders hand typing in and hear back about changes made
 // elsewhere; the host reads the canvas text and inserts AI results.
 
-#include "platforms/desktop/pages/canvas/editor/canvas_block_list_model.h"
+#include "pages/canvas/editor/canvas_block_list_model.h"
 #include "services/canvas_doc/editor_state.h"
 
 #include <QObject>

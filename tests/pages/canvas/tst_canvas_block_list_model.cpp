@@ -2,7 +2,7 @@
 // row; a change keeps the rows (and so the delegates) of untouched blocks.
 
 #include "harness/test_registry.h"
-#include "platforms/desktop/pages/canvas/editor/canvas_block_list_model.h"
+#include "pages/canvas/editor/canvas_block_list_model.h"
 #include "services/canvas_doc/canvas_markup.h"
 #include "services/canvas_doc/desktop_editor_commands.h"
 #include "services/canvas_doc/editor_commands.h"

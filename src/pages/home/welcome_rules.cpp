@@ -1,0 +1,32 @@
+#include "pages/home/welcome_rules.h"
+
+#include <algorithm>
+
+namespace kestrum::welcome_rules {
+
+QString firstNameOf(const std::optional<models::UserResponse> &user)
+{
+    const QString name = user ? user->nameText() : QString();
+    if (name.isEmpty())
+        return QStringLiteral("there");
+    return name.section(QLatin1Char(' '), 0, 0);
+}
+
+bool mayUseAi(const std::optional<models::UserResponse> &user, const QString &workspaceId)
+{
+    if (!user)
+        return true;
+    bool allowed = true;
+    for (const auto &org : user->orgs) {
+        if (org.id && *org.id == workspaceId) {
+            allowed = std::any_of(org.userRoles.begin(), org.userRoles.end(),
+                                  [](const models::UserRoleData &role) { return role.usingAi.value_or(false); });
+            break;
+        }
+    }
+    if (user->aiAllowed && !*user->aiAllowed)
+        return false;
+    return allowed;
+}
+
+} // namespace kestrum::welcome_rules
