@@ -6,7 +6,7 @@
 #include "generated/l10n.h"
 #include "pages/agent/agent_share_rules.h"
 #include "pages/agent/providers/agent_provider.h"
-#include "platforms/desktop/pages/agent/desktop_agent_rows.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
@@ -24,15 +24,15 @@ QString orEmpty(const std::optional<QString> &value)
     return value.value_or(QString());
 }
 
-std::unique_ptr<DesktopAgentRows> shareMemberRows()
+std::unique_ptr<KeyedRowListModel> shareMemberRows()
 {
-    return std::make_unique<DesktopAgentRows>(QByteArrayList{"key", "memberId", "name", "email", "avatar", "initial",
+    return std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "memberId", "name", "email", "avatar", "initial",
                                                              "roleLabel", "showsMenu", "busy"});
 }
 
-std::unique_ptr<DesktopAgentRows> resultRows()
+std::unique_ptr<KeyedRowListModel> resultRows()
 {
-    return std::make_unique<DesktopAgentRows>(
+    return std::make_unique<KeyedRowListModel>(
         QByteArrayList{"key", "entityId", "kind", "name", "email", "avatar", "initial", "added"});
 }
 

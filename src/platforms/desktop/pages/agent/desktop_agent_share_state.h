@@ -14,7 +14,7 @@
 namespace kestrum {
 
 class AgentProvider;
-class DesktopAgentRows;
+class KeyedRowListModel;
 namespace api {
 class KnowledgeApi;
 }
@@ -133,8 +133,8 @@ private:
     core::Container *m_container = nullptr;
     AgentProvider *m_agents = nullptr;
     std::unique_ptr<api::KnowledgeApi> m_api;
-    std::unique_ptr<DesktopAgentRows> m_members;
-    std::unique_ptr<DesktopAgentRows> m_results;
+    std::unique_ptr<KeyedRowListModel> m_members;
+    std::unique_ptr<KeyedRowListModel> m_results;
     std::unique_ptr<core::ClockTimer> m_searchTimer;
     std::unique_ptr<core::ClockTimer> m_focusTimer;
     core::Lane m_searchLane;

@@ -3,7 +3,7 @@
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/knowledge/group_list_notifier.h"
-#include "platforms/desktop/pages/agent/desktop_agent_rows.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "platforms/desktop/pages/setting/group/group_member_search.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -23,15 +23,15 @@ QByteArrayList resultRoles()
 
 DesktopCreateGroupDialogState::DesktopCreateGroupDialogState(QObject *parent)
     : core::Notifier<DesktopCreateGroupDialogModel>(core::Scope::Workspace, DesktopCreateGroupDialogModel::getDefault(), parent)
-    , m_results(std::make_unique<DesktopAgentRows>(resultRoles()))
-    , m_chosen(std::make_unique<DesktopAgentRows>(resultRoles()))
+    , m_results(std::make_unique<KeyedRowListModel>(resultRoles()))
+    , m_chosen(std::make_unique<KeyedRowListModel>(resultRoles()))
 {
 }
 
 DesktopCreateGroupDialogState::DesktopCreateGroupDialogState(core::Container &container)
     : core::Notifier<DesktopCreateGroupDialogModel>(container, core::Scope::Workspace)
-    , m_results(std::make_unique<DesktopAgentRows>(resultRoles()))
-    , m_chosen(std::make_unique<DesktopAgentRows>(resultRoles()))
+    , m_results(std::make_unique<KeyedRowListModel>(resultRoles()))
+    , m_chosen(std::make_unique<KeyedRowListModel>(resultRoles()))
 {
     started();
 }

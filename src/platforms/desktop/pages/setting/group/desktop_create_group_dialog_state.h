@@ -20,7 +20,7 @@
 
 namespace kestrum {
 
-class DesktopAgentRows;
+class KeyedRowListModel;
 
 struct DesktopCreateGroupDialogModel {
     int step = 1;
@@ -138,8 +138,8 @@ private:
     QCoro::Task<void> search(QString query);
     QCoro::Task<void> send();
 
-    std::unique_ptr<DesktopAgentRows> m_results;
-    std::unique_ptr<DesktopAgentRows> m_chosen;
+    std::unique_ptr<KeyedRowListModel> m_results;
+    std::unique_ptr<KeyedRowListModel> m_chosen;
     std::unique_ptr<api::MembersApi> m_members;
     core::Lane m_searches;
 };

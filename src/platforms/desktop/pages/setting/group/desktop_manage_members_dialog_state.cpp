@@ -3,7 +3,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/group_list_notifier.h"
-#include "platforms/desktop/pages/agent/desktop_agent_rows.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "platforms/desktop/pages/setting/group/group_member_search.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -16,16 +16,16 @@ namespace gk = models::group_knowledge;
 
 DesktopManageMembersDialogState::DesktopManageMembersDialogState(QObject *parent)
     : core::Notifier<DesktopManageMembersDialogModel>(core::Scope::Workspace, DesktopManageMembersDialogModel::getDefault(), parent)
-    , m_members(std::make_unique<DesktopAgentRows>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar"}))
-    , m_results(std::make_unique<DesktopAgentRows>(QByteArrayList{"key", "memberId", "name", "email", "initial", "avatar"}))
+    , m_members(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar"}))
+    , m_results(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "memberId", "name", "email", "initial", "avatar"}))
 {
 }
 
 DesktopManageMembersDialogState::DesktopManageMembersDialogState(core::Container &container, const QString &groupId)
     : core::Notifier<DesktopManageMembersDialogModel>(container, core::Scope::Workspace)
     , m_groupId(groupId)
-    , m_members(std::make_unique<DesktopAgentRows>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar"}))
-    , m_results(std::make_unique<DesktopAgentRows>(QByteArrayList{"key", "memberId", "name", "email", "initial", "avatar"}))
+    , m_members(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar"}))
+    , m_results(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "memberId", "name", "email", "initial", "avatar"}))
 {
     started();
 }

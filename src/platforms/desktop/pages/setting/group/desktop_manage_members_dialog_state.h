@@ -22,7 +22,7 @@
 
 namespace kestrum {
 
-class DesktopAgentRows;
+class KeyedRowListModel;
 
 struct DesktopManageMembersDialogModel {
     QList<models::group_knowledge::GroupMember> members; // the working list
@@ -106,8 +106,8 @@ private:
     QCoro::Task<void> send();
 
     QString m_groupId;
-    std::unique_ptr<DesktopAgentRows> m_members;
-    std::unique_ptr<DesktopAgentRows> m_results;
+    std::unique_ptr<KeyedRowListModel> m_members;
+    std::unique_ptr<KeyedRowListModel> m_results;
     std::unique_ptr<api::MembersApi> m_api;
     core::Lane m_searches;
 };

@@ -7,7 +7,7 @@
 #include "generated/l10n.h"
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
-#include "platforms/desktop/pages/agent/desktop_agent_rows.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -17,13 +17,13 @@ namespace kestrum {
 
 TagsContentState::TagsContentState(QObject *parent)
     : core::Notifier<TagsContentModel>(core::Scope::Workspace, TagsContentModel::getDefault(), parent)
-    , m_rows(std::make_unique<DesktopAgentRows>(QByteArrayList{"key", "tagId", "name", "countText", "createdText", "animated", "position"}))
+    , m_rows(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "tagId", "name", "countText", "createdText", "animated", "position"}))
 {
 }
 
 TagsContentState::TagsContentState(core::Container &container)
     : core::Notifier<TagsContentModel>(container, core::Scope::Workspace)
-    , m_rows(std::make_unique<DesktopAgentRows>(QByteArrayList{"key", "tagId", "name", "countText", "createdText", "animated", "position"}))
+    , m_rows(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "tagId", "name", "countText", "createdText", "animated", "position"}))
 {
     started();
 }

@@ -19,7 +19,7 @@
 
 namespace kestrum {
 
-class DesktopAgentRows;
+class KeyedRowListModel;
 class TagListNotifier;
 namespace core {
 class Debouncer;
@@ -86,7 +86,7 @@ private:
     QCoro::Task<void> loadMore();
     QCoro::Task<void> remove(QString tagId, QString name);
 
-    std::unique_ptr<DesktopAgentRows> m_rows;
+    std::unique_ptr<KeyedRowListModel> m_rows;
     std::unique_ptr<core::Debouncer> m_search;
     QString m_typed;
 };

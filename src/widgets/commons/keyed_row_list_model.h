@@ -8,14 +8,14 @@
 
 namespace kestrum {
 
-// The rows of one list of the agents destination (cards, members, search
-// results), each a map whose keys are the roles QML reads. Rows are matched
-// by their "key" entry and change by differences, so a delegate keeps its
-// state while its row stays.
-class DesktopAgentRows : public core::ListModel<QVariantMap> {
+// The rows of a simple list (agent cards, members, search results, tags),
+// each a map whose keys are the roles QML reads. Rows are matched by their
+// "key" entry and change by differences, so a delegate keeps its state
+// while its row stays.
+class KeyedRowListModel : public core::ListModel<QVariantMap> {
     Q_OBJECT
 public:
-    explicit DesktopAgentRows(QByteArrayList roles, QObject *parent = nullptr)
+    explicit KeyedRowListModel(QByteArrayList roles, QObject *parent = nullptr)
         : core::ListModel<QVariantMap>(core::Scope::Workspace, parent)
     {
         int role = Qt::UserRole + 1;
