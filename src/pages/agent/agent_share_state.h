@@ -22,26 +22,26 @@ namespace core {
 class ClockTimer;
 }
 
-struct DesktopAgentShareUIModel {
+struct AgentShareUIModel {
     QString searchText;
     bool resultsOpen = false;
     bool isSearching = false;
     models::ShareSearchData results;
 
-    static DesktopAgentShareUIModel getDefault() { return {}; }
-    bool operator==(const DesktopAgentShareUIModel &) const = default;
+    static AgentShareUIModel getDefault() { return {}; }
+    bool operator==(const AgentShareUIModel &) const = default;
 };
 
-// The share dialog of one agent on the desktop: the people, groups and
+// The share dialog of one agent: the people, groups and
 // workspace it is shared with (from AgentProvider), their roles changed or
 // taken back with edit rights, the search for members and groups to add
 // (each added as a viewer) and the general access (everyone in the
 // workspace, or only the people invited). Made by the dialog; the owner
 // sets the agent and the rights once.
 #ifdef Q_MOC_RUN
-class DesktopAgentShareState : public kestrum::core::NotifierBase {
+class AgentShareState : public kestrum::core::NotifierBase {
 #else
-class DesktopAgentShareState : public core::Notifier<DesktopAgentShareUIModel> {
+class AgentShareState : public core::Notifier<AgentShareUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -70,9 +70,9 @@ public:
     static constexpr int kFocusGraceMs = 200;
     static constexpr int kSearchTake = 30;
 
-    explicit DesktopAgentShareState(QObject *parent = nullptr);
-    explicit DesktopAgentShareState(core::Container &container);
-    ~DesktopAgentShareState() override;
+    explicit AgentShareState(QObject *parent = nullptr);
+    explicit AgentShareState(core::Container &container);
+    ~AgentShareState() override;
 
     QString agentId() const { return m_agentId; }
     void setAgentId(const QString &agentId);

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/agent/desktop_agent_share_state.h"
+#include "pages/agent/agent_share_state.h"
 
 #include "app/storage/cache_auth.h"
 #include "core/clock.h"
@@ -6,9 +6,9 @@
 #include "generated/l10n.h"
 #include "pages/agent/agent_share_rules.h"
 #include "pages/agent/providers/agent_provider.h"
-#include "widgets/commons/keyed_row_list_model.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -17,7 +17,7 @@ namespace kestrum {
 
 namespace {
 
-using ShareModel = DesktopAgentShareUIModel;
+using ShareModel = AgentShareUIModel;
 
 QString orEmpty(const std::optional<QString> &value)
 {
@@ -38,26 +38,26 @@ std::unique_ptr<KeyedRowListModel> resultRows()
 
 } // namespace
 
-DesktopAgentShareState::DesktopAgentShareState(QObject *parent)
-    : core::Notifier<DesktopAgentShareUIModel>(core::Scope::Workspace, DesktopAgentShareUIModel::getDefault(), parent)
+AgentShareState::AgentShareState(QObject *parent)
+    : core::Notifier<AgentShareUIModel>(core::Scope::Workspace, AgentShareUIModel::getDefault(), parent)
     , m_members(shareMemberRows())
     , m_results(resultRows())
 {
-    connect(this, &core::NotifierBase::stateChanged, this, &DesktopAgentShareState::refresh);
+    connect(this, &core::NotifierBase::stateChanged, this, &AgentShareState::refresh);
 }
 
-DesktopAgentShareState::DesktopAgentShareState(core::Container &container)
-    : core::Notifier<DesktopAgentShareUIModel>(container, core::Scope::Workspace)
+AgentShareState::AgentShareState(core::Container &container)
+    : core::Notifier<AgentShareUIModel>(container, core::Scope::Workspace)
     , m_members(shareMemberRows())
     , m_results(resultRows())
 {
-    connect(this, &core::NotifierBase::stateChanged, this, &DesktopAgentShareState::refresh);
+    connect(this, &core::NotifierBase::stateChanged, this, &AgentShareState::refresh);
     attach(container);
 }
 
-DesktopAgentShareState::~DesktopAgentShareState() = default;
+AgentShareState::~AgentShareState() = default;
 
-void DesktopAgentShareState::attach(core::Container &container)
+void AgentShareState::attach(core::Container &container)
 {
     if (m_agents)
         return;
@@ -73,18 +73,18 @@ void DesktopAgentShareState::attach(core::Container &container)
         if (!m_focused)
             closeResults();
     });
-    connect(m_agents, &core::NotifierBase::stateChanged, this, &DesktopAgentShareState::refresh);
+    connect(m_agents, &core::NotifierBase::stateChanged, this, &AgentShareState::refresh);
     refresh();
 }
 
-void DesktopAgentShareState::started()
+void AgentShareState::started()
 {
     if (!container())
         return;
     attach(*container());
 }
 
-void DesktopAgentShareState::opened()
+void AgentShareState::opened()
 {
     if (!m_agents || m_agentId.isEmpty())
         return;
@@ -95,7 +95,7 @@ void DesktopAgentShareState::opened()
     run(agents().fetchAgentMembers(m_agentId), [](bool) {});
 }
 
-void DesktopAgentShareState::onReset()
+void AgentShareState::onReset()
 {
     if (m_searchTimer)
         m_searchTimer->stop();
@@ -104,13 +104,13 @@ void DesktopAgentShareState::onReset()
     m_searchLane.take();
 }
 
-AgentProvider &DesktopAgentShareState::agents() const
+AgentProvider &AgentShareState::agents() const
 {
     Q_ASSERT(m_agents);
     return *m_agents;
 }
 
-void DesktopAgentShareState::setAgentId(const QString &agentId)
+void AgentShareState::setAgentId(const QString &agentId)
 {
     if (agentId == m_agentId)
         return;
@@ -118,7 +118,7 @@ void DesktopAgentShareState::setAgentId(const QString &agentId)
     Q_EMIT agentChanged();
 }
 
-void DesktopAgentShareState::setAgentName(const QString &name)
+void AgentShareState::setAgentName(const QString &name)
 {
     if (name == m_agentName)
         return;
@@ -126,7 +126,7 @@ void DesktopAgentShareState::setAgentName(const QString &name)
     Q_EMIT agentChanged();
 }
 
-void DesktopAgentShareState::setCanEdit(bool canEdit)
+void AgentShareState::setCanEdit(bool canEdit)
 {
     if (canEdit == m_canEdit)
         return;
@@ -135,7 +135,7 @@ void DesktopAgentShareState::setCanEdit(bool canEdit)
     refresh();
 }
 
-void DesktopAgentShareState::setIsOwner(bool isOwner)
+void AgentShareState::setIsOwner(bool isOwner)
 {
     if (isOwner == m_isOwner)
         return;
@@ -143,22 +143,22 @@ void DesktopAgentShareState::setIsOwner(bool isOwner)
     Q_EMIT agentChanged();
 }
 
-QString DesktopAgentShareState::title() const
+QString AgentShareState::title() const
 {
     return QStringLiteral("Shared to \"") + m_agentName + QStringLiteral("\"");
 }
 
-QAbstractItemModel *DesktopAgentShareState::members() const
+QAbstractItemModel *AgentShareState::members() const
 {
     return m_members.get();
 }
 
-QAbstractItemModel *DesktopAgentShareState::results() const
+QAbstractItemModel *AgentShareState::results() const
 {
     return m_results.get();
 }
 
-void DesktopAgentShareState::refresh()
+void AgentShareState::refresh()
 {
     if (!m_agents)
         return;
@@ -206,57 +206,57 @@ void DesktopAgentShareState::refresh()
     Q_EMIT viewChanged();
 }
 
-bool DesktopAgentShareState::membersLoading() const
+bool AgentShareState::membersLoading() const
 {
     return m_agents && agents().state().isLoadingMembers;
 }
 
-bool DesktopAgentShareState::showsSelfRow() const
+bool AgentShareState::showsSelfRow() const
 {
     return !membersLoading() && m_members->count() == 0;
 }
 
-QString DesktopAgentShareState::selfName() const
+QString AgentShareState::selfName() const
 {
     const auto user = m_container ? m_container->get<CacheAuth>().user() : std::nullopt;
     return user ? orEmpty(user->name) : QString();
 }
 
-QString DesktopAgentShareState::selfEmail() const
+QString AgentShareState::selfEmail() const
 {
     const auto user = m_container ? m_container->get<CacheAuth>().user() : std::nullopt;
     return user ? orEmpty(user->email) : QString();
 }
 
-QString DesktopAgentShareState::selfAvatar() const
+QString AgentShareState::selfAvatar() const
 {
     const auto user = m_container ? m_container->get<CacheAuth>().user() : std::nullopt;
     return user ? orEmpty(user->avatar) : QString();
 }
 
-QString DesktopAgentShareState::selfInitial() const
+QString AgentShareState::selfInitial() const
 {
     return agent::initialOf(selfName(), selfEmail());
 }
 
-bool DesktopAgentShareState::resultsEmpty() const
+bool AgentShareState::resultsEmpty() const
 {
     return !state().isSearching && m_results->count() == 0;
 }
 
-bool DesktopAgentShareState::everyoneShared() const
+bool AgentShareState::everyoneShared() const
 {
     return m_agents && agent::workspaceEntry(agents().state().agentMembers).has_value();
 }
 
-QString DesktopAgentShareState::generalAccessLabel() const
+QString AgentShareState::generalAccessLabel() const
 {
     return everyoneShared() ? S::current().share_everyone_in_workspace() : S::current().share_only_people_invited();
 }
 
 // Search
 
-void DesktopAgentShareState::setSearchText(const QString &text)
+void AgentShareState::setSearchText(const QString &text)
 {
     if (text.isEmpty()) {
         if (m_searchTimer)
@@ -273,14 +273,14 @@ void DesktopAgentShareState::setSearchText(const QString &text)
         m_searchTimer->start(kSearchDebounceMs);
 }
 
-void DesktopAgentShareState::searchFocusChanged(bool focused)
+void AgentShareState::searchFocusChanged(bool focused)
 {
     m_focused = focused;
     if (!focused && m_focusTimer)
         m_focusTimer->start(kFocusGraceMs);
 }
 
-void DesktopAgentShareState::closeResults()
+void AgentShareState::closeResults()
 {
     // The results go with the panel; an answer still on its way is dropped.
     m_searchLane.take();
@@ -291,7 +291,7 @@ void DesktopAgentShareState::closeResults()
     });
 }
 
-QCoro::Task<void> DesktopAgentShareState::search(QString keyword)
+QCoro::Task<void> AgentShareState::search(QString keyword)
 {
     update([](ShareModel &next) { next.isSearching = true; });
     models::ListUserShareKnowledgeRequest request;
@@ -311,7 +311,7 @@ QCoro::Task<void> DesktopAgentShareState::search(QString keyword)
 
 // Sharing
 
-void DesktopAgentShareState::pickResult(const QString &id, const QString &kind)
+void AgentShareState::pickResult(const QString &id, const QString &kind)
 {
     if (!m_agents || m_agentId.isEmpty() || id.isEmpty())
         return;
@@ -328,7 +328,7 @@ void DesktopAgentShareState::pickResult(const QString &id, const QString &kind)
     run(add(request, false), [] {});
 }
 
-QCoro::Task<void> DesktopAgentShareState::add(models::AgentAddMemberRequest request, bool quiet)
+QCoro::Task<void> AgentShareState::add(models::AgentAddMemberRequest request, bool quiet)
 {
     const auto outcome = co_await guarded(agents().addAgentMember(m_agentId, request));
     if (!outcome)
@@ -340,7 +340,7 @@ QCoro::Task<void> DesktopAgentShareState::add(models::AgentAddMemberRequest requ
         toasts.showSuccess(S::current().agent_share_member_added());
 }
 
-void DesktopAgentShareState::chooseRole(const QString &memberId, const QString &choice)
+void AgentShareState::chooseRole(const QString &memberId, const QString &choice)
 {
     if (!m_agents || !m_canEdit)
         return;
@@ -369,13 +369,13 @@ void DesktopAgentShareState::chooseRole(const QString &memberId, const QString &
     }
 }
 
-QCoro::Task<void> DesktopAgentShareState::changeRole(QString memberId, QString role)
+QCoro::Task<void> AgentShareState::changeRole(QString memberId, QString role)
 {
     // Neither a success nor a failure is announced.
     co_await guarded(agents().updateAgentMemberRole(m_agentId, memberId, role));
 }
 
-QCoro::Task<void> DesktopAgentShareState::remove(QString memberId, bool quiet)
+QCoro::Task<void> AgentShareState::remove(QString memberId, bool quiet)
 {
     const auto removed = co_await guarded(agents().removeAgentMember(m_agentId, memberId));
     if (!removed || !*removed || quiet)
@@ -383,7 +383,7 @@ QCoro::Task<void> DesktopAgentShareState::remove(QString memberId, bool quiet)
     m_container->get<ToastHelper>().showSuccess(S::current().toast_member_removed());
 }
 
-void DesktopAgentShareState::chooseGeneralAccess(const QString &choice)
+void AgentShareState::chooseGeneralAccess(const QString &choice)
 {
     if (!m_agents || !m_canEdit || m_agentId.isEmpty())
         return;
