@@ -19,7 +19,7 @@ GroupDialogFrame {
         height: Math.min(implicitHeight, (root.parent ? root.parent.height : 768) * 0.85)
         implicitHeight: column.implicitHeight + footer.height + 64
 
-        DesktopCreateGroupDialogState {
+        CreateGroupDialogState {
             id: dialogState
             objectName: "createGroupDialogState"
             onDone: root.close()

@@ -20,7 +20,7 @@ GroupDialogFrame {
         height: Math.min(implicitHeight, (root.parent ? root.parent.height : 768) * 0.85)
         implicitHeight: column.implicitHeight + footer.height + 64
 
-        DesktopManageMembersDialogState {
+        ManageMembersDialogState {
             id: dialogState
             objectName: "manageMembersDialogState"
             groupId: root.groupId

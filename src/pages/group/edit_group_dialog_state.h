@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop edit-group dialog: a group's name (required, up to 100
+// The edit-group dialog: a group's name (required, up to 100
 // characters) and description (up to 200), saved only when one of them
 // changed. Emptying the description sends the empty description, so the
 // group loses it. Made by the dialog each time it opens for a group of the
@@ -16,7 +16,7 @@
 
 namespace kestrum {
 
-struct DesktopEditGroupDialogModel {
+struct EditGroupDialogModel {
     QString name;
     QString description;
     QString initialName;
@@ -25,14 +25,14 @@ struct DesktopEditGroupDialogModel {
     std::optional<QString> nameError;
     bool saving = false;
 
-    static DesktopEditGroupDialogModel getDefault() { return {}; }
-    bool operator==(const DesktopEditGroupDialogModel &) const = default;
+    static EditGroupDialogModel getDefault() { return {}; }
+    bool operator==(const EditGroupDialogModel &) const = default;
 };
 
 #ifdef Q_MOC_RUN
-class DesktopEditGroupDialogState : public kestrum::core::NotifierBase {
+class EditGroupDialogState : public kestrum::core::NotifierBase {
 #else
-class DesktopEditGroupDialogState : public core::Notifier<DesktopEditGroupDialogModel> {
+class EditGroupDialogState : public core::Notifier<EditGroupDialogModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -46,9 +46,9 @@ class DesktopEditGroupDialogState : public core::Notifier<DesktopEditGroupDialog
     Q_PROPERTY(bool canSave READ canSave NOTIFY stateChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
 public:
-    explicit DesktopEditGroupDialogState(QObject *parent = nullptr);
+    explicit EditGroupDialogState(QObject *parent = nullptr);
     // For tests: the dialog of `groupId`.
-    DesktopEditGroupDialogState(core::Container &container, const QString &groupId);
+    EditGroupDialogState(core::Container &container, const QString &groupId);
 
     QString groupId() const { return m_groupId; }
     void setGroupId(const QString &id);

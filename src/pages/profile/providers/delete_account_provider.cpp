@@ -1,11 +1,11 @@
-#include "platforms/desktop/pages/setting/my_account/desktop_delete_account_provider.h"
+#include "pages/profile/providers/delete_account_provider.h"
 
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "pages/profile/providers/profile_provider.h"
-#include "platforms/desktop/pages/setting/general/desktop_danger_zone_state.h"
-#include "platforms/desktop/pages/setting/general/owner_candidate_list_model.h"
-#include "platforms/desktop/pages/setting/my_account/workspace_action_list_model.h"
+#include "pages/setting/general/danger_zone_state.h"
+#include "pages/setting/general/owner_candidate_list_model.h"
+#include "pages/profile/common/workspace_action_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QLoggingCategory>
@@ -16,18 +16,18 @@ Q_LOGGING_CATEGORY(lcDeleteAccount, "kestrum.setting.account")
 
 namespace kestrum {
 
-using Step = DesktopDeleteAccountUIModel::Step;
+using Step = DeleteAccountUIModel::Step;
 
-DesktopDeleteAccountProvider::DesktopDeleteAccountProvider(QObject *parent)
-    : core::Notifier<DesktopDeleteAccountUIModel>(core::Scope::User, DesktopDeleteAccountUIModel::getDefault(), parent)
+DeleteAccountProvider::DeleteAccountProvider(QObject *parent)
+    : core::Notifier<DeleteAccountUIModel>(core::Scope::User, DeleteAccountUIModel::getDefault(), parent)
     , m_reviewRows(new WorkspaceActionListModel(this))
     , m_finalRows(new WorkspaceActionListModel(this))
     , m_candidates(new OwnerCandidateListModel(this))
 {
 }
 
-DesktopDeleteAccountProvider::DesktopDeleteAccountProvider(core::Container &container)
-    : core::Notifier<DesktopDeleteAccountUIModel>(container, core::Scope::User)
+DeleteAccountProvider::DeleteAccountProvider(core::Container &container)
+    : core::Notifier<DeleteAccountUIModel>(container, core::Scope::User)
     , m_reviewRows(new WorkspaceActionListModel(this))
     , m_finalRows(new WorkspaceActionListModel(this))
     , m_candidates(new OwnerCandidateListModel(this))
@@ -35,25 +35,25 @@ DesktopDeleteAccountProvider::DesktopDeleteAccountProvider(core::Container &cont
     started();
 }
 
-DesktopDeleteAccountProvider::~DesktopDeleteAccountProvider() = default;
+DeleteAccountProvider::~DeleteAccountProvider() = default;
 
-void DesktopDeleteAccountProvider::started()
+void DeleteAccountProvider::started()
 {
     if (!container())
         return;
     connect(&container()->get<ProfileProvider>(), &core::NotifierBase::stateChanged, this,
-            &DesktopDeleteAccountProvider::refreshOwners);
+            &DeleteAccountProvider::refreshOwners);
 }
 
-void DesktopDeleteAccountProvider::resetState()
+void DeleteAccountProvider::resetState()
 {
-    core::Notifier<DesktopDeleteAccountUIModel>::resetState();
+    core::Notifier<DeleteAccountUIModel>::resetState();
     m_reviewRows->setRows({});
     m_finalRows->setRows({});
     m_candidates->setCandidates({}, QString());
 }
 
-void DesktopDeleteAccountProvider::refreshOwners()
+void DeleteAccountProvider::refreshOwners()
 {
     if (!container() || m_reviewRows->count() == 0)
         return;
@@ -62,7 +62,7 @@ void DesktopDeleteAccountProvider::refreshOwners()
     Q_EMIT stateChanged();
 }
 
-QString DesktopDeleteAccountProvider::selfId() const
+QString DeleteAccountProvider::selfId() const
 {
     if (!container())
         return QString();
@@ -70,37 +70,37 @@ QString DesktopDeleteAccountProvider::selfId() const
     return user ? user->id.value_or(QString()) : QString();
 }
 
-bool DesktopDeleteAccountProvider::busy() const
+bool DeleteAccountProvider::busy() const
 {
     return state().step == Step::Loading || state().step == Step::Deleting;
 }
 
-bool DesktopDeleteAccountProvider::canGoNext() const
+bool DeleteAccountProvider::canGoNext() const
 {
     return reviewOpen() && !m_reviewRows->hasLeaveWithoutOwner();
 }
 
-QString DesktopDeleteAccountProvider::changeOwnerText() const
+QString DeleteAccountProvider::changeOwnerText() const
 {
     const QString name = state().changeOwnerWorkspace.name.value_or(QString());
     return QStringLiteral("Select a new owner for \"%1\".").arg(name.isEmpty() ? QStringLiteral("Workspace") : name);
 }
 
-bool DesktopDeleteAccountProvider::noCandidates() const
+bool DeleteAccountProvider::noCandidates() const
 {
-    const DesktopDeleteAccountUIModel &s = state();
+    const DeleteAccountUIModel &s = state();
     return s.membersLoaded && !s.loadingMembers && !s.membersFailed && m_candidates->count() == 0;
 }
 
-bool DesktopDeleteAccountProvider::emailMatches() const
+bool DeleteAccountProvider::emailMatches() const
 {
     return danger_zone::emailMatches(state().typedEmail, state().email);
 }
 
-void DesktopDeleteAccountProvider::stop(const QString &text)
+void DeleteAccountProvider::stop(const QString &text)
 {
     qCWarning(lcDeleteAccount) << text;
-    update([&text](DesktopDeleteAccountUIModel &next) {
+    update([&text](DeleteAccountUIModel &next) {
         next.step = Step::None;
         next.changeOwnerOpen = false;
         next.errorText = text;
@@ -109,20 +109,20 @@ void DesktopDeleteAccountProvider::stop(const QString &text)
         container()->get<ToastHelper>().showError(text);
 }
 
-void DesktopDeleteAccountProvider::start()
+void DeleteAccountProvider::start()
 {
     if (!container() || state().step != Step::None)
         return;
     run(begin(), [] {});
 }
 
-QCoro::Task<void> DesktopDeleteAccountProvider::begin()
+QCoro::Task<void> DeleteAccountProvider::begin()
 {
     ProfileProvider &profile = container()->get<ProfileProvider>();
     profile.clearDeleteAccountData();
     m_reviewRows->setRows({});
-    update([](DesktopDeleteAccountUIModel &next) {
-        next = DesktopDeleteAccountUIModel::getDefault();
+    update([](DeleteAccountUIModel &next) {
+        next = DeleteAccountUIModel::getDefault();
         next.step = Step::Loading;
     });
     const auto owned = co_await guarded(m_flow, profile.fetchOwnedWorkspaces());
@@ -141,15 +141,15 @@ QCoro::Task<void> DesktopDeleteAccountProvider::begin()
         co_return;
     }
     m_reviewRows->setWorkspaces(workspaces, profile.state().newOwnerByWorkspaceId);
-    update([](DesktopDeleteAccountUIModel &next) { next.step = Step::Review; });
+    update([](DeleteAccountUIModel &next) { next.step = Step::Review; });
 }
 
-QString DesktopDeleteAccountProvider::actionLabel(const QString &value) const
+QString DeleteAccountProvider::actionLabel(const QString &value) const
 {
     return workspace_action::label(workspace_action::fromValue(value));
 }
 
-void DesktopDeleteAccountProvider::chooseAction(const QString &workspaceId, const QString &value)
+void DeleteAccountProvider::chooseAction(const QString &workspaceId, const QString &value)
 {
     if (!reviewOpen() || !container())
         return;
@@ -179,13 +179,13 @@ void DesktopDeleteAccountProvider::chooseAction(const QString &workspaceId, cons
     }
 }
 
-void DesktopDeleteAccountProvider::openChangeOwner(const models::OrgInviteResponse &workspace)
+void DeleteAccountProvider::openChangeOwner(const models::OrgInviteResponse &workspace)
 {
     ProfileProvider &profile = container()->get<ProfileProvider>();
     const QString id = workspace.id.value_or(QString());
     const std::optional<models::MembersResponse> chosen = profile.getNewOwner(id);
     m_candidates->setCandidates({}, QString());
-    update([&](DesktopDeleteAccountUIModel &next) {
+    update([&](DeleteAccountUIModel &next) {
         next.changeOwnerOpen = true;
         next.changeOwnerWorkspace = workspace;
         next.selectedMember = chosen;
@@ -196,7 +196,7 @@ void DesktopDeleteAccountProvider::openChangeOwner(const models::OrgInviteRespon
     run(m_members, profile.fetchMembersForWorkspace(id),
         [this](const std::optional<QList<models::MembersResponse>> &members) {
             if (!members) {
-                update([](DesktopDeleteAccountUIModel &next) {
+                update([](DeleteAccountUIModel &next) {
                     next.loadingMembers = false;
                     next.membersLoaded = true;
                     next.membersFailed = true;
@@ -205,30 +205,30 @@ void DesktopDeleteAccountProvider::openChangeOwner(const models::OrgInviteRespon
             }
             const QString picked = state().selectedMember ? state().selectedMember->id.value_or(QString()) : QString();
             m_candidates->setCandidates(OwnerCandidateListModel::eligible(*members, selfId()), picked);
-            update([](DesktopDeleteAccountUIModel &next) {
+            update([](DeleteAccountUIModel &next) {
                 next.loadingMembers = false;
                 next.membersLoaded = true;
             });
         });
 }
 
-void DesktopDeleteAccountProvider::pickCandidate(const QString &memberId)
+void DeleteAccountProvider::pickCandidate(const QString &memberId)
 {
     const auto member = m_candidates->find(memberId);
     if (!state().changeOwnerOpen || !member)
         return;
     m_candidates->setPicked(memberId);
-    update([&member](DesktopDeleteAccountUIModel &next) { next.selectedMember = member; });
+    update([&member](DeleteAccountUIModel &next) { next.selectedMember = member; });
 }
 
-void DesktopDeleteAccountProvider::confirmOwner()
+void DeleteAccountProvider::confirmOwner()
 {
     if (!canConfirmOwner() || !container())
         return;
     const models::MembersResponse member = *state().selectedMember;
     const QString id = state().changeOwnerWorkspace.id.value_or(QString());
     m_members.take();
-    update([](DesktopDeleteAccountUIModel &next) {
+    update([](DeleteAccountUIModel &next) {
         next.changeOwnerOpen = false;
         next.loadingMembers = false;
     });
@@ -238,37 +238,37 @@ void DesktopDeleteAccountProvider::confirmOwner()
     profile.addPendingOwnerChange(api::OwnerChange{id, member.id.value_or(QString())});
 }
 
-void DesktopDeleteAccountProvider::cancelChangeOwner()
+void DeleteAccountProvider::cancelChangeOwner()
 {
     m_members.take();
-    update([](DesktopDeleteAccountUIModel &next) {
+    update([](DeleteAccountUIModel &next) {
         next.changeOwnerOpen = false;
         next.loadingMembers = false;
     });
 }
 
-void DesktopDeleteAccountProvider::next()
+void DeleteAccountProvider::next()
 {
     if (!canGoNext() || state().changeOwnerOpen)
         return;
     run(openFinal(), [] {});
 }
 
-void DesktopDeleteAccountProvider::cancelReview()
+void DeleteAccountProvider::cancelReview()
 {
     if (!reviewOpen())
         return;
     m_members.take();
-    update([](DesktopDeleteAccountUIModel &next) {
+    update([](DeleteAccountUIModel &next) {
         next.step = Step::None;
         next.changeOwnerOpen = false;
     });
 }
 
-QCoro::Task<void> DesktopDeleteAccountProvider::openFinal()
+QCoro::Task<void> DeleteAccountProvider::openFinal()
 {
     ProfileProvider &profile = container()->get<ProfileProvider>();
-    update([](DesktopDeleteAccountUIModel &next) {
+    update([](DeleteAccountUIModel &next) {
         next.step = Step::Loading;
         next.errorText.clear();
     });
@@ -283,7 +283,7 @@ QCoro::Task<void> DesktopDeleteAccountProvider::openFinal()
     const QList<models::OrgInviteResponse> workspaces = **owned;
     m_finalRows->setWorkspaces(workspaces, profile.state().newOwnerByWorkspaceId);
     const QString email = container()->get<CacheAuth>().getEmail();
-    update([&email](DesktopDeleteAccountUIModel &next) {
+    update([&email](DeleteAccountUIModel &next) {
         next.step = Step::Final;
         next.email = email;
         next.typedEmail.clear();
@@ -296,44 +296,44 @@ QCoro::Task<void> DesktopDeleteAccountProvider::openFinal()
         if (!count)
             co_return;
         if (!*count) {
-            update([](DesktopDeleteAccountUIModel &next) {
+            update([](DeleteAccountUIModel &next) {
                 next.countsLoading = false;
                 next.countsFailed = true;
             });
             co_return;
         }
     }
-    update([](DesktopDeleteAccountUIModel &next) { next.countsLoading = false; });
+    update([](DeleteAccountUIModel &next) { next.countsLoading = false; });
 }
 
-void DesktopDeleteAccountProvider::setTypedEmail(const QString &text)
+void DeleteAccountProvider::setTypedEmail(const QString &text)
 {
-    update([&text](DesktopDeleteAccountUIModel &next) { next.typedEmail = text; });
+    update([&text](DeleteAccountUIModel &next) { next.typedEmail = text; });
 }
 
-void DesktopDeleteAccountProvider::confirmDelete()
+void DeleteAccountProvider::confirmDelete()
 {
     if (!finalOpen() || !emailMatches())
         return;
     run(deleteAll(), [] {});
 }
 
-void DesktopDeleteAccountProvider::cancelFinal()
+void DeleteAccountProvider::cancelFinal()
 {
     if (!finalOpen())
         return;
     m_flow.take();
-    update([](DesktopDeleteAccountUIModel &next) {
+    update([](DeleteAccountUIModel &next) {
         next.step = Step::None;
         next.typedEmail.clear();
         next.countsLoading = false;
     });
 }
 
-QCoro::Task<void> DesktopDeleteAccountProvider::deleteAll()
+QCoro::Task<void> DeleteAccountProvider::deleteAll()
 {
     ProfileProvider &profile = container()->get<ProfileProvider>();
-    update([](DesktopDeleteAccountUIModel &next) {
+    update([](DeleteAccountUIModel &next) {
         next.step = Step::Deleting;
         next.typedEmail.clear();
         next.countsLoading = false;

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/tag/tags_content_state.h"
+#include "pages/setting/tag/tags_content_state.h"
 
 #include "app/assets/app_assets.h"
 #include "app/utils/source_helpers.h"

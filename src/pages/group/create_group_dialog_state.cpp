@@ -1,10 +1,10 @@
-#include "platforms/desktop/pages/setting/group/desktop_create_group_dialog_state.h"
+#include "pages/group/create_group_dialog_state.h"
 
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "widgets/commons/keyed_row_list_model.h"
-#include "platforms/desktop/pages/setting/group/group_member_search.h"
+#include "pages/group/group_member_search.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -21,71 +21,71 @@ QByteArrayList resultRoles()
 
 } // namespace
 
-DesktopCreateGroupDialogState::DesktopCreateGroupDialogState(QObject *parent)
-    : core::Notifier<DesktopCreateGroupDialogModel>(core::Scope::Workspace, DesktopCreateGroupDialogModel::getDefault(), parent)
+CreateGroupDialogState::CreateGroupDialogState(QObject *parent)
+    : core::Notifier<CreateGroupDialogModel>(core::Scope::Workspace, CreateGroupDialogModel::getDefault(), parent)
     , m_results(std::make_unique<KeyedRowListModel>(resultRoles()))
     , m_chosen(std::make_unique<KeyedRowListModel>(resultRoles()))
 {
 }
 
-DesktopCreateGroupDialogState::DesktopCreateGroupDialogState(core::Container &container)
-    : core::Notifier<DesktopCreateGroupDialogModel>(container, core::Scope::Workspace)
+CreateGroupDialogState::CreateGroupDialogState(core::Container &container)
+    : core::Notifier<CreateGroupDialogModel>(container, core::Scope::Workspace)
     , m_results(std::make_unique<KeyedRowListModel>(resultRoles()))
     , m_chosen(std::make_unique<KeyedRowListModel>(resultRoles()))
 {
     started();
 }
 
-DesktopCreateGroupDialogState::~DesktopCreateGroupDialogState() = default;
+CreateGroupDialogState::~CreateGroupDialogState() = default;
 
-void DesktopCreateGroupDialogState::started()
+void CreateGroupDialogState::started()
 {
     if (container())
         m_members = std::make_unique<api::MembersApi>(*container());
-    connect(this, &core::NotifierBase::stateChanged, this, &DesktopCreateGroupDialogState::refreshRows);
+    connect(this, &core::NotifierBase::stateChanged, this, &CreateGroupDialogState::refreshRows);
 }
 
-QAbstractItemModel *DesktopCreateGroupDialogState::results() const
+QAbstractItemModel *CreateGroupDialogState::results() const
 {
     return m_results.get();
 }
 
-QAbstractItemModel *DesktopCreateGroupDialogState::chosen() const
+QAbstractItemModel *CreateGroupDialogState::chosen() const
 {
     return m_chosen.get();
 }
 
-QString DesktopCreateGroupDialogState::nameCounter() const
+QString CreateGroupDialogState::nameCounter() const
 {
     return QStringLiteral("%1 / %2").arg(state().name.size()).arg(kNameMax);
 }
 
-QString DesktopCreateGroupDialogState::descriptionCounter() const
+QString CreateGroupDialogState::descriptionCounter() const
 {
     return QStringLiteral("%1 / %2").arg(state().description.size()).arg(kDescriptionMax);
 }
 
-QString DesktopCreateGroupDialogState::stepText() const
+QString CreateGroupDialogState::stepText() const
 {
     return onFirstStep() ? QStringLiteral("1 of 2") : S::current().labelStepTwoOfTwo();
 }
 
-QString DesktopCreateGroupDialogState::titleText() const
+QString CreateGroupDialogState::titleText() const
 {
     return onFirstStep() ? QStringLiteral("Enter group info") : S::current().addMembersTitle();
 }
 
-QString DesktopCreateGroupDialogState::mainText() const
+QString CreateGroupDialogState::mainText() const
 {
     return onFirstStep() ? QStringLiteral("Next") : S::current().group_create_button_create();
 }
 
-QString DesktopCreateGroupDialogState::linkText() const
+QString CreateGroupDialogState::linkText() const
 {
     return onFirstStep() ? QStringLiteral("Cancel") : S::current().btnBack();
 }
 
-void DesktopCreateGroupDialogState::pressMain()
+void CreateGroupDialogState::pressMain()
 {
     if (onFirstStep())
         next();
@@ -93,7 +93,7 @@ void DesktopCreateGroupDialogState::pressMain()
         create();
 }
 
-void DesktopCreateGroupDialogState::pressLink()
+void CreateGroupDialogState::pressLink()
 {
     if (onFirstStep())
         Q_EMIT cancelled();
@@ -101,23 +101,23 @@ void DesktopCreateGroupDialogState::pressLink()
         back();
 }
 
-void DesktopCreateGroupDialogState::outsideTapped(bool searchFocused)
+void CreateGroupDialogState::outsideTapped(bool searchFocused)
 {
     if (!searchFocused)
         hideDropdown();
 }
 
-int DesktopCreateGroupDialogState::dropdownHeight() const
+int CreateGroupDialogState::dropdownHeight() const
 {
     return group_member_search::dropdownHeight(state().searching, int(state().results.size()));
 }
 
-void DesktopCreateGroupDialogState::restart()
+void CreateGroupDialogState::restart()
 {
     reset();
 }
 
-void DesktopCreateGroupDialogState::refreshRows()
+void CreateGroupDialogState::refreshRows()
 {
     QList<QVariantMap> results;
     for (const models::MembersResponse &member : state().results)
@@ -129,7 +129,7 @@ void DesktopCreateGroupDialogState::refreshRows()
     m_chosen->show(std::move(chosen));
 }
 
-void DesktopCreateGroupDialogState::validateName(DesktopCreateGroupDialogModel &next) const
+void CreateGroupDialogState::validateName(CreateGroupDialogModel &next) const
 {
     if (next.name.trimmed().isEmpty())
         next.nameError = QStringLiteral("Group name is required");
@@ -137,9 +137,9 @@ void DesktopCreateGroupDialogState::validateName(DesktopCreateGroupDialogModel &
         next.nameError.reset();
 }
 
-void DesktopCreateGroupDialogState::setName(const QString &text)
+void CreateGroupDialogState::setName(const QString &text)
 {
-    update([&](DesktopCreateGroupDialogModel &next) {
+    update([&](CreateGroupDialogModel &next) {
         next.name = text.left(kNameMax);
         if (!next.nameTouched && !next.name.isEmpty())
             next.nameTouched = true;
@@ -148,14 +148,14 @@ void DesktopCreateGroupDialogState::setName(const QString &text)
     });
 }
 
-void DesktopCreateGroupDialogState::setDescription(const QString &text)
+void CreateGroupDialogState::setDescription(const QString &text)
 {
-    update([&](DesktopCreateGroupDialogModel &next) { next.description = text.left(kDescriptionMax); });
+    update([&](CreateGroupDialogModel &next) { next.description = text.left(kDescriptionMax); });
 }
 
-void DesktopCreateGroupDialogState::next()
+void CreateGroupDialogState::next()
 {
-    update([&](DesktopCreateGroupDialogModel &next) {
+    update([&](CreateGroupDialogModel &next) {
         next.nameTouched = true;
         validateName(next);
         if (next.nameError)
@@ -166,12 +166,12 @@ void DesktopCreateGroupDialogState::next()
     });
 }
 
-void DesktopCreateGroupDialogState::back()
+void CreateGroupDialogState::back()
 {
     if (state().creating)
         return;
     m_searches.take();
-    update([](DesktopCreateGroupDialogModel &next) {
+    update([](CreateGroupDialogModel &next) {
         next.step = 1;
         next.searchText.clear();
         next.showsDropdown = false;
@@ -179,10 +179,10 @@ void DesktopCreateGroupDialogState::back()
     });
 }
 
-void DesktopCreateGroupDialogState::setSearchText(const QString &text)
+void CreateGroupDialogState::setSearchText(const QString &text)
 {
     const QString query = text.trimmed();
-    update([&](DesktopCreateGroupDialogModel &next) {
+    update([&](CreateGroupDialogModel &next) {
         next.searchText = text;
         if (query.isEmpty()) {
             next.results.clear();
@@ -199,12 +199,12 @@ void DesktopCreateGroupDialogState::setSearchText(const QString &text)
         run(search(query), [] {});
 }
 
-QCoro::Task<void> DesktopCreateGroupDialogState::search(QString query)
+QCoro::Task<void> CreateGroupDialogState::search(QString query)
 {
     const models::PageRequest page{1, group_member_search::kTake};
     const std::optional<QString> text = query;
     const core::FailureHandler onFailure = [this](const QString &) {
-        update([](DesktopCreateGroupDialogModel &next) {
+        update([](CreateGroupDialogModel &next) {
             next.searching = false;
             next.results.clear();
         });
@@ -216,18 +216,18 @@ QCoro::Task<void> DesktopCreateGroupDialogState::search(QString query)
         return std::any_of(state().chosen.begin(), state().chosen.end(),
                            [&](const models::MembersResponse &own) { return own.id.value_or(QString()) == id; });
     });
-    update([&](DesktopCreateGroupDialogModel &next) {
+    update([&](CreateGroupDialogModel &next) {
         next.results = found;
         next.searching = false;
     });
 }
 
-void DesktopCreateGroupDialogState::hideDropdown()
+void CreateGroupDialogState::hideDropdown()
 {
-    update([](DesktopCreateGroupDialogModel &next) { next.showsDropdown = false; });
+    update([](CreateGroupDialogModel &next) { next.showsDropdown = false; });
 }
 
-void DesktopCreateGroupDialogState::addMember(const QString &memberId)
+void CreateGroupDialogState::addMember(const QString &memberId)
 {
     const auto &now = state();
     const auto result = std::find_if(now.results.begin(), now.results.end(),
@@ -240,7 +240,7 @@ void DesktopCreateGroupDialogState::addMember(const QString &memberId)
         return;
     const models::MembersResponse member = *result;
     m_searches.take();
-    update([&](DesktopCreateGroupDialogModel &next) {
+    update([&](CreateGroupDialogModel &next) {
         next.chosen.append(member);
         next.results.removeIf([&](const models::MembersResponse &other) { return other.id.value_or(QString()) == memberId; });
         next.searchText.clear();
@@ -249,41 +249,41 @@ void DesktopCreateGroupDialogState::addMember(const QString &memberId)
     });
 }
 
-void DesktopCreateGroupDialogState::removeMember(const QString &memberId)
+void CreateGroupDialogState::removeMember(const QString &memberId)
 {
-    update([&](DesktopCreateGroupDialogModel &next) {
+    update([&](CreateGroupDialogModel &next) {
         next.chosen.removeIf([&](const models::MembersResponse &member) { return member.id.value_or(QString()) == memberId; });
     });
 }
 
-void DesktopCreateGroupDialogState::create()
+void CreateGroupDialogState::create()
 {
     if (state().creating || !container())
         return;
     run(send(), [] {});
 }
 
-QCoro::Task<void> DesktopCreateGroupDialogState::send()
+QCoro::Task<void> CreateGroupDialogState::send()
 {
     QStringList memberIds;
     for (const models::MembersResponse &member : state().chosen)
         memberIds.append(member.id.value_or(QString()));
     const QString name = state().name.trimmed();
     const QString description = state().description.trimmed();
-    update([](DesktopCreateGroupDialogModel &next) { next.creating = true; });
+    update([](CreateGroupDialogModel &next) { next.creating = true; });
     const core::FailureHandler onFailure = [this](const QString &) {
-        update([](DesktopCreateGroupDialogModel &next) { next.creating = false; });
+        update([](CreateGroupDialogModel &next) { next.creating = false; });
     };
     GroupListNotifier &groups = container()->get<GroupListNotifier>();
     const auto created = co_await guarded(groups.createNewGroup(name, description, memberIds), onFailure);
     if (!created)
         co_return;
     if (!*created) {
-        update([](DesktopCreateGroupDialogModel &next) { next.creating = false; });
+        update([](CreateGroupDialogModel &next) { next.creating = false; });
         co_return;
     }
     container()->get<ToastHelper>().showSuccess(QStringLiteral("Group created successfully"));
-    QTimer::singleShot(0, this, &DesktopCreateGroupDialogState::done);
+    QTimer::singleShot(0, this, &CreateGroupDialogState::done);
 }
 
 } // namespace kestrum

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/my_account/workspace_action_list_model.h"
+#include "pages/profile/common/workspace_action_list_model.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The danger zone that closes the desktop general settings page: the one
+// The danger zone that closes the general settings page: the one
 // irreversible action that fits the person's role in the workspace shown
 // (leave it, delete it, or, as the owner of a shared workspace, either,
 // after handing it over), with its dialogs and requests. Every successful
@@ -51,7 +51,7 @@ QString remainingPlaceholder(const QString &typed, const QString &email);
 
 } // namespace danger_zone
 
-struct DesktopDangerZoneModel {
+struct DangerZoneModel {
     enum class Notice { None, Left, Deleted };
 
     // The workspace the open flow is about (taken when the button is pressed).
@@ -78,14 +78,14 @@ struct DesktopDangerZoneModel {
     bool busy = false;
     QString errorText;
 
-    static DesktopDangerZoneModel getDefault() { return {}; }
-    bool operator==(const DesktopDangerZoneModel &) const = default;
+    static DangerZoneModel getDefault() { return {}; }
+    bool operator==(const DangerZoneModel &) const = default;
 };
 
 #ifdef Q_MOC_RUN
-class DesktopDangerZoneState : public kestrum::core::NotifierBase {
+class DangerZoneState : public kestrum::core::NotifierBase {
 #else
-class DesktopDangerZoneState : public core::Notifier<DesktopDangerZoneModel> {
+class DangerZoneState : public core::Notifier<DangerZoneModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -130,9 +130,9 @@ class DesktopDangerZoneState : public core::Notifier<DesktopDangerZoneModel> {
 public:
     static constexpr int kMembersTake = 50;
 
-    explicit DesktopDangerZoneState(QObject *parent = nullptr);
-    explicit DesktopDangerZoneState(core::Container &container);
-    ~DesktopDangerZoneState() override;
+    explicit DangerZoneState(QObject *parent = nullptr);
+    explicit DangerZoneState(core::Container &container);
+    ~DangerZoneState() override;
 
     QString actionLabel() const;
     bool busy() const { return state().busy; }
@@ -162,10 +162,10 @@ public:
     bool emailMatches() const;
     QString ghostText() const;
     bool showClear() const;
-    bool noticeOpen() const { return state().notice != DesktopDangerZoneModel::Notice::None; }
+    bool noticeOpen() const { return state().notice != DangerZoneModel::Notice::None; }
     QString noticeTitle() const;
     QString noticeMessage() const;
-    bool noticeNearBlack() const { return state().notice == DesktopDangerZoneModel::Notice::Deleted; }
+    bool noticeNearBlack() const { return state().notice == DangerZoneModel::Notice::Deleted; }
 
     // The section's button: the flow of the person's role.
     Q_INVOKABLE void act();

@@ -1,11 +1,11 @@
-#include "platforms/desktop/pages/setting/general/desktop_danger_zone_state.h"
+#include "pages/setting/general/danger_zone_state.h"
 
 #include "app/routes/app_route.h"
 #include "app/state/organization_provider.h"
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "pages/setting/providers/general_setting_provider.h"
-#include "platforms/desktop/pages/setting/general/owner_candidate_list_model.h"
+#include "pages/setting/general/owner_candidate_list_model.h"
 #include "services/apis/members/members_api.h"
 #include "services/apis/organization/organization_api.h"
 #include "widgets/commons/toast_helper.h"
@@ -63,22 +63,22 @@ QString nameOr(const models::OrgInviteResponse &workspace, const QString &fallba
 
 } // namespace
 
-DesktopDangerZoneState::DesktopDangerZoneState(QObject *parent)
-    : core::Notifier<DesktopDangerZoneModel>(core::Scope::Workspace, DesktopDangerZoneModel::getDefault(), parent)
+DangerZoneState::DangerZoneState(QObject *parent)
+    : core::Notifier<DangerZoneModel>(core::Scope::Workspace, DangerZoneModel::getDefault(), parent)
     , m_candidates(new OwnerCandidateListModel(this))
 {
 }
 
-DesktopDangerZoneState::DesktopDangerZoneState(core::Container &container)
-    : core::Notifier<DesktopDangerZoneModel>(container, core::Scope::Workspace)
+DangerZoneState::DangerZoneState(core::Container &container)
+    : core::Notifier<DangerZoneModel>(container, core::Scope::Workspace)
     , m_candidates(new OwnerCandidateListModel(this))
 {
     started();
 }
 
-DesktopDangerZoneState::~DesktopDangerZoneState() = default;
+DangerZoneState::~DangerZoneState() = default;
 
-void DesktopDangerZoneState::started()
+void DangerZoneState::started()
 {
     core::Container *c = container();
     if (!c)
@@ -86,22 +86,22 @@ void DesktopDangerZoneState::started()
     m_membersApi = std::make_unique<api::MembersApi>(*c);
     m_organizationApi = std::make_unique<api::OrganizationApi>(*c);
     connect(&c->get<GeneralSettingProvider>(), &core::NotifierBase::stateChanged, this,
-            &DesktopDangerZoneState::workspaceChanged);
+            &DangerZoneState::workspaceChanged);
     Q_EMIT workspaceChanged();
 }
 
-void DesktopDangerZoneState::resetState()
+void DangerZoneState::resetState()
 {
-    core::Notifier<DesktopDangerZoneModel>::resetState();
+    core::Notifier<DangerZoneModel>::resetState();
     m_candidates->setCandidates({}, QString());
 }
 
-models::OrgInviteResponse DesktopDangerZoneState::shownWorkspace() const
+models::OrgInviteResponse DangerZoneState::shownWorkspace() const
 {
     return container() ? container()->get<GeneralSettingProvider>().state().workspace : models::OrgInviteResponse();
 }
 
-QString DesktopDangerZoneState::selfId() const
+QString DangerZoneState::selfId() const
 {
     if (!container())
         return QString();
@@ -109,23 +109,23 @@ QString DesktopDangerZoneState::selfId() const
     return user ? user->id.value_or(QString()) : QString();
 }
 
-QString DesktopDangerZoneState::actionLabel() const
+QString DangerZoneState::actionLabel() const
 {
     const models::OrgInviteResponse workspace = shownWorkspace();
     return danger_zone::actionLabel(danger_zone::flowFor(workspace.userRole, workspace.totalMember));
 }
 
-QString DesktopDangerZoneState::targetName() const
+QString DangerZoneState::targetName() const
 {
     return nameOr(state().target, QStringLiteral("Workspace"));
 }
 
-QString DesktopDangerZoneState::leaveQuestionTitle() const
+QString DangerZoneState::leaveQuestionTitle() const
 {
     return QStringLiteral("Are you sure you want to leave the '%1'?").arg(targetName());
 }
 
-QString DesktopDangerZoneState::deleteOrLeaveText() const
+QString DangerZoneState::deleteOrLeaveText() const
 {
     return QStringLiteral("You can delete %1 immediately or transfer its ownership to another member.\n"
                           "If you reassign the owner role, ownership of your files in %1 will be transferred to "
@@ -133,98 +133,98 @@ QString DesktopDangerZoneState::deleteOrLeaveText() const
         .arg(nameOr(state().target, QStringLiteral("the workspace")));
 }
 
-qint64 DesktopDangerZoneState::memberCount() const
+qint64 DangerZoneState::memberCount() const
 {
     return state().memberCount.value_or(state().target.totalMember.value_or(0));
 }
 
-QString DesktopDangerZoneState::memberCountText() const
+QString DangerZoneState::memberCountText() const
 {
     const qint64 count = memberCount();
     return QString::number(count) + (count == 1 ? QStringLiteral(" member") : QStringLiteral(" members"));
 }
 
-QString DesktopDangerZoneState::ownerLine() const
+QString DangerZoneState::ownerLine() const
 {
-    const DesktopDangerZoneModel &s = state();
+    const DangerZoneModel &s = state();
     if (s.action != QLatin1String("leave") || !s.confirmedOwner)
         return QString();
     return QStringLiteral("Owner: ") + s.confirmedOwner->email.value_or(QString());
 }
 
-QString DesktopDangerZoneState::menuLabel() const
+QString DangerZoneState::menuLabel() const
 {
     return canLeave() && state().action == QLatin1String("leave") ? QStringLiteral("Leave") : QStringLiteral("Delete");
 }
 
-QString DesktopDangerZoneState::mainButtonLabel() const
+QString DangerZoneState::mainButtonLabel() const
 {
     return mainButtonDanger() ? QStringLiteral("Confirm and Leave") : QStringLiteral("Next");
 }
 
-bool DesktopDangerZoneState::mainButtonDanger() const
+bool DangerZoneState::mainButtonDanger() const
 {
     return state().action == QLatin1String("leave") && state().confirmedOwner.has_value();
 }
 
-bool DesktopDangerZoneState::noCandidates() const
+bool DangerZoneState::noCandidates() const
 {
     return state().candidatesLoaded && !state().loadingCandidates && m_candidates->count() == 0;
 }
 
-bool DesktopDangerZoneState::canConfirmOwner() const
+bool DangerZoneState::canConfirmOwner() const
 {
-    const DesktopDangerZoneModel &s = state();
+    const DangerZoneModel &s = state();
     return s.candidatesLoaded && !s.loadingCandidates && m_candidates->find(s.pendingId).has_value();
 }
 
-QString DesktopDangerZoneState::deleteCardMembers() const
+QString DangerZoneState::deleteCardMembers() const
 {
     return QString::number(state().target.totalMember.value_or(0)) + QStringLiteral(" members");
 }
 
-bool DesktopDangerZoneState::emailMatches() const
+bool DangerZoneState::emailMatches() const
 {
     return danger_zone::emailMatches(state().typedEmail, state().email);
 }
 
-QString DesktopDangerZoneState::ghostText() const
+QString DangerZoneState::ghostText() const
 {
     return emailMatches() ? QString() : danger_zone::remainingPlaceholder(state().typedEmail, state().email);
 }
 
-bool DesktopDangerZoneState::showClear() const
+bool DangerZoneState::showClear() const
 {
     return !state().typedEmail.isEmpty() && !emailMatches();
 }
 
-QString DesktopDangerZoneState::noticeTitle() const
+QString DangerZoneState::noticeTitle() const
 {
     switch (state().notice) {
-    case DesktopDangerZoneModel::Notice::Left:
+    case DangerZoneModel::Notice::Left:
         return QStringLiteral("You have left the workspace");
-    case DesktopDangerZoneModel::Notice::Deleted:
+    case DangerZoneModel::Notice::Deleted:
         return QStringLiteral("Your workspace is deleted");
-    case DesktopDangerZoneModel::Notice::None:
+    case DangerZoneModel::Notice::None:
         break;
     }
     return QString();
 }
 
-QString DesktopDangerZoneState::noticeMessage() const
+QString DangerZoneState::noticeMessage() const
 {
     switch (state().notice) {
-    case DesktopDangerZoneModel::Notice::Left:
+    case DangerZoneModel::Notice::Left:
         return QStringLiteral("You no longer have access to this workspace");
-    case DesktopDangerZoneModel::Notice::Deleted:
+    case DangerZoneModel::Notice::Deleted:
         return QStringLiteral("All members' access to the \n workspace has been revoked");
-    case DesktopDangerZoneModel::Notice::None:
+    case DangerZoneModel::Notice::None:
         break;
     }
     return QString();
 }
 
-void DesktopDangerZoneState::act()
+void DangerZoneState::act()
 {
     if (!container() || state().busy)
         return;
@@ -234,7 +234,7 @@ void DesktopDangerZoneState::act()
     const danger_zone::Flow flow = danger_zone::flowFor(workspace.userRole, workspace.totalMember);
     if (id.isEmpty() || email.trimmed().isEmpty())
         return;
-    DesktopDangerZoneModel next = DesktopDangerZoneModel::getDefault();
+    DangerZoneModel next = DangerZoneModel::getDefault();
     next.target = workspace;
     next.email = email;
     switch (flow) {
@@ -256,63 +256,63 @@ void DesktopDangerZoneState::act()
         loadMemberCount();
 }
 
-void DesktopDangerZoneState::answerLeaveQuestion(bool leaveIt)
+void DangerZoneState::answerLeaveQuestion(bool leaveIt)
 {
     if (!state().leaveQuestionOpen)
         return;
-    update([](DesktopDangerZoneModel &next) { next.leaveQuestionOpen = false; });
+    update([](DangerZoneModel &next) { next.leaveQuestionOpen = false; });
     if (leaveIt)
         run(leave(state().target, state().email), [] {});
 }
 
-void DesktopDangerZoneState::closeDeleteOrLeave()
+void DangerZoneState::closeDeleteOrLeave()
 {
     if (!state().deleteOrLeaveOpen)
         return;
     m_count.take();
     m_members.take();
-    update([](DesktopDangerZoneModel &next) {
+    update([](DangerZoneModel &next) {
         next.deleteOrLeaveOpen = false;
         next.deleteConfirmOpen = false;
         next.loadingCandidates = false;
     });
 }
 
-void DesktopDangerZoneState::chooseAction(const QString &value)
+void DangerZoneState::chooseAction(const QString &value)
 {
     if (value == QLatin1String("changeOwner")) {
         if (!canChangeOwner())
             return;
-        update([](DesktopDangerZoneModel &next) {
+        update([](DangerZoneModel &next) {
             next.action = QStringLiteral("leave");
             next.changeOwnerStep = true;
         });
         loadCandidates();
     } else if (value == QLatin1String("leave")) {
         if (canLeave())
-            update([](DesktopDangerZoneModel &next) { next.action = QStringLiteral("leave"); });
+            update([](DangerZoneModel &next) { next.action = QStringLiteral("leave"); });
     } else if (value == QLatin1String("delete")) {
-        update([](DesktopDangerZoneModel &next) {
+        update([](DangerZoneModel &next) {
             next.action = QStringLiteral("delete");
             next.confirmedOwner.reset();
         });
     }
 }
 
-void DesktopDangerZoneState::next()
+void DangerZoneState::next()
 {
-    const DesktopDangerZoneModel &s = state();
+    const DangerZoneModel &s = state();
     if (!s.deleteOrLeaveOpen || s.busy)
         return;
     if (s.action == QLatin1String("delete")) {
-        update([](DesktopDangerZoneModel &next) {
+        update([](DangerZoneModel &next) {
             next.deleteConfirmOpen = true;
             next.typedEmail.clear();
         });
         return;
     }
     if (!s.confirmedOwner) {
-        update([](DesktopDangerZoneModel &next) { next.changeOwnerStep = true; });
+        update([](DangerZoneModel &next) { next.changeOwnerStep = true; });
         loadCandidates();
         return;
     }
@@ -321,67 +321,67 @@ void DesktopDangerZoneState::next()
         return;
     const models::OrgInviteResponse workspace = s.target;
     const QString email = s.email;
-    update([](DesktopDangerZoneModel &next) { next.deleteOrLeaveOpen = false; });
+    update([](DangerZoneModel &next) { next.deleteOrLeaveOpen = false; });
     run(handOverAndLeave(workspace, email, ownerId), [] {});
 }
 
-void DesktopDangerZoneState::backToMain()
+void DangerZoneState::backToMain()
 {
-    update([](DesktopDangerZoneModel &next) { next.changeOwnerStep = false; });
+    update([](DangerZoneModel &next) { next.changeOwnerStep = false; });
 }
 
-void DesktopDangerZoneState::pickCandidate(const QString &memberId)
+void DangerZoneState::pickCandidate(const QString &memberId)
 {
     if (!m_candidates->find(memberId))
         return;
     m_candidates->setPicked(memberId);
-    update([&](DesktopDangerZoneModel &next) { next.pendingId = memberId; });
+    update([&](DangerZoneModel &next) { next.pendingId = memberId; });
 }
 
-void DesktopDangerZoneState::confirmOwner()
+void DangerZoneState::confirmOwner()
 {
     if (!canConfirmOwner())
         return;
     const auto owner = m_candidates->find(state().pendingId);
-    update([&](DesktopDangerZoneModel &next) {
+    update([&](DangerZoneModel &next) {
         next.confirmedOwner = owner;
         next.changeOwnerStep = false;
     });
 }
 
-void DesktopDangerZoneState::setTypedEmail(const QString &text)
+void DangerZoneState::setTypedEmail(const QString &text)
 {
-    update([&](DesktopDangerZoneModel &next) { next.typedEmail = text; });
+    update([&](DangerZoneModel &next) { next.typedEmail = text; });
 }
 
-void DesktopDangerZoneState::confirmDelete()
+void DangerZoneState::confirmDelete()
 {
     if (!state().deleteConfirmOpen || state().busy || !emailMatches())
         return;
-    update([](DesktopDangerZoneModel &next) {
+    update([](DangerZoneModel &next) {
         next.deleteConfirmOpen = false;
         next.typedEmail.clear();
     });
     run(deleteWorkspace(state().target), [] {});
 }
 
-void DesktopDangerZoneState::closeDeleteConfirm()
+void DangerZoneState::closeDeleteConfirm()
 {
-    update([](DesktopDangerZoneModel &next) {
+    update([](DangerZoneModel &next) {
         next.deleteConfirmOpen = false;
         next.typedEmail.clear();
     });
 }
 
-void DesktopDangerZoneState::closeNotice()
+void DangerZoneState::closeNotice()
 {
     if (!noticeOpen() || !container())
         return;
-    update([](DesktopDangerZoneModel &next) { next.notice = DesktopDangerZoneModel::Notice::None; });
+    update([](DangerZoneModel &next) { next.notice = DangerZoneModel::Notice::None; });
     container()->get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace, QVariantMap());
 }
 
-void DesktopDangerZoneState::loadMemberCount()
+void DangerZoneState::loadMemberCount()
 {
     const QString id = state().target.id.value_or(QString());
     if (id.isEmpty() || !m_membersApi)
@@ -393,17 +393,17 @@ void DesktopDangerZoneState::loadMemberCount()
     run(m_count, m_membersApi->listMembersOf(id, page),
         [this](const models::ListMembersResponse &answer) {
             const qint64 count = answer.data.size();
-            update([&](DesktopDangerZoneModel &next) { next.memberCount = count; });
+            update([&](DangerZoneModel &next) { next.memberCount = count; });
         },
         [](const QString &message) { qCWarning(lcDangerZone) << "member count failed:" << message; });
 }
 
-void DesktopDangerZoneState::loadCandidates()
+void DangerZoneState::loadCandidates()
 {
     const QString id = state().target.id.value_or(QString());
     if (id.isEmpty() || !m_membersApi)
         return;
-    update([](DesktopDangerZoneModel &next) {
+    update([](DangerZoneModel &next) {
         next.loadingCandidates = true;
         next.candidatesLoaded = false;
         next.errorText.clear();
@@ -416,23 +416,23 @@ void DesktopDangerZoneState::loadCandidates()
             const QList<models::MembersResponse> eligible = OwnerCandidateListModel::eligible(answer.data, selfId());
             const QString first = eligible.isEmpty() ? QString() : eligible.constFirst().id.value_or(QString());
             m_candidates->setCandidates(eligible, first);
-            update([&](DesktopDangerZoneModel &next) {
+            update([&](DangerZoneModel &next) {
                 next.pendingId = first;
                 next.loadingCandidates = false;
                 next.candidatesLoaded = true;
             });
         },
         [this](const QString &message) {
-            update([](DesktopDangerZoneModel &next) { next.loadingCandidates = false; });
+            update([](DangerZoneModel &next) { next.loadingCandidates = false; });
             showFailure(QStringLiteral("Could not load the members of the workspace."), message);
         });
 }
 
-void DesktopDangerZoneState::showFailure(const QString &what, const QString &message)
+void DangerZoneState::showFailure(const QString &what, const QString &message)
 {
     qCWarning(lcDangerZone) << what << message;
     const QString text = message.isEmpty() ? what : QStringLiteral("%1 %2").arg(what, message);
-    update([&](DesktopDangerZoneModel &next) {
+    update([&](DangerZoneModel &next) {
         next.busy = false;
         next.errorText = text;
     });
@@ -440,9 +440,9 @@ void DesktopDangerZoneState::showFailure(const QString &what, const QString &mes
         container()->get<ToastHelper>().showError(text);
 }
 
-QCoro::Task<void> DesktopDangerZoneState::leave(models::OrgInviteResponse workspace, QString email)
+QCoro::Task<void> DangerZoneState::leave(models::OrgInviteResponse workspace, QString email)
 {
-    update([](DesktopDangerZoneModel &next) {
+    update([](DangerZoneModel &next) {
         next.busy = true;
         next.errorText.clear();
     });
@@ -454,16 +454,16 @@ QCoro::Task<void> DesktopDangerZoneState::leave(models::OrgInviteResponse worksp
     const bool left = co_await guarded(m_flow, std::move(request), onFailure);
     if (!left)
         co_return;
-    update([](DesktopDangerZoneModel &next) {
+    update([](DangerZoneModel &next) {
         next.busy = false;
-        next.notice = DesktopDangerZoneModel::Notice::Left;
+        next.notice = DangerZoneModel::Notice::Left;
     });
 }
 
-QCoro::Task<void> DesktopDangerZoneState::handOverAndLeave(models::OrgInviteResponse workspace, QString email,
+QCoro::Task<void> DangerZoneState::handOverAndLeave(models::OrgInviteResponse workspace, QString email,
                                                            QString ownerId)
 {
-    update([](DesktopDangerZoneModel &next) {
+    update([](DangerZoneModel &next) {
         next.busy = true;
         next.errorText.clear();
     });
@@ -479,9 +479,9 @@ QCoro::Task<void> DesktopDangerZoneState::handOverAndLeave(models::OrgInviteResp
     co_await leave(std::move(workspace), std::move(email));
 }
 
-QCoro::Task<void> DesktopDangerZoneState::deleteWorkspace(models::OrgInviteResponse workspace)
+QCoro::Task<void> DangerZoneState::deleteWorkspace(models::OrgInviteResponse workspace)
 {
-    update([](DesktopDangerZoneModel &next) {
+    update([](DangerZoneModel &next) {
         next.busy = true;
         next.errorText.clear();
     });
@@ -492,11 +492,11 @@ QCoro::Task<void> DesktopDangerZoneState::deleteWorkspace(models::OrgInviteRespo
     const bool deleted = co_await guarded(m_flow, std::move(request), onFailure);
     if (!deleted)
         co_return;
-    update([](DesktopDangerZoneModel &next) {
+    update([](DangerZoneModel &next) {
         next.busy = false;
         next.deleteOrLeaveOpen = false;
         next.deleteConfirmOpen = false;
-        next.notice = DesktopDangerZoneModel::Notice::Deleted;
+        next.notice = DangerZoneModel::Notice::Deleted;
     });
 }
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/group/group_member_search.h"
+#include "pages/group/group_member_search.h"
 
 #include <algorithm>
 

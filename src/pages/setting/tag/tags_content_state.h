@@ -1,6 +1,6 @@
 #pragma once
 
-// The tags page of the desktop settings: the workspace's knowledge tags with
+// The tags page of the settings: the workspace's knowledge tags with
 // their item counts, searched 500 ms after typing pauses, paged (30 a page)
 // as the list is scrolled, and each tag's menu to edit or delete it. The
 // tags are the shared tag list (TagListNotifier); this holds the page's own

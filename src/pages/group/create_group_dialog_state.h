@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop create-group dialog: step 1 takes the name (required, up to
+// The create-group dialog: step 1 takes the name (required, up to
 // 100 characters) and the description (up to 200), step 2 the members found
 // by searching the workspace; one request creates the group with them.
 // Made by the dialog each time it opens. Step 1 texts are fixed English.
@@ -22,7 +22,7 @@ namespace kestrum {
 
 class KeyedRowListModel;
 
-struct DesktopCreateGroupDialogModel {
+struct CreateGroupDialogModel {
     int step = 1;
     QString name;
     QString description;
@@ -35,13 +35,13 @@ struct DesktopCreateGroupDialogModel {
     QList<models::MembersResponse> chosen; // in the order picked
     bool creating = false;
 
-    static DesktopCreateGroupDialogModel getDefault() { return {}; }
+    static CreateGroupDialogModel getDefault() { return {}; }
 };
 
 #ifdef Q_MOC_RUN
-class DesktopCreateGroupDialogState : public kestrum::core::NotifierBase {
+class CreateGroupDialogState : public kestrum::core::NotifierBase {
 #else
-class DesktopCreateGroupDialogState : public core::Notifier<DesktopCreateGroupDialogModel> {
+class CreateGroupDialogState : public core::Notifier<CreateGroupDialogModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -73,9 +73,9 @@ public:
     static constexpr int kNameMax = 100;
     static constexpr int kDescriptionMax = 200;
 
-    explicit DesktopCreateGroupDialogState(QObject *parent = nullptr);
-    explicit DesktopCreateGroupDialogState(core::Container &container);
-    ~DesktopCreateGroupDialogState() override;
+    explicit CreateGroupDialogState(QObject *parent = nullptr);
+    explicit CreateGroupDialogState(core::Container &container);
+    ~CreateGroupDialogState() override;
 
     int step() const { return state().step; }
     bool onFirstStep() const { return state().step == 1; }
@@ -134,7 +134,7 @@ protected:
 
 private:
     void refreshRows();
-    void validateName(DesktopCreateGroupDialogModel &next) const;
+    void validateName(CreateGroupDialogModel &next) const;
     QCoro::Task<void> search(QString query);
     QCoro::Task<void> send();
 

@@ -1,10 +1,10 @@
-#include "platforms/desktop/pages/setting/group/desktop_manage_members_dialog_state.h"
+#include "pages/group/manage_members_dialog_state.h"
 
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "widgets/commons/keyed_row_list_model.h"
-#include "platforms/desktop/pages/setting/group/group_member_search.h"
+#include "pages/group/group_member_search.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -14,15 +14,15 @@ namespace kestrum {
 
 namespace gk = models::group_knowledge;
 
-DesktopManageMembersDialogState::DesktopManageMembersDialogState(QObject *parent)
-    : core::Notifier<DesktopManageMembersDialogModel>(core::Scope::Workspace, DesktopManageMembersDialogModel::getDefault(), parent)
+ManageMembersDialogState::ManageMembersDialogState(QObject *parent)
+    : core::Notifier<ManageMembersDialogModel>(core::Scope::Workspace, ManageMembersDialogModel::getDefault(), parent)
     , m_members(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar"}))
     , m_results(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "memberId", "name", "email", "initial", "avatar"}))
 {
 }
 
-DesktopManageMembersDialogState::DesktopManageMembersDialogState(core::Container &container, const QString &groupId)
-    : core::Notifier<DesktopManageMembersDialogModel>(container, core::Scope::Workspace)
+ManageMembersDialogState::ManageMembersDialogState(core::Container &container, const QString &groupId)
+    : core::Notifier<ManageMembersDialogModel>(container, core::Scope::Workspace)
     , m_groupId(groupId)
     , m_members(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar"}))
     , m_results(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "memberId", "name", "email", "initial", "avatar"}))
@@ -30,9 +30,9 @@ DesktopManageMembersDialogState::DesktopManageMembersDialogState(core::Container
     started();
 }
 
-DesktopManageMembersDialogState::~DesktopManageMembersDialogState() = default;
+ManageMembersDialogState::~ManageMembersDialogState() = default;
 
-void DesktopManageMembersDialogState::setGroupId(const QString &id)
+void ManageMembersDialogState::setGroupId(const QString &id)
 {
     if (m_groupId == id)
         return;
@@ -40,16 +40,16 @@ void DesktopManageMembersDialogState::setGroupId(const QString &id)
     Q_EMIT groupIdChanged();
 }
 
-void DesktopManageMembersDialogState::started()
+void ManageMembersDialogState::started()
 {
     if (!container())
         return;
     m_api = std::make_unique<api::MembersApi>(*container());
-    connect(this, &core::NotifierBase::stateChanged, this, &DesktopManageMembersDialogState::refreshRows);
+    connect(this, &core::NotifierBase::stateChanged, this, &ManageMembersDialogState::refreshRows);
     restart();
 }
 
-void DesktopManageMembersDialogState::restart()
+void ManageMembersDialogState::restart()
 {
     if (!container())
         return;
@@ -57,28 +57,28 @@ void DesktopManageMembersDialogState::restart()
     for (const gk::GroupData &group : container()->get<GroupListNotifier>().state().groups) {
         if (group.id == m_groupId) {
             const QList<gk::GroupMember> members = group.members;
-            update([&](DesktopManageMembersDialogModel &next) { next.members = members; });
+            update([&](ManageMembersDialogModel &next) { next.members = members; });
             break;
         }
     }
 }
 
-QAbstractItemModel *DesktopManageMembersDialogState::members() const
+QAbstractItemModel *ManageMembersDialogState::members() const
 {
     return m_members.get();
 }
 
-QAbstractItemModel *DesktopManageMembersDialogState::results() const
+QAbstractItemModel *ManageMembersDialogState::results() const
 {
     return m_results.get();
 }
 
-int DesktopManageMembersDialogState::dropdownHeight() const
+int ManageMembersDialogState::dropdownHeight() const
 {
     return group_member_search::dropdownHeight(state().searching, int(state().results.size()));
 }
 
-void DesktopManageMembersDialogState::refreshRows()
+void ManageMembersDialogState::refreshRows()
 {
     QList<QVariantMap> members;
     for (const gk::GroupMember &member : state().members) {
@@ -97,10 +97,10 @@ void DesktopManageMembersDialogState::refreshRows()
     m_results->show(std::move(results));
 }
 
-void DesktopManageMembersDialogState::setSearchText(const QString &text)
+void ManageMembersDialogState::setSearchText(const QString &text)
 {
     const QString query = text.trimmed();
-    update([&](DesktopManageMembersDialogModel &next) {
+    update([&](ManageMembersDialogModel &next) {
         next.searchText = text;
         if (query.isEmpty()) {
             next.results.clear();
@@ -117,12 +117,12 @@ void DesktopManageMembersDialogState::setSearchText(const QString &text)
         run(search(query), [] {});
 }
 
-QCoro::Task<void> DesktopManageMembersDialogState::search(QString query)
+QCoro::Task<void> ManageMembersDialogState::search(QString query)
 {
     const models::PageRequest page{1, group_member_search::kTake};
     const std::optional<QString> text = query;
     const core::FailureHandler onFailure = [this](const QString &) {
-        update([](DesktopManageMembersDialogModel &next) {
+        update([](ManageMembersDialogModel &next) {
             next.searching = false;
             next.results.clear();
         });
@@ -135,18 +135,18 @@ QCoro::Task<void> DesktopManageMembersDialogState::search(QString query)
                || std::any_of(state().members.begin(), state().members.end(),
                               [&](const gk::GroupMember &own) { return own.userId == id; });
     });
-    update([&](DesktopManageMembersDialogModel &next) {
+    update([&](ManageMembersDialogModel &next) {
         next.results = found;
         next.searching = false;
     });
 }
 
-void DesktopManageMembersDialogState::hideDropdown()
+void ManageMembersDialogState::hideDropdown()
 {
-    update([](DesktopManageMembersDialogModel &next) { next.showsDropdown = false; });
+    update([](ManageMembersDialogModel &next) { next.showsDropdown = false; });
 }
 
-void DesktopManageMembersDialogState::addMember(const QString &memberId)
+void ManageMembersDialogState::addMember(const QString &memberId)
 {
     const auto &now = state();
     const auto result = std::find_if(now.results.begin(), now.results.end(),
@@ -155,7 +155,7 @@ void DesktopManageMembersDialogState::addMember(const QString &memberId)
         return;
     const gk::GroupMember entry = gk::GroupMember::forMember(m_groupId, *result);
     m_searches.take();
-    update([&](DesktopManageMembersDialogModel &next) {
+    update([&](ManageMembersDialogModel &next) {
         // A member taken off in this dialog and added again stays as they
         // were: neither list names them.
         if (!next.removed.removeOne(entry.userId) && !next.added.contains(entry.userId))
@@ -168,23 +168,23 @@ void DesktopManageMembersDialogState::addMember(const QString &memberId)
     });
 }
 
-void DesktopManageMembersDialogState::removeMember(const QString &userId)
+void ManageMembersDialogState::removeMember(const QString &userId)
 {
-    update([&](DesktopManageMembersDialogModel &next) {
+    update([&](ManageMembersDialogModel &next) {
         if (!next.added.removeOne(userId) && !next.removed.contains(userId))
             next.removed.append(userId);
         next.members.removeIf([&](const gk::GroupMember &member) { return member.userId == userId; });
     });
 }
 
-void DesktopManageMembersDialogState::save()
+void ManageMembersDialogState::save()
 {
     if (!canSave() || !container())
         return;
     run(send(), [] {});
 }
 
-QCoro::Task<void> DesktopManageMembersDialogState::send()
+QCoro::Task<void> ManageMembersDialogState::send()
 {
     std::optional<QStringList> removed;
     if (!state().removed.isEmpty())
@@ -192,19 +192,19 @@ QCoro::Task<void> DesktopManageMembersDialogState::send()
     std::optional<QStringList> added;
     if (!state().added.isEmpty())
         added = state().added;
-    update([](DesktopManageMembersDialogModel &next) { next.saving = true; });
+    update([](ManageMembersDialogModel &next) { next.saving = true; });
     GroupListNotifier &groups = container()->get<GroupListNotifier>();
     const auto saved = co_await guarded(groups.updateGroupMembers(m_groupId, removed, added));
     if (!saved)
         co_return;
     ToastHelper &toasts = container()->get<ToastHelper>();
     if (!*saved) {
-        update([](DesktopManageMembersDialogModel &next) { next.saving = false; });
+        update([](ManageMembersDialogModel &next) { next.saving = false; });
         toasts.showError(QStringLiteral("Failed to update members"));
         co_return;
     }
     toasts.showSuccess(QStringLiteral("Members updated successfully"));
-    QTimer::singleShot(0, this, &DesktopManageMembersDialogState::done);
+    QTimer::singleShot(0, this, &ManageMembersDialogState::done);
 }
 
 } // namespace kestrum

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/member_row_model.h"
+#include "pages/setting/members/member_row_model.h"
 
 #include "app/utils/member_role_action.h"
 #include "generated/l10n.h"

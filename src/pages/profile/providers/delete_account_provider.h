@@ -1,6 +1,6 @@
 #pragma once
 
-// Deleting one's account from the desktop "My account" page, step by step:
+// Deleting one's account from the "My account" page, step by step:
 // the review of the workspaces the person owns (each deleted with the
 // account, or left to a new owner chosen in the change-owner step), then
 // the final step where the account e-mail is typed, whose confirmation
@@ -27,7 +27,7 @@ namespace kestrum {
 class OwnerCandidateListModel;
 class WorkspaceActionListModel;
 
-struct DesktopDeleteAccountUIModel {
+struct DeleteAccountUIModel {
     enum class Step { None, Loading, Review, Final, Deleting };
 
     Step step = Step::None;
@@ -48,14 +48,14 @@ struct DesktopDeleteAccountUIModel {
 
     QString errorText;
 
-    static DesktopDeleteAccountUIModel getDefault() { return {}; }
-    bool operator==(const DesktopDeleteAccountUIModel &) const = default;
+    static DeleteAccountUIModel getDefault() { return {}; }
+    bool operator==(const DeleteAccountUIModel &) const = default;
 };
 
 #ifdef Q_MOC_RUN
-class DesktopDeleteAccountProvider : public kestrum::core::NotifierBase {
+class DeleteAccountProvider : public kestrum::core::NotifierBase {
 #else
-class DesktopDeleteAccountProvider : public core::Notifier<DesktopDeleteAccountUIModel> {
+class DeleteAccountProvider : public core::Notifier<DeleteAccountUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -82,13 +82,13 @@ class DesktopDeleteAccountProvider : public core::Notifier<DesktopDeleteAccountU
     Q_PROPERTY(QString typedEmail READ typedEmail NOTIFY stateChanged)
     Q_PROPERTY(bool emailMatches READ emailMatches NOTIFY stateChanged)
 public:
-    explicit DesktopDeleteAccountProvider(QObject *parent = nullptr);
-    explicit DesktopDeleteAccountProvider(core::Container &container);
-    ~DesktopDeleteAccountProvider() override;
+    explicit DeleteAccountProvider(QObject *parent = nullptr);
+    explicit DeleteAccountProvider(core::Container &container);
+    ~DeleteAccountProvider() override;
 
     bool busy() const;
     QString errorText() const { return state().errorText; }
-    bool reviewOpen() const { return state().step == DesktopDeleteAccountUIModel::Step::Review; }
+    bool reviewOpen() const { return state().step == DeleteAccountUIModel::Step::Review; }
     bool canGoNext() const;
     WorkspaceActionListModel *reviewRows() const { return m_reviewRows; }
     bool changeOwnerOpen() const { return state().changeOwnerOpen; }
@@ -98,7 +98,7 @@ public:
     bool membersFailed() const { return state().membersFailed; }
     bool canConfirmOwner() const { return state().changeOwnerOpen && state().selectedMember.has_value(); }
     OwnerCandidateListModel *candidates() const { return m_candidates; }
-    bool finalOpen() const { return state().step == DesktopDeleteAccountUIModel::Step::Final; }
+    bool finalOpen() const { return state().step == DeleteAccountUIModel::Step::Final; }
     WorkspaceActionListModel *finalRows() const { return m_finalRows; }
     bool countsLoading() const { return state().countsLoading; }
     bool countsFailed() const { return state().countsFailed; }

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/tag/update_tag_dialog_state.h"
+#include "pages/setting/tag/update_tag_dialog_state.h"
 
 #include "core/container.h"
 #include "generated/l10n.h"

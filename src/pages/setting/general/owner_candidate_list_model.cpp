@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/general/owner_candidate_list_model.h"
+#include "pages/setting/general/owner_candidate_list_model.h"
 
 #include "generated/l10n.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop manage-members dialog: a group's members as a working list,
+// The manage-members dialog: a group's members as a working list,
 // members added from a search of the workspace and members taken off, all
 // sent in one request on save. Taking a member off and adding them again
 // (or the other way round) cancels out: nothing is sent for them. Made by
@@ -24,7 +24,7 @@ namespace kestrum {
 
 class KeyedRowListModel;
 
-struct DesktopManageMembersDialogModel {
+struct ManageMembersDialogModel {
     QList<models::group_knowledge::GroupMember> members; // the working list
     QStringList added; // user ids, in the order added
     QStringList removed; // user ids, in the order removed
@@ -34,13 +34,13 @@ struct DesktopManageMembersDialogModel {
     QList<models::MembersResponse> results;
     bool saving = false;
 
-    static DesktopManageMembersDialogModel getDefault() { return {}; }
+    static ManageMembersDialogModel getDefault() { return {}; }
 };
 
 #ifdef Q_MOC_RUN
-class DesktopManageMembersDialogState : public kestrum::core::NotifierBase {
+class ManageMembersDialogState : public kestrum::core::NotifierBase {
 #else
-class DesktopManageMembersDialogState : public core::Notifier<DesktopManageMembersDialogModel> {
+class ManageMembersDialogState : public core::Notifier<ManageMembersDialogModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -57,10 +57,10 @@ class DesktopManageMembersDialogState : public core::Notifier<DesktopManageMembe
     Q_PROPERTY(bool canSave READ canSave NOTIFY stateChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
 public:
-    explicit DesktopManageMembersDialogState(QObject *parent = nullptr);
+    explicit ManageMembersDialogState(QObject *parent = nullptr);
     // For tests: the dialog of `groupId`.
-    DesktopManageMembersDialogState(core::Container &container, const QString &groupId);
-    ~DesktopManageMembersDialogState() override;
+    ManageMembersDialogState(core::Container &container, const QString &groupId);
+    ~ManageMembersDialogState() override;
 
     QString groupId() const { return m_groupId; }
     void setGroupId(const QString &id);

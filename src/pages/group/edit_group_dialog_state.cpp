@@ -1,9 +1,9 @@
-#include "platforms/desktop/pages/setting/group/desktop_edit_group_dialog_state.h"
+#include "pages/group/edit_group_dialog_state.h"
 
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/group_list_notifier.h"
-#include "platforms/desktop/pages/setting/group/desktop_create_group_dialog_state.h"
+#include "pages/group/create_group_dialog_state.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -13,7 +13,7 @@ namespace kestrum {
 
 namespace {
 
-void validate(DesktopEditGroupDialogModel &next)
+void validate(EditGroupDialogModel &next)
 {
     next.nameTouched = true;
     if (next.name.trimmed().isEmpty())
@@ -24,19 +24,19 @@ void validate(DesktopEditGroupDialogModel &next)
 
 } // namespace
 
-DesktopEditGroupDialogState::DesktopEditGroupDialogState(QObject *parent)
-    : core::Notifier<DesktopEditGroupDialogModel>(core::Scope::Workspace, DesktopEditGroupDialogModel::getDefault(), parent)
+EditGroupDialogState::EditGroupDialogState(QObject *parent)
+    : core::Notifier<EditGroupDialogModel>(core::Scope::Workspace, EditGroupDialogModel::getDefault(), parent)
 {
 }
 
-DesktopEditGroupDialogState::DesktopEditGroupDialogState(core::Container &container, const QString &groupId)
-    : core::Notifier<DesktopEditGroupDialogModel>(container, core::Scope::Workspace)
+EditGroupDialogState::EditGroupDialogState(core::Container &container, const QString &groupId)
+    : core::Notifier<EditGroupDialogModel>(container, core::Scope::Workspace)
     , m_groupId(groupId)
 {
     started();
 }
 
-void DesktopEditGroupDialogState::setGroupId(const QString &id)
+void EditGroupDialogState::setGroupId(const QString &id)
 {
     if (m_groupId == id)
         return;
@@ -44,12 +44,12 @@ void DesktopEditGroupDialogState::setGroupId(const QString &id)
     Q_EMIT groupIdChanged();
 }
 
-void DesktopEditGroupDialogState::started()
+void EditGroupDialogState::started()
 {
     restart();
 }
 
-void DesktopEditGroupDialogState::restart()
+void EditGroupDialogState::restart()
 {
     if (!container())
         return;
@@ -57,7 +57,7 @@ void DesktopEditGroupDialogState::restart()
     for (const auto &group : container()->get<GroupListNotifier>().state().groups) {
         if (group.id != m_groupId)
             continue;
-        update([&](DesktopEditGroupDialogModel &next) {
+        update([&](EditGroupDialogModel &next) {
             next.name = next.initialName = group.name;
             next.description = next.initialDescription = group.description;
         });
@@ -65,17 +65,17 @@ void DesktopEditGroupDialogState::restart()
     }
 }
 
-QString DesktopEditGroupDialogState::nameCounter() const
+QString EditGroupDialogState::nameCounter() const
 {
-    return QStringLiteral("%1 / %2").arg(state().name.size()).arg(DesktopCreateGroupDialogState::kNameMax);
+    return QStringLiteral("%1 / %2").arg(state().name.size()).arg(CreateGroupDialogState::kNameMax);
 }
 
-QString DesktopEditGroupDialogState::descriptionCounter() const
+QString EditGroupDialogState::descriptionCounter() const
 {
-    return QStringLiteral("%1 / %2").arg(state().description.size()).arg(DesktopCreateGroupDialogState::kDescriptionMax);
+    return QStringLiteral("%1 / %2").arg(state().description.size()).arg(CreateGroupDialogState::kDescriptionMax);
 }
 
-bool DesktopEditGroupDialogState::canSave() const
+bool EditGroupDialogState::canSave() const
 {
     const auto &now = state();
     const QString name = now.name.trimmed();
@@ -83,10 +83,10 @@ bool DesktopEditGroupDialogState::canSave() const
     return !name.isEmpty() && !now.saving && !now.nameError && changed;
 }
 
-void DesktopEditGroupDialogState::setName(const QString &text)
+void EditGroupDialogState::setName(const QString &text)
 {
-    update([&](DesktopEditGroupDialogModel &next) {
-        next.name = text.left(DesktopCreateGroupDialogState::kNameMax);
+    update([&](EditGroupDialogModel &next) {
+        next.name = text.left(CreateGroupDialogState::kNameMax);
         if (next.name.isEmpty())
             next.nameTouched = true;
         if (next.nameTouched)
@@ -94,12 +94,12 @@ void DesktopEditGroupDialogState::setName(const QString &text)
     });
 }
 
-void DesktopEditGroupDialogState::setDescription(const QString &text)
+void EditGroupDialogState::setDescription(const QString &text)
 {
-    update([&](DesktopEditGroupDialogModel &next) { next.description = text.left(DesktopCreateGroupDialogState::kDescriptionMax); });
+    update([&](EditGroupDialogModel &next) { next.description = text.left(CreateGroupDialogState::kDescriptionMax); });
 }
 
-void DesktopEditGroupDialogState::save()
+void EditGroupDialogState::save()
 {
     update(validate);
     if (!canSave() || !container())
@@ -107,18 +107,18 @@ void DesktopEditGroupDialogState::save()
     run(send(), [] {});
 }
 
-QCoro::Task<void> DesktopEditGroupDialogState::send()
+QCoro::Task<void> EditGroupDialogState::send()
 {
     const QString name = state().name.trimmed();
     const QString description = state().description.trimmed();
-    update([](DesktopEditGroupDialogModel &next) { next.saving = true; });
+    update([](EditGroupDialogModel &next) { next.saving = true; });
     GroupListNotifier &groups = container()->get<GroupListNotifier>();
     const auto saved = co_await guarded(groups.updateExistingGroup(m_groupId, name, description));
     if (!saved)
         co_return;
     if (!*saved) {
         qCWarning(lcState) << "The group was not updated";
-        update([](DesktopEditGroupDialogModel &next) { next.saving = false; });
+        update([](EditGroupDialogModel &next) { next.saving = false; });
         co_return;
     }
     container()->get<ToastHelper>().showSuccess(QStringLiteral("Group updated successfully"));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The rows of the desktop members table and of the invite list: what one
-// desktop member row shows, worked out from a member record and the rules
+// The rows of the members table and of the invite list: what one
+// member row shows, worked out from a member record and the rules
 // of the screen that shows it.
 
 #include "core/list_model.h"
