@@ -2,7 +2,7 @@
 
 #include "app/theme/app_colors.h"
 #include "pages/stats_usage/usage_numbers.h"
-#include "platforms/desktop/pages/setting/stats_usage/usage_figures.h"
+#include "pages/stats_usage/usage_figures.h"
 
 #include <QGuiApplication>
 #include <QLocale>

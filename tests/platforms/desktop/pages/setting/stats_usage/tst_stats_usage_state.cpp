@@ -9,7 +9,7 @@
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
 #include "platforms/desktop/pages/setting/stats_usage/desktop_stats_usage_state.h"
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_provider.h"
+#include "pages/stats_usage/stats_usage_provider.h"
 
 #include <QSignalSpy>
 #include <QTest>

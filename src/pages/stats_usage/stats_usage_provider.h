@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop usage page's filters and the answers it has loaded, shared by
+// The usage page's filters and the answers it has loaded, shared by
 // all its sections. Every answer is kept per request key (the period and the
 // model and member lists; the grouping is no part of it, so regrouping the
 // chart asks for nothing), and a key seen before shows its answer at once.
@@ -19,7 +19,7 @@
 #include "models/remote/usage_response/usage_by_user_response.h"
 #include "models/remote/usage_response/usage_history_response.h"
 #include "models/remote/usage_response/usage_stats_response.h"
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_period.h"
+#include "pages/stats_usage/stats_usage_period.h"
 #include "services/apis/billing/billing_api.h"
 #include "services/apis/organization/organization_api.h"
 

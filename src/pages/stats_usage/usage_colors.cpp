@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/stats_usage/usage_colors.h"
+#include "pages/stats_usage/usage_colors.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_period.h"
+#include "pages/stats_usage/stats_usage_period.h"
 
 #include "generated/l10n.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The period of the desktop usage page: a period key ("this_month",
+// The period of the usage page: a period key ("this_month",
 // "last_7_days", ...) or "custom" with its first and last day, and the days
 // it covers in local dates.
 

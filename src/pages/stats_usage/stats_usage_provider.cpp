@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_provider.h"
+#include "pages/stats_usage/stats_usage_provider.h"
 
 #include "core/container.h"
 

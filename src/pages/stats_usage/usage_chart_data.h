@@ -3,7 +3,7 @@
 // The chart's bars and legend as QML hands them from the page's state to the
 // painted chart.
 
-#include "platforms/desktop/pages/setting/stats_usage/daily_series.h"
+#include "pages/stats_usage/daily_series.h"
 
 #include <QObject>
 #include <qqmlintegration.h>

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/stats_usage/usage_sparkline_item.h"
+#include "pages/stats_usage/usage_sparkline_item.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-// The bars and legend of the desktop usage chart, built from the daily rows
+// The bars and legend of the usage chart, built from the daily rows
 // of a period: one bar per day, stacked by the five largest series of the
 // grouping and an "Other" group for the rest.
 
 #include "models/remote/usage_response/customer_usage_summary_response.h"
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_period.h"
+#include "pages/stats_usage/stats_usage_period.h"
 
 #include <QColor>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/stats_usage/usage_figures.h"
+#include "pages/stats_usage/usage_figures.h"
 
 #include "pages/stats_usage/usage_numbers.h"
 

@@ -1,12 +1,12 @@
 #pragma once
 
-// The small computations of the desktop usage page: changes against the
+// The small computations of the usage page: changes against the
 // previous period, per-day sparkline values, chart geometry, log paging and
 // times, and the allocation figures.
 
 #include "models/remote/usage_response/customer_usage_summary_response.h"
 #include "models/remote/usage_response/usage_stats_response.h"
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_period.h"
+#include "pages/stats_usage/stats_usage_period.h"
 
 #include <QDateTime>
 #include <QList>

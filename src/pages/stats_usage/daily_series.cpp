@@ -1,6 +1,6 @@
-#include "platforms/desktop/pages/setting/stats_usage/daily_series.h"
+#include "pages/stats_usage/daily_series.h"
 
-#include "platforms/desktop/pages/setting/stats_usage/usage_colors.h"
+#include "pages/stats_usage/usage_colors.h"
 
 #include <QHash>
 

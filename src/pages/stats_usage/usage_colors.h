@@ -1,6 +1,6 @@
 #pragma once
 
-// The colours of the desktop usage page that follow the data: model
+// The colours of the usage page that follow the data: model
 // providers, chart series and event types.
 
 #include <QColor>
