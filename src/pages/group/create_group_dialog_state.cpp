@@ -107,11 +107,6 @@ void CreateGroupDialogState::outsideTapped(bool searchFocused)
         hideDropdown();
 }
 
-int CreateGroupDialogState::dropdownHeight() const
-{
-    return group_member_search::dropdownHeight(state().searching, int(state().results.size()));
-}
-
 void CreateGroupDialogState::restart()
 {
     reset();

@@ -64,7 +64,7 @@ class CreateGroupDialogState : public core::Notifier<CreateGroupDialogModel> {
     Q_PROPERTY(bool searching READ searching NOTIFY stateChanged)
     Q_PROPERTY(bool showsDropdown READ showsDropdown NOTIFY stateChanged)
     Q_PROPERTY(bool showsNoResults READ showsNoResults NOTIFY stateChanged)
-    Q_PROPERTY(int dropdownHeight READ dropdownHeight NOTIFY stateChanged)
+    Q_PROPERTY(int resultCount READ resultCount NOTIFY stateChanged)
     Q_PROPERTY(bool showsChosen READ showsChosen NOTIFY stateChanged)
     Q_PROPERTY(bool creating READ creating NOTIFY stateChanged)
     Q_PROPERTY(QAbstractItemModel *results READ results CONSTANT)
@@ -97,7 +97,7 @@ public:
     bool searching() const { return state().searching; }
     bool showsDropdown() const { return state().showsDropdown; }
     bool showsNoResults() const { return !state().searching && state().results.isEmpty(); }
-    int dropdownHeight() const;
+    int resultCount() const { return int(state().results.size()); }
     bool showsChosen() const { return !state().showsDropdown && !state().chosen.isEmpty(); }
     bool creating() const { return state().creating; }
     QAbstractItemModel *results() const;

@@ -1,7 +1,5 @@
 #include "pages/group/group_member_search.h"
 
-#include <algorithm>
-
 namespace kestrum::group_member_search {
 
 QString initialOf(const QString &name)
@@ -19,15 +17,6 @@ QVariantMap resultRow(const models::MembersResponse &member)
             {QStringLiteral("email"), member.email.value_or(QString())},
             {QStringLiteral("initial"), initialOf(name)},
             {QStringLiteral("avatar"), member.avatar.value_or(QString())}};
-}
-
-int dropdownHeight(bool searching, int results)
-{
-    if (searching)
-        return 160;
-    if (results == 0)
-        return 80;
-    return std::clamp(results * 60, 80, 240);
 }
 
 } // namespace kestrum::group_member_search

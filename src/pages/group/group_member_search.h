@@ -18,9 +18,6 @@ inline constexpr int kTake = 30;
 QString initialOf(const QString &name);
 // A search result or a chosen member: key, memberId, name, email, initial, avatar.
 QVariantMap resultRow(const models::MembersResponse &member);
-// The dropdown's height: 160 while searching, 80 without results, else 60
-// a result within 80 to 240.
-int dropdownHeight(bool searching, int results);
 // The members of an answer whose id `taken` does not hold, in their order.
 template <typename Taken>
 QList<models::MembersResponse> offered(const QList<models::MembersResponse> &answer, Taken &&taken)

@@ -73,11 +73,6 @@ QAbstractItemModel *ManageMembersDialogState::results() const
     return m_results.get();
 }
 
-int ManageMembersDialogState::dropdownHeight() const
-{
-    return group_member_search::dropdownHeight(state().searching, int(state().results.size()));
-}
-
 void ManageMembersDialogState::refreshRows()
 {
     QList<QVariantMap> members;

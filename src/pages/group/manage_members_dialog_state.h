@@ -51,7 +51,7 @@ class ManageMembersDialogState : public core::Notifier<ManageMembersDialogModel>
     Q_PROPERTY(bool searching READ searching NOTIFY stateChanged)
     Q_PROPERTY(bool showsDropdown READ showsDropdown NOTIFY stateChanged)
     Q_PROPERTY(bool showsNoResults READ showsNoResults NOTIFY stateChanged)
-    Q_PROPERTY(int dropdownHeight READ dropdownHeight NOTIFY stateChanged)
+    Q_PROPERTY(int resultCount READ resultCount NOTIFY stateChanged)
     Q_PROPERTY(bool showsMembers READ showsMembers NOTIFY stateChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY stateChanged)
     Q_PROPERTY(bool canSave READ canSave NOTIFY stateChanged)
@@ -70,7 +70,7 @@ public:
     bool searching() const { return state().searching; }
     bool showsDropdown() const { return state().showsDropdown; }
     bool showsNoResults() const { return !state().searching && state().results.isEmpty(); }
-    int dropdownHeight() const;
+    int resultCount() const { return int(state().results.size()); }
     bool showsMembers() const { return !state().showsDropdown && !state().members.isEmpty(); }
     bool showsEmpty() const { return !state().showsDropdown && state().members.isEmpty(); }
     bool canSave() const { return (!state().added.isEmpty() || !state().removed.isEmpty()) && !state().saving; }

@@ -81,15 +81,13 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
     const QString label = roleLabel(member);
     const bool owner = member.userRole.value_or(QString()).toLower() == u"owner";
     const bool pendingHere = inputs.isPendingInvite && !inputs.isInviteMode;
-    row.roleWidth = inputs.isInviteMode ? 100 : 235;
     row.hasRoleMenu = inputs.canEditRole && !owner;
     row.removeLabel = s.member_row_remove();
     if (row.hasRoleMenu) {
         if (pendingHere) {
             row.roleText = s.member_row_inviting_status();
             row.menuItems = {s.member_row_cancel_invite()};
-            row.menuWidth = 200;
-            row.menuShift = 100;
+            row.cancelOnlyMenu = true;
         } else {
             row.roleText = label;
             row.showsArrow = true;

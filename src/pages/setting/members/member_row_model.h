@@ -40,9 +40,7 @@ struct MemberRowView {
     Q_PROPERTY(QStringList menuItems MEMBER menuItems)
     Q_PROPERTY(QString selectedLabel MEMBER selectedLabel)
     Q_PROPERTY(QString removeLabel MEMBER removeLabel)
-    Q_PROPERTY(int menuWidth MEMBER menuWidth)
-    Q_PROPERTY(int menuShift MEMBER menuShift)
-    Q_PROPERTY(int roleWidth MEMBER roleWidth)
+    Q_PROPERTY(bool cancelOnlyMenu MEMBER cancelOnlyMenu)
     Q_PROPERTY(bool showRemoveIcon MEMBER showRemoveIcon)
     Q_PROPERTY(bool showTopBorder MEMBER showTopBorder)
     Q_PROPERTY(bool busy MEMBER busy)
@@ -69,9 +67,7 @@ public:
     QStringList menuItems;
     QString selectedLabel;
     QString removeLabel;
-    int menuWidth = 240;
-    int menuShift = 0;
-    int roleWidth = 235;
+    bool cancelOnlyMenu = false; // the menu only cancels the invitation
     bool showRemoveIcon = false;
     bool showTopBorder = false;
     bool busy = false; // an operation on the row is under way

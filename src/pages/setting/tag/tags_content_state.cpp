@@ -176,14 +176,4 @@ QCoro::Task<void> TagsContentState::remove(QString tagId, QString name)
     co_await reload();
 }
 
-QRectF TagsContentState::menuPlacement(qreal x, qreal y, qreal width, qreal height, qreal windowWidth, qreal windowHeight)
-{
-    Q_UNUSED(windowWidth);
-    const qreal below = windowHeight - (y + height);
-    const bool above = below < 120 && y > below;
-    const qreal left = x + width - 200;
-    const qreal top = above ? y - 120 - 35 : y + height;
-    return QRectF(left, top, kMenuWidth, above ? 1 : 0);
-}
-
 } // namespace kestrum

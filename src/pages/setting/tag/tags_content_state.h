@@ -10,7 +10,6 @@
 
 #include <QAbstractItemModel>
 #include <QObject>
-#include <QRectF>
 #include <QString>
 #include <qqmlintegration.h>
 
@@ -50,7 +49,6 @@ public:
     static constexpr int kSearchDebounceMs = 500;
     static constexpr qreal kLoadMoreDistance = 200;
     static constexpr int kAnimatedRows = 8;
-    static constexpr qreal kMenuWidth = 240;
 
     explicit TagsContentState(QObject *parent = nullptr);
     explicit TagsContentState(core::Container &container);
@@ -67,11 +65,6 @@ public:
     Q_INVOKABLE void listScrolled(qreal contentY, qreal contentHeight, qreal viewHeight);
     // Asks first, then deletes the tag.
     Q_INVOKABLE void deleteTag(const QString &tagId);
-    // Where a tag's menu opens for a row at (x, y) sized (width, height) in a
-    // window of (windowWidth, windowHeight): left and top, height 1 when it
-    // opens above the row.
-    Q_INVOKABLE static QRectF menuPlacement(qreal x, qreal y, qreal width, qreal height, qreal windowWidth,
-                                            qreal windowHeight);
 
 Q_SIGNALS:
     void tagsChanged();

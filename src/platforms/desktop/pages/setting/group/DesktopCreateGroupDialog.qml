@@ -121,7 +121,7 @@ GroupDialogFrame {
                     searching: dialogState.searching
                     showsNoResults: dialogState.showsNoResults
                     noResultsText: qsTrId("group_create_empty_no_results")
-                    boxHeight: dialogState.dropdownHeight
+                    boxHeight: DesktopSettingLooks.memberDropdownHeight(dialogState.searching, dialogState.resultCount)
                     onPicked: id => dialogState.addMember(id)
                 }
                 GroupPickedMemberList {

@@ -66,7 +66,7 @@ GroupDialogFrame {
                     searching: dialogState.searching
                     showsNoResults: dialogState.showsNoResults
                     noResultsText: qsTrId("group_manage_members_empty_no_results")
-                    boxHeight: dialogState.dropdownHeight
+                    boxHeight: DesktopSettingLooks.memberDropdownHeight(dialogState.searching, dialogState.resultCount)
                     onPicked: id => dialogState.addMember(id)
                 }
                 GroupPickedMemberList {
