@@ -2,8 +2,8 @@
 
 #include "core/container.h"
 #include "core/logging.h"
-#include "pages/knowledge/group_list_notifier.h"
 #include "pages/group/create_group_dialog_state.h"
+#include "pages/knowledge/group_list_notifier.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>

@@ -2,9 +2,9 @@
 
 #include "core/container.h"
 #include "core/logging.h"
+#include "pages/group/group_member_search.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "widgets/commons/keyed_row_list_model.h"
-#include "pages/group/group_member_search.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>

@@ -2,10 +2,10 @@
 
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
+#include "pages/profile/common/workspace_action_list_model.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "pages/setting/general/danger_zone_state.h"
 #include "pages/setting/general/owner_candidate_list_model.h"
-#include "pages/profile/common/workspace_action_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QLoggingCategory>

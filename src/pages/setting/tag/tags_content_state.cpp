@@ -7,8 +7,8 @@
 #include "generated/l10n.h"
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
-#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>

@@ -12,9 +12,9 @@
 #include "pages/agent/providers/agent_provider.h"
 #include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "widgets/commons/keyed_row_list_model.h"
 #include "services/apis/agent/agent_api.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>

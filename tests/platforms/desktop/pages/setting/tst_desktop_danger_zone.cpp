@@ -14,10 +14,10 @@
 #include "harness/test_registry.h"
 #include "models/remote/auth_response/org_invite_response.h"
 #include "os/fake_image_picker.h"
-#include "pages/setting/providers/general_setting_provider.h"
-#include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "pages/setting/general/danger_zone_state.h"
 #include "pages/setting/general/owner_candidate_list_model.h"
+#include "pages/setting/providers/general_setting_provider.h"
+#include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/apis/members/members_api.h"
 
 #include <QAbstractItemModelTester>

@@ -10,11 +10,11 @@
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
 #include "os/fake_image_picker.h"
+#include "pages/profile/common/workspace_action_list_model.h"
+#include "pages/profile/providers/delete_account_provider.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "pages/setting/general/owner_candidate_list_model.h"
-#include "pages/profile/providers/delete_account_provider.h"
 #include "platforms/desktop/pages/setting/my_account/desktop_my_account_provider.h"
-#include "pages/profile/common/workspace_action_list_model.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 

@@ -6,8 +6,8 @@
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "pages/knowledge/knowledge_outcome.h"
-#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>

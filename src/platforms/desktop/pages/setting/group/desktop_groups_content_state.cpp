@@ -5,8 +5,8 @@
 #include "core/debouncer.h"
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/group_list_notifier.h"
-#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
