@@ -8,7 +8,7 @@
 
 #include "frame_times.h"
 #include "offscreen_app.h"
-#include "platforms/desktop/pages/setting/stats_usage/daily_series.h"
+#include "pages/stats_usage/daily_series.h"
 #include "platforms/desktop/pages/setting/stats_usage/usage_chart_item.h"
 
 #include <QQuickWindow>

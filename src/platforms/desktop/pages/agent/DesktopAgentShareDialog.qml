@@ -33,7 +33,7 @@ Popup {
         color: Theme.colors.white
     }
 
-    DesktopAgentShareState {
+    AgentShareState {
         id: shareState
         objectName: "desktopAgentShareState"
         agentId: root.agentId

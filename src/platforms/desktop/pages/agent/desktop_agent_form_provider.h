@@ -1,131 +1,33 @@
 #pragma once
 
-#include "core/notifier.h"
-#include "pages/agent/agent_form_model.h"
-#include "pages/agent/agent_templates.h"
+#include "pages/agent/agent_form_provider.h"
 
-#include <QCoro/QCoroTask>
 #include <QObject>
-#include <QString>
 #include <QVariantList>
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
-#include <functional>
-#include <optional>
-
 namespace kestrum {
 
-struct DesktopAgentFormUIModel {
-    agent::AgentFormModel form;
-    bool isEdit = false;
-    QString agentId;
-    bool avatarChanged = false;
-    bool isSaving = false;
-    std::optional<agent::AgentQuickTemplate> selectedTemplate;
-    bool isEnhancing = false;
-    std::optional<QString> textBeforeEnhance;
-    std::optional<agent::AiModelTier> tierFilter; // none: all tiers
-    bool piiPlaceholder = true;
-    QString keywordInput;
-    QString topicInput;
-
-    static DesktopAgentFormUIModel getDefault() { return {}; }
-};
-
-// The agent form of the desktop agents destination: every value of a new or
-// edited agent (identity, role with templates and enhancement, model and
-// style, guardrails, tools, memory), the question before unsaved changes of
-// an edited agent are dropped, the avatar upload and the create or update
-// request on save. Made by the form view: every opening starts afresh.
-#ifdef Q_MOC_RUN
-class DesktopAgentFormProvider : public kestrum::core::NotifierBase {
-#else
-class DesktopAgentFormProvider : public core::Notifier<DesktopAgentFormUIModel> {
-#endif
+// The agent form of the desktop agents destination: the shared form
+// (`AgentFormProvider`) as the desktop page shows it, one map of every
+// card's texts, rows, icons and colours, opened from the agents screen.
+// Made by the form view: every opening starts afresh.
+// The base is named in full: the QML type tools look it up by that name.
+class DesktopAgentFormProvider : public kestrum::AgentFormProvider {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantMap view READ view NOTIFY stateChanged)
     Q_PROPERTY(QVariantList themes READ themes CONSTANT)
 public:
-    static constexpr int kNameMaxLength = 80;
-    static constexpr int kDescriptionMaxLength = 300;
-
     explicit DesktopAgentFormProvider(QObject *parent = nullptr);
     explicit DesktopAgentFormProvider(core::Container &container);
 
-    // Fills the form: empty for a new agent, from `agent` to edit it.
-    void open(std::optional<models::AgentDataResponse> agent);
     // The agent the screen asked to edit (or none to create).
     Q_INVOKABLE void openFromScreen(QObject *screenState);
 
     QVariantMap view() const;
     QVariantList themes() const;
-
-    // Name and instructions hold more than blanks, the name keeps to its
-    // limit, and no save runs.
-    bool canSave() const;
-    bool hasUnsavedChanges() const;
-
-    Q_INVOKABLE void setName(const QString &text);
-    Q_INVOKABLE void setDescription(const QString &text);
-    Q_INVOKABLE void setInstructions(const QString &text);
-    Q_INVOKABLE void chooseTheme(int index);
-    Q_INVOKABLE void pickAvatar();
-    // A picked local image (the picker's result).
-    void setPickedImage(const QString &localPath);
-    Q_INVOKABLE void chooseTemplate(int index);
-    Q_INVOKABLE void enhance();
-    Q_INVOKABLE void restore();
-    Q_INVOKABLE void chooseTier(int index); // 0 all, then powerful, balanced, lite
-    Q_INVOKABLE void chooseModel(const QString &modelId);
-    Q_INVOKABLE void chooseStyle(int index);
-
-    Q_INVOKABLE void setGuardrailsEnabled(bool on);
-    Q_INVOKABLE void setPromptInjection(bool on);
-    Q_INVOKABLE void setBlockedKeywordsOn(bool on);
-    Q_INVOKABLE void setKeywordInput(const QString &text);
-    Q_INVOKABLE void addKeyword();
-    Q_INVOKABLE void removeKeyword(int index);
-    Q_INVOKABLE void setDeniedTopicsOn(bool on);
-    Q_INVOKABLE void setTopicInput(const QString &text);
-    Q_INVOKABLE void addTopic();
-    Q_INVOKABLE void removeTopic(int index);
-    Q_INVOKABLE void setPiiOn(bool on);
-    Q_INVOKABLE void addPiiRule(int typeIndex);
-    Q_INVOKABLE void addNextPiiRule();
-    Q_INVOKABLE void changePiiType(int row, int typeIndex);
-    Q_INVOKABLE void changePiiAction(int row, int actionIndex);
-    Q_INVOKABLE void removePiiRule(int row);
-    Q_INVOKABLE void dismissPiiPlaceholder();
-    Q_INVOKABLE void setMaxInputOn(bool on);
-    Q_INVOKABLE void chooseMaxInput(int index);
-    Q_INVOKABLE void setToolsEnabled(bool on);
-    Q_INVOKABLE void setTool(int index, bool on);
-    Q_INVOKABLE void setMemory(bool on);
-
-    // Back arrow and Cancel: an edited agent with changes asks first.
-    Q_INVOKABLE void back();
-    Q_INVOKABLE void save();
-
-Q_SIGNALS:
-    // The form is left without saving.
-    void left();
-    // The agent was saved.
-    void saved();
-    // The instructions were replaced (template, enhancement, restore): the
-    // view puts the cursor after the text.
-    void instructionsReplaced();
-
-protected:
-    void resetState() override;
-
-private:
-    void editForm(const std::function<void(agent::AgentFormModel &)> &change);
-    void setPiiRules(const std::function<void(agent::AgentFormModel &)> &change);
-    QCoro::Task<void> saveAgent();
-    QCoro::Task<void> enhanceText(QString text);
-    QCoro::Task<void> pickImage();
 };
 
 } // namespace kestrum

@@ -12,9 +12,9 @@
 #include "pages/agent/providers/agent_provider.h"
 #include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "platforms/desktop/pages/agent/desktop_agent_rows.h"
 #include "services/apis/agent/agent_api.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -108,22 +108,22 @@ QString capitalised(const QString &word)
 
 namespace {
 
-std::unique_ptr<DesktopAgentRows> cardRows()
+std::unique_ptr<KeyedRowListModel> cardRows()
 {
-    return std::make_unique<DesktopAgentRows>(QByteArrayList{
+    return std::make_unique<KeyedRowListModel>(QByteArrayList{
         "key", "agentId", "name", "modelName", "dotColor", "isActive", "statusText", "description", "isCreator",
         "isToggling", "canEdit", "isOwner", "showsMembers", "avatar", "isSvgAvatar", "initial"});
 }
 
-std::unique_ptr<DesktopAgentRows> popupMemberRows()
+std::unique_ptr<KeyedRowListModel> popupMemberRows()
 {
-    return std::make_unique<DesktopAgentRows>(
+    return std::make_unique<KeyedRowListModel>(
         QByteArrayList{"key", "isWorkspace", "name", "isYou", "email", "roleLabel", "avatar", "initial"});
 }
 
-std::unique_ptr<DesktopAgentRows> shareTabMemberRows()
+std::unique_ptr<KeyedRowListModel> shareTabMemberRows()
 {
-    return std::make_unique<DesktopAgentRows>(QByteArrayList{"key", "name", "email", "avatar", "initial", "roleText"});
+    return std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "name", "email", "avatar", "initial", "roleText"});
 }
 
 } // namespace

@@ -20,7 +20,7 @@
 namespace kestrum {
 
 class AgentProvider;
-class DesktopAgentRows;
+class KeyedRowListModel;
 namespace api {
 class AgentApi;
 }
@@ -235,9 +235,9 @@ private:
     core::Container *m_container = nullptr;
     AgentProvider *m_agents = nullptr;
     std::unique_ptr<api::AgentApi> m_api;
-    std::unique_ptr<DesktopAgentRows> m_cards;
-    std::unique_ptr<DesktopAgentRows> m_popupRows;
-    std::unique_ptr<DesktopAgentRows> m_shareTabRows;
+    std::unique_ptr<KeyedRowListModel> m_cards;
+    std::unique_ptr<KeyedRowListModel> m_popupRows;
+    std::unique_ptr<KeyedRowListModel> m_shareTabRows;
     std::unique_ptr<core::ClockTimer> m_searchTimer;
     // Members of each card's popup, fetched once; none while loading.
     QHash<QString, std::optional<QList<models::AgentMemberResponse>>> m_popupMembers;

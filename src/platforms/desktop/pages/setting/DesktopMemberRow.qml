@@ -12,6 +12,7 @@ Item {
     id: root
 
     required property var row
+    readonly property var sizes: DesktopSettingLooks.memberRowSizes(root.row)
 
     signal toggledAi(bool value)
     signal roleChosen(string label)
@@ -37,7 +38,7 @@ Item {
     Row {
         id: cells
         anchors.fill: parent
-        readonly property real fixed: (root.row.showsGroups ? 120 : 0) + 120 + root.row.roleWidth
+        readonly property real fixed: (root.row.showsGroups ? 120 : 0) + 120 + root.sizes.roleWidth
 
         Item {
             id: memberCell
@@ -266,7 +267,7 @@ Item {
         }
 
         Item {
-            width: root.row.roleWidth
+            width: root.sizes.roleWidth
             height: parent.height
             AppText {
                 objectName: "memberRowRoleText_" + root.row.key
@@ -306,9 +307,9 @@ Item {
             Popup {
                 id: roleMenu
                 objectName: "memberRowRoleMenu"
-                x: root.row.menuShift
+                x: root.sizes.menuShift
                 y: roleButton.y + roleButton.height + 4
-                width: root.row.menuWidth
+                width: root.sizes.menuWidth
                 padding: 4
                 closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
                 background: Rectangle {

@@ -7,7 +7,7 @@
 
 #include "core/debouncer.h"
 #include "core/notifier.h"
-#include "platforms/desktop/pages/setting/member_row_model.h"
+#include "pages/setting/members/member_row_model.h"
 
 #include <QObject>
 #include <QSet>

@@ -16,12 +16,12 @@
 #include "harness/sign_in_fixtures.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "pages/agent/agent_share_state.h"
 #include "pages/agent/providers/agent_provider.h"
-#include "services/apis/agent/agent_api.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/agent/desktop_agent_form_provider.h"
 #include "platforms/desktop/pages/agent/desktop_agent_screen_state.h"
-#include "platforms/desktop/pages/agent/desktop_agent_share_state.h"
+#include "services/apis/agent/agent_api.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -96,11 +96,11 @@ public:
         return view ? view->findChild<DesktopAgentScreenState *>() : nullptr;
     }
     // The share dialog's state, by its id in the dialog.
-    DesktopAgentShareState *share()
+    AgentShareState *share()
     {
         QQuickItem *title = find(QStringLiteral("agentShareTitle"));
         QQmlContext *context = title ? qmlContext(title) : nullptr;
-        return context ? qobject_cast<DesktopAgentShareState *>(context->objectForName(QStringLiteral("shareState")))
+        return context ? qobject_cast<AgentShareState *>(context->objectForName(QStringLiteral("shareState")))
                        : nullptr;
     }
     int listRequests(const QString &key, const QString &value)
@@ -203,7 +203,7 @@ private slots:
 
         // Searched, picked: added as a viewer.
         QVERIFY(f.typeInto(f.find(QStringLiteral("agentShareSearchField")), QStringLiteral("Daniel")));
-        f.clock().advance(DesktopAgentShareState::kSearchDebounceMs);
+        f.clock().advance(AgentShareState::kSearchDebounceMs);
         QTRY_VERIFY(f.find(QStringLiteral("agentShareResult")));
         QVERIFY(f.click(f.find(QStringLiteral("agentShareResult"))));
         QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/agent/:id/members")).size(), qsizetype(1));
@@ -650,7 +650,7 @@ private slots:
         f.screen()->openShareDialog();
         QTRY_VERIFY(f.find(QStringLiteral("agentShareMemberRow")));
         QVERIFY(f.typeInto(f.find(QStringLiteral("agentShareSearchField")), QStringLiteral("a")));
-        f.clock().advance(DesktopAgentShareState::kSearchDebounceMs);
+        f.clock().advance(AgentShareState::kSearchDebounceMs);
         QTRY_VERIFY(f.find(QStringLiteral("agentShareResult")));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-share")).isEmpty());

@@ -14,10 +14,10 @@
 #include "harness/test_registry.h"
 #include "models/remote/auth_response/org_invite_response.h"
 #include "os/fake_image_picker.h"
+#include "pages/setting/general/danger_zone_state.h"
+#include "pages/setting/general/owner_candidate_list_model.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "platforms/desktop/pages/setting/general/desktop_danger_zone_state.h"
-#include "platforms/desktop/pages/setting/general/owner_candidate_list_model.h"
 #include "services/apis/members/members_api.h"
 
 #include <QAbstractItemModelTester>
@@ -86,7 +86,7 @@ public:
         workspace.totalMember = total;
         auth.saveOriginalWorkspace(workspace, false);
         env.container().get<GeneralSettingProvider>().updateWorkspace(workspace);
-        zone = std::make_unique<DesktopDangerZoneState>(env.container());
+        zone = std::make_unique<DangerZoneState>(env.container());
     }
 
     standin::Server &standin() { return env.standin(); }
@@ -104,7 +104,7 @@ public:
     }
 
     testing::ApiTestEnv env;
-    std::unique_ptr<DesktopDangerZoneState> zone;
+    std::unique_ptr<DangerZoneState> zone;
 };
 
 } // namespace
@@ -199,7 +199,7 @@ private Q_SLOTS:
     void memberLeaves()
     {
         ZoneEnv z(testing::kStudioWorkspace, QStringLiteral("member"), 2);
-        DesktopDangerZoneState &zone = *z.zone;
+        DangerZoneState &zone = *z.zone;
         QCOMPARE(zone.actionLabel(), QStringLiteral("Leave workspace"));
         zone.act();
         QVERIFY(zone.leaveQuestionOpen());
@@ -231,7 +231,7 @@ private Q_SLOTS:
     void ownerHandsOverAndLeaves()
     {
         ZoneEnv z(testing::kLabsWorkspace, QStringLiteral("owner"), 3);
-        DesktopDangerZoneState &zone = *z.zone;
+        DangerZoneState &zone = *z.zone;
         // Another workspace is current in the stored sign-in: the members
         // request still names the shown one, and the stored one stays.
         auto &auth = z.env.container().get<CacheAuth>();
@@ -301,7 +301,7 @@ private Q_SLOTS:
     void ownerDeletes()
     {
         ZoneEnv z(testing::kLabsWorkspace, QStringLiteral("owner"), 1);
-        DesktopDangerZoneState &zone = *z.zone;
+        DangerZoneState &zone = *z.zone;
         QCOMPARE(zone.actionLabel(), QStringLiteral("Delete workspace"));
         zone.act();
         QVERIFY(zone.deleteConfirmOpen());
@@ -354,7 +354,7 @@ private Q_SLOTS:
         const bool member = flow == QLatin1String("member");
         ZoneEnv z(member ? testing::kStudioWorkspace : testing::kLabsWorkspace,
                   member ? QStringLiteral("member") : QStringLiteral("owner"), flow == QLatin1String("delete") ? 1 : 3);
-        DesktopDangerZoneState &zone = *z.zone;
+        DangerZoneState &zone = *z.zone;
         const QStringList before = z.membersOf(member ? testing::kStudioWorkspace : testing::kLabsWorkspace);
         zone.act();
         if (flow == QLatin1String("handOver") || flow == QLatin1String("choiceDelete"))
@@ -407,7 +407,7 @@ private Q_SLOTS:
     void noOneToTakeOver()
     {
         ZoneEnv z(testing::kLabsWorkspace, QStringLiteral("owner"), 3);
-        DesktopDangerZoneState &zone = *z.zone;
+        DangerZoneState &zone = *z.zone;
         zone.act();
         QTRY_COMPARE(zone.memberCountText(), QStringLiteral("5 members"));
         // Only owners and invitations come back.

@@ -10,11 +10,11 @@
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
 #include "os/fake_image_picker.h"
+#include "pages/profile/common/workspace_action_list_model.h"
+#include "pages/profile/providers/delete_account_provider.h"
 #include "pages/profile/providers/profile_provider.h"
-#include "platforms/desktop/pages/setting/general/owner_candidate_list_model.h"
-#include "platforms/desktop/pages/setting/my_account/desktop_delete_account_provider.h"
+#include "pages/setting/general/owner_candidate_list_model.h"
 #include "platforms/desktop/pages/setting/my_account/desktop_my_account_provider.h"
-#include "platforms/desktop/pages/setting/my_account/workspace_action_list_model.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -50,7 +50,7 @@ struct AccountEnv {
         env.auth().saveAuth(testing::signInRecord(token, email));
         env.auth().saveOriginalWorkspace(testing::workspaceRecord(testing::kStudioWorkspace, QStringLiteral("Studio")),
                                          false);
-        flow = std::make_unique<DesktopDeleteAccountProvider>(env.container());
+        flow = std::make_unique<DeleteAccountProvider>(env.container());
     }
 
     ProfileProvider &profile() { return env.container().get<ProfileProvider>(); }
@@ -74,7 +74,7 @@ struct AccountEnv {
     }
 
     testing::ApiTestEnv env;
-    std::unique_ptr<DesktopDeleteAccountProvider> flow;
+    std::unique_ptr<DeleteAccountProvider> flow;
 };
 
 } // namespace
@@ -261,7 +261,7 @@ private Q_SLOTS:
     void handsOneOverAndDeletesTheOther()
     {
         AccountEnv a;
-        DesktopDeleteAccountProvider &flow = *a.flow;
+        DeleteAccountProvider &flow = *a.flow;
         WorkspaceActionListModel *rows = flow.reviewRows();
         QAbstractItemModelTester tester(rows, QAbstractItemModelTester::FailureReportingMode::QtTest);
         flow.start();
@@ -354,7 +354,7 @@ private Q_SLOTS:
     void leaveNeedsAnOwner()
     {
         AccountEnv a;
-        DesktopDeleteAccountProvider &flow = *a.flow;
+        DeleteAccountProvider &flow = *a.flow;
         flow.start();
         QTRY_VERIFY(flow.reviewOpen());
         flow.chooseAction(testing::kStudioWorkspace, QStringLiteral("leave"));
@@ -393,7 +393,7 @@ private Q_SLOTS:
     void nothingToReview()
     {
         AccountEnv a(QStringLiteral("standin-access-sora"), QStringLiteral("sora.lee@kestrum-labs.example"));
-        DesktopDeleteAccountProvider &flow = *a.flow;
+        DeleteAccountProvider &flow = *a.flow;
         flow.start();
         QTRY_VERIFY(flow.finalOpen());
         QVERIFY(!flow.reviewOpen());
@@ -425,7 +425,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, method);
         QFETCH(QString, path);
         AccountEnv a;
-        DesktopDeleteAccountProvider &flow = *a.flow;
+        DeleteAccountProvider &flow = *a.flow;
         ToastHelper &toasts = a.env.container().get<ToastHelper>();
         auto failNow = [&] { a.standin().faults().failWith(method, path, 500, kBroke); };
 

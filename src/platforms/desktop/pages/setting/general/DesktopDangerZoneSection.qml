@@ -11,7 +11,7 @@ Column {
 
     spacing: 16
 
-    DesktopDangerZoneState {
+    DangerZoneState {
         id: zone
         objectName: "desktopDangerZoneState"
     }

@@ -10,7 +10,7 @@ import Kestrum
 Popup {
     id: root
 
-    required property DesktopDangerZoneState zone
+    required property DangerZoneState zone
 
     parent: Overlay.overlay
     visible: root.zone.deleteOrLeaveOpen

@@ -19,7 +19,7 @@ GroupDialogFrame {
         height: Math.min(implicitHeight, (root.parent ? root.parent.height : 768) * 0.85)
         implicitHeight: column.implicitHeight + footer.height + 64
 
-        DesktopCreateGroupDialogState {
+        CreateGroupDialogState {
             id: dialogState
             objectName: "createGroupDialogState"
             onDone: root.close()
@@ -121,7 +121,7 @@ GroupDialogFrame {
                     searching: dialogState.searching
                     showsNoResults: dialogState.showsNoResults
                     noResultsText: qsTrId("group_create_empty_no_results")
-                    boxHeight: dialogState.dropdownHeight
+                    boxHeight: DesktopSettingLooks.memberDropdownHeight(dialogState.searching, dialogState.resultCount)
                     onPicked: id => dialogState.addMember(id)
                 }
                 GroupPickedMemberList {

@@ -22,7 +22,7 @@ GroupDialogFrame {
         height: Math.min(implicitHeight, (root.parent ? root.parent.height : 768) * 0.85)
         implicitHeight: column.implicitHeight + footer.height + 64
 
-        DesktopEditGroupDialogState {
+        EditGroupDialogState {
             id: dialogState
             objectName: "editGroupDialogState"
             groupId: root.groupId

@@ -20,7 +20,7 @@ GroupDialogFrame {
         height: Math.min(implicitHeight, (root.parent ? root.parent.height : 768) * 0.85)
         implicitHeight: column.implicitHeight + footer.height + 64
 
-        DesktopManageMembersDialogState {
+        ManageMembersDialogState {
             id: dialogState
             objectName: "manageMembersDialogState"
             groupId: root.groupId
@@ -66,7 +66,7 @@ GroupDialogFrame {
                     searching: dialogState.searching
                     showsNoResults: dialogState.showsNoResults
                     noResultsText: qsTrId("group_manage_members_empty_no_results")
-                    boxHeight: dialogState.dropdownHeight
+                    boxHeight: DesktopSettingLooks.memberDropdownHeight(dialogState.searching, dialogState.resultCount)
                     onPicked: id => dialogState.addMember(id)
                 }
                 GroupPickedMemberList {

@@ -6,8 +6,8 @@
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "pages/knowledge/knowledge_outcome.h"
-#include "platforms/desktop/pages/agent/desktop_agent_rows.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -33,7 +33,7 @@ QString membersCounted(int count, const QString &single, const QString &plural)
 
 DesktopGroupMemberListState::DesktopGroupMemberListState(QObject *parent)
     : core::Notifier<DesktopGroupMemberListModel>(core::Scope::Workspace, DesktopGroupMemberListModel::getDefault(), parent)
-    , m_rows(std::make_unique<DesktopAgentRows>(memberRoles()))
+    , m_rows(std::make_unique<KeyedRowListModel>(memberRoles()))
 {
 }
 
@@ -42,7 +42,7 @@ DesktopGroupMemberListState::DesktopGroupMemberListState(core::Container &contai
     : core::Notifier<DesktopGroupMemberListModel>(container, core::Scope::Workspace)
     , m_groupId(groupId)
     , m_groupName(groupName)
-    , m_rows(std::make_unique<DesktopAgentRows>(memberRoles()))
+    , m_rows(std::make_unique<KeyedRowListModel>(memberRoles()))
 {
     started();
 }

@@ -22,7 +22,7 @@
 
 namespace kestrum {
 
-class DesktopAgentRows;
+class KeyedRowListModel;
 
 struct DesktopGroupMemberListModel {
     QList<models::group_knowledge::MemberDetail> members;
@@ -99,7 +99,7 @@ private:
 
     QString m_groupId;
     QString m_groupName;
-    std::unique_ptr<DesktopAgentRows> m_rows;
+    std::unique_ptr<KeyedRowListModel> m_rows;
     std::unique_ptr<api::KnowledgeApi> m_api;
     core::Lane m_loads;
 

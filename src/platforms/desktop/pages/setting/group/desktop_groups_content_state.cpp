@@ -5,8 +5,8 @@
 #include "core/debouncer.h"
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/group_list_notifier.h"
-#include "platforms/desktop/pages/agent/desktop_agent_rows.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -31,13 +31,13 @@ QString countedGroups(int count, const QString &single, const QString &plural)
 
 DesktopGroupsContentState::DesktopGroupsContentState(QObject *parent)
     : core::Notifier<DesktopGroupsContentModel>(core::Scope::Workspace, DesktopGroupsContentModel::getDefault(), parent)
-    , m_rows(std::make_unique<DesktopAgentRows>(groupRoles()))
+    , m_rows(std::make_unique<KeyedRowListModel>(groupRoles()))
 {
 }
 
 DesktopGroupsContentState::DesktopGroupsContentState(core::Container &container)
     : core::Notifier<DesktopGroupsContentModel>(container, core::Scope::Workspace)
-    , m_rows(std::make_unique<DesktopAgentRows>(groupRoles()))
+    , m_rows(std::make_unique<KeyedRowListModel>(groupRoles()))
 {
     started();
 }

@@ -22,7 +22,7 @@
 
 namespace kestrum {
 
-class DesktopAgentRows;
+class KeyedRowListModel;
 class GroupListNotifier;
 namespace core {
 class Debouncer;
@@ -123,7 +123,7 @@ private:
     QCoro::Task<void> removeOne(QString groupId);
     QCoro::Task<void> reload();
 
-    std::unique_ptr<DesktopAgentRows> m_rows;
+    std::unique_ptr<KeyedRowListModel> m_rows;
     std::unique_ptr<core::Debouncer> m_search;
     QString m_typed;
 };

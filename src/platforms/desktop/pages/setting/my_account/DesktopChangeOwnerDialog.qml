@@ -9,7 +9,7 @@ import Kestrum
 Popup {
     id: root
 
-    required property DesktopDeleteAccountProvider flow
+    required property DeleteAccountProvider flow
 
     objectName: "changeOwnerDialog"
     parent: Overlay.overlay

@@ -9,7 +9,7 @@ import Kestrum
 Popup {
     id: root
 
-    required property DesktopDeleteAccountProvider flow
+    required property DeleteAccountProvider flow
 
     objectName: "deleteAccountReview"
     parent: Overlay.overlay

@@ -20,7 +20,7 @@ Flickable {
         onNameFocusWanted: nameField.forceActiveFocus()
     }
 
-    DesktopDeleteAccountProvider {
+    DeleteAccountProvider {
         id: flow
         objectName: "desktopDeleteAccountProvider"
     }

@@ -8,7 +8,7 @@ import Kestrum
 Rectangle {
     id: root
 
-    required property DesktopDeleteAccountProvider flow
+    required property DeleteAccountProvider flow
     required property int index
     required property var workspace
     required property string workspaceId

@@ -5,10 +5,10 @@
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/profile/providers/profile_provider.h"
+#include "pages/stats_usage/usage_colors.h"
+#include "pages/stats_usage/usage_figures.h"
 #include "pages/stats_usage/usage_numbers.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "platforms/desktop/pages/setting/stats_usage/usage_colors.h"
-#include "platforms/desktop/pages/setting/stats_usage/usage_figures.h"
 
 #include <QLocale>
 

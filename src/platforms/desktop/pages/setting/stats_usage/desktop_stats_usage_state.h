@@ -7,8 +7,8 @@
 // load shows its error with a retry, never empty figures.
 
 #include "core/notifier.h"
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_provider.h"
-#include "platforms/desktop/pages/setting/stats_usage/usage_chart_data.h"
+#include "pages/stats_usage/stats_usage_provider.h"
+#include "pages/stats_usage/usage_chart_data.h"
 
 #include <QObject>
 #include <QStringList>

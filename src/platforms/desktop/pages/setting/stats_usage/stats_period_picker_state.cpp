@@ -1,7 +1,7 @@
 #include "platforms/desktop/pages/setting/stats_usage/stats_period_picker_state.h"
 
 #include "generated/l10n.h"
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_period.h"
+#include "pages/stats_usage/stats_usage_period.h"
 
 namespace kestrum {
 

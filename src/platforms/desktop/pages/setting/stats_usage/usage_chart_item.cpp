@@ -1,8 +1,8 @@
 #include "platforms/desktop/pages/setting/stats_usage/usage_chart_item.h"
 
 #include "app/theme/app_colors.h"
+#include "pages/stats_usage/usage_figures.h"
 #include "pages/stats_usage/usage_numbers.h"
-#include "platforms/desktop/pages/setting/stats_usage/usage_figures.h"
 
 #include <QGuiApplication>
 #include <QLocale>

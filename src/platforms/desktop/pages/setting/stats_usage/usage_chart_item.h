@@ -4,7 +4,7 @@
 // gridlines, one stacked bar per day sharing the width, and the date axis.
 // While a bar with usage is under the pointer the other bars are dimmed.
 
-#include "platforms/desktop/pages/setting/stats_usage/usage_chart_data.h"
+#include "pages/stats_usage/usage_chart_data.h"
 
 #include <QQuickPaintedItem>
 #include <qqmlintegration.h>

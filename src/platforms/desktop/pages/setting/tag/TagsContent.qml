@@ -170,7 +170,7 @@ Item {
             TapHandler {
                 onTapped: {
                     const at = row.mapToItem(null, 0, 0);
-                    const place = pageState.menuPlacement(at.x, at.y, row.width, row.height, root.Window.width, root.Window.height);
+                    const place = DesktopSettingLooks.tagMenuPlacement(at.x, at.y, row.width, row.height, root.Window.width, root.Window.height);
                     tagMenu.tagId = row.tagId;
                     tagMenu.tagName = row.name;
                     tagMenu.x = place.x;

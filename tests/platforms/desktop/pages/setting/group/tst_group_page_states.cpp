@@ -6,14 +6,14 @@
 #include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "pages/group/create_group_dialog_state.h"
+#include "pages/group/edit_group_dialog_state.h"
+#include "pages/group/manage_members_dialog_state.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "pages/knowledge/tag_list_notifier.h"
-#include "platforms/desktop/pages/setting/group/desktop_create_group_dialog_state.h"
-#include "platforms/desktop/pages/setting/group/desktop_edit_group_dialog_state.h"
+#include "pages/setting/tag/update_tag_dialog_state.h"
 #include "platforms/desktop/pages/setting/group/desktop_group_member_list_state.h"
 #include "platforms/desktop/pages/setting/group/desktop_groups_content_state.h"
-#include "platforms/desktop/pages/setting/group/desktop_manage_members_dialog_state.h"
-#include "platforms/desktop/pages/setting/tag/update_tag_dialog_state.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -90,7 +90,7 @@ private Q_SLOTS:
     // loses it, here and on the service.
     void emptyingTheDescriptionClearsIt()
     {
-        DesktopEditGroupDialogState dialog(c(), kEngineering);
+        EditGroupDialogState dialog(c(), kEngineering);
         QCOMPARE(dialog.description(), QStringLiteral("Product engineering"));
         QVERIFY(!dialog.canSave());
         dialog.setDescription(QString());
@@ -108,7 +108,7 @@ private Q_SLOTS:
     // around an unchanged name change nothing.
     void theNameIsRequired()
     {
-        DesktopEditGroupDialogState dialog(c(), kEngineering);
+        EditGroupDialogState dialog(c(), kEngineering);
         dialog.setName(QStringLiteral("  Engineering "));
         QVERIFY(!dialog.hasNameError());
         QVERIFY(!dialog.canSave());
@@ -137,7 +137,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, steps);
         QFETCH(QByteArray, sent);
-        DesktopManageMembersDialogState dialog(c(), kEngineering);
+        ManageMembersDialogState dialog(c(), kEngineering);
         QAbstractItemModelTester tester(dialog.members(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(dialog.members()->rowCount(), 1);
         QVERIFY(!dialog.canSave());
@@ -165,8 +165,8 @@ private Q_SLOTS:
     // A refused save says so as an error and keeps the dialog open.
     void refusedMemberChanges()
     {
-        DesktopManageMembersDialogState dialog(c(), kEngineering);
-        QSignalSpy done(&dialog, &DesktopManageMembersDialogState::done);
+        ManageMembersDialogState dialog(c(), kEngineering);
+        QSignalSpy done(&dialog, &ManageMembersDialogState::done);
         dialog.removeMember(kDaniel);
         m_env->standin().faults().failWith("PUT", kMembersOf, 500);
         dialog.save();
@@ -179,7 +179,7 @@ private Q_SLOTS:
     // A member already in the group, or added, is not offered again.
     void theSearchOffersOnlyOthers()
     {
-        DesktopManageMembersDialogState dialog(c(), kEngineering);
+        ManageMembersDialogState dialog(c(), kEngineering);
         auto offered = [&dialog] {
             QStringList ids;
             for (int row = 0; row < dialog.results()->rowCount(); ++row)
@@ -265,7 +265,7 @@ private Q_SLOTS:
     // at all.
     void createsAGroup()
     {
-        DesktopCreateGroupDialogState dialog(c());
+        CreateGroupDialogState dialog(c());
         QVERIFY(!dialog.canGoNext());
         dialog.setName(QStringLiteral("x"));
         dialog.setName(QString());

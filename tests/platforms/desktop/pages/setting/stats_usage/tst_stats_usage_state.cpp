@@ -8,8 +8,8 @@
 #include "harness/event_loop.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
+#include "pages/stats_usage/stats_usage_provider.h"
 #include "platforms/desktop/pages/setting/stats_usage/desktop_stats_usage_state.h"
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_provider.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -5,13 +5,13 @@
 
 #include "generated/l10n.h"
 #include "harness/test_registry.h"
+#include "pages/stats_usage/daily_series.h"
+#include "pages/stats_usage/stats_usage_period.h"
+#include "pages/stats_usage/usage_colors.h"
+#include "pages/stats_usage/usage_figures.h"
 #include "pages/stats_usage/usage_numbers.h"
-#include "platforms/desktop/pages/setting/stats_usage/daily_series.h"
 #include "platforms/desktop/pages/setting/stats_usage/stats_multi_select_state.h"
 #include "platforms/desktop/pages/setting/stats_usage/stats_period_picker_state.h"
-#include "platforms/desktop/pages/setting/stats_usage/stats_usage_period.h"
-#include "platforms/desktop/pages/setting/stats_usage/usage_colors.h"
-#include "platforms/desktop/pages/setting/stats_usage/usage_figures.h"
 
 #include <QTest>
 

@@ -1,0 +1,144 @@
+#include "pages/setting/members/member_row_model.h"
+
+#include "app/utils/member_role_action.h"
+#include "generated/l10n.h"
+
+#include <QSet>
+
+namespace kestrum {
+
+namespace member_row {
+
+namespace {
+
+QString upperFirst(const QString &text)
+{
+    return text.isEmpty() ? QString() : text.left(1).toUpper();
+}
+
+} // namespace
+
+QString roleLabel(const models::MembersResponse &member)
+{
+    const S &s = S::current();
+    const QString role = member.userRole.value_or(QString()).toLower();
+    if (role.isEmpty())
+        return s.member_row_default_role();
+    if (role == u"owner")
+        return s.user_role_owner();
+    if (role == u"admin")
+        return s.user_role_admin();
+    return s.user_role_member();
+}
+
+MemberRowView make(const models::MembersResponse &member, const MemberRowInputs &inputs)
+{
+    const S &s = S::current();
+    MemberRowView row;
+    row.key = member.idText();
+    const QString name = member.nameText().trimmed();
+    const QString email = member.emailText();
+    const QString avatar = member.avatarText().trimmed();
+    const bool self = !member.idText().isEmpty() && member.idText() == inputs.selfId;
+    row.showsName = !name.isEmpty() && !member.temporary();
+    row.nameLine = self ? name + QLatin1Char(' ') + s.member_row_you_indicator() : name;
+    row.emailLine = email;
+
+    if (member.isTemporary.value_or(false)) {
+        row.avatarKind = MemberRowView::PendingIcon;
+    } else if (!member.avatar) {
+        row.avatarKind = MemberRowView::Initial;
+        row.initial = upperFirst(name);
+    } else if ((inputs.isPendingInvite && member.isTemporary.value_or(true))
+               || (name.isEmpty() && avatar.isEmpty() && !email.isEmpty())) {
+        row.avatarKind = MemberRowView::NonUser;
+    } else {
+        row.avatarKind = avatar.isEmpty() ? MemberRowView::Initial : MemberRowView::Picture;
+        row.avatarUrl = avatar;
+        row.initial = upperFirst(name.isEmpty() ? email : name);
+    }
+
+    row.showsGroups = !inputs.isInviteMode;
+    QSet<QString> names;
+    for (const models::GroupMembershipResponse &membership : member.groupMemberships.value_or(QList<models::GroupMembershipResponse>())) {
+        row.hasGroupButton = true;
+        if (!membership.group || membership.group->name.value_or(QString()).isEmpty())
+            continue;
+        names.insert(*membership.group->name);
+        row.groups.append(QVariantMap{{QStringLiteral("name"), *membership.group->name},
+                                      {QStringLiteral("description"), membership.group->description.value_or(QString())}});
+    }
+    if (names.size() == 1)
+        row.groupsLabel = s.member_row_group_singular(QString::number(names.size()));
+    else if (names.size() > 1)
+        row.groupsLabel = s.member_row_group_plural(QString::number(names.size()));
+    else
+        row.groupsLabel = s.member_row_no_groups();
+
+    row.usingAi = inputs.usingAi;
+    row.aiEnabled = inputs.canManage || inputs.isInviteMode;
+
+    const QString label = roleLabel(member);
+    const bool owner = member.userRole.value_or(QString()).toLower() == u"owner";
+    const bool pendingHere = inputs.isPendingInvite && !inputs.isInviteMode;
+    row.hasRoleMenu = inputs.canEditRole && !owner;
+    row.removeLabel = s.member_row_remove();
+    if (row.hasRoleMenu) {
+        if (pendingHere) {
+            row.roleText = s.member_row_inviting_status();
+            row.menuItems = {s.member_row_cancel_invite()};
+            row.cancelOnlyMenu = true;
+        } else {
+            row.roleText = label;
+            row.showsArrow = true;
+            row.menuItems = inputs.isPendingInvite ? MemberRoleActionX::allNoOwnerNoRemove() : MemberRoleActionX::allNoOwner();
+            row.selectedLabel = label;
+        }
+    } else {
+        row.roleText = pendingHere ? s.member_row_inviting_status() : label;
+    }
+    row.showRemoveIcon = inputs.showRemoveIcon;
+    row.showTopBorder = inputs.showTopBorder;
+    row.busy = inputs.busy && !row.key.isEmpty();
+    return row;
+}
+
+} // namespace member_row
+
+MemberRowModel::MemberRowModel(QObject *parent)
+    : core::ListModel<MemberRowView>(core::Scope::App, parent)
+{
+}
+
+void MemberRowModel::show(QList<MemberRowView> rows)
+{
+    applyRows(std::move(rows), [](const MemberRowView &row) { return row.key; });
+}
+
+QHash<int, QByteArray> MemberRowModel::roleNames() const
+{
+    return {{RowRole, "row"}, {KeyRole, "key"}};
+}
+
+const MemberRowView *MemberRowModel::find(const QString &key) const
+{
+    for (const MemberRowView &row : rows()) {
+        if (row.key == key)
+            return &row;
+    }
+    return nullptr;
+}
+
+QVariant MemberRowModel::roleData(const MemberRowView &row, int role) const
+{
+    switch (role) {
+    case RowRole:
+        return QVariant::fromValue(row);
+    case KeyRole:
+        return row.key;
+    default:
+        return QVariant();
+    }
+}
+
+} // namespace kestrum

@@ -1,0 +1,121 @@
+#pragma once
+
+// The rows of the members table and of the invite list: what one
+// member row shows, worked out from a member record and the rules
+// of the screen that shows it.
+
+#include "core/list_model.h"
+#include "models/remote/member_response/members_response.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <qqmlintegration.h>
+
+namespace kestrum {
+
+struct MemberRowView {
+    Q_GADGET
+    QML_VALUE_TYPE(memberRowView)
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(bool showsName MEMBER showsName)
+    Q_PROPERTY(QString nameLine MEMBER nameLine)
+    Q_PROPERTY(QString emailLine MEMBER emailLine)
+    Q_PROPERTY(QString problem MEMBER problem)
+    Q_PROPERTY(bool showsPendingIcon READ showsPendingIcon)
+    Q_PROPERTY(bool showsNonUser READ showsNonUser)
+    Q_PROPERTY(bool showsPicture READ showsPicture)
+    Q_PROPERTY(bool showsInitial READ showsInitial)
+    Q_PROPERTY(QString avatarUrl MEMBER avatarUrl)
+    Q_PROPERTY(QString initial MEMBER initial)
+    Q_PROPERTY(bool showsGroups MEMBER showsGroups)
+    Q_PROPERTY(bool hasGroupButton MEMBER hasGroupButton)
+    Q_PROPERTY(QString groupsLabel MEMBER groupsLabel)
+    Q_PROPERTY(QVariantList groups MEMBER groups)
+    Q_PROPERTY(bool usingAi MEMBER usingAi)
+    Q_PROPERTY(bool aiEnabled MEMBER aiEnabled)
+    Q_PROPERTY(bool hasRoleMenu MEMBER hasRoleMenu)
+    Q_PROPERTY(QString roleText MEMBER roleText)
+    Q_PROPERTY(bool showsArrow MEMBER showsArrow)
+    Q_PROPERTY(QStringList menuItems MEMBER menuItems)
+    Q_PROPERTY(QString selectedLabel MEMBER selectedLabel)
+    Q_PROPERTY(QString removeLabel MEMBER removeLabel)
+    Q_PROPERTY(bool cancelOnlyMenu MEMBER cancelOnlyMenu)
+    Q_PROPERTY(bool showRemoveIcon MEMBER showRemoveIcon)
+    Q_PROPERTY(bool showTopBorder MEMBER showTopBorder)
+    Q_PROPERTY(bool busy MEMBER busy)
+public:
+    enum AvatarKind { PendingIcon, Initial, Picture, NonUser };
+
+    QString key; // the member's id, or the address of an invite-list entry
+    bool showsName = false;
+    QString nameLine;
+    QString emailLine;
+    QString problem; // an invite-list entry that could not be sent says why
+    int avatarKind = Initial;
+    QString avatarUrl;
+    QString initial;
+    bool showsGroups = true; // the Group column (not in invite mode)
+    bool hasGroupButton = false;
+    QString groupsLabel;
+    QVariantList groups; // {name, description} of each group
+    bool usingAi = false;
+    bool aiEnabled = false;
+    bool hasRoleMenu = false;
+    QString roleText; // the closed menu's text, or the role cell's text
+    bool showsArrow = false;
+    QStringList menuItems;
+    QString selectedLabel;
+    QString removeLabel;
+    bool cancelOnlyMenu = false; // the menu only cancels the invitation
+    bool showRemoveIcon = false;
+    bool showTopBorder = false;
+    bool busy = false; // an operation on the row is under way
+
+    bool showsPendingIcon() const { return avatarKind == PendingIcon; }
+    bool showsNonUser() const { return avatarKind == NonUser; }
+    bool showsPicture() const { return avatarKind == Picture; }
+    bool showsInitial() const { return avatarKind == Initial; }
+
+    bool operator==(const MemberRowView &) const = default;
+};
+
+// What the screen decides for one row.
+struct MemberRowInputs {
+    QString selfId; // the signed-in user's id
+    bool usingAi = false;
+    bool canManage = false;
+    bool canEditRole = false;
+    bool isPendingInvite = false;
+    bool isInviteMode = false;
+    bool showRemoveIcon = false;
+    bool showTopBorder = false;
+    bool busy = false;
+};
+
+namespace member_row {
+// The member's role label: "owner" and "admin" (any case) give theirs,
+// another word "Member"; no role the default role label.
+QString roleLabel(const models::MembersResponse &member);
+MemberRowView make(const models::MembersResponse &member, const MemberRowInputs &inputs);
+} // namespace member_row
+
+// The rows a table shows, changed in place (never reset): rows are matched
+// by their key.
+class MemberRowModel : public core::ListModel<MemberRowView> {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    enum Role { RowRole = Qt::UserRole + 1, KeyRole };
+    explicit MemberRowModel(QObject *parent = nullptr);
+
+    void show(QList<MemberRowView> rows);
+    QHash<int, QByteArray> roleNames() const override;
+    // The row with this key, if shown.
+    const MemberRowView *find(const QString &key) const;
+
+protected:
+    QVariant roleData(const MemberRowView &row, int role) const override;
+};
+
+} // namespace kestrum

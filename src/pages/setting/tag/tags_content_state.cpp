@@ -1,0 +1,179 @@
+#include "pages/setting/tag/tags_content_state.h"
+
+#include "app/assets/app_assets.h"
+#include "app/utils/source_helpers.h"
+#include "core/container.h"
+#include "core/debouncer.h"
+#include "generated/l10n.h"
+#include "pages/home/home_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
+#include "widgets/commons/dialog_host.h"
+#include "widgets/commons/keyed_row_list_model.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QCoro/QCoroTask>
+
+namespace kestrum {
+
+TagsContentState::TagsContentState(QObject *parent)
+    : core::Notifier<TagsContentModel>(core::Scope::Workspace, TagsContentModel::getDefault(), parent)
+    , m_rows(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "tagId", "name", "countText", "createdText", "animated", "position"}))
+{
+}
+
+TagsContentState::TagsContentState(core::Container &container)
+    : core::Notifier<TagsContentModel>(container, core::Scope::Workspace)
+    , m_rows(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "tagId", "name", "countText", "createdText", "animated", "position"}))
+{
+    started();
+}
+
+TagsContentState::~TagsContentState() = default;
+
+QAbstractItemModel *TagsContentState::rows() const
+{
+    return m_rows.get();
+}
+
+TagListNotifier *TagsContentState::tags() const
+{
+    return container() ? &container()->get<TagListNotifier>() : nullptr;
+}
+
+void TagsContentState::started()
+{
+    TagListNotifier *list = tags();
+    if (!list)
+        return;
+    m_search = std::make_unique<core::Debouncer>(container()->clock(), kSearchDebounceMs, [this] {
+        update([&](TagsContentModel &next) {
+            next.searchText = m_typed;
+            next.animateRows = false;
+        });
+        run(reload(), [] {});
+    });
+    connect(list, &core::NotifierBase::stateChanged, this, &TagsContentState::refreshRows);
+    connect(list, &core::NotifierBase::stateChanged, this, &TagsContentState::tagsChanged);
+    connect(this, &core::NotifierBase::stateChanged, this, &TagsContentState::refreshRows);
+    refreshRows();
+    run(reload(), [] {});
+}
+
+QString TagsContentState::countText() const
+{
+    return S::current().tag_count(tags() ? tags()->state().totalTags : 0);
+}
+
+bool TagsContentState::showsEmpty() const
+{
+    const TagListNotifier *list = tags();
+    return list && list->state().tags.isEmpty() && !list->state().isLoading;
+}
+
+QString TagsContentState::emptyText() const
+{
+    return state().searchText.isEmpty() ? S::current().tag_empty_no_tags() : S::current().tag_empty_no_results();
+}
+
+std::optional<QString> TagsContentState::keyword() const
+{
+    return state().searchText.isEmpty() ? std::nullopt : std::optional<QString>(state().searchText);
+}
+
+void TagsContentState::refreshRows()
+{
+    const TagListNotifier *list = tags();
+    if (!list)
+        return;
+    const TagListState &now = list->state();
+    const bool animate = state().animateRows && now.currentPage == 1 && !now.isLoadingMore;
+    const QDateTime today = container()->clock().now();
+    const S &s = S::current();
+    QList<QVariantMap> rows;
+    int position = 0;
+    for (const models::TagData &tag : now.tags) {
+        const QString id = tag.id;
+        const bool animated = animate && position < kAnimatedRows;
+        rows.append({{QStringLiteral("key"), (animated ? QStringLiteral("animated_") : QStringLiteral("static_")) + id},
+                     {QStringLiteral("tagId"), id},
+                     {QStringLiteral("name"), tag.name},
+                     {QStringLiteral("countText"), s.tag_item_count(tag.countItems.value_or(0))},
+                     {QStringLiteral("createdText"),
+                      s.tag_item_created(formatDateStringToShowTimeSection(tag.createdAt.value_or(QString()), today))},
+                     {QStringLiteral("animated"), animated},
+                     {QStringLiteral("position"), position}});
+        ++position;
+    }
+    m_rows->show(std::move(rows));
+}
+
+QCoro::Task<void> TagsContentState::reload()
+{
+    TagListNotifier *list = tags();
+    if (!list)
+        co_return;
+    container()->get<HomeProvider>().setGlobalLoading(true);
+    const std::optional<QString> word = keyword();
+    // Empty only when the page is gone; after a reset the overlay still goes off.
+    const auto loaded = co_await guarded(core::acrossResets, guarded(list->fetchTagList(word)));
+    if (loaded)
+        container()->get<HomeProvider>().setGlobalLoading(false);
+}
+
+void TagsContentState::setSearchText(const QString &text)
+{
+    m_typed = text;
+    if (m_search)
+        m_search->call();
+}
+
+void TagsContentState::listScrolled(qreal contentY, qreal contentHeight, qreal viewHeight)
+{
+    const TagListNotifier *list = tags();
+    if (!list || state().loadingMore || !list->state().hasMoreData)
+        return;
+    if (contentY + viewHeight < contentHeight - kLoadMoreDistance)
+        return;
+    run(loadMore(), [] {});
+}
+
+QCoro::Task<void> TagsContentState::loadMore()
+{
+    update([](TagsContentModel &next) { next.loadingMore = true; });
+    const bool loaded = co_await guarded(tags()->loadMore());
+    Q_UNUSED(loaded);
+    update([](TagsContentModel &next) { next.loadingMore = false; });
+}
+
+void TagsContentState::deleteTag(const QString &tagId)
+{
+    const TagListNotifier *list = tags();
+    if (!list)
+        return;
+    for (const models::TagData &tag : list->state().tags) {
+        if (tag.id == tagId && !tagId.isEmpty()) {
+            run(remove(tagId, tag.name), [] {});
+            return;
+        }
+    }
+}
+
+QCoro::Task<void> TagsContentState::remove(QString tagId, QString name)
+{
+    const S &s = S::current();
+    const QString message = s.dialog_delete_tag_subtitle() + QStringLiteral("\n\n") + s.dialog_delete_tag_message(name)
+                            + QStringLiteral("\n\n• ") + s.dialog_delete_tag_warning1() + QStringLiteral("\n• ")
+                            + s.dialog_delete_tag_warning2();
+    DialogHost::Notice notice{s.dialog_delete_tag_title(), message, s.btn_delete_tag(), s.btn_cancel(), true,
+                              AppAssets::init().alertTriangleIcon().path};
+    const auto answer = co_await guarded(container()->get<DialogHost>().showNotice(std::move(notice)));
+    if (!answer || !answer->toBool())
+        co_return;
+    const auto deleted = co_await guarded(tags()->deleteTag(tagId));
+    if (!deleted || !*deleted)
+        co_return;
+    container()->get<ToastHelper>().showSuccess(S::current().toast_tag_deleted());
+    co_await reload();
+}
+
+} // namespace kestrum
