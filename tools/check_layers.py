@@ -49,15 +49,6 @@ KNOWN_CROSSINGS = {
      'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h'),
     ('platforms/desktop/pages/canvas/desktop_add_to_knowledge_state.cpp',
      'platforms/desktop/pages/knowledge/drive_item_actions.h'),
-    ('platforms/desktop/pages/setting/group/desktop_create_group_dialog_state.cpp',
-     'platforms/desktop/pages/agent/desktop_agent_rows.h'),
-    ('platforms/desktop/pages/setting/group/desktop_group_member_list_state.cpp',
-     'platforms/desktop/pages/agent/desktop_agent_rows.h'),
-    ('platforms/desktop/pages/setting/group/desktop_groups_content_state.cpp',
-     'platforms/desktop/pages/agent/desktop_agent_rows.h'),
-    ('platforms/desktop/pages/setting/group/desktop_manage_members_dialog_state.cpp',
-     'platforms/desktop/pages/agent/desktop_agent_rows.h'),
-    ('platforms/desktop/pages/setting/tag/tags_content_state.cpp', 'platforms/desktop/pages/agent/desktop_agent_rows.h'),
 }
 QML_MODULE_URL = 'qrc:/Kestrum/'
 
