@@ -99,7 +99,10 @@ public:
             segments << QString::fromLatin1(QUrl::toPercentEncoding(segment));
         QNetworkRequest request(QUrl(endpoint.toString() + u'/' + segments.join(u'/')));
         QNetworkReply *reply = manager.get(request);
-        QTest::qWaitFor([reply] { return reply->isFinished(); }, 30000);
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 30000)) {
+            reply->abort();
+            QTest::qFail("the storage did not answer in 30 s", __FILE__, __LINE__);
+        }
         Object out{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
                    reply->rawHeader("ETag")};
         delete reply;

@@ -347,8 +347,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(named(root, u"mermaidWebView"_qs), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(webEngineProcesses() > 0, 20000);
         // The engine has drawn the diagram.
-        (void)QTest::qWaitFor([&] { return testing::hasDrawn(named(root, u"mermaidWebView"_qs)); }, 20000);
-        (void)testing::waitUntilStill(window.window(), {}, 10000);
+        QVERIFY(QTest::qWaitFor([&] { return testing::hasDrawn(named(root, u"mermaidWebView"_qs)); }, 20000));
+        QVERIFY(testing::waitUntilStill(window.window(), {}, 10000));
         qInfo("web engine: %d helper processes before, %d after; %lld MB resident before, %lld MB after",
               processesBefore, webEngineProcesses(), memoryBefore, residentMegabytes());
         testing::grabScreenshot(window.window(), u"answer_view_diagram"_qs);
@@ -356,8 +356,8 @@ private Q_SLOTS:
         // A finished diagram that does not parse shows the renderer's message.
         const QImage drawn = window.window().grabWindow();
         state->setText(u"Plan:\n\n```mermaid\ngraph TD\n  A[Plan] --> --> B[\n```"_qs);
-        (void)QTest::qWaitFor([&] { return window.window().grabWindow() != drawn; }, 20000);
-        (void)testing::waitUntilStill(window.window(), {}, 10000);
+        QVERIFY(QTest::qWaitFor([&] { return window.window().grabWindow() != drawn; }, 20000));
+        QVERIFY(testing::waitUntilStill(window.window(), {}, 10000));
         testing::grabScreenshot(window.window(), u"answer_view_diagram_error"_qs);
     }
 

@@ -159,12 +159,13 @@ public:
     // Waits (bounded) until `name` has an owner on the bus.
     bool waitForOwner(const QString &name, QString *why)
     {
-        const QDeadlineTimer deadline(kStartLimit);
-        while (!deadline.hasExpired() && m_process.state() == QProcess::Running) {
-            if (m_bus->interface()->isServiceRegistered(name))
-                return true;
-            QThread::msleep(50);
-        }
+        const bool owned = QTest::qWaitFor(
+            [&] {
+                return m_process.state() != QProcess::Running || m_bus->interface()->isServiceRegistered(name);
+            },
+            int(std::chrono::milliseconds(kStartLimit).count()));
+        if (owned && m_process.state() == QProcess::Running)
+            return true;
         *why = name + QStringLiteral(" did not appear on the bus: ")
             + QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed().left(400);
         return false;

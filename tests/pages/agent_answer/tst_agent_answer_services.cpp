@@ -67,7 +67,8 @@ class TestAgentAnswerServices : public QObject {
         QNetworkAccessManager manager;
         const QUrl put = m_env->standin().url(standin::ObjectStorage::signedPath(key, secondsFromNow(3600)));
         QNetworkReply *reply = manager.put(QNetworkRequest(put), bytes);
-        (void)QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000);
+        if (!QTest::qWaitFor([reply] { return reply->isFinished(); }, 5000))
+            QTest::qFail("the stand-in's storage did not take the file in 5 s", __FILE__, __LINE__);
         reply->deleteLater();
         return m_env->standin().url(standin::ObjectStorage::signedPath(key, secondsFromNow(seconds))).toString();
     }

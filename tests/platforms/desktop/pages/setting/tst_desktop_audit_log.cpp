@@ -74,7 +74,7 @@ public:
         QQuickItem *scroller = find(QStringLiteral("auditLogScroller"));
         // Columns place their items when the next frame is made.
         window().grabWindow();
-        QTest::qWaitFor([scroller] { return !scroller->property("moving").toBool(); }, 5000);
+        QVERIFY(QTest::qWaitFor([scroller] { return !scroller->property("moving").toBool(); }, 5000));
         const qreal end = scroller->property("contentHeight").toReal() - scroller->height();
         scroller->setProperty("contentY", std::max<qreal>(0, end));
         window().grabWindow();
