@@ -105,13 +105,14 @@ void BottomSheetLayout::setDragActive(bool active)
     if (m_dragActive == active)
         return;
     m_dragActive = active;
-    m_samples.clear();
     if (active) {
+        m_samples = {};
         m_samples.append({clock().monotonicMs(), m_offset});
         emit dragChanged();
         return;
     }
     const bool closes = closesAfterDrag(m_offset, sheetHeight(), releaseSpeed(), m_unit);
+    m_samples.clear();
     m_dragDistance = 0;
     if (!closes)
         m_offset = 0;
