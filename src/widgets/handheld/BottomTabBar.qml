@@ -47,7 +47,7 @@ Rectangle {
             id: repeater
             model: root.tabs
 
-            delegate: AbstractButton {
+            delegate: TabButton {
                 id: tab
 
                 required property var modelData
@@ -55,7 +55,7 @@ Rectangle {
                 readonly property bool selected: tab.index === root.currentIndex
 
                 function moveFocus(step: int) {
-                    const next = repeater.itemAt(HandheldControls.stepIndex(tab.index, step, repeater.count)) as AbstractButton;
+                    const next = repeater.itemAt(HandheldControls.stepIndex(tab.index, step, repeater.count)) as TabButton;
                     next?.forceActiveFocus(Qt.TabFocusReason);
                 }
 
@@ -65,7 +65,7 @@ Rectangle {
                 padding: 0
                 focusPolicy: Qt.StrongFocus
                 text: tab.modelData.label
-                Accessible.role: Accessible.PageTab
+                checkable: false
                 Accessible.name: tab.modelData.label
                 Accessible.selectable: true
                 Accessible.selected: tab.selected
