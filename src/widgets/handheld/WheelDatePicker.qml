@@ -46,9 +46,12 @@ Item {
         visibleItemCount: 5
         focusPolicy: Qt.StrongFocus
         currentIndex: wheel.wheelIndex
+        // A new model puts the wheel back at its start: back to the date.
+        onCountChanged: wheel.positionViewAtIndex(wheel.wheelIndex, Tumbler.Center)
         Accessible.role: Accessible.List
 
-        delegate: Text {
+        delegate: Component {
+            Text {
             id: entry
             required property int index
             required property string modelData
@@ -60,6 +63,7 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontSizes.px18 * Theme.spUnit
             opacity: 1.0 - Math.abs(Tumbler.displacement) / (wheel.visibleItemCount / 2)
+            }
         }
     }
 

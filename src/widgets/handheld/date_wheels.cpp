@@ -1,5 +1,7 @@
 #include "widgets/handheld/date_wheels.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 
 namespace kestrum {
@@ -133,12 +135,17 @@ void DateWheels::update()
     m_yearTexts = std::move(years);
     m_monthTexts = std::move(months);
     m_dayTexts = std::move(days);
-    if (yearsChanged)
-        emit yearTextsChanged();
-    if (monthsChanged)
-        emit monthTextsChanged();
-    if (daysChanged)
-        emit dayTextsChanged();
+    {
+        // A wheel given a new model goes back to its first entry on its
+        // own: that is no turn.
+        const QScopedValueRollback<bool> updating(m_updating, true);
+        if (yearsChanged)
+            emit yearTextsChanged();
+        if (monthsChanged)
+            emit monthTextsChanged();
+        if (daysChanged)
+            emit dayTextsChanged();
+    }
     emit changed();
 }
 
@@ -152,7 +159,7 @@ QDate DateWheels::compose(int year, int month, int day) const
 
 void DateWheels::choose(const QDate &date)
 {
-    if (!date.isValid() || date == m_date)
+    if (m_updating || !date.isValid() || date == m_date)
         return;
     m_date = date;
     update();

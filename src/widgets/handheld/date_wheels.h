@@ -97,6 +97,7 @@ private:
     QStringList m_yearTexts;
     QStringList m_monthTexts;
     QStringList m_dayTexts;
+    bool m_updating = false;
 };
 
 } // namespace kestrum
