@@ -1,0 +1,51 @@
+#pragma once
+
+#include "harness/fake_clock.h"
+
+#include <QPoint>
+#include <QPointingDevice>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace kestrum::testing {
+
+// The touch screen the handheld tests put their fingers on.
+inline QPointingDevice *touchScreen()
+{
+    static QPointingDevice *device = QTest::createTouchDevice();
+    return device;
+}
+
+// The finger moved to `point`. Qt Quick holds a touch move back until the
+// next frame (and merges the moves in between): this waits for that frame,
+// so that each move arrives on its own, when it was made.
+inline bool moveByTouch(QQuickWindow &window, QPoint point)
+{
+    QSignalSpy frames(&window, &QQuickWindow::frameSwapped);
+    QTest::touchEvent(&window, touchScreen()).move(0, point, &window);
+    return frames.wait(1000) || frames.count() > 0;
+}
+
+// A finger put down at `from`, moved to `to` in `steps` even moves with
+// `stepMs` of `clock` between them, and lifted.
+inline bool dragByTouch(QQuickWindow &window, FakeClock &clock, QPoint from, QPoint to, int steps, int stepMs)
+{
+    QTest::touchEvent(&window, touchScreen()).press(0, from, &window);
+    bool delivered = true;
+    for (int i = 1; i <= steps; ++i) {
+        clock.advance(stepMs);
+        delivered = moveByTouch(window, from + (to - from) * i / steps) && delivered;
+    }
+    QTest::touchEvent(&window, touchScreen()).release(0, to, &window);
+    return delivered;
+}
+
+// A finger put down at `point` and lifted.
+inline void tapByTouch(QQuickWindow &window, QPoint point)
+{
+    QTest::touchEvent(&window, touchScreen()).press(0, point, &window);
+    QTest::touchEvent(&window, touchScreen()).release(0, point, &window);
+}
+
+} // namespace kestrum::testing
