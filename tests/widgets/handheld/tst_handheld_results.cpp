@@ -333,6 +333,13 @@ Item {
         QVERIFY(testing::waitUntilStill(scene.window()));
         testing::dragByTouch(scene.window(), scene.clock(), QPoint(340, 400), QPoint(40, 400), 10, 16);
         QTRY_COMPARE(pager->property("currentIndex").toInt(), 1);
+        // The swipe's page settles before the dot is tapped: a snap still
+        // under way would take the page back to where it snaps.
+        auto *view = scene.find<QQuickItem>(QStringLiteral("slidePagerView"));
+        QVERIFY(view);
+        auto *list = view->property("contentItem").value<QQuickItem *>();
+        QVERIFY(list);
+        QTRY_VERIFY(!list->property("moving").toBool());
         QVERIFY(testing::waitUntilStill(scene.window()));
         scene.window().grabWindow();
         const QList<QQuickItem *> dots = testing::itemsNamed(pager, QStringLiteral("slidePagerDot"));
