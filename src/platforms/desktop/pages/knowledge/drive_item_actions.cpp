@@ -8,13 +8,14 @@
 #include "generated/l10n.h"
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/download_notifier.h"
+#include "pages/knowledge/drive_permissions.h"
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/rag_progress_notifier.h"
 #include "pages/knowledge/tag_list_notifier.h"
-#include "platforms/desktop/pages/knowledge/desktop_file_row.h"
+#include "platforms/desktop/pages/knowledge/anchored_menu.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
-#include "platforms/desktop/pages/knowledge/drive_permissions.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -275,8 +276,8 @@ void DriveItemActions::openItemMenu(const QString &id, const QRectF &anchor, boo
         == 0;
     input.showBuildKnowledge = true;
     input.showAnalyze = true;
-    input.canBuildKnowledge = desktop_file_row::canBuildKnowledge(*item, isOwner);
-    input.buildKnowledgeReason = desktop_file_row::buildKnowledgeReason(*item, isOwner);
+    input.canBuildKnowledge = rag_eligibility::canBuildKnowledge(*item, isOwner);
+    input.buildKnowledgeReason = rag_eligibility::buildKnowledgeReason(*item, isOwner);
     const QList<FileMenuEntry> entries = file_context_menu::itemEntries(input);
     const QPointF at = file_context_menu::place(anchor, anchored, window, int(entries.size()));
     update([&](DriveItemActionsUIModel &next) {
@@ -367,7 +368,7 @@ bool DriveItemActions::canBulkBuildKnowledge() const
     const QString userId = viewer().userId;
     const QList<models::KnowledgeDataResponse> items = selectedItems();
     return std::any_of(items.cbegin(), items.cend(), [&](const auto &item) {
-        return desktop_file_row::canBuildKnowledge(item, item.owner.id == userId);
+        return rag_eligibility::canBuildKnowledge(item, item.owner.id == userId);
     });
 }
 
@@ -1489,7 +1490,7 @@ void DriveItemActions::handleBulkBuildKnowledge()
     const QString userId = viewer().userId;
     QStringList ids;
     for (const auto &item : selectedItems()) {
-        if (desktop_file_row::canBuildKnowledge(item, item.owner.id == userId))
+        if (rag_eligibility::canBuildKnowledge(item, item.owner.id == userId))
             ids.append(item.id);
     }
     if (!ids.isEmpty())

@@ -5,8 +5,8 @@
 #include "models/remote/knowledge_response/list_knowledge_response.h"
 #include "models/remote/knowledge_request/knowledge_download_request.h"
 #include "models/remote/knowledge_response/tag_knowledge_response.h"
-#include "platforms/desktop/pages/knowledge/delete_mode.h"
-#include "platforms/desktop/pages/knowledge/drive_item_rules.h"
+#include "pages/knowledge/delete_mode.h"
+#include "pages/knowledge/drive_item_rules.h"
 
 #include <QObject>
 #include <QPointF>
