@@ -141,7 +141,7 @@ QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::share(QString k
         knowledge.shareKnowledge(std::move(accessLevel), std::move(knowledgeId), std::move(permissionType)));
     if (!answer)
         co_return std::nullopt;
-    if (answer->has_value())
+    if (answer->has_value() && (*answer)->succeeded())
         co_return KnowledgeActionOutcome::success();
     co_return KnowledgeActionOutcome::failure(
         knowledge.state().shareKnowledgeError.value_or(QStringLiteral("Failed to share")));

@@ -52,6 +52,8 @@ KnowledgeItemActions::Outcome perform(KnowledgeItemActions &actions, const QStri
         return waitForTask(actions.move({items.file.documentId}, {}, items.folder.folderId));
     if (operation == u"build")
         return waitForTask(actions.build({items.file.id}));
+    if (operation == u"share")
+        return waitForTask(actions.share(items.file.id, QStringLiteral("organization"), QStringLiteral("viewer")));
     return waitForTask(actions.deleteItems({items.file.documentId}, {}));
 }
 
@@ -75,6 +77,7 @@ private Q_SLOTS:
             {"move", "POST", QStringLiteral("/v2/knowledge/folder/move-documents"), texts.toastFailedToMoveItems()},
             {"build", "POST", QStringLiteral("/v1/documents/trigger-rag/bulk"), texts.toast_build_knowledge_failed()},
             {"delete", "DELETE", QStringLiteral("/v1/knowledge"), QStringLiteral("Failed to delete")},
+            {"share", "POST", QStringLiteral("/v1/knowledge/share"), texts.error_generic_try_again()},
         };
         for (const auto &[name, method, route, message] : operations) {
             QTest::addRow("%s done", name) << QString::fromLatin1(name) << method << route << false << QString();

@@ -8,10 +8,10 @@
 #include "pages/knowledge/drive_permissions.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/selection_mode.h"
+#include "pages/knowledge/share_dialog_controller.h"
+#include "pages/knowledge/share_dialog_state.h"
 #include "pages/knowledge/share_with_me_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_shared_with_me_state.h"
-#include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
-#include "platforms/desktop/pages/knowledge/share_dialog_state.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/toast_helper.h"
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
+#include "pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
 #include "app/assets/app_assets.h"

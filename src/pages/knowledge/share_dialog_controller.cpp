@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/share_dialog_controller.h"
+#include "pages/knowledge/share_dialog_controller.h"
 
 namespace kestrum {
 
