@@ -14,6 +14,7 @@
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_eligibility.h"
+#include "pages/knowledge/selection_mode.h"
 #include "pages/knowledge/search_result_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
@@ -717,7 +718,7 @@ void DesktopKnowledgeScreenState::enterSelectionMode(const QString &id)
     const std::optional<int> index = getFileIndexById(id);
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.isSelectionMode = true;
-        next.selectedIds = QStringList{id};
+        next.selectedIds = selection_id_set_ops::enter(id);
         next.lastClickedIndex = index;
         next.rangeBaseIds = QStringList{id};
     });
@@ -730,9 +731,7 @@ void DesktopKnowledgeScreenState::exitSelectionMode()
 
 void DesktopKnowledgeScreenState::toggleSelection(const QString &id)
 {
-    QStringList selected = state().selectedIds;
-    if (!selected.removeOne(id))
-        selected.append(id);
+    const QStringList selected = selection_id_set_ops::toggle(state().selectedIds, id);
     const std::optional<int> anchor = selected.isEmpty() ? std::nullopt : getFileIndexById(selected.constLast());
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.selectedIds = selected;
@@ -780,7 +779,7 @@ void DesktopKnowledgeScreenState::onFileTap(const QString &id, bool multiSelectP
     const std::optional<int> index = getFileIndexById(id);
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.isSelectionMode = true;
-        next.selectedIds = QStringList{id};
+        next.selectedIds = selection_id_set_ops::enter(id);
         next.lastClickedIndex = index;
         next.rangeBaseIds = QStringList{id};
         if (index)
@@ -801,10 +800,8 @@ void DesktopKnowledgeScreenState::handleShiftClick(const QString &id)
         return;
     update([&](DesktopKnowledgeScreenUIModel &next) {
         QStringList selected = next.rangeBaseIds;
-        for (const QString &rangeId : *range) {
-            if (!selected.contains(rangeId))
-                selected.append(rangeId);
-        }
+        for (const QString &rangeId : *range)
+            selected = selection_id_set_ops::add(selected, rangeId);
         next.selectedIds = selected;
         next.isSelectionMode = true;
     });
