@@ -495,18 +495,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::loadBreadcrumbFromApi(QString fol
     const auto answer = co_await guarded(m_breadcrumbLane, m_desktopApi->getFolderBreadcrumb(folderId), onFailure);
     if (!answer || state().currentFolderId != folderId)
         co_return;
-    FolderBreadcrumb path;
-    for (const auto &entry : answer->breadcrumb) {
-        if (entry.isVirtualRoot)
-            continue;
-        FolderBreadcrumbFolder folder{entry.id, entry.name, std::nullopt, entry.permissionType, entry.canDelete,
-                                      entry.isShared};
-        for (const auto &known : state().breadcrumb) {
-            if (known.id == entry.id)
-                folder.folderFile = known.folderFile;
-        }
-        path.append(folder);
-    }
+    const FolderBreadcrumb path = folder_breadcrumb::fromService(*answer, state().breadcrumb);
     if (path.isEmpty())
         co_return;
     update([&](DesktopKnowledgeScreenUIModel &next) { next.breadcrumb = path; });
@@ -518,9 +507,9 @@ void DesktopKnowledgeScreenState::onBreadcrumbTap(int index)
         if (index == -1) {
             next.currentFolderId.reset();
             next.breadcrumb.clear();
-        } else if (index >= 0 && index < next.breadcrumb.size()) {
-            next.currentFolderId = next.breadcrumb.at(index).id;
-            next.breadcrumb.resize(index + 1);
+        } else if (const auto path = folder_breadcrumb::upTo(next.breadcrumb, index)) {
+            next.currentFolderId = path->constLast().id;
+            next.breadcrumb = *path;
         } else {
             return;
         }
@@ -652,19 +641,13 @@ void DesktopKnowledgeScreenState::onPanelContentRefreshNeeded(const std::optiona
 {
     update([&](DesktopKnowledgeScreenUIModel &next) {
         if (deletedFolderId
-            && (next.currentFolderId == deletedFolderId
-                || std::any_of(next.breadcrumb.cbegin(), next.breadcrumb.cend(),
-                               [&](const auto &entry) { return entry.id == *deletedFolderId; }))) {
+            && (next.currentFolderId == deletedFolderId || folder_breadcrumb::contains(next.breadcrumb, *deletedFolderId))) {
             next.currentFolderId.reset();
             next.breadcrumb.clear();
             exitSelectionIn(next);
         }
-        if (renamedFolderId && newFolderName) {
-            for (auto &entry : next.breadcrumb) {
-                if (entry.id == *renamedFolderId)
-                    entry = FolderBreadcrumbFolder{entry.id, *newFolderName, {}, {}, {}, {}};
-            }
-        }
+        if (renamedFolderId && newFolderName)
+            next.breadcrumb = folder_breadcrumb::renamed(next.breadcrumb, *renamedFolderId, *newFolderName);
     });
     fetchData();
 }
