@@ -11,7 +11,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <qqmlintegration.h>
 
 #include <functional>
 #include <optional>
@@ -37,7 +36,10 @@ struct KnowledgeActionOutcome {
     KnowledgeFolderLimit limit = KnowledgeFolderLimit::none;
 
     static KnowledgeActionOutcome success() { return {true, {}, false, {}, KnowledgeFolderLimit::none}; }
-    static KnowledgeActionOutcome failure(QString message) { return {false, std::move(message), false, {}, KnowledgeFolderLimit::none}; }
+    static KnowledgeActionOutcome failure(QString message)
+    {
+        return {false, std::move(message), false, {}, KnowledgeFolderLimit::none};
+    }
     bool operator==(const KnowledgeActionOutcome &) const = default;
 };
 
@@ -50,8 +52,6 @@ struct KnowledgeItemActionsState {
 // none when a workspace switch or a sign-out came before its answer.
 class KnowledgeItemActions : public core::Notifier<KnowledgeItemActionsState> {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("held by the container")
 public:
     using Outcome = std::optional<KnowledgeActionOutcome>;
 
