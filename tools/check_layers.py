@@ -39,17 +39,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 DESKTOP_PAGES = 'platforms/desktop/pages/'
 DESTINATIONS = {'home', 'chat', 'canvas', 'knowledge', 'agent', 'setting'}
 ROUTE_VIEWS = {'auth'}
-# Crossings between destinations that are on their way out: the state each
-# names moves down to pages/ (the canvas and chat state to pages/canvas and
-# pages/home/chat, the canvas's add-to-knowledge state to pages/canvas, the
-# agent rows the settings read to pages/agent). Delete an entry when its
-# crossing is gone; the check reports entries it no longer finds.
-KNOWN_CROSSINGS = {
-    ('platforms/desktop/pages/canvas/desktop_add_to_knowledge_state.cpp',
-     'platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h'),
-    ('platforms/desktop/pages/canvas/desktop_add_to_knowledge_state.cpp',
-     'platforms/desktop/pages/knowledge/drive_item_actions.h'),
-}
+# Crossings between destinations that are on their way out, each a pair of
+# file and included header: none is left. A crossing put here must be on its
+# way down to pages/; the check reports an entry it no longer finds.
+KNOWN_CROSSINGS = set()
 QML_MODULE_URL = 'qrc:/Kestrum/'
 
 # Where state awaits only through ScopedState, and what it must not write

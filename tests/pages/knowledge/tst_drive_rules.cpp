@@ -4,11 +4,11 @@
 
 #include "generated/l10n.h"
 #include "harness/test_registry.h"
-#include "platforms/desktop/pages/knowledge/delete_mode.h"
+#include "pages/knowledge/delete_mode.h"
+#include "pages/knowledge/drive_permissions.h"
+#include "pages/knowledge/knowledge_drag_data.h"
+#include "pages/knowledge/rag_eligibility.h"
 #include "platforms/desktop/pages/knowledge/desktop_file_row.h"
-#include "platforms/desktop/pages/knowledge/drive_permissions.h"
-#include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
-#include "platforms/desktop/pages/knowledge/rag_eligibility.h"
 
 #include <QTest>
 
@@ -361,16 +361,16 @@ private Q_SLOTS:
         entry.sourceType = sourceType;
         entry.status = status;
         entry.ragFlag = ragFlag;
-        QCOMPARE(desktop_file_row::canBuildKnowledge(entry, owner), canBuild);
-        QCOMPARE(desktop_file_row::buildKnowledgeReason(entry, owner), reason);
+        QCOMPARE(rag_eligibility::canBuildKnowledge(entry, owner), canBuild);
+        QCOMPARE(rag_eligibility::buildKnowledgeReason(entry, owner), reason);
     }
 
     void folderEditorMayBuild()
     {
         models::KnowledgeDataResponse folder = item(QStringLiteral("folder"), QStringList{QStringLiteral("editor:user:usr-me")}, kOther);
-        QVERIFY(desktop_file_row::canBuildKnowledge(folder, false));
+        QVERIFY(rag_eligibility::canBuildKnowledge(folder, false));
         folder = item(QStringLiteral("folder"), QStringList{QStringLiteral("viewer:user:usr-me")}, kOther);
-        QVERIFY(!desktop_file_row::canBuildKnowledge(folder, false));
+        QVERIFY(!rag_eligibility::canBuildKnowledge(folder, false));
     }
 
     // How a row draws its owner and size.

@@ -1,5 +1,7 @@
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
 
+#include <algorithm>
+
 namespace kestrum::anchored_menu {
 
 namespace {
@@ -21,3 +23,23 @@ QPointF place(const QRectF &anchor, const QSizeF &window, qreal menuWidth)
 }
 
 } // namespace kestrum::anchored_menu
+
+namespace kestrum::file_context_menu {
+
+QPointF place(const QRectF &anchor, bool anchored, const QSizeF &window, int entryCount)
+{
+    const qreal height = kEntryHeight * entryCount + kPadding;
+    const qreal x = anchor.x();
+    const qreal y = anchor.y();
+    const qreal w = anchored ? anchor.width() : 0;
+    const qreal h = anchored ? anchor.height() : 0;
+    const qreal spaceBelow = window.height() - (y + h);
+    const bool upward = height > spaceBelow && y > spaceBelow;
+    const qreal gap = anchored ? kAnchorGap : 0;
+    const qreal wanted = anchored ? x + w - kWidth : x;
+    const qreal left = std::clamp(wanted, kEdge, std::max(kEdge, window.width() - kWidth - kEdge));
+    const qreal top = upward ? y - height - gap : y + h + gap;
+    return {left, top};
+}
+
+} // namespace kestrum::file_context_menu

@@ -5,7 +5,6 @@
 #include "app/utils/source_helpers.h"
 #include "generated/l10n.h"
 #include "pages/knowledge/knowledge_status_chip.h"
-#include "platforms/desktop/pages/knowledge/rag_eligibility.h"
 
 #include <algorithm>
 
@@ -66,38 +65,5 @@ QVariantMap DesktopFileRowLook::toMap() const
             {QStringLiteral("tipTitle"), tipTitle},         {QStringLiteral("tipLabel"), tipLabel},
             {QStringLiteral("tipBody"), tipBody},         {QStringLiteral("canRetry"), canRetry}};
 }
-
-namespace desktop_file_row {
-
-bool canBuildKnowledge(const models::KnowledgeDataResponse &item, bool isOwner)
-{
-    if (item.isFolder()) {
-        const bool isEditor = item.folder && std::any_of(item.folder->folderPermissions.begin(),
-                                                         item.folder->folderPermissions.end(), [](const auto &entry) {
-                                                             return entry.permissionType == u"editor";
-                                                         });
-        return isOwner || isEditor;
-    }
-    return rag_eligibility::canBuildDocument(item.fileSize, isOwner, item.ragFlag, item.sourceType,
-                                             document_status::fromByString(item.status));
-}
-
-QString buildKnowledgeReason(const models::KnowledgeDataResponse &item, bool isOwner)
-{
-    const DocumentStatus status = document_status::fromByString(item.status);
-    if (!isOwner)
-        return QStringLiteral("You don't have permission to access this item");
-    if (item.isFolder())
-        return QStringLiteral("This file type is not suitable for Build AI Knowledge.");
-    if (item.fileSize.value_or(0) > rag_eligibility::kMaxFileSize)
-        return QStringLiteral("The maximum file size for AI Knowledge building is 50 MB.");
-    if (item.sourceType.toLower() != u"canvas" && status == DocumentStatus::active)
-        return QStringLiteral("You have already built this to AI Knowledge.");
-    if (status == DocumentStatus::processing || status == DocumentStatus::inQueue)
-        return QStringLiteral("This file is still being processed.");
-    return QStringLiteral("This file type is not suitable for Build AI Knowledge.");
-}
-
-} // namespace desktop_file_row
 
 } // namespace kestrum

@@ -1,8 +1,7 @@
 #pragma once
 
 // One row of the drive's file table as drawn: the kind icon, the owner, the
-// dates and sizes as text; and the text shown on a disabled "Build AI
-// Knowledge" entry of an item's menu.
+// dates and sizes as text.
 
 #include "models/remote/knowledge_response/list_knowledge_response.h"
 
@@ -34,16 +33,5 @@ struct DesktopFileRowLook {
                                  const QDateTime &now);
     QVariantMap toMap() const;
 };
-
-namespace desktop_file_row {
-
-// Whether the person may send the item to the AI build: a folder by owning
-// it or holding an "editor" entry on it, a file by the build rules.
-bool canBuildKnowledge(const models::KnowledgeDataResponse &item, bool isOwner);
-
-// The text of a disabled "Build AI Knowledge" entry, first rule that holds.
-QString buildKnowledgeReason(const models::KnowledgeDataResponse &item, bool isOwner);
-
-} // namespace desktop_file_row
 
 } // namespace kestrum

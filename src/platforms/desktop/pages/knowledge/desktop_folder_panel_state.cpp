@@ -2,8 +2,8 @@
 
 #include "app/utils/storage_utils.h"
 #include "core/logging.h"
+#include "pages/knowledge/knowledge_drag_data.h"
 #include "pages/profile/providers/profile_provider.h"
-#include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
 #include "services/apis/knowledge/knowledge_api.h"
 
 #include <QSet>

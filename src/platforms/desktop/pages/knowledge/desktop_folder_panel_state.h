@@ -2,7 +2,7 @@
 
 #include "core/list_model.h"
 #include "core/notifier.h"
-#include "platforms/desktop/pages/knowledge/folder_breadcrumb_folder.h"
+#include "pages/knowledge/folder_breadcrumb_folder.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "platforms/desktop/widgets/share/share_dialog_controller.h"
+#include "pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
 #include "app/assets/app_assets.h"
@@ -8,18 +8,19 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/date_range_filters.h"
+#include "pages/knowledge/delete_mode.h"
+#include "pages/knowledge/knowledge_drag_data.h"
 #include "pages/knowledge/knowledge_error_mapper.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/rag_eligibility.h"
+#include "pages/knowledge/selection_mode.h"
+#include "pages/knowledge/search_result_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "platforms/desktop/pages/knowledge/delete_mode.h"
 #include "platforms/desktop/pages/knowledge/desktop_file_row.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_search_result_rows.h"
-#include "pages/knowledge/search_result_provider.h"
-#include "pages/knowledge/tag_list_notifier.h"
-#include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
-#include "platforms/desktop/pages/knowledge/rag_eligibility.h"
 #include "platforms/desktop/pages/knowledge/upload_folder_dialog_state.h"
 #include "services/apis/knowledge/desktop_knowledge_api.h"
 #include "services/apis/knowledge/knowledge_api.h"
@@ -494,18 +495,7 @@ QCoro::Task<void> DesktopKnowledgeScreenState::loadBreadcrumbFromApi(QString fol
     const auto answer = co_await guarded(m_breadcrumbLane, m_desktopApi->getFolderBreadcrumb(folderId), onFailure);
     if (!answer || state().currentFolderId != folderId)
         co_return;
-    FolderBreadcrumb path;
-    for (const auto &entry : answer->breadcrumb) {
-        if (entry.isVirtualRoot)
-            continue;
-        FolderBreadcrumbFolder folder{entry.id, entry.name, std::nullopt, entry.permissionType, entry.canDelete,
-                                      entry.isShared};
-        for (const auto &known : state().breadcrumb) {
-            if (known.id == entry.id)
-                folder.folderFile = known.folderFile;
-        }
-        path.append(folder);
-    }
+    const FolderBreadcrumb path = folder_breadcrumb::fromService(*answer, state().breadcrumb);
     if (path.isEmpty())
         co_return;
     update([&](DesktopKnowledgeScreenUIModel &next) { next.breadcrumb = path; });
@@ -517,9 +507,9 @@ void DesktopKnowledgeScreenState::onBreadcrumbTap(int index)
         if (index == -1) {
             next.currentFolderId.reset();
             next.breadcrumb.clear();
-        } else if (index >= 0 && index < next.breadcrumb.size()) {
-            next.currentFolderId = next.breadcrumb.at(index).id;
-            next.breadcrumb.resize(index + 1);
+        } else if (const auto path = folder_breadcrumb::upTo(next.breadcrumb, index)) {
+            next.currentFolderId = path->constLast().id;
+            next.breadcrumb = *path;
         } else {
             return;
         }
@@ -651,19 +641,13 @@ void DesktopKnowledgeScreenState::onPanelContentRefreshNeeded(const std::optiona
 {
     update([&](DesktopKnowledgeScreenUIModel &next) {
         if (deletedFolderId
-            && (next.currentFolderId == deletedFolderId
-                || std::any_of(next.breadcrumb.cbegin(), next.breadcrumb.cend(),
-                               [&](const auto &entry) { return entry.id == *deletedFolderId; }))) {
+            && (next.currentFolderId == deletedFolderId || folder_breadcrumb::contains(next.breadcrumb, *deletedFolderId))) {
             next.currentFolderId.reset();
             next.breadcrumb.clear();
             exitSelectionIn(next);
         }
-        if (renamedFolderId && newFolderName) {
-            for (auto &entry : next.breadcrumb) {
-                if (entry.id == *renamedFolderId)
-                    entry = FolderBreadcrumbFolder{entry.id, *newFolderName, {}, {}, {}, {}};
-            }
-        }
+        if (renamedFolderId && newFolderName)
+            next.breadcrumb = folder_breadcrumb::renamed(next.breadcrumb, *renamedFolderId, *newFolderName);
     });
     fetchData();
 }
@@ -717,7 +701,7 @@ void DesktopKnowledgeScreenState::enterSelectionMode(const QString &id)
     const std::optional<int> index = getFileIndexById(id);
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.isSelectionMode = true;
-        next.selectedIds = QStringList{id};
+        next.selectedIds = selection_id_set_ops::enter(id);
         next.lastClickedIndex = index;
         next.rangeBaseIds = QStringList{id};
     });
@@ -730,9 +714,7 @@ void DesktopKnowledgeScreenState::exitSelectionMode()
 
 void DesktopKnowledgeScreenState::toggleSelection(const QString &id)
 {
-    QStringList selected = state().selectedIds;
-    if (!selected.removeOne(id))
-        selected.append(id);
+    const QStringList selected = selection_id_set_ops::toggle(state().selectedIds, id);
     const std::optional<int> anchor = selected.isEmpty() ? std::nullopt : getFileIndexById(selected.constLast());
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.selectedIds = selected;
@@ -780,7 +762,7 @@ void DesktopKnowledgeScreenState::onFileTap(const QString &id, bool multiSelectP
     const std::optional<int> index = getFileIndexById(id);
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.isSelectionMode = true;
-        next.selectedIds = QStringList{id};
+        next.selectedIds = selection_id_set_ops::enter(id);
         next.lastClickedIndex = index;
         next.rangeBaseIds = QStringList{id};
         if (index)
@@ -801,10 +783,8 @@ void DesktopKnowledgeScreenState::handleShiftClick(const QString &id)
         return;
     update([&](DesktopKnowledgeScreenUIModel &next) {
         QStringList selected = next.rangeBaseIds;
-        for (const QString &rangeId : *range) {
-            if (!selected.contains(rangeId))
-                selected.append(rangeId);
-        }
+        for (const QString &rangeId : *range)
+            selected = selection_id_set_ops::add(selected, rangeId);
         next.selectedIds = selected;
         next.isSelectionMode = true;
     });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/notifier.h"
-#include "platforms/desktop/pages/knowledge/folder_breadcrumb_folder.h"
+#include "pages/knowledge/folder_breadcrumb_folder.h"
 
 #include <QObject>
 #include <QPointer>

@@ -9,12 +9,13 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/knowledge_filters.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/search_result_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_filters.h"
+#include "platforms/desktop/pages/knowledge/desktop_header_rules.h"
 #include "platforms/desktop/pages/knowledge/desktop_search_result_rows.h"
 #include "platforms/desktop/widgets/preview/file_preview_launcher.h"
 
@@ -186,7 +187,7 @@ QVariantList DesktopKnowledgeScreenState::breadcrumbHidden() const
 
 QString DesktopKnowledgeScreenState::sourceLabel() const
 {
-    return desktop_filters::sourceText(isSearchResultMode() ? searchProvider().state().selectedSource
+    return knowledge_filters::sourceText(isSearchResultMode() ? searchProvider().state().selectedSource
                                                             : state().selectedSource);
 }
 
@@ -197,7 +198,7 @@ bool DesktopKnowledgeScreenState::sourceActive() const
 
 QString DesktopKnowledgeScreenState::typeLabel() const
 {
-    return desktop_filters::typeText(isSearchResultMode() ? searchProvider().state().selectedType : state().selectedType);
+    return knowledge_filters::typeText(isSearchResultMode() ? searchProvider().state().selectedType : state().selectedType);
 }
 
 bool DesktopKnowledgeScreenState::typeActive() const
@@ -207,7 +208,7 @@ bool DesktopKnowledgeScreenState::typeActive() const
 
 QString DesktopKnowledgeScreenState::updatedLabel() const
 {
-    return desktop_filters::updatedText(isSearchResultMode() ? searchProvider().state().selectedUpdated
+    return knowledge_filters::updatedText(isSearchResultMode() ? searchProvider().state().selectedUpdated
                                                              : state().selectedUpdated);
 }
 
@@ -219,7 +220,7 @@ bool DesktopKnowledgeScreenState::updatedActive() const
 QString DesktopKnowledgeScreenState::tagsLabel() const
 {
     const QStringList &selected = isSearchResultMode() ? searchProvider().state().selectedTags : state().selectedTagIds;
-    return desktop_filters::tagsText(selected, m_tags ? m_tags->state().tags : QList<models::TagData>());
+    return knowledge_filters::tagsText(selected, m_tags ? m_tags->state().tags : QList<models::TagData>());
 }
 
 bool DesktopKnowledgeScreenState::tagsActive() const
@@ -229,7 +230,7 @@ bool DesktopKnowledgeScreenState::tagsActive() const
 
 QString DesktopKnowledgeScreenState::statusLabel() const
 {
-    return desktop_filters::statusText(isSearchResultMode() ? state().searchViewStatuses : state().selectedStatuses);
+    return knowledge_filters::statusText(isSearchResultMode() ? state().searchViewStatuses : state().selectedStatuses);
 }
 
 bool DesktopKnowledgeScreenState::statusActive() const
@@ -239,30 +240,30 @@ bool DesktopKnowledgeScreenState::statusActive() const
 
 QVariantList DesktopKnowledgeScreenState::sourceOptions() const
 {
-    return desktop_filters::sourceOptions();
+    return knowledge_filters::sourceOptions();
 }
 
 QVariantList DesktopKnowledgeScreenState::typeOptions() const
 {
-    return desktop_filters::typeOptions();
+    return knowledge_filters::typeOptions();
 }
 
 QVariantList DesktopKnowledgeScreenState::updatedOptions() const
 {
-    return desktop_filters::updatedOptions();
+    return knowledge_filters::updatedOptions();
 }
 
 QVariantList DesktopKnowledgeScreenState::tagOptions() const
 {
     if (!m_tags)
         return {};
-    return desktop_filters::tagOptions(m_tags->state().tags, isSearchResultMode() ? searchProvider().state().selectedTags
+    return knowledge_filters::tagOptions(m_tags->state().tags, isSearchResultMode() ? searchProvider().state().selectedTags
                                                                                    : state().selectedTagIds);
 }
 
 QVariantList DesktopKnowledgeScreenState::statusOptions() const
 {
-    return desktop_filters::statusOptions(isSearchResultMode() ? state().searchViewStatuses : state().selectedStatuses);
+    return knowledge_filters::statusOptions(isSearchResultMode() ? state().searchViewStatuses : state().selectedStatuses);
 }
 
 bool DesktopKnowledgeScreenState::tagsLoading() const
@@ -303,7 +304,7 @@ void DesktopKnowledgeScreenState::chooseUpdated(const QString &value)
 void DesktopKnowledgeScreenState::toggleTag(const QString &tagId)
 {
     const QStringList &selected = isSearchResultMode() ? searchProvider().state().selectedTags : state().selectedTagIds;
-    onTagsChanged(desktop_filters::toggled(selected, tagId));
+    onTagsChanged(knowledge_filters::toggled(selected, tagId));
 }
 
 void DesktopKnowledgeScreenState::clearTags()
@@ -316,11 +317,11 @@ void DesktopKnowledgeScreenState::toggleStatus(const QString &status)
     if (isSearchResultMode()) {
         // Marked on the button only: the search has no status filter.
         update([&](DesktopKnowledgeScreenUIModel &next) {
-            next.searchViewStatuses = desktop_filters::toggled(next.searchViewStatuses, status);
+            next.searchViewStatuses = knowledge_filters::toggled(next.searchViewStatuses, status);
         });
         return;
     }
-    onStatusesChanged(desktop_filters::toggled(state().selectedStatuses, status));
+    onStatusesChanged(knowledge_filters::toggled(state().selectedStatuses, status));
 }
 
 void DesktopKnowledgeScreenState::clearStatuses()

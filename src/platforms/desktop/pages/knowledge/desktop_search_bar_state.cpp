@@ -8,7 +8,7 @@
 #include "core/container.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/knowledge_status_chip.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_filters.h"
+#include "platforms/desktop/pages/knowledge/desktop_header_rules.h"
 
 namespace kestrum {
 

@@ -7,22 +7,22 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
+#include "models/domain/document_status.h"
 #include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/download_notifier.h"
+#include "pages/knowledge/knowledge_filters.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/selection_mode.h"
+#include "pages/knowledge/share_dialog_controller.h"
 #include "pages/knowledge/share_roles.h"
+#include "pages/knowledge/share_row_model.h"
 #include "pages/knowledge/share_with_me_provider.h"
 #include "pages/knowledge/tag_list_notifier.h"
-#include "models/domain/document_status.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_filters.h"
-#include "platforms/desktop/pages/knowledge/drive_item_actions.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
-#include "platforms/desktop/pages/knowledge/rag_eligibility.h"
-#include "platforms/desktop/widgets/share/share_dialog_controller.h"
-#include "platforms/desktop/pages/knowledge/share_row_model.h"
+#include "platforms/desktop/pages/knowledge/drive_item_actions.h"
+#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -680,7 +680,7 @@ void DesktopSharedWithMeState::handedOverFinished(const QString &action, bool su
 
 QString DesktopSharedWithMeState::typeLabel() const
 {
-    return desktop_filters::typeText(m_list ? list().state().selectedType : std::nullopt);
+    return knowledge_filters::typeText(m_list ? list().state().selectedType : std::nullopt);
 }
 
 bool DesktopSharedWithMeState::typeActive() const
@@ -690,14 +690,14 @@ bool DesktopSharedWithMeState::typeActive() const
 
 QVariantList DesktopSharedWithMeState::typeOptions() const
 {
-    return desktop_filters::typeOptions();
+    return knowledge_filters::typeOptions();
 }
 
 QString DesktopSharedWithMeState::tagsLabel() const
 {
     if (!m_list || !m_container)
-        return desktop_filters::tagsText({}, {});
-    return desktop_filters::tagsText(list().state().selectedTags, m_container->get<TagListNotifier>().state().tags);
+        return knowledge_filters::tagsText({}, {});
+    return knowledge_filters::tagsText(list().state().selectedTags, m_container->get<TagListNotifier>().state().tags);
 }
 
 bool DesktopSharedWithMeState::tagsActive() const
@@ -709,7 +709,7 @@ QVariantList DesktopSharedWithMeState::tagOptions() const
 {
     if (!m_list || !m_container)
         return {};
-    return desktop_filters::tagOptions(m_container->get<TagListNotifier>().state().tags, list().state().selectedTags);
+    return knowledge_filters::tagOptions(m_container->get<TagListNotifier>().state().tags, list().state().selectedTags);
 }
 
 bool DesktopSharedWithMeState::tagsLoading() const
@@ -727,7 +727,7 @@ bool DesktopSharedWithMeState::tagsEmpty() const
 
 QString DesktopSharedWithMeState::updatedLabel() const
 {
-    return desktop_filters::updatedText(m_list ? list().state().selectedUpdated : std::nullopt);
+    return knowledge_filters::updatedText(m_list ? list().state().selectedUpdated : std::nullopt);
 }
 
 bool DesktopSharedWithMeState::updatedActive() const
@@ -737,7 +737,7 @@ bool DesktopSharedWithMeState::updatedActive() const
 
 QVariantList DesktopSharedWithMeState::updatedOptions() const
 {
-    return desktop_filters::updatedOptions();
+    return knowledge_filters::updatedOptions();
 }
 
 void DesktopSharedWithMeState::chooseType(const QString &value)
@@ -752,7 +752,7 @@ void DesktopSharedWithMeState::toggleTag(const QString &tagId)
 {
     if (!m_list || tagId.isEmpty())
         return;
-    list().setSelectedTags(desktop_filters::toggled(list().state().selectedTags, tagId));
+    list().setSelectedTags(knowledge_filters::toggled(list().state().selectedTags, tagId));
     reloadFilters();
 }
 

@@ -5,10 +5,10 @@
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/knowledge_enums.h"
+#include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
 #include "platforms/desktop/pages/knowledge/desktop_trash_rows.h"
-#include "platforms/desktop/pages/knowledge/rag_eligibility.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 

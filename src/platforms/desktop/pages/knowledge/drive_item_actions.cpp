@@ -8,13 +8,15 @@
 #include "generated/l10n.h"
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/download_notifier.h"
+#include "pages/knowledge/drive_permissions.h"
 #include "pages/knowledge/folder_list_notifier.h"
+#include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/rag_progress_notifier.h"
 #include "pages/knowledge/tag_list_notifier.h"
-#include "platforms/desktop/pages/knowledge/desktop_file_row.h"
+#include "platforms/desktop/pages/knowledge/anchored_menu.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
-#include "platforms/desktop/pages/knowledge/drive_permissions.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -275,8 +277,8 @@ void DriveItemActions::openItemMenu(const QString &id, const QRectF &anchor, boo
         == 0;
     input.showBuildKnowledge = true;
     input.showAnalyze = true;
-    input.canBuildKnowledge = desktop_file_row::canBuildKnowledge(*item, isOwner);
-    input.buildKnowledgeReason = desktop_file_row::buildKnowledgeReason(*item, isOwner);
+    input.canBuildKnowledge = rag_eligibility::canBuildKnowledge(*item, isOwner);
+    input.buildKnowledgeReason = rag_eligibility::buildKnowledgeReason(*item, isOwner);
     const QList<FileMenuEntry> entries = file_context_menu::itemEntries(input);
     const QPointF at = file_context_menu::place(anchor, anchored, window, int(entries.size()));
     update([&](DriveItemActionsUIModel &next) {
@@ -367,7 +369,7 @@ bool DriveItemActions::canBulkBuildKnowledge() const
     const QString userId = viewer().userId;
     const QList<models::KnowledgeDataResponse> items = selectedItems();
     return std::any_of(items.cbegin(), items.cend(), [&](const auto &item) {
-        return desktop_file_row::canBuildKnowledge(item, item.owner.id == userId);
+        return rag_eligibility::canBuildKnowledge(item, item.owner.id == userId);
     });
 }
 
@@ -655,15 +657,15 @@ QCoro::Task<void> DriveItemActions::rename(int dialogId)
     const std::optional<QString> renamedFolderId = found ? found->folderId : std::nullopt;
     const bool renamedIsFolder = found && found->isFolder();
     KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    const auto answer = co_await guarded(knowledge.renameFolderKnowledge(dialog.itemId, newName));
-    if (!answer)
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().rename(dialog.itemId, newName));
+    if (!outcome || !*outcome)
         co_return;
     const bool stillOpen = state().nameDialog.open && state().nameDialog.dialogId == dialogId;
     if (stillOpen)
         update([](DriveItemActionsUIModel &next) { next.nameDialog = FolderNameDialog(); });
-    if (!answer->has_value() || (*answer)->status != true) {
+    if (!(*outcome)->succeeded) {
         if (m_screen || dialog.handedOver)
-            container()->get<ToastHelper>().showSuccess(QStringLiteral("Failed to rename folder"));
+            container()->get<ToastHelper>().showSuccess((*outcome)->message);
         if (dialog.handedOver)
             Q_EMIT handedOverFinished(QStringLiteral("rename"), false, {dialog.itemId}, dialog.originalName);
         Q_EMIT actionFinished(QStringLiteral("rename"), false);
@@ -704,14 +706,14 @@ QCoro::Task<void> DriveItemActions::rename(int dialogId)
 QCoro::Task<void> DriveItemActions::createFolder(int dialogId)
 {
     const FolderNameDialog dialog = state().nameDialog;
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
     const std::optional<bool> inherit = dialog.location ? std::optional<bool>(dialog.inherit) : std::nullopt;
-    const auto answer = co_await guarded(knowledge.createFolderKnowledge(dialog.text, dialog.location, inherit));
-    if (!answer)
+    const auto outcome = co_await guarded(
+        container()->get<KnowledgeItemActions>().createFolder(dialog.text, dialog.location, inherit));
+    if (!outcome || !*outcome)
         co_return;
     if (state().nameDialog.open && state().nameDialog.dialogId == dialogId)
         update([](DriveItemActionsUIModel &next) { next.nameDialog = FolderNameDialog(); });
-    const bool created = answer->has_value() && (*answer)->status == true;
+    const bool created = (*outcome)->succeeded;
     if (dialog.forMove) {
         // "Add new folder" of the move dialog: the new folder joins its level.
         if (!state().moveDialog.open)
@@ -739,14 +741,17 @@ QCoro::Task<void> DriveItemActions::createFolder(int dialogId)
     }
     if (dialog.handedOver)
         Q_EMIT handedOverFinished(QStringLiteral("createFolder"), false, {}, dialog.text);
-    const OpState failure = knowledge.state().createFolder;
-    const QString error = (failure.code.value_or(QString()) + u' ' + failure.message.value_or(QString())).toLower();
-    if (error.contains(QLatin1String("max_folder_depth")) || error.contains(QLatin1String("depth")))
+    switch ((*outcome)->limit) {
+    case KnowledgeFolderLimit::depth:
         co_await showGating(gateMaxDepth);
-    else if (error.contains(QLatin1String("folder_limit")) || error.contains(QLatin1String("200")))
+        break;
+    case KnowledgeFolderLimit::count:
         co_await showGating(gateFolderLimit);
-    else
-        container()->get<ToastHelper>().showError(QStringLiteral("Failed to create folder"));
+        break;
+    case KnowledgeFolderLimit::none:
+        container()->get<ToastHelper>().showError((*outcome)->message);
+        break;
+    }
     Q_EMIT actionFinished(QStringLiteral("createFolder"), false);
 }
 
@@ -875,37 +880,25 @@ QCoro::Task<void> DriveItemActions::performBulkDelete(BulkDeleteCategories categ
                 itemOfDocument.insert(item.documentId, item.id);
         }
     }
-    if (!categories.folderIds.isEmpty()) {
-        const QStringList noDocuments;
-        const auto answer = co_await guarded(knowledge.deleteFileKnowledge(noDocuments, categories.folderIds));
-        if (!answer)
-            co_return;
-        if (!answer->has_value() || (*answer)->status == false) {
-            co_await deleteFailed(config);
-            co_return;
-        }
+    const auto outcome = co_await guarded(
+        container()->get<KnowledgeItemActions>().deleteItems(categories.documentIds, categories.folderIds));
+    if (!outcome || !*outcome)
+        co_return;
+    if (!(*outcome)->succeeded) {
+        co_await deleteFailed(config, (*outcome)->trashFull);
+        co_return;
     }
+    // Documents the service did not delete stay listed.
     QStringList failedItems;
-    if (!categories.documentIds.isEmpty()) {
-        const QStringList noFolders;
-        const auto answer = co_await guarded(knowledge.deleteFileKnowledge(categories.documentIds, noFolders));
-        if (!answer)
-            co_return;
-        if (!answer->has_value() || (*answer)->status == false) {
-            co_await deleteFailed(config);
-            co_return;
-        }
-        // Documents the service did not delete stay listed.
-        for (const QString &documentId : (*answer)->data.documentFailedIds)
-            failedItems.append(itemOfDocument.value(documentId, documentId));
-    }
+    for (const QString &documentId : (*outcome)->failedDocumentIds)
+        failedItems.append(itemOfDocument.value(documentId, documentId));
     QStringList removed;
     for (const QString &id : itemIds) {
         if (!failedItems.contains(id))
             removed.append(id);
     }
     if (removed.isEmpty()) {
-        co_await deleteFailed(config);
+        co_await deleteFailed(config, false);
         co_return;
     }
     if (!m_screen)
@@ -929,12 +922,12 @@ QCoro::Task<void> DriveItemActions::performBulkDelete(BulkDeleteCategories categ
     Q_EMIT actionFinished(QStringLiteral("delete"), failedItems.isEmpty());
 }
 
-QCoro::Task<void> DriveItemActions::deleteFailed(DeleteConfig config)
+QCoro::Task<void> DriveItemActions::deleteFailed(DeleteConfig config, bool trashFull)
 {
     Q_EMIT actionFinished(QStringLiteral("delete"), false);
     if (!m_screen)
         co_return;
-    if (KnowledgeProvider::fileList(*container()).state().deleteFile.isTrashFull()) {
+    if (trashFull) {
         const auto answer = co_await showGating(gateTrashFull);
         if (answer == true && m_screen)
             m_screen->onSectionSelected(QStringLiteral("trash"));
@@ -1099,15 +1092,15 @@ QCoro::Task<void> DriveItemActions::move(int dialogId)
 {
     const MoveDialog dialog = state().moveDialog;
     const MoveOverlay overlay(&container()->get<HomeProvider>());
-    FolderListNotifier &folders = FolderListNotifier::shared(*container());
-    const auto answer = co_await guarded(folders.moveFileKnowledge(dialog.documentIds, dialog.folderIds, dialog.target));
-    if (!answer)
+    const auto outcome = co_await guarded(
+        container()->get<KnowledgeItemActions>().move(dialog.documentIds, dialog.folderIds, dialog.target));
+    if (!outcome || !*outcome)
         co_return;
     const bool stillOpen = state().moveDialog.open && state().moveDialog.dialogId == dialogId;
-    if (!answer->has_value() || (*answer)->status != true) {
+    if (!(*outcome)->succeeded) {
         if (stillOpen) {
             update([](DriveItemActionsUIModel &next) { next.moveDialog.moving = false; });
-            container()->get<ToastHelper>().showSuccess(S::current().toastFailedToMoveItems());
+            container()->get<ToastHelper>().showSuccess((*outcome)->message);
         }
         if (dialog.handedOver)
             Q_EMIT handedOverFinished(QStringLiteral("move"), false, dialog.itemIds, QString());
@@ -1337,13 +1330,13 @@ QCoro::Task<void> DriveItemActions::saveTagChanges(int dialogId)
 {
     const TagsDialog dialog = state().tagsDialog;
     const tag_changes::Difference difference = tag_changes::between(dialog.initialIds, tagIdsOf(dialog.current));
-    const auto saved = co_await guarded(
-        container()->get<TagListNotifier>().addTagsToFile(difference.added, dialog.itemIds, difference.removed));
-    if (!saved || !state().tagsDialog.open || state().tagsDialog.dialogId != dialogId)
+    const auto outcome = co_await guarded(
+        container()->get<KnowledgeItemActions>().tag(difference.added, dialog.itemIds, difference.removed));
+    if (!outcome || !*outcome || !state().tagsDialog.open || state().tagsDialog.dialogId != dialogId)
         co_return;
     update([](DriveItemActionsUIModel &next) { next.tagsDialog = TagsDialog(); });
-    if (!*saved) {
-        qCDebug(lcState) << "Failed to update tags";
+    if (!(*outcome)->succeeded) {
+        qCDebug(lcState) << (*outcome)->message;
         if (dialog.handedOver)
             Q_EMIT handedOverFinished(QStringLiteral("tag"), false, dialog.itemIds, QString());
         Q_EMIT actionFinished(QStringLiteral("tag"), false);
@@ -1461,12 +1454,12 @@ QCoro::Task<void> DriveItemActions::download(QList<models::DownloadItem> items, 
         if (!downloads.overlayShown())
             downloads.showOverlay();
     });
-    const auto answer = co_await guarded(downloads.downloadKnowledge(items, onPath));
-    if (!answer)
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().download(items, onPath));
+    if (!outcome || !*outcome)
         co_return;
-    if (!answer->has_value()) {
+    if (!(*outcome)->succeeded) {
         if (savePath->chosen && (m_screen || handedOver))
-            container()->get<ToastHelper>().showSuccess(QStringLiteral("Download failed"));
+            container()->get<ToastHelper>().showSuccess((*outcome)->message);
         if (handedOver)
             Q_EMIT handedOverFinished(QStringLiteral("download"), false, handedIds, QString());
         co_return;
@@ -1489,7 +1482,7 @@ void DriveItemActions::handleBulkBuildKnowledge()
     const QString userId = viewer().userId;
     QStringList ids;
     for (const auto &item : selectedItems()) {
-        if (desktop_file_row::canBuildKnowledge(item, item.owner.id == userId))
+        if (rag_eligibility::canBuildKnowledge(item, item.owner.id == userId))
             ids.append(item.id);
     }
     if (!ids.isEmpty())
@@ -1498,13 +1491,12 @@ void DriveItemActions::handleBulkBuildKnowledge()
 
 QCoro::Task<void> DriveItemActions::buildKnowledge(QStringList ids, bool leaveSelection)
 {
-    const auto answer = co_await guarded(KnowledgeProvider::fileList(*container()).triggerRagBulk(ids));
-    if (!answer || !m_screen)
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().build(ids));
+    if (!outcome || !*outcome || !m_screen)
         co_return;
-    const bool started = *answer;
     const S &texts = S::current();
-    if (!started) {
-        container()->get<ToastHelper>().showError(texts.toast_build_knowledge_failed());
+    if (!(*outcome)->succeeded) {
+        container()->get<ToastHelper>().showError((*outcome)->message);
         co_return;
     }
     container()->get<ToastHelper>().showSuccess(texts.toast_build_knowledge_started());

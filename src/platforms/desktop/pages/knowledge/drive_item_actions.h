@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/notifier.h"
+#include "models/remote/knowledge_request/knowledge_download_request.h"
 #include "models/remote/knowledge_response/list_folder_knowledge_response.h"
 #include "models/remote/knowledge_response/list_knowledge_response.h"
-#include "models/remote/knowledge_request/knowledge_download_request.h"
 #include "models/remote/knowledge_response/tag_knowledge_response.h"
-#include "platforms/desktop/pages/knowledge/delete_mode.h"
-#include "platforms/desktop/pages/knowledge/drive_item_rules.h"
+#include "pages/knowledge/delete_mode.h"
+#include "pages/knowledge/drive_item_rules.h"
+#include "pages/knowledge/folder_name_prompt.h"
 
 #include <QObject>
 #include <QPointF>
@@ -119,12 +120,13 @@ struct DriveItemActionsUIModel {
 // limit notices, download, build AI knowledge). Made by the drive view next
 // to its screen state; it lives and dies with it.
 #ifdef Q_MOC_RUN
-class DriveItemActions : public kestrum::core::NotifierBase {
+class DriveItemActions : public kestrum::core::NotifierBase, public kestrum::FolderNamePrompt {
 #else
-class DriveItemActions : public core::Notifier<DriveItemActionsUIModel> {
+class DriveItemActions : public core::Notifier<DriveItemActionsUIModel>, public FolderNamePrompt {
 #endif
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(kestrum::FolderNamePrompt)
     Q_PROPERTY(kestrum::DesktopKnowledgeScreenState *screen READ screen WRITE setScreen NOTIFY stateChanged)
     // Menu
     Q_PROPERTY(bool menuOpen READ menuOpen NOTIFY stateChanged)
@@ -220,9 +222,8 @@ public:
     // (the location and the choice are none for the top level), which it
     // awaits and then closes. The drive's lists are left alone. An error
     // thrown by `save` keeps the dialog open.
-    using FolderSave = std::function<QCoro::Task<void>(QString name, std::optional<QString> parentFolderId,
-                                                       std::optional<bool> inheritParent)>;
-    void createFolderFor(const std::optional<QString> &parentFolderId, FolderSave save);
+    using FolderSave = FolderNamePrompt::FolderSave;
+    void createFolderFor(const std::optional<QString> &parentFolderId, FolderSave save) override;
     // "Download failed" when a chosen download fails; `itemIds` (those of a
     // selection the download ends) come back with the outcome.
     void downloadHandedOver(const QList<models::DownloadItem> &items, const QStringList &itemIds);
@@ -349,7 +350,7 @@ private:
     QCoro::Task<void> rename(int dialogId);
     QCoro::Task<void> createFolder(int dialogId);
     QCoro::Task<void> saveForCaller(int dialogId);
-    QCoro::Task<void> deleteFailed(DeleteConfig config);
+    QCoro::Task<void> deleteFailed(DeleteConfig config, bool trashFull);
     void openMoveDialog(const QList<models::KnowledgeDataResponse> &items, bool leavesOpenFolder,
                         bool handedOver = false);
     QCoro::Task<void> move(int dialogId);

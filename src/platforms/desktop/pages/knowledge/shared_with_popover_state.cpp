@@ -5,9 +5,9 @@
 #include "generated/l10n.h"
 #include "models/domain/share_entity_type.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/share_dialog_state.h"
 #include "pages/knowledge/share_roles.h"
-#include "platforms/desktop/pages/knowledge/share_dialog_state.h"
-#include "platforms/desktop/pages/knowledge/share_row_model.h"
+#include "pages/knowledge/share_row_model.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointF>

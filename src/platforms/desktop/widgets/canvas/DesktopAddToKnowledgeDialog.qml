@@ -37,7 +37,7 @@ Popup {
     }
     Component.onCompleted: root.open()
 
-    DesktopAddToKnowledgeState {
+    AddToKnowledgeState {
         id: dialogState
         objectName: "addToKnowledgeState"
         canvasId: root.canvasId

@@ -6,8 +6,8 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
+#include "pages/canvas/add_to_knowledge_state.h"
 #include "pages/knowledge/folder_list_notifier.h"
-#include "platforms/desktop/pages/canvas/desktop_add_to_knowledge_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
 #include "widgets/commons/dialog_host.h"
@@ -70,7 +70,7 @@ struct Dialog {
 
     testing::ApiTestEnv &env;
     DriveItemActions actions;
-    DesktopAddToKnowledgeState state;
+    AddToKnowledgeState state;
 };
 
 } // namespace
@@ -98,7 +98,7 @@ private Q_SLOTS:
                           {"status", true}};
         env.standin().faults().failWith("GET", kFolders, 200, QByteArray::fromStdString(answer.dump()));
         Dialog dialog(env);
-        QSignalSpy closing(&dialog.state, &DesktopAddToKnowledgeState::closeRequested);
+        QSignalSpy closing(&dialog.state, &AddToKnowledgeState::closeRequested);
         QTRY_VERIFY(dialog.folderLoads() == 1 && dialog.loaded());
         QCOMPARE(FolderListNotifier::shared(env.container()).state().totalFolders, qint64(total));
 

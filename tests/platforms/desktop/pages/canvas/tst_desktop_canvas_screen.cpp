@@ -13,8 +13,8 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
+#include "pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
-#include "platforms/desktop/widgets/share/share_dialog_controller.h"
 
 #include <QFile>
 #include <QQuickItem>

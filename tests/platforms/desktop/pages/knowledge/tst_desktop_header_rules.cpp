@@ -4,7 +4,8 @@
 // the search-result rows' size and location.
 
 #include "harness/test_registry.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_filters.h"
+#include "pages/knowledge/knowledge_filters.h"
+#include "platforms/desktop/pages/knowledge/desktop_header_rules.h"
 #include "platforms/desktop/pages/knowledge/desktop_search_result_rows.h"
 
 #include <QTest>
@@ -115,11 +116,11 @@ private Q_SLOTS:
         const std::optional<QString> chosen = optionalText(value);
         QString got;
         if (filter == u"source")
-            got = desktop_filters::sourceText(chosen);
+            got = knowledge_filters::sourceText(chosen);
         else if (filter == u"type")
-            got = desktop_filters::typeText(chosen);
+            got = knowledge_filters::typeText(chosen);
         else
-            got = desktop_filters::updatedText(chosen, filter == u"deleted");
+            got = knowledge_filters::updatedText(chosen, filter == u"deleted");
         QCOMPARE(got, label);
     }
 
@@ -139,7 +140,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, chosen);
         QFETCH(QString, label);
-        QCOMPARE(desktop_filters::tagsText(chosen, someTags()), label);
+        QCOMPARE(knowledge_filters::tagsText(chosen, someTags()), label);
     }
 
     void statusLabel_data()
@@ -153,14 +154,14 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, chosen);
         QFETCH(QString, label);
-        QCOMPARE(desktop_filters::statusText(chosen), label);
+        QCOMPARE(knowledge_filters::statusText(chosen), label);
     }
 
     // The status list: six options in order with their fixed English labels,
     // the chosen ones checked; a click takes a value out or adds it.
     void statusOptions()
     {
-        const QVariantList options = desktop_filters::statusOptions({QStringLiteral("chunk_failed")});
+        const QVariantList options = knowledge_filters::statusOptions({QStringLiteral("chunk_failed")});
         QStringList values;
         QStringList labels;
         QStringList checked;
@@ -174,8 +175,8 @@ private Q_SLOTS:
         QCOMPARE(values, (QStringList{"ai_ready", "in_queue", "chunking", "chunk_failed", "rag_unsupported", "not_ai_ready"}));
         QCOMPARE(labels, (QStringList{"AI ready", "In queue", "Chunking", "Chunk Failed", "RAG Unsupported", "No Label"}));
         QCOMPARE(checked, QStringList{"chunk_failed"});
-        QCOMPARE(desktop_filters::toggled({"a", "b"}, "a"), QStringList{"b"});
-        QCOMPARE(desktop_filters::toggled({"b"}, "a"), (QStringList{"b", "a"}));
+        QCOMPARE(knowledge_filters::toggled({"a", "b"}, "a"), QStringList{"b"});
+        QCOMPARE(knowledge_filters::toggled({"b"}, "a"), (QStringList{"b", "a"}));
     }
 
     void shortenedName_data()

@@ -6,12 +6,12 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
+#include "pages/knowledge/knowledge_drag_data.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
-#include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/toast_helper.h"
 

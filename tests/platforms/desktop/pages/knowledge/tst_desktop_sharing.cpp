@@ -14,9 +14,9 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
-#include "platforms/desktop/widgets/share/share_dialog_controller.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/toast_helper.h"
 

@@ -4,7 +4,8 @@
 // opens at each edge of the window.
 
 #include "harness/test_registry.h"
-#include "platforms/desktop/pages/knowledge/drive_item_rules.h"
+#include "pages/knowledge/drive_item_rules.h"
+#include "platforms/desktop/pages/knowledge/anchored_menu.h"
 
 #include <QTest>
 

@@ -4,7 +4,9 @@
 // hands over with a chosen folder. Entries the client builds carry the id,
 // the name and, where known, the folder's own list item; entries loaded from
 // the service also carry the person's permission and the service's flags.
+// With the rules that change a path.
 
+#include "models/remote/knowledge_response/folder_breadcrumb_response.h"
 #include "models/remote/knowledge_response/list_knowledge_response.h"
 
 #include <QList>
@@ -26,5 +28,18 @@ struct FolderBreadcrumbFolder {
 };
 
 using FolderBreadcrumb = QList<FolderBreadcrumbFolder>;
+
+namespace folder_breadcrumb {
+
+// The path the service reports, outermost first, without its virtual roots;
+// each folder keeps the list item `known` holds for it.
+FolderBreadcrumb fromService(const models::FolderBreadcrumbResponse &answer, const FolderBreadcrumb &known);
+// The path up to and including the folder at `index`; none outside the path.
+std::optional<FolderBreadcrumb> upTo(const FolderBreadcrumb &path, int index);
+bool contains(const FolderBreadcrumb &path, const QString &folderId);
+// The folder renamed: only its id and its new name are left.
+FolderBreadcrumb renamed(FolderBreadcrumb path, const QString &folderId, const QString &newName);
+
+} // namespace folder_breadcrumb
 
 } // namespace kestrum

@@ -2,17 +2,14 @@
 
 // The rules behind the drive's item actions that need no service: folder and
 // file names as typed in the create and rename dialogs, the extension a
-// renamed file keeps, the tag changes a save sends, the entries of an
-// item's or a selection's menu and where that menu opens in the window.
+// renamed file keeps, the tag changes a save sends and the entries of an
+// item's or a selection's menu.
 
 #include "models/remote/knowledge_response/list_knowledge_response.h"
-#include "platforms/desktop/pages/knowledge/delete_mode.h"
-#include "platforms/desktop/pages/knowledge/drive_permissions.h"
+#include "pages/knowledge/delete_mode.h"
+#include "pages/knowledge/drive_permissions.h"
 
 #include <QList>
-#include <QPointF>
-#include <QRectF>
-#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -65,18 +62,6 @@ struct FileMenuEntry {
 };
 
 namespace file_context_menu {
-
-inline constexpr qreal kWidth = 204;
-inline constexpr qreal kEntryHeight = 30;
-inline constexpr qreal kPadding = 16;
-inline constexpr qreal kEdge = 8;
-inline constexpr qreal kAnchorGap = 8;
-
-// Where the menu with `entryCount` entries opens in a window of `window`
-// size: below the anchor (a button: right edges aligned, 8 apart; a pointer:
-// at the pointer), above it when it does not fit below and there is more
-// room above, never closer than 8 to the window's left or right edge.
-QPointF place(const QRectF &anchor, bool anchored, const QSizeF &window, int entryCount);
 
 // What the menu of one item offers.
 struct ItemMenuInput {

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/drive_permissions.h"
+#include "pages/knowledge/drive_permissions.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/share_dialog_state.h"
+#include "pages/knowledge/share_dialog_state.h"
 
 #include "app/assets/app_assets.h"
 #include "app/storage/cache_auth.h"
@@ -7,10 +7,11 @@
 #include "core/logging.h"
 #include "generated/l10n.h"
 #include "models/domain/share_entity_type.h"
+#include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/share_dialog_controller.h"
 #include "pages/knowledge/share_roles.h"
-#include "platforms/desktop/widgets/share/share_dialog_controller.h"
-#include "platforms/desktop/pages/knowledge/share_row_model.h"
+#include "pages/knowledge/share_row_model.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -462,10 +463,11 @@ QCoro::Task<void> ShareDialogState::changeAccess(bool organization, SharePermiss
     });
     const QString level = organization ? QStringLiteral("organization") : QStringLiteral("restricted");
     const QString permission = share_permission_type::value(role);
-    const auto answer = co_await guarded(knowledge().shareKnowledge(level, state().knowledgeIds.first(), permission));
-    if (!answer)
+    const auto outcome = co_await guarded(
+        m_container->get<KnowledgeItemActions>().share(state().knowledgeIds.first(), level, permission));
+    if (!outcome || !*outcome)
         co_return;
-    if (!*answer || !(*answer)->succeeded()) {
+    if (!(*outcome)->succeeded) {
         update([&](ShareDialogUIModel &next) {
             next.isOrganizationAccess = previousAccess;
             next.workspaceRole = previousRole;

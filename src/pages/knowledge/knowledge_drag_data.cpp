@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/knowledge_drag_data.h"
+#include "pages/knowledge/knowledge_drag_data.h"
 
 #include "core/logging.h"
 

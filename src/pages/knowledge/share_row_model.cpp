@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/share_row_model.h"
+#include "pages/knowledge/share_row_model.h"
 
 namespace kestrum {
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_filters.h"
+#include "pages/knowledge/knowledge_filters.h"
 
 #include "pages/knowledge/knowledge_enums.h"
 
@@ -46,7 +46,7 @@ QString knowledge_status_filter::label(KnowledgeStatusFilter filter)
     return QStringLiteral("No Label");
 }
 
-namespace desktop_filters {
+namespace knowledge_filters {
 
 QString sourceText(const std::optional<QString> &selected)
 {
@@ -153,35 +153,6 @@ QStringList toggled(const QStringList &selected, const QString &value)
     return out;
 }
 
-} // namespace desktop_filters
-
-bool desktop_header::isCompact(double rowWidth)
-{
-    return rowWidth < kWideFiltersRow;
-}
-
-double desktop_header::searchBoxWidth(double rowWidth)
-{
-    return std::clamp(rowWidth * 0.4, 160.0, 460.0);
-}
-
-desktop_header::BreadcrumbLayout desktop_header::breadcrumbLayout(int count)
-{
-    BreadcrumbLayout layout;
-    if (count < 4) {
-        for (int i = 0; i < count; ++i)
-            layout.shown.append(i);
-        return layout;
-    }
-    layout.shown = {0, count - 2, count - 1};
-    for (int i = 1; i < count - 2; ++i)
-        layout.hidden.append(i);
-    return layout;
-}
-
-QString desktop_search_bar::shorten(const QString &name)
-{
-    return name.size() > 35 ? name.left(34) + QChar(0x2026) : name;
-}
+} // namespace knowledge_filters
 
 } // namespace kestrum

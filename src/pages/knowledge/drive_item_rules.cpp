@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/drive_item_rules.h"
+#include "pages/knowledge/drive_item_rules.h"
 
 #include "app/assets/app_assets.h"
 #include "generated/l10n.h"
@@ -72,22 +72,6 @@ FileMenuEntry entry(const QString &action, const QString &label, const QString &
 }
 
 } // namespace
-
-QPointF place(const QRectF &anchor, bool anchored, const QSizeF &window, int entryCount)
-{
-    const qreal height = kEntryHeight * entryCount + kPadding;
-    const qreal x = anchor.x();
-    const qreal y = anchor.y();
-    const qreal w = anchored ? anchor.width() : 0;
-    const qreal h = anchored ? anchor.height() : 0;
-    const qreal spaceBelow = window.height() - (y + h);
-    const bool upward = height > spaceBelow && y > spaceBelow;
-    const qreal gap = anchored ? kAnchorGap : 0;
-    const qreal wanted = anchored ? x + w - kWidth : x;
-    const qreal left = std::clamp(wanted, kEdge, std::max(kEdge, window.width() - kWidth - kEdge));
-    const qreal top = upward ? y - height - gap : y + h + gap;
-    return {left, top};
-}
 
 QList<FileMenuEntry> itemEntries(const ItemMenuInput &input)
 {

@@ -3,7 +3,8 @@
 // The add-to-knowledge dialog of a canvas: browses the knowledge folders one
 // level at a time (the application's folder list), picks where the canvas
 // goes (none: the top level) and adds it there. "Add new folder" creates a
-// folder through the drive's create-folder dialog and selects it.
+// folder through the create-folder dialog the view hands over (a
+// `FolderNamePrompt`) and selects it.
 
 #include "core/list_model.h"
 #include "core/notifier.h"
@@ -14,11 +15,7 @@
 
 #include <optional>
 
-Q_MOC_INCLUDE("platforms/desktop/pages/knowledge/drive_item_actions.h")
-
 namespace kestrum {
-
-class DriveItemActions;
 
 struct AddToKnowledgeFolder {
     QString id;
@@ -47,21 +44,21 @@ public:
     void show(QList<AddToKnowledgeFolderRow> rows);
 };
 
-struct DesktopAddToKnowledgeUIModel {
+struct AddToKnowledgeUIModel {
     std::optional<AddToKnowledgeFolder> current; // the level browsed; none: top level
     std::optional<AddToKnowledgeFolder> selected; // where the canvas goes; none: top level
     bool adding = false;
     // The level is loaded again after a new folder: the list stays shown.
     bool refreshingAfterCreate = false;
 
-    static DesktopAddToKnowledgeUIModel getDefault() { return {}; }
-    bool operator==(const DesktopAddToKnowledgeUIModel &) const = default;
+    static AddToKnowledgeUIModel getDefault() { return {}; }
+    bool operator==(const AddToKnowledgeUIModel &) const = default;
 };
 
 #ifdef Q_MOC_RUN
-class DesktopAddToKnowledgeState : public kestrum::core::NotifierBase {
+class AddToKnowledgeState : public kestrum::core::NotifierBase {
 #else
-class DesktopAddToKnowledgeState : public core::Notifier<DesktopAddToKnowledgeUIModel> {
+class AddToKnowledgeState : public core::Notifier<AddToKnowledgeUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -73,22 +70,23 @@ class DesktopAddToKnowledgeState : public core::Notifier<DesktopAddToKnowledgeUI
     Q_PROPERTY(bool currentChecked READ currentChecked NOTIFY stateChanged)
     Q_PROPERTY(bool showsBack READ showsBack NOTIFY stateChanged)
     Q_PROPERTY(kestrum::AddToKnowledgeFolderListModel *folders READ folders CONSTANT)
-    // The drive's create-folder dialog that "Add new folder" opens.
-    Q_PROPERTY(kestrum::DriveItemActions *folderActions READ folderActions WRITE setFolderActions NOTIFY inputsChanged)
+    // The create-folder dialog that "Add new folder" opens: an object that
+    // is a FolderNamePrompt.
+    Q_PROPERTY(QObject *folderActions READ folderActions WRITE setFolderActions NOTIFY inputsChanged)
     Q_PROPERTY(bool showsPlaceholder READ showsPlaceholder NOTIFY stateChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY stateChanged)
     Q_PROPERTY(bool adding READ adding NOTIFY stateChanged)
 
 public:
-    explicit DesktopAddToKnowledgeState(QObject *parent = nullptr);
-    explicit DesktopAddToKnowledgeState(core::Container &container, QObject *parent = nullptr);
+    explicit AddToKnowledgeState(QObject *parent = nullptr);
+    explicit AddToKnowledgeState(core::Container &container, QObject *parent = nullptr);
 
     QString currentName() const;
     bool currentChecked() const { return state().selected == state().current; }
     bool showsBack() const { return state().current.has_value(); }
     AddToKnowledgeFolderListModel *folders() { return &m_folders; }
-    DriveItemActions *folderActions() const;
-    void setFolderActions(DriveItemActions *actions);
+    QObject *folderActions() const;
+    void setFolderActions(QObject *actions);
     bool showsPlaceholder() const;
     bool showsEmpty() const;
     bool adding() const { return state().adding; }
@@ -125,7 +123,7 @@ private:
     void showFolders();
 
     AddToKnowledgeFolderListModel m_folders;
-    QPointer<DriveItemActions> m_folderActions;
+    QPointer<QObject> m_folderActions;
 
     QString m_canvasId;
     QString m_content;

@@ -6,7 +6,7 @@
 // (a shared item they do not own), not at all, or a mix.
 
 #include "models/remote/knowledge_response/list_knowledge_response.h"
-#include "platforms/desktop/pages/knowledge/drive_permissions.h"
+#include "pages/knowledge/drive_permissions.h"
 
 #include <QList>
 #include <QString>

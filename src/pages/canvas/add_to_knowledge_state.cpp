@@ -1,12 +1,11 @@
-#include "platforms/desktop/pages/canvas/desktop_add_to_knowledge_state.h"
+#include "pages/canvas/add_to_knowledge_state.h"
 
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/canvas/canvas_page_provider.h"
 #include "pages/knowledge/folder_list_notifier.h"
-#include "pages/knowledge/knowledge_provider.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
-#include "platforms/desktop/pages/knowledge/drive_item_actions.h"
+#include "pages/knowledge/folder_name_prompt.h"
+#include "pages/knowledge/knowledge_item_actions.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -41,32 +40,32 @@ void AddToKnowledgeFolderListModel::show(QList<AddToKnowledgeFolderRow> rows)
     applyRows(std::move(rows), [](const AddToKnowledgeFolderRow &row) { return row.id; });
 }
 
-DesktopAddToKnowledgeState::DesktopAddToKnowledgeState(QObject *parent)
-    : core::Notifier<DesktopAddToKnowledgeUIModel>(core::Scope::Workspace, DesktopAddToKnowledgeUIModel::getDefault(),
+AddToKnowledgeState::AddToKnowledgeState(QObject *parent)
+    : core::Notifier<AddToKnowledgeUIModel>(core::Scope::Workspace, AddToKnowledgeUIModel::getDefault(),
                                                    parent)
 {
 }
 
-DesktopAddToKnowledgeState::DesktopAddToKnowledgeState(core::Container &container, QObject *parent)
-    : core::Notifier<DesktopAddToKnowledgeUIModel>(container, core::Scope::Workspace,
-                                                   DesktopAddToKnowledgeUIModel::getDefault(), parent)
+AddToKnowledgeState::AddToKnowledgeState(core::Container &container, QObject *parent)
+    : core::Notifier<AddToKnowledgeUIModel>(container, core::Scope::Workspace,
+                                                   AddToKnowledgeUIModel::getDefault(), parent)
 {
 }
 
-void DesktopAddToKnowledgeState::started()
+void AddToKnowledgeState::started()
 {
     connect(&FolderListNotifier::shared(*container()), &FolderListNotifier::stateChanged, this,
-            &DesktopAddToKnowledgeState::stateChanged);
-    connect(this, &DesktopAddToKnowledgeState::stateChanged, this, &DesktopAddToKnowledgeState::showFolders);
+            &AddToKnowledgeState::stateChanged);
+    connect(this, &AddToKnowledgeState::stateChanged, this, &AddToKnowledgeState::showFolders);
     loadLevel(std::nullopt);
 }
 
-DriveItemActions *DesktopAddToKnowledgeState::folderActions() const
+QObject *AddToKnowledgeState::folderActions() const
 {
     return m_folderActions;
 }
 
-void DesktopAddToKnowledgeState::setFolderActions(DriveItemActions *actions)
+void AddToKnowledgeState::setFolderActions(QObject *actions)
 {
     if (m_folderActions == actions)
         return;
@@ -74,7 +73,7 @@ void DesktopAddToKnowledgeState::setFolderActions(DriveItemActions *actions)
     Q_EMIT inputsChanged();
 }
 
-void DesktopAddToKnowledgeState::loadLevel(std::optional<QString> parentId)
+void AddToKnowledgeState::loadLevel(std::optional<QString> parentId)
 {
     if (!container())
         return;
@@ -82,12 +81,12 @@ void DesktopAddToKnowledgeState::loadLevel(std::optional<QString> parentId)
     list.run(list.fetchFolderList(std::nullopt, parentId), [] {});
 }
 
-QString DesktopAddToKnowledgeState::currentName() const
+QString AddToKnowledgeState::currentName() const
 {
     return state().current ? state().current->name : QStringLiteral("Knowledge");
 }
 
-void DesktopAddToKnowledgeState::showFolders()
+void AddToKnowledgeState::showFolders()
 {
     QList<AddToKnowledgeFolderRow> rows;
     if (container()) {
@@ -97,24 +96,24 @@ void DesktopAddToKnowledgeState::showFolders()
     m_folders.show(std::move(rows));
 }
 
-bool DesktopAddToKnowledgeState::showsPlaceholder() const
+bool AddToKnowledgeState::showsPlaceholder() const
 {
     return container() && FolderListNotifier::shared(*container()).state().isLoading && !state().refreshingAfterCreate;
 }
 
-bool DesktopAddToKnowledgeState::showsEmpty() const
+bool AddToKnowledgeState::showsEmpty() const
 {
     return container() && !showsPlaceholder() && m_folders.count() == 0;
 }
 
-void DesktopAddToKnowledgeState::selectCurrent()
+void AddToKnowledgeState::selectCurrent()
 {
-    update([](DesktopAddToKnowledgeUIModel &next) { next.selected = next.current; });
+    update([](AddToKnowledgeUIModel &next) { next.selected = next.current; });
 }
 
-void DesktopAddToKnowledgeState::clickFolder(const QString &id, const QString &name)
+void AddToKnowledgeState::clickFolder(const QString &id, const QString &name)
 {
-    update([&](DesktopAddToKnowledgeUIModel &next) {
+    update([&](AddToKnowledgeUIModel &next) {
         if (next.selected && next.selected->id == id)
             next.selected = next.current;
         else
@@ -122,29 +121,29 @@ void DesktopAddToKnowledgeState::clickFolder(const QString &id, const QString &n
     });
 }
 
-void DesktopAddToKnowledgeState::openFolder(const QString &id, const QString &name)
+void AddToKnowledgeState::openFolder(const QString &id, const QString &name)
 {
-    update([&](DesktopAddToKnowledgeUIModel &next) {
+    update([&](AddToKnowledgeUIModel &next) {
         next.current = AddToKnowledgeFolder{id, name};
         next.selected = next.current;
     });
     loadLevel(id);
 }
 
-void DesktopAddToKnowledgeState::back()
+void AddToKnowledgeState::back()
 {
-    update([](DesktopAddToKnowledgeUIModel &next) {
+    update([](AddToKnowledgeUIModel &next) {
         next.current.reset();
         next.selected.reset();
     });
     loadLevel(std::nullopt);
 }
 
-QCoro::Task<bool> DesktopAddToKnowledgeState::addToKnowledge()
+QCoro::Task<bool> AddToKnowledgeState::addToKnowledge()
 {
     if (state().adding || !container())
         co_return false;
-    update([](DesktopAddToKnowledgeUIModel &next) { next.adding = true; });
+    update([](AddToKnowledgeUIModel &next) { next.adding = true; });
     const std::optional<QString> folderId = state().selected ? std::optional(state().selected->id) : std::nullopt;
     const std::optional<QString> conversationId
         = m_conversationId.isEmpty() ? std::nullopt : std::optional(m_conversationId);
@@ -153,7 +152,7 @@ QCoro::Task<bool> DesktopAddToKnowledgeState::addToKnowledge()
         page.addCanvasToKnowledge(m_canvasId, m_content, conversationId, folderId, m_title));
     if (!done)
         co_return false;
-    update([](DesktopAddToKnowledgeUIModel &next) { next.adding = false; });
+    update([](AddToKnowledgeUIModel &next) { next.adding = false; });
     if (*done) {
         Q_EMIT added();
         co_return true;
@@ -165,12 +164,12 @@ QCoro::Task<bool> DesktopAddToKnowledgeState::addToKnowledge()
     co_return false;
 }
 
-void DesktopAddToKnowledgeState::add()
+void AddToKnowledgeState::add()
 {
     run(addToKnowledge(), [](bool) {});
 }
 
-void DesktopAddToKnowledgeState::addNewFolder()
+void AddToKnowledgeState::addNewFolder()
 {
     if (!container())
         return;
@@ -180,16 +179,17 @@ void DesktopAddToKnowledgeState::addNewFolder()
                                                         QStringLiteral("Folder Limit Reached"));
         return;
     }
-    if (!m_folderActions)
+    auto *prompt = qobject_cast<FolderNamePrompt *>(m_folderActions.data());
+    if (!prompt)
         return;
     const std::optional<QString> level = state().current ? std::optional(state().current->id) : std::nullopt;
-    m_folderActions->createFolderFor(
+    prompt->createFolderFor(
         level, [this, level](QString name, std::optional<QString> parentFolderId, std::optional<bool> inherit) {
             return createFolder(std::move(name), std::move(parentFolderId), inherit, level);
         });
 }
 
-QCoro::Task<void> DesktopAddToKnowledgeState::createFolder(QString name, std::optional<QString> parentFolderId,
+QCoro::Task<void> AddToKnowledgeState::createFolder(QString name, std::optional<QString> parentFolderId,
                                                            std::optional<bool> inheritParent,
                                                            std::optional<QString> level)
 {
@@ -197,17 +197,15 @@ QCoro::Task<void> DesktopAddToKnowledgeState::createFolder(QString name, std::op
         co_return;
     // A failure on the way is only logged.
     const core::FailureHandler logged = [](const QString &message) { qCDebug(lcState) << "Create folder error:" << message; };
-    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    const auto answer
-        = co_await guarded(knowledge.createFolderKnowledge(name, parentFolderId, inheritParent), logged);
-    if (!answer)
+    KnowledgeItemActions &actions = container()->get<KnowledgeItemActions>();
+    const auto outcome = co_await guarded(actions.createFolder(name, parentFolderId, inheritParent), logged);
+    if (!outcome || !*outcome)
         co_return;
-    if (!answer->has_value() || (*answer)->status != true) {
-        run(container()->get<DialogHost>().showError(QStringLiteral("Failed to create folder"), QStringLiteral("Error")),
-            [] {});
+    if (!(*outcome)->succeeded) {
+        run(container()->get<DialogHost>().showError((*outcome)->message, QStringLiteral("Error")), [] {});
         co_return;
     }
-    update([](DesktopAddToKnowledgeUIModel &next) { next.refreshingAfterCreate = true; });
+    update([](AddToKnowledgeUIModel &next) { next.refreshingAfterCreate = true; });
     FolderListNotifier &list = FolderListNotifier::shared(*container());
     const bool reloaded = co_await guarded(list.fetchFolderList(std::nullopt, level), logged);
     if (!reloaded)
@@ -219,7 +217,7 @@ QCoro::Task<void> DesktopAddToKnowledgeState::createFolder(QString name, std::op
             break;
         }
     }
-    update([&](DesktopAddToKnowledgeUIModel &next) {
+    update([&](AddToKnowledgeUIModel &next) {
         if (created)
             next.selected = created;
         next.refreshingAfterCreate = false;

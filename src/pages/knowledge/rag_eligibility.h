@@ -1,9 +1,10 @@
 #pragma once
 
-// Whether a document may be sent to the AI build, and which items a
-// Shift-click selects.
+// Whether a document or a folder may be sent to the AI build, the text of a
+// refused build, and which items a Shift-click selects.
 
 #include "models/domain/document_status.h"
+#include "models/remote/knowledge_response/list_knowledge_response.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,13 @@ inline constexpr qint64 kMaxFileSize = 52'428'800;
 // 50 MiB (unknown counts as 0) and not a canvas.
 bool canBuildDocument(std::optional<qint64> fileSize, bool isOwner, bool processingFlag, const QString &sourceType,
                       DocumentStatus status, bool allowInQueue = false);
+
+// Whether the person may send the item to the AI build: a folder by owning
+// it or holding an "editor" entry on it, a file by the build rules.
+bool canBuildKnowledge(const models::KnowledgeDataResponse &item, bool isOwner);
+
+// The text of a disabled "Build AI Knowledge" entry, first rule that holds.
+QString buildKnowledgeReason(const models::KnowledgeDataResponse &item, bool isOwner);
 
 } // namespace rag_eligibility
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/widgets/share/share_dialog_controller.h"
+#include "pages/knowledge/share_dialog_controller.h"
 
 namespace kestrum {
 

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/delete_mode.h"
+#include "pages/knowledge/delete_mode.h"
 
 #include "generated/l10n.h"
 

@@ -1,0 +1,150 @@
+#include "pages/knowledge/knowledge_item_actions.h"
+
+#include "core/container.h"
+#include "generated/l10n.h"
+#include "pages/knowledge/download_notifier.h"
+#include "pages/knowledge/folder_list_notifier.h"
+#include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
+
+namespace kestrum {
+
+namespace {
+
+// The limit a refused folder names in its code or text.
+KnowledgeFolderLimit limitOf(const OpState &failure)
+{
+    const QString error = (failure.code.value_or(QString()) + u' ' + failure.message.value_or(QString())).toLower();
+    if (error.contains(QLatin1String("max_folder_depth")) || error.contains(QLatin1String("depth")))
+        return KnowledgeFolderLimit::depth;
+    if (error.contains(QLatin1String("folder_limit")) || error.contains(QLatin1String("200")))
+        return KnowledgeFolderLimit::count;
+    return KnowledgeFolderLimit::none;
+}
+
+} // namespace
+
+KnowledgeItemActions::KnowledgeItemActions(core::Container &container)
+    : core::Notifier<KnowledgeItemActionsState>(core::Scope::Workspace)
+    , m_container(container)
+{
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::createFolder(QString name,
+                                                                            std::optional<QString> parentFolderId,
+                                                                            std::optional<bool> inheritParent)
+{
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(m_container);
+    const auto answer = co_await guarded(knowledge.createFolderKnowledge(std::move(name), std::move(parentFolderId),
+                                                                         inheritParent));
+    if (!answer)
+        co_return std::nullopt;
+    if (answer->has_value() && (*answer)->status == true)
+        co_return KnowledgeActionOutcome::success();
+    KnowledgeActionOutcome out = KnowledgeActionOutcome::failure(QStringLiteral("Failed to create folder"));
+    out.limit = limitOf(knowledge.state().createFolder);
+    co_return out;
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::rename(QString id, QString newName)
+{
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(m_container);
+    const auto answer = co_await guarded(knowledge.renameFolderKnowledge(std::move(id), std::move(newName)));
+    if (!answer)
+        co_return std::nullopt;
+    if (answer->has_value() && (*answer)->status == true)
+        co_return KnowledgeActionOutcome::success();
+    co_return KnowledgeActionOutcome::failure(QStringLiteral("Failed to rename folder"));
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::deleteItems(QStringList documentIds,
+                                                                           QStringList folderIds)
+{
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(m_container);
+    const auto refused = [&knowledge] {
+        KnowledgeActionOutcome out = KnowledgeActionOutcome::failure(QStringLiteral("Failed to delete"));
+        out.trashFull = knowledge.state().deleteFile.isTrashFull();
+        return out;
+    };
+    if (!folderIds.isEmpty()) {
+        const auto answer = co_await guarded(knowledge.deleteFileKnowledge({}, folderIds));
+        if (!answer)
+            co_return std::nullopt;
+        if (!answer->has_value() || (*answer)->status == false)
+            co_return refused();
+    }
+    KnowledgeActionOutcome out = KnowledgeActionOutcome::success();
+    if (!documentIds.isEmpty()) {
+        const auto answer = co_await guarded(knowledge.deleteFileKnowledge(documentIds, {}));
+        if (!answer)
+            co_return std::nullopt;
+        if (!answer->has_value() || (*answer)->status == false)
+            co_return refused();
+        out.failedDocumentIds = (*answer)->data.documentFailedIds;
+    }
+    co_return out;
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::move(QStringList documentIds, QStringList folderIds,
+                                                                    std::optional<QString> targetFolderId)
+{
+    FolderListNotifier &folders = FolderListNotifier::shared(m_container);
+    const auto answer = co_await guarded(
+        folders.moveFileKnowledge(std::move(documentIds), std::move(folderIds), std::move(targetFolderId)));
+    if (!answer)
+        co_return std::nullopt;
+    if (answer->has_value() && (*answer)->status == true)
+        co_return KnowledgeActionOutcome::success();
+    co_return KnowledgeActionOutcome::failure(S::current().toastFailedToMoveItems());
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::tag(QStringList addedTagIds, QStringList itemIds,
+                                                                   QStringList removedTagIds)
+{
+    TagListNotifier &tags = m_container.get<TagListNotifier>();
+    const auto saved = co_await guarded(
+        tags.addTagsToFile(std::move(addedTagIds), std::move(itemIds), std::move(removedTagIds)));
+    if (!saved)
+        co_return std::nullopt;
+    if (*saved)
+        co_return KnowledgeActionOutcome::success();
+    co_return KnowledgeActionOutcome::failure(QStringLiteral("Failed to update tags"));
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::download(
+    QList<models::DownloadItem> items, std::function<void(const QString &)> onSavePathSelected)
+{
+    DownloadNotifier &downloads = m_container.get<DownloadNotifier>();
+    const auto answer = co_await guarded(downloads.downloadKnowledge(std::move(items), std::move(onSavePathSelected)));
+    if (!answer)
+        co_return std::nullopt;
+    if (answer->has_value())
+        co_return KnowledgeActionOutcome::success();
+    co_return KnowledgeActionOutcome::failure(QStringLiteral("Download failed"));
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::build(QStringList itemIds)
+{
+    const auto started = co_await guarded(KnowledgeProvider::fileList(m_container).triggerRagBulk(std::move(itemIds)));
+    if (!started)
+        co_return std::nullopt;
+    if (*started)
+        co_return KnowledgeActionOutcome::success();
+    co_return KnowledgeActionOutcome::failure(S::current().toast_build_knowledge_failed());
+}
+
+QCoro::Task<KnowledgeItemActions::Outcome> KnowledgeItemActions::share(QString knowledgeId, QString accessLevel,
+                                                                     QString permissionType)
+{
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(m_container);
+    const auto answer = co_await guarded(
+        knowledge.shareKnowledge(std::move(accessLevel), std::move(knowledgeId), std::move(permissionType)));
+    if (!answer)
+        co_return std::nullopt;
+    if (answer->has_value() && (*answer)->succeeded())
+        co_return KnowledgeActionOutcome::success();
+    co_return KnowledgeActionOutcome::failure(
+        knowledge.state().shareKnowledgeError.value_or(QStringLiteral("Failed to share")));
+}
+
+} // namespace kestrum
