@@ -12,6 +12,7 @@
 #include "core/json_record.h"
 #include "models/remote/member_response/members_response.h"
 #include "models/remote/paged_response.h"
+#include "models/remote/paged_response_fields.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,8 @@
 // the key order of an answer, tells 12 from 12.0 and holds int64 exactly.
 // The shared reading and writing rules of the records live beside this file.
 
+#include "core/json_fwd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
@@ -15,17 +17,6 @@
 #include <string_view>
 
 namespace kestrum::json {
-
-using Json = nlohmann::ordered_json;
-
-// A body that is not JSON or not of the shape a record expects.
-class DecodeError : public std::runtime_error {
-public:
-    explicit DecodeError(const std::string &message)
-        : std::runtime_error(message)
-    {
-    }
-};
 
 // How deeply arrays and objects may nest in a parsed text. Copying, comparing
 // and writing a value recurse once per level, so a deeper text (from a

@@ -329,4 +329,14 @@ Json Kind<DateTime>::write(const DateTime &value)
     return value.toIsoString().toStdString();
 }
 
+JsonList Kind<JsonList>::read(const Value &value, const Path &at)
+{
+    return Kind<QList<Json>>::read(value, at);
+}
+
+Json Kind<JsonList>::write(const JsonList &values)
+{
+    return Kind<QList<Json>>::write(values.get());
+}
+
 } // namespace kestrum::json

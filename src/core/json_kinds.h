@@ -22,8 +22,12 @@
 // never by the kinds.
 
 #include "core/json.h"
+#include "core/held_json.h"
 #include "core/json_date_time.h"
+#include "core/json_list.h"
+#include "core/optional_json.h"
 #include "core/json_value.h"
+#include "core/wire_enum.h"
 
 #include <QList>
 
@@ -34,32 +38,6 @@
 #include <utility>
 
 namespace kestrum::json {
-
-// Where a value sits inside an answer ("data[2].owner.email"). Decoders keep a
-// chain of these on the stack and only turn it into text when something fails.
-class Path {
-public:
-    constexpr Path() = default;
-    constexpr Path(const Path &parent, std::string_view key)
-        : m_parent(&parent)
-        , m_key(key)
-    {
-    }
-    constexpr Path(const Path &parent, qsizetype index)
-        : m_parent(&parent)
-        , m_index(index)
-    {
-    }
-    Path(const Path &) = delete;
-    Path &operator=(const Path &) = delete;
-
-    std::string toString() const;
-
-private:
-    const Path *m_parent = nullptr;
-    std::string_view m_key;
-    qsizetype m_index = -1;
-};
 
 // Throws DecodeError("<path>: <what>").
 [[noreturn]] void fail(const Path &at, std::string_view what);
@@ -89,56 +67,6 @@ double parseFlexibleDouble(const Value &value);
 // As parseFlexibleDouble, but every case that gives 0 for lack of a number
 // gives no value.
 std::optional<double> parseFlexibleDoubleOrNull(const Value &value);
-
-// --- Wire enumerations -------------------------------------------------------
-
-// Declare an enumeration's wire texts once:
-//   template <> struct WireTexts<RoleName> {
-//       static constexpr std::array values{std::pair{RoleName::admin, std::string_view("Admin")}, ...};
-//       static constexpr RoleName fallback = RoleName::allMembers;
-//   };
-// Texts are compared exactly; a text that matches none gives `fallback`.
-template <class E>
-struct WireTexts;
-
-template <class E>
-concept WireEnum = std::is_enum_v<E> && requires {
-    WireTexts<E>::values;
-    WireTexts<E>::fallback;
-};
-
-template <WireEnum E>
-constexpr std::string_view wireText(E value)
-{
-    for (const auto &[candidate, text] : WireTexts<E>::values) {
-        if (candidate == value)
-            return text;
-    }
-    return {};
-}
-
-template <WireEnum E>
-constexpr std::optional<E> matchWireText(std::string_view text)
-{
-    for (const auto &[candidate, wire] : WireTexts<E>::values) {
-        if (wire == text)
-            return candidate;
-    }
-    return std::nullopt;
-}
-
-template <WireEnum E>
-constexpr E fromWireText(std::string_view text)
-{
-    return matchWireText<E>(text).value_or(WireTexts<E>::fallback);
-}
-
-template <WireEnum E>
-QString wireQString(E value)
-{
-    const std::string_view text = wireText(value);
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // --- Kinds ---------------------------------------------------------------------
 
@@ -214,6 +142,23 @@ struct Kind<Json> {
     static Json read(const Value &value, const Path &) { return value.toJson(); }
     static Json write(const Json &value) { return value; }
     static Json empty(const Path &) { return nullptr; }
+};
+
+// A value kept as it came, as Json is.
+template <>
+struct Kind<HeldJson> {
+    static bool accepts(const Value &) { return true; }
+    static HeldJson read(const Value &value, const Path &) { return value.toJson(); }
+    static Json write(const HeldJson &value) { return value.get(); }
+    static HeldJson empty(const Path &) { return {}; }
+};
+
+template <>
+struct Kind<JsonList> {
+    static bool accepts(const Value &value) { return value.is_array(); }
+    static JsonList read(const Value &value, const Path &at);
+    static Json write(const JsonList &values);
+    static JsonList empty(const Path &) { return {}; }
 };
 
 // A date the service did not send stays null: it is never replaced by the

@@ -50,6 +50,7 @@
 
 #include "core/json.h"
 #include "core/json_kinds.h"
+#include "core/json_record_fwd.h"
 #include "core/json_value.h"
 
 #include <array>
@@ -94,15 +95,6 @@ rule::Default<V> orDefault(V value)
 }
 
 namespace detail {
-
-template <class T>
-struct IsOptional : std::false_type {
-    using Value = T;
-};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {
-    using Value = T;
-};
 
 template <class T>
 struct IsList : std::false_type {};
@@ -396,74 +388,7 @@ Json encodeFields(const R &record, const std::tuple<Fields...> &fields)
     return detail::encodeFrom(&record, pointers.data(), pointers.size());
 }
 
-// --- copies ------------------------------------------------------------------
-
-namespace detail {
-
-template <class M, class V>
-void assignIfGiven(M &target, V &&value)
-{
-    using Given = std::remove_cvref_t<V>;
-    if constexpr (std::is_same_v<Given, std::nullopt_t>) {
-        return;
-    } else if constexpr (IsOptional<Given>::value && !std::is_same_v<Given, M>) {
-        if (value)
-            target = *std::forward<V>(value);
-    } else if constexpr (IsOptional<Given>::value) {
-        // The member itself is optional: an empty change keeps the current value.
-        if (value)
-            target = std::forward<V>(value);
-    } else {
-        target = std::forward<V>(value);
-    }
-}
-
-template <class R>
-void applyChanges(R &)
-{
-}
-
-template <class R, class Owner, class M, class V, class... Rest>
-void applyChanges(R &copy, M Owner::*member, V &&value, Rest &&...rest)
-{
-    static_assert(std::is_base_of_v<Owner, R>, "copyWith: the member belongs to another record");
-    assignIfGiven(copy.*member, std::forward<V>(value));
-    applyChanges(copy, std::forward<Rest>(rest)...);
-}
-
-} // namespace detail
-
-template <class R, class... Changes>
-R copyWith(const R &source, Changes &&...changes)
-{
-    static_assert(sizeof...(Changes) % 2 == 0, "copyWith takes pairs of member and value");
-    R copy = source;
-    detail::applyChanges(copy, std::forward<Changes>(changes)...);
-    return copy;
-}
-
 // --- answer bodies -----------------------------------------------------------
-
-// The text of an answer or of a stored record, as bytes or as text.
-class BodyText {
-public:
-    BodyText(const QByteArray &bytes)
-        : m_bytes(bytes)
-    {
-    }
-    BodyText(const QString &text)
-        : m_bytes(text.toUtf8())
-    {
-    }
-    BodyText(const char *text)
-        : m_bytes(text)
-    {
-    }
-    const QByteArray &bytes() const { return m_bytes; }
-
-private:
-    QByteArray m_bytes;
-};
 
 // Parses an answer body whose top level must be a JSON object.
 Json parseObject(const BodyText &body);
@@ -497,19 +422,6 @@ QString encodeText(const R &record)
 }
 
 } // namespace kestrum::json
-
-// Inside a record's struct: declares fromJson, toJson, copyWith and ==.
-#define KESTRUM_JSON_RECORD(Type)                                                                          \
-public:                                                                                                    \
-    static Type fromJson(const ::kestrum::json::Value &object,                                             \
-                         const ::kestrum::json::Path &at = ::kestrum::json::Path());                       \
-    ::kestrum::json::Json toJson() const;                                                                  \
-    template <class... Changes>                                                                            \
-    Type copyWith(Changes &&...changes) const                                                              \
-    {                                                                                                      \
-        return ::kestrum::json::copyWith(*this, std::forward<Changes>(changes)...);                        \
-    }                                                                                                      \
-    bool operator==(const Type &) const = default;
 
 // In the record's .cpp, inside the record's namespace: the field table.
 // `Self` names the record inside the table.

@@ -3,7 +3,7 @@
 // Whether an agent is switched on. An agent update writes it as "active" or
 // "inactive".
 
-#include "core/json_kinds.h"
+#include "core/wire_enum.h"
 
 namespace kestrum {
 

@@ -3,7 +3,7 @@
 // The general access of a shared knowledge item: only the people it is shared
 // with, or everyone in the workspace.
 
-#include "core/json_kinds.h"
+#include "core/wire_enum.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // Who a knowledge item is shared with: a user, a member group or the whole
 // workspace.
 
-#include "core/json_kinds.h"
+#include "core/wire_enum.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "models/domain/share_permission_item.h"
 
+#include "core/json_record.h"
+
 namespace kestrum {
 
 KESTRUM_JSON_FIELDS(SharePermissionItem,

@@ -3,7 +3,7 @@
 // One target of a share: a user or a member group and the permission it gets.
 // Only ever written: it travels in the targets of a share request.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 namespace kestrum {
 

@@ -2,7 +2,7 @@
 
 // A member's permission on a shared knowledge item.
 
-#include "core/json_kinds.h"
+#include "core/wire_enum.h"
 
 #include <QString>
 

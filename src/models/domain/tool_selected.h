@@ -3,7 +3,7 @@
 // The prompt tool chosen for a chat or refine request. The chat-completion
 // request sends it as "tool_selected".
 
-#include "core/json_kinds.h"
+#include "core/wire_enum.h"
 
 namespace kestrum {
 

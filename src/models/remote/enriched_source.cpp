@@ -1,5 +1,7 @@
 #include "models/remote/enriched_source.h"
 
+#include "core/json_record.h"
+
 #include <QRegularExpression>
 
 namespace kestrum::models {

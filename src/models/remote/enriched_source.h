@@ -4,7 +4,7 @@
 // connector items. Built in memory by the screens that show or attach them;
 // written with snake-case keys.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/source_type.h"
 
 #include <optional>

@@ -15,7 +15,7 @@
 //   using ListMembersResponse = PagedResponse<MembersResponse>;
 //   extern template struct PagedResponse<MembersResponse>;
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/meta_response.h"
 
 #include <QList>
@@ -29,39 +29,24 @@ struct PagedResponse {
     QList<Item> data;
     std::optional<MetaResponse> meta;
 
-    static PagedResponse fromJson(const json::Value &object, const json::Path &at = json::Path())
-    {
-        return json::decodeFields<PagedResponse>(object, at, fields());
-    }
-    json::Json toJson() const { return json::encodeFields(*this, fields()); }
+    static PagedResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
+    json::Json toJson() const;
     bool operator==(const PagedResponse &) const = default;
 
 private:
-    static const auto &fields()
-    {
-        static const auto table = std::tuple{json::field("data", &PagedResponse::data),
-                                             json::field("meta", &PagedResponse::meta)};
-        return table;
-    }
+    static const auto &fields();
 };
 
 template <class Item>
 struct DataListResponse {
     QList<Item> data;
 
-    static DataListResponse fromJson(const json::Value &object, const json::Path &at = json::Path())
-    {
-        return json::decodeFields<DataListResponse>(object, at, fields());
-    }
-    json::Json toJson() const { return json::encodeFields(*this, fields()); }
+    static DataListResponse fromJson(const json::Value &object, const json::Path &at = json::Path());
+    json::Json toJson() const;
     bool operator==(const DataListResponse &) const = default;
 
 private:
-    static const auto &fields()
-    {
-        static const auto table = std::tuple{json::field("data", &DataListResponse::data)};
-        return table;
-    }
+    static const auto &fields();
 };
 
 } // namespace kestrum::models

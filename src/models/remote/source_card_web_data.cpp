@@ -1,5 +1,7 @@
 #include "models/remote/source_card_web_data.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(SourceCardWebData,

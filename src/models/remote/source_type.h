@@ -2,7 +2,7 @@
 
 // The kind of a message source, with its wire name and fixed English labels.
 
-#include "core/json_kinds.h"
+#include "core/wire_enum.h"
 
 #include <QString>
 

@@ -1,5 +1,7 @@
 #include "models/remote/success_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(SuccessResponse,

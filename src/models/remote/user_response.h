@@ -3,7 +3,7 @@
 // The signed-in user as the sign-in answers carry it and the sign-in store
 // keeps it, with the workspaces the user belongs to and is invited to.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QObject>

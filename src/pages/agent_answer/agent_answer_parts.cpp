@@ -1,5 +1,6 @@
 #include "pages/agent_answer/agent_answer_parts.h"
 
+#include "core/json_value.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
 #include "models/remote/agent_response/agent_citation_model.h"

@@ -1,5 +1,6 @@
 #include "services/chat_engine/agent_stream_handler.h"
 
+#include "core/json_value.h"
 #include "models/remote/agent_response/code_execution_block.h"
 #include "models/remote/agent_response/file_export_info.h"
 

@@ -8,6 +8,7 @@
 #include "models/remote/usage_response/billing_stats_response.h"
 #include "models/remote/usage_response/customer_usage_summary_response.h"
 #include "models/remote/usage_response/subscription_response.h"
+#include "models/remote/usage_response/usage_map_kind.h"
 #include "models/remote/usage_response/usage_daily_response.h"
 #include "models/remote/usage_response/usage_filter_params.h"
 #include "models/remote/usage_response/usage_stats_response.h"

@@ -4,6 +4,7 @@
 // exported files and their document links, citation chips, and the texts
 // of a candidate row.
 
+#include "core/json_value.h"
 #include "generated/l10n.h"
 #include "harness/test_registry.h"
 #include "pages/agent_answer/agent_answer_parts.h"

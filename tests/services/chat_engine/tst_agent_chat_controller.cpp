@@ -1,6 +1,7 @@
 // The messages of an open agent chat: the controller's changes and who hears
 // of them, and stored messages read into the message record.
 
+#include "core/json_value.h"
 #include "harness/test_registry.h"
 #include "models/remote/agent_response/conversation_detail_response.h"
 #include "services/chat_engine/agent_chat_controller.h"

@@ -1,5 +1,7 @@
 #include "models/remote/agent_request/agent_guardrail_config.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 using json::Json;

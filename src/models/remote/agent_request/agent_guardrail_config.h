@@ -3,8 +3,8 @@
 // The guardrail object sent with agent creation and update, and how the
 // builder reads it back from an agent. Keys in snake case.
 
-#include "core/json.h"
-#include "core/json_kinds.h"
+#include "core/json_fwd.h"
+#include "core/wire_enum.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "models/remote/agent_request/create_agent_request.h"
 
+#include "core/json_record.h"
+
 #include "core/json_kinds.h"
 
 namespace kestrum::models {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json.h"
+#include "core/json_fwd.h"
 #include "models/remote/agent_request/agent_guardrail_config.h"
 
 #include <QString>

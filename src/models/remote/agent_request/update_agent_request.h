@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json.h"
+#include "core/optional_json.h"
 #include "models/remote/agent_request/agent_guardrail_config.h"
 #include "models/domain/agent_status.h"
 
@@ -26,7 +26,7 @@ struct UpdateAgentRequest {
     std::optional<qint64> maxTokens;
     std::optional<QString> instructionPrompt;
     std::optional<QStringList> agentTools;
-    std::optional<json::Json> skills; // a list
+    json::OptionalJson skills; // a list
     std::optional<bool> useUserIntelligence;
     std::optional<bool> useVectorStore;
     std::optional<AgentGuardrailConfig> guardrailConfig;

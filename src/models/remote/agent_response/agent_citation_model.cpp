@@ -1,5 +1,7 @@
 #include "models/remote/agent_response/agent_citation_model.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(CitedChunk,

@@ -3,7 +3,7 @@
 // One citation of an agent answer with the passages it cites. Keys in snake
 // case.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QString>

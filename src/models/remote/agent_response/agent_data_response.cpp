@@ -1,5 +1,7 @@
 #include "models/remote/agent_response/agent_data_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(AgentDataResponse,

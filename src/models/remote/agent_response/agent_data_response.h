@@ -3,7 +3,9 @@
 // An agent in full (agent list, detail and builder), the paged agent list
 // and the answers of detail, creation, update and deletion.
 
-#include "core/json_record.h"
+#include "core/json_list.h"
+#include "core/optional_json.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QString>
@@ -25,11 +27,11 @@ struct AgentDataResponse {
     QList<QString> agentTools;
     bool useVectorStore = false;
     bool useUserIntelligence = false;
-    QList<json::Json> skills; // carried through unchanged
+    json::JsonList skills; // carried through unchanged
     QString status; // "active" or "inactive"
     std::optional<QString> litellmAgentId; // carried through unchanged
-    std::optional<json::Json> memoryConfig; // carried through unchanged
-    std::optional<json::Json> guardrailConfig; // the guardrail object as sent (see AgentGuardrailConfig)
+    json::OptionalJson memoryConfig; // carried through unchanged
+    json::OptionalJson guardrailConfig; // the guardrail object as sent (see AgentGuardrailConfig)
     qint64 sharedMemberCount = 0;
     bool isShared = false;
     QString createdBy;

@@ -2,7 +2,7 @@
 
 // The members an agent is shared with, and its share link.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/agent_response/agent_data_response.h"
 
 #include <QList>

@@ -1,5 +1,8 @@
 #include "models/remote/agent_response/agent_response.h"
 
+#include "core/json_record.h"
+#include "models/remote/paged_response_fields.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(GuardrailConfig,

@@ -3,7 +3,7 @@
 // An agent as the chat pickers show it, and the agent list by scope that
 // feeds them.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/paged_response.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "models/remote/agent_response/answer_json_reading.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models::answer_json {
 
 std::optional<Value> present(const Value &object, std::string_view key)

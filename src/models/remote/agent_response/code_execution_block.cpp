@@ -1,5 +1,7 @@
 #include "models/remote/agent_response/code_execution_block.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(CodeExecutionBlock,

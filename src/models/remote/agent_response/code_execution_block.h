@@ -2,7 +2,8 @@
 
 // A code-execution step of an agent answer with its output.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
+#include "core/wire_enum.h"
 
 #include <QHashFunctions>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "models/remote/agent_response/conversation_detail_response.h"
 
+#include "core/json_record.h"
+
 #include "models/remote/agent_response/answer_json_reading.h"
 
 namespace kestrum::models {

@@ -2,7 +2,8 @@
 
 // A stored agent conversation with its messages, as the agent API reads it.
 
-#include "core/json_record.h"
+#include "core/json_date_time.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/agent_response/message_metadata.h"
 
 #include <QList>

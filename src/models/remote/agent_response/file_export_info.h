@@ -2,7 +2,7 @@
 
 // A document or slide deck that an agent answer exported, and its slides.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QHashFunctions>
 #include <QList>

@@ -1,5 +1,7 @@
 #include "models/remote/agent_response/filename_resolution.h"
 
+#include "core/json_record.h"
+
 #include "models/remote/agent_response/answer_json_reading.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,8 @@
 // The candidate files offered when a file named in a prompt is ambiguous or
 // not found. Keys in snake case.
 
-#include "core/json_record.h"
+#include "core/json_date_time.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QString>

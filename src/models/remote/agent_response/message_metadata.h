@@ -5,7 +5,9 @@
 // read leniently: elements of another kind are skipped, and a value that is
 // no list gives an empty list.
 
-#include "core/json_record.h"
+#include "core/json_list.h"
+#include "core/optional_json.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/agent_response/message_tool_call.h"
 
 #include <QList>
@@ -41,15 +43,15 @@ struct MessageFile {
 };
 
 struct MessageMetadata {
-    QList<json::Json> citationSources; // objects in the form of AgentCitationModel, as sent
+    json::JsonList citationSources; // objects in the form of AgentCitationModel, as sent
     std::optional<MessageCanvas> canvas; // an object; any other value reads as none
     QList<MessageToolCall> toolCalls;
     std::optional<QString> reasoning; // the whole reasoning of the answer
     QList<MessageFile> files;
-    QList<json::Json> fileExports; // objects as sent; read, never written
+    json::JsonList fileExports; // objects as sent; read, never written
     QList<QString> followUpQuestions;
-    std::optional<json::Json> fileExportDocument; // an object; any other value but null fails
-    std::optional<json::Json> filenameResolution; // an object in the form of FilenameResolution; else none
+    json::OptionalJson fileExportDocument; // an object; any other value but null fails
+    json::OptionalJson filenameResolution; // an object in the form of FilenameResolution; else none
     QList<QString> documentIds; // knowledge documents
 
     static MessageMetadata fromJson(const json::Value &object, const json::Path &at = json::Path());

@@ -2,7 +2,8 @@
 
 // One tool call of an agent answer.
 
-#include "core/json_record.h"
+#include "core/optional_json.h"
+#include "core/json_record_fwd.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ namespace kestrum::models {
 
 struct MessageToolCallFunction {
     QString name;
-    std::optional<json::Json> arguments; // an object; any other value reads as none
+    json::OptionalJson arguments; // an object; any other value reads as none
     KESTRUM_JSON_RECORD(MessageToolCallFunction)
 };
 

@@ -3,7 +3,7 @@
 // The wire enumerations of duplicate analysis. Texts are matched exactly
 // (letter case matters); a text that names no value gives none.
 
-#include "core/json_kinds.h"
+#include "core/wire_enum.h"
 
 #include <QString>
 

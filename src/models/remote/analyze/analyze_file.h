@@ -2,7 +2,7 @@
 
 // One file of a duplicate group.
 
-#include "core/json_kinds.h"
+#include "core/json_fwd.h"
 #include "models/remote/analyze/analyze_enums.h"
 
 #include <QObject>

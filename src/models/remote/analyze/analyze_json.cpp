@@ -1,5 +1,7 @@
 #include "models/remote/analyze/analyze_json.h"
 
+#include "core/json_record.h"
+
 #include <cmath>
 #include <limits>
 

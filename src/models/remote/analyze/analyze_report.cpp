@@ -1,5 +1,7 @@
 #include "models/remote/analyze/analyze_report.h"
 
+#include "core/json_record.h"
+
 #include "models/remote/analyze/analyze_json.h"
 
 namespace kestrum::models {

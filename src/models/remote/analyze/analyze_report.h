@@ -2,7 +2,7 @@
 
 // The report of a finished analysis, and the finished result that carries it.
 
-#include "core/json_kinds.h"
+#include "core/json_fwd.h"
 #include "models/remote/analyze/duplicate_cluster.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // The answers of the duplicate-analysis calls. Each decoder first unwraps the
 // reply envelope ({"status": true, "data": payload}) and reads the payload.
 
-#include "core/json_kinds.h"
+#include "core/json_fwd.h"
 #include "models/remote/analyze/analyze_enums.h"
 #include "models/remote/analyze/analyze_report.h"
 #include "models/remote/analyze/duplicate_cluster.h"

@@ -1,5 +1,7 @@
 #include "models/remote/analyze/analyze_scope.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 json::Json AnalyzeScope::toJson() const

@@ -3,7 +3,7 @@
 // What a duplicate analysis examines: the whole drive, one folder with its
 // subfolders, or one batch of fresh uploads.
 
-#include "core/json_kinds.h"
+#include "core/json_fwd.h"
 #include "models/remote/analyze/analyze_enums.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 
 // One group of files that duplicate each other.
 
-#include "core/json_kinds.h"
+#include "core/json_fwd.h"
 #include "models/remote/analyze/analyze_enums.h"
 #include "models/remote/analyze/analyze_file.h"
 

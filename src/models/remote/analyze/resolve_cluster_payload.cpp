@@ -1,5 +1,7 @@
 #include "models/remote/analyze/resolve_cluster_payload.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 json::Json ResolveClusterPayload::toJson() const

@@ -3,7 +3,7 @@
 // The request that resolves one duplicate group: keep the suggestion, keep
 // one chosen file, keep several chosen files, or dismiss the group.
 
-#include "core/json_kinds.h"
+#include "core/json_fwd.h"
 #include "models/remote/analyze/analyze_enums.h"
 
 #include <QStringList>

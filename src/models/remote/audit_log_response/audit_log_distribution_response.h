@@ -3,7 +3,7 @@
 // How all audit events of the workspace spread over resource types and,
 // within each, over actions.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/optional_variant.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "models/remote/audit_log_response/audit_log_request.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(AuditLogRequest,

@@ -1,5 +1,8 @@
 #include "models/remote/audit_log_response/audit_log_response.h"
 
+#include "core/json_record.h"
+#include "models/remote/paged_response_fields.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(AuditUser,

@@ -2,7 +2,7 @@
 
 // The workspace's audit log: one event per entry, paged.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/paged_response.h"
 
 #include <QObject>

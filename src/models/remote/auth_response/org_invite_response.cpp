@@ -1,5 +1,7 @@
 #include "models/remote/auth_response/org_invite_response.h"
 
+#include "core/json_record.h"
+
 
 namespace kestrum::models {
 

@@ -3,7 +3,7 @@
 // One workspace as the signed-in user sees it: inside the sign-in result and
 // the workspace lists, and stored by the sign-in store as the current workspace.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QObject>
 #include <QVariant>

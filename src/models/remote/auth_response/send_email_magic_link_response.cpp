@@ -1,5 +1,7 @@
 #include "models/remote/auth_response/send_email_magic_link_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(SendEmailMagicLinkResponse,

@@ -1,5 +1,7 @@
 #include "models/remote/auth_response/verify_email_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(VerifyEmailResponseData,

@@ -5,7 +5,7 @@
 // written by verifyEmailResponseToStoredJson, which never contains the
 // access token (the token lives in the secret store only).
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/auth_response/org_invite_response.h"
 #include "models/remote/token_response.h"
 #include "models/remote/user_response.h"

@@ -2,7 +2,7 @@
 
 // Adding a canvas to the knowledge base: the request body and the answer.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QString>
 

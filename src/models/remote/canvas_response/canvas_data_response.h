@@ -2,7 +2,8 @@
 
 // One canvas in the paged canvas list, the list itself and its query.
 
-#include "core/json_record.h"
+#include "core/json.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/canvas_response/canvas_owner.h"
 #include "models/remote/chat_response/knowledge_status.h"
 #include "models/remote/paged_response.h"

@@ -2,7 +2,7 @@
 
 // One canvas in full, as the canvas editor opens it.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/canvas_response/canvas_owner.h"
 #include "models/remote/optional_variant.h"
 #include "models/domain/document_status.h"

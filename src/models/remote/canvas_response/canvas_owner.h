@@ -2,7 +2,7 @@
 
 // People and sharing grants attached to a canvas.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QObject>
 #include <QString>

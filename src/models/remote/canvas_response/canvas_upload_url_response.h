@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QString>
 

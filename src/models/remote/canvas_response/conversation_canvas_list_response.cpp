@@ -1,5 +1,8 @@
 #include "models/remote/canvas_response/conversation_canvas_list_response.h"
 
+#include "core/json_record.h"
+#include "models/remote/paged_response_fields.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(ConversationCanvasItem,

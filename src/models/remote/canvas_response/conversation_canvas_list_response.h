@@ -2,7 +2,7 @@
 
 // The canvases of one conversation (the canvas menu of a conversation).
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/canvas_response/canvas_owner.h"
 #include "models/remote/optional_variant.h"
 #include "models/remote/paged_response.h"

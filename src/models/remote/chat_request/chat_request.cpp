@@ -1,5 +1,7 @@
 #include "models/remote/chat_request/chat_request.h"
 
+#include "core/json_record.h"
+
 #include "core/json_kinds.h"
 
 namespace kestrum::models {

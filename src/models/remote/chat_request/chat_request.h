@@ -2,7 +2,7 @@
 
 // The body of the classic chat-completion request. Only ever written.
 
-#include "core/json.h"
+#include "core/optional_json.h"
 #include "models/domain/tool_selected.h"
 
 #include <QList>
@@ -23,7 +23,7 @@ struct ChatRequest {
     QList<QString> keysToAsk;
     QList<QString> documentIds;
     std::optional<ToolSelected> toolSelected;
-    std::optional<json::Json> toolConfig; // e.g. the target language for "translate"
+    json::OptionalJson toolConfig; // e.g. the target language for "translate"
     bool autoTemplate = false;
     std::optional<QString> refinePrompt;
     std::optional<QString> canvasId;

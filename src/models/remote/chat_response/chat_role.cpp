@@ -1,6 +1,18 @@
 #include "models/remote/chat_response/chat_role.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::json {
+
+bool Kind<models::ChatRole>::accepts(const Value &value)
+{
+    return value.is_string();
+}
+
+Json Kind<models::ChatRole>::write(models::ChatRole value)
+{
+    return std::string(wireText(value));
+}
 
 models::ChatRole Kind<models::ChatRole>::read(const Value &value, const Path &at)
 {

@@ -2,7 +2,8 @@
 
 // The author of a stored classic message.
 
-#include "core/json_kinds.h"
+#include "core/json_fwd.h"
+#include "core/wire_enum.h"
 
 #include <QString>
 
@@ -27,9 +28,9 @@ struct kestrum::json::WireTexts<kestrum::models::ChatRole> {
 template <>
 struct kestrum::json::Kind<kestrum::models::ChatRole> {
     using ChatRole = kestrum::models::ChatRole;
-    static bool accepts(const Value &value) { return value.is_string(); }
+    static bool accepts(const Value &value);
     static ChatRole read(const Value &value, const Path &at);
-    static Json write(ChatRole value) { return std::string(wireText(value)); }
+    static Json write(ChatRole value);
     static ChatRole empty(const Path &at);
 };
 

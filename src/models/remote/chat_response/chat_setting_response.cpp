@@ -1,5 +1,7 @@
 #include "models/remote/chat_response/chat_setting_response.h"
 
+#include "core/json_record.h"
+
 #include "models/domain/chat_model_helper.h"
 
 namespace kestrum::models {

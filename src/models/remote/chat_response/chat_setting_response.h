@@ -3,7 +3,7 @@
 // The chat settings: the selectable AI models and a list of agent texts.
 
 #include "models/domain/app_asset_builder.h"
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QObject>

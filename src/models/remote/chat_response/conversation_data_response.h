@@ -3,7 +3,7 @@
 // A classic conversation as the conversation lists show it, the paged list,
 // and the answers to renaming and deleting one.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/chat_response/message_metadata_response.h"
 #include "models/remote/paged_response.h"
 

@@ -2,7 +2,7 @@
 
 // The knowledge state of a canvas.
 
-#include "core/json_kinds.h"
+#include "core/wire_enum.h"
 
 #include <QString>
 

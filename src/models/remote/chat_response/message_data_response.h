@@ -2,7 +2,7 @@
 
 // One stored message of a classic conversation, and the paged message list.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/chat_response/chat_role.h"
 #include "models/remote/chat_response/message_metadata_response.h"
 #include "models/remote/paged_response.h"

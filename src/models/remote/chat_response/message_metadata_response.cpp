@@ -1,5 +1,7 @@
 #include "models/remote/chat_response/message_metadata_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(WebSearchSourceResponse,

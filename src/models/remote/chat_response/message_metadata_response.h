@@ -3,7 +3,7 @@
 // The web-search facts of a classic message or conversation. Keys in snake
 // case.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QString>

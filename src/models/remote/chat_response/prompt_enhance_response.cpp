@@ -1,5 +1,7 @@
 #include "models/remote/chat_response/prompt_enhance_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 namespace {

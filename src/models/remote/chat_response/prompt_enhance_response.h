@@ -3,7 +3,7 @@
 // The answers of prompt enhancement and of agent instruction enhancement.
 // Keys in snake case.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QString>

@@ -1,5 +1,7 @@
 #include "models/remote/chat_response/streaming_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 StreamingResponseType toStreamingResponseType(const QString &type)

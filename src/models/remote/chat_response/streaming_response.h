@@ -2,8 +2,11 @@
 
 // One event of a streamed classic answer, as the chat API hands it out.
 
-#include "core/json_record.h"
+#include "core/json.h"
+#include "core/json_record_fwd.h"
+#include "core/wire_enum.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace kestrum::models {

@@ -1,5 +1,7 @@
 #include "models/remote/connect/list_connector_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 namespace {

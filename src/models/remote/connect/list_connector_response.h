@@ -3,7 +3,7 @@
 // The workspace's connectors to Slack, Gmail and Google Drive with their
 // connection and sync state.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/optional_variant.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "models/remote/count_member_response/count_member_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 namespace {
@@ -27,7 +29,7 @@ CountMemberItem CountMemberItem::fromJson(const json::Value &viewed, const json:
 json::Json CountMemberItem::toJson() const
 {
     json::Json out = json::Json::object();
-    out["roleName"] = roleName ? json::Kind<RoleName>::write(*roleName) : receivedRoleName;
+    out["roleName"] = roleName ? json::Kind<RoleName>::write(*roleName) : receivedRoleName.get();
     out["count"] = count ? json::Json(*count) : json::Json();
     return out;
 }

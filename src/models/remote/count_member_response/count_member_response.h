@@ -2,7 +2,9 @@
 
 // The number of workspace members per role bucket.
 
-#include "core/json_record.h"
+#include "core/held_json.h"
+#include "core/json_record_fwd.h"
+#include "core/wire_enum.h"
 
 #include <QList>
 
@@ -34,7 +36,7 @@ namespace kestrum::models {
 // any bucket; the value received is kept and written back unchanged.
 struct CountMemberItem {
     std::optional<RoleName> roleName;
-    json::Json receivedRoleName; // the "roleName" value when it named no bucket
+    json::HeldJson receivedRoleName; // the "roleName" value when it named no bucket
     std::optional<qint64> count;
     KESTRUM_JSON_RECORD(CountMemberItem)
 };

@@ -1,5 +1,7 @@
 #include "models/remote/document/document_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 namespace document_list {

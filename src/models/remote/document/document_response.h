@@ -5,7 +5,7 @@
 // records is optional; its owner and permission records are declared in this
 // module's own scope, apart from those of the document detail.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 // Loads a sample knowledge set into the workspace. The key travels in snake
 // case: "sample_key".
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 namespace kestrum::models {
 

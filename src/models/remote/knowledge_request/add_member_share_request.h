@@ -3,7 +3,7 @@
 // The general access of one knowledge item (only the people invited, or the
 // whole workspace) with its permission, and the answer of setting it.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 

@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_request/create_group_request.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models::group_knowledge {
 
 KESTRUM_JSON_FIELDS(ListGroupRequest,

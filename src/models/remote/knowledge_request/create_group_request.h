@@ -4,7 +4,7 @@
 // parameters, the others as JSON bodies. A description or search text is
 // sent only when it is not empty.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 // Moves documents and folders to the trash. Both lists are always written.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // creating a folder or a whole folder tree, renaming an entry and moving
 // entries into a folder.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 // What to download: files and folders, prepared by the service as one file.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 

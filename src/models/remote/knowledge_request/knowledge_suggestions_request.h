@@ -2,7 +2,7 @@
 
 // The query of the knowledge suggestions of the chat's knowledge picker.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // The query of the knowledge list. Only page and take are always sent; every
 // other key only when set (an empty text counts as set).
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 // Asks the service to process documents for AI search again.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QStringList>
 

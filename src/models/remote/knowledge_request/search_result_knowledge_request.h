@@ -3,7 +3,7 @@
 // The query of a knowledge search: page and take always; the keyword only
 // when it is not empty; every other key only when set.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <optional>
 

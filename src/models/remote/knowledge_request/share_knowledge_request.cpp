@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_request/share_knowledge_request.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(ShareWithMeRequest,

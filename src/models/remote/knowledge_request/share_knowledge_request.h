@@ -3,7 +3,7 @@
 // The queries of the sharing records: the shared-with-me list, the access
 // list of items and the search for users and groups to share with.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <optional>
 

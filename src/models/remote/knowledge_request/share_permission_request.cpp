@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_request/share_permission_request.h"
 
+#include "core/json_record.h"
+
 #include "models/domain/share_entity_type.h"
 
 namespace kestrum::models {

@@ -3,7 +3,7 @@
 // The requests that change who may use knowledge items: share with picked
 // users and groups, change the permission of one of them, remove one.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/knowledge_response/list_access_share_response.h"
 #include "models/domain/share_permission_type.h"
 #include "models/domain/share_permission_item.h"

@@ -2,7 +2,7 @@
 
 // The requests of the tag list and of creating, changing and attaching tags.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_request/track_action_knowledge_request.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(TrackActionKnowledgeRequest,

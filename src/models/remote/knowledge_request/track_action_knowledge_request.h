@@ -3,7 +3,7 @@
 // Records that the user opened a document: actionType "view", entityType
 // "document" and the document's identifier.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 namespace kestrum::models {
 

@@ -3,7 +3,7 @@
 // The query of the trash list, and the one request that restores trash
 // entries or deletes them for good.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_response/access_share_group_member.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models::list_access_share {
 
 KESTRUM_JSON_FIELDS(GroupMember,

@@ -5,7 +5,7 @@
 // module's own scope, apart from the group module's membership record of the
 // same name.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

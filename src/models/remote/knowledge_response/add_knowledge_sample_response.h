@@ -2,7 +2,7 @@
 
 // The answer of loading a sample knowledge set.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 namespace kestrum::models {
 

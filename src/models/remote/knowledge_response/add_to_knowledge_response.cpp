@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_response/add_to_knowledge_response.h"
 
+#include "core/json_record.h"
+
 #include <array>
 
 namespace kestrum::models {

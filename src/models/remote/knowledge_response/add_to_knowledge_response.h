@@ -4,7 +4,7 @@
 // added to the knowledge base.
 
 #include "core/json_date_time.h"
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 
 // The answer of changing one entry's permission.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <optional>
 

@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_response/create_group_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models::group_knowledge {
 
 KESTRUM_JSON_FIELDS(CreatedGroupData,

@@ -4,7 +4,8 @@
 // judged by `status` (create, update, member change) or by the data's
 // `success` (delete); an answer without an object under "data" fails to decode.
 
-#include "core/json_record.h"
+#include "core/held_json.h"
+#include "core/json_record_fwd.h"
 
 namespace kestrum::models::group_knowledge {
 
@@ -14,7 +15,7 @@ struct CreatedGroupData {
     QString orgId;
     QString name;
     QString description;
-    json::Json metadata; // kept as sent; null when absent
+    json::HeldJson metadata; // kept as sent; null when absent
     QString createdAt;
     QString updatedAt;
     QString createdBy;

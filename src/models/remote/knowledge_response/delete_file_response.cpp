@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_response/delete_file_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 namespace {

@@ -2,7 +2,7 @@
 
 // The answer of moving documents and folders to the trash.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QStringList>
 

@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_response/delete_knowledge_user_share_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(DeleteUserShareData,

@@ -3,7 +3,7 @@
 // The answer of removing a user, group or the workspace from the sharing of
 // items. Both keys are required; "status" must be a boolean.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 namespace kestrum::models {
 

@@ -3,7 +3,7 @@
 // The share settings of one knowledge item: its general access, share link
 // and owner, and who it is shared with.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 

@@ -4,7 +4,8 @@
 // Its owner and permission records are declared in this module's own scope,
 // apart from the compact forms of the list-by-identifiers answer.
 
-#include "core/json_record.h"
+#include "core/held_json.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 
@@ -46,7 +47,7 @@ struct DocumentDetailData {
     QString storageProvider;
     QString storagePath;
     std::optional<QString> extId;
-    json::Json metadata; // kept as sent, any JSON value; null when not sent
+    json::HeldJson metadata; // kept as sent, any JSON value; null when not sent
     QString status; // processing status text
     qint64 version = 1;
     std::optional<QString> parentDocumentId;

@@ -3,7 +3,7 @@
 // The answer of creating a whole folder tree in one call, for the upload of a
 // local folder. Every value is kept as its text, whatever JSON kind it has.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QHash>
 #include <QList>

@@ -5,7 +5,7 @@
 // identifiers and names may come as any JSON value and are kept as text;
 // flags and the permission word must have their own kind when present.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QString>

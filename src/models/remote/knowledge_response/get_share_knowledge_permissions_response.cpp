@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_response/get_share_knowledge_permissions_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(ShareKnowledgePermissionsData,

@@ -2,7 +2,7 @@
 
 // Who has access to several knowledge items, for the shared-with popover.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/knowledge_response/list_access_share_response.h"
 
 #include <QList>

@@ -4,7 +4,8 @@
 // shared with. Declared in the group module's own scope, apart from the
 // like-named records of the sharing module.
 
-#include "core/json_record.h"
+#include "core/held_json.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/member_response/members_response.h"
 #include "models/remote/paged_response.h"
 
@@ -71,7 +72,7 @@ public:
     QString orgId;
     QString name;
     QString description;
-    json::Json metadata; // kept as sent, any JSON value; null when absent
+    json::HeldJson metadata; // kept as sent, any JSON value; null when absent
     QString createdAt; // date text as sent
     QString updatedAt; // date text as sent
     QString createdBy;

@@ -3,7 +3,7 @@
 // The prepared download: one file for everything the request asked for.
 // Every key is required.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 namespace kestrum::models {
 

@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_response/knowledge_suggestions_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 namespace {

@@ -3,7 +3,7 @@
 // Knowledge suggestions: documents and folders, both read from the object
 // under "data" (absent or null: both empty).
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/knowledge_response/list_knowledge_response.h"
 
 #include <QList>

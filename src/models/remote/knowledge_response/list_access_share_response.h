@@ -4,7 +4,7 @@
 // the users, groups and workspace that hold a permission. Text keys are kept
 // as their text whatever JSON value they hold.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/knowledge_response/access_share_group_member.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // The folder list of the move dialogs, folder pickers, folder trees and
 // analysis-scope dialogs. Folder dates are kept as the texts the service sends.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/paged_response.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 // the paged knowledge list.
 
 #include "core/json_date_time.h"
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/knowledge_response/tag_knowledge_response.h"
 #include "models/remote/paged_response.h"
 

@@ -3,7 +3,7 @@
 // The outcome of an upload batch, one entry per file in the batch's order.
 // Built by the knowledge state from the upload results, never by the service.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 

@@ -5,7 +5,7 @@
 // apart by their "type"; the group record is declared in this module's own
 // scope, apart from the member group record of the same name.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QObject>

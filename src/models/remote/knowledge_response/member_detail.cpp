@@ -1,5 +1,8 @@
 #include "models/remote/knowledge_response/member_detail.h"
 
+#include "core/json_record.h"
+#include "models/remote/paged_response_fields.h"
+
 namespace kestrum::models {
 template struct PagedResponse<group_knowledge::MemberDetail>;
 }

@@ -4,7 +4,7 @@
 // failed files of the workspace, a window of each group with the group's
 // total.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QDateTime>
 #include <QList>

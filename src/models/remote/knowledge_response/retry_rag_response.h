@@ -3,7 +3,7 @@
 // The outcome of processing documents again. Callers only need to know
 // whether the call failed.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 

@@ -1,5 +1,8 @@
 #include "models/remote/knowledge_response/search_result_knowledge_response.h"
 
+#include "core/json_record.h"
+#include "models/remote/paged_response_fields.h"
+
 namespace kestrum::models {
 
 template struct PagedResponse<SearchResultKnowledgeDataResponse>;

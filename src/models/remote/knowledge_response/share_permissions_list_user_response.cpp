@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_response/share_permissions_list_user_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(PermissionResult,

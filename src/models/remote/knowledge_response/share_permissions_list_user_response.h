@@ -2,7 +2,7 @@
 
 // The answer of sharing items with picked users and groups.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 

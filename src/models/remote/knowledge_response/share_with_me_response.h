@@ -3,7 +3,7 @@
 // The items other people have shared with the user: each is a knowledge
 // entry with a few sharing keys, and the user's permission on it.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/knowledge_response/list_knowledge_response.h"
 #include "models/remote/paged_response.h"
 

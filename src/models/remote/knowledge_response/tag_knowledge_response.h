@@ -4,7 +4,7 @@
 // items. The tag list, and the answers of creating, changing and deleting a
 // tag and of changing the tags of several items at once.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/paged_response.h"
 
 #include <QObject>

@@ -1,5 +1,7 @@
 #include "models/remote/knowledge_response/track_action_knowledge_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(TrackActionKnowledgeResponse,

@@ -2,7 +2,7 @@
 
 // The answer of recording a view; callers ignore it.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 namespace kestrum::models {
 

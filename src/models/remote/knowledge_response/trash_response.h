@@ -7,7 +7,7 @@
 // this module's own scope, apart from the like-named records of a knowledge
 // entry and of the folder list.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/knowledge_response/list_knowledge_response.h"
 #include "models/remote/paged_response.h"
 

@@ -1,5 +1,7 @@
 #include "models/remote/member_response/cancel_invite_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(CancelInviteData,

@@ -1,5 +1,8 @@
 #include "models/remote/member_response/members_response.h"
 
+#include "core/json_record.h"
+#include "models/remote/paged_response_fields.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(GroupResponse,

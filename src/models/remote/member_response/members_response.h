@@ -3,7 +3,7 @@
 // One member of the current workspace with roles, group memberships and open
 // invitations, and the paged member list.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/paged_response.h"
 
 #include <QList>

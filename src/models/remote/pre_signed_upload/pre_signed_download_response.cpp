@@ -1,5 +1,7 @@
 #include "models/remote/pre_signed_upload/pre_signed_download_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(PreSignedDownloadData,

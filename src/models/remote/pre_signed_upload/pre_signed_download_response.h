@@ -2,7 +2,8 @@
 
 // A temporary download address for a file stored with a chat.
 
-#include "core/json_record.h"
+#include "core/json_date_time.h"
+#include "core/json_record_fwd.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // The request and answer of the call that hands out one upload address for a
 // chat attachment, a workspace logo, a profile image or an agent avatar.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QString>
 

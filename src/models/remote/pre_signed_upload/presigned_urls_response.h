@@ -3,7 +3,7 @@
 // The attachments of a stored classic message with their download
 // addresses (the message's "presignedUrls" object).
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QString>

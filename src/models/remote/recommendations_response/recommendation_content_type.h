@@ -3,7 +3,7 @@
 // The content kind a home recommendations request asks for, sent as the
 // query parameter "contentType".
 
-#include "core/json_kinds.h"
+#include "core/wire_enum.h"
 
 #include <QString>
 

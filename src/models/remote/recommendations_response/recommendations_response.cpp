@@ -1,5 +1,7 @@
 #include "models/remote/recommendations_response/recommendations_response.h"
 
+#include "core/json_record.h"
+
 #include "core/ascii.h"
 
 namespace kestrum::models {

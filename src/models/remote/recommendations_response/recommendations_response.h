@@ -4,7 +4,8 @@
 // popular chats, canvases and files, with quick actions per item and the
 // texts of an empty home.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
+#include "core/wire_enum.h"
 #include "models/remote/optional_variant.h"
 
 #include <QList>

@@ -1,5 +1,8 @@
 #include "models/remote/role_response/list_roles_response.h"
 
+#include "core/json_record.h"
+#include "models/remote/paged_response_fields.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(RoleListResponse,

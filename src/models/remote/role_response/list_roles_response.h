@@ -3,7 +3,7 @@
 // The roles of the workspace. A role's `name` uses the same words as a
 // member's "userRole" ("owner", "admin", "member").
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/paged_response.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "models/remote/tutorial_response/tutorial_response.h"
 
+#include "core/json_record.h"
+
 #include "generated/l10n.h"
 
 namespace kestrum::models {

@@ -3,7 +3,8 @@
 // The getting-started guide of the signed-in user: whether it is shown, how
 // far the user has come, and its steps.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
+#include "core/wire_enum.h"
 
 #include <QList>
 #include <QObject>

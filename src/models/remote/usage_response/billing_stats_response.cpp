@@ -1,5 +1,7 @@
 #include "models/remote/usage_response/billing_stats_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(ComparisonWithPreviousPeriod,

@@ -5,7 +5,7 @@
 // sends as a number in text form that does not parse, reads as 0 or as the
 // empty text, so the overview always shows figures.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 
 // The credits of a period broken down by model or by activity.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/usage_response/breakdown_totals.h"
 
 #include <QList>

@@ -1,5 +1,8 @@
 #include "models/remote/usage_response/customer_usage_summary_response.h"
 
+#include "core/json_record.h"
+#include "models/remote/usage_response/usage_map_kind.h"
+
 #include "core/logging.h"
 
 namespace kestrum::models {

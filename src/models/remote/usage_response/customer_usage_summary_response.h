@@ -5,7 +5,7 @@
 // others are kept, and so are unreadable entries of a row's maps. The totals
 // are not protected: a totals value of the wrong kind fails the answer.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/usage_response/usage_map.h"
 
 #include <QList>

@@ -1,5 +1,7 @@
 #include "models/remote/usage_response/recent_activity_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(ChatCompletionMetadata,

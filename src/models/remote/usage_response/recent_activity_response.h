@@ -3,7 +3,7 @@
 // The usage log as the handheld usage screens read it: one record per
 // credit-consuming action, paged.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/meta_response.h"
 
 #include <QList>

@@ -4,7 +4,7 @@
 // read: the credits granted and used in the current period, the period, and
 // the plan's storage size.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 
 // The credits per workspace member (the top consumers) of a period.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QString>

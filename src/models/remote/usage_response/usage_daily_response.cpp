@@ -1,5 +1,8 @@
 #include "models/remote/usage_response/usage_daily_response.h"
 
+#include "core/json_record.h"
+#include "models/remote/usage_response/usage_map_kind.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(UsageByUserEntry,

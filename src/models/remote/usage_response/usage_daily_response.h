@@ -4,7 +4,7 @@
 // first key of the wrong kind fails the whole answer; numbers of credits are
 // tolerant (a numeric text reads as its number, anything else as 0).
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/usage_response/breakdown_totals.h"
 #include "models/remote/usage_response/usage_map.h"
 

@@ -1,5 +1,7 @@
 #include "models/remote/usage_response/usage_filter_params.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 namespace {

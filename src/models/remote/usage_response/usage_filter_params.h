@@ -3,8 +3,8 @@
 // The filter of the usage queries: models, members and activity types. Built
 // by the usage screens, never decoded.
 
-#include "core/json.h"
-#include "core/json_record.h"
+#include "core/json_fwd.h"
+#include "core/json_record_fwd.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 // credit-consuming action, paged. Strict: one row of the wrong shape fails
 // the whole answer.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/usage_response/recent_activity_response.h"
 
 #include <QList>

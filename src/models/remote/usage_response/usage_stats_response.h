@@ -4,7 +4,7 @@
 // Every figure may be missing: a number the service leaves out, or sends as a
 // text that is no number, holds no value (shown as such, never as 0).
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/optional_variant.h"
 
 #include <QObject>

@@ -1,5 +1,7 @@
 #include "models/remote/user_verify_response/user_verify_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(UserVerifyData,

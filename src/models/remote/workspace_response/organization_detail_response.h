@@ -2,7 +2,8 @@
 
 // The current workspace in detail, with its memberships.
 
-#include "core/json_record.h"
+#include "core/json.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 // Renewing the Gmail connector's sign-in: the request body and the answer.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 #include "models/remote/success_response.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 // Google shared drives, as offered for syncing or as already synced.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QObject>

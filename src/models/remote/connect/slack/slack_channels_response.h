@@ -2,7 +2,7 @@
 
 // The Slack channels the workspace's bot can read.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QList>
 #include <QObject>

@@ -1,5 +1,7 @@
 #include "models/remote/connect/slack/slack_exchange_code_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 KESTRUM_JSON_FIELDS(SlackExchangeCodeData,

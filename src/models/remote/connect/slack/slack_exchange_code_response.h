@@ -2,7 +2,7 @@
 
 // The answer of handing the Slack sign-in code to the service.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <optional>
 

@@ -1,5 +1,7 @@
 #include "models/remote/connect/slack/slack_sync_settings_response.h"
 
+#include "core/json_record.h"
+
 namespace kestrum::models {
 
 namespace {

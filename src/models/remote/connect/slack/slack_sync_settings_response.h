@@ -2,7 +2,7 @@
 
 // Which Slack channels are synced, and the answer of changing it.
 
-#include "core/json_record.h"
+#include "core/json_record_fwd.h"
 
 #include <QString>
 #include <QStringList>
