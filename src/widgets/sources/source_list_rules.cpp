@@ -1,4 +1,5 @@
 #include "widgets/sources/source_list_rules.h"
+#include "core/json_value.h"
 
 #include "core/json.h"
 #include "core/logging.h"

@@ -1,4 +1,5 @@
 #include "platforms/desktop/pages/agent/desktop_agent_form_provider.h"
+#include "core/json.h"
 
 #include "app/theme/app_colors.h"
 #include "generated/l10n.h"

@@ -1,4 +1,5 @@
 #include "platforms/desktop/pages/canvas/desktop_canvas_header_layout.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 
 #include "models/domain/document_status.h"
 #include "pages/canvas/canvas_download.h"

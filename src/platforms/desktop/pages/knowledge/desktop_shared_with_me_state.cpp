@@ -1,4 +1,5 @@
 #include "platforms/desktop/pages/knowledge/desktop_shared_with_me_state.h"
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
 #include "app/assets/app_assets.h"
 #include "app/assets/file_type_knowledge.h"
