@@ -11,6 +11,7 @@
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_drag_data.h"
 #include "pages/knowledge/knowledge_error_mapper.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_eligibility.h"
@@ -121,6 +122,10 @@ void DesktopKnowledgeScreenState::started()
     connect(&provider(), &KnowledgeProvider::stateChanged, this, &DesktopKnowledgeScreenState::followList);
     m_searchRows = new DesktopSearchResultRows(searchProvider(), this);
     connect(&searchProvider(), &SearchResultProvider::stateChanged, this, &DesktopKnowledgeScreenState::followSearch);
+    // A drive opened anew shows the folder list unfiltered.
+    filters().clearList();
+    connect(&filters(), &KnowledgeFilterProvider::stateChanged, this, &DesktopKnowledgeScreenState::followFilter);
+    followFilter();
     m_tags = &container()->get<TagListNotifier>();
     connect(m_tags, &core::NotifierBase::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
     connect(this, &DesktopKnowledgeScreenState::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
@@ -146,6 +151,23 @@ void DesktopKnowledgeScreenState::onReset()
     if (m_autoBuildTimer)
         m_autoBuildTimer->stop();
     m_autoBuiltKnowledgeIds.clear();
+}
+
+KnowledgeFilterProvider &DesktopKnowledgeScreenState::filters() const
+{
+    return container()->get<KnowledgeFilterProvider>();
+}
+
+void DesktopKnowledgeScreenState::followFilter()
+{
+    const KnowledgeFilter &filter = filters().list();
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.selectedSource = filter.source;
+        next.selectedType = filter.type;
+        next.selectedUpdated = filter.updated;
+        next.selectedTagIds = filter.tags;
+        next.selectedStatuses = filter.statuses;
+    });
 }
 
 DesktopFolderPanelState *DesktopKnowledgeScreenState::folderPanel() const
@@ -392,9 +414,9 @@ void DesktopKnowledgeScreenState::onSectionSelected(const QString &section)
             next.currentFolderId.reset();
             next.breadcrumb.clear();
         }
-        if (section != kTags)
-            next.selectedTagIds.clear();
     });
+    if (section != kTags && container())
+        filters().changeList([](KnowledgeFilter &filter) { filter.tags.clear(); });
     if (section == DesktopKnowledgeScreenUIModel::kAll)
         fetchData();
     updateProcessingPoll();
@@ -596,42 +618,46 @@ void DesktopKnowledgeScreenState::onSearch(const QString &text)
 void DesktopKnowledgeScreenState::onSourceChanged(const std::optional<QString> &value)
 {
     changeFilter([&](SearchResultProvider &search) { search.setSelectedSource(value); },
-                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedSource = value; });
+                 [&](KnowledgeFilter &filter) { filter.source = value; });
 }
 
 void DesktopKnowledgeScreenState::onTypeChanged(const std::optional<QString> &value)
 {
     changeFilter([&](SearchResultProvider &search) { search.setSelectedType(value); },
-                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedType = value; });
+                 [&](KnowledgeFilter &filter) { filter.type = value; });
 }
 
 void DesktopKnowledgeScreenState::onUpdatedChanged(const std::optional<QString> &value)
 {
     changeFilter([&](SearchResultProvider &search) { search.setSelectedUpdated(value); },
-                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedUpdated = value; });
+                 [&](KnowledgeFilter &filter) { filter.updated = value; });
 }
 
 void DesktopKnowledgeScreenState::onTagsChanged(const QStringList &tagIds)
 {
     changeFilter([&](SearchResultProvider &search) { search.setSelectedTags(tagIds); },
-                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedTagIds = tagIds; });
+                 [&](KnowledgeFilter &filter) { filter.tags = tagIds; });
 }
 
 void DesktopKnowledgeScreenState::changeFilter(const std::function<void(SearchResultProvider &)> &inSearch,
-                                               const std::function<void(DesktopKnowledgeScreenUIModel &)> &inList)
+                                               const std::function<void(KnowledgeFilter &)> &inList)
 {
+    if (!container())
+        return;
     if (isSearchResultMode()) {
         inSearch(searchProvider());
         searchProvider().applyFilters();
         return;
     }
-    update(inList);
+    filters().changeList(inList);
     fetchData();
 }
 
 void DesktopKnowledgeScreenState::onStatusesChanged(const QStringList &statuses)
 {
-    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedStatuses = statuses; });
+    if (!container())
+        return;
+    filters().changeList([&](KnowledgeFilter &filter) { filter.statuses = statuses; });
     fetchData();
 }
 
@@ -1188,8 +1214,9 @@ void DesktopKnowledgeScreenState::openSharedFolder(const QString &folderId, cons
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.selectedSection = DesktopKnowledgeScreenUIModel::kAll;
         exitSelectionIn(next);
-        next.selectedTagIds.clear();
     });
+    if (container())
+        filters().changeList([](KnowledgeFilter &filter) { filter.tags.clear(); });
     onFolderSelected(folderId, name);
     updateProcessingPoll();
 }
