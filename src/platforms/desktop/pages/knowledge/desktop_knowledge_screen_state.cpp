@@ -8,6 +8,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/date_range_filters.h"
+#include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_drag_data.h"
 #include "pages/knowledge/knowledge_error_mapper.h"
@@ -126,6 +127,13 @@ void DesktopKnowledgeScreenState::started()
     filters().clearList();
     connect(&filters(), &KnowledgeFilterProvider::stateChanged, this, &DesktopKnowledgeScreenState::followFilter);
     followFilter();
+    // A drive opened anew stands at the top level with nothing selected.
+    container()->get<FolderNavigationNotifier>().resetToRoot();
+    container()->get<SelectionModeNotifier>().exitSelectionMode();
+    connect(this, &DesktopKnowledgeScreenState::stateChanged, this,
+            &DesktopKnowledgeScreenState::shareLocationAndSelection);
+    connect(&container()->get<SelectionModeNotifier>(), &SelectionModeNotifier::stateChanged, this,
+            &DesktopKnowledgeScreenState::followSharedSelection);
     m_tags = &container()->get<TagListNotifier>();
     connect(m_tags, &core::NotifierBase::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
     connect(this, &DesktopKnowledgeScreenState::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
@@ -167,6 +175,56 @@ void DesktopKnowledgeScreenState::followFilter()
         next.selectedUpdated = filter.updated;
         next.selectedTagIds = filter.tags;
         next.selectedStatuses = filter.statuses;
+    });
+}
+
+void DesktopKnowledgeScreenState::shareLocationAndSelection()
+{
+    if (!container() || m_sharing)
+        return;
+    m_sharing = true;
+    const auto &s = state();
+    QList<FolderInfo> path;
+    for (const auto &entry : s.breadcrumb)
+        path.append({entry.id, entry.folderName});
+    // A folder opened by its id alone, its path on its way.
+    if (path.isEmpty() && s.currentFolderId)
+        path.append({*s.currentFolderId, QString()});
+    container()->get<FolderNavigationNotifier>().setPath(path);
+    QList<SelectionItem> items;
+    for (const QString &id : s.selectedIds) {
+        SelectionItem item{.id = id};
+        if (const auto *listed = itemById(id)) {
+            item.isFolder = listed->isFolder();
+            item.folderId = listed->folderId;
+            if (!listed->documentId.isEmpty())
+                item.documentId = listed->documentId;
+            const auto viewer = [](const auto &entry) { return entry.permissionType.compare(u"viewer", Qt::CaseInsensitive) == 0; };
+            item.limitedAccess = (listed->folder && std::any_of(listed->folder->folderPermissions.begin(),
+                                                                listed->folder->folderPermissions.end(), viewer))
+                || (listed->document && std::any_of(listed->document->documentPermissions.begin(),
+                                                    listed->document->documentPermissions.end(), viewer));
+        }
+        items.append(item);
+    }
+    container()->get<SelectionModeNotifier>().setSelection(s.isSelectionMode, items);
+    m_sharing = false;
+}
+
+void DesktopKnowledgeScreenState::followSharedSelection()
+{
+    if (m_sharing)
+        return;
+    const SelectionModeState &shared = container()->get<SelectionModeNotifier>().state();
+    if (shared.selectedIds == state().selectedIds && shared.isSelectionMode == state().isSelectionMode)
+        return;
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.selectedIds = shared.selectedIds;
+        next.isSelectionMode = shared.isSelectionMode;
+        if (shared.selectedIds.isEmpty()) {
+            next.lastClickedIndex.reset();
+            next.rangeBaseIds.clear();
+        }
     });
 }
 

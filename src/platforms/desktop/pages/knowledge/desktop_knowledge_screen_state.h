@@ -430,6 +430,11 @@ private:
     void changeFilter(const std::function<void(SearchResultProvider &)> &inSearch,
                       const std::function<void(KnowledgeFilter &)> &inList);
     KnowledgeFilterProvider &filters() const;
+    // The open folder's path and the selection go to the knowledge feature's
+    // navigation and selection, which the rest of the drive reads; a
+    // selection changed there comes back here.
+    void shareLocationAndSelection();
+    void followSharedSelection();
     // The filter fields follow the folder list's shared filter.
     void followFilter();
     void followSearch();
@@ -469,6 +474,7 @@ private:
     std::unique_ptr<core::ClockTimer> m_autoBuildTimer;
     QSet<QString> m_autoBuiltKnowledgeIds;
     core::Lane m_previewLane;
+    bool m_sharing = false; // the shared navigation and selection are being told
 };
 
 namespace desktop_knowledge {

@@ -6,11 +6,13 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
+#include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_drag_data.h"
 #include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/search_result_provider.h"
+#include "pages/knowledge/selection_mode.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
@@ -419,6 +421,42 @@ private Q_SLOTS:
         QVERIFY(!provider().hasActiveFilters());
         QVERIFY(screen.state().selectedStatuses.isEmpty() && !screen.state().selectedType);
         QVERIFY(!screen.statusActive() && !screen.typeActive() && !screen.tagsActive());
+    }
+
+    // The open folder and the selection are the knowledge feature's: the
+    // shared navigation stands where the drive does, the shared selection
+    // holds the drive's, and a selection ended there ends on the drive.
+    void oneNavigationAndSelection()
+    {
+        DesktopKnowledgeScreenState screen(m_env->container());
+        start(screen);
+        auto &navigation = m_env->container().get<FolderNavigationNotifier>();
+        auto &selection = m_env->container().get<SelectionModeNotifier>();
+        const models::KnowledgeDataResponse *folder = nullptr;
+        const models::KnowledgeDataResponse *file = nullptr;
+        for (const auto &item : provider().state().fileData) {
+            if (item.isFolder() && !folder)
+                folder = &item;
+            if (!item.isFolder() && !file)
+                file = &item;
+        }
+        QVERIFY(folder && file);
+        screen.onFileTap(file->id, true);
+        screen.onFileTap(folder->id, true);
+        QCOMPARE(selection.state().selectedIds, (QStringList{file->id, folder->id}));
+        QCOMPARE(selection.state().selectedItemFiles, QStringList{file->documentId});
+        QCOMPARE(selection.state().selectedItemFolders, QStringList{*folder->folderId});
+        selection.exitSelectionMode();
+        QVERIFY(!screen.isSelectionMode() && screen.selectedIds().isEmpty());
+
+        const QString folderId = *folder->folderId;
+        const QString folderName = folder->originalFilename;
+        screen.onFolderSelected(folderId, folderName, *folder);
+        QCOMPARE(navigation.state().currentFolderId(), std::optional(folderId));
+        QCOMPARE(navigation.currentFolderNameText(), folderName);
+        QTRY_VERIFY(!screen.isLoading());
+        screen.onBreadcrumbTap(-1);
+        QVERIFY(!navigation.isInFolder());
     }
 
     void openInDriveRequest()
