@@ -26,4 +26,9 @@ void FolderNavigationNotifier::resetToRoot()
     setState(FolderNavigationState::getDefault());
 }
 
+void FolderNavigationNotifier::setPath(QList<FolderInfo> stack)
+{
+    update([&](FolderNavigationState &next) { next.stack = std::move(stack); });
+}
+
 } // namespace kestrum

@@ -58,6 +58,9 @@ public:
     Q_INVOKABLE void popFolder();
     // Back to the top level; nothing (and no notification) when there.
     Q_INVOKABLE void resetToRoot();
+    // Stands in `stack` (outermost first), as a layout that keeps a richer
+    // path of its own (the desktop drive) reports it.
+    void setPath(QList<FolderInfo> stack);
 };
 
 } // namespace kestrum

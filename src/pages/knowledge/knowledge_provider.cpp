@@ -5,6 +5,7 @@
 #include "core/logging.h"
 #include "core/shown_failure.h"
 #include "pages/knowledge/date_range_filters.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/needs_review_doc_ids_notifier.h"
 #include "services/analytics/analytics_service.h"
 
@@ -116,11 +117,34 @@ std::optional<QString> searchKeywordOf(const std::optional<QString> &text)
 
 } // namespace
 
-KnowledgeProvider::KnowledgeProvider(core::Container &container, const QString &)
+KnowledgeProvider::KnowledgeProvider(core::Container &container, const QString &key)
     : core::Notifier<FileListScreenUIModel>(core::Scope::Workspace)
     , m_container(container)
     , m_api(container)
 {
+    // The file list's filter is the drive's one filter; a folder's detail
+    // list keeps its own choices.
+    if (key == kFileList) {
+        m_filters = &container.get<KnowledgeFilterProvider>();
+        connect(m_filters, &KnowledgeFilterProvider::stateChanged, this, &KnowledgeProvider::followFilter);
+        followFilter();
+    }
+}
+
+void KnowledgeProvider::followFilter()
+{
+    const KnowledgeFilter &filter = m_filters->list();
+    const FileListScreenUIModel &now = state();
+    if (now.selectedSource == filter.source && now.selectedType == filter.type && now.selectedUpdated == filter.updated
+        && now.selectedTags == filter.tags && now.selectedRagStatuses == filter.statuses)
+        return;
+    update([&](FileListScreenUIModel &next) {
+        next.selectedSource = filter.source;
+        next.selectedType = filter.type;
+        next.selectedUpdated = filter.updated;
+        next.selectedTags = filter.tags;
+        next.selectedRagStatuses = filter.statuses;
+    });
 }
 
 KnowledgeProvider &KnowledgeProvider::fileList(core::Container &container)
@@ -332,6 +356,8 @@ QCoro::Task<void> KnowledgeProvider::clearAllFilters(std::optional<QString> fold
         next.selectedRagStatuses.clear();
         next.hasAppliedFilters = false;
     });
+    if (m_filters)
+        m_filters->clearList();
     const bool inFolder = folderId.has_value();
     KnowledgeListLoad load = filteredLoad(std::move(folderId), pageSizeOf(inFolder));
     load.keyword = keyword;
@@ -357,26 +383,46 @@ void KnowledgeProvider::setSearchQuery(const std::optional<QString> &text)
 
 void KnowledgeProvider::setSelectedSource(const std::optional<QString> &source)
 {
+    if (m_filters) {
+        m_filters->changeList([&](KnowledgeFilter &filter) { filter.source = source; });
+        return;
+    }
     update([&](FileListScreenUIModel &next) { next.selectedSource = source; });
 }
 
 void KnowledgeProvider::setSelectedType(const std::optional<QString> &type)
 {
+    if (m_filters) {
+        m_filters->changeList([&](KnowledgeFilter &filter) { filter.type = type; });
+        return;
+    }
     update([&](FileListScreenUIModel &next) { next.selectedType = type; });
 }
 
 void KnowledgeProvider::setSelectedUpdated(const std::optional<QString> &period)
 {
+    if (m_filters) {
+        m_filters->changeList([&](KnowledgeFilter &filter) { filter.updated = period; });
+        return;
+    }
     update([&](FileListScreenUIModel &next) { next.selectedUpdated = period; });
 }
 
 void KnowledgeProvider::setSelectedTags(const QStringList &tagIds)
 {
+    if (m_filters) {
+        m_filters->changeList([&](KnowledgeFilter &filter) { filter.tags = tagIds; });
+        return;
+    }
     update([&](FileListScreenUIModel &next) { next.selectedTags = tagIds; });
 }
 
 void KnowledgeProvider::setSelectedRagStatuses(const QStringList &statuses)
 {
+    if (m_filters) {
+        m_filters->changeList([&](KnowledgeFilter &filter) { filter.statuses = statuses; });
+        return;
+    }
     update([&](FileListScreenUIModel &next) { next.selectedRagStatuses = statuses; });
 }
 

@@ -40,6 +40,7 @@ struct KnowledgeUploadGroup {
 // One load of a knowledge list page. Without `parentId` the top level, with
 // it that folder; `forFilter` puts the answer in the search or filter results
 // instead. `silent` loads without the loader.
+class KnowledgeFilterProvider;
 struct KnowledgeListLoad {
     int page = 1;
     int take = 30;
@@ -251,8 +252,11 @@ private:
     void logEvent(const QString &name, qint64 fileCount = -1);
     template <class Change>
     void editList(bool inFolder, Change change);
+    // The file list's filter fields follow the shared filter.
+    void followFilter();
 
     core::Container &m_container;
+    KnowledgeFilterProvider *m_filters = nullptr; // the file list's shared filter; none for other lists
     api::KnowledgeApi m_api;
     core::Lane m_rootLane;
     core::Lane m_folderLane;

@@ -6,6 +6,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/knowledge_error_mapper.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "services/analytics/analytics_service.h"
 #include "upload/upload_group.h"
@@ -80,6 +81,9 @@ void KnowledgeProvider::onReset()
 {
     // Nothing of this workspace goes on uploading into the next one.
     m_liveRuns.clear();
+    // The list's filter goes back with the list.
+    if (m_filters)
+        m_filters->clearList();
     if (m_uploadService)
         run(core::acrossResets, m_uploadService->cancelAll({}), [] {});
 }

@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "pages/knowledge/date_range_filters.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 
 #include <algorithm>
 
@@ -20,8 +21,26 @@ std::optional<QString> joinedOrNone(const QStringList &values)
 SearchResultProvider::SearchResultProvider(core::Container &container)
     : core::Notifier<SearchResultUIModel>(core::Scope::Workspace)
     , m_container(container)
+    , m_filters(container.get<KnowledgeFilterProvider>())
     , m_api(container)
 {
+    connect(&m_filters, &KnowledgeFilterProvider::stateChanged, this, &SearchResultProvider::followFilter);
+    followFilter();
+}
+
+void SearchResultProvider::followFilter()
+{
+    const KnowledgeFilter &filter = m_filters.search();
+    const SearchResultUIModel &now = state();
+    if (now.selectedSource == filter.source && now.selectedType == filter.type && now.selectedUpdated == filter.updated
+        && now.selectedTags == filter.tags)
+        return;
+    update([&](SearchResultUIModel &next) {
+        next.selectedSource = filter.source;
+        next.selectedType = filter.type;
+        next.selectedUpdated = filter.updated;
+        next.selectedTags = filter.tags;
+    });
 }
 
 models::SearchResultKnowledgeRequest SearchResultProvider::requestOf(const SearchResultLoad &load)
@@ -141,12 +160,7 @@ void SearchResultProvider::applyFilters()
 
 void SearchResultProvider::clearAllFilters()
 {
-    update([](SearchResultUIModel &next) {
-        next.selectedSource.reset();
-        next.selectedType.reset();
-        next.selectedUpdated.reset();
-        next.selectedTags.clear();
-    });
+    m_filters.clearSearch();
     const SearchResultUIModel &now = state();
     if (!now.searchKeyword || now.searchKeyword->isEmpty())
         return;
@@ -172,26 +186,27 @@ void SearchResultProvider::exitSearchResultMode()
     // Whatever is still on its way belongs to the search that ended.
     m_pageLane.take();
     setState(SearchResultUIModel::getDefault());
+    m_filters.clearSearch();
 }
 
 void SearchResultProvider::setSelectedSource(const std::optional<QString> &source)
 {
-    update([&](SearchResultUIModel &next) { next.selectedSource = source; });
+    m_filters.changeSearch([&](KnowledgeFilter &filter) { filter.source = source; });
 }
 
 void SearchResultProvider::setSelectedType(const std::optional<QString> &type)
 {
-    update([&](SearchResultUIModel &next) { next.selectedType = type; });
+    m_filters.changeSearch([&](KnowledgeFilter &filter) { filter.type = type; });
 }
 
 void SearchResultProvider::setSelectedUpdated(const std::optional<QString> &period)
 {
-    update([&](SearchResultUIModel &next) { next.selectedUpdated = period; });
+    m_filters.changeSearch([&](KnowledgeFilter &filter) { filter.updated = period; });
 }
 
 void SearchResultProvider::setSelectedTags(const QStringList &tagIds)
 {
-    update([&](SearchResultUIModel &next) { next.selectedTags = tagIds; });
+    m_filters.changeSearch([&](KnowledgeFilter &filter) { filter.tags = tagIds; });
 }
 
 void SearchResultProvider::updateFileInList(const QString &id, const std::optional<QString> &newName,

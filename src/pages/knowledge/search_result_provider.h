@@ -63,6 +63,8 @@ struct SearchResultLoad {
     bool isLoadingMore = false;
 };
 
+class KnowledgeFilterProvider;
+
 class SearchResultProvider : public core::Notifier<SearchResultUIModel> {
     Q_OBJECT
 public:
@@ -106,8 +108,11 @@ public:
 private:
     // A load of page `page` with the stored keyword, filters, sort and order.
     SearchResultLoad storedLoad(int page) const;
+    // The filter fields follow the shared search filter.
+    void followFilter();
 
     core::Container &m_container;
+    KnowledgeFilterProvider &m_filters;
     api::KnowledgeApi m_api;
     core::Lane m_pageLane;
 };

@@ -75,6 +75,24 @@ void SelectionModeNotifier::toggleSelection(const SelectionItem &item)
     });
 }
 
+void SelectionModeNotifier::setSelection(bool selectionMode, const QList<SelectionItem> &items)
+{
+    SelectionModeState next;
+    next.isSelectionMode = selectionMode;
+    for (const SelectionItem &item : items) {
+        if (next.selectedIds.contains(item.id))
+            continue;
+        next.selectedIds.append(item.id);
+        if (item.isFolder && item.folderId)
+            next.selectedItemFolders.append(*item.folderId);
+        else if (!item.isFolder && item.documentId)
+            next.selectedItemFiles.append(*item.documentId);
+        if (item.limitedAccess)
+            next.viewerOrEditorItems.append(item.id);
+    }
+    setState(std::move(next));
+}
+
 void SelectionModeNotifier::exitSelectionMode()
 {
     setState(SelectionModeState::getDefault());

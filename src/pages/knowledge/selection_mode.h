@@ -8,6 +8,7 @@
 #include "core/container.h"
 #include "core/notifier.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -64,6 +65,9 @@ public:
     // selection mode. Toggling never turns selection mode on by itself.
     void toggleSelection(const SelectionItem &item);
     Q_INVOKABLE void exitSelectionMode();
+    // A whole selection at once, in selection order (the desktop's ranges
+    // and select-all); `selectionMode` may stay on with nothing selected.
+    void setSelection(bool selectionMode, const QList<SelectionItem> &items);
 };
 
 // The selection a host state keeps in its own record: `selectedItems`

@@ -8,9 +8,11 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/date_range_filters.h"
+#include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_drag_data.h"
 #include "pages/knowledge/knowledge_error_mapper.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_eligibility.h"
@@ -121,6 +123,17 @@ void DesktopKnowledgeScreenState::started()
     connect(&provider(), &KnowledgeProvider::stateChanged, this, &DesktopKnowledgeScreenState::followList);
     m_searchRows = new DesktopSearchResultRows(searchProvider(), this);
     connect(&searchProvider(), &SearchResultProvider::stateChanged, this, &DesktopKnowledgeScreenState::followSearch);
+    // A drive opened anew shows the folder list unfiltered.
+    filters().clearList();
+    connect(&filters(), &KnowledgeFilterProvider::stateChanged, this, &DesktopKnowledgeScreenState::followFilter);
+    followFilter();
+    // A drive opened anew stands at the top level with nothing selected.
+    container()->get<FolderNavigationNotifier>().resetToRoot();
+    container()->get<SelectionModeNotifier>().exitSelectionMode();
+    connect(this, &DesktopKnowledgeScreenState::stateChanged, this,
+            &DesktopKnowledgeScreenState::shareLocationAndSelection);
+    connect(&container()->get<SelectionModeNotifier>(), &SelectionModeNotifier::stateChanged, this,
+            &DesktopKnowledgeScreenState::followSharedSelection);
     m_tags = &container()->get<TagListNotifier>();
     connect(m_tags, &core::NotifierBase::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
     connect(this, &DesktopKnowledgeScreenState::stateChanged, this, &DesktopKnowledgeScreenState::filtersChanged);
@@ -146,6 +159,73 @@ void DesktopKnowledgeScreenState::onReset()
     if (m_autoBuildTimer)
         m_autoBuildTimer->stop();
     m_autoBuiltKnowledgeIds.clear();
+}
+
+KnowledgeFilterProvider &DesktopKnowledgeScreenState::filters() const
+{
+    return container()->get<KnowledgeFilterProvider>();
+}
+
+void DesktopKnowledgeScreenState::followFilter()
+{
+    const KnowledgeFilter &filter = filters().list();
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.selectedSource = filter.source;
+        next.selectedType = filter.type;
+        next.selectedUpdated = filter.updated;
+        next.selectedTagIds = filter.tags;
+        next.selectedStatuses = filter.statuses;
+    });
+}
+
+void DesktopKnowledgeScreenState::shareLocationAndSelection()
+{
+    if (!container() || m_sharing)
+        return;
+    m_sharing = true;
+    const auto &s = state();
+    QList<FolderInfo> path;
+    for (const auto &entry : s.breadcrumb)
+        path.append({entry.id, entry.folderName});
+    // A folder opened by its id alone, its path on its way.
+    if (path.isEmpty() && s.currentFolderId)
+        path.append({*s.currentFolderId, QString()});
+    container()->get<FolderNavigationNotifier>().setPath(path);
+    QList<SelectionItem> items;
+    for (const QString &id : s.selectedIds) {
+        SelectionItem item{.id = id};
+        if (const auto *listed = itemById(id)) {
+            item.isFolder = listed->isFolder();
+            item.folderId = listed->folderId;
+            if (!listed->documentId.isEmpty())
+                item.documentId = listed->documentId;
+            const auto viewer = [](const auto &entry) { return entry.permissionType.compare(u"viewer", Qt::CaseInsensitive) == 0; };
+            item.limitedAccess = (listed->folder && std::any_of(listed->folder->folderPermissions.begin(),
+                                                                listed->folder->folderPermissions.end(), viewer))
+                || (listed->document && std::any_of(listed->document->documentPermissions.begin(),
+                                                    listed->document->documentPermissions.end(), viewer));
+        }
+        items.append(item);
+    }
+    container()->get<SelectionModeNotifier>().setSelection(s.isSelectionMode, items);
+    m_sharing = false;
+}
+
+void DesktopKnowledgeScreenState::followSharedSelection()
+{
+    if (m_sharing)
+        return;
+    const SelectionModeState &shared = container()->get<SelectionModeNotifier>().state();
+    if (shared.selectedIds == state().selectedIds && shared.isSelectionMode == state().isSelectionMode)
+        return;
+    update([&](DesktopKnowledgeScreenUIModel &next) {
+        next.selectedIds = shared.selectedIds;
+        next.isSelectionMode = shared.isSelectionMode;
+        if (shared.selectedIds.isEmpty()) {
+            next.lastClickedIndex.reset();
+            next.rangeBaseIds.clear();
+        }
+    });
 }
 
 DesktopFolderPanelState *DesktopKnowledgeScreenState::folderPanel() const
@@ -392,9 +472,9 @@ void DesktopKnowledgeScreenState::onSectionSelected(const QString &section)
             next.currentFolderId.reset();
             next.breadcrumb.clear();
         }
-        if (section != kTags)
-            next.selectedTagIds.clear();
     });
+    if (section != kTags && container())
+        filters().changeList([](KnowledgeFilter &filter) { filter.tags.clear(); });
     if (section == DesktopKnowledgeScreenUIModel::kAll)
         fetchData();
     updateProcessingPoll();
@@ -596,42 +676,46 @@ void DesktopKnowledgeScreenState::onSearch(const QString &text)
 void DesktopKnowledgeScreenState::onSourceChanged(const std::optional<QString> &value)
 {
     changeFilter([&](SearchResultProvider &search) { search.setSelectedSource(value); },
-                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedSource = value; });
+                 [&](KnowledgeFilter &filter) { filter.source = value; });
 }
 
 void DesktopKnowledgeScreenState::onTypeChanged(const std::optional<QString> &value)
 {
     changeFilter([&](SearchResultProvider &search) { search.setSelectedType(value); },
-                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedType = value; });
+                 [&](KnowledgeFilter &filter) { filter.type = value; });
 }
 
 void DesktopKnowledgeScreenState::onUpdatedChanged(const std::optional<QString> &value)
 {
     changeFilter([&](SearchResultProvider &search) { search.setSelectedUpdated(value); },
-                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedUpdated = value; });
+                 [&](KnowledgeFilter &filter) { filter.updated = value; });
 }
 
 void DesktopKnowledgeScreenState::onTagsChanged(const QStringList &tagIds)
 {
     changeFilter([&](SearchResultProvider &search) { search.setSelectedTags(tagIds); },
-                 [&](DesktopKnowledgeScreenUIModel &next) { next.selectedTagIds = tagIds; });
+                 [&](KnowledgeFilter &filter) { filter.tags = tagIds; });
 }
 
 void DesktopKnowledgeScreenState::changeFilter(const std::function<void(SearchResultProvider &)> &inSearch,
-                                               const std::function<void(DesktopKnowledgeScreenUIModel &)> &inList)
+                                               const std::function<void(KnowledgeFilter &)> &inList)
 {
+    if (!container())
+        return;
     if (isSearchResultMode()) {
         inSearch(searchProvider());
         searchProvider().applyFilters();
         return;
     }
-    update(inList);
+    filters().changeList(inList);
     fetchData();
 }
 
 void DesktopKnowledgeScreenState::onStatusesChanged(const QStringList &statuses)
 {
-    update([&](DesktopKnowledgeScreenUIModel &next) { next.selectedStatuses = statuses; });
+    if (!container())
+        return;
+    filters().changeList([&](KnowledgeFilter &filter) { filter.statuses = statuses; });
     fetchData();
 }
 
@@ -1188,8 +1272,9 @@ void DesktopKnowledgeScreenState::openSharedFolder(const QString &folderId, cons
     update([&](DesktopKnowledgeScreenUIModel &next) {
         next.selectedSection = DesktopKnowledgeScreenUIModel::kAll;
         exitSelectionIn(next);
-        next.selectedTagIds.clear();
     });
+    if (container())
+        filters().changeList([](KnowledgeFilter &filter) { filter.tags.clear(); });
     onFolderSelected(folderId, name);
     updateProcessingPoll();
 }

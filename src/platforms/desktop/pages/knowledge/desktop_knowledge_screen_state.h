@@ -34,11 +34,13 @@ class KnowledgeItemRows;
 class SearchResultProvider;
 class TagListNotifier;
 class KnowledgeProvider;
+class KnowledgeFilterProvider;
+struct KnowledgeFilter;
 struct KnowledgeDragData;
 struct KnowledgeListLoad;
 
 // The view state of the drive screen: the section shown, the open folder and
-// its breadcrumb, filters and sort, the panel width, the selection and the
+// its breadcrumb, filters (the folder list's shared filter as it stands) and sort, the panel width, the selection and the
 // drag flags. The lists themselves live in the knowledge state.
 struct DesktopKnowledgeScreenUIModel {
     static inline const QString kAll = QStringLiteral("all");
@@ -426,7 +428,15 @@ private:
     // A filter changed: while results show it applies to the search, else to
     // the folder list, which loads again.
     void changeFilter(const std::function<void(SearchResultProvider &)> &inSearch,
-                      const std::function<void(DesktopKnowledgeScreenUIModel &)> &inList);
+                      const std::function<void(KnowledgeFilter &)> &inList);
+    KnowledgeFilterProvider &filters() const;
+    // The open folder's path and the selection go to the knowledge feature's
+    // navigation and selection, which the rest of the drive reads; a
+    // selection changed there comes back here.
+    void shareLocationAndSelection();
+    void followSharedSelection();
+    // The filter fields follow the folder list's shared filter.
+    void followFilter();
     void followSearch();
     // Leaves the search-result mode and empties the search box.
     void leaveSearch();
@@ -464,6 +474,7 @@ private:
     std::unique_ptr<core::ClockTimer> m_autoBuildTimer;
     QSet<QString> m_autoBuiltKnowledgeIds;
     core::Lane m_previewLane;
+    bool m_sharing = false; // the shared navigation and selection are being told
 };
 
 namespace desktop_knowledge {

@@ -9,6 +9,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_filters.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/search_result_provider.h"
@@ -89,12 +90,9 @@ void DesktopKnowledgeScreenState::onSeeAllResults()
         next.selectedIds.clear();
         next.lastClickedIndex.reset();
         next.rangeBaseIds.clear();
-        next.selectedSource.reset();
-        next.selectedType.reset();
-        next.selectedUpdated.reset();
-        next.selectedTagIds.clear();
         next.searchViewStatuses.clear();
     });
+    filters().clearListKeepingStatuses();
     SearchResultLoad load;
     load.page = 1;
     load.take = SearchResultProvider::kPageSize;
@@ -107,12 +105,7 @@ void DesktopKnowledgeScreenState::exitSearchResultMode()
     if (!container())
         return;
     leaveSearch();
-    update([](DesktopKnowledgeScreenUIModel &next) {
-        next.selectedSource.reset();
-        next.selectedType.reset();
-        next.selectedUpdated.reset();
-        next.selectedTagIds.clear();
-    });
+    filters().clearListKeepingStatuses();
     fetchData();
 }
 
@@ -141,11 +134,8 @@ void DesktopKnowledgeScreenState::handleSearchLocationTap(const QString &folderI
     if (!container())
         return;
     leaveSearch();
+    filters().clearListKeepingStatuses();
     update([](DesktopKnowledgeScreenUIModel &next) {
-        next.selectedSource.reset();
-        next.selectedType.reset();
-        next.selectedUpdated.reset();
-        next.selectedTagIds.clear();
         next.currentFolderId.reset();
         next.breadcrumb.clear();
     });

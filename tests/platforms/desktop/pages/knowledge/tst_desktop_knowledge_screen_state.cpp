@@ -6,9 +6,13 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
+#include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_drag_data.h"
+#include "pages/knowledge/knowledge_filter_provider.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/search_result_provider.h"
+#include "pages/knowledge/selection_mode.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
@@ -372,6 +376,89 @@ private Q_SLOTS:
 
     // Another destination's "open in drive" opens the folder once; a change
     // of the navigation state without a new request opens nothing.
+    // The drive's filter is one value: what the drive chooses the file list
+    // holds, and the other way round; over the search results a choice is
+    // the search's, which the search state holds. A workspace switch clears
+    // it everywhere.
+    void oneFilterForEveryList()
+    {
+        DesktopKnowledgeScreenState screen(m_env->container());
+        start(screen);
+        KnowledgeFilterProvider &filters = m_env->container().get<KnowledgeFilterProvider>();
+        SearchResultProvider &search = m_env->container().get<SearchResultProvider>();
+
+        screen.chooseType(QStringLiteral("pdf"));
+        screen.toggleTag(QStringLiteral("tag_s1"));
+        QCOMPARE(provider().state().selectedType, std::optional(QStringLiteral("pdf")));
+        QCOMPARE(provider().state().selectedTags, QStringList{QStringLiteral("tag_s1")});
+        QVERIFY(provider().hasActiveFilters());
+        QTRY_VERIFY(!screen.isLoading());
+        const standin::Request sent = m_env->standin().requests("GET", kList).constLast();
+        QCOMPARE(sent.queryValue(QStringLiteral("fileTypeGroup")), QStringLiteral("pdf"));
+        QCOMPARE(sent.queryValue(QStringLiteral("tagsIds")), QStringLiteral("tag_s1"));
+
+        provider().setSelectedRagStatuses({QStringLiteral("ai_ready")});
+        QCOMPARE(screen.state().selectedStatuses, QStringList{QStringLiteral("ai_ready")});
+        QCOMPARE(screen.statusLabel(), QStringLiteral("Label (1)"));
+        QCOMPARE(filters.list().statuses, QStringList{QStringLiteral("ai_ready")});
+
+        // The search starts unfiltered but for the statuses, on every side.
+        screen.setSearchText(QStringLiteral("Budget"));
+        screen.onSeeAllResults();
+        QVERIFY(!provider().state().selectedType && provider().state().selectedTags.isEmpty());
+        QCOMPARE(provider().state().selectedRagStatuses, QStringList{QStringLiteral("ai_ready")});
+        screen.chooseType(QStringLiteral("docx"));
+        QCOMPARE(search.state().selectedType, std::optional(QStringLiteral("docx")));
+        QCOMPARE(filters.search().type, std::optional(QStringLiteral("docx")));
+        QVERIFY(!provider().state().selectedType);
+        search.setSelectedTags({QStringLiteral("tag_s2")});
+        QVERIFY(screen.tagsActive());
+        QCOMPARE(screen.typeLabel(), QStringLiteral("Document"));
+
+        m_env->container().resetScope(core::Scope::Workspace);
+        QCOMPARE(filters.state(), KnowledgeFilterUIModel::getDefault());
+        QVERIFY(!search.state().selectedType && search.state().selectedTags.isEmpty());
+        QVERIFY(!provider().hasActiveFilters());
+        QVERIFY(screen.state().selectedStatuses.isEmpty() && !screen.state().selectedType);
+        QVERIFY(!screen.statusActive() && !screen.typeActive() && !screen.tagsActive());
+    }
+
+    // The open folder and the selection are the knowledge feature's: the
+    // shared navigation stands where the drive does, the shared selection
+    // holds the drive's, and a selection ended there ends on the drive.
+    void oneNavigationAndSelection()
+    {
+        DesktopKnowledgeScreenState screen(m_env->container());
+        start(screen);
+        auto &navigation = m_env->container().get<FolderNavigationNotifier>();
+        auto &selection = m_env->container().get<SelectionModeNotifier>();
+        const models::KnowledgeDataResponse *folder = nullptr;
+        const models::KnowledgeDataResponse *file = nullptr;
+        for (const auto &item : provider().state().fileData) {
+            if (item.isFolder() && !folder)
+                folder = &item;
+            if (!item.isFolder() && !file)
+                file = &item;
+        }
+        QVERIFY(folder && file);
+        screen.onFileTap(file->id, true);
+        screen.onFileTap(folder->id, true);
+        QCOMPARE(selection.state().selectedIds, (QStringList{file->id, folder->id}));
+        QCOMPARE(selection.state().selectedItemFiles, QStringList{file->documentId});
+        QCOMPARE(selection.state().selectedItemFolders, QStringList{*folder->folderId});
+        selection.exitSelectionMode();
+        QVERIFY(!screen.isSelectionMode() && screen.selectedIds().isEmpty());
+
+        const QString folderId = *folder->folderId;
+        const QString folderName = folder->originalFilename;
+        screen.onFolderSelected(folderId, folderName, *folder);
+        QCOMPARE(navigation.state().currentFolderId(), std::optional(folderId));
+        QCOMPARE(navigation.currentFolderNameText(), folderName);
+        QTRY_VERIFY(!screen.isLoading());
+        screen.onBreadcrumbTap(-1);
+        QVERIFY(!navigation.isInFolder());
+    }
+
     void openInDriveRequest()
     {
         DesktopKnowledgeScreenState screen(m_env->container());
