@@ -1,6 +1,7 @@
 #include "fuzz_targets.h"
 
 #include "core/json.h"
+#include "core/json_value.h"
 #include "models/remote/knowledge_response/folder_breadcrumb_response.h"
 #include "models/remote/knowledge_response/rag_progress_response.h"
 

@@ -7,6 +7,9 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+// The meta-object of the pointers this header hands QML needs their whole types.
+Q_MOC_INCLUDE("widgets/handheld/pending_result.h")
+
 namespace kestrum {
 
 class PendingResult;

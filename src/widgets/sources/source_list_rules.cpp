@@ -1,12 +1,11 @@
 #include "widgets/sources/source_list_rules.h"
-#include "core/json_value.h"
 
 #include "core/json.h"
+#include "core/json_value.h"
 #include "core/logging.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
 #include <algorithm>
 
 namespace kestrum::sources {

@@ -8,6 +8,7 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
+#include "harness/wait_for_task.h"
 #include "pages/knowledge/rag_progress_notifier.h"
 #include "routes/drive_data.h"
 
@@ -15,6 +16,7 @@
 #include <QTest>
 
 using namespace kestrum;
+using kestrum::testing::waitForTask;
 
 namespace {
 

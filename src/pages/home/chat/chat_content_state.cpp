@@ -741,4 +741,9 @@ QCoro::Task<void> ChatContentState::runDelete(QString conversationId)
     Q_EMIT conversationDeleted(conversationId);
 }
 
+chat::AgentChatSession *ChatContentState::session() const
+{
+    return m_session;
+}
+
 } // namespace kestrum

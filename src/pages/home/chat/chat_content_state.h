@@ -126,7 +126,7 @@ public:
     bool isLoadingOlder() const;
     agentview::AgentConversationModel *conversation() const { return m_conversation; }
     ClassicMessageListModel *classicMessages() const { return m_classic; }
-    chat::AgentChatSession *session() const { return m_session; }
+    chat::AgentChatSession *session() const;
     composer::ComposerState *composer() const { return m_composer; }
     void setComposer(composer::ComposerState *composer);
 

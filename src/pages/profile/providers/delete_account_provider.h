@@ -22,6 +22,9 @@
 
 #include <optional>
 
+// The meta-object of the pointers this header hands QML needs their whole types.
+Q_MOC_INCLUDE("pages/setting/general/owner_candidate_list_model.h")
+
 namespace kestrum {
 
 class OwnerCandidateListModel;

@@ -25,6 +25,9 @@
 #include <memory>
 #include <optional>
 
+// The meta-object of the pointers this header hands QML needs their whole types.
+Q_MOC_INCLUDE("pages/setting/general/owner_candidate_list_model.h")
+
 namespace kestrum {
 
 namespace api {

@@ -1,7 +1,7 @@
 #include "platforms/desktop/pages/agent/desktop_agent_form_provider.h"
-#include "core/json.h"
 
 #include "app/theme/app_colors.h"
+#include "core/json.h"
 #include "generated/l10n.h"
 #include "pages/agent/agent_avatar.h"
 #include "platforms/desktop/pages/agent/desktop_agent_screen_state.h"

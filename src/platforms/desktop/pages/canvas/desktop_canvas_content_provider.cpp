@@ -562,4 +562,9 @@ void DesktopCanvasContentProvider::setCanvasConversationId(const QString &id)
     update([&](DesktopCanvasContentUIModel &next) { next.canvasConversationId = id; });
 }
 
+desktop::CanvasEditorController *DesktopCanvasContentProvider::editor() const
+{
+    return m_editor;
+}
+
 } // namespace kestrum

@@ -1,10 +1,10 @@
 #include "platforms/desktop/pages/canvas/desktop_canvas_header_layout.h"
-#include "pages/canvas/editor/canvas_editor_controller.h"
 
 #include "models/domain/document_status.h"
 #include "pages/canvas/canvas_download.h"
-#include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/home/chat/chat_canvas_state.h"
+#include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
 
 #include <QDateTime>
 

@@ -18,6 +18,10 @@
 #include <memory>
 #include <optional>
 
+// The meta-object of the pointers this header hands QML needs their whole types.
+Q_MOC_INCLUDE("platforms/desktop/pages/knowledge/desktop_search_result_rows.h")
+Q_MOC_INCLUDE("platforms/desktop/pages/knowledge/upload_folder_dialog_state.h")
+
 namespace kestrum {
 
 namespace api {

@@ -1,5 +1,4 @@
 #include "platforms/desktop/pages/knowledge/desktop_shared_with_me_state.h"
-#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 
 #include "app/assets/app_assets.h"
 #include "app/assets/file_type_knowledge.h"
@@ -22,13 +21,13 @@
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
 #include "platforms/desktop/widgets/preview/file_preview_launcher.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
-
 #include <algorithm>
 
 namespace kestrum {

@@ -15,6 +15,9 @@
 #include <memory>
 #include <optional>
 
+// The meta-object of the pointers this header hands QML needs their whole types.
+Q_MOC_INCLUDE("platforms/desktop/pages/knowledge/drive_item_actions.h")
+
 namespace kestrum {
 
 class DriveItemActions;

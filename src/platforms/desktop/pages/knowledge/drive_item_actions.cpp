@@ -1506,4 +1506,9 @@ QCoro::Task<void> DriveItemActions::buildKnowledge(QStringList ids, bool leaveSe
         m_screen->exitSelectionMode();
 }
 
+DesktopKnowledgeScreenState *DriveItemActions::screen() const
+{
+    return m_screen;
+}
+
 } // namespace kestrum

@@ -178,7 +178,7 @@ public:
     explicit DriveItemActions(core::Container &container, QObject *parent = nullptr);
     ~DriveItemActions() override;
 
-    DesktopKnowledgeScreenState *screen() const { return m_screen; }
+    DesktopKnowledgeScreenState *screen() const;
     void setScreen(DesktopKnowledgeScreenState *screen);
 
     // --- Menus

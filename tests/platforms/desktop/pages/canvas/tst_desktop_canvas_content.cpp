@@ -13,13 +13,14 @@
 #include "os/fake_file_picker.h"
 #include "pages/canvas/canvas_download.h"
 #include "pages/canvas/canvas_page_provider.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_header_layout.h"
-#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>

@@ -13,6 +13,7 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
 #include "pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
 
@@ -21,7 +22,6 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <functional>
 
 using namespace kestrum;

@@ -12,6 +12,7 @@
 #include "harness/preview_files.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
@@ -19,9 +20,9 @@
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_content_state.h"
 
-#include <algorithm>
 #include <QQuickItem>
 #include <QTest>
+#include <algorithm>
 
 using namespace kestrum;
 

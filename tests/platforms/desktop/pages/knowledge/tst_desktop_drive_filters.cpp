@@ -5,6 +5,7 @@
 // Korean at 1366 × 768 with each filter list and the quick results open.
 
 #include "generated/locale_controller.h"
+#include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"

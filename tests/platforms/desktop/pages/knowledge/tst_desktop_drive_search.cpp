@@ -6,6 +6,7 @@
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
+#include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/search_result_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
