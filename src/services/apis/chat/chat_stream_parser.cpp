@@ -1,5 +1,7 @@
 #include "services/apis/chat/chat_stream_parser.h"
 
+#include "core/json_value.h"
+
 namespace kestrum::api {
 
 using models::StreamingResponse;
