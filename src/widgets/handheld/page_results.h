@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+Q_MOC_INCLUDE("widgets/handheld/pending_result.h")
+
 namespace kestrum {
 
 class PendingResult;

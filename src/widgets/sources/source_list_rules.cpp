@@ -1,6 +1,7 @@
 #include "widgets/sources/source_list_rules.h"
 
 #include "core/json.h"
+#include "core/json_value.h"
 #include "core/logging.h"
 
 #include <QJsonDocument>

@@ -22,6 +22,8 @@
 
 #include <optional>
 
+Q_MOC_INCLUDE("pages/setting/general/owner_candidate_list_model.h")
+
 namespace kestrum {
 
 class OwnerCandidateListModel;

@@ -2,6 +2,7 @@
 
 #include "core/json_kinds.h"
 #include "core/json_record.h"
+#include "services/apis/agent/agent_chat_request.h"
 #include "services/apis/app_api_endpoint.h"
 
 namespace kestrum::api {

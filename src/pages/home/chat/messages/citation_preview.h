@@ -8,6 +8,7 @@
 
 #include "models/remote/enriched_source.h"
 
+#include <QObject>
 #include <QString>
 #include <qqmlintegration.h>
 

@@ -90,7 +90,7 @@ public:
     QString canvasId() const { return state().canvasId; }
     // Another canvas: edits of the one shown are saved first.
     void setCanvasId(const QString &id);
-    desktop::CanvasEditorController *editor() const { return m_editor; }
+    desktop::CanvasEditorController *editor() const;
     void setEditor(desktop::CanvasEditorController *editor);
 
     View view() const;

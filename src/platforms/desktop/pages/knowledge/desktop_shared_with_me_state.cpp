@@ -21,6 +21,7 @@
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
+#include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
 #include "platforms/desktop/widgets/preview/file_preview_launcher.h"
 #include "widgets/commons/dialog_host.h"
