@@ -51,6 +51,11 @@ Json &HeldJson::edit()
     return *m_value;
 }
 
+std::string HeldJson::dump() const
+{
+    return get().dump();
+}
+
 bool HeldJson::operator==(const HeldJson &other) const
 {
     return get() == other.get();

@@ -8,6 +8,7 @@
 #include "core/json_fwd.h"
 
 #include <memory>
+#include <string>
 
 namespace kestrum::json {
 
@@ -28,6 +29,8 @@ public:
     const Json &operator*() const { return get(); }
     const Json *operator->() const { return &get(); }
     operator const Json &() const { return get(); }
+    // Its compact JSON text, as the value's own dump() gives it.
+    std::string dump() const;
 
     bool operator==(const HeldJson &other) const;
     bool operator==(const Json &other) const;

@@ -44,6 +44,11 @@ const QList<Json> &JsonList::get() const
     return m_values ? *m_values : noValues();
 }
 
+void JsonList::clear()
+{
+    m_values.reset();
+}
+
 qsizetype JsonList::size() const
 {
     return get().size();

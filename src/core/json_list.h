@@ -29,7 +29,7 @@ public:
 
     qsizetype size() const;
     bool isEmpty() const { return size() == 0; }
-    void clear() { m_values.reset(); }
+    void clear();
     const Json &operator[](qsizetype index) const;
     const Json *begin() const;
     const Json *end() const;

@@ -54,13 +54,6 @@ void OptionalJson::reset() noexcept
     m_value.reset();
 }
 
-OptionalJson::operator std::optional<Json>() const
-{
-    if (!m_value)
-        return std::nullopt;
-    return *m_value;
-}
-
 bool OptionalJson::operator==(const OptionalJson &other) const
 {
     if (!m_value || !other.m_value)

@@ -9,6 +9,7 @@
 #include "core/json_fwd.h"
 #include "core/record_copy.h"
 
+#include <concepts>
 #include <memory>
 #include <optional>
 
@@ -37,8 +38,17 @@ public:
     Json value_or(const Json &fallback) const;
     void reset() noexcept;
 
-    // The same value as a std::optional.
-    operator std::optional<Json>() const;
+    // The same value as a std::optional. A template, so that weighing other
+    // conversions of an OptionalJson (in a comparison, say) never needs the
+    // JSON library's full type.
+    template <class Optional>
+        requires std::same_as<Optional, std::optional<Json>>
+    operator Optional() const
+    {
+        if (!m_value)
+            return Optional();
+        return Optional(*m_value);
+    }
 
     bool operator==(const OptionalJson &other) const;
     bool operator==(std::nullopt_t) const { return !m_value; }

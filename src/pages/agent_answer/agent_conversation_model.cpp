@@ -2,6 +2,7 @@
 
 #include "generated/l10n.h"
 #include "models/remote/agent_response/filename_resolution.h"
+#include "services/apis/agent/agent_chat_request.h"
 #include "services/chat_engine/agent_chat_session.h"
 
 namespace kestrum::agentview {

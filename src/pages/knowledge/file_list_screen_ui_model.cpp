@@ -1,5 +1,7 @@
 #include "pages/knowledge/file_list_screen_ui_model.h"
 
+#include "core/json.h"
+
 namespace kestrum {
 
 namespace {

@@ -7,7 +7,7 @@
 // document's detail.
 
 #include "app/assets/file_type_knowledge.h"
-#include "core/json.h"
+#include "core/json_fwd.h"
 #include "models/remote/knowledge_request/add_member_share_request.h"
 #include "models/remote/knowledge_response/detail_information_share_response.h"
 #include "models/remote/knowledge_response/detail_knowledge_file_response.h"

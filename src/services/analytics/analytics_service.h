@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/container.h"
-#include "core/json.h"
+#include "core/json_fwd.h"
 
 #include <QList>
 #include <QLoggingCategory>

@@ -1,6 +1,8 @@
 #include "services/apis/api.h"
 
 #include "core/container.h"
+#include "core/json.h"
+#include "core/json_kinds.h"
 #include "core/json_query.h"
 #include "core/logging.h"
 #include "services/apis/network_failure.h"

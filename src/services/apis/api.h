@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/json.h"
+#include "core/json_fwd.h"
 #include "core/watched_reply.h"
 #include "services/apis/api_request.h"
 #include "services/apis/app_api_endpoint.h"

@@ -1,5 +1,7 @@
 #include "services/apis/api_request.h"
 
+#include "core/json.h"
+
 namespace kestrum::api {
 
 ApiRequest::ApiRequest(QByteArray verb, QString url)

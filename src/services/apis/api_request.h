@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/json.h"
+#include "core/json_fwd.h"
+#include "core/optional_json.h"
 #include "services/apis/api_headers.h"
 #include "services/apis/api_timeouts.h"
 #include "services/apis/cancel_token.h"
@@ -40,7 +41,7 @@ public:
     const QByteArray &verb() const { return m_verb; }
     const QString &url() const { return m_url; }
     const ApiHeaders &headerRule() const { return m_headers; }
-    const std::optional<json::Json> &queryParameters() const { return m_query; }
+    const json::OptionalJson &queryParameters() const { return m_query; }
     const std::optional<QByteArray> &bodyBytes() const { return m_body; }
     const QByteArray &contentType() const { return m_contentType; }
     const std::optional<CancelToken> &cancelToken() const { return m_cancel; }
@@ -52,7 +53,7 @@ private:
     QByteArray m_verb;
     QString m_url;
     ApiHeaders m_headers = ApiHeaders::standard();
-    std::optional<json::Json> m_query;
+    json::OptionalJson m_query;
     std::optional<QByteArray> m_body;
     QByteArray m_contentType;
     std::optional<CancelToken> m_cancel;

@@ -1,5 +1,8 @@
 #include "services/apis/common_error_response.h"
 
+#include "core/json.h"
+#include "core/json_kinds.h"
+
 namespace kestrum::api {
 
 CommonErrorResponse::CommonErrorResponse(std::optional<qint64> statusCode, std::optional<QString> message,

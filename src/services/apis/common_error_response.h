@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/json.h"
-#include "core/json_record.h"
+#include "core/json_fwd.h"
 #include "core/shown_failure.h"
 
 #include <QString>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/apis/agent/agent_chat_request.h"
+
 // One open agent conversation: its messages (an AgentChatController), the
 // answer being streamed into them, and the reveal of that answer's text.
 //

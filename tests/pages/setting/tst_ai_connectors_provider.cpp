@@ -8,6 +8,7 @@
 #include "harness/test_registry.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "core/json.h"
+#include "core/json_value.h"
 
 #include <QTest>
 

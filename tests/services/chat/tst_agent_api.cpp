@@ -5,6 +5,7 @@
 #include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "services/apis/agent/agent_api.h"
+#include "services/apis/agent/agent_chat_request.h"
 #include "services/apis/common_error_response.h"
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"

@@ -2,7 +2,7 @@
 
 // The current workspace in detail, with its memberships.
 
-#include "core/json.h"
+#include "core/held_json.h"
 #include "core/json_record_fwd.h"
 
 #include <QList>
@@ -82,7 +82,7 @@ public:
     std::optional<QString> description;
     std::optional<QString> domain;
     std::optional<QString> slug;
-    json::Json settings; // held as sent, any JSON value; null when absent
+    json::HeldJson settings; // held as sent, any JSON value; null when absent
     std::optional<QString> status;
     std::optional<qint64> storageUsed; // bytes taken by the workspace's files
     std::optional<QString> createdAt;

@@ -14,6 +14,7 @@
 #include "pages/home/home_provider.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/home/welcome_rules.h"
+#include "services/apis/agent/agent_chat_request.h"
 #include "widgets/sources/source_list_rules.h"
 
 #include <QCoro/QCoroTask>

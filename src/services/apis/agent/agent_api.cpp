@@ -1,6 +1,8 @@
 #include "services/apis/agent/agent_api.h"
 
 #include "core/json_kinds.h"
+#include "core/json_record.h"
+#include "services/apis/agent/agent_chat_request.h"
 #include "services/apis/app_api_endpoint.h"
 
 namespace kestrum::api {

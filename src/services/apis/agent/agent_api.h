@@ -9,13 +9,14 @@
 #include "models/remote/agent_response/agent_response.h"
 #include "models/remote/agent_response/conversation_detail_response.h"
 #include "models/remote/knowledge_response/add_to_knowledge_response.h"
-#include "services/apis/agent/agent_chat_request.h"
 #include "services/apis/agent/agent_load_error.h"
 #include "services/apis/chat/streaming_api.h"
 
 #include <optional>
 
 namespace kestrum::api {
+
+struct AgentChatRequest;
 
 // The answer of an agent chat: its body as the network delivers it (the
 // chat engine decodes it) and the conversation the service created or

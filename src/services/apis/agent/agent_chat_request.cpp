@@ -1,5 +1,7 @@
 #include "services/apis/agent/agent_chat_request.h"
 
+#include "core/json.h"
+
 #include <QMimeDatabase>
 
 namespace kestrum::api {

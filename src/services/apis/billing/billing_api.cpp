@@ -1,5 +1,6 @@
 #include "services/apis/billing/billing_api.h"
 
+#include "core/json.h"
 #include "services/apis/api_request.h"
 #include "services/apis/app_api_endpoint.h"
 #include "services/apis/period_query.h"

@@ -1,5 +1,6 @@
 #include "services/apis/canvas/canvas_api.h"
 
+#include "core/json.h"
 #include "core/logging.h"
 #include "services/apis/app_api_endpoint.h"
 

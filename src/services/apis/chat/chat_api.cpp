@@ -2,6 +2,7 @@
 
 #include "core/clock.h"
 #include "core/container.h"
+#include "core/json.h"
 #include "core/logging.h"
 #include "services/apis/app_api_endpoint.h"
 #include "services/apis/chat/chat_stream_parser.h"

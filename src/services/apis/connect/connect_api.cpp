@@ -1,5 +1,6 @@
 #include "services/apis/connect/connect_api.h"
 
+#include "core/json.h"
 #include "services/apis/app_api_endpoint.h"
 
 namespace kestrum::api {

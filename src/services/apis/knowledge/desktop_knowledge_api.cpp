@@ -1,5 +1,7 @@
 #include "services/apis/knowledge/desktop_knowledge_api.h"
 
+#include "core/json.h"
+
 namespace kestrum::api {
 
 QCoro::Task<models::FolderBreadcrumbResponse> DesktopKnowledgeApi::getFolderBreadcrumb(QString folderId)

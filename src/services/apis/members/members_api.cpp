@@ -1,5 +1,6 @@
 #include "services/apis/members/members_api.h"
 
+#include "core/json.h"
 #include "models/remote/member_response/cancel_invite_response.h"
 #include "services/apis/app_api_endpoint.h"
 

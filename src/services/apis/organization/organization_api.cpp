@@ -1,5 +1,6 @@
 #include "services/apis/organization/organization_api.h"
 
+#include "core/json.h"
 #include "services/apis/app_api_endpoint.h"
 #include "services/apis/period_query.h"
 

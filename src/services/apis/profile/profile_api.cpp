@@ -1,5 +1,8 @@
 #include "services/apis/profile/profile_api.h"
 
+#include "core/json.h"
+#include "core/json_kinds.h"
+#include "core/json_record.h"
 #include "services/apis/app_api_endpoint.h"
 #include "services/apis/period_query.h"
 

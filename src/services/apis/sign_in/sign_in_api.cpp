@@ -1,6 +1,7 @@
 #include "services/apis/sign_in/sign_in_api.h"
 
 #include "core/container.h"
+#include "core/json.h"
 #include "os/device_info.h"
 #include "os/platform_services.h"
 #include "services/apis/app_api_endpoint.h"

@@ -1,5 +1,6 @@
 #include "services/apis/upload/api_pre_signed_upload.h"
 
+#include "core/json.h"
 #include "services/apis/app_api_endpoint.h"
 
 namespace kestrum::api {

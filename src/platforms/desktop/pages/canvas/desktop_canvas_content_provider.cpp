@@ -111,6 +111,11 @@ void DesktopCanvasContentProvider::setCanvasId(const QString &id)
         run(load(), [] {});
 }
 
+desktop::CanvasEditorController *DesktopCanvasContentProvider::editor() const
+{
+    return m_editor;
+}
+
 void DesktopCanvasContentProvider::setEditor(desktop::CanvasEditorController *editor)
 {
     if (m_editor == editor)
@@ -560,11 +565,6 @@ void DesktopCanvasContentProvider::toggleChat()
 void DesktopCanvasContentProvider::setCanvasConversationId(const QString &id)
 {
     update([&](DesktopCanvasContentUIModel &next) { next.canvasConversationId = id; });
-}
-
-desktop::CanvasEditorController *DesktopCanvasContentProvider::editor() const
-{
-    return m_editor;
 }
 
 } // namespace kestrum

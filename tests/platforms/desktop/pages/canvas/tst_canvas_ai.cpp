@@ -14,6 +14,7 @@
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_chat_panel_state.h"
+#include "services/apis/agent/agent_chat_request.h"
 #include "platforms/desktop/pages/canvas/ai/canvas_refine_state.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 

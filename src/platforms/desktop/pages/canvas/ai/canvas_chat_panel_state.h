@@ -17,9 +17,9 @@
 // again."), or the stop action (the text so far, else "Response
 // cancelled."). Nothing of a stopped or replaced answer reaches the next.
 
+#include "core/json_fwd.h"
 #include "core/list_model.h"
 #include "core/notifier.h"
-#include "services/apis/agent/agent_chat_request.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -33,6 +33,7 @@
 
 namespace kestrum::api {
 class AgentApi;
+struct AgentChatRequest;
 class CancelToken;
 } // namespace kestrum::api
 
