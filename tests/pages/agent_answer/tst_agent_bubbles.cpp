@@ -4,6 +4,7 @@
 // the confirmed answer, follow-ups, and every block kind looked at in
 // English and Korean.
 
+#include "core/json_value.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
