@@ -3,11 +3,13 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 namespace kestrum::testing {
 
@@ -41,6 +43,94 @@ void scrollIntoView(QQuickItem *page, QQuickItem *item)
     const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
     const qreal last = std::max(0.0, page->property("contentHeight").toReal() - page->height());
     page->setProperty("contentY", std::clamp(top - page->height() / 3, 0.0, last));
+}
+
+namespace {
+
+bool usable(const QQuickItem *item)
+{
+    return item && item->isVisible() && item->isEnabled();
+}
+
+QQuickItem *firstUsable(QQuickItem *root, const QString &objectName)
+{
+    for (QQuickItem *item : itemsNamed(root, objectName)) {
+        if (usable(item))
+            return item;
+    }
+    return nullptr;
+}
+
+// Scrolls every flickable around `item` that shows it only in part, the
+// outer ones first, and lets the window place what moved.
+void bringIntoView(QQuickWindow &window, QQuickItem *item)
+{
+    QList<QQuickItem *> flickables;
+    for (QQuickItem *above = item->parentItem(); above; above = above->parentItem()) {
+        if (above->inherits("QQuickFlickable"))
+            flickables.prepend(above);
+    }
+    bool scrolled = false;
+    for (QQuickItem *flickable : std::as_const(flickables)) {
+        const QRectF shown = flickable->mapRectToScene(flickable->boundingRect());
+        const QRectF place = item->mapRectToScene(item->boundingRect());
+        if (shown.contains(place) || place.height() > shown.height())
+            continue;
+        scrollIntoView(flickable, item);
+        scrolled = true;
+    }
+    if (scrolled)
+        (void)window.grabWindow();
+}
+
+// The centre of a usable `item`, once it is in view and drawn; none when
+// it did not become usable in time.
+std::optional<QPoint> aimAt(QQuickWindow &window, QQuickItem *item, int timeoutMs)
+{
+    if (!item)
+        return std::nullopt;
+    QPointer<QQuickItem> target(item);
+    (void)window.grabWindow();
+    if (!usable(target) && !QTest::qWaitFor([&] { return usable(target); }, timeoutMs))
+        return std::nullopt;
+    bringIntoView(window, target);
+    (void)window.grabWindow();
+    if (!usable(target))
+        return std::nullopt;
+    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+}
+
+} // namespace
+
+bool clickItem(QQuickWindow &window, QQuickItem *item, Qt::KeyboardModifiers modifiers, Qt::MouseButton button,
+               int timeoutMs)
+{
+    const std::optional<QPoint> at = aimAt(window, item, timeoutMs);
+    if (!at)
+        return false;
+    QTest::mouseMove(&window, *at);
+    QTest::mouseClick(&window, button, modifiers, *at);
+    return true;
+}
+
+bool clickNamed(QQuickWindow &window, QQuickItem *root, const QString &objectName, Qt::KeyboardModifiers modifiers,
+                Qt::MouseButton button, int timeoutMs)
+{
+    (void)window.grabWindow();
+    QQuickItem *item = firstUsable(root, objectName);
+    if (!item && QTest::qWaitFor([&] { return (item = firstUsable(root, objectName)) != nullptr; }, timeoutMs))
+        (void)window.grabWindow();
+    return item && clickItem(window, item, modifiers, button, timeoutMs);
+}
+
+bool doubleClickItem(QQuickWindow &window, QQuickItem *item, int timeoutMs)
+{
+    const std::optional<QPoint> at = aimAt(window, item, timeoutMs);
+    if (!at)
+        return false;
+    QTest::mouseMove(&window, *at);
+    QTest::mouseDClick(&window, Qt::LeftButton, {}, *at);
+    return true;
 }
 
 void typeText(QQuickWindow &window, const QString &text)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <Qt>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,20 @@ QQuickItem *firstVisible(QQuickItem *root, const QString &objectName);
 // Scrolls the flickable `page` so that `item`, when it lies inside it, stands
 // a third of the way down, as a person scrolls to what they are about to click.
 void scrollIntoView(QQuickItem *page, QQuickItem *item);
+
+// A click as a person makes it: waits (up to `timeoutMs`) until `item` is
+// visible and enabled, scrolls it into view when a flickable around it shows
+// it only in part, lets the window lay out and draw, moves the pointer onto
+// its centre and clicks there. False, and nothing sent, when the item is
+// missing or never became visible and enabled.
+bool clickItem(QQuickWindow &window, QQuickItem *item, Qt::KeyboardModifiers modifiers = {},
+               Qt::MouseButton button = Qt::LeftButton, int timeoutMs = 5000);
+// The same for the first visible and enabled item below `root` called
+// `objectName`, waiting for one to show.
+bool clickNamed(QQuickWindow &window, QQuickItem *root, const QString &objectName,
+                Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton, int timeoutMs = 5000);
+// A double click at the centre of `item`, on the same terms.
+bool doubleClickItem(QQuickWindow &window, QQuickItem *item, int timeoutMs = 5000);
 
 // Types `text` (Latin-1) into the window's focused item, key by key.
 void typeText(QQuickWindow &window, const QString &text);

@@ -27,6 +27,27 @@ void useDeviceType(DeviceType type, core::Container *container)
         container->setDeviceType(type);
 }
 
+DeviceTypeScope::DeviceTypeScope(DeviceType type, core::Container *container)
+    : m_container(container)
+{
+    if (DeviceTypeDetector::instance().isInitialized())
+        m_previous = DeviceTypeDetector::instance().deviceType();
+    if (container)
+        m_previousOfContainer = container->deviceType();
+    useDeviceType(type, container);
+}
+
+DeviceTypeScope::~DeviceTypeScope()
+{
+    if (m_previous) {
+        useDeviceType(*m_previous);
+    } else {
+        DeviceTypeDetector::instance().resetForTesting();
+    }
+    if (m_container)
+        m_container->setDeviceType(m_previousOfContainer);
+}
+
 Scene::Scene(Options options)
     : m_ownContainer(std::make_unique<core::Container>())
     , m_container(m_ownContainer.get())
@@ -48,6 +69,7 @@ Scene::Scene(ApiTestEnv &env, Options options)
 void Scene::prepare(const Options &options)
 {
     AppFonts::registerAll();
+    m_language.emplace(*m_container);
     if (options.deviceType) {
         useDeviceType(*options.deviceType, m_container);
         m_setDeviceType = true;
@@ -66,6 +88,7 @@ Scene::~Scene()
 {
     delete m_item.data();
     m_engine.reset();
+    m_language.reset();
     if (m_setDeviceType)
         DeviceTypeDetector::instance().resetForTesting();
 }

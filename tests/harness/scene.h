@@ -2,6 +2,7 @@
 
 #include "core/device_type.h"
 #include "harness/fake_clock.h"
+#include "harness/locale_scope.h"
 #include "harness/quick_items.h"
 #include "os/platform_services.h"
 
@@ -82,7 +83,14 @@ public:
     // The fake clock of the scene's own container, or the environment's.
     FakeClock &clock();
     QString cacheFolder() const { return m_dir.filePath(QStringLiteral("images")); }
+    // Switches the interface language; the scene's end brings back the one
+    // it started with, whichever way the language was switched meanwhile.
     void setLocale(const QString &locale);
+
+    // A click on `item`, or on the first visible and enabled item of the
+    // window called `objectName` (see clickItem).
+    bool click(QQuickItem *item) { return clickItem(m_window, item); }
+    bool click(const QString &objectName) { return clickNamed(m_window, m_window.contentItem(), objectName); }
 
 private:
     void prepare(const Options &options);
@@ -97,10 +105,26 @@ private:
     QPointer<QQuickItem> m_item;
     QString m_errors;
     bool m_setDeviceType = false;
+    std::optional<LocaleScope> m_language;
 };
 
 // Decides the device type anew, as start-up would with KESTRUM_DEVICE_TYPE,
 // and gives `container`, when there is one, the same.
 void useDeviceType(DeviceType type, core::Container *container = nullptr);
+
+// The device type of `type` while it lives (useDeviceType), and the one from
+// before (or none decided) when it ends, however the test ends.
+class DeviceTypeScope {
+public:
+    explicit DeviceTypeScope(DeviceType type, core::Container *container = nullptr);
+    ~DeviceTypeScope();
+    DeviceTypeScope(const DeviceTypeScope &) = delete;
+    DeviceTypeScope &operator=(const DeviceTypeScope &) = delete;
+
+private:
+    std::optional<DeviceType> m_previous;
+    core::Container *m_container;
+    DeviceType m_previousOfContainer = DeviceType::Mobile;
+};
 
 } // namespace kestrum::testing

@@ -29,6 +29,7 @@ QProcessEnvironment environmentFor(DeviceType type)
 SignedInApp::SignedInApp(Options options)
     : m_app(environmentFor(options.deviceType))
     , m_scope(m_standin, m_app.container())
+    , m_language(m_app.container())
 {
     m_app.platform().add(std::make_unique<MemorySecretStore>());
     if (options.platform)
@@ -55,24 +56,44 @@ QString SignedInApp::textOf(const QString &name)
     return item ? item->property("text").toString() : QString();
 }
 
-bool SignedInApp::click(QQuickItem *item)
+bool SignedInApp::click(QQuickItem *item, Qt::KeyboardModifiers modifiers, Qt::MouseButton button)
 {
-    (void)window().grabWindow();
-    if (!item)
-        return false;
-    QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item));
-    return true;
+    return clickItem(window(), item, modifiers, button);
 }
 
 bool SignedInApp::click(const QString &name)
 {
-    (void)window().grabWindow();
-    return click(find(name));
+    return clickNamed(window(), window().contentItem(), name);
+}
+
+bool SignedInApp::doubleClick(QQuickItem *item)
+{
+    return doubleClickItem(window(), item);
 }
 
 bool SignedInApp::waitFor(const QString &name)
 {
     return QTest::qWaitFor([&] { return find(name) != nullptr; }, 10000);
+}
+
+void SignedInApp::setLocale(const QString &locale)
+{
+    m_app.container().get<LocaleController>().setLocale(locale);
+}
+
+bool SignedInApp::openDestination(const QString &key, const QString &page)
+{
+    const QString entry = QStringLiteral("sidebarItem_") + key;
+    if (!QTest::qWaitFor([&] { return find(entry) && m_app.navigatorSettled(); }, 10000))
+        return false;
+    if (!click(entry))
+        return false;
+    if (page.isEmpty())
+        return true;
+    return QTest::qWaitFor([&] {
+        QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
+        return find(page) && stack && !stack->property("busy").toBool();
+    }, 10000);
 }
 
 QPoint centreOf(QQuickItem *item)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "harness/locale_scope.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_app.h"
 
 #include <QPoint>
+#include <Qt>
 #include <QSize>
 #include <QString>
 
@@ -27,7 +29,9 @@ public:
         std::optional<QSize> size;
         QString workspace = QStringLiteral("org_01HX40A1KL");
         QString workspaceName = QStringLiteral("Kestrum Labs");
-        // The interface language from the start (none: the app's own).
+        // The interface language from the start (none: the app's own). The
+        // language from before comes back when the app ends, however it was
+        // switched meanwhile.
         QString locale;
         // Who is signed in: one of the stand-in's seeded people.
         QString token = QStringLiteral("standin-access-minji");
@@ -48,20 +52,32 @@ public:
     standin::Server &standin() { return m_standin.server(); }
 
     // What a person sees and touches: the first visible item called `name`,
-    // its "text" (empty without one), a click at its centre once the window
-    // has drawn (false when there is nothing to click; by name, the item is
-    // looked for in the frame just drawn), and a wait of up to ten seconds
-    // for it to show.
+    // its "text" (empty without one), a click at its centre once it is
+    // visible, enabled and in view (clickItem / clickNamed: false when there
+    // is nothing to click), and a wait of up to ten seconds for it to show.
     QQuickItem *find(const QString &name);
     QString textOf(const QString &name);
-    bool click(QQuickItem *item);
+    bool click(QQuickItem *item, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton);
     bool click(const QString &name);
+    bool doubleClick(QQuickItem *item);
     bool waitFor(const QString &name);
+
+    // Switches the interface language; the one from before the app comes
+    // back when it ends.
+    void setLocale(const QString &locale);
+
+    // Opens a destination of the desktop shell as a person does: once the
+    // shell has settled, a click on its sidebar entry (`key`: "chat",
+    // "canvas", "drive", "agents", "settings", ...); then, when `page` is
+    // named, waits until it shows and the shell's content has ended its
+    // transition. False when the entry or the page did not show in time.
+    bool openDestination(const QString &key, const QString &page = {});
 
 private:
     StandinFixture m_standin;
     TestApp m_app;
     StandinEnvScope m_scope;
+    LocaleScope m_language;
 };
 
 // The centre of `item` in its window; off the window (and a warning) for a

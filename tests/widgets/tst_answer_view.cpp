@@ -261,8 +261,6 @@ private Q_SLOTS:
         // Made again after scrolling away, the code is highlighted again.
         reach(u"codeText"_qs);
         QTRY_VERIFY(highlighted());
-        if (korean)
-            window.container().get<LocaleController>().setLocale(u"en_US"_qs);
     }
 
     void badgesSelectAndCopyAsNumbers()

@@ -97,7 +97,6 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(window.window()));
         QVERIFY(!testing::grabScreenshot(window.window(), QStringLiteral("desktop-list-controls-") + locale.left(2))
                      .isEmpty());
-        window.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
     // The bar asks for the tapped page and follows the owner's answer; the

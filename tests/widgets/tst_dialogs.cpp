@@ -4,6 +4,7 @@
 #include "app/state/legacy_dialog_helper_impl.h"
 #include "app/utils/app_version.h"
 #include "generated/locale_controller.h"
+#include "harness/quick_items.h"
 #include "harness/recording_url_opener.h"
 #include "harness/scene.h"
 #include "harness/screenshot.h"
@@ -36,9 +37,7 @@ QQuickItem *findNamed(QQuickItem *root, const QString &name)
 
 void click(QQuickWindow &window, QQuickItem *item)
 {
-    QVERIFY(item);
-    QTest::mouseClick(&window, Qt::LeftButton, {},
-                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    QVERIFY(testing::clickItem(window, item));
 }
 
 using testing::RecordingUrlOpener;
@@ -269,7 +268,6 @@ private Q_SLOTS:
         window.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
         const int korean = host.showForceUpdate({});
         QCOMPARE(host.request(korean)->title, u"업데이트 필요"_qs);
-        window.container().get<LocaleController>().setLocale(u"en_US"_qs);
     }
 
     void legacyHelperPutsTheDarkBarrierBehindItsDialog()

@@ -78,7 +78,6 @@ private Q_SLOTS:
                                                                     qtTrId("btn_update"), {}, {});
         QVERIFY(testing::waitUntilStill(window.window(), kSpinning)); // the toasts and the card have come in
         QVERIFY(!testing::grabScreenshot(window.window(), u"controls-gallery-dialog-"_qs + language).isEmpty());
-        window.container().get<LocaleController>().setLocale(u"en_US"_qs);
     }
 
     void everyInteractiveControlTakesTheKeyboard()

@@ -1,6 +1,7 @@
 #include "app/routes/app_route.h"
 #include "app/routes/web_view_data_model.h"
 #include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
@@ -29,9 +30,7 @@ QQuickItem *shownPage(testing::TestApp &app)
 
 void click(testing::TestApp &app, QQuickItem *item)
 {
-    QVERIFY(item);
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centre.toPoint());
+    QVERIFY(testing::clickItem(app.window(), item));
 }
 
 } // namespace

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QFETCH(QString, file);
         static const bool added = RouteRegistry::add("late", &lateRoutes);
         QVERIFY(added);
-        testing::useDeviceType(layout);
+        const testing::DeviceTypeScope deviceType(layout);
         const RoutePage page = AppRoute::getScreen(QStringLiteral("/late-feature"), QStringLiteral("argument"));
         QCOMPARE(page.source.fileName(), file);
         QCOMPARE(page.properties.value(QStringLiteral("echo")).toString(), QStringLiteral("argument"));
@@ -75,7 +75,7 @@ private Q_SLOTS:
     // second is reported and left out.
     void secondClaimIsLeftOut()
     {
-        testing::useDeviceType(DeviceType::Mobile);
+        const testing::DeviceTypeScope deviceType(DeviceType::Mobile);
         QTest::ignoreMessage(QtCriticalMsg, "Routes of feature auth are added twice; the second is left out");
         QVERIFY(!RouteRegistry::add("auth", &claimingRoutes));
         QVERIFY(RouteRegistry::add("zz_claim", &claimingRoutes));

@@ -8,6 +8,7 @@
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
 #include "harness/fake_clock.h"
+#include "harness/locale_scope.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -332,10 +333,9 @@ private Q_SLOTS:
         QCOMPARE(standin->requests().size(), 0);
         if (route == AppRoute::kHome) {
             QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("keyring-locked-at-start")).isEmpty());
-            auto &locale = app.container().get<LocaleController>();
-            locale.setLocale(QStringLiteral("ko_KR"));
+            testing::LocaleScope korean(app.container(), QStringLiteral("ko_KR"));
             QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("keyring-locked-at-start-ko")).isEmpty());
-            locale.setLocale(QStringLiteral("en_US"));
+            korean.restore();
         }
 
         QQuickItem *clicked = app.find(button);

@@ -195,7 +195,7 @@ private Q_SLOTS:
         QFETCH(int, weight);
         QFETCH(qreal, resultSize);
         QFETCH(qreal, resultLineHeight);
-        testing::useDeviceType(DeviceType::Desktop);
+        const testing::DeviceTypeScope deviceType(DeviceType::Desktop);
         AppTextStyle input = style(size, weight);
         input.color = Qt::red;
         const AppTextStyle result = ResponsiveUtils::convertTextResponsive(input);
@@ -209,7 +209,7 @@ private Q_SLOTS:
 
     void otherInputsStayAsTheyAre()
     {
-        testing::useDeviceType(DeviceType::Desktop);
+        const testing::DeviceTypeScope deviceType(DeviceType::Desktop);
         const AppTextStyle otherFamily = style(14, 500, QStringLiteral("Serif"));
         QCOMPARE(ResponsiveUtils::convertTextResponsive(otherFamily), otherFamily);
         // Only size, weight and family count; the mapping is applied once.

@@ -180,7 +180,7 @@ private Q_SLOTS:
 
     void stateOperations()
     {
-        testing::useDeviceType(DeviceType::Desktop);
+        const testing::DeviceTypeScope deviceType(DeviceType::Desktop);
         TagColorWidgetState state;
         QSignalSpy opened(&state, &TagColorWidgetState::openChanged);
         state.showTooltip();

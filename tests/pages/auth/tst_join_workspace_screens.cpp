@@ -3,6 +3,7 @@
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace kestrum;
 
@@ -41,6 +43,7 @@ QProcessEnvironment layout(bool desktop)
 struct JoinScreen {
     testing::StandinFixture standin;
     testing::TestApp app;
+    std::optional<testing::LocaleScope> language;
     std::unique_ptr<testing::StandinEnvScope> env;
     QString screenName;
 
@@ -55,7 +58,7 @@ struct JoinScreen {
         auth.saveAuth(testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail));
         auth.saveOriginalWorkspace(testing::workspaceRecord(testing::kLabsWorkspace, QStringLiteral("Kestrum Labs")),
                                    false);
-        app.container().get<LocaleController>().setLocale(locale);
+        language.emplace(app.container(), locale);
         app.container().get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace);
     }
 
@@ -78,12 +81,7 @@ struct JoinScreen {
         return nullptr;
     }
 
-    void click(QQuickItem *item)
-    {
-        QVERIFY(item);
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centre.toPoint());
-    }
+    void click(QQuickItem *item) { QVERIFY(testing::clickItem(app.window(), item)); }
 };
 
 } // namespace

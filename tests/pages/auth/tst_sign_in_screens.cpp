@@ -5,6 +5,7 @@
 #include "harness/event_loop.h"
 #include "harness/fast_animations.h"
 #include "harness/fetching_browser.h"
+#include "harness/locale_scope.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -126,12 +127,7 @@ struct SignInRun {
         return entered && testing::waitUntilStill(app.window(), kLooping, 15000);
     }
 
-    void click(QQuickItem *item)
-    {
-        QVERIFY2(item, "no such item");
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centre.toPoint());
-    }
+    void click(QQuickItem *item) { QVERIFY2(testing::clickItem(app.window(), item), "no such item"); }
     void typeAddress(const QString &address)
     {
         QQuickItem *field = inShown(QStringLiteral("emailField"));
@@ -594,7 +590,7 @@ private Q_SLOTS:
         QFETCH(bool, desktop);
         QFETCH(QString, locale);
         SignInRun run(desktop);
-        run.app.container().get<LocaleController>().setLocale(locale);
+        const testing::LocaleScope language(run.app.container(), locale);
         const QString suffix = QStringLiteral("-%1-%2").arg(desktop ? u"desktop" : u"handheld", locale.left(2));
         const auto shot = [&](const QString &screen) {
             return testing::grabScreenshot(run.app.window(), QStringLiteral("sign-in-") + screen + suffix);

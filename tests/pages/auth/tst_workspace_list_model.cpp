@@ -3,6 +3,7 @@
 #include "generated/locale_controller.h"
 #include "generated/message_catalogues.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/test_registry.h"
 #include "pages/auth/join_workspace/providers/workspace_item_data.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
@@ -286,19 +287,18 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         ApiTestEnv env;
-        auto &languages = env.container().get<LocaleController>();
         auto &model = env.container().get<WorkspaceListModel>();
         waitForTask(loadBoth(model));
         QCOMPARE(model.rowCount(), 3);
 
-        languages.setLocale(locale);
+        testing::LocaleScope language(env.container(), locale);
         QStringList shown;
         for (int row = 0; row < model.rowCount(); ++row) {
             const QModelIndex index = model.index(row);
             shown << index.data(WorkspaceListModel::MemberCountRole).toString();
             QCOMPARE(index.data(WorkspaceListModel::ItemRole).value<WorkspaceItemData>().memberCount, shown.last());
         }
-        languages.setLocale(QStringLiteral("en_US"));
+        language.restore();
         QCOMPARE(shown, (QStringList{"3 members", "2 members", "1 member"}));
     }
 };

@@ -100,11 +100,7 @@ public:
         testing::drainEvents();
         (void)window.grabWindow();
     }
-    void click(QQuickItem *target)
-    {
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
-    }
+    bool click(QQuickItem *target) { return testing::clickItem(window, target); }
 
     testing::ApiTestEnv env;
     testing::Scene scene{env, {.deviceType = std::nullopt}};
@@ -200,7 +196,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         ComposerScene scene;
-        scene.env.container().get<LocaleController>().setLocale(locale);
+        scene.scene.setLocale(locale);
         QVERIFY(scene.load());
         ComposerState *state = scene.state();
         state->setCanUseAi(true);
@@ -358,7 +354,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         ComposerScene scene;
-        scene.env.container().get<LocaleController>().setLocale(locale);
+        scene.scene.setLocale(locale);
         QVERIFY(scene.load());
         scene.layOut();
         QMetaObject::invokeMethod(scene.view(), "openMenu", Q_ARG(QVariant, QStringLiteral("model")));
@@ -413,7 +409,7 @@ private Q_SLOTS:
         QFETCH(QString, menu);
         QFETCH(QString, locale);
         ComposerScene scene;
-        scene.env.container().get<LocaleController>().setLocale(locale);
+        scene.scene.setLocale(locale);
         QVERIFY(scene.load());
         ComposerState *state = scene.state();
         state->setCanUseAi(true);

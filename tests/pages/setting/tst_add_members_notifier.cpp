@@ -5,6 +5,7 @@
 #include "generated/locale_controller.h"
 #include "generated/l10n.h"
 #include "harness/api_test_env.h"
+#include "harness/locale_scope.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
 #include "pages/setting/members/add_members_notifier.h"
@@ -84,15 +85,14 @@ private Q_SLOTS:
     void aKoreanLabelSendsItsRole()
     {
         ApiTestEnv env;
-        auto &locale = env.container().get<LocaleController>();
-        locale.setLocale(QStringLiteral("ko_KR"));
+        testing::LocaleScope korean(env.container(), QStringLiteral("ko_KR"));
         auto &list = env.container().get<AddMembersNotifier>();
         waitForTask(list.loadRoles());
         QCOMPARE(run(list.verifyAndAddEmail(QStringLiteral("jun@example.com"))), VerifyResult::success);
         QVERIFY(S::current().user_role_admin() != QStringLiteral("Admin"));
         list.updateRoleLabel(QStringLiteral("jun@example.com"), S::current().user_role_admin());
         list.updateUsingAi(QStringLiteral("jun@example.com"), true);
-        locale.setLocale(QStringLiteral("en_US"));
+        korean.restore();
         QCOMPARE(list.state().items.first().roleLabel, QStringLiteral("Admin"));
         QCOMPARE(run(list.submitInvites()), QStringList{QStringLiteral("jun@example.com")});
         QCOMPARE(env.last().body, QByteArray(R"({"invites":[{"email":"jun@example.com","roleId":"role_admin","usingAi":true}]})"));

@@ -1,6 +1,7 @@
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "generated/locale_controller.h"
+#include "harness/locale_scope.h"
 #include "harness/test_registry.h"
 #include "pages/tutorial/tutorial_steps.h"
 
@@ -58,7 +59,7 @@ private Q_SLOTS:
     {
         core::Container container;
         auto &locale = container.get<LocaleController>();
-        locale.setLocale(QStringLiteral("en_US"));
+        const testing::LocaleScope language(container, QStringLiteral("en_US"));
         const QList<TutorialStepData> english = TutorialSteps::chatWithAi();
         QCOMPARE(english.first().title, QStringLiteral("Ask AI Anything"));
         QVERIFY(english.at(1).description.startsWith(QStringLiteral("Switch between GPT, Gemini, and Claude")));
@@ -68,7 +69,6 @@ private Q_SLOTS:
         QCOMPARE(korean.size(), english.size());
         QVERIFY(korean.first().title != english.first().title);
         QCOMPARE(korean.first().imagePath, english.first().imagePath);
-        locale.setLocale(QStringLiteral("en_US"));
     }
 };
 

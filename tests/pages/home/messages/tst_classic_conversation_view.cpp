@@ -148,7 +148,7 @@ public:
     bool load(bool korean, const QVariantList &bubbles)
     {
         if (korean)
-            env.container().get<LocaleController>().setLocale(u"ko_KR"_qs);
+            scene.setLocale(u"ko_KR"_qs);
         root = scene.load(kScene, {{QStringLiteral("bubbles"), bubbles}});
         return root;
     }
@@ -238,8 +238,6 @@ private Q_SLOTS:
         message->leaveCitation();
         scene.root->property("flick").value<QQuickItem *>()->setProperty("contentY", 520);
         testing::grabScreenshot(scene.window, u"classic_conversation_end"_qs + suffix);
-        if (korean)
-            scene.env.container().get<LocaleController>().setLocale(u"en_US"_qs);
     }
 
     // Every block kind in the classic sheet, looked at in both languages:
@@ -272,8 +270,6 @@ private Q_SLOTS:
         auto *flick = scene.root->property("flick").value<QQuickItem *>();
         flick->setProperty("contentY", 640);
         testing::grabScreenshot(scene.window, u"classic_blocks_end"_qs + suffix);
-        if (korean)
-            scene.env.container().get<LocaleController>().setLocale(u"en_US"_qs);
     }
 
     // The sources button and a badge ask for the answer's sources; the

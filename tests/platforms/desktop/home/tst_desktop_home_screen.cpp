@@ -144,7 +144,6 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(f.window(), name + QStringLiteral("-scrolled")).isEmpty());
         page->setProperty("contentY", 0);
         QTRY_VERIFY(!f.find(QStringLiteral("stickyTabs"))->isVisible());
-        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
     // A tab asks for its kind; the selected tab again asks nothing.
@@ -243,7 +242,6 @@ private Q_SLOTS:
         testing::grabScreenshot(f.window(), QStringLiteral("home-composer-agents-%1").arg(locale.left(2)));
         clickOn(anywhere(QStringLiteral("agentRow_agent-sales")));
         QTRY_COMPARE(composer->agentName(), QStringLiteral("Sales Co-Pilot"));
-        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 };
 

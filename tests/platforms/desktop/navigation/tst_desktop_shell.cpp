@@ -107,7 +107,7 @@ public:
     }
 
     void hover(QQuickItem *item) { QTest::mouseMove(&window(), centreOf(item)); }
-    void click(QQuickItem *item) { QTest::mouseClick(&window(), Qt::LeftButton, {}, centreOf(item)); }
+    bool click(QQuickItem *item) { return testing::clickItem(window(), item); }
     void clickAt(QPoint point) { QTest::mouseClick(&window(), Qt::LeftButton, {}, point); }
 
     bool openPopupByHover()
@@ -228,7 +228,6 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(f.window()));
         const QString name = QStringLiteral("desktop-shell-popup-") + locale.left(2);
         QVERIFY(!testing::grabScreenshot(f.window(), name).isEmpty());
-        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
     // Each item shows its destination; the selected one keeps its view;

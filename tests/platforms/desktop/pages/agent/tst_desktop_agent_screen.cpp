@@ -46,7 +46,6 @@ public:
         record.data->user->name = QStringLiteral("김민지");
         container().get<CacheAuth>().saveAuth(record);
     }
-    ~AgentsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
 
     QQuickItem *find(const QString &name, QQuickItem *below = nullptr)
@@ -72,15 +71,6 @@ public:
     {
         (void)window().grabWindow();
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    }
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        const QPoint at = centre(item);
-        QTest::mouseMove(&window(), at);
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
-        return true;
     }
     bool hover(QQuickItem *item)
     {
@@ -116,10 +106,8 @@ public:
     // The agents destination from the sidebar, its first page shown.
     bool openAgents()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_agents")) && app().navigatorSettled(); },
-                             10000))
+        if (!openDestination(QStringLiteral("agents")))
             return false;
-        click(find(QStringLiteral("sidebarItem_agents")));
         return QTest::qWaitFor([this] {
             QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
             return screen() && screen()->cards()->rowCount() == 16 && stack && !stack->property("busy").toBool();

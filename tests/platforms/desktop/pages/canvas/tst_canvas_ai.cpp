@@ -467,7 +467,6 @@ private Q_SLOTS:
         QVERIFY(!grabScreenshot(window, QStringLiteral("desktop-canvas-chat-panel-") + lang).isEmpty());
         click(shown(QStringLiteral("messageInsert")));
         QTRY_VERIFY(controller->markdownContent().contains(QStringLiteral("The canvas plans the third quarter.")));
-        scene.setLocale(QStringLiteral("en_US"));
     }
 };
 

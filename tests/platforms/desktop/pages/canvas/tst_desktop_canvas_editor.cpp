@@ -469,7 +469,6 @@ private Q_SLOTS:
         QVERIFY(f.controller().selectedText().contains('\n'));
         QVERIFY(testing::waitUntilStill(f.window()));
         testing::grabScreenshot(f.window(), "canvas_editor_drag_selection_" + locale);
-        f.scene().setLocale("en_US");
     }
 };
 

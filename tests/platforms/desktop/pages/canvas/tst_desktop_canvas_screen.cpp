@@ -38,7 +38,6 @@ public:
     {
         picker = &app().platform().add(std::make_unique<platform::FakeFilePicker>());
     }
-    ~CanvasShell() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     QQuickItem *find(const QString &name)
     {
@@ -56,9 +55,8 @@ public:
     }
     bool openCanvas()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_canvas")) && app().navigatorSettled(); }, 10000))
+        if (!openDestination(QStringLiteral("canvas")))
             return false;
-        click(QStringLiteral("sidebarItem_canvas"));
         return QTest::qWaitFor([this] { return shown(QStringLiteral("canvasListItem")).size() >= 2; }, 10000)
             && testing::waitUntilStill(window());
     }
@@ -389,7 +387,6 @@ Rectangle {
         QTRY_COMPARE(draft->view(), DesktopCanvasContentProvider::Canvas);
         QVERIFY(testing::waitUntilStill(scene.window()));
         QVERIFY(!testing::grabScreenshot(scene.window(), QStringLiteral("canvas_header_widths_%1").arg(locale.left(2))).isEmpty());
-        scene.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 };
 

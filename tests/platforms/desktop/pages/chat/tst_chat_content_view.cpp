@@ -40,7 +40,6 @@ Rectangle {
 
 class ContentScene {
 public:
-    ~ContentScene() { env.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     bool load(const QString &conversationId = QString())
     {

@@ -47,7 +47,7 @@ public:
         QQuickItem *view = item(QStringLiteral("desktopChatContent"));
         return view ? view->findChild<ChatContentState *>(QStringLiteral("chatContentState")) : nullptr;
     }
-    void click(QQuickItem *target) { QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(target)); }
+    bool click(QQuickItem *target) { return testing::clickItem(window(), target); }
 
     // Runs the event loop and the app's clock (reveal ticks, delays) until
     // `done` holds.
@@ -208,7 +208,6 @@ private Q_SLOTS:
         f.click(canvasRows.constFirst());
         QTRY_VERIFY(screen->isCanvasOpen());
         QCOMPARE(screen->canvasTitle(), chosenTitle);
-        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
     // A canvas card's "Open" opens the canvas beside the conversation: the
@@ -271,7 +270,6 @@ private Q_SLOTS:
         QTRY_VERIFY(!inOverlay(QStringLiteral("chatCanvasMenuRename")));
         f.click(testing::firstVisible(header, QStringLiteral("canvasCloseButton")));
         QTRY_VERIFY(!screen->isCanvasOpen());
-        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
     // An answer with a table, the card over a resting badge, then another

@@ -8,6 +8,7 @@
 
 #include "generated/locale_controller.h"
 #include "harness/event_loop.h"
+#include "harness/locale_scope.h"
 #include "harness/memory_secret_store.h"
 #include "harness/preview_files.h"
 #include "harness/quick_items.h"
@@ -62,7 +63,7 @@ public:
         QQuickItem *found = item(name);
         return found && found->isVisible();
     }
-    void click(QQuickItem *target) { QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(target)); }
+    bool click(QQuickItem *target) { return testing::clickItem(window(), target); }
     void type(const QString &text)
     {
         for (const QChar c : text)
@@ -166,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         const QString lang = locale.left(2);
         Run f;
-        f.container().get<LocaleController>().setLocale(locale);
+        const testing::LocaleScope language(f.container(), locale);
 
         // Signing in: the address, the mailed code, the workspace.
         f.advance(2400); // the splash
@@ -300,7 +301,6 @@ private Q_SLOTS:
         f.click(buttonInSight());
         QTRY_VERIFY(f.shows(QStringLiteral("sourceDrawerPanel")));
         QTRY_COMPARE(f.all(QStringLiteral("desktopSourceCard")).size(), 1);
-        f.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 };
 

@@ -41,7 +41,6 @@ public:
         picker = &m_app.app().platform().add(std::make_unique<platform::FakeFilePicker>());
         reveal = &m_app.app().platform().add(std::make_unique<RecordingReveal>());
     }
-    ~DownloadFixture() { m_app.container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     QQuickWindow &window() { return m_app.window(); }
     standin::Server &standin() { return m_app.standin(); }
@@ -55,12 +54,7 @@ public:
     }
     bool openDrive()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && m_app.app().navigatorSettled(); }, 10000))
-            return false;
-        QQuickItem *drive = find(QStringLiteral("sidebarItem_drive"));
-        (void)window().grabWindow();
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, testing::centreOf(drive));
-        return QTest::qWaitFor([this] { return find(QStringLiteral("desktopKnowledgeContent")); }, 10000);
+        return m_app.openDestination(QStringLiteral("drive"), QStringLiteral("desktopKnowledgeContent"));
     }
     // Files of the workspace the person owns, by id and name.
     QList<QPair<QString, QString>> ownFiles(int n)

@@ -34,7 +34,6 @@ public:
                  .locale = locale})
     {
     }
-    ~FilterFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
 
     QQuickItem *find(const QString &name, const char *property = nullptr, const QString &value = {})
@@ -50,22 +49,10 @@ public:
         QQuickItem *content = find(QStringLiteral("desktopKnowledgeContent"));
         return content ? content->findChild<DesktopKnowledgeScreenState *>() : nullptr;
     }
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        (void)window().grabWindow();
-        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseMove(&window(), at);
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
-        return true;
-    }
     bool openDrive()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && app().navigatorSettled(); },
-                             10000))
+        if (!openDestination(QStringLiteral("drive")))
             return false;
-        click(find(QStringLiteral("sidebarItem_drive")));
         return QTest::qWaitFor([this] {
             QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
             return screen() && !screen()->isLoading() && screen()->rows()->count() > 0 && stack

@@ -35,7 +35,6 @@ public:
         : SignedInApp({.size = size, .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
-    ~DriveFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
 
     // The visible item called `name` whose `property` is `value`.
@@ -59,13 +58,6 @@ public:
         (void)window().grabWindow();
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
-    bool click(QQuickItem *item, Qt::KeyboardModifiers modifiers = {})
-    {
-        if (!item)
-            return false;
-        QTest::mouseClick(&window(), Qt::LeftButton, modifiers, centre(item));
-        return true;
-    }
     // Presses on `from`, moves in steps to `to` and lets go there.
     void drag(QPoint from, QPoint to)
     {
@@ -79,10 +71,8 @@ public:
     // The drive from the sidebar, its first page shown.
     bool openDrive()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && app().navigatorSettled(); },
-                             10000))
+        if (!openDestination(QStringLiteral("drive")))
             return false;
-        click(find(QStringLiteral("sidebarItem_drive")));
         const bool shown = QTest::qWaitFor([this] {
             QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
             return screen() && !screen()->isLoading() && screen()->rows() && screen()->rows()->count() > 0

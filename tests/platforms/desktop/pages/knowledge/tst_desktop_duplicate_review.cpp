@@ -37,7 +37,6 @@ public:
         : SignedInApp({.locale = locale})
     {
     }
-    ~ReviewFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
 
     int countVisible(const QString &name)
@@ -46,16 +45,6 @@ public:
         for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name))
             count += item->isVisible() ? 1 : 0;
         return count;
-    }
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        (void)window().grabWindow();
-        const QPoint at = testing::centreOf(item);
-        QTest::mouseMove(&window(), at);
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
-        return true;
     }
     bool waitFor(const QString &name, int ms = 8000)
     {

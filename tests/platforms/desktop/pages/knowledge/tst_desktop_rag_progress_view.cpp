@@ -27,7 +27,6 @@ public:
         : SignedInApp({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
-    ~ProgressFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     RagProgressNotifier &progress() { return container().get<RagProgressNotifier>(); }
     ToastHelper &toasts() { return container().get<ToastHelper>(); }
@@ -55,9 +54,8 @@ public:
     }
     bool openDrive()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && app().navigatorSettled(); }, 10000))
+        if (!openDestination(QStringLiteral("drive")))
             return false;
-        click(find(QStringLiteral("sidebarItem_drive")));
         return QTest::qWaitFor([this] {
             QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
             return find(QStringLiteral("desktopSectionRagProgress")) && find(QStringLiteral("desktopKnowledgeFileRow")) && stack

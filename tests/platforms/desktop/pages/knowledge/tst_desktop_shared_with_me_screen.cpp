@@ -34,7 +34,6 @@ public:
         : SignedInApp({.workspace = kStudio, .workspaceName = QStringLiteral("Studio"), .locale = locale})
     {
     }
-    ~SharedFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     ShareWithMeProvider &list() { return container().get<ShareWithMeProvider>(); }
 
@@ -45,16 +44,6 @@ public:
                 return item;
         }
         return nullptr;
-    }
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        (void)window().grabWindow();
-        const QPoint at = testing::centreOf(item);
-        QTest::mouseMove(&window(), at);
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
-        return true;
     }
     bool still() { return testing::waitUntilStill(window(), {QStringLiteral("desktopFolderTreeSpinner")}); }
     DesktopSharedWithMeState *screen()

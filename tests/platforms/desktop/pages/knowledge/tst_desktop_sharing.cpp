@@ -40,19 +40,8 @@ public:
         : SignedInApp({.workspace = kLabs, .workspaceName = QStringLiteral("Kestrum Labs"), .locale = locale})
     {
     }
-    ~SharingFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
 
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        (void)window().grabWindow();
-        const QPoint at = testing::centreOf(item);
-        QTest::mouseMove(&window(), at);
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
-        return true;
-    }
     bool clickWhenShown(const QString &name)
     {
         if (!QTest::qWaitFor([&] { return find(name) != nullptr; }, 8000))

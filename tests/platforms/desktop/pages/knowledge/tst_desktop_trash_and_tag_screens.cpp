@@ -33,10 +33,6 @@ public:
         : SignedInApp({.workspace = kStudio, .workspaceName = QStringLiteral("Studio"), .locale = locale})
     {
     }
-    ~PageFixture()
-    {
-        container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
-    }
 
 
     // The visible row called `name` whose `property` reads `value`.
@@ -57,16 +53,6 @@ public:
     {
         const QList<QQuickItem *> found = testing::itemsNamed(root, name);
         return found.isEmpty() ? nullptr : found.first();
-    }
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        (void)window().grabWindow();
-        const QPoint at = testing::centreOf(item);
-        QTest::mouseMove(&window(), at);
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
-        return true;
     }
     // Confirms the dialog on top.
     bool confirm()

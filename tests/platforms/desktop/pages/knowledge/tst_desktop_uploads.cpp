@@ -122,9 +122,7 @@ private Q_SLOTS:
             QQuickItem *item = find(name);
             return item ? item->property("text").toString() : QString();
         };
-        QVERIFY(QTest::qWaitFor([&] { return find(QStringLiteral("sidebarItem_drive")) && app.app().navigatorSettled(); }, 10000));
-        (void)app.window().grabWindow();
-        QTest::mouseClick(&app.window(), Qt::LeftButton, {}, centreOf(find(QStringLiteral("sidebarItem_drive"))));
+        QVERIFY(app.openDestination(QStringLiteral("drive")));
         QTRY_VERIFY(find(QStringLiteral("desktopKnowledgeContent")));
         auto *screen = find(QStringLiteral("desktopKnowledgeContent"))->findChild<DesktopKnowledgeScreenState *>();
         QVERIFY(screen);

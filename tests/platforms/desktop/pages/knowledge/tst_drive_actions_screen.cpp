@@ -34,7 +34,6 @@ public:
                  .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
-    ~ActionsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
 
     QQuickItem *findWith(const QString &name, const char *property, const QString &value)
@@ -72,13 +71,6 @@ public:
         (void)window().grabWindow();
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
-    bool click(QQuickItem *item, Qt::KeyboardModifiers modifiers = {}, Qt::MouseButton button = Qt::LeftButton)
-    {
-        if (!item)
-            return false;
-        QTest::mouseClick(&window(), button, modifiers, centre(item));
-        return true;
-    }
     // The row shown (scrolled to) of item `id`.
     QQuickItem *shownRow(const QString &id)
     {
@@ -102,10 +94,8 @@ public:
     }
     bool openDrive()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_drive")) && app().navigatorSettled(); },
-                             10000))
+        if (!openDestination(QStringLiteral("drive")))
             return false;
-        click(find(QStringLiteral("sidebarItem_drive")));
         return QTest::qWaitFor([this] {
             QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
             return screen() && actions() && !screen()->isLoading() && screen()->rows() && screen()->rows()->count() > 0

@@ -53,17 +53,10 @@ public:
         : SignedInApp({.locale = locale})
     {
     }
-    ~AuditScreen() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     bool openAuditLog()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
-            return false;
-        click(find(QStringLiteral("sidebarItem_settings")));
-        if (!QTest::qWaitFor([this] {
-                QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-                return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();
-            }, 10000))
+        if (!openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")))
             return false;
         click(find(QStringLiteral("settingMenuItem_%1").arg(int(DesktopSettingScreenState::AuditLog))));
         return QTest::qWaitFor([this] { return find(QStringLiteral("auditLogRow_0")) && find(QStringLiteral("resourceCard_document")); }, 10000);

@@ -50,13 +50,11 @@ public:
           }})
     {
     }
-    ~ConnectorsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     bool openConnectors()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
+        if (!openDestination(QStringLiteral("settings")))
             return false;
-        click(find(QStringLiteral("sidebarItem_settings")));
         const bool settingsShown = QTest::qWaitFor([this] {
             QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
             return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();

@@ -35,17 +35,10 @@ public:
     {
         picker = &app().platform().add(std::make_unique<platform::FakeImagePicker>());
     }
-    ~ShellFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     bool openGeneralPage()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
-            return false;
-        click(QStringLiteral("sidebarItem_settings"));
-        if (!QTest::qWaitFor([this] {
-                QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-                return find(QStringLiteral("desktopDangerZone")) && stack && !stack->property("busy").toBool();
-            }, 10000))
+        if (!openDestination(QStringLiteral("settings"), QStringLiteral("desktopDangerZone")))
             return false;
         // The page reloads the person's workspaces when it opens.
         return QTest::qWaitFor([this] { return !container().get<WorkspaceListModel>().isLoading(); }, 10000);

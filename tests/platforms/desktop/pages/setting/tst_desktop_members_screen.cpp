@@ -32,17 +32,10 @@ public:
         : SignedInApp({.locale = locale})
     {
     }
-    ~MembersFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     bool openMembers()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
-            return false;
-        click(QStringLiteral("sidebarItem_settings"));
-        if (!QTest::qWaitFor([this] {
-                QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-                return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();
-            }, 10000))
+        if (!openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")))
             return false;
         click(QStringLiteral("settingMenuItem_%1").arg(int(DesktopSettingScreenState::Members)));
         return QTest::qWaitFor([this] { return find(QStringLiteral("memberRow_") + kSora) && !textOf(QStringLiteral("membersAllCount")).startsWith(u'0'); }, 10000);

@@ -38,13 +38,11 @@ public:
     {
         picker = &app().platform().add(std::make_unique<platform::FakeImagePicker>());
     }
-    ~AccountShell() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     bool openAccountPage()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
+        if (!openDestination(QStringLiteral("settings")))
             return false;
-        click(QStringLiteral("sidebarItem_settings"));
         // The settings open on their general page; once it stands, the account entry.
         if (!QTest::qWaitFor([this] {
                 QQuickItem *stack = find(QStringLiteral("desktopShellContent"));

@@ -29,7 +29,6 @@ public:
         : SignedInApp({.locale = locale})
     {
     }
-    ~SettingsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     bool clickPage(DesktopSettingScreenState::Page page)
     {
@@ -37,13 +36,7 @@ public:
     }
     bool openSettings()
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
-            return false;
-        click(find(QStringLiteral("sidebarItem_settings")));
-        return QTest::qWaitFor([this] {
-            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-            return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();
-        }, 10000);
+        return openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent"));
     }
     void setRole(const QString &role)
     {

@@ -43,8 +43,7 @@ QQuickItem *shown(QQuickWindow &window, const QString &name)
 
 void click(QQuickWindow &window, QQuickItem *item)
 {
-    (void)window.grabWindow();
-    QTest::mouseClick(&window, Qt::LeftButton, {}, centreOf(item));
+    QVERIFY(clickItem(window, item));
 }
 
 // What loops while a preview is shown: the loading shimmer.
@@ -182,7 +181,6 @@ private Q_SLOTS:
         QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-error-") + lang).isEmpty());
         click(app.window(), shown(app.window(), QStringLiteral("filePreviewRetry")));
         QTRY_VERIFY(shown(app.window(), QStringLiteral("sheetWorkbookView")));
-        app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
     // A cited source in the drawer opens the same dialog, which can add it

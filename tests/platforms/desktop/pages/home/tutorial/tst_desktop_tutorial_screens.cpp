@@ -27,7 +27,6 @@ public:
         : SignedInApp({.workspace = workspace, .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
-    ~TutorialScreenFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     TutorialNotifier &tutorials() { return container().get<TutorialNotifier>(); }
 

@@ -31,17 +31,10 @@ public:
         : SignedInApp({.locale = locale})
     {
     }
-    ~GroupsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     bool openSettingsAt(DesktopSettingScreenState::Page page)
     {
-        if (!QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000))
-            return false;
-        click(QStringLiteral("sidebarItem_settings"));
-        if (!QTest::qWaitFor([this] {
-                QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-                return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();
-            }, 10000))
+        if (!openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")))
             return false;
         if (page == DesktopSettingScreenState::Tags)
             container().get<DesktopNavigationProvider>().navigateToSettings(SettingPageType::Tags);

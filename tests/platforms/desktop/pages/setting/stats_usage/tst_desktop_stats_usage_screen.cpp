@@ -26,17 +26,11 @@ public:
         // The stand-in's usage ends on the fake clock's day.
         standin().data()[QStringLiteral("billing")]["today"] = clock().now().date().toString(Qt::ISODate).toStdString();
     }
-    ~UsageFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
 
     // The settings from the sidebar, then "Stats & Usage" from their menu.
     void openUsage()
     {
-        QVERIFY(QTest::qWaitFor([this] { return find(QStringLiteral("sidebarItem_settings")) && app().navigatorSettled(); }, 10000));
-        QVERIFY(click(find(QStringLiteral("sidebarItem_settings"))));
-        QVERIFY(QTest::qWaitFor([this] {
-            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-            return find(QStringLiteral("desktopSettingsContent")) && stack && !stack->property("busy").toBool();
-        }, 10000));
+        QVERIFY(openDestination(QStringLiteral("settings"), QStringLiteral("desktopSettingsContent")));
         QVERIFY(click(QStringLiteral("settingMenuItem_%1").arg(int(DesktopSettingScreenState::StatsUsage))));
         QVERIFY(waitFor(QStringLiteral("desktopStatsUsageContent")));
     }

@@ -1,0 +1,28 @@
+#include "harness/locale_scope.h"
+
+#include "core/container.h"
+#include "generated/locale_controller.h"
+
+namespace kestrum::testing {
+
+LocaleScope::LocaleScope(core::Container &container, const QString &locale)
+    : m_container(container)
+    , m_previous(container.get<LocaleController>().localeName())
+{
+    if (!locale.isEmpty())
+        container.get<LocaleController>().setLocale(locale);
+}
+
+LocaleScope::~LocaleScope()
+{
+    restore();
+}
+
+void LocaleScope::restore()
+{
+    auto &controller = m_container.get<LocaleController>();
+    if (controller.localeName() != m_previous)
+        controller.setLocale(m_previous);
+}
+
+} // namespace kestrum::testing

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace kestrum::core {
+class Container;
+}
+
+namespace kestrum::testing {
+
+// The interface language is the whole process's: a test that switches it
+// (Korean for its screenshots) holds one of these, and the language from
+// before comes back when it ends, however the test ends (a failed check
+// returns early). Without a language it only keeps the present one, to
+// bring it back after what the test switches through the screens.
+class LocaleScope {
+public:
+    explicit LocaleScope(core::Container &container, const QString &locale = {});
+    ~LocaleScope();
+    LocaleScope(const LocaleScope &) = delete;
+    LocaleScope &operator=(const LocaleScope &) = delete;
+
+    // The language from before, now rather than at the end.
+    void restore();
+
+private:
+    core::Container &m_container;
+    QString m_previous;
+};
+
+} // namespace kestrum::testing
