@@ -10,9 +10,16 @@ Item {
     objectName: "appRoot"
     anchors.fill: parent
 
+    // The screens take the pointer only where no popup, menu or dialog
+    // above them does.
     AppNavigator {
+        id: navigator
         objectName: "appNavigator"
         anchors.fill: parent
+        clip: true
+        containmentMask: CoveredAreaMask {
+            item: navigator
+        }
     }
 
     KeyringNotice {
