@@ -336,6 +336,27 @@ private Q_SLOTS:
         QCOMPARE(DesktopAuditLogContentState::filterPanelRight(600, 500, 34), 0.0);
     }
 
+    void panelTop_data()
+    {
+        QTest::addColumn<qreal>("buttonTop");
+        QTest::addColumn<qreal>("panelHeight");
+        QTest::addColumn<qreal>("top");
+        QTest::newRow("room below") << qreal(300) << qreal(200) << qreal(340);
+        QTest::newRow("just fits below") << qreal(528) << qreal(200) << qreal(568);
+        QTest::newRow("above at the lower edge") << qreal(700) << qreal(200) << qreal(494);
+        QTest::newRow("no room either side") << qreal(300) << qreal(500) << qreal(268);
+        QTest::newRow("taller than the window") << qreal(300) << qreal(900) << qreal(0);
+    }
+    // Panels open 6 below their 34-high button in a 768-high window, above
+    // it when they do not fit below, and else as far in as it takes.
+    void panelTop()
+    {
+        QFETCH(qreal, buttonTop);
+        QFETCH(qreal, panelHeight);
+        QFETCH(qreal, top);
+        QCOMPARE(DesktopAuditLogContentState::panelY(768, buttonTop, 34, panelHeight), top);
+    }
+
     // A workspace switch puts the page's own choices back too.
     void resetClearsChoices()
     {
@@ -395,6 +416,47 @@ private Q_SLOTS:
         drainEvents();
         QVERIFY(!page->showsDetail());
         QVERIFY(f.shown(QStringLiteral("overview_grid")));
+    }
+
+    void panelsStayInsideTheWindow_data() { throughTheShell_data(); }
+    // Scrolled until the date and filter buttons sit at the window's lower
+    // edge, their panels open above them, whole and labelled.
+    void panelsStayInsideTheWindow()
+    {
+        QFETCH(QString, locale);
+        AuditScreen f(locale);
+        QVERIFY(f.openAuditLog());
+        DesktopAuditLogContentState *page = f.page();
+        QVERIFY(waitUntilStill(f.window()));
+        QVERIFY(f.wheelUntilNearBottom(QStringLiteral("auditLogDateButton"), 120));
+        const QRectF window(0, 0, f.window().width(), f.window().height());
+        const auto insideWindow = [&](const QString &name) {
+            QQuickItem *item = f.find(name);
+            return item && window.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        };
+
+        QVERIFY(f.click(QStringLiteral("auditLogFilterButton")));
+        QTRY_VERIFY(f.shown(QStringLiteral("auditLogFilterPanel")));
+        f.window().grabWindow();
+        QVERIFY(insideWindow(QStringLiteral("auditLogFilterPanel")));
+        QVERIFY(f.click(QStringLiteral("auditLogFilterButton")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("auditLogFilterPanel")));
+
+        QVERIFY(f.click(QStringLiteral("auditLogDateButton")));
+        QTRY_VERIFY(f.shown(QStringLiteral("auditLogDatePanel")));
+        QVERIFY(waitUntilStill(f.window()));
+        QVERIFY(insideWindow(QStringLiteral("auditLogDatePanel")));
+        for (const char *preset : {"today", "yesterday", "last7days", "last30days"}) {
+            QQuickItem *row = f.find(QStringLiteral("datePreset_") + QLatin1String(preset));
+            QVERIFY(row);
+            const QList<QQuickItem *> labels = itemsNamed(row, QStringLiteral("presetLabel"));
+            QCOMPARE(labels.size(), 1);
+            QVERIFY2(!labels.first()->property("text").toString().isEmpty(), preset);
+        }
+        QVERIFY(!grabScreenshot(f.window(), QStringLiteral("desktop-audit-log-date-panel-") + locale.left(2)).isEmpty());
+        QVERIFY(f.click(QStringLiteral("datePreset_last7days")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("auditLogDatePanel")));
+        QTRY_VERIFY(page->hasDateRange());
     }
 
     void throughTheShell_data()
