@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
 // The root view: it fills the host's window and shows the navigator, whose
@@ -20,6 +21,10 @@ Item {
         containmentMask: CoveredAreaMask {
             item: navigator
         }
+    }
+
+    OverlayPopupRules {
+        overlay: root.Overlay.overlay
     }
 
     KeyringNotice {
