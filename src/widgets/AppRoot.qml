@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
 // The root view: it fills the host's window and shows the navigator, whose
@@ -10,9 +11,20 @@ Item {
     objectName: "appRoot"
     anchors.fill: parent
 
+    // The screens take the pointer only where no popup, menu or dialog
+    // above them does.
     AppNavigator {
+        id: navigator
         objectName: "appNavigator"
         anchors.fill: parent
+        clip: true
+        containmentMask: CoveredAreaMask {
+            item: navigator
+        }
+    }
+
+    OverlayPopupRules {
+        overlay: root.Overlay.overlay
     }
 
     KeyringNotice {

@@ -7,7 +7,8 @@ import Kestrum
 // every tapped day (`dayTapped`, local midnight); the owner decides the
 // range (DesktopListControls.rangeAfterTap is the usual rule) and passes it
 // back. The arrows move the month shown; the next one stops at the
-// current month.
+// current month. The calendar keeps the height of six weeks for every
+// month, so a dialog around it stays where it is while the months turn.
 Column {
     id: root
 
@@ -16,6 +17,8 @@ Column {
     property var initialMonth
     // The first day of the month shown; set once, then moved by the arrows.
     property date displayMonth: DesktopListControls.firstMonth(root.initialMonth, root.start)
+
+    readonly property int dayHeight: 34
 
     signal dayTapped(date day)
 
@@ -67,9 +70,11 @@ Column {
     }
 
     Grid {
+        id: grid
         objectName: "calendarGrid"
         columns: 7
         rowSpacing: 2
+        height: 6 * root.dayHeight + 5 * grid.rowSpacing
         Repeater {
             model: DesktopListControls.calendarCells(root.displayMonth, root.start, root.end)
             delegate: Rectangle {
@@ -77,7 +82,7 @@ Column {
                 required property var modelData
                 objectName: cell.modelData.day > 0 ? "day" + cell.modelData.day : "emptyDay"
                 width: root.width / 7
-                height: 34
+                height: root.dayHeight
                 radius: 8
                 color: cell.modelData.isEdge ? Theme.colors.gray800 : (cell.modelData.isInside ? Theme.colors.gray800Alpha8 : Theme.colors.transparent)
                 Text {

@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace kestrum;
 using namespace kestrum::testing;
@@ -88,6 +89,29 @@ public:
     {
         QQuickItem *item = find(name);
         return item && item->isVisible();
+    }
+    // Turns the mouse wheel over the page, a notch at a time, until `name`
+    // lies wholly inside the window with its bottom edge in the lowest
+    // `band` pixels, as a person scrolls to a button near the window's edge.
+    bool wheelUntilNearBottom(const QString &name, qreal band)
+    {
+        QQuickItem *scroller = find(QStringLiteral("auditLogScroller"));
+        const QPointF over = scroller->mapToScene(QPointF(scroller->width() / 2, scroller->height() / 2));
+        for (int notch = 0; notch < 40; ++notch) {
+            window().grabWindow();
+            QQuickItem *item = find(name);
+            if (!item)
+                return false;
+            const qreal bottom = item->mapToScene(QPointF(0, item->height())).y();
+            if (bottom <= window().height() - 4 && bottom >= window().height() - band)
+                return true;
+            QWheelEvent wheel(over, window().mapToGlobal(over), QPoint(), QPoint(0, bottom > window().height() - 4 ? -120 : 120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window(), &wheel);
+            if (!QTest::qWaitFor([scroller] { return !scroller->property("moving").toBool(); }, 5000))
+                return false;
+        }
+        return false;
     }
     DesktopAuditLogContentState *page()
     {
@@ -305,6 +329,27 @@ private Q_SLOTS:
         QCOMPARE(DesktopAuditLogContentState::filterPanelRight(600, 500, 34), 0.0);
     }
 
+    void panelTop_data()
+    {
+        QTest::addColumn<qreal>("buttonTop");
+        QTest::addColumn<qreal>("panelHeight");
+        QTest::addColumn<qreal>("top");
+        QTest::newRow("room below") << qreal(300) << qreal(200) << qreal(340);
+        QTest::newRow("just fits below") << qreal(528) << qreal(200) << qreal(568);
+        QTest::newRow("above at the lower edge") << qreal(700) << qreal(200) << qreal(494);
+        QTest::newRow("no room either side") << qreal(300) << qreal(500) << qreal(268);
+        QTest::newRow("taller than the window") << qreal(300) << qreal(900) << qreal(0);
+    }
+    // Panels open 6 below their 34-high button in a 768-high window, above
+    // it when they do not fit below, and else as far in as it takes.
+    void panelTop()
+    {
+        QFETCH(qreal, buttonTop);
+        QFETCH(qreal, panelHeight);
+        QFETCH(qreal, top);
+        QCOMPARE(DesktopAuditLogContentState::panelY(768, buttonTop, 34, panelHeight), top);
+    }
+
     // A workspace switch puts the page's own choices back too.
     void resetClearsChoices()
     {
@@ -319,6 +364,92 @@ private Q_SLOTS:
         QVERIFY(!f.page.showsDetail());
         QVERIFY(!f.page.showsRows());
         QCOMPARE(f.page.currentPage(), 1);
+    }
+
+    // The range dialog lies over the resource cards: its month arrows turn
+    // the month and nothing under them opens, and the dialog stays where it
+    // opened while the months' rows change.
+    void rangeDialogKeepsItsClicks()
+    {
+        AuditScreen f(QStringLiteral("en_US"));
+        QVERIFY(f.openAuditLog());
+        DesktopAuditLogContentState *page = f.page();
+        QVERIFY(page);
+        QVERIFY(waitUntilStill(f.window()));
+        QVERIFY(f.wheelUntilNearBottom(QStringLiteral("auditLogDateButton"), 200));
+        QVERIFY(f.click(QStringLiteral("auditLogDateButton")));
+        QTRY_VERIFY(f.shown(QStringLiteral("auditLogDatePanel")));
+        QVERIFY(f.click(QStringLiteral("dateCustomRange")));
+        QTRY_VERIFY(f.shown(QStringLiteral("rangeCalendar")));
+        QVERIFY(waitUntilStill(f.window()));
+
+        QQuickItem *arrow = f.find(QStringLiteral("previousMonth"));
+        QQuickItem *dialog = f.find(QStringLiteral("auditLogRangeDialogCard"));
+        QVERIFY(arrow && dialog);
+        const QPoint at = centreOf(arrow);
+        QQuickItem *under = nullptr;
+        const AuditLogCardModel &cards = static_cast<const AuditLogCardModel &>(*page->resourceCards());
+        for (int row = 0; row < cards.rowCount(); ++row) {
+            QQuickItem *card = f.find(QStringLiteral("resourceCard_") + cards.valueAt(row, "resourceType").toString());
+            if (card && card->contains(card->mapFromScene(at)))
+                under = card;
+        }
+        QVERIFY2(under, "a resource card lies under the month arrow");
+        const QPointF placed = dialog->mapToScene(QPointF(0, 0));
+        QQuickItem *calendar = f.find(QStringLiteral("rangeCalendar"));
+        for (int turn = 0; turn < 4; ++turn) {
+            const QDate shown = calendar->property("displayMonth").toDate();
+            QVERIFY(f.clickAside(QStringLiteral("previousMonth"), turn));
+            QTRY_VERIFY(calendar->property("displayMonth").toDate() != shown);
+            drainEvents();
+            QVERIFY(!page->showsDetail());
+            f.window().grabWindow();
+            QCOMPARE(dialog->mapToScene(QPointF(0, 0)), placed);
+        }
+        drainEvents();
+        QVERIFY(!page->showsDetail());
+        QVERIFY(f.shown(QStringLiteral("overview_grid")));
+    }
+
+    void panelsStayInsideTheWindow_data() { throughTheShell_data(); }
+    // Scrolled until the date and filter buttons sit at the window's lower
+    // edge, their panels open above them, whole and labelled.
+    void panelsStayInsideTheWindow()
+    {
+        QFETCH(QString, locale);
+        AuditScreen f(locale);
+        QVERIFY(f.openAuditLog());
+        DesktopAuditLogContentState *page = f.page();
+        QVERIFY(waitUntilStill(f.window()));
+        QVERIFY(f.wheelUntilNearBottom(QStringLiteral("auditLogDateButton"), 120));
+        const QRectF window(0, 0, f.window().width(), f.window().height());
+        const auto insideWindow = [&](const QString &name) {
+            QQuickItem *item = f.find(name);
+            return item && window.contains(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        };
+
+        QVERIFY(f.click(QStringLiteral("auditLogFilterButton")));
+        QTRY_VERIFY(f.shown(QStringLiteral("auditLogFilterPanel")));
+        f.window().grabWindow();
+        QVERIFY(insideWindow(QStringLiteral("auditLogFilterPanel")));
+        QVERIFY(f.click(QStringLiteral("auditLogFilterButton")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("auditLogFilterPanel")));
+
+        QVERIFY(f.click(QStringLiteral("auditLogDateButton")));
+        QTRY_VERIFY(f.shown(QStringLiteral("auditLogDatePanel")));
+        QVERIFY(waitUntilStill(f.window()));
+        QVERIFY(insideWindow(QStringLiteral("auditLogDatePanel")));
+        for (const char *preset : {"today", "yesterday", "last7days", "last30days"}) {
+            QQuickItem *row = f.find(QStringLiteral("datePreset_") + QLatin1String(preset));
+            QVERIFY(row);
+            const QList<QQuickItem *> labels = itemsNamed(row, QStringLiteral("presetLabel"));
+            QCOMPARE(labels.size(), 1);
+            QVERIFY2(!labels.first()->property("text").toString().isEmpty(), preset);
+        }
+        QVERIFY(!grabScreenshot(f.window(), QStringLiteral("desktop-audit-log-date-panel-") + locale.left(2)).isEmpty());
+        QVERIFY(f.click(QStringLiteral("datePreset_last7days")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("auditLogDatePanel")));
+        QTRY_VERIFY(page->hasDateRange());
     }
 
     void throughTheShell_data()

@@ -31,6 +31,7 @@ Popup {
     Overlay.modal: Rectangle { color: Theme.colors.blackAlpha16 }
 
     background: Rectangle {
+        objectName: "auditLogRangeDialogCard"
         radius: 16
         color: Theme.colors.white
         border.color: Theme.colors.gray200

@@ -17,10 +17,12 @@ Rectangle {
 
     MouseArea { anchors.fill: parent }
 
+    // `label` and `selected` are required so that a preset row of the
+    // Repeater takes them from its model row.
     component PresetRow: Rectangle {
         id: presetRow
-        property string label
-        property bool selected: false
+        required property string label
+        required property bool selected
         property string trailingIcon
         property color textColor: presetRow.selected ? Theme.colors.gray900 : Theme.colors.gray700
         signal tapped()
@@ -29,6 +31,7 @@ Rectangle {
         color: presetRow.selected ? Theme.colors.gray100 : Theme.colors.white
         AppText {
             id: rowText
+            objectName: "presetLabel"
             x: 14
             width: parent.width - 28 - 18
             anchors.verticalCenter: parent.verticalCenter
@@ -62,8 +65,6 @@ Rectangle {
             delegate: PresetRow {
                 id: preset
                 required property string presetId
-                required property string label
-                required property bool selected
                 objectName: "datePreset_" + preset.presetId
                 onTapped: root.pageState.choosePreset(preset.presetId)
             }
@@ -86,6 +87,7 @@ Rectangle {
             objectName: "dateClear"
             visible: root.pageState.showsDateClear
             label: qsTrId("audit_log_date_picker_button_clear")
+            selected: false
             textColor: Theme.colors.red600
             onTapped: root.pageState.clearDateRange()
         }

@@ -47,7 +47,8 @@ Item {
     }
 
     // The open panel's layer: a surface over the whole window that closes
-    // the panel when tapped, and the panel under its button.
+    // the panel when tapped, and the panel under its button (over it when
+    // the window ends below the button).
     Item {
         id: layer
         objectName: "auditLogDropdownLayer"
@@ -68,7 +69,7 @@ Item {
             width: 660
             readonly property point at: pageState.filterOpen ? activity.filterButton.mapToItem(layer, 0, 0) : Qt.point(0, 0)
             x: pageState.filterPanelX(layer.width, at.x, activity.filterButton.width)
-            y: at.y + activity.filterButton.height + 6
+            y: pageState.panelY(layer.height, at.y, activity.filterButton.height, height)
             pageState: pageState
         }
 
@@ -78,7 +79,7 @@ Item {
             width: 180
             readonly property point at: pageState.dateOpen ? activity.dateButton.mapToItem(layer, 0, 0) : Qt.point(0, 0)
             x: pageState.datePanelX(layer.width, at.x, activity.dateButton.width)
-            y: at.y + activity.dateButton.height + 6
+            y: pageState.panelY(layer.height, at.y, activity.dateButton.height, height)
             pageState: pageState
         }
     }

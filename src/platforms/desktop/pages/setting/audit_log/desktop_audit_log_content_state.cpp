@@ -6,6 +6,7 @@
 #include "pages/audit_log/audit_log_date_helpers.h"
 #include "pages/audit_log/audit_log_provider.h"
 #include "pages/audit_log/audit_log_vocabulary.h"
+#include "widgets/commons/popup_placement.h"
 
 #include <QCoro/QCoroTask>
 #include <QLocale>
@@ -444,6 +445,11 @@ qreal DesktopAuditLogContentState::filterPanelX(qreal windowWidth, qreal buttonL
 qreal DesktopAuditLogContentState::datePanelX(qreal windowWidth, qreal buttonLeft, qreal buttonWidth) const
 {
     return windowWidth - kDatePanelWidth - datePanelRight(windowWidth, buttonLeft, buttonWidth);
+}
+
+qreal DesktopAuditLogContentState::panelY(qreal windowHeight, qreal buttonTop, qreal buttonHeight, qreal panelHeight)
+{
+    return popup_placement::topBeside(buttonTop, buttonHeight, panelHeight, windowHeight, kPanelGap);
 }
 
 void DesktopAuditLogContentState::chooseResourceType(const QString &value)

@@ -97,6 +97,7 @@ public:
     static constexpr int kSearchDebounceMs = 600;
     static constexpr int kFilterPanelWidth = 660;
     static constexpr int kDatePanelWidth = 180;
+    static constexpr int kPanelGap = 6;
 
     explicit DesktopAuditLogContentState(QObject *parent = nullptr);
     explicit DesktopAuditLogContentState(core::Container &container);
@@ -156,6 +157,10 @@ public:
     // The panels' left edge in the window, for QML.
     Q_INVOKABLE qreal filterPanelX(qreal windowWidth, qreal buttonLeft, qreal buttonWidth) const;
     Q_INVOKABLE qreal datePanelX(qreal windowWidth, qreal buttonLeft, qreal buttonWidth) const;
+    // The panels' top in the window: 6 below their button, or 6 above it
+    // when the window has no room left below, so a panel never runs past
+    // the window's edge.
+    Q_INVOKABLE static qreal panelY(qreal windowHeight, qreal buttonTop, qreal buttonHeight, qreal panelHeight);
 
     // Choices of the panels and the dialog; each asks for page 1.
     Q_INVOKABLE void chooseResourceType(const QString &value);

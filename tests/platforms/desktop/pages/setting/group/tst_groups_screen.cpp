@@ -176,6 +176,25 @@ private Q_SLOTS:
     }
 
     // A member list that fails to load says so and offers a retry.
+    // A row's menu opens whole inside the window, though the row's menu
+    // button sits near the window's right edge.
+    void optionsMenuStaysInsideTheWindow()
+    {
+        GroupsFixture f;
+        QVERIFY(f.openGroups());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("groupRowOptions_grp_01")));
+        QTRY_VERIFY(f.find(QStringLiteral("groupOptionsEdit")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *menu = f.find(QStringLiteral("groupOptionsEdit"));
+        while (menu->parentItem() && !menu->parentItem()->inherits("QQuickOverlay"))
+            menu = menu->parentItem();
+        const QRectF placed = menu->mapRectToScene(QRectF(0, 0, menu->width(), menu->height()));
+        QVERIFY2(QRectF(0, 0, f.window().width(), f.window().height()).contains(placed),
+                 qPrintable(QStringLiteral("the menu lies at %1, %2 (%3 wide)").arg(placed.x()).arg(placed.y()).arg(placed.width())));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-group-menu-en")).isEmpty());
+    }
+
     void aFailedMemberListOffersARetry()
     {
         GroupsFixture f;

@@ -1,0 +1,80 @@
+#include "widgets/commons/overlay_popup_rules.h"
+
+#include <QEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace kestrum {
+
+void OverlayPopupRules::setOverlay(QQuickItem *overlay)
+{
+    if (m_overlay == overlay)
+        return;
+    if (m_overlay)
+        disconnect(m_overlay, nullptr, this, nullptr);
+    if (m_window)
+        m_window->removeEventFilter(this);
+    m_overlay = overlay;
+    m_window = overlay ? overlay->window() : nullptr;
+    if (m_overlay) {
+        connect(m_overlay, &QQuickItem::childrenChanged, this, &OverlayPopupRules::keepInside);
+        keepInside();
+    }
+    if (m_window)
+        m_window->installEventFilter(this);
+    Q_EMIT overlayChanged();
+}
+
+QObject *OverlayPopupRules::popupOf(const QQuickItem *item)
+{
+    // A popup's item holds its background and content, which the popup
+    // (or its style) made, so they are the popup's children.
+    for (const QQuickItem *part : item->childItems()) {
+        QObject *owner = part->parent();
+        if (owner && owner->inherits("QQuickPopup"))
+            return owner;
+    }
+    return nullptr;
+}
+
+void OverlayPopupRules::keepInside()
+{
+    if (!m_overlay)
+        return;
+    for (const QQuickItem *child : m_overlay->childItems()) {
+        QObject *popup = popupOf(child);
+        // No margins (below 0) lets a popup run past the window's edges;
+        // 0 holds it inside.
+        if (popup && !popup->inherits("QQuickToolTip") && popup->property("margins").toReal() < 0)
+            popup->setProperty("margins", 0);
+    }
+}
+
+void OverlayPopupRules::hideTooltips()
+{
+    if (!m_overlay)
+        return;
+    for (const QQuickItem *child : m_overlay->childItems()) {
+        if (!child->isVisible())
+            continue;
+        QObject *popup = popupOf(child);
+        if (popup && popup->inherits("QQuickToolTip"))
+            QMetaObject::invokeMethod(popup, "close");
+    }
+}
+
+bool OverlayPopupRules::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::TouchBegin:
+        hideTooltips();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace kestrum

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <qqmlintegration.h>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace kestrum {
+
+// Rules every popup of a window follows, kept in one place rather than
+// in each popup (they are Qt Quick Controls popups, shown in the window's
+// overlay):
+// - a popup stays inside the window: one that would run past an edge is
+//   moved in (a popup that sets its own margins keeps them; menus also
+//   flip to the other side of their anchor first, as Qt does for them);
+// - a tooltip hides when the pointer is pressed, and shows again the next
+//   time the pointer comes over its control.
+class OverlayPopupRules : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem *overlay READ overlay WRITE setOverlay NOTIFY overlayChanged)
+public:
+    using QObject::QObject;
+
+    QQuickItem *overlay() const { return m_overlay; }
+    void setOverlay(QQuickItem *overlay);
+
+    // The popup shown by `item`, a child of the overlay; none for the
+    // overlay's other children (the dimmers of modal popups).
+    static QObject *popupOf(const QQuickItem *item);
+
+Q_SIGNALS:
+    void overlayChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void keepInside();
+    void hideTooltips();
+
+    QPointer<QQuickItem> m_overlay;
+    QPointer<QQuickWindow> m_window;
+};
+
+} // namespace kestrum
