@@ -158,7 +158,7 @@ static void registerAgentRoutes(Server &server)
                             {"role", "assistant"},
                             {"content", answerText},
                             {"createdAt", nowIso()}});
-        return answerStream(events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
+        return answerStream(server, events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
     });
 
     serve(server, "GET", QStringLiteral("/v1/agent"), Access::Member,

@@ -122,7 +122,7 @@ static void registerChatRoutes(Server &server)
                            {"content", {{"source", "conversation"}, {"title", id}}},
                            {"timestamp", stamp}});
         storeExchange(chat["messages"][id], id, textOf(body, "message"), events);
-        return answerStream(events, chat["streamOptions"]);
+        return answerStream(server, events, chat["streamOptions"]);
     });
 
     serve(server, "GET", QStringLiteral("/v1/chat/settings"), Access::Member,
