@@ -1,6 +1,7 @@
 // kestrum-standin: the stand-in service on its own, for the demo and for
 // trying the client by hand. Serves until killed.
 
+#include "routes/demo_files.h"
 #include "standin/fixtures_dir.h"
 #include "standin/request.h"
 #include "standin/routes.h"
@@ -91,6 +92,7 @@ int main(int argc, char **argv)
         return 1;
     }
     addDemoInvitations(server);
+    kestrum::standin::demo_files::addDemoFiles(server);
     if (!server.listen(address, quint16(port))) {
         std::fprintf(stderr, "kestrum-standin: cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,
                      qPrintable(server.errorString()));
