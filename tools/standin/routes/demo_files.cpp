@@ -579,7 +579,7 @@ void addDemoFiles(Server &server)
                     {"canDelete", true}};
     };
     Json folder = entry(kFolder, "Team library", "folder");
-    folder.update(Json{{"folderId", kFolder}, {"parentId", nullptr}, {"fileSize", nullptr}, {"storagePath", ""}, {"status", "active"},
+    folder.update(Json{{"folderId", kFolder}, {"parentId", nullptr}, {"fileSize", nullptr}, {"storagePath", ""}, {"status", ""},
                        {"sourceType", "folder"}, {"documentId", ""}, {"ragFlag", false}});
     items.push_back(folder);
 
