@@ -13,6 +13,8 @@ namespace kestrum::testing {
 StandinFixture::StandinFixture()
     : m_server(std::make_unique<standin::Server>())
 {
+    // Answers are written at once; a test that wants a pace sets its own.
+    m_server->setAnswerPace(0);
     standin::registerAllRoutes(*m_server);
     QStringList errors;
     if (!m_server->data().loadDirectory(::kestrum::standin::defaultFixturesDirectory(), &errors))

@@ -1,6 +1,7 @@
 // kestrum-standin: the stand-in service on its own, for the demo and for
 // trying the client by hand. Serves until killed.
 
+#include "routes/demo_files.h"
 #include "standin/fixtures_dir.h"
 #include "standin/request.h"
 #include "standin/routes.h"
@@ -52,13 +53,27 @@ int main(int argc, char **argv)
                                   QStringLiteral("ADDRESS"), QStringLiteral("127.0.0.1"));
     QCommandLineOption fixturesOption(QStringLiteral("fixtures"), QStringLiteral("Folder of JSON fixture files."),
                                       QStringLiteral("DIR"), ::kestrum::standin::defaultFixturesDirectory());
-    parser.addOptions({portOption, hostOption, fixturesOption});
+    // Answers stream at a person's reading pace, so "stop" can be tried
+    // halfway; "--pace 0" (or KESTRUM_STANDIN_PACE=0) sends them at once.
+    const QString defaultPace = qEnvironmentVariableIsSet("KESTRUM_STANDIN_PACE")
+        ? qEnvironmentVariable("KESTRUM_STANDIN_PACE")
+        : QStringLiteral("300");
+    QCommandLineOption paceOption(QStringLiteral("pace"),
+                                  QStringLiteral("Characters a second of streamed answers (0: all at once)."),
+                                  QStringLiteral("N"), defaultPace);
+    parser.addOptions({portOption, hostOption, fixturesOption, paceOption});
     parser.process(application);
 
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port > 65535) {
         std::fprintf(stderr, "kestrum-standin: not a port: %s\n", qPrintable(parser.value(portOption)));
+        return 2;
+    }
+    bool paceOk = false;
+    const int pace = parser.value(paceOption).toInt(&paceOk);
+    if (!paceOk || pace < 0) {
+        std::fprintf(stderr, "kestrum-standin: not a pace: %s\n", qPrintable(parser.value(paceOption)));
         return 2;
     }
     QHostAddress address;
@@ -68,6 +83,7 @@ int main(int argc, char **argv)
     }
 
     kestrum::standin::Server server;
+    server.setAnswerPace(pace);
     kestrum::standin::registerAllRoutes(server);
     QStringList errors;
     if (!server.data().loadDirectory(parser.value(fixturesOption), &errors)) {
@@ -76,6 +92,7 @@ int main(int argc, char **argv)
         return 1;
     }
     addDemoInvitations(server);
+    kestrum::standin::demo_files::addDemoFiles(server);
     if (!server.listen(address, quint16(port))) {
         std::fprintf(stderr, "kestrum-standin: cannot listen on %s:%u: %s\n", qPrintable(address.toString()), port,
                      qPrintable(server.errorString()));

@@ -5,6 +5,7 @@
 #include "routes/drive_data.h"
 #include "routes/paging.h"
 #include "routes/route_helpers.h"
+#include "routes/stored_messages.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 
@@ -139,6 +140,8 @@ static void registerAgentRoutes(Server &server)
         messages.push_back({{"id", id + "-m" + std::to_string(messages.size() + 1)},
                             {"role", "user"},
                             {"content", body["message"]},
+                            {"metadata", stored_messages::agentPromptMetadata(server, body)},
+                            {"model", nullptr},
                             {"createdAt", nowIso()}});
         QList<Json> events;
         std::string answerText;
@@ -154,11 +157,15 @@ static void registerAgentRoutes(Server &server)
             }
         }
         // The answer is kept as it will have ended, so the history shows it.
+        const std::string model = textOf(body, "model").empty() ? found->value("model", "") : textOf(body, "model");
         messages.push_back({{"id", id + "-m" + std::to_string(messages.size() + 1)},
                             {"role", "assistant"},
                             {"content", answerText},
+                            {"metadata", stored_messages::agentAnswerMetadata(events)},
+                            {"model", model.empty() ? Json() : Json(model)},
                             {"createdAt", nowIso()}});
-        return answerStream(events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
+        conversations[id]["updatedAt"] = nowIso();
+        return answerStream(server, events, agent["streamOptions"]).withHeader("x-conversation-id", QByteArray::fromStdString(id));
     });
 
     serve(server, "GET", QStringLiteral("/v1/agent"), Access::Member,

@@ -1,5 +1,9 @@
 #include "routes/answer_stream.h"
 
+#include "standin/server.h"
+
+#include <QString>
+
 namespace kestrum::standin {
 
 namespace {
@@ -20,7 +24,49 @@ bool flagOption(const Json &options, const char *key)
     return it != options.end() && it->is_boolean() && it->get<bool>();
 }
 
+// Event types whose text content a paced answer cuts into small events.
+bool isPacedText(const Json &event)
+{
+    const std::string type = event.value("type", "");
+    const auto content = event.find("content");
+    return content != event.end() && content->is_string()
+        && (type == "text" || type == "content_chunk" || type == "reasoning" || type == "canvas_delta");
+}
+
+// Characters of text in one paced event.
+constexpr int kPacedPiece = 6;
+
 } // namespace
+
+Response answerStream(const Server &server, const QList<Json> &events, const Json &options)
+{
+    const int pace = server.answerPace();
+    const bool shaped = options.is_object()
+        && (options.contains("splitEvery") || options.contains("splitAt") || options.contains("delayMs"));
+    if (pace <= 0 || shaped)
+        return answerStream(events, options);
+    QList<Json> paced;
+    for (const Json &event : events) {
+        if (!isPacedText(event)) {
+            paced.append(event);
+            continue;
+        }
+        // Cut between characters, never inside one (nor inside a surrogate pair).
+        const QString text = QString::fromStdString(event["content"].get<std::string>());
+        for (qsizetype at = 0; at < text.size();) {
+            qsizetype length = std::min<qsizetype>(kPacedPiece, text.size() - at);
+            if (at + length < text.size() && text.at(at + length).isLowSurrogate())
+                ++length;
+            Json piece = event;
+            piece["content"] = text.mid(at, length).toStdString();
+            paced.append(std::move(piece));
+            at += length;
+        }
+    }
+    Json pacedOptions = options.is_object() ? options : Json::object();
+    pacedOptions["delayMs"] = std::max(1, kPacedPiece * 1000 / pace);
+    return answerStream(paced, pacedOptions);
+}
 
 Response answerStream(const QList<Json> &events, const Json &options)
 {

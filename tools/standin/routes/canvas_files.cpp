@@ -1,6 +1,7 @@
 #include "routes/canvas_files.h"
 
 #include <QList>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <array>
@@ -9,16 +10,29 @@ namespace kestrum::standin::canvas_files {
 
 namespace {
 
-constexpr int kPdfLines = 40;
+constexpr int kPdfBlocks = 32;
 constexpr int kPdfLineLength = 90;
 
 // A PDF text string: Latin-1, with "(", ")" and "\" escaped.
 QByteArray pdfText(const QString &text)
 {
     QByteArray out;
-    for (const QChar c : text.left(kPdfLineLength)) {
+    for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const char latin = u < 0x20 || u > 0xFF ? '?' : char(u);
+        char latin = u < 0x20 || u > 0xFF ? '?' : char(u);
+        // The few WinAnsi characters outside Latin-1 the canvases use.
+        switch (u) {
+        case 0x2022: latin = char(0x95); break; // bullet
+        case 0x2013: latin = char(0x96); break; // en dash
+        case 0x2014: latin = char(0x97); break; // em dash
+        case 0x2018: latin = char(0x91); break;
+        case 0x2019: latin = char(0x92); break;
+        case 0x201C: latin = char(0x93); break;
+        case 0x201D: latin = char(0x94); break;
+        case 0x2026: latin = char(0x85); break; // ellipsis
+        case 0x20AC: latin = char(0x80); break; // euro
+        default: break;
+        }
         if (latin == '(' || latin == ')' || latin == '\\')
             out += '\\';
         out += latin;
@@ -26,11 +40,20 @@ QByteArray pdfText(const QString &text)
     return out;
 }
 
-QStringList linesOf(const QString &text)
+// `text` in lines of at most `width` characters, broken between words.
+QStringList wrapped(const QString &text, int width)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = line.trimmed();
+    QStringList lines;
+    QString line;
+    for (const QString &word : text.split(u' ', Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
+            lines << line;
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word.left(width);
+    }
+    if (!line.isEmpty())
+        lines << line;
     return lines;
 }
 
@@ -69,7 +92,41 @@ void put32(QByteArray &out, quint32 value)
     put16(out, quint16(value >> 16));
 }
 
-// A ZIP archive of stored (uncompressed) entries.
+
+// The inline mark-up of one line taken off: colour and other "{{...}}"
+// tags, HTML tags, links and pictures (their text stays), emphasis,
+// strike-through and code marks, escapes. Bold stays as runs of its own.
+QList<Run> runsOf(const QString &line)
+{
+    static const QRegularExpression tags(QStringLiteral("\\{\\{/?[A-Za-z]+(?::[^}]*)?\\}\\}"));
+    static const QRegularExpression html(QStringLiteral("</?[A-Za-z][^>]*>"));
+    static const QRegularExpression picture(QStringLiteral("!\\[([^\\]]*)\\]\\([^)]*\\)"));
+    static const QRegularExpression link(QStringLiteral("\\[([^\\]]*)\\]\\([^)]*\\)"));
+    static const QRegularExpression italic(QStringLiteral("(^|[^\\w*])[*_](?![\\s*_])([^*_]+?)[*_](?![\\w*])"));
+    static const QRegularExpression escape(QStringLiteral("\\\\([\\\\`*_{}\\[\\]()#+\\-.!|~<>])"));
+    QString text = line;
+    text.remove(tags);
+    text.replace(html, QString());
+    text.replace(picture, QStringLiteral("\\1"));
+    text.replace(link, QStringLiteral("\\1"));
+    text.remove(QStringLiteral("~~"));
+    text.remove(u'`');
+    text.replace(QStringLiteral("__"), QStringLiteral("**"));
+    text.replace(italic, QStringLiteral("\\1\\2"));
+    QList<Run> runs;
+    bool bold = false;
+    for (const QString &piece : text.split(QStringLiteral("**"))) {
+        QString plain = piece;
+        plain.replace(escape, QStringLiteral("\\1"));
+        if (!plain.isEmpty())
+            runs.append(Run{plain, bold});
+        bold = !bold;
+    }
+    return runs;
+}
+
+} // namespace
+
 QByteArray zip(const QList<QPair<QByteArray, QByteArray>> &entries)
 {
     constexpr quint16 kTime = 0; // 00:00:00
@@ -125,24 +182,82 @@ QByteArray zip(const QList<QPair<QByteArray, QByteArray>> &entries)
     return out;
 }
 
-} // namespace
+QList<Block> blocksOf(const QString &markup)
+{
+    static const QRegularExpression comments(QStringLiteral("<!--.*?-->"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression heading(QStringLiteral("^(#{1,6})\\s+(.*)$"));
+    static const QRegularExpression bullet(QStringLiteral("^\\s*[-*+]\\s+(?:\\[[ xX]\\]\\s+)?(.*)$"));
+    static const QRegularExpression numbered(QStringLiteral("^\\s*(\\d+)[.)]\\s+(.*)$"));
+    static const QRegularExpression quote(QStringLiteral("^\\s*>\\s?(.*)$"));
+    static const QRegularExpression rule(QStringLiteral("^\\s*([-*_])(\\s*\\1){2,}\\s*$"));
+    static const QRegularExpression tableSeparator(QStringLiteral("^\\s*\\|?\\s*:?-{2,}:?\\s*(\\|\\s*:?-{2,}:?\\s*)*\\|?\\s*$"));
+    static const QRegularExpression fence(QStringLiteral("^\\s*(```|~~~)"));
+
+    QList<Block> blocks;
+    QString text = markup;
+    text.remove(comments);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    bool inCode = false;
+    for (const QString &raw : text.split(u'\n')) {
+        const QString line = raw.trimmed();
+        if (fence.match(line).hasMatch()) {
+            inCode = !inCode;
+            continue;
+        }
+        if (inCode) {
+            blocks.append(Block{0, {{raw.trimmed(), false}}});
+            continue;
+        }
+        if (line.isEmpty() || rule.match(line).hasMatch() || tableSeparator.match(line).hasMatch())
+            continue;
+        Block block;
+        QString body = line;
+        if (const auto match = heading.match(line); match.hasMatch()) {
+            block.heading = int(match.capturedLength(1));
+            body = match.captured(2);
+        } else if (const auto item = bullet.match(line); item.hasMatch()) {
+            body = QStringLiteral("\u2022 ") + item.captured(1);
+        } else if (const auto number = numbered.match(line); number.hasMatch()) {
+            body = number.captured(1) + QStringLiteral(". ") + number.captured(2);
+        } else if (const auto quoted = quote.match(line); quoted.hasMatch()) {
+            body = quoted.captured(1);
+        } else if (line.startsWith(u'|')) {
+            QStringList cells = line.mid(1, line.endsWith(u'|') ? line.size() - 2 : -1).split(u'|');
+            for (QString &cell : cells)
+                cell = cell.trimmed();
+            body = cells.join(QStringLiteral("    "));
+        }
+        block.runs = runsOf(body);
+        if (!block.text().trimmed().isEmpty())
+            blocks.append(block);
+    }
+    return blocks;
+}
 
 QByteArray pdf(const QString &title, const QString &text)
 {
-    QByteArray page = "BT /F1 18 Tf 56 780 Td (" + pdfText(title) + ") Tj /F1 11 Tf 0 -28 Td";
+    QByteArray page = "BT /F2 18 Tf 56 780 Td (" + pdfText(title) + ") Tj 0 -30 Td";
     int shown = 0;
-    for (const QString &line : linesOf(text)) {
-        if (shown++ == kPdfLines)
+    for (const Block &block : blocksOf(text)) {
+        if (shown++ == kPdfBlocks)
             break;
-        page += " (" + pdfText(line) + ") Tj 0 -16 Td";
+        const int size = block.heading == 0 ? 11 : block.heading == 1 ? 15 : 13;
+        const QByteArray font = block.heading == 0 ? "/F1 " : "/F2 ";
+        if (block.heading > 0)
+            page += " 0 -6 Td";
+        page += " " + font + QByteArray::number(size) + " Tf";
+        for (const QString &line : wrapped(block.text(), block.heading == 0 ? kPdfLineLength : kPdfLineLength * 3 / 4))
+            page += " (" + pdfText(line) + ") Tj 0 -" + QByteArray::number(size + 6) + " Td";
     }
     page += " ET";
 
     const QList<QByteArray> objects = {
         "<< /Type /Catalog /Pages 2 0 R >>",
         "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R >> >> "
-        "/Contents 5 0 R >>",
+        // The bold face is written in place, so the file keeps its five objects.
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 595 842] /Resources << /Font << /F1 4 0 R /F2 << /Type /Font "
+        "/Subtype /Type1 /BaseFont /Helvetica-Bold /Encoding /WinAnsiEncoding >> >> >> /Contents 5 0 R >>",
         "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>",
         "<< /Length " + QByteArray::number(page.size()) + " >>\nstream\n" + page + "\nendstream",
     };
@@ -172,10 +287,25 @@ QByteArray docx(const QString &title, const QString &text)
     const QByteArray rels = header + R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
         R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="word/document.xml"/>)"
         R"(</Relationships>)";
-    QByteArray body = R"(<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr><w:r><w:rPr><w:b/></w:rPr><w:t xml:space="preserve">)"
-                      + xmlEscaped(title) + "</w:t></w:r></w:p>";
-    for (const QString &line : linesOf(text))
-        body += R"(<w:p><w:r><w:t xml:space="preserve">)" + xmlEscaped(line) + "</w:t></w:r></w:p>";
+    const auto run = [](const QString &runText, bool bold, int halfPoints) {
+        QByteArray properties;
+        if (bold)
+            properties += "<w:b/>";
+        if (halfPoints > 0)
+            properties += "<w:sz w:val=\"" + QByteArray::number(halfPoints) + "\"/>";
+        return "<w:r>" + (properties.isEmpty() ? QByteArray() : "<w:rPr>" + properties + "</w:rPr>")
+            + R"(<w:t xml:space="preserve">)" + xmlEscaped(runText) + "</w:t></w:r>";
+    };
+    QByteArray body = R"(<w:p><w:pPr><w:pStyle w:val="Title"/></w:pPr>)" + run(title, true, 36) + "</w:p>";
+    for (const Block &block : blocksOf(text)) {
+        const int size = block.heading == 0 ? 0 : block.heading == 1 ? 30 : 26;
+        body += "<w:p>";
+        if (block.heading > 0)
+            body += "<w:pPr><w:pStyle w:val=\"Heading" + QByteArray::number(block.heading) + "\"/></w:pPr>";
+        for (const Run &piece : block.runs)
+            body += run(piece.text, piece.bold || block.heading > 0, size);
+        body += "</w:p>";
+    }
     const QByteArray document = header
         + R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" + body
         + "</w:body></w:document>";

@@ -1,19 +1,52 @@
 #pragma once
 
 // The files a canvas export gives: a one-page PDF and a small Word document
-// of the canvas's title and text.
+// of the canvas's title and text, written as a document reads (headings,
+// paragraphs, list items, table rows, bold), without the canvas's mark-up.
 
 #include <QByteArray>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace kestrum::standin::canvas_files {
 
-// A valid one-page PDF: the title, then the text's first lines (characters
-// outside Latin-1 shown as "?": the page uses a standard font).
-QByteArray pdf(const QString &title, const QString &text);
+// A piece of a line's text, bold or not.
+struct Run {
+    QString text;
+    bool bold = false;
+};
 
-// A valid DOCX package (stored ZIP entries): the title as a heading, then
-// one paragraph per line of the text.
-QByteArray docx(const QString &title, const QString &text);
+// One paragraph of a document: a heading (level 1 to 6) or body text (0).
+struct Block {
+    int heading = 0;
+    QList<Run> runs;
+    QString text() const
+    {
+        QString all;
+        for (const Run &run : runs)
+            all += run.text;
+        return all;
+    }
+};
+
+// The paragraphs of a canvas's mark-up (markdown with colour tags, HTML
+// underlines and layout comments), the mark-up taken off: list items start
+// with a bullet or their number, table rows are their cells side by side,
+// rules, table separators, code fences and empty lines go.
+QList<Block> blocksOf(const QString &markup);
+
+// A valid one-page PDF: the title, then the first paragraphs of the
+// mark-up (characters outside the standard fonts' WinAnsi set shown as
+// "?": the page uses Helvetica, which every viewer has).
+QByteArray pdf(const QString &title, const QString &markup);
+
+// A valid DOCX package (stored ZIP entries): the title, then one paragraph
+// per block of the mark-up, headings in heading styles, bold kept.
+QByteArray docx(const QString &title, const QString &markup);
+
+// A ZIP archive of stored (uncompressed) entries, in the order given: the
+// package of an Office file.
+QByteArray zip(const QList<QPair<QByteArray, QByteArray>> &entries);
 
 } // namespace kestrum::standin::canvas_files

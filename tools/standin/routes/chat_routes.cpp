@@ -2,6 +2,7 @@
 #include "routes/answer_stream.h"
 #include "routes/paging.h"
 #include "routes/route_helpers.h"
+#include "routes/stored_messages.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 
@@ -24,9 +25,11 @@ Json pageOf(const Json &items, qint64 page, qint64 take)
 // Keeps a sent prompt and its answer with the conversation's messages, the
 // newest first as the service lists them; the answer is stored as it was
 // streamed. Every page of the history then moves down by two.
-void storeExchange(Json &messages, const std::string &conversationId, const std::string &prompt,
+void storeExchange(Server &server, Json &messages, const std::string &conversationId, const Json &body,
                    const QList<Json> &events)
 {
+    const std::string prompt = textOf(body, "message");
+    const stored_messages::ClassicAttachments attachments = stored_messages::classicPromptAttachments(server, body);
     if (!messages.is_array())
         messages = Json::array();
     std::string streamed;
@@ -40,6 +43,7 @@ void storeExchange(Json &messages, const std::string &conversationId, const std:
                     {"content", content},
                     {"metadata", nullptr},
                     {"timestamp", at},
+                    {"model", nullptr},
                     {"status", "completed"},
                     {"createdAt", at},
                     {"updatedAt", at},
@@ -48,8 +52,16 @@ void storeExchange(Json &messages, const std::string &conversationId, const std:
     };
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const auto iso = [](const QDateTime &at) { return at.toString(Qt::ISODateWithMs).toStdString(); };
-    messages.insert(messages.begin(), record("user", prompt, iso(now)));
-    messages.insert(messages.begin(), record("assistant", streamed, iso(now.addMSecs(1))));
+    Json question = record("user", prompt, iso(now));
+    if (!attachments.metadata.empty()) {
+        question["metadata"] = attachments.metadata;
+        question["presignedUrls"] = attachments.presignedUrls;
+    }
+    Json answer = record("assistant", streamed, iso(now.addMSecs(1)));
+    if (!textOf(body, "model").empty())
+        answer["model"] = textOf(body, "model");
+    messages.insert(messages.begin(), question);
+    messages.insert(messages.begin(), answer);
 }
 
 // A canvas refine: the scripted answer of the document chat.refine, by the
@@ -121,8 +133,8 @@ static void registerChatRoutes(Server &server)
         events.append(Json{{"type", "conversation_meta"},
                            {"content", {{"source", "conversation"}, {"title", id}}},
                            {"timestamp", stamp}});
-        storeExchange(chat["messages"][id], id, textOf(body, "message"), events);
-        return answerStream(events, chat["streamOptions"]);
+        storeExchange(server, chat["messages"][id], id, body, events);
+        return answerStream(server, events, chat["streamOptions"]);
     });
 
     serve(server, "GET", QStringLiteral("/v1/chat/settings"), Access::Member,
@@ -152,10 +164,15 @@ static void registerChatRoutes(Server &server)
           [&server](const Request &request) {
         Json &messages = server.data()[QStringLiteral("chat")]["messages"];
         const std::string id = request.queryValue(QStringLiteral("conversationId")).toStdString();
-        if (!messages.contains(id))
-            return Response::error(404, QStringLiteral("Conversation not found"));
-        return Response::json(pageOf(messages[id], paging::number(request, QStringLiteral("page"), 1),
-                                     paging::number(request, QStringLiteral("take"), 20)));
+        const qint64 page = paging::number(request, QStringLiteral("page"), 1);
+        const qint64 take = paging::number(request, QStringLiteral("take"), 20);
+        if (messages.contains(id))
+            return Response::json(pageOf(messages[id], page, take));
+        // An agent conversation's history is listed here too.
+        const Json &agentConversations = server.data()[QStringLiteral("agent")]["conversations"];
+        if (agentConversations.is_object() && agentConversations.contains(id))
+            return Response::json(pageOf(stored_messages::asHistory(agentConversations[id]), page, take));
+        return Response::error(404, QStringLiteral("Conversation not found"));
     });
 
     serve(server, "PUT", QStringLiteral("/v1/conversation/:id"), Access::Member,

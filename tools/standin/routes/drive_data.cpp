@@ -329,6 +329,32 @@ Json &settings(Server &server)
     return drive;
 }
 
+// Moves the AI build of fresh uploads on by the storage's clock: each state
+// ("in_queue", then "processing") lasts its "secondsPerState", then the file
+// is ready ("active"). A status set otherwise meanwhile (failed) stays.
+static void advanceProcessing(Server &server, Json &all)
+{
+    const qint64 now = server.storage().now();
+    for (Json &item : all) {
+        const auto processing = item.find("processing");
+        if (processing == item.end())
+            continue;
+        const std::string status = item.value("status", "");
+        if (status != "in_queue" && status != "processing") {
+            item.erase(processing);
+            continue;
+        }
+        const qint64 step = std::max<qint64>(0, processing->value("secondsPerState", qint64(3)));
+        const qint64 elapsed = now - processing->value("since", now);
+        if (elapsed >= 2 * step) {
+            item["status"] = "active";
+            item.erase("processing");
+        } else if (elapsed >= step) {
+            item["status"] = "processing";
+        }
+    }
+}
+
 Json &items(Server &server)
 {
     Json &knowledge = server.data()[QStringLiteral("knowledge")];
@@ -340,6 +366,7 @@ Json &items(Server &server)
         drive["generated"] = true;
         DriveGenerator(server, all).run();
     }
+    advanceProcessing(server, all);
     return all;
 }
 

@@ -1,5 +1,6 @@
 #include "routes/access.h"
 #include "account_data.h"
+#include "routes/drive_data.h"
 #include "standin/routes.h"
 #include "standin/server.h"
 #include "routes/s3_target.h"
@@ -58,6 +59,53 @@ static void registerUploadRoutes(Server &server)
         return it == documents.end() ? nullptr : &*it;
     };
 
+    // A finished upload joins the drive in the folder it was announced for,
+    // queued for the AI build, which then moves on by the stand-in's clock
+    // (drive::items): queued, processing, ready.
+    const auto addToDrive = [&server, data](const Json &document, const account::Caller &caller, qint64 size) {
+        const std::string user = caller.userId();
+        const std::string stamp = account::nowText();
+        const Json folderId = document.value("folderId", Json());
+        const Json *folder = folderId.is_string() ? drive::folderById(server, caller, folderId.get<std::string>())
+                                                  : nullptr;
+        Json permissions = Json::array({drive::permission(server, "owner", "user", user)});
+        if (folder && folder->contains("folder")) {
+            for (const Json &entry : (*folder)["folder"].value("folderPermissions", Json::array())) {
+                if (!(entry.value("entityType", "") == "user" && entry.value("entityId", "") == user))
+                    permissions.push_back(drive::permission(server, entry.value("permissionType", ""),
+                                                            entry.value("entityType", ""), entry.value("entityId", "")));
+            }
+        }
+        const std::string mimeType = document.value("mimeType", "");
+        drive::items(server).push_back(Json{
+            {"id", document.value("knowledgeId", "kn_" + document.value("docId", ""))},
+            {"orgId", drive::workspaceOf(caller)},
+            {"folderId", folder ? folderId : Json()},
+            {"originalFilename", document.value("filename", "")},
+            {"description", nullptr},
+            {"mimeType", mimeType.empty() ? "application/octet-stream" : mimeType},
+            {"fileSize", size},
+            {"storagePath", document.value("key", "")},
+            {"status", "in_queue"},
+            {"createdAt", stamp},
+            {"updatedAt", stamp},
+            {"createdBy", user},
+            {"ownerId", user},
+            {"sourceType", "upload"},
+            {"sourceCreatedAt", stamp},
+            {"documentId", document.value("docId", "")},
+            {"path", folder ? folder->value("path", "/") : "/"},
+            {"level", folder ? folder->value("level", 0) : 0},
+            {"owner", drive::ownerJson(server, user)},
+            {"tags", Json::array()},
+            {"isKnowledgeShared", permissions.size() > 1},
+            {"document", {{"documentPermissions", permissions}}},
+            {"canDelete", true},
+            {"ragFlag", data().value("ragFlag", true)},
+            {"processing", {{"since", server.storage().now()},
+                            {"secondsPerState", data().value("processingSecondsPerState", 3)}}}});
+    };
+
     serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload"), Access::Member,
           [&server, data, expiresAt, isoOf, partUrl](const Request &request) {
         const Json body = request.json();
@@ -101,7 +149,8 @@ static void registerUploadRoutes(Server &server)
             const std::string key = orgId + "/" + docId + "/" + filename;
             Json document{{"docId", docId}, {"filename", filename}, {"fileSize", size}, {"key", key},
                           {"folderId", file.value("folderId", Json())}, {"mimeType", file.value("mimeType", "")},
-                          {"uploadBatchId", body.value("uploadBatchId", Json())}, {"state", "announced"}};
+                          {"uploadBatchId", body.value("uploadBatchId", Json())}, {"state", "announced"},
+                          {"knowledgeId", knowledgeId}};
             const qint64 expires = expiresAt();
             if (size < threshold) {
                 document["mode"] = "single";
@@ -166,7 +215,7 @@ static void registerUploadRoutes(Server &server)
     });
 
     serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/complete"), Access::Member,
-          [&server, data, openMultipart](const Request &request) {
+          [&server, data, openMultipart, addToDrive](const Request &request, const account::Caller &caller) {
         const Json body = request.json();
         const auto [document, refused] = openMultipart(body);
         if (refused)
@@ -190,6 +239,7 @@ static void registerUploadRoutes(Server &server)
             size = server.storage().objectSize(key).value_or(0);
         }
         (*document)["state"] = "confirmed";
+        addToDrive(*document, caller, size);
         return Response::json(Json{{"data", Json{{"fileSize", size},
                                                  {"ragFlag", data().value("ragFlag", true)}}},
                                    {"status", true}});
@@ -203,7 +253,7 @@ static void registerUploadRoutes(Server &server)
         return server.storage().objectSize(key);
     };
     serve(server, "POST", QStringLiteral("/v3/documents/pre-signed-upload/confirm/batch"), Access::Member,
-          [data, storedSize](const Request &request) {
+          [data, storedSize, addToDrive](const Request &request, const account::Caller &caller) {
         const Json body = request.json();
         Json confirmed = Json::array();
         Json skipped = Json::array();
@@ -224,6 +274,7 @@ static void registerUploadRoutes(Server &server)
                 skipped.push_back(Json{{"docId", id}, {"reason", "not_single_upload"}});
             } else if (const auto size = storedSize(document)) {
                 document["state"] = "confirmed";
+                addToDrive(document, caller, *size);
                 confirmed.push_back(Json{{"docId", id}, {"fileSize", *size},
                                          {"ragFlag", data().value("ragFlag", true)}});
             } else {

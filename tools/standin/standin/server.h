@@ -14,6 +14,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include <algorithm>
+
 class QTcpServer;
 
 Q_DECLARE_LOGGING_CATEGORY(lcStandin)
@@ -60,6 +62,12 @@ public:
     QList<Request> requests(QByteArrayView method, const QString &pattern) const;
     void clearRequests() { m_requests.clear(); }
 
+    // How fast streamed answers write their text, in characters a second,
+    // as the service sends it; 0 (the default) writes every event at once,
+    // as the tests want. The demo program runs at a person's reading pace.
+    void setAnswerPace(int charactersPerSecond) { m_answerPace = std::max(0, charactersPerSecond); }
+    int answerPace() const { return m_answerPace; }
+
     // Every streamed answer, by serial number in order of start.
     const QMap<int, StreamRecord> &streams() const { return m_streams; }
 
@@ -83,6 +91,7 @@ private:
     QMap<int, StreamRecord> m_streams;
     int m_connectionSerial = 0;
     int m_streamSerial = 0;
+    int m_answerPace = 0;
 };
 
 } // namespace kestrum::standin

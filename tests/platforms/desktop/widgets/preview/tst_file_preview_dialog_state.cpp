@@ -13,12 +13,16 @@
 #include "os/preference_store.h"
 #include "platforms/desktop/widgets/preview/file_preview_dialog_state.h"
 #include "preview_fixtures.h"
+#include "routes/demo_files.h"
 #include "services/file_preview/file_preview_cache.h"
 #include "standin/object_storage.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QDir>
+#include <QPdfDocument>
+#include <QImage>
 #include <QSignalSpy>
+#include <QtEndian>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +127,75 @@ private Q_SLOTS:
         QCOMPARE(state.state().body, body);
         QVERIFY(state.state().localFileUrl.isLocalFile());
         QVERIFY(QFileInfo::exists(state.state().localFileUrl.toLocalFile()));
+    }
+
+    // The demo's drive: a file of each kind opens in its viewer with its
+    // contents, fetched the way the drive opens a file (the document's
+    // address from the service, then the storage).
+    void demoFileOfEachKindOpens_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("shows");
+        QTest::newRow("word") << "doc-kn-demo-01" << "Leave policy 2026.docx" << "page" << "15 days";
+        QTest::newRow("workbook") << "doc-kn-demo-02" << "2026 예산안.xlsx" << "sheet" << "예산";
+        QTest::newRow("presentation") << "doc-kn-demo-03" << "Product launch deck.pptx" << "deck" << "4";
+        QTest::newRow("pdf") << "doc-kn-demo-04" << "Security handbook.pdf" << "pdf" << "Security handbook";
+        QTest::newRow("image") << "doc-kn-demo-05" << "Office floor plan.png" << "image" << "640x400";
+        QTest::newRow("audio") << "doc-kn-demo-06" << "Welcome chime.wav" << "audio" << "WAVE";
+        QTest::newRow("video") << "doc-kn-demo-07" << "Launch teaser.avi" << "video" << "AVI ";
+        QTest::newRow("code") << "doc-kn-demo-08" << "budget_check.py" << "text" << "def over_budget";
+        QTest::newRow("markdown") << "doc-kn-demo-09" << "Onboarding guide.md" << "markdown" << "| Monday |";
+        QTest::newRow("csv") << "doc-kn-demo-10" << "팀 연락처.csv" << "sheet" << "Sheet1";
+        // A file of the generated drive gets contents of its kind too.
+        QTest::newRow("drive file") << "doc-kn-root-01" << "Q3 revenue report.pdf" << "pdf" << "Q3 revenue report";
+    }
+    void demoFileOfEachKindOpens()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QFETCH(QString, body);
+        QFETCH(QString, shows);
+        PreviewEnv env;
+        standin::demo_files::addDemoFiles(env.api.standin());
+        FilePreviewDialogState state(env.api.container());
+        state.open(byDocument(id, name));
+        QTRY_VERIFY(settled(state));
+        QCOMPARE(state.state().body, body);
+        const QString path = state.state().localFileUrl.toLocalFile();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (body == u"page") {
+            QVERIFY(state.state().pageHtml.contains(shows));
+            QVERIFY(!state.state().pageHtml.contains(QStringLiteral("Failed to load document")));
+            QVERIFY(!state.state().pageHtml.contains(QStringLiteral("**")));
+        } else if (body == u"sheet") {
+            QVERIFY(state.workbook()->hasSheet());
+            QVERIFY(state.workbook()->sheetNames().join(u' ').contains(shows));
+        } else if (body == u"deck") {
+            QCOMPARE(QString::number(state.deck()->count()), shows);
+        } else if (body == u"pdf") {
+            QPdfDocument pdf;
+            pdf.load(path);
+            QCOMPARE(pdf.status(), QPdfDocument::Status::Ready);
+            QCOMPARE(pdf.pageCount(), 1);
+            QVERIFY(pdf.getAllText(0).text().contains(shows));
+        } else if (body == u"image") {
+            const QImage image(path);
+            QCOMPARE(QStringLiteral("%1x%2").arg(image.width()).arg(image.height()), shows);
+        } else if (body == u"text") {
+            QCOMPARE(state.state().codeLanguage, QStringLiteral("python"));
+            QVERIFY(state.state().textContent.contains(shows));
+        } else if (body == u"markdown") {
+            QVERIFY(state.state().markdownContent.contains(shows));
+        } else {
+            // Sound and video: a RIFF file of its kind whose size is what its header says.
+            QVERIFY(bytes.startsWith("RIFF"));
+            QCOMPARE(bytes.mid(8, 4), shows.toLatin1());
+            QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + 4), quint32(bytes.size() - 8));
+        }
     }
 
     void sheetAndOutlineContent()

@@ -17,6 +17,7 @@
 #include "platforms/desktop/widgets/preview/file_preview_dialog_state.h"
 #include "platforms/desktop/widgets/preview/file_preview_launcher.h"
 #include "preview_fixtures.h"
+#include "routes/demo_files.h"
 #include "widgets/sources/source_list_state.h"
 
 #include <QBuffer>
@@ -44,6 +45,16 @@ QQuickItem *shown(QQuickWindow &window, const QString &name)
 void click(QQuickWindow &window, QQuickItem *item)
 {
     QVERIFY(clickItem(window, item));
+}
+
+// The visible item called `name` whose `property` is `value`.
+QQuickItem *shownWith(QQuickWindow &window, const QString &name, const char *property, const QString &value)
+{
+    for (QQuickItem *item : itemsNamed(window.contentItem(), name)) {
+        if (item->isVisible() && item->property(property).toString() == value)
+            return item;
+    }
+    return nullptr;
 }
 
 // What loops while a preview is shown: the loading shimmer.
@@ -181,6 +192,70 @@ private Q_SLOTS:
         QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-error-") + lang).isEmpty());
         click(app.window(), shown(app.window(), QStringLiteral("filePreviewRetry")));
         QTRY_VERIFY(shown(app.window(), QStringLiteral("sheetWorkbookView")));
+    }
+
+    // The demo's files, as a newcomer opens them: the drive from the
+    // sidebar, a double click on the folder "Team library", then on a file;
+    // each opens in its viewer with its contents.
+    void demoFilesFromTheDrive_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void demoFilesFromTheDrive()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        QTemporaryDir root;
+        SignedInApp app({.locale = locale});
+        app.app().platform().add(std::make_unique<platform::FakeStandardDirs>(root.path()));
+        standin::demo_files::addDemoFiles(app.standin());
+        QVERIFY(QTest::qWaitFor([&] { return shown(app.window(), QStringLiteral("sidebarItem_drive")) && app.app().navigatorSettled(); }, 10000));
+        click(app.window(), shown(app.window(), QStringLiteral("sidebarItem_drive")));
+        // The folder's row in the list, once the drive has come in.
+        const QString folder = QStringLiteral("Team library");
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)
+                                     && shown(app.window(), QStringLiteral("desktopShellContent"))
+                                     && !shown(app.window(), QStringLiteral("desktopShellContent"))->property("busy").toBool(),
+                                 10000);
+        (void)app.window().grabWindow();
+        QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
+                           centreOf(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)));
+
+        struct Case {
+            const char *name;
+            const char *viewer;
+            const char *shot;
+        };
+        const Case cases[] = {
+            {"2026 예산안.xlsx", "sheetWorkbookView", "sheet"},
+            {"Product launch deck.pptx", "pptxDeckView", "deck"},
+            {"Security handbook.pdf", "filePreviewPdf", "pdf"},
+            {"Office floor plan.png", "filePreviewImage", "image"},
+            {"Launch teaser.avi", "filePreviewVideo", "video"},
+            {"budget_check.py", "filePreviewText", "code"},
+        };
+        for (const Case &c : cases) {
+            const QString name = QString::fromUtf8(c.name);
+            QTRY_VERIFY2_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", name), c.name, 10000);
+            QQuickItem *row = shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", name);
+            (void)app.window().grabWindow();
+            QTest::mouseDClick(&app.window(), Qt::LeftButton, {}, centreOf(row));
+            QTRY_VERIFY2_WITH_TIMEOUT(shown(app.window(), QString::fromUtf8(c.viewer)), c.name, 10000);
+            QCOMPARE(shown(app.window(), QStringLiteral("filePreviewTitle"))->property("text").toString(), name);
+            QVERIFY(!shown(app.window(), QStringLiteral("filePreviewError")));
+            if (QByteArray(c.shot) == "sheet") {
+                auto *grid = qobject_cast<preview::SheetGridItem *>(shown(app.window(), QStringLiteral("sheetGrid")));
+                QVERIFY(grid);
+                QCOMPARE(grid->workbook()->sheetNames(), QStringList({QStringLiteral("예산"), QStringLiteral("Notes")}));
+            }
+            QVERIFY(waitUntilStill(app.window(), kLooping));
+            QVERIFY(!grabScreenshot(app.window(), QStringLiteral("demo-drive-%1-desktop-%2").arg(QString::fromUtf8(c.shot), lang)).isEmpty());
+            click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
+            QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
+        }
+        app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 
     // A cited source in the drawer opens the same dialog, which can add it
