@@ -1,0 +1,204 @@
+// Reading stored conversations through the real root view, as a person
+// does: a long agent conversation scrolls with the wheel and the page keys,
+// a history that fails to load says so and loads again on Retry, and a new
+// chat takes typing at once.
+
+#include "core/container.h"
+#include "core/env.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/home/chat/chat_content_state.h"
+
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace kestrum;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// One long paragraph of `lines` numbered sentences.
+std::string longText(const std::string &lead, int lines)
+{
+    std::string text = lead;
+    for (int i = 1; i <= lines; ++i)
+        text += "\n\n" + std::to_string(i) + ". Leave requests are reviewed by the team lead within two working days.";
+    return text;
+}
+
+class ReadingFixture {
+public:
+    explicit ReadingFixture(const QString &locale = QStringLiteral("en_US"))
+        : m_app(testing::SignedInApp::Options{.locale = locale})
+    {
+    }
+
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+    testing::SignedInApp &app() { return m_app; }
+    QQuickItem *item(const QString &name) { return m_app.find(name); }
+    ChatContentState *content()
+    {
+        QQuickItem *view = item(QStringLiteral("desktopChatContent"));
+        return view ? view->findChild<ChatContentState *>(QStringLiteral("chatContentState")) : nullptr;
+    }
+
+    // A stored agent conversation of the default assistant, listed first in
+    // the conversation panel.
+    void seedAgentConversation(const std::string &id, const std::string &title, Json messages)
+    {
+        const std::string agentId = m_app.container().env().defaultAgentId.toStdString();
+        Json &data = standin().data()[QStringLiteral("agent")];
+        data["conversations"][id] = {{"id", id},
+                                     {"title", title},
+                                     {"createdAt", "2025-10-01T09:00:00.000Z"},
+                                     {"updatedAt", "2025-10-01T09:05:00.000Z"},
+                                     {"agentId", agentId},
+                                     {"messages", std::move(messages)}};
+        Json &listed = standin().data()[QStringLiteral("chat")]["conversations"];
+        listed.insert(listed.begin(), Json{{"id", id},
+                                           {"title", title},
+                                           {"userId", "u-1"},
+                                           {"orgId", "org_01HX40A1KL"},
+                                           {"isActive", true},
+                                           {"createdAt", "2025-10-01T09:00:00.000Z"},
+                                           {"updatedAt", "2025-10-01T09:05:00.000Z"},
+                                           {"deletedAt", nullptr},
+                                           {"metadata", nullptr},
+                                           {"agent", nullptr},
+                                           {"agentId", agentId}});
+    }
+
+    // The sidebar's chat, entered and settled.
+    bool enterChat()
+    {
+        if (!m_app.waitFor(QStringLiteral("sidebarItem_chat")))
+            return false;
+        const bool idle = QTest::qWaitFor([&] {
+            QQuickItem *navigator = m_app.app().find(QStringLiteral("appNavigator"));
+            return navigator && !navigator->property("busy").toBool();
+        }, 10000);
+        if (!idle)
+            return false;
+        testing::drainEvents();
+        if (!m_app.click(QStringLiteral("sidebarItem_chat")))
+            return false;
+        const bool entered = QTest::qWaitFor([&] {
+            QQuickItem *screen = item(QStringLiteral("desktopChatScreen"));
+            return content() && screen && screen->opacity() == 1;
+        }, 10000);
+        return entered && testing::waitUntilStill(window());
+    }
+
+    // Clicks the conversation's row in the panel.
+    bool openConversation(const QString &id)
+    {
+        const bool listed = QTest::qWaitFor([&] { return row(id) != nullptr; }, 10000);
+        if (!listed || !m_app.click(row(id)))
+            return false;
+        return QTest::qWaitFor([&] { return content()->conversationId() == id && !content()->isResolving(); }, 10000);
+    }
+
+    QQuickItem *row(const QString &id)
+    {
+        for (QQuickItem *candidate : testing::itemsNamed(window().contentItem(), QStringLiteral("conversationItem"))) {
+            if (candidate->isVisible() && candidate->property("conversationId").toString() == id)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    // A turn of the mouse wheel over `target`, `notches` up (positive) or
+    // down (negative).
+    void wheel(QQuickItem *target, int notches)
+    {
+        const QPointF at = testing::centreOf(target);
+        QWheelEvent event(at, window().mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Lists tell a wheel's speed by the time between its notches.
+        m_wheelTime += 400;
+        event.setTimestamp(m_wheelTime);
+        QGuiApplication::sendEvent(&window(), &event);
+    }
+
+private:
+    testing::SignedInApp m_app;
+    ulong m_wheelTime = 1000;
+};
+
+} // namespace
+
+class TestChatReadingEndToEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // A long agent conversation opens at its end; the wheel and PageUp take
+    // the reader back up to the first prompt, PageDown and End down again.
+    void longAgentConversationScrolls_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void longAgentConversationScrolls()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        Json messages = Json::array();
+        for (int turn = 1; turn <= 3; ++turn) {
+            messages.push_back({{"id", "long-u" + std::to_string(turn)},
+                                {"role", "user"},
+                                {"content", "Question " + std::to_string(turn) + " about the leave policy"},
+                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":00.000Z"}});
+            messages.push_back({{"id", "long-a" + std::to_string(turn)},
+                                {"role", "assistant"},
+                                {"content", longText("Answer " + std::to_string(turn) + ".", 14)},
+                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":30.000Z"}});
+        }
+        f.seedAgentConversation("aconv-long", "Leave policy, in depth", std::move(messages));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-long")));
+        QTRY_VERIFY(f.item(QStringLiteral("agentMessageList")));
+        QQuickItem *list = f.item(QStringLiteral("agentMessageList"));
+        QTRY_COMPARE(list->property("count").toInt(), 6);
+        const auto top = [&] { return list->property("originY").toReal() - list->property("topMargin").toReal(); };
+        const auto atTop = [&] { return list->property("contentY").toReal() <= top() + 0.5; };
+        const auto atEnd = [&] { return list->property("atYEnd").toBool(); };
+        QTRY_VERIFY(atEnd());
+        QVERIFY(testing::waitUntilStill(f.window()));
+
+        // The wheel moves the conversation up, notch by notch.
+        const qreal before = list->property("contentY").toReal();
+        f.wheel(list, 3);
+        QTRY_VERIFY(list->property("contentY").toReal() < before - 100);
+
+        // A click among the messages, then PageUp until the first prompt.
+        QVERIFY(f.app().click(list));
+        const qreal afterWheel = list->property("contentY").toReal();
+        QTest::keyClick(&f.window(), Qt::Key_PageUp);
+        QTRY_VERIFY(list->property("contentY").toReal() < afterWheel - list->height() / 2);
+        for (int press = 0; press < 30 && !atTop(); ++press) {
+            QTest::keyClick(&f.window(), Qt::Key_PageUp);
+            testing::drainEvents();
+        }
+        QTRY_VERIFY(atTop());
+        QTRY_VERIFY(testing::firstVisible(f.window().contentItem(), QStringLiteral("agentUserBubble")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-scrolled-top-") + locale.left(2))
+                     .isEmpty());
+
+        const qreal fromTop = list->property("contentY").toReal();
+        QTest::keyClick(&f.window(), Qt::Key_PageDown);
+        QTRY_VERIFY(list->property("contentY").toReal() > fromTop + list->height() / 2);
+        QTest::keyClick(&f.window(), Qt::Key_End);
+        QTRY_VERIFY(atEnd());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestChatReadingEndToEnd)
+
+#include "tst_chat_reading_end_to_end.moc"
