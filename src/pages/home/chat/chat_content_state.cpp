@@ -410,6 +410,7 @@ void ChatContentState::open(const QString &conversationId)
         next.justCreated = false;
         next.isLoading = false;
         next.isStreaming = false;
+        next.historyError.clear();
     });
     attachSession(nullptr, QString());
     if (container()) {
@@ -437,6 +438,7 @@ void ChatContentState::startNewConversation()
         next.isLoading = false;
         next.isStreaming = false;
         next.isLoadingHistory = false;
+        next.historyError.clear();
     });
 }
 
@@ -504,8 +506,14 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
             const QString workspace = workspaceId();
             ChatProvider &chat = container()->get<ChatProvider>();
             const bool loaded = co_await guarded(m_open, chat.getListMessage(conversationId, workspace, true));
-            if (loaded && state().conversationId == conversationId)
-                restoreModelFromMessages();
+            if (!loaded || state().conversationId != conversationId)
+                co_return;
+            // The chat state holds the conversation only once its page came.
+            if (chat.state().conversationId != conversationId) {
+                showHistoryError(chat.state().errorTextFromServer);
+                co_return;
+            }
+            restoreModelFromMessages();
         }
         co_return;
     }
@@ -521,8 +529,33 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
     if (!session || state().conversationId != conversationId)
         co_return;
     update([](ChatContentUIModel &next) { next.isLoadingHistory = false; });
+    const AgentChatUIModel &history = agents.state();
+    if (history.conversationId != conversationId || history.errorMessage) {
+        // An empty session would look like a conversation without messages.
+        showHistoryError(history.errorText());
+        co_return;
+    }
     attachSession(*session, *agentId);
     restoreModelFromAgentHistory();
+}
+
+void ChatContentState::showHistoryError(const QString &message)
+{
+    update([&](ChatContentUIModel &next) {
+        next.historyError = message.isEmpty() ? QStringLiteral("Failed to load the conversation") : message;
+    });
+}
+
+void ChatContentState::retryHistory()
+{
+    if (!container() || !state().conversationId || state().historyError.isEmpty())
+        return;
+    const QString conversationId = *state().conversationId;
+    update([](ChatContentUIModel &next) {
+        next.historyError.clear();
+        next.mode = ContentMode::Resolving;
+    });
+    run(resolve(conversationId), [] {});
 }
 
 // Sending

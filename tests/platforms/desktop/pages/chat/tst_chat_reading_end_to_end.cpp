@@ -197,6 +197,60 @@ private Q_SLOTS:
         QTest::keyClick(&f.window(), Qt::Key_End);
         QTRY_VERIFY(atEnd());
     }
+
+    // A conversation whose history the service does not give shows why,
+    // with Retry in place of an empty page; Retry loads it.
+    void failedHistoryShowsRetry_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("conversation");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("agent, not found, en") << "en_US" << "aconv-short" << "/v1/agent/conversations/:id" << 404
+                                              << "agentMessageList";
+        QTest::newRow("agent, server error, ko") << "ko_KR" << "aconv-short" << "/v1/agent/conversations/:id" << 500
+                                                 << "agentMessageList";
+        QTest::newRow("classic, not found, ko") << "ko_KR" << "conv-101" << "/v1/conversation/list-message" << 404
+                                                << "classicMessageList";
+        QTest::newRow("classic, server error, en") << "en_US" << "conv-101" << "/v1/conversation/list-message" << 500
+                                                   << "classicMessageList";
+    }
+    void failedHistoryShowsRetry()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, conversation);
+        QFETCH(QString, route);
+        QFETCH(int, status);
+        QFETCH(QString, list);
+        ReadingFixture f(locale);
+        f.seedAgentConversation("aconv-short", "Leave carry-over",
+                                Json::array({{{"id", "short-u1"},
+                                              {"role", "user"},
+                                              {"content", "Can leave be carried over?"},
+                                              {"createdAt", "2025-10-01T09:01:00.000Z"}},
+                                             {{"id", "short-a1"},
+                                              {"role", "assistant"},
+                                              {"content", "Up to five days carry over to the next year."},
+                                              {"createdAt", "2025-10-01T09:01:30.000Z"}}}));
+        QVERIFY(f.enterChat());
+        const QByteArray body = status == 404 ? R"({"statusCode":404,"message":"Conversation not found"})"
+                                              : R"({"statusCode":500,"message":"Internal server error"})";
+        f.standin().faults().failWith("GET", route, status, body, 1);
+        QVERIFY(f.openConversation(conversation));
+        QTRY_VERIFY(f.item(QStringLiteral("chatHistoryError")));
+        QVERIFY(!f.app().textOf(QStringLiteral("chatHistoryErrorText")).isEmpty());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QString name = QStringLiteral("desktop-chat-history-error-") + QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(QLatin1String(", "), QLatin1String("-")).replace(u' ', u'-');
+        QVERIFY(!testing::grabScreenshot(f.window(), name).isEmpty());
+
+        const auto asked = f.standin().requests("GET", route).size();
+        QVERIFY(f.app().click(QStringLiteral("chatHistoryRetry")));
+        QTRY_VERIFY(f.standin().requests("GET", route).size() > asked);
+        QTRY_VERIFY(f.item(list) && f.item(list)->property("count").toInt() > 0);
+        QVERIFY(!f.item(QStringLiteral("chatHistoryError")));
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestChatReadingEndToEnd)
