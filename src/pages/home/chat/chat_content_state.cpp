@@ -440,6 +440,8 @@ void ChatContentState::startNewConversation()
         next.isLoadingHistory = false;
         next.historyError.clear();
     });
+    // A new chat is there to be typed in.
+    Q_EMIT promptFocusRequested();
 }
 
 QCoro::Task<std::optional<QString>> ChatContentState::lookUpAgentId(QString conversationId)

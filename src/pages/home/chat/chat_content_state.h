@@ -142,7 +142,8 @@ public:
     // Shows a conversation ("" a new one). The conversation this content
     // has just created changes nothing.
     Q_INVOKABLE void open(const QString &conversationId);
-    // An empty new conversation with the default assistant.
+    // An empty new conversation with the default assistant; the prompt
+    // field is asked to take the focus.
     Q_INVOKABLE void startNewConversation();
     // Sends the composer's prompt; false when it was refused.
     Q_INVOKABLE bool send();

@@ -251,6 +251,18 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(list) && f.item(list)->property("count").toInt() > 0);
         QVERIFY(!f.item(QStringLiteral("chatHistoryError")));
     }
+
+    // "New" opens a chat that takes typing at once, in its composer.
+    void newChatTakesTyping()
+    {
+        ReadingFixture f;
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("conv-101")));
+        QVERIFY(f.app().click(QStringLiteral("newConversationButton")));
+        QTRY_VERIFY(f.content()->isNewConversation());
+        testing::typeText(f.window(), QStringLiteral("Plan the offsite"));
+        QTRY_COMPARE(f.app().textOf(QStringLiteral("composerField")), QStringLiteral("Plan the offsite"));
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestChatReadingEndToEnd)
