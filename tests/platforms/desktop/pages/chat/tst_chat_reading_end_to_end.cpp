@@ -10,9 +10,11 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/home/chat/chat_content_state.h"
 
 #include <QGuiApplication>
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QTest>
 #include <QWheelEvent>
@@ -262,6 +264,101 @@ private Q_SLOTS:
         QTRY_VERIFY(f.content()->isNewConversation());
         testing::typeText(f.window(), QStringLiteral("Plan the offsite"));
         QTRY_COMPARE(f.app().textOf(QStringLiteral("composerField")), QStringLiteral("Plan the offsite"));
+    }
+
+    // A stored answer reopened shows what it showed live: the prompt's
+    // attachment, the reasoning and tool calls, the sources, the exported
+    // file's card and the follow-up questions, from the history's own form
+    // (an exported file named by "name" alone, linked to its knowledge
+    // document by the message's "fileExportDocument").
+    void reopenedAnswerKeepsItsParts()
+    {
+        ReadingFixture f;
+        const Json file{{"key", "chat/org-1/budget-2025.xlsx"},
+                        {"name", "budget-2025.xlsx"},
+                        {"document_id", ""},
+                        {"mime_type", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+                        {"download_url", "https://objects.example.test/chat/org-1/budget-2025.xlsx?X-Signature=bb"},
+                        {"id", ""},
+                        {"title", ""},
+                        {"format", ""},
+                        {"filename", ""},
+                        {"type", ""},
+                        {"storage_path", ""}};
+        const Json exported{{"key", "exports/org-1/leave-summary.docx"},
+                            {"name", "leave-summary.docx"},
+                            {"document_id", ""},
+                            {"mime_type", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+                            {"download_url", "https://objects.example.test/exports/org-1/leave-summary.docx?X-Signature=cc"},
+                            {"id", "fx-7"},
+                            {"title", "Leave summary"},
+                            {"format", "docx"},
+                            {"filename", ""},
+                            {"type", "document"},
+                            {"storage_path", "exports/org-1/leave-summary.docx"}};
+        const Json citation{{"url", ""},
+                            {"title", "휴가 규정"},
+                            {"doc_id", "doc-12"},
+                            {"content", "연차는 15일"},
+                            {"snippet", nullptr},
+                            {"file_name", "leave-policy.pdf"},
+                            {"source_type", "upload"},
+                            {"citation_type", "document"},
+                            {"cited_chunks", Json::array()}};
+        Json messages = Json::array();
+        messages.push_back({{"id", "kept-u1"},
+                            {"role", "user"},
+                            {"content", "Summarize the leave policy against this budget"},
+                            {"metadata",
+                             {{"citationSources", Json::array()},
+                              {"toolCalls", Json::array()},
+                              {"files", Json::array({file})},
+                              {"followUpQuestions", Json::array()},
+                              {"fileExportDocument", nullptr}}},
+                            {"createdAt", "2025-10-01T09:01:00.000Z"}});
+        messages.push_back({{"id", "kept-a1"},
+                            {"role", "assistant"},
+                            {"content", "Everyone gets **15 days** of annual leave [1]."},
+                            {"metadata",
+                             {{"citationSources", Json::array({citation})},
+                              {"toolCalls", Json::array({{{"id", "tc-1"},
+                                                          {"name", "knowledge_search"},
+                                                          {"status", "completed"},
+                                                          {"result", "1 document"}}})},
+                              {"reasoning", "The person asks about annual leave; the policy answers it."},
+                              {"files", Json::array({exported})},
+                              {"followUpQuestions", Json::array({"Can leave be carried over?"})},
+                              {"fileExportDocument", {{"document_id", "doc-91"}, {"file_id", "fx-7"}}}}},
+                            {"model", "claude-sonnet-4-5-20250929"},
+                            {"createdAt", "2025-10-01T09:01:30.000Z"}});
+        f.seedAgentConversation("aconv-kept", "Leave and budget", std::move(messages));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-kept")));
+        QTRY_COMPARE(testing::itemsNamed(f.window().contentItem(), QStringLiteral("agentChatBubble")).size(), 2);
+        agentview::AgentBubbleState *prompt = nullptr;
+        agentview::AgentBubbleState *answer = nullptr;
+        for (QQuickItem *bubble : testing::itemsNamed(f.window().contentItem(), QStringLiteral("agentChatBubble"))) {
+            auto *state = bubble->property("bubble").value<agentview::AgentBubbleState *>();
+            (state->isUser() ? prompt : answer) = state;
+        }
+        QVERIFY(prompt && answer);
+        QCOMPARE(prompt->attachments().size(), 1);
+        QCOMPARE(prompt->attachments().constFirst().toMap().value(QStringLiteral("name")).toString(),
+                 QStringLiteral("budget-2025.xlsx"));
+        QVERIFY(answer->showTimeline());
+        QVERIFY(answer->reasoningText().contains(QLatin1String("annual leave")));
+        QCOMPARE(answer->toolRows().size(), 1);
+        QCOMPARE(answer->citationCount(), 1);
+        QCOMPARE(answer->exportCards().size(), 1);
+        const QVariantMap card = answer->exportCards().constFirst().toMap();
+        QVERIFY2(card.value(QStringLiteral("title")).toString() == QLatin1String("Leave summary"),
+                 qPrintable(QString::fromUtf8(QJsonDocument::fromVariant(card).toJson())));
+        QCOMPARE(card.value(QStringLiteral("typeLabel")).toString(), QStringLiteral("Word Document"));
+        QCOMPARE(answer->followUps(), QStringList{QStringLiteral("Can leave be carried over?")});
+        QTRY_VERIFY(f.item(QStringLiteral("agentSources")));
+        QTRY_VERIFY(f.item(QStringLiteral("userAttachment")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-reopened-answer-en")).isEmpty());
     }
 };
 
