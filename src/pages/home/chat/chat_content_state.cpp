@@ -278,7 +278,8 @@ void ChatContentState::addSourceToChat(const QVariantMap &map)
         composer::ComposerAttachment attachment;
         attachment.path = path;
         attachment.url = firstGivenText({source.fileSrc, path});
-        attachment.name = firstGivenText({source.fileName, source.originalFilename, QStringLiteral("Document")});
+        // The display name its source card shows.
+        attachment.name = firstGivenText({source.originalFilename, source.fileName, QStringLiteral("Document")});
         attachment.sourceType = models::source_type::wireName(source.sourceType);
         attachment.documentId = source.docId.value_or(QString());
         m_composer->addAttachment(std::move(attachment));

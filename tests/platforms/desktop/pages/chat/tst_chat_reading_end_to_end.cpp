@@ -6,11 +6,13 @@
 #include "core/container.h"
 #include "core/env.h"
 #include "harness/event_loop.h"
+#include "harness/preview_files.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/agent_answer/agent_bubble_state.h"
+#include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_content_state.h"
 
 #include <QGuiApplication>
@@ -359,6 +361,64 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(QStringLiteral("userAttachment")));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-reopened-answer-en")).isEmpty());
+    }
+
+    // A cited document taken into the next prompt from its source card keeps
+    // the name the card shows, and with it the file kind's icon.
+    void sourceTakenIntoThePromptKeepsItsName_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void sourceTakenIntoThePromptKeepsItsName()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        const QString stored = QStringLiteral("org_01HX40A1KL/docs/leave-policy-2025.pdf");
+        f.standin().storage().store(stored, testing::samplePdf(), "application/pdf");
+        const Json citation{{"url", ""},
+                            {"title", "휴가 규정"},
+                            {"doc_id", "doc-12"},
+                            {"content", "연차는 15일"},
+                            {"file_name", "leave-policy.pdf"},
+                            {"source_type", "upload"},
+                            {"citation_type", "document"},
+                            {"cited_chunks", Json::array()}};
+        f.seedAgentConversation(
+            "aconv-cited", "Annual leave",
+            Json::array({{{"id", "cited-u1"},
+                          {"role", "user"},
+                          {"content", "How many days of leave?"},
+                          {"createdAt", "2025-10-01T09:01:00.000Z"}},
+                         {{"id", "cited-a1"},
+                          {"role", "assistant"},
+                          {"content", "Everyone gets **15 days** of annual leave [1].\n\n**Sources:**\n1. leave-policy.pdf"},
+                          {"metadata", {{"citationSources", Json::array({citation})}}},
+                          {"createdAt", "2025-10-01T09:01:30.000Z"}}}));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-cited")));
+        QTRY_VERIFY(f.item(QStringLiteral("agentSources")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.app().click(QStringLiteral("agentSources")));
+        QTRY_VERIFY(f.item(QStringLiteral("desktopSourceCard")));
+        QTRY_VERIFY(f.item(QStringLiteral("sourceFileBox")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.app().click(QStringLiteral("sourceFileBox")));
+        QTRY_VERIFY(f.item(QStringLiteral("filePreviewAddToChat")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.app().click(QStringLiteral("filePreviewAddToChat")));
+        auto *composer = f.item(QStringLiteral("chatPrompt"))->property("composer").value<composer::ComposerState *>();
+        QVERIFY(composer);
+        // Handed on once the preview has closed, on the app's clock.
+        QVERIFY(f.app().clock().advanceUntil([&] { return composer->attachmentCount() == 1; }, 32, 15000));
+        QCOMPARE(composer->attachments().constFirst().name, QString::fromUtf8("휴가 규정 2025.pdf"));
+        QTRY_VERIFY(f.item(QStringLiteral("chipKindIcon")));
+        QVERIFY(f.item(QStringLiteral("chipKindIcon"))->property("path").toString().contains(QLatin1String("pdf")));
+        QTRY_VERIFY(!f.item(QStringLiteral("sourceDrawerPanel")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-source-in-prompt-") + locale.left(2))
+                     .isEmpty());
     }
 };
 
