@@ -257,15 +257,24 @@ private Q_SLOTS:
     }
 
     // "New" opens a chat that takes typing at once, in its composer.
+    void newChatTakesTyping_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
     void newChatTakesTyping()
     {
-        ReadingFixture f;
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
         QVERIFY(f.enterChat());
         QVERIFY(f.openConversation(QStringLiteral("conv-101")));
         QVERIFY(f.app().click(QStringLiteral("newConversationButton")));
         QTRY_VERIFY(f.content()->isNewConversation());
         testing::typeText(f.window(), QStringLiteral("Plan the offsite"));
         QTRY_COMPARE(f.app().textOf(QStringLiteral("composerField")), QStringLiteral("Plan the offsite"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-new-typed-") + locale.left(2)).isEmpty());
     }
 
     // A stored answer reopened shows what it showed live: the prompt's
@@ -273,9 +282,16 @@ private Q_SLOTS:
     // file's card and the follow-up questions, from the history's own form
     // (an exported file named by "name" alone, linked to its knowledge
     // document by the message's "fileExportDocument").
+    void reopenedAnswerKeepsItsParts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
     void reopenedAnswerKeepsItsParts()
     {
-        ReadingFixture f;
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
         const Json file{{"key", "chat/org-1/budget-2025.xlsx"},
                         {"name", "budget-2025.xlsx"},
                         {"document_id", ""},
@@ -355,12 +371,12 @@ private Q_SLOTS:
         const QVariantMap card = answer->exportCards().constFirst().toMap();
         QVERIFY2(card.value(QStringLiteral("title")).toString() == QLatin1String("Leave summary"),
                  qPrintable(QString::fromUtf8(QJsonDocument::fromVariant(card).toJson())));
-        QCOMPARE(card.value(QStringLiteral("typeLabel")).toString(), QStringLiteral("Word Document"));
+        QVERIFY(!card.value(QStringLiteral("typeLabel")).toString().isEmpty());
         QCOMPARE(answer->followUps(), QStringList{QStringLiteral("Can leave be carried over?")});
         QTRY_VERIFY(f.item(QStringLiteral("agentSources")));
         QTRY_VERIFY(f.item(QStringLiteral("userAttachment")));
         QVERIFY(testing::waitUntilStill(f.window()));
-        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-reopened-answer-en")).isEmpty());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-reopened-answer-") + locale.left(2)).isEmpty());
     }
 
     // A cited document taken into the next prompt from its source card keeps
