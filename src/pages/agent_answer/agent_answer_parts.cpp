@@ -59,7 +59,8 @@ models::FileExportInfo exportFromMessageFile(const json::Json &file)
     const models::MessageFile stored = models::MessageFile::fromJson(file);
     models::FileExportInfo info;
     info.id = stored.id;
-    info.fileName = stored.filename;
+    // A stored file may carry its name in "name" only.
+    info.fileName = stored.filename.isEmpty() ? stored.name : stored.filename;
     info.documentId = stored.documentId;
     if (!stored.title.isEmpty())
         info.title = stored.title;
@@ -105,6 +106,9 @@ AgentAnswerParts AgentAnswerParts::decode(const AgentMessageModel &message)
                 parts.exportDocuments << ExportDocumentLink::fromJson(link);
         }
     }
+    // A stored answer keeps its one link as "fileExportDocument".
+    if (const json::Json *link = message.metadataValue(Key::fileExportDocument); link && link->is_object())
+        parts.exportDocuments << ExportDocumentLink::fromJson(*link);
     const json::Json *exports = message.metadataValue(Key::fileExports);
     const bool storedFiles = !exports || exports->is_null();
     if (storedFiles)

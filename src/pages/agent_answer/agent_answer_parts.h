@@ -49,7 +49,8 @@ struct AgentAnswerParts {
     bool hasTimelineContent() const { return !reasoning.isEmpty() || !toolCalls.isEmpty() || !codeRuns.isEmpty(); }
 };
 
-// A stored message file as an exported file: ready when it has an address.
+// A stored message file as an exported file ("filename", else "name"):
+// ready when it has an address.
 models::FileExportInfo exportFromMessageFile(const json::Json &file);
 
 // Which blocks of the assistant bubble a status shows.

@@ -300,6 +300,18 @@ private Q_SLOTS:
         QTRY_COMPARE(run.errorLine(), QString());
     }
 
+    // The desktop code screen takes the code as soon as it shows: the first
+    // field has the focus, without a click.
+    void desktopCodeScreenTakesTyping()
+    {
+        SignInRun run(true);
+        QVERIFY(run.openSignIn());
+        QVERIFY(run.openCodeScreen(kDemoEmail));
+        QTRY_VERIFY(run.inShown(QStringLiteral("otpDigit0"))->hasActiveFocus());
+        typeText(&run.app.window(), QStringLiteral("135790"));
+        QTRY_COMPARE(run.digits().join(QString()), QStringLiteral("135790"));
+    }
+
     // The countdown runs 60 seconds; then a new code can be asked for. A
     // failed request for one is told and the control stays tappable.
     void resendCountdown_data()

@@ -24,6 +24,13 @@ Column {
     readonly property alias digitRow: digitRow
     readonly property alias entrance: entrance
 
+    // Puts the focus in the digit field at `index` (none for -1).
+    function focusDigit(index: int) {
+        const field = digits.itemAt(index);
+        if (field)
+            field.forceActiveFocus();
+    }
+
     spacing: 20
     // The whole content fades in and rises from 30 % of its height; the
     // parts below come in one after another on the stagger.
@@ -125,6 +132,7 @@ Column {
         spacing: root.fieldSpacing
 
         Repeater {
+            id: digits
             model: 6
 
             // Each field starts a little after the one to its left.

@@ -35,7 +35,8 @@ struct OtpCodeEntryModel {
 // code (never verifying by itself), verification and the way on from it.
 //
 // The desktop layout differs: the clipboard's content when the screen opens
-// is a baseline and never pasted; Enter in a field verifies; the focus stays
+// is a baseline and never pasted; the first field has the focus when the
+// screen shows; Enter in a field verifies; the focus stays
 // in the last field; a failed check empties the fields and puts the focus in
 // the first one 150 ms later; no analytics event is logged.
 //

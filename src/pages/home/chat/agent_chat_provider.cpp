@@ -132,9 +132,12 @@ QCoro::Task<bool> AgentChatProvider::addSourceToChat(models::EnrichedSource sour
     QString storagePath = attachmentText(source.storagePath);
     if (storagePath.isEmpty())
         storagePath = attachmentText(source.fileSrc);
-    QString name = attachmentText(source.fileName);
+    // The file's display name, as its source card and the drive show it
+    // (with its extension, which gives the attachment its type icon); a
+    // citation's own name is often the document's title.
+    QString name = attachmentText(source.originalFilename);
     if (name.isEmpty())
-        name = attachmentText(source.originalFilename);
+        name = attachmentText(source.fileName);
     if (name.isEmpty())
         name = QStringLiteral("Document");
     if (storagePath.isEmpty()) {

@@ -278,7 +278,8 @@ void ChatContentState::addSourceToChat(const QVariantMap &map)
         composer::ComposerAttachment attachment;
         attachment.path = path;
         attachment.url = firstGivenText({source.fileSrc, path});
-        attachment.name = firstGivenText({source.fileName, source.originalFilename, QStringLiteral("Document")});
+        // The display name its source card shows.
+        attachment.name = firstGivenText({source.originalFilename, source.fileName, QStringLiteral("Document")});
         attachment.sourceType = models::source_type::wireName(source.sourceType);
         attachment.documentId = source.docId.value_or(QString());
         m_composer->addAttachment(std::move(attachment));
@@ -410,6 +411,7 @@ void ChatContentState::open(const QString &conversationId)
         next.justCreated = false;
         next.isLoading = false;
         next.isStreaming = false;
+        next.historyError.clear();
     });
     attachSession(nullptr, QString());
     if (container()) {
@@ -437,7 +439,10 @@ void ChatContentState::startNewConversation()
         next.isLoading = false;
         next.isStreaming = false;
         next.isLoadingHistory = false;
+        next.historyError.clear();
     });
+    // A new chat is there to be typed in.
+    Q_EMIT promptFocusRequested();
 }
 
 QCoro::Task<std::optional<QString>> ChatContentState::lookUpAgentId(QString conversationId)
@@ -504,8 +509,14 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
             const QString workspace = workspaceId();
             ChatProvider &chat = container()->get<ChatProvider>();
             const bool loaded = co_await guarded(m_open, chat.getListMessage(conversationId, workspace, true));
-            if (loaded && state().conversationId == conversationId)
-                restoreModelFromMessages();
+            if (!loaded || state().conversationId != conversationId)
+                co_return;
+            // The chat state holds the conversation only once its page came.
+            if (chat.state().conversationId != conversationId) {
+                showHistoryError(chat.state().errorTextFromServer);
+                co_return;
+            }
+            restoreModelFromMessages();
         }
         co_return;
     }
@@ -521,8 +532,33 @@ QCoro::Task<void> ChatContentState::resolve(QString conversationId)
     if (!session || state().conversationId != conversationId)
         co_return;
     update([](ChatContentUIModel &next) { next.isLoadingHistory = false; });
+    const AgentChatUIModel &history = agents.state();
+    if (history.conversationId != conversationId || history.errorMessage) {
+        // An empty session would look like a conversation without messages.
+        showHistoryError(history.errorText());
+        co_return;
+    }
     attachSession(*session, *agentId);
     restoreModelFromAgentHistory();
+}
+
+void ChatContentState::showHistoryError(const QString &message)
+{
+    update([&](ChatContentUIModel &next) {
+        next.historyError = message.isEmpty() ? QStringLiteral("Failed to load the conversation") : message;
+    });
+}
+
+void ChatContentState::retryHistory()
+{
+    if (!container() || !state().conversationId || state().historyError.isEmpty())
+        return;
+    const QString conversationId = *state().conversationId;
+    update([](ChatContentUIModel &next) {
+        next.historyError.clear();
+        next.mode = ContentMode::Resolving;
+    });
+    run(resolve(conversationId), [] {});
 }
 
 // Sending

@@ -69,6 +69,9 @@ struct ChatContentUIModel {
     bool justCreated = false;
     // The agent history's first page is loading.
     bool isLoadingHistory = false;
+    // Why the conversation's history could not be loaded; empty while it
+    // loads or once it has.
+    QString historyError;
 
     static ChatContentUIModel getDefault() { return {}; }
     bool operator==(const ChatContentUIModel &) const = default;
@@ -97,6 +100,10 @@ class ChatContentState : public core::Notifier<ChatContentUIModel> {
     Q_PROPERTY(QString greetingName READ greetingName NOTIFY stateChanged)
     Q_PROPERTY(bool showsAiNotice READ showsAiNotice NOTIFY stateChanged)
     Q_PROPERTY(bool isLoadingOlder READ isLoadingOlder NOTIFY stateChanged)
+    // The history failed to load: the error shows with Retry in place of
+    // the messages.
+    Q_PROPERTY(bool showsHistoryError READ showsHistoryError NOTIFY stateChanged)
+    Q_PROPERTY(QString historyError READ historyError NOTIFY stateChanged)
     Q_PROPERTY(kestrum::agentview::AgentConversationModel *conversation READ conversation NOTIFY conversationChanged)
     Q_PROPERTY(kestrum::ClassicMessageListModel *classicMessages READ classicMessages NOTIFY conversationChanged)
     Q_PROPERTY(kestrum::composer::ComposerState *composer READ composer WRITE setComposer NOTIFY composerChanged)
@@ -124,6 +131,8 @@ public:
     QString greetingName() const;
     bool showsAiNotice() const;
     bool isLoadingOlder() const;
+    bool showsHistoryError() const { return !state().historyError.isEmpty(); }
+    QString historyError() const { return state().historyError; }
     agentview::AgentConversationModel *conversation() const { return m_conversation; }
     ClassicMessageListModel *classicMessages() const { return m_classic; }
     chat::AgentChatSession *session() const;
@@ -133,12 +142,15 @@ public:
     // Shows a conversation ("" a new one). The conversation this content
     // has just created changes nothing.
     Q_INVOKABLE void open(const QString &conversationId);
-    // An empty new conversation with the default assistant.
+    // An empty new conversation with the default assistant; the prompt
+    // field is asked to take the focus.
     Q_INVOKABLE void startNewConversation();
     // Sends the composer's prompt; false when it was refused.
     Q_INVOKABLE bool send();
     // Stops the running answer; the text that arrived stays.
     Q_INVOKABLE void cancel();
+    // Loads the conversation's history again after it failed.
+    Q_INVOKABLE void retryHistory();
     // Loads the page of older messages before the ones shown.
     Q_INVOKABLE void loadOlder();
     // Takes over the prompt handed over by another screen, once.
@@ -191,6 +203,7 @@ private:
     void onTitle(const QString &title);
 
     QCoro::Task<void> resolve(QString conversationId);
+    void showHistoryError(const QString &message);
     QCoro::Task<std::optional<QString>> lookUpAgentId(QString conversationId);
     QCoro::Task<std::optional<models::AgentResponse>> fetchAgent(QString agentId);
     QCoro::Task<void> loadOlderAgent(QString conversationId);

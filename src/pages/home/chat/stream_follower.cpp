@@ -25,6 +25,7 @@ void StreamFollower::setTarget(QObject *target)
         for (const char *grows : {SIGNAL(contentHeightChanged()), SIGNAL(heightChanged()), SIGNAL(originYChanged())})
             m_links << connect(target, grows, this, SLOT(pin()));
         m_links << connect(target, SIGNAL(contentYChanged()), this, SLOT(onContentMoved()));
+        m_links << connect(target, SIGNAL(movementEnded()), this, SLOT(onMovementEnded()));
     }
     Q_EMIT targetChanged();
 }
@@ -52,9 +53,16 @@ void StreamFollower::follow()
     pin();
 }
 
+bool StreamFollower::movedByPerson() const
+{
+    return m_target && m_target->property("moving").toBool();
+}
+
 void StreamFollower::pin()
 {
-    if (!m_following || !m_target)
+    // A wheel turn or a drag under way is the person's: the list is not
+    // pulled back under it (its first steps may still be near the end).
+    if (!m_following || !m_target || movedByPerson())
         return;
     const qreal end = endY();
     if (qFuzzyCompare(number("contentY") + 1, end + 1))
@@ -83,6 +91,12 @@ void StreamFollower::onContentMoved()
             pin();
         },
         Qt::QueuedConnection);
+}
+
+void StreamFollower::onMovementEnded()
+{
+    setFollowing(atEnd());
+    pin();
 }
 
 void StreamFollower::setFollowing(bool following)

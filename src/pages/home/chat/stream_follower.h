@@ -42,10 +42,12 @@ Q_SIGNALS:
 private Q_SLOTS:
     void pin();
     void onContentMoved();
+    void onMovementEnded();
 
 private:
     qreal number(const char *name) const;
     qreal endY() const;
+    bool movedByPerson() const;
     void setFollowing(bool following);
 
     QPointer<QObject> m_target;

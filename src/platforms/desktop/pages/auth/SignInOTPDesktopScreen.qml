@@ -13,6 +13,12 @@ Rectangle {
     required property string email
 
     color: Theme.colors.white
+    // The navigator gives the screen the focus as it shows it: the focus
+    // goes on to the field the entry wants, so the code can be typed at once.
+    onActiveFocusChanged: {
+        if (root.activeFocus)
+            form.focusDigit(entry.focusIndex);
+    }
 
     OtpCodeEntry {
         id: entry

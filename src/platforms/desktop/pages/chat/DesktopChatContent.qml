@@ -394,6 +394,56 @@ Rectangle {
                 }
             }
 
+            // The history could not be loaded: why, and Retry.
+            Column {
+                objectName: "chatHistoryError"
+                anchors.centerIn: parent
+                width: Math.min(480, parent.width - 64)
+                spacing: 10
+                visible: contentState.showsHistoryError
+                AssetBuilder {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 32
+                    height: 32
+                    path: AppAssets.alertCircleIcon.path
+                    color: Theme.colors.red600
+                }
+                Text {
+                    objectName: "chatHistoryErrorText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: contentState.historyError
+                    font.pixelSize: Theme.fontSizes.px14
+                    color: Theme.colors.gray700
+                }
+                Rectangle {
+                    objectName: "chatHistoryRetry"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: retryLabel.implicitWidth + 32
+                    height: 32
+                    radius: 8
+                    color: retryHover.hovered ? Theme.colors.gray100 : Theme.colors.white
+                    border.width: 1
+                    border.color: Theme.colors.gray300
+                    Text {
+                        id: retryLabel
+                        anchors.centerIn: parent
+                        text: qsTrId("btn_retry")
+                        font.pixelSize: Theme.fontSizes.px14
+                        font.weight: Font.Medium
+                        color: Theme.colors.gray700
+                    }
+                    HoverHandler {
+                        id: retryHover
+                        cursorShape: Qt.PointingHandCursor
+                    }
+                    TapHandler {
+                        onTapped: contentState.retryHistory()
+                    }
+                }
+            }
+
             DesktopScrollToBottomButton {
                 id: scrollButton
                 anchors.horizontalCenter: parent.horizontalCenter

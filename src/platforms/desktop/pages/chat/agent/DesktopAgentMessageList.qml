@@ -3,7 +3,8 @@ import QtQuick
 import Kestrum
 
 // The messages of a desktop agent conversation, one bubble per message,
-// oldest first.
+// oldest first. The wheel scrolls them; once clicked, the page keys do
+// too (PageUp, PageDown, Home, End).
 ListView {
     id: root
 
@@ -21,6 +22,42 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 4000
+
+    // Moves the view by a page less a few lines, up (-1) or down (1),
+    // within the messages.
+    function page(direction: int) {
+        const top = root.originY - root.topMargin;
+        const bottom = Math.max(top, root.originY + root.contentHeight + root.bottomMargin - root.height);
+        const step = Math.max(root.height - 48, root.height / 2);
+        root.contentY = Math.max(top, Math.min(bottom, root.contentY + direction * step));
+    }
+
+    Keys.onPressed: event => {
+        if (event.modifiers !== Qt.NoModifier)
+            return;
+        event.accepted = true;
+        switch (event.key) {
+        case Qt.Key_PageUp:
+            root.page(-1);
+            break;
+        case Qt.Key_PageDown:
+            root.page(1);
+            break;
+        case Qt.Key_Home:
+            root.positionViewAtBeginning();
+            break;
+        case Qt.Key_End:
+            root.positionViewAtEnd();
+            break;
+        default:
+            event.accepted = false;
+        }
+    }
+    // A click among the messages gives them the keys (a text the click
+    // lands on takes them itself, and passes the page keys on).
+    TapHandler {
+        onTapped: root.forceActiveFocus()
+    }
 
     delegate: DesktopAgentChatBubble {
         width: root.width

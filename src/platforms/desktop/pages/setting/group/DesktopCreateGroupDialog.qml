@@ -105,10 +105,16 @@ GroupDialogFrame {
                     onEdited: text => dialogState.setDescription(text)
                 }
 
-                // Step 2
+                // Step 2, which opens with the search taking typing.
                 GroupMemberSearchField {
                     id: searchBar
                     visible: !dialogState.onFirstStep
+                    // Once the tap that showed it has been handled: the
+                    // dialog's own tap handler takes the focus for itself.
+                    onVisibleChanged: {
+                        if (searchBar.visible)
+                            Qt.callLater(searchBar.field.forceActiveFocus);
+                    }
                     width: parent.width
                     text: dialogState.searchText
                     onEdited: text => dialogState.setSearchText(text)

@@ -11,8 +11,9 @@ GroupDialogFrame {
 
     property string groupId
 
-    // Each opening starts afresh.
+    // Each opening starts afresh, with the search field taking typing.
     onAboutToShow: dialogState.restart()
+    onOpened: searchBar.field.forceActiveFocus()
 
     Item {
         id: content

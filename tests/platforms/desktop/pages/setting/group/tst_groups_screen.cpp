@@ -175,6 +175,33 @@ private Q_SLOTS:
         QTRY_COMPARE(f.lastToast(), QStringLiteral("Group deleted successfully"));
     }
 
+    // The member searches take typing as soon as they show: the create
+    // dialog's second step and the add-members dialog, without a click.
+    void memberSearchesTakeTyping()
+    {
+        GroupsFixture f;
+        QVERIFY(f.openGroups());
+        QVERIFY(f.click(QStringLiteral("groupsCreateButton")));
+        QTRY_VERIFY(f.find(QStringLiteral("createGroupName")));
+        QVERIFY(f.typeInto(QStringLiteral("createGroupName"), QStringLiteral("Launch")));
+        QVERIFY(f.click(QStringLiteral("createGroupMainButton")));
+        QTRY_VERIFY(f.find(QStringLiteral("groupMemberSearchField")));
+        QTRY_VERIFY(f.find(QStringLiteral("groupMemberSearchField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("sora"));
+        QTRY_VERIFY(f.find(QStringLiteral("groupSearchResult_") + kShellSora));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("createGroupName")) && !f.find(QStringLiteral("groupMemberSearchField")));
+
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.doubleClick(QStringLiteral("groupRow_grp_01")));
+        QTRY_VERIFY(f.find(QStringLiteral("groupMembersAdd")));
+        QVERIFY(f.click(QStringLiteral("groupMembersAdd")));
+        QTRY_VERIFY(f.find(QStringLiteral("groupMemberSearchField")));
+        QTRY_VERIFY(f.find(QStringLiteral("groupMemberSearchField"))->hasActiveFocus());
+        testing::typeText(f.window(), QStringLiteral("sora"));
+        QTRY_VERIFY(f.find(QStringLiteral("groupSearchResult_") + kShellSora));
+    }
+
     // A member list that fails to load says so and offers a retry.
     // A row's menu opens whole inside the window, though the row's menu
     // button sits near the window's right edge.

@@ -1,0 +1,443 @@
+// Reading stored conversations through the real root view, as a person
+// does: a long agent conversation scrolls with the wheel and the page keys,
+// a history that fails to load says so and loads again on Retry, and a new
+// chat takes typing at once.
+
+#include "core/container.h"
+#include "core/env.h"
+#include "harness/event_loop.h"
+#include "harness/preview_files.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/agent_answer/agent_bubble_state.h"
+#include "pages/composer/composer_state.h"
+#include "pages/home/chat/chat_content_state.h"
+
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QQuickItem>
+#include <QTest>
+#include <QWheelEvent>
+
+using namespace kestrum;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// One long paragraph of `lines` numbered sentences.
+std::string longText(const std::string &lead, int lines)
+{
+    std::string text = lead;
+    for (int i = 1; i <= lines; ++i)
+        text += "\n\n" + std::to_string(i) + ". Leave requests are reviewed by the team lead within two working days.";
+    return text;
+}
+
+class ReadingFixture {
+public:
+    explicit ReadingFixture(const QString &locale = QStringLiteral("en_US"))
+        : m_app(testing::SignedInApp::Options{.locale = locale})
+    {
+    }
+
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+    testing::SignedInApp &app() { return m_app; }
+    QQuickItem *item(const QString &name) { return m_app.find(name); }
+    ChatContentState *content()
+    {
+        QQuickItem *view = item(QStringLiteral("desktopChatContent"));
+        return view ? view->findChild<ChatContentState *>(QStringLiteral("chatContentState")) : nullptr;
+    }
+
+    // A stored agent conversation of the default assistant, listed first in
+    // the conversation panel.
+    void seedAgentConversation(const std::string &id, const std::string &title, Json messages)
+    {
+        const std::string agentId = m_app.container().env().defaultAgentId.toStdString();
+        Json &data = standin().data()[QStringLiteral("agent")];
+        data["conversations"][id] = {{"id", id},
+                                     {"title", title},
+                                     {"createdAt", "2025-10-01T09:00:00.000Z"},
+                                     {"updatedAt", "2025-10-01T09:05:00.000Z"},
+                                     {"agentId", agentId},
+                                     {"messages", std::move(messages)}};
+        Json &listed = standin().data()[QStringLiteral("chat")]["conversations"];
+        listed.insert(listed.begin(), Json{{"id", id},
+                                           {"title", title},
+                                           {"userId", "u-1"},
+                                           {"orgId", "org_01HX40A1KL"},
+                                           {"isActive", true},
+                                           {"createdAt", "2025-10-01T09:00:00.000Z"},
+                                           {"updatedAt", "2025-10-01T09:05:00.000Z"},
+                                           {"deletedAt", nullptr},
+                                           {"metadata", nullptr},
+                                           {"agent", nullptr},
+                                           {"agentId", agentId}});
+    }
+
+    // The sidebar's chat, entered and settled.
+    bool enterChat()
+    {
+        if (!m_app.waitFor(QStringLiteral("sidebarItem_chat")))
+            return false;
+        const bool idle = QTest::qWaitFor([&] {
+            QQuickItem *navigator = m_app.app().find(QStringLiteral("appNavigator"));
+            return navigator && !navigator->property("busy").toBool();
+        }, 10000);
+        if (!idle)
+            return false;
+        testing::drainEvents();
+        if (!m_app.click(QStringLiteral("sidebarItem_chat")))
+            return false;
+        const bool entered = QTest::qWaitFor([&] {
+            QQuickItem *screen = item(QStringLiteral("desktopChatScreen"));
+            return content() && screen && screen->opacity() == 1;
+        }, 10000);
+        return entered && testing::waitUntilStill(window());
+    }
+
+    // Clicks the conversation's row in the panel.
+    bool openConversation(const QString &id)
+    {
+        const bool listed = QTest::qWaitFor([&] { return row(id) != nullptr; }, 10000);
+        if (!listed || !m_app.click(row(id)))
+            return false;
+        return QTest::qWaitFor([&] { return content()->conversationId() == id && !content()->isResolving(); }, 10000);
+    }
+
+    QQuickItem *row(const QString &id)
+    {
+        for (QQuickItem *candidate : testing::itemsNamed(window().contentItem(), QStringLiteral("conversationItem"))) {
+            if (candidate->isVisible() && candidate->property("conversationId").toString() == id)
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    // A turn of the mouse wheel over `target`, `notches` up (positive) or
+    // down (negative).
+    void wheel(QQuickItem *target, int notches)
+    {
+        const QPointF at = testing::centreOf(target);
+        QWheelEvent event(at, window().mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Lists tell a wheel's speed by the time between its notches.
+        m_wheelTime += 400;
+        event.setTimestamp(m_wheelTime);
+        QGuiApplication::sendEvent(&window(), &event);
+    }
+
+private:
+    testing::SignedInApp m_app;
+    ulong m_wheelTime = 1000;
+};
+
+} // namespace
+
+class TestChatReadingEndToEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // A long agent conversation opens at its end; the wheel and PageUp take
+    // the reader back up to the first prompt, PageDown and End down again.
+    void longAgentConversationScrolls_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void longAgentConversationScrolls()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        Json messages = Json::array();
+        for (int turn = 1; turn <= 3; ++turn) {
+            messages.push_back({{"id", "long-u" + std::to_string(turn)},
+                                {"role", "user"},
+                                {"content", "Question " + std::to_string(turn) + " about the leave policy"},
+                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":00.000Z"}});
+            messages.push_back({{"id", "long-a" + std::to_string(turn)},
+                                {"role", "assistant"},
+                                {"content", longText("Answer " + std::to_string(turn) + ".", 14)},
+                                {"createdAt", "2025-10-01T09:0" + std::to_string(turn) + ":30.000Z"}});
+        }
+        f.seedAgentConversation("aconv-long", "Leave policy, in depth", std::move(messages));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-long")));
+        QTRY_VERIFY(f.item(QStringLiteral("agentMessageList")));
+        QQuickItem *list = f.item(QStringLiteral("agentMessageList"));
+        QTRY_COMPARE(list->property("count").toInt(), 6);
+        const auto top = [&] { return list->property("originY").toReal() - list->property("topMargin").toReal(); };
+        const auto atTop = [&] { return list->property("contentY").toReal() <= top() + 0.5; };
+        const auto atEnd = [&] { return list->property("atYEnd").toBool(); };
+        QTRY_VERIFY(atEnd());
+        QVERIFY(testing::waitUntilStill(f.window()));
+
+        // The wheel moves the conversation up, notch by notch.
+        const qreal before = list->property("contentY").toReal();
+        f.wheel(list, 3);
+        QTRY_VERIFY(list->property("contentY").toReal() < before - 100);
+
+        // A click among the messages, then PageUp until the first prompt.
+        QVERIFY(f.app().click(list));
+        const qreal afterWheel = list->property("contentY").toReal();
+        QTest::keyClick(&f.window(), Qt::Key_PageUp);
+        QTRY_VERIFY(list->property("contentY").toReal() < afterWheel - list->height() / 2);
+        for (int press = 0; press < 30 && !atTop(); ++press) {
+            QTest::keyClick(&f.window(), Qt::Key_PageUp);
+            testing::drainEvents();
+        }
+        QTRY_VERIFY(atTop());
+        QTRY_VERIFY(testing::firstVisible(f.window().contentItem(), QStringLiteral("agentUserBubble")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-scrolled-top-") + locale.left(2))
+                     .isEmpty());
+
+        const qreal fromTop = list->property("contentY").toReal();
+        QTest::keyClick(&f.window(), Qt::Key_PageDown);
+        QTRY_VERIFY(list->property("contentY").toReal() > fromTop + list->height() / 2);
+        QTest::keyClick(&f.window(), Qt::Key_End);
+        QTRY_VERIFY(atEnd());
+    }
+
+    // A conversation whose history the service does not give shows why,
+    // with Retry in place of an empty page; Retry loads it.
+    void failedHistoryShowsRetry_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("conversation");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("agent, not found, en") << "en_US" << "aconv-short" << "/v1/agent/conversations/:id" << 404
+                                              << "agentMessageList";
+        QTest::newRow("agent, server error, ko") << "ko_KR" << "aconv-short" << "/v1/agent/conversations/:id" << 500
+                                                 << "agentMessageList";
+        QTest::newRow("classic, not found, ko") << "ko_KR" << "conv-101" << "/v1/conversation/list-message" << 404
+                                                << "classicMessageList";
+        QTest::newRow("classic, server error, en") << "en_US" << "conv-101" << "/v1/conversation/list-message" << 500
+                                                   << "classicMessageList";
+    }
+    void failedHistoryShowsRetry()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, conversation);
+        QFETCH(QString, route);
+        QFETCH(int, status);
+        QFETCH(QString, list);
+        ReadingFixture f(locale);
+        f.seedAgentConversation("aconv-short", "Leave carry-over",
+                                Json::array({{{"id", "short-u1"},
+                                              {"role", "user"},
+                                              {"content", "Can leave be carried over?"},
+                                              {"createdAt", "2025-10-01T09:01:00.000Z"}},
+                                             {{"id", "short-a1"},
+                                              {"role", "assistant"},
+                                              {"content", "Up to five days carry over to the next year."},
+                                              {"createdAt", "2025-10-01T09:01:30.000Z"}}}));
+        QVERIFY(f.enterChat());
+        const QByteArray body = status == 404 ? R"({"statusCode":404,"message":"Conversation not found"})"
+                                              : R"({"statusCode":500,"message":"Internal server error"})";
+        f.standin().faults().failWith("GET", route, status, body, 1);
+        QVERIFY(f.openConversation(conversation));
+        QTRY_VERIFY(f.item(QStringLiteral("chatHistoryError")));
+        QVERIFY(!f.app().textOf(QStringLiteral("chatHistoryErrorText")).isEmpty());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QString name = QStringLiteral("desktop-chat-history-error-") + QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(QLatin1String(", "), QLatin1String("-")).replace(u' ', u'-');
+        QVERIFY(!testing::grabScreenshot(f.window(), name).isEmpty());
+
+        const auto asked = f.standin().requests("GET", route).size();
+        QVERIFY(f.app().click(QStringLiteral("chatHistoryRetry")));
+        QTRY_VERIFY(f.standin().requests("GET", route).size() > asked);
+        QTRY_VERIFY(f.item(list) && f.item(list)->property("count").toInt() > 0);
+        QVERIFY(!f.item(QStringLiteral("chatHistoryError")));
+    }
+
+    // "New" opens a chat that takes typing at once, in its composer.
+    void newChatTakesTyping_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void newChatTakesTyping()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("conv-101")));
+        QVERIFY(f.app().click(QStringLiteral("newConversationButton")));
+        QTRY_VERIFY(f.content()->isNewConversation());
+        testing::typeText(f.window(), QStringLiteral("Plan the offsite"));
+        QTRY_COMPARE(f.app().textOf(QStringLiteral("composerField")), QStringLiteral("Plan the offsite"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-new-typed-") + locale.left(2)).isEmpty());
+    }
+
+    // A stored answer reopened shows what it showed live: the prompt's
+    // attachment, the reasoning and tool calls, the sources, the exported
+    // file's card and the follow-up questions, from the history's own form
+    // (an exported file named by "name" alone, linked to its knowledge
+    // document by the message's "fileExportDocument").
+    void reopenedAnswerKeepsItsParts_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void reopenedAnswerKeepsItsParts()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        const Json file{{"key", "chat/org-1/budget-2025.xlsx"},
+                        {"name", "budget-2025.xlsx"},
+                        {"document_id", ""},
+                        {"mime_type", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+                        {"download_url", "https://objects.example.test/chat/org-1/budget-2025.xlsx?X-Signature=bb"},
+                        {"id", ""},
+                        {"title", ""},
+                        {"format", ""},
+                        {"filename", ""},
+                        {"type", ""},
+                        {"storage_path", ""}};
+        const Json exported{{"key", "exports/org-1/leave-summary.docx"},
+                            {"name", "leave-summary.docx"},
+                            {"document_id", ""},
+                            {"mime_type", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+                            {"download_url", "https://objects.example.test/exports/org-1/leave-summary.docx?X-Signature=cc"},
+                            {"id", "fx-7"},
+                            {"title", "Leave summary"},
+                            {"format", "docx"},
+                            {"filename", ""},
+                            {"type", "document"},
+                            {"storage_path", "exports/org-1/leave-summary.docx"}};
+        const Json citation{{"url", ""},
+                            {"title", "휴가 규정"},
+                            {"doc_id", "doc-12"},
+                            {"content", "연차는 15일"},
+                            {"snippet", nullptr},
+                            {"file_name", "leave-policy.pdf"},
+                            {"source_type", "upload"},
+                            {"citation_type", "document"},
+                            {"cited_chunks", Json::array()}};
+        Json messages = Json::array();
+        messages.push_back({{"id", "kept-u1"},
+                            {"role", "user"},
+                            {"content", "Summarize the leave policy against this budget"},
+                            {"metadata",
+                             {{"citationSources", Json::array()},
+                              {"toolCalls", Json::array()},
+                              {"files", Json::array({file})},
+                              {"followUpQuestions", Json::array()},
+                              {"fileExportDocument", nullptr}}},
+                            {"createdAt", "2025-10-01T09:01:00.000Z"}});
+        messages.push_back({{"id", "kept-a1"},
+                            {"role", "assistant"},
+                            {"content", "Everyone gets **15 days** of annual leave [1]."},
+                            {"metadata",
+                             {{"citationSources", Json::array({citation})},
+                              {"toolCalls", Json::array({{{"id", "tc-1"},
+                                                          {"name", "knowledge_search"},
+                                                          {"status", "completed"},
+                                                          {"result", "1 document"}}})},
+                              {"reasoning", "The person asks about annual leave; the policy answers it."},
+                              {"files", Json::array({exported})},
+                              {"followUpQuestions", Json::array({"Can leave be carried over?"})},
+                              {"fileExportDocument", {{"document_id", "doc-91"}, {"file_id", "fx-7"}}}}},
+                            {"model", "claude-sonnet-4-5-20250929"},
+                            {"createdAt", "2025-10-01T09:01:30.000Z"}});
+        f.seedAgentConversation("aconv-kept", "Leave and budget", std::move(messages));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-kept")));
+        QTRY_COMPARE(testing::itemsNamed(f.window().contentItem(), QStringLiteral("agentChatBubble")).size(), 2);
+        agentview::AgentBubbleState *prompt = nullptr;
+        agentview::AgentBubbleState *answer = nullptr;
+        for (QQuickItem *bubble : testing::itemsNamed(f.window().contentItem(), QStringLiteral("agentChatBubble"))) {
+            auto *state = bubble->property("bubble").value<agentview::AgentBubbleState *>();
+            (state->isUser() ? prompt : answer) = state;
+        }
+        QVERIFY(prompt && answer);
+        QCOMPARE(prompt->attachments().size(), 1);
+        QCOMPARE(prompt->attachments().constFirst().toMap().value(QStringLiteral("name")).toString(),
+                 QStringLiteral("budget-2025.xlsx"));
+        QVERIFY(answer->showTimeline());
+        QVERIFY(answer->reasoningText().contains(QLatin1String("annual leave")));
+        QCOMPARE(answer->toolRows().size(), 1);
+        QCOMPARE(answer->citationCount(), 1);
+        QCOMPARE(answer->exportCards().size(), 1);
+        const QVariantMap card = answer->exportCards().constFirst().toMap();
+        QVERIFY2(card.value(QStringLiteral("title")).toString() == QLatin1String("Leave summary"),
+                 qPrintable(QString::fromUtf8(QJsonDocument::fromVariant(card).toJson())));
+        QVERIFY(!card.value(QStringLiteral("typeLabel")).toString().isEmpty());
+        QCOMPARE(answer->followUps(), QStringList{QStringLiteral("Can leave be carried over?")});
+        QTRY_VERIFY(f.item(QStringLiteral("agentSources")));
+        QTRY_VERIFY(f.item(QStringLiteral("userAttachment")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-reopened-answer-") + locale.left(2)).isEmpty());
+    }
+
+    // A cited document taken into the next prompt from its source card keeps
+    // the name the card shows, and with it the file kind's icon.
+    void sourceTakenIntoThePromptKeepsItsName_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void sourceTakenIntoThePromptKeepsItsName()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        const QString stored = QStringLiteral("org_01HX40A1KL/docs/leave-policy-2025.pdf");
+        f.standin().storage().store(stored, testing::samplePdf(), "application/pdf");
+        const Json citation{{"url", ""},
+                            {"title", "휴가 규정"},
+                            {"doc_id", "doc-12"},
+                            {"content", "연차는 15일"},
+                            {"file_name", "leave-policy.pdf"},
+                            {"source_type", "upload"},
+                            {"citation_type", "document"},
+                            {"cited_chunks", Json::array()}};
+        f.seedAgentConversation(
+            "aconv-cited", "Annual leave",
+            Json::array({{{"id", "cited-u1"},
+                          {"role", "user"},
+                          {"content", "How many days of leave?"},
+                          {"createdAt", "2025-10-01T09:01:00.000Z"}},
+                         {{"id", "cited-a1"},
+                          {"role", "assistant"},
+                          {"content", "Everyone gets **15 days** of annual leave [1].\n\n**Sources:**\n1. leave-policy.pdf"},
+                          {"metadata", {{"citationSources", Json::array({citation})}}},
+                          {"createdAt", "2025-10-01T09:01:30.000Z"}}}));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-cited")));
+        QTRY_VERIFY(f.item(QStringLiteral("agentSources")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.app().click(QStringLiteral("agentSources")));
+        QTRY_VERIFY(f.item(QStringLiteral("desktopSourceCard")));
+        QTRY_VERIFY(f.item(QStringLiteral("sourceFileBox")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.app().click(QStringLiteral("sourceFileBox")));
+        QTRY_VERIFY(f.item(QStringLiteral("filePreviewAddToChat")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.app().click(QStringLiteral("filePreviewAddToChat")));
+        auto *composer = f.item(QStringLiteral("chatPrompt"))->property("composer").value<composer::ComposerState *>();
+        QVERIFY(composer);
+        // Handed on once the preview has closed, on the app's clock.
+        QVERIFY(f.app().clock().advanceUntil([&] { return composer->attachmentCount() == 1; }, 32, 15000));
+        QCOMPARE(composer->attachments().constFirst().name, QString::fromUtf8("휴가 규정 2025.pdf"));
+        QTRY_VERIFY(f.item(QStringLiteral("chipKindIcon")));
+        QVERIFY(f.item(QStringLiteral("chipKindIcon"))->property("path").toString().contains(QLatin1String("pdf")));
+        QTRY_VERIFY(!f.item(QStringLiteral("sourceDrawerPanel")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-source-in-prompt-") + locale.left(2))
+                     .isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestChatReadingEndToEnd)
+
+#include "tst_chat_reading_end_to_end.moc"
