@@ -15,7 +15,7 @@ class PictureSourcePolicy;
 // once, waits for the person's click behind a placeholder naming its host,
 // or never loads, as the PictureSourcePolicy decides. A click allows this
 // picture's address only.
-class AnswerPictureState : public core::NotifierBase {
+class AnswerPictureState : public kestrum::core::NotifierBase {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY stateChanged)

@@ -6,6 +6,7 @@
 #include "harness/test_registry.h"
 #include "services/image/picture_source_policy.h"
 
+#include <QProcessEnvironment>
 #include <QTest>
 
 using namespace kestrum;
