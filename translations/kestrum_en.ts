@@ -1826,6 +1826,26 @@ override agent instructions</translation>
         <source>Review them before building AI knowledge.</source>
         <translation>Review them before building AI knowledge.</translation>
     </message>
+    <message id="answer_picture_click_to_load">
+        <source>Click to load the picture</source>
+        <translation>Click to load the picture</translation>
+    </message>
+    <message id="answer_picture_from">
+        <source>Picture from %1</source>
+        <extracomment>%1 is the host name of the address the picture comes from, such as cdn.example.com.</extracomment>
+        <translation>Picture from %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="answer_picture_load">
+        <source>Load the picture from %1</source>
+        <extracomment>%1 is the host name of the address the picture comes from.</extracomment>
+        <translation>Load the picture from %1</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="answer_picture_not_secure">
+        <source>Not loaded: the address is not secure</source>
+        <translation>Not loaded: the address is not secure</translation>
+    </message>
     <message id="audit_log_action_added_group_member">
         <source>Added Group Member</source>
         <translation>Added Group Member</translation>

@@ -1815,6 +1815,26 @@ override agent instructions</source>
         <source>Review them before building AI knowledge.</source>
         <translation>AI 지식을 구축하기 전에 검토하세요.</translation>
     </message>
+    <message id="answer_picture_click_to_load">
+        <source>Click to load the picture</source>
+        <translation>클릭하면 사진을 불러옵니다</translation>
+    </message>
+    <message id="answer_picture_from">
+        <source>Picture from %1</source>
+        <extracomment>%1 is the host name of the address the picture comes from, such as cdn.example.com.</extracomment>
+        <translation>%1의 사진</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="answer_picture_load">
+        <source>Load the picture from %1</source>
+        <extracomment>%1 is the host name of the address the picture comes from.</extracomment>
+        <translation>%1의 사진 불러오기</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="answer_picture_not_secure">
+        <source>Not loaded: the address is not secure</source>
+        <translation>안전하지 않은 주소라 불러오지 않았습니다</translation>
+    </message>
     <message id="audit_log_action_added_group_member">
         <source>Added Group Member</source>
         <translation>그룹 멤버 추가됨</translation>

@@ -129,8 +129,14 @@ bool Application::finishPendingWork(std::chrono::milliseconds limit)
 
 void Application::installProfile()
 {
-    if (m_options.installProductionProfile)
-        m_container->setEnv(Env::prod().withOverrides(m_options.environment));
+    if (m_options.installProductionProfile) {
+        QStringList refused;
+        m_container->setEnv(Env::prod().withOverrides(m_options.environment, &refused));
+        // The run goes on at the production addresses; the log says why an
+        // override was not used.
+        for (const QString &reason : std::as_const(refused))
+            qCCritical(lcStartup).noquote() << reason;
+    }
     record(startup::kInstallProfile);
 }
 

@@ -114,6 +114,7 @@ void Container::setClock(std::unique_ptr<Clock> clock)
 void Container::setEnv(Env env)
 {
     m_env = std::move(env);
+    Q_EMIT envChanged();
 }
 
 platform::PlatformServices &Container::platform()

@@ -129,6 +129,8 @@ public:
 
 Q_SIGNALS:
     void scopeReset(kestrum::core::Scope scope);
+    // A new environment profile was set.
+    void envChanged();
 
 private:
     struct Key {

@@ -2,7 +2,9 @@
 
 #include "core/env_config.h"
 
+#include <QHostAddress>
 #include <QProcessEnvironment>
+#include <QUrl>
 
 namespace kestrum {
 
@@ -15,7 +17,26 @@ QString withoutTrailingSlash(QString base)
         base.chop(1);
     return base;
 }
+
+// Whether the production profile takes `value` as an address: https, or
+// http to this machine.
+bool isSecureAddress(const QString &value)
+{
+    const QUrl url(value, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && Env::isLoopbackHost(url.host()));
+}
 } // namespace
+
+bool Env::isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
 
 void Env::setApiBase(const QString &base)
 {
@@ -30,6 +51,7 @@ void Env::setApiBase(const QString &base)
 Env Env::prod()
 {
     Env env;
+    env.m_production = true;
     env.m_redirectHost = RedirectHost::Api;
     env.webBaseUrl = QString::fromUtf8(config::kProdWebBase);
     env.setApiBase(QString::fromUtf8(config::kProdApiBase));
@@ -65,10 +87,28 @@ Env Env::dev()
 
 Env Env::withOverrides(const QProcessEnvironment &environment) const
 {
+    return withOverrides(environment, nullptr);
+}
+
+Env Env::withOverrides(const QProcessEnvironment &environment, QStringList *refused) const
+{
     Env env = *this;
-    const QString api = environment.value(QStringLiteral("KESTRUM_API_BASE")).trimmed();
-    const QString web = environment.value(QStringLiteral("KESTRUM_WEB_BASE")).trimmed();
-    const QString storage = environment.value(QStringLiteral("KESTRUM_STORAGE_BASE")).trimmed();
+    // An override the profile takes, or nothing.
+    const auto value = [&](const char *name) {
+        const QString variable = QString::fromLatin1(name);
+        const QString given = environment.value(variable).trimmed();
+        if (given.isEmpty() || !m_production || isSecureAddress(given))
+            return given;
+        if (refused) {
+            refused->append(QStringLiteral("%1 is ignored: the production profile takes only https addresses "
+                                           "(http only on this machine), and it stays at its own address")
+                                .arg(variable));
+        }
+        return QString();
+    };
+    const QString api = value("KESTRUM_API_BASE");
+    const QString web = value("KESTRUM_WEB_BASE");
+    const QString storage = value("KESTRUM_STORAGE_BASE");
     if (!web.isEmpty()) {
         env.webBaseUrl = withoutTrailingSlash(web);
         if (env.m_redirectHost == RedirectHost::Web)
@@ -78,13 +118,13 @@ Env Env::withOverrides(const QProcessEnvironment &environment) const
         env.setApiBase(api);
     if (!storage.isEmpty())
         env.storageBaseUrl = withoutTrailingSlash(storage);
-    const QString authorize = environment.value(QStringLiteral("KESTRUM_GOOGLE_AUTHORIZE_URL")).trimmed();
-    const QString token = environment.value(QStringLiteral("KESTRUM_GOOGLE_TOKEN_URL")).trimmed();
+    const QString authorize = value("KESTRUM_GOOGLE_AUTHORIZE_URL");
+    const QString token = value("KESTRUM_GOOGLE_TOKEN_URL");
     if (!authorize.isEmpty())
         env.googleAuthorizeUrl = authorize;
     if (!token.isEmpty())
         env.googleTokenUrl = token;
-    const QString favicons = environment.value(QStringLiteral("KESTRUM_FAVICON_BASE")).trimmed();
+    const QString favicons = value("KESTRUM_FAVICON_BASE");
     if (!favicons.isEmpty())
         env.faviconBaseUrl = withoutTrailingSlash(favicons);
     return env;

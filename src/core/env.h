@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QProcessEnvironment;
 
@@ -36,12 +37,23 @@ struct Env {
     // leave the profile's value. The Slack redirect address follows the
     // host it is derived from.
     Env withOverrides(const QProcessEnvironment &environment) const;
+    // The same; the production profile takes only https addresses, or http
+    // ones on this machine (127.0.0.0/8, ::1, localhost) for a local
+    // service. A refused value leaves the profile's address, and a line
+    // saying why goes to `refused`.
+    Env withOverrides(const QProcessEnvironment &environment, QStringList *refused) const;
+
+    // Whether this is the production profile.
+    bool isProduction() const { return m_production; }
+    // Whether `host` names this machine: localhost, 127.0.0.0/8 or ::1.
+    static bool isLoopbackHost(const QString &host);
 
     bool operator==(const Env &) const = default;
 
 private:
     enum class RedirectHost { Api, Web };
     RedirectHost m_redirectHost = RedirectHost::Api;
+    bool m_production = false;
     void setApiBase(const QString &base);
 };
 

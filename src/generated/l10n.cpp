@@ -438,6 +438,10 @@ enum Index : int {
     k_analyze_upload_check_none,
     k_analyze_upload_check_review,
     k_analyze_upload_check_review_hint,
+    k_answer_picture_click_to_load,
+    k_answer_picture_from,
+    k_answer_picture_load,
+    k_answer_picture_not_secure,
     k_audit_log_action_added_group_member,
     k_audit_log_action_archived_document,
     k_audit_log_action_assigned_role,
@@ -2705,6 +2709,10 @@ constexpr S::Message kMessages[] = {
     {"analyze_upload_check_none", u"No duplicates in your new uploads", ""},
     {"analyze_upload_check_review", u"Review", ""},
     {"analyze_upload_check_review_hint", u"Review them before building AI knowledge.", ""},
+    {"answer_picture_click_to_load", u"Click to load the picture", ""},
+    {"answer_picture_from", u"Picture from %1", "text"},
+    {"answer_picture_load", u"Load the picture from %1", "text"},
+    {"answer_picture_not_secure", u"Not loaded: the address is not secure", ""},
     {"audit_log_action_added_group_member", u"Added Group Member", ""},
     {"audit_log_action_archived_document", u"Archived Document", ""},
     {"audit_log_action_assigned_role", u"Assigned Role", ""},
@@ -5409,6 +5417,14 @@ QString S::analyze_upload_check_review() const
 { return lookup(k_analyze_upload_check_review); }
 QString S::analyze_upload_check_review_hint() const
 { return lookup(k_analyze_upload_check_review_hint); }
+QString S::answer_picture_click_to_load() const
+{ return lookup(k_answer_picture_click_to_load); }
+QString S::answer_picture_from(const QString &arg1) const
+{ return lookup(k_answer_picture_from, arg1); }
+QString S::answer_picture_load(const QString &arg1) const
+{ return lookup(k_answer_picture_load, arg1); }
+QString S::answer_picture_not_secure() const
+{ return lookup(k_answer_picture_not_secure); }
 QString S::audit_log_action_added_group_member() const
 { return lookup(k_audit_log_action_added_group_member); }
 QString S::audit_log_action_archived_document() const

@@ -476,6 +476,10 @@ public:
     QString analyze_upload_check_none() const;
     QString analyze_upload_check_review() const;
     QString analyze_upload_check_review_hint() const;
+    QString answer_picture_click_to_load() const;
+    QString answer_picture_from(const QString &arg1) const;
+    QString answer_picture_load(const QString &arg1) const;
+    QString answer_picture_not_secure() const;
     QString audit_log_action_added_group_member() const;
     QString audit_log_action_archived_document() const;
     QString audit_log_action_assigned_role() const;

@@ -70,7 +70,7 @@ QCoro::Task<bool> DesktopUrlOpener::openInBrowser(QUrl url)
     QTimer::singleShot(m_watchLimit, process, [launch]() mutable { launch.complete(Launch::Running); });
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    process->start(program, {url.toString(QUrl::FullyEncoded)});
+    process->start(program, {safeExternalLink(url).toString(QUrl::FullyEncoded)});
 
     const Launch outcome = co_await launch;
     if (outcome == Launch::Failed)

@@ -36,8 +36,8 @@ GoogleSignInResult endedAs(Outcome outcome)
     return GoogleSignInResult{outcome, std::nullopt};
 }
 
-// What reached the listener: the first complete request and its socket, or
-// the end of the time limit.
+// What ended the wait: the redirect of this attempt and its socket, or the
+// end of the time limit.
 struct Arrival {
     bool timedOut = false;
     std::optional<oauth::RedirectRequest> request;
@@ -105,10 +105,24 @@ QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSetting
             QObject::connect(socket, &QTcpSocket::readyRead, &context, [&, socket] {
                 if (arrived.isCompleted())
                     return;
-                QByteArray &bytes = received[socket];
+                const auto known = received.find(socket);
+                if (known == received.end())
+                    return;
+                QByteArray &bytes = known->second;
                 bytes += socket->read(oauth::kMaxRequestHead + 1 - bytes.size());
-                if (oauth::requestHeadEnded(bytes))
-                    arrived.complete(Arrival{false, oauth::parseRedirectRequest(bytes), socket});
+                if (!oauth::requestHeadEnded(bytes))
+                    return;
+                std::optional<oauth::RedirectRequest> request = oauth::parseRedirectRequest(bytes);
+                if (request && request->path == kCallbackPath && request->value(QStringLiteral("state")) == state) {
+                    arrived.complete(Arrival{false, std::move(request), socket});
+                    return;
+                }
+                // Another program on this machine, or a page the browser
+                // asked for by itself: it is told no, and the attempt waits
+                // on for its own redirect.
+                qCWarning(lcApp) << "Google sign-in: the listener refused a request that is not this attempt's redirect";
+                received.erase(known);
+                answer(socket, false);
             });
         }
     });
@@ -133,17 +147,8 @@ QCoro::Task<GoogleSignInResult> LoopbackGoogleSignIn::signIn(GoogleSignInSetting
         qCInfo(lcApp) << "Google sign-in: no answer from the browser in time";
         co_return endedAs(Outcome::TimedOut);
     }
-    if (!arrival.request || arrival.request->path != kCallbackPath) {
-        qCWarning(lcApp) << "Google sign-in: the listener received something else than the redirect";
-        answer(arrival.socket, false);
-        co_return endedAs(Outcome::Failed);
-    }
+    // Only the redirect of this attempt (its path and its state) ends the wait.
     const oauth::RedirectRequest &redirect = *arrival.request;
-    if (redirect.value(QStringLiteral("state")) != state) {
-        qCWarning(lcApp) << "Google sign-in: the redirect's state does not match; refused";
-        answer(arrival.socket, false);
-        co_return endedAs(Outcome::Failed);
-    }
     const QString code = redirect.value(QStringLiteral("code"));
     if (redirect.has(QStringLiteral("error")) || code.isEmpty()) {
         qCInfo(lcApp) << "Google sign-in: the provider sent no code back";

@@ -11,9 +11,11 @@ namespace kestrum::platform {
 // 127.0.0.1 at a port chosen per attempt. Each attempt has its own proof key
 // (S256) and its own random `state`, which the redirect must bring back
 // unchanged. The authorisation code is then exchanged for the account's ID
-// token. The listener takes connections from the loopback address only,
-// answers the first complete request with a short page and closes; it is
-// closed however the attempt ends.
+// token. The listener takes connections from the loopback address only.
+// The attempt ends with the request that carries the callback path and this
+// attempt's state (or at the time limit): any other request, from whatever
+// program on this machine, gets an error page and the wait goes on. The
+// listener is closed however the attempt ends.
 class LoopbackGoogleSignIn : public GoogleSignIn {
 public:
     // How long the person has to finish in the browser.

@@ -290,6 +290,48 @@ private Q_SLOTS:
         QCOMPARE(Env::dev().faviconBaseUrl, QStringLiteral("https://www.google.com"));
     }
 
+    // The production profile takes https overrides, and http ones only for
+    // a service on this machine; a refused one keeps the profile's address
+    // and says why.
+    void productionRefusesPlainHttpOverrides_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("https service") << "KESTRUM_API_BASE" << "https://api.other.example" << true;
+        QTest::newRow("http service elsewhere") << "KESTRUM_API_BASE" << "http://api.other.example" << false;
+        QTest::newRow("http service on this machine") << "KESTRUM_API_BASE" << "http://127.0.0.1:8787" << true;
+        QTest::newRow("http on another loopback address") << "KESTRUM_API_BASE" << "http://127.3.2.1:8787" << true;
+        QTest::newRow("http on the IPv6 loopback") << "KESTRUM_WEB_BASE" << "http://[::1]:8787" << true;
+        QTest::newRow("http to localhost") << "KESTRUM_STORAGE_BASE" << "http://LOCALHOST:3" << true;
+        QTest::newRow("http web elsewhere") << "KESTRUM_WEB_BASE" << "http://10.0.0.2" << false;
+        QTest::newRow("http storage elsewhere") << "KESTRUM_STORAGE_BASE" << "http://files.other.example" << false;
+        QTest::newRow("http look-alike of localhost") << "KESTRUM_STORAGE_BASE" << "http://localhost.evil.example" << false;
+        QTest::newRow("http Google page") << "KESTRUM_GOOGLE_AUTHORIZE_URL" << "http://accounts.other.example/o" << false;
+        QTest::newRow("http Google token") << "KESTRUM_GOOGLE_TOKEN_URL" << "http://accounts.other.example/t" << false;
+        QTest::newRow("http favicons") << "KESTRUM_FAVICON_BASE" << "http://icons.other.example" << false;
+        QTest::newRow("no address") << "KESTRUM_API_BASE" << "api.other.example" << false;
+        QTest::newRow("another scheme") << "KESTRUM_API_BASE" << "ftp://api.other.example" << false;
+    }
+    void productionRefusesPlainHttpOverrides()
+    {
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(bool, taken);
+        const QProcessEnvironment environment = environmentWith({{variable, value}});
+        QStringList refused;
+        const Env env = Env::prod().withOverrides(environment, &refused);
+        QCOMPARE(env == Env::prod(), !taken);
+        QCOMPARE(refused.size(), taken ? 0 : 1);
+        if (!taken) {
+            QVERIFY(refused.first().contains(variable));
+            QVERIFY(!refused.first().contains(value)); // the message names the setting, not its value
+        }
+        // The development profile takes what it is given.
+        QVERIFY(!(Env::dev().withOverrides(environment, &refused) == Env::dev()));
+        QVERIFY(Env::prod().isProduction() && !Env::dev().isProduction());
+    }
+
     void developmentProfileDerivesFromOneHost()
     {
         const Env dev = Env::dev();

@@ -62,8 +62,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("pageStatus");
         QTest::newRow("account chosen") << "chosen" << int(Outcome::SignedIn) << 200;
         QTest::newRow("person declined") << "declined" << int(Outcome::Cancelled) << 400;
-        QTest::newRow("state forged") << "forged state" << int(Outcome::Failed) << 400;
-        QTest::newRow("other path") << "other path" << int(Outcome::Failed) << 400;
+        // A redirect that is not this attempt's is refused, and the attempt
+        // waits on for its own until the time limit.
+        QTest::newRow("state forged") << "forged state" << int(Outcome::TimedOut) << 400;
+        QTest::newRow("other path") << "other path" << int(Outcome::TimedOut) << 400;
     }
     void endsByWhatTheRedirectBrings()
     {
@@ -92,6 +94,12 @@ private Q_SLOTS:
         platform::LoopbackGoogleSignIn flow;
         Result result = std::make_shared<std::optional<GoogleSignInResult>>();
         auto running = signIn(flow, settingsFor(standin), browser, clock, result);
+        if (outcome == int(Outcome::TimedOut)) {
+            QTRY_VERIFY(browser.finished);
+            testing::drainEvents();
+            QVERIFY(!result->has_value());
+            clock.advance(120'000);
+        }
         QTRY_VERIFY(result->has_value());
         QTRY_VERIFY(browser.finished);
 
@@ -132,6 +140,55 @@ private Q_SLOTS:
         QVERIFY(pages[0].host() == pages[1].host());
         for (const QString key : {QStringLiteral("state"), QStringLiteral("code_challenge"), QStringLiteral("redirect_uri")})
             QVERIFY2(queryOf(pages[0], key) != queryOf(pages[1], key), qPrintable(key));
+    }
+
+    // Any program on this machine can reach the loopback port: what it sends
+    // is answered with an error page and does not end the attempt, which
+    // then succeeds with the browser's real redirect.
+    void aStrayRequestDoesNotEndTheSignIn()
+    {
+        testing::StandinFixture standin;
+        testing::FakeClock clock;
+        testing::FetchingBrowser browser;
+        browser.answers = false;
+        platform::LoopbackGoogleSignIn flow;
+        Result result = std::make_shared<std::optional<GoogleSignInResult>>();
+        auto running = signIn(flow, settingsFor(standin), browser, clock, result);
+        QTRY_COMPARE(browser.opened.size(), 1);
+        const QUrl authorize = browser.opened.first();
+        const QUrl redirect(queryOf(authorize, QStringLiteral("redirect_uri")));
+
+        const QList<QByteArray> strays{
+            "GET /callback?code=stolen&state=guessed HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
+            "GET /callback?code=stolen HTTP/1.1\r\n\r\n",
+            "GET /favicon.ico HTTP/1.1\r\n\r\n",
+            "GET /callback?error=access_denied&state=guessed HTTP/1.1\r\n\r\n",
+            "not http at all\r\n\r\n",
+        };
+        for (const QByteArray &stray : strays) {
+            QTcpSocket socket;
+            QByteArray page;
+            connect(&socket, &QTcpSocket::readyRead, this, [&] { page += socket.readAll(); });
+            socket.connectToHost(QHostAddress::LocalHost, quint16(redirect.port()));
+            socket.write(stray);
+            QTRY_COMPARE(socket.state(), QAbstractSocket::UnconnectedState);
+            page += socket.readAll();
+            QVERIFY2(page.startsWith("HTTP/1.1 400"), stray.constData());
+            QVERIFY(page.contains("did not complete"));
+            testing::drainEvents();
+            QVERIFY2(!result->has_value(), stray.constData());
+        }
+        QVERIFY(listening(redirect));
+
+        // The person's browser comes back with the provider's redirect.
+        testing::FetchingBrowser person;
+        QVERIFY(person.openExternalLink(authorize));
+        QTRY_VERIFY(result->has_value());
+        QCOMPARE(int((*result)->outcome), int(Outcome::SignedIn));
+        QCOMPARE(*(*result)->idToken, QStringLiteral("google-id-token-minji"));
+        QTRY_VERIFY(person.finished);
+        QCOMPARE(person.lastStatus, 200);
+        QVERIFY(!listening(redirect));
     }
 
     // A browser the person closed never comes back: after two minutes the

@@ -126,6 +126,29 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(u"peek"_qs);
     }
 
+    // What an address's query carries (a tracking mark, a signature) is never
+    // written down: entries are found by a hash of the whole address.
+    void diskCacheIndexKeepsNoQuery()
+    {
+        QTemporaryDir dir;
+        const QString tracked = u"https://cdn.example/track.png?leak=CONVERSATION-SECRET&sig=SIGNATURE#part"_qs;
+        {
+            NetworkImageDiskCache cache(dir.path());
+            QVERIFY(cache.write(tracked, "picture"));
+            QCOMPARE(cache.read(tracked), QByteArray("picture"));
+            QVERIFY(!cache.read(u"https://cdn.example/track.png?leak=OTHER"_qs));
+            QVERIFY(!cache.read(u"https://cdn.example/track.png"_qs));
+        }
+        for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(QDir(dir.path()).filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray content = file.readAll();
+            QVERIFY2(!content.contains("CONVERSATION-SECRET") && !content.contains("SIGNATURE"), qPrintable(name));
+        }
+        NetworkImageDiskCache again(dir.path());
+        QCOMPARE(again.read(tracked), QByteArray("picture"));
+    }
+
     // A bad or lost index gives way to a fresh one, and the folder keeps no
     // file the index does not know.
     void diskCacheRecoversItsIndex_data()

@@ -108,9 +108,17 @@ void TintedPicture::load()
     if (m_source.scheme() != QLatin1String("http") && m_source.scheme() != QLatin1String("https"))
         return;
     QQmlEngine *engine = qmlEngine(this);
-    QNetworkAccessManager *network = engine ? engine->networkAccessManager() : nullptr;
-    if (!network)
+    if (!engine)
         return;
+    // Icons the service's records name (an agent's, a connector's) come
+    // through a network access of their own: the engine's loads only the
+    // pictures that content may show.
+    QNetworkAccessManager *network =
+        engine->findChild<QNetworkAccessManager *>(QStringLiteral("assetNetwork"), Qt::FindDirectChildrenOnly);
+    if (!network) {
+        network = new QNetworkAccessManager(engine);
+        network->setObjectName(QStringLiteral("assetNetwork"));
+    }
     QNetworkReply *reply = network->get(QNetworkRequest(m_source));
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {

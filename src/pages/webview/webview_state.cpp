@@ -1,5 +1,6 @@
 #include "pages/webview/webview_state.h"
 
+#include "app/app_config.h"
 #include "app/device_type_detector.h"
 #include "core/logging.h"
 #include "os/web_engine_start.h"
@@ -24,7 +25,7 @@ void WebviewState::setUrl(const QString &url)
     next.pageUrl = allowsNavigation(parsed) ? parsed : QUrl();
     if (!next.pageUrl.isValid()) {
         // Nothing will load: no overlay that would never go away.
-        qCWarning(lcApp) << "the web page refuses an address that is not http or https";
+        qCWarning(lcApp) << "the web page refuses an address that is not https";
         next.isLoading = false;
         next.loadFailed = true;
     }
@@ -84,7 +85,11 @@ bool WebviewState::allowsNavigation(const QUrl &url)
     if (!url.isValid() || url.host().isEmpty())
         return false;
     const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    if (scheme == QLatin1String("https"))
+        return true;
+    // Plain http only for a service on this machine, and never in the
+    // production profile.
+    return scheme == QLatin1String("http") && Env::isLoopbackHost(url.host()) && !AppConfig::I().env().isProduction();
 }
 
 void WebviewState::decideNavigation(QObject *request)

@@ -14,9 +14,10 @@
 namespace kestrum {
 
 // The state of the in-application web page: which address it shows, whether
-// a page is loading, and which navigations it allows. Only http and https
-// pages are shown; every other scheme (file, data, javascript, custom
-// schemes) is refused, for the first address as for every navigation.
+// a page is loading, and which navigations it allows. Only https pages are
+// shown (plain http only from this machine, for a local service, and not in
+// the production profile); every other scheme (file, data, javascript,
+// custom schemes) is refused, for the first address as for every navigation.
 // The QML tools cannot follow a template base: they are shown the
 // non-template one, which holds every signal and property QML reaches.
 #ifdef Q_MOC_RUN
@@ -28,7 +29,7 @@ class WebviewState : public core::Notifier<WebviewUIModel> {
     QML_ELEMENT
     Q_PROPERTY(kestrum::WebviewUIModel state READ state NOTIFY stateChanged)
     Q_PROPERTY(QString url READ url WRITE setUrl NOTIFY stateChanged)
-    // The address to load; empty when `url` is not an http(s) address.
+    // The address to load; empty when `url` is not one the page shows.
     Q_PROPERTY(QUrl pageUrl READ pageUrl NOTIFY stateChanged)
     Q_PROPERTY(bool showsWebView READ showsWebView NOTIFY stateChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY stateChanged)
@@ -66,7 +67,7 @@ public:
     Q_INVOKABLE void setLoadStatus(int status);
     Q_INVOKABLE static bool allowsNavigation(const QUrl &url);
     // Accepts a navigation request of the browser (its `url`, `accept()`
-    // and `reject()`) to http and https addresses and rejects the rest.
+    // and `reject()`) to the addresses the page shows and rejects the rest.
     Q_INVOKABLE void decideNavigation(QObject *request);
 
 private:

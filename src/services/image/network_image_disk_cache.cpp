@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 
 namespace kestrum {
@@ -88,9 +89,12 @@ NetworkImageDiskCache::Index NetworkImageDiskCache::openIndex()
     if (query.value(0).toString() != QLatin1String("ok"))
         return Index::Bad;
     query.finish();
-    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries (url TEXT PRIMARY KEY, file TEXT NOT NULL, "
-                                   "bytes INTEGER NOT NULL, last_used INTEGER NOT NULL)"))
-        || !query.exec(QStringLiteral("SELECT url, file, bytes, last_used FROM entries LIMIT 1"))
+    // An entry is found by a hash of its whole address; the address itself
+    // is kept without its query and fragment, which may carry what a
+    // signed or tracking address knows about the person.
+    if (!query.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, url TEXT NOT NULL, "
+                                   "file TEXT NOT NULL, bytes INTEGER NOT NULL, last_used INTEGER NOT NULL)"))
+        || !query.exec(QStringLiteral("SELECT key, url, file, bytes, last_used FROM entries LIMIT 1"))
         || !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_by_use ON entries (last_used)")))
         return failed();
     m_lastUse = query.exec(QStringLiteral("SELECT MAX(last_used) FROM entries")) && query.next()
@@ -117,11 +121,20 @@ void NetworkImageDiskCache::removeUnknownFiles()
     }
 }
 
+QString NetworkImageDiskCache::keyFor(const QString &url)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QString NetworkImageDiskCache::shownAddress(const QString &url)
+{
+    return QUrl(url).adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo).toString();
+}
+
 QString NetworkImageDiskCache::fileFor(const QString &url) const
 {
     // The name comes from a hash of the address: nothing of it reaches the path.
-    return QString::fromLatin1(QCryptographicHash::hash(url.toUtf8(), QCryptographicHash::Sha256).toHex())
-        + QStringLiteral(".img");
+    return keyFor(url) + QStringLiteral(".img");
 }
 
 qint64 NetworkImageDiskCache::nextUse()
@@ -134,8 +147,8 @@ std::optional<QByteArray> NetworkImageDiskCache::read(const QString &url)
     if (!m_open)
         return std::nullopt;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT file, bytes FROM entries WHERE url = ?"));
-    query.addBindValue(url);
+    query.prepare(QStringLiteral("SELECT file, bytes FROM entries WHERE key = ?"));
+    query.addBindValue(keyFor(url));
     if (!query.exec() || !query.next())
         return std::nullopt;
     const QString file = query.value(0).toString();
@@ -152,9 +165,9 @@ std::optional<QByteArray> NetworkImageDiskCache::read(const QString &url)
         return std::nullopt;
     }
     QSqlQuery touch(m_db);
-    touch.prepare(QStringLiteral("UPDATE entries SET last_used = ? WHERE url = ?"));
+    touch.prepare(QStringLiteral("UPDATE entries SET last_used = ? WHERE key = ?"));
     touch.addBindValue(nextUse());
-    touch.addBindValue(url);
+    touch.addBindValue(keyFor(url));
     touch.exec();
     return content;
 }
@@ -170,8 +183,9 @@ bool NetworkImageDiskCache::write(const QString &url, const QByteArray &bytes)
         return false;
     }
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (url, file, bytes, last_used) VALUES (?, ?, ?, ?)"));
-    query.addBindValue(url);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (key, url, file, bytes, last_used) VALUES (?, ?, ?, ?, ?)"));
+    query.addBindValue(keyFor(url));
+    query.addBindValue(shownAddress(url));
     query.addBindValue(file);
     query.addBindValue(qint64(bytes.size()));
     query.addBindValue(nextUse());
@@ -189,20 +203,20 @@ void NetworkImageDiskCache::evictToFit()
     if (total <= m_maxBytes)
         return;
     QSqlQuery oldest(m_db);
-    if (!oldest.exec(QStringLiteral("SELECT url, file, bytes FROM entries ORDER BY last_used ASC")))
+    if (!oldest.exec(QStringLiteral("SELECT key, file, bytes FROM entries ORDER BY last_used ASC")))
         return;
-    QStringList urls;
+    QStringList keys;
     while (total > m_maxBytes && oldest.next()) {
-        urls << oldest.value(0).toString();
+        keys << oldest.value(0).toString();
         QFile::remove(QDir(m_folder).filePath(oldest.value(1).toString()));
         total -= oldest.value(2).toLongLong();
     }
     oldest.finish();
     m_db.transaction();
     QSqlQuery drop(m_db);
-    drop.prepare(QStringLiteral("DELETE FROM entries WHERE url = ?"));
-    for (const QString &url : urls) {
-        drop.addBindValue(url);
+    drop.prepare(QStringLiteral("DELETE FROM entries WHERE key = ?"));
+    for (const QString &key : keys) {
+        drop.addBindValue(key);
         drop.exec();
     }
     m_db.commit();
@@ -213,14 +227,14 @@ void NetworkImageDiskCache::remove(const QString &url)
     if (!m_open)
         return;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT file FROM entries WHERE url = ?"));
-    query.addBindValue(url);
+    query.prepare(QStringLiteral("SELECT file FROM entries WHERE key = ?"));
+    query.addBindValue(keyFor(url));
     if (query.exec() && query.next())
         QFile::remove(QDir(m_folder).filePath(query.value(0).toString()));
     query.finish();
     QSqlQuery drop(m_db);
-    drop.prepare(QStringLiteral("DELETE FROM entries WHERE url = ?"));
-    drop.addBindValue(url);
+    drop.prepare(QStringLiteral("DELETE FROM entries WHERE key = ?"));
+    drop.addBindValue(keyFor(url));
     drop.exec();
 }
 
@@ -242,8 +256,8 @@ bool NetworkImageDiskCache::contains(const QString &url)
     if (!m_open)
         return false;
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE url = ?"));
-    query.addBindValue(url);
+    query.prepare(QStringLiteral("SELECT 1 FROM entries WHERE key = ?"));
+    query.addBindValue(keyFor(url));
     return query.exec() && query.next();
 }
 

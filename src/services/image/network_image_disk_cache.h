@@ -9,7 +9,10 @@
 namespace kestrum {
 
 // The disk cache of network images: one file per address in a per-user
-// folder, indexed in SQLite (address, file, size, last use). Reading an
+// folder, indexed in SQLite (a hash of the whole address as the key, the
+// address without its query and fragment, file, size, last use): a query
+// (a signed address's signature, what a tracking address carries) is never
+// written down. An index of an earlier shape gives way to a fresh one. Reading an
 // entry marks it used; writing one evicts the least recently used entries
 // until the total fits the cap. An entry whose file went missing or bad is
 // a miss and is dropped, never an error. An index that is missing, damaged
@@ -50,6 +53,8 @@ private:
     void removeUnknownFiles();
     void evictToFit();
     QString fileFor(const QString &url) const;
+    static QString keyFor(const QString &url);
+    static QString shownAddress(const QString &url);
     qint64 nextUse();
 
     QString m_folder;

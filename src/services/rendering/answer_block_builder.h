@@ -12,8 +12,9 @@
 //   inside a link "citation:<key>", the key naming the badge within the
 //   answer ("N_<ordinal>"), its record in AnswerBlock::citations;
 // - pictures only from http and https addresses, as picture blocks when they
-//   stand alone in a paragraph (loaded by the view through the image cache);
-//   any other picture shows its alternative text.
+//   stand alone in a paragraph; any other picture shows its alternative
+//   text. Whether a picture block loads, waits for a click or never loads is
+//   the view's PictureSourcePolicy's to say.
 
 #include "services/rendering/answer_block.h"
 
@@ -66,7 +67,7 @@ private:
 
 // Only http, https and mailto addresses are opened from answer content.
 bool isOpenableLink(QStringView url);
-// Only http and https pictures are loaded.
+// Only http and https pictures become picture blocks.
 bool isLoadablePicture(QStringView url);
 
 } // namespace kestrum::rendering

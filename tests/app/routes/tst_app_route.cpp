@@ -4,6 +4,7 @@
 #include "core/coro.h"
 #include "harness/scene.h"
 #include "harness/test_registry.h"
+#include "app/app_config.h"
 #include "pages/webview/webview_state.h"
 
 #include <QCoro/QCoroTask>
@@ -228,6 +229,30 @@ private Q_SLOTS:
         QTest::newRow("no host") << "http:///path" << false;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("no scheme") << "example.com" << false;
+        QTest::newRow("http elsewhere") << "http://example.com/terms" << false;
+        QTest::newRow("http to a neighbour") << "http://192.168.1.10/terms" << false;
+        QTest::newRow("http to localhost") << "http://localhost:8787/terms" << true;
+    }
+
+    // The production profile shows https pages only, also from this machine.
+    void productionWebPageTakesHttpsOnly_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://example.com/privacy" << true;
+        QTest::newRow("http on this machine") << "http://127.0.0.1:8787/terms" << false;
+        QTest::newRow("http to localhost") << "http://localhost/terms" << false;
+        QTest::newRow("http elsewhere") << "http://example.com/terms" << false;
+    }
+    void productionWebPageTakesHttpsOnly()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, allowed);
+        const Env saved = AppConfig::I().env();
+        AppConfig::install(Env::prod());
+        const bool shown = WebviewState::allowsNavigation(QUrl(address));
+        AppConfig::install(saved);
+        QCOMPARE(shown, allowed);
     }
 
     void webPageAllowsOnlyWebAddresses()
