@@ -29,9 +29,9 @@ namespace {
 
 class ActionsFixture : public testing::SignedInApp {
 public:
-    explicit ActionsFixture(const QString &locale = QStringLiteral("en_US"))
-        : SignedInApp({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace,
-                 .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+    explicit ActionsFixture(const QString &locale = QStringLiteral("en_US"), const QString &workspace = testing::kStudioWorkspace,
+                            const QString &workspaceName = QStringLiteral("Workspace"))
+        : SignedInApp({.size = QSize(1366, 768), .workspace = workspace, .workspaceName = workspaceName, .locale = locale})
     {
     }
     ~ActionsFixture() { container().get<LocaleController>().setLocale(QStringLiteral("en_US")); }
@@ -269,6 +269,40 @@ private Q_SLOTS:
             QVERIFY(!afterDelete.contains(item.id));
             QVERIFY(!screen->getFileIndexById(item.id));
         }
+    }
+
+    // In Kestrum Labs, whose drive answers carry no permission entries, a
+    // file of Minji's own goes to the trash from its row's menu.
+    void ownFileToTrashInLabs_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void ownFileToTrashInLabs()
+    {
+        QFETCH(QString, locale);
+        ActionsFixture f(locale, testing::kLabsWorkspace, QStringLiteral("Kestrum Labs"));
+        QVERIFY(f.openDrive());
+        QSignalSpy finished(f.actions(), &DriveItemActions::actionFinished);
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        const QString id = files.at(0).id;
+        QVERIFY(f.drive().contains(id));
+
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFileContextMenuEntry_delete")));
+        QQuickItem *entry = f.find(QStringLiteral("desktopFileContextMenuEntry_delete"));
+        QVERIFY(entry->property("modelData").toMap().value(QStringLiteral("enabled")).toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-labs-own-file-menu-") + locale.left(2)).isEmpty());
+        QVERIFY(f.chooseInMenu(QStringLiteral("delete")));
+        QTRY_VERIFY(f.find(QStringLiteral("dialogPrimary")));
+        QVERIFY(f.click(f.find(QStringLiteral("dialogPrimary"))));
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(finished.last().at(1).toBool());
+        QVERIFY(!f.drive().contains(id));
+        QTRY_VERIFY(!f.screen()->getFileIndexById(id));
     }
 
     // The menu's "Share" opens the share dialog of that item, a folder's
