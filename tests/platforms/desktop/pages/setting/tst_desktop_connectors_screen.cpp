@@ -238,6 +238,29 @@ private Q_SLOTS:
         QVERIFY(f.waitFor(QStringLiteral("connectorCard_google_drive")));
     }
 
+    // No browser could be opened for the Google sign-in: the error dialog
+    // says so in the sign-in screen's words, not as a failed Admin Console
+    // set-up; with a browser, the retry goes on to the drives.
+    void noBrowser_data() { locales_data(); }
+    void noBrowser()
+    {
+        QFETCH(QString, locale);
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(locale, &browser, socket());
+        QVERIFY(f.openConnectors());
+        browser->missing = true;
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorCard_google_drive")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowConfirmConnection")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorErrorMessage")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("connectorErrorMessage")), GoogleSignInResult::kNoBrowserMessage);
+        f.look(QStringLiteral("desktop-connector-no-browser-") + locale.left(2));
+        browser->missing = false;
+        QVERIFY(f.click(QStringLiteral("connectorErrorRetry")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_drives")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowCancel")));
+    }
+
     // The flow's pages slide: the next page comes in from the right while
     // the one before goes out to the left, clipped to the dialog, and once
     // the slide has run only the new page stands, in the dialog's place.
