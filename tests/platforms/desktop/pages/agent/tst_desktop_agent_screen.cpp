@@ -657,7 +657,10 @@ private slots:
         QVERIFY(self);
         QCOMPARE(self->property("memberName").toString(), QStringLiteral("김민지"));
         QCOMPARE(self->property("roleText").toString(), S::current().user_role_owner());
-        QVERIFY(self->mapToScene(QPointF()).y() < f.find(QStringLiteral("agentShareMemberRow"))->mapToScene(QPointF()).y());
+        // The rows of the dialog's list, once the list has placed them.
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareMemberRow"), self->parentItem()));
+        (void)f.window().grabWindow();
+        QVERIFY(self->y() < f.find(QStringLiteral("agentShareMemberRow"), self->parentItem())->y());
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agents-") + locale.left(2) + QStringLiteral("-share-owner-kept")).isEmpty());
         QVERIFY(f.click(f.find(QStringLiteral("agentShareClose"))));

@@ -19,6 +19,7 @@
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
+#include "platforms/desktop/pages/knowledge/upload_panel_notifier.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
@@ -388,6 +389,12 @@ private Q_SLOTS:
                 return sent.join(u'\n').contains(QFileInfo(path).fileName());
             });
         }());
+        // Finished before the app goes (the batches wait on the app's clock).
+        QVERIFY(QTest::qWaitFor([&f] {
+            f.clock().advance(500);
+            return f.container().get<UploadPanelNotifier>().isUploadComplete();
+        }, 15000));
+        testing::drainEvents();
     }
 
     // The menu's "Share" opens the share dialog of that item, a folder's
