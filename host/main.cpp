@@ -12,6 +12,7 @@
 int main(int argc, char **argv)
 {
     kestrum::prepareProcess();
+    preferDesktopFileChooser();
 
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Kestrum"));

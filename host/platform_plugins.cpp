@@ -22,7 +22,16 @@
 #include "os/url_opener.h"
 #include "os/web_content.h"
 
+#include <QByteArray>
+
 using namespace kestrum::platform;
+
+void preferDesktopFileChooser()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORMTHEME"))
+        return;
+    qputenv("QT_QPA_PLATFORMTHEME", QByteArrayLiteral("xdgdesktopportal"));
+}
 
 void registerPlatformPlugins(PlatformServices &services, std::unique_ptr<SharedContentIntake> sharedContent)
 {

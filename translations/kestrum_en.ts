@@ -4891,6 +4891,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>File not accessible</source>
         <translation>File not accessible</translation>
     </message>
+    <message id="file_picker_all_supported_files">
+        <source>All supported files</source>
+        <translation>All supported files</translation>
+    </message>
     <message id="file_type_audio">
         <source>Audio</source>
         <translation>Audio</translation>

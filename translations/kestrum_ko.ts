@@ -4879,6 +4879,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>File not accessible</source>
         <translation>파일에 접근할 수 없습니다</translation>
     </message>
+    <message id="file_picker_all_supported_files">
+        <source>All supported files</source>
+        <translation>지원되는 모든 파일</translation>
+    </message>
     <message id="file_type_audio">
         <source>Audio</source>
         <translation>오디오</translation>

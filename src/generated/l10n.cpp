@@ -1171,6 +1171,7 @@ enum Index : int {
     k_error_upload_image_failed,
     k_file_not_accessible_dialog_subtitle,
     k_file_not_accessible_dialog_title,
+    k_file_picker_all_supported_files,
     k_file_type_audio,
     k_file_type_canvas,
     k_file_type_code,
@@ -3442,6 +3443,7 @@ constexpr S::Message kMessages[] = {
     {"error_upload_image_failed", u"Failed to upload image. Please try again.", ""},
     {"file_not_accessible_dialog_subtitle", u"The file is no longer accessible. It may have been deleted or you may not have permission.", ""},
     {"file_not_accessible_dialog_title", u"File not accessible", ""},
+    {"file_picker_all_supported_files", u"All supported files", ""},
     {"file_type_audio", u"Audio", ""},
     {"file_type_canvas", u"Canvas", ""},
     {"file_type_code", u"Code", ""},
@@ -6883,6 +6885,8 @@ QString S::file_not_accessible_dialog_subtitle() const
 { return lookup(k_file_not_accessible_dialog_subtitle); }
 QString S::file_not_accessible_dialog_title() const
 { return lookup(k_file_not_accessible_dialog_title); }
+QString S::file_picker_all_supported_files() const
+{ return lookup(k_file_picker_all_supported_files); }
 QString S::file_type_audio() const
 { return lookup(k_file_type_audio); }
 QString S::file_type_canvas() const

@@ -1209,6 +1209,7 @@ public:
     QString error_upload_image_failed() const;
     QString file_not_accessible_dialog_subtitle() const;
     QString file_not_accessible_dialog_title() const;
+    QString file_picker_all_supported_files() const;
     QString file_type_audio() const;
     QString file_type_canvas() const;
     QString file_type_code() const;

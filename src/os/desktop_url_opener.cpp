@@ -42,39 +42,47 @@ QCoro::Task<bool> DesktopUrlOpener::openInBrowser(QUrl url)
         qCWarning(lcApp) << "refused to open a link of scheme" << url.scheme();
         co_return false;
     }
-    QString program;
+    // Each program found is tried in turn until one shows the page: xdg-open
+    // without a default browser set up ends with an error, and the browser
+    // the environment names may still be there.
+    bool found = false;
     for (const QString &candidate : std::as_const(m_programs)) {
-        program = QStandardPaths::findExecutable(candidate);
-        if (!program.isEmpty())
-            break;
+        const QString program = QStandardPaths::findExecutable(candidate);
+        if (program.isEmpty())
+            continue;
+        found = true;
+        const bool opened = co_await launch(program, url);
+        if (opened)
+            co_return true;
+        qCWarning(lcApp) << "the browser could not be opened:" << QFileInfo(program).fileName() << "failed";
     }
-    if (program.isEmpty()) {
+    if (!found)
         qCWarning(lcApp) << "the browser could not be opened: no web browser was found";
-        co_return false;
-    }
+    co_return false;
+}
 
+QCoro::Task<bool> DesktopUrlOpener::launch(QString program, QUrl url)
+{
     // The process outlives this wait when it keeps running (a browser that
     // stays in the foreground) and deletes itself once it has ended.
     auto *process = new QProcess;
-    core::Completion<Launch> launch;
-    QObject::connect(process, &QProcess::finished, process, [process, launch](int code, QProcess::ExitStatus status) mutable {
-        launch.complete(status == QProcess::NormalExit && code == 0 ? Launch::Succeeded : Launch::Failed);
+    core::Completion<Launch> ended;
+    QObject::connect(process, &QProcess::finished, process, [process, ended](int code, QProcess::ExitStatus status) mutable {
+        ended.complete(status == QProcess::NormalExit && code == 0 ? Launch::Succeeded : Launch::Failed);
         process->deleteLater();
     });
-    QObject::connect(process, &QProcess::errorOccurred, process, [process, launch](QProcess::ProcessError error) mutable {
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, ended](QProcess::ProcessError error) mutable {
         if (error != QProcess::FailedToStart)
             return;
-        launch.complete(Launch::Failed);
+        ended.complete(Launch::Failed);
         process->deleteLater();
     });
-    QTimer::singleShot(m_watchLimit, process, [launch]() mutable { launch.complete(Launch::Running); });
+    QTimer::singleShot(m_watchLimit, process, [ended]() mutable { ended.complete(Launch::Running); });
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
     process->start(program, {safeExternalLink(url).toString(QUrl::FullyEncoded)});
 
-    const Launch outcome = co_await launch;
-    if (outcome == Launch::Failed)
-        qCWarning(lcApp) << "the browser could not be opened:" << QFileInfo(program).fileName() << "failed";
+    const Launch outcome = co_await ended;
     co_return outcome != Launch::Failed;
 }
 

@@ -63,6 +63,12 @@ public:
     // A dialog filter for `extensions`, named by the extensions themselves:
     // "PDF, MD (*.pdf *.PDF *.md *.MD)". Empty for none.
     static QString nameFilter(const QStringList &extensions);
+    // The filters of an open dialog for `extensions`: extensions of one kind
+    // make the one filter above; several kinds make "All supported files"
+    // first, then one filter per kind (documents, presentations,
+    // spreadsheets, images, video, audio, others) named in the interface
+    // language. Empty for none.
+    static QStringList nameFilters(const QStringList &extensions);
 };
 
 } // namespace kestrum::platform

@@ -39,6 +39,10 @@ struct GoogleSignInResult {
         NoBrowser, // the browser could not be opened: nothing to wait for
         Failed, // a refused state, a failed token exchange
     };
+    // What a person is told when no browser could be opened for it.
+    static inline const QString kNoBrowserMessage =
+        QStringLiteral("No web browser could be opened for Google sign-in. Set up a default browser and try again.");
+
     Outcome outcome = Outcome::Failed;
     std::optional<QString> idToken;
     // The access token of the same grant (for the scopes asked); never logged.

@@ -145,7 +145,7 @@ QObject *QuickFileDialog::prepareDialog(const Request &request)
             : request.mode == Mode::SaveFile             ? kSaveFile
                                                          : kOpenFile;
         dialog->setProperty("fileMode", mode);
-        dialog->setProperty("nameFilters", request.nameFilter.isEmpty() ? QStringList() : QStringList{request.nameFilter});
+        dialog->setProperty("nameFilters", request.nameFilters);
         dialog->setProperty("selectedFile", request.mode == Mode::SaveFile && !request.suggestedName.isEmpty()
                                                 ? QUrl::fromLocalFile(QDir(start.toLocalFile()).filePath(request.suggestedName))
                                                 : QUrl());

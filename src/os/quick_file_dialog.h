@@ -29,8 +29,9 @@ public:
     struct Request {
         Mode mode = Mode::OpenFile;
         QString title;
-        // The dialog's file filter ("PNG (*.png *.PNG)"); empty shows every file.
-        QString nameFilter;
+        // The dialog's file filters, the first one chosen ("PNG (*.png
+        // *.PNG)"); none shows every file.
+        QStringList nameFilters;
         // Where the dialog starts when no earlier dialog of this object was
         // accepted; empty starts in the home folder.
         QUrl startFolder;

@@ -7,7 +7,7 @@ QCoro::Task<QList<QUrl>> QuickFilePicker::openFiles(OpenFilesRequest request)
     QuickFileDialog::Request dialogRequest;
     dialogRequest.mode = request.multiple ? QuickFileDialog::Mode::OpenFiles : QuickFileDialog::Mode::OpenFile;
     dialogRequest.title = request.title;
-    dialogRequest.nameFilter = nameFilter(request.extensions);
+    dialogRequest.nameFilters = nameFilters(request.extensions);
     co_return co_await m_dialog.exec(std::move(dialogRequest));
 }
 
@@ -27,7 +27,8 @@ QCoro::Task<std::optional<QUrl>> QuickFilePicker::saveFile(SaveFileRequest reque
     QuickFileDialog::Request dialogRequest;
     dialogRequest.mode = QuickFileDialog::Mode::SaveFile;
     dialogRequest.title = request.title;
-    dialogRequest.nameFilter = nameFilter(request.extensions);
+    if (const QString filter = nameFilter(request.extensions); !filter.isEmpty())
+        dialogRequest.nameFilters = {filter};
     dialogRequest.suggestedName = request.suggestedName;
     const QList<QUrl> chosen = co_await m_dialog.exec(std::move(dialogRequest));
     if (chosen.isEmpty())

@@ -8,7 +8,7 @@ QuickFileDialog::Request QuickImagePicker::request(bool multiple) const
 {
     QuickFileDialog::Request request;
     request.mode = multiple ? QuickFileDialog::Mode::OpenFiles : QuickFileDialog::Mode::OpenFile;
-    request.nameFilter = FilePicker::nameFilter(imageExtensions());
+    request.nameFilters = {FilePicker::nameFilter(imageExtensions())};
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!pictures.isEmpty())
         request.startFolder = QUrl::fromLocalFile(pictures);

@@ -54,6 +54,45 @@ private Q_SLOTS:
             QCOMPARE(QString::fromUtf8(arguments.readAll()), address);
         }
     }
+
+    // xdg-open that finds no default browser ends with an error; the browser
+    // the environment names comes next, and only when every program fails
+    // is the page not opened.
+    void triesTheNextProgramWhenOneFails_data()
+    {
+        QTest::addColumn<QStringList>("scripts");
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QList<bool>>("ran");
+        QTest::newRow("first fails, second opens") << QStringList{"exit 4", "exit 0"} << true << QList<bool>{true, true};
+        QTest::newRow("second in the foreground") << QStringList{"exit 3", "sleep 5"} << true << QList<bool>{true, true};
+        QTest::newRow("first missing") << QStringList{"", "exit 0"} << true << QList<bool>{false, true};
+        QTest::newRow("first opens, second untouched") << QStringList{"exit 0", "exit 0"} << true << QList<bool>{true, false};
+        QTest::newRow("all fail") << QStringList{"exit 4", "exit 1"} << false << QList<bool>{true, true};
+    }
+    void triesTheNextProgramWhenOneFails()
+    {
+        QFETCH(QStringList, scripts);
+        QFETCH(bool, opened);
+        QFETCH(QList<bool>, ran);
+        QTemporaryDir dir;
+        QStringList programs;
+        for (qsizetype i = 0; i < scripts.size(); ++i) {
+            const QString program = dir.filePath(QStringLiteral("opener%1").arg(i));
+            programs << program;
+            if (scripts[i].isEmpty())
+                continue;
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n%2\n").arg(dir.filePath(QStringLiteral("ran%1").arg(i)), scripts[i]).toUtf8());
+            file.close();
+            file.setPermissions(file.permissions() | QFile::ExeOwner);
+        }
+
+        platform::DesktopUrlOpener opener(programs, 500ms);
+        QCOMPARE(testing::waitForTask(opener.openInBrowser(QUrl(QStringLiteral("https://accounts.example/o")))), opened);
+        for (qsizetype i = 0; i < ran.size(); ++i)
+            QCOMPARE(QFile::exists(dir.filePath(QStringLiteral("ran%1").arg(i))), ran[i]);
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestDesktopUrlOpener)

@@ -13,6 +13,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <algorithm>
+
 namespace kestrum {
 
 namespace {
@@ -141,6 +143,7 @@ void AgentShareState::setIsOwner(bool isOwner)
         return;
     m_isOwner = isOwner;
     Q_EMIT agentChanged();
+    Q_EMIT viewChanged();
 }
 
 QString AgentShareState::title() const
@@ -213,7 +216,16 @@ bool AgentShareState::membersLoading() const
 
 bool AgentShareState::showsSelfRow() const
 {
-    return !membersLoading() && m_members->count() == 0;
+    // The owner's own row, when the answer leaves out their entry: always
+    // for the owner, and for anyone while nobody else is listed.
+    if (membersLoading() || !m_agents)
+        return false;
+    const QList<models::AgentMemberResponse> &members = agents().state().agentMembers;
+    const bool ownerListed = std::any_of(members.cbegin(), members.cend(), [](const models::AgentMemberResponse &member) {
+        return !agent::isWorkspaceEntry(member) && !agent::isGroupEntry(member)
+            && agent::agentRoleOf(member.role) == agent::AgentRole::owner;
+    });
+    return !ownerListed && (m_isOwner || members.isEmpty());
 }
 
 QString AgentShareState::selfName() const

@@ -100,6 +100,11 @@ DrivePermissionSet aggregate(const QList<DrivePermissionSet> &sets)
 
 bool canActAsOwner(const DriveViewer &viewer, const models::KnowledgeDataResponse &item)
 {
+    // An answer that leaves out the item's permission part says nothing
+    // about entries: the item is the viewer's own when its owner is them.
+    const bool hasPart = item.isFolder() ? item.folder.has_value() : item.document.has_value();
+    if (!hasPart)
+        return !viewer.userId.isEmpty() && (viewer.userId == item.owner.id || (item.ownerId && viewer.userId == *item.ownerId));
     return permissionTypesFor(viewer, item).contains(QStringLiteral("owner"));
 }
 

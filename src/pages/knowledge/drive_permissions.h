@@ -57,8 +57,9 @@ DrivePermissionSet forItem(const DriveViewer &viewer, const models::KnowledgeDat
 DrivePermissionSet aggregate(const QList<DrivePermissionSet> &sets);
 
 // The viewer may act on the item as its owner: one of their entries on the
-// item's folder part (a folder) or document part (a file) says "owner". The
-// item's owner field is not read.
+// item's folder part (a folder) or document part (a file) says "owner".
+// The owner field is read only for an item that comes without that part:
+// then the item is the viewer's own when its owner is the viewer.
 bool canActAsOwner(const DriveViewer &viewer, const models::KnowledgeDataResponse &item);
 
 } // namespace drive_permissions

@@ -299,9 +299,24 @@ TableResult applyTableAction(EditorState &state, TableAction action)
     bool tableGone = false;
     switch (action) {
     case TableAction::addRow: {
+        // Each new cell lines up as its column does in the last row.
         QList<Node> cells;
-        for (int c = 0; c < cols; ++c)
-            cells.append(emptyCell(rows, c));
+        for (int c = 0; c < cols; ++c) {
+            Node added = emptyCell(rows, c);
+            for (const Node &above : table.children) {
+                if (intOf(above, kDeRow) != rows - 1 || intOf(above, kDeCol) != c)
+                    continue;
+                if (above.attributes.contains(kDeAlign))
+                    added.attributes.insert(kDeAlign, above.attributes.value(kDeAlign));
+                for (const Node &child : above.children) {
+                    if (child.attributes.contains(kDeAlign)) {
+                        added.children.first().attributes.insert(kDeAlign, child.attributes.value(kDeAlign));
+                        break;
+                    }
+                }
+            }
+            cells.append(added);
+        }
         steps.append(Step::insertNodes(childPath(int(table.children.size())), cells));
         steps.append(Step::setAttributes(*tablePath, {{kDeRowsLen, rows + 1}}));
         break;
@@ -381,6 +396,48 @@ TableResult applyTableAction(EditorState &state, TableAction action)
     }
     const bool applied = applyDesktop(state, steps, Selection(caret));
     return applied ? TableResult::done : TableResult::unchanged;
+}
+
+bool moveToNeighbourCell(EditorState &state, bool backward)
+{
+    const std::optional<Path> tablePath = enclosingNodeOfType(state.document(), state.selection(), block::table);
+    const std::optional<Path> cellPath = enclosingNodeOfType(state.document(), state.selection(), block::tableCell);
+    if (!tablePath || !cellPath || cellPath->size() != tablePath->size() + 1)
+        return false;
+    // The cells in reading order: row by row, left to right.
+    const auto order = [](const Node &table) {
+        QList<int> cells;
+        for (int i = 0; i < table.children.size(); ++i)
+            cells.append(i);
+        std::stable_sort(cells.begin(), cells.end(), [&table](int a, int b) {
+            const Node &x = table.children[a];
+            const Node &y = table.children[b];
+            return std::pair(intOf(x, kDeRow), intOf(x, kDeCol)) < std::pair(intOf(y, kDeRow), intOf(y, kDeCol));
+        });
+        return cells;
+    };
+    const QList<int> before = order(*state.document().nodeAt(*tablePath));
+    const qsizetype at = before.indexOf(cellPath->last());
+    if (at < 0)
+        return false;
+    qsizetype target = at + (backward ? -1 : 1);
+    if (target < 0)
+        return true; // the first cell: Shift+Tab stays
+    if (target >= before.size()) {
+        // The last cell: a new row, and its first cell.
+        if (state.isReadOnly() || applyTableAction(state, TableAction::addRow) != TableResult::done)
+            return true;
+    }
+    const Document &document = state.document();
+    const QList<int> cells = order(*document.nodeAt(*tablePath));
+    if (target >= cells.size())
+        return true;
+    const std::optional<Path> text = firstTextBlockIn(document, *tablePath + Path{cells[target]});
+    if (!text)
+        return true;
+    const qsizetype length = document.nodeAt(*text)->delta.length();
+    state.setSelection(backward ? Selection(Position{*text, length}) : Selection(Position{*text, 0}));
+    return true;
 }
 
 bool indentBlock(EditorState &state)

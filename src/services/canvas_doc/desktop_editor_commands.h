@@ -38,6 +38,12 @@ TableResult applyTableAction(EditorState &state, TableAction action);
 // A new table of `rows` by `cols` empty cells.
 Node tableNode(int rows, int cols);
 
+// Tab in a table cell: the caret goes to the start of the next cell, row by
+// row; in the last cell a row is added (each cell aligned as its column)
+// and the caret goes to its first cell. Shift+Tab: to the end of the cell
+// before; in the first cell the caret stays. False outside a table.
+bool moveToNeighbourCell(EditorState &state, bool backward);
+
 // Tab: the list item at the caret becomes the last child of the list item
 // before it. Shift+Tab: a nested item moves out after its parent, taking
 // the items that followed it as its own children.

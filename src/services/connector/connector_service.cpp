@@ -46,6 +46,11 @@ QString failureText(const std::exception_ptr &failure)
     }
 }
 
+ConnectorResult noBrowser()
+{
+    return ConnectorResult::error(platform::GoogleSignInResult::kNoBrowserMessage, kNoBrowserError);
+}
+
 QString domainOf(const QString &email)
 {
     const qsizetype at = email.indexOf(u'@');
@@ -108,6 +113,7 @@ namespace {
 
 struct GoogleAccount {
     bool cancelled = false;
+    bool noBrowser = false; // cancelled because no browser could be opened
     std::optional<QString> email;
     std::optional<QString> accessToken;
 };
@@ -143,6 +149,7 @@ static QCoro::Task<GoogleAccount> signInToGoogle(core::Container &container, QSt
     const platform::GoogleSignInResult result = co_await google->signIn(settings, *browser, container.clock());
     if (result.outcome != platform::GoogleSignInResult::Outcome::SignedIn) {
         account.cancelled = true;
+        account.noBrowser = result.outcome == platform::GoogleSignInResult::Outcome::NoBrowser;
         co_return account;
     }
     account.accessToken = result.accessToken;
@@ -185,6 +192,8 @@ QCoro::Task<ConnectorResult> connectGmail(core::Container &container, QStringLis
 {
     api::ConnectApi api(container);
     const GoogleAccount account = co_await signInToGoogle(container, std::move(scopes));
+    if (account.noBrowser)
+        co_return noBrowser();
     if (account.cancelled)
         co_return ConnectorResult::cancelled();
     if (!account.accessToken || !account.email)
@@ -211,6 +220,8 @@ QCoro::Task<ConnectorResult> reAuthenticateGmail(core::Container &container)
 {
     api::ConnectApi api(container);
     const GoogleAccount account = co_await signInToGoogle(container, loginRequiredScopes());
+    if (account.noBrowser)
+        co_return noBrowser();
     if (account.cancelled)
         co_return ConnectorResult::cancelled();
     if (!account.accessToken)
@@ -234,8 +245,8 @@ QCoro::Task<GoogleDriveConnectResult> connectAndGetDrives(core::Container &conta
     GoogleDriveConnectResult result;
     const GoogleAccount account = co_await signInToGoogle(container, std::move(scopes));
     if (account.cancelled) {
-        result.errorCode = kAuthentication;
-        result.errorMessage = kCancelledMessage;
+        result.errorCode = account.noBrowser ? kNoBrowserError : kAuthentication;
+        result.errorMessage = account.noBrowser ? platform::GoogleSignInResult::kNoBrowserMessage : kCancelledMessage;
         co_return result;
     }
     if (!account.accessToken || !account.email) {
@@ -310,8 +321,11 @@ QCoro::Task<SlackConnectorResult> authenticateWithSlack(core::Container &contain
     using Outcome = platform::SchemeAuthorizationResult::Outcome;
     if (authorization.outcome != Outcome::Redirected) {
         const bool cancelled = authorization.outcome == Outcome::TimedOut || authorization.outcome == Outcome::Replaced;
-        result.errorCode = cancelled ? QStringLiteral("CANCELLED") : kAuthentication;
-        result.errorMessage = cancelled ? QStringLiteral("Operation cancelled") : QStringLiteral("The browser could not be opened");
+        const bool noBrowser = authorization.outcome == Outcome::NoBrowser;
+        result.errorCode = cancelled ? QStringLiteral("CANCELLED") : noBrowser ? kNoBrowserError : kAuthentication;
+        result.errorMessage = cancelled ? QStringLiteral("Operation cancelled")
+            : noBrowser                 ? kSlackNoBrowserMessage
+                                        : QStringLiteral("The browser could not be opened");
         co_return result;
     }
     const platform::SchemeRedirect &redirect = authorization.redirect;

@@ -27,10 +27,16 @@ class Container;
 
 namespace kestrum::connectors {
 
+// The error type of an attempt that could open no browser; its message says
+// so in the words of the sign-in screen.
+inline const QString kNoBrowserError = QStringLiteral("NO_BROWSER");
+inline const QString kSlackNoBrowserMessage =
+    QStringLiteral("No web browser could be opened for Slack sign-in. Set up a default browser and try again.");
+
 // The outcome of one connect or re-authentication attempt.
 struct ConnectorResult {
     bool isSuccess = false;
-    std::optional<QString> errorType; // "AUTHENTICATION", "EMAIL_MISS_MATCH", ...
+    std::optional<QString> errorType; // "AUTHENTICATION", "EMAIL_MISS_MATCH", "NO_BROWSER", ...
     std::optional<QString> errorMessage;
     std::optional<QString> email;
 
@@ -58,7 +64,7 @@ struct GoogleDriveConnectResult {
 
 struct SlackConnectorResult {
     bool isSuccess = false;
-    std::optional<QString> errorCode; // "CANCELLED", "CONFIGURATION", "AUTHENTICATION", "ALREADY_CONNECTED"
+    std::optional<QString> errorCode; // "CANCELLED", "CONFIGURATION", "AUTHENTICATION", "ALREADY_CONNECTED", "NO_BROWSER"
     std::optional<QString> errorMessage;
     QList<models::SlackChannel> channels;
     std::optional<models::SlackSyncSettings> syncSettings;

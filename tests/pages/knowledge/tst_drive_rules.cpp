@@ -262,6 +262,32 @@ private Q_SLOTS:
         QCOMPARE(delete_mode_helper::getDeleteMode(me(), subject), DeleteMode::disabled);
     }
 
+    // An answer without the item's permission part: the owner field tells
+    // whether it is the viewer's own, and another member's item stays out
+    // of reach.
+    void ownerFieldWithoutPermissionPart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("shared");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("my file") << QStringLiteral("file") << kMe << false << int(DeleteMode::moveToTrash);
+        QTest::newRow("my shared folder") << QStringLiteral("folder") << kMe << true << int(DeleteMode::deleteShared);
+        QTest::newRow("another member's file") << QStringLiteral("file") << kOther << false << int(DeleteMode::disabled);
+        QTest::newRow("no one signed in") << QStringLiteral("file") << QString() << false << int(DeleteMode::disabled);
+    }
+    void ownerFieldWithoutPermissionPart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, owner);
+        QFETCH(bool, shared);
+        QFETCH(int, mode);
+        DriveViewer viewer = me();
+        if (owner.isEmpty())
+            viewer.userId.clear();
+        QCOMPARE(int(delete_mode_helper::getDeleteMode(viewer, item(kind, std::nullopt, owner, shared))), mode);
+    }
+
     void aggregate()
     {
         const auto owner = drive_permissions::forItem(me(), item(QStringLiteral("folder"), QStringList{"owner:user:usr-me"}));

@@ -558,10 +558,12 @@ bool CanvasEditorController::handleKey(quint64 id, int key, int modifiers, const
         }
         return false;
     case Qt::Key_Tab:
-        indentBlock(*m_state);
-        return true;
     case Qt::Key_Backtab:
-        outdentBlock(*m_state);
+        if (moveToNeighbourCell(*m_state, key == Qt::Key_Backtab || shift)) {
+            requestCaret();
+            return true;
+        }
+        key == Qt::Key_Tab ? indentBlock(*m_state) : outdentBlock(*m_state);
         return true;
     case Qt::Key_Up:
         if (!firstLine && !across)

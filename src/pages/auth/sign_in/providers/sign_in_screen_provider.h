@@ -3,6 +3,7 @@
 #include "core/container.h"
 #include "core/notifier.h"
 #include "models/remote/auth_response/verify_email_response.h"
+#include "os/google_sign_in.h"
 #include "services/apis/api_error_extension.h"
 #include "services/apis/sign_in/sign_in_api.h"
 
@@ -57,8 +58,7 @@ class SignInScreenProvider : public core::Notifier<SignInScreenUIModel> {
 
 public:
     // Shown when the Google sign-in could not open a browser.
-    static inline const QString kNoBrowserMessage =
-        QStringLiteral("No web browser could be opened for Google sign-in. Set up a default browser and try again.");
+    static inline const QString kNoBrowserMessage = platform::GoogleSignInResult::kNoBrowserMessage;
 
     explicit SignInScreenProvider(core::Container &container);
 

@@ -2,6 +2,7 @@
 
 #include "app/assets/app_assets.h"
 #include "generated/l10n.h"
+#include "services/connector/connector_service.h"
 
 #include <QVariantList>
 
@@ -110,6 +111,9 @@ ConnectorErrorConfig ConnectorErrorConfig::fromType(ConnectorType type, const st
     QString slackText;
     if (type == ConnectorType::slack && errorMessage)
         slackText = slackMessageText(*errorMessage);
+    // No browser: the attempt's own words, as the sign-in screen says it.
+    if (errorType == kNoBrowserError && errorMessage)
+        slackText = *errorMessage;
     config.errorBoxMessage = slackText.isEmpty() ? codeText(errorType) : slackText;
     return config;
 }

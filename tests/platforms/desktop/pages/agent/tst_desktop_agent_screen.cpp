@@ -17,6 +17,7 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/agent/agent_share_state.h"
+#include "generated/l10n.h"
 #include "pages/agent/providers/agent_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/agent/desktop_agent_form_provider.h"
@@ -603,6 +604,54 @@ private slots:
         QTRY_VERIFY(f.find(QStringLiteral("agentPiiType0Option0")));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-pii-dropdown")).isEmpty());
+    }
+
+    // An agent of Minji's shared with nobody yet: her own row stays at the
+    // top as the owner's once a member is added, in both languages.
+    void ownerStaysAfterAnAdd_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void ownerStaysAfterAnAdd()
+    {
+        QFETCH(QString, locale);
+        AgentsFixture f(locale);
+        QVERIFY(f.openAgents());
+        QVERIFY(f.click(f.find(QStringLiteral("agentCardDescription"), f.card(QStringLiteral("agent-ops")))));
+        QTRY_VERIFY(f.find(QStringLiteral("agentDetailTab1")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        // The Share tab is chosen on the dialog, as in the screens test: a
+        // click on the tab lands on the grid under the dialog here.
+        QObject *dialog = f.find(QStringLiteral("desktopAgentScreen"))->findChild<QObject *>(QStringLiteral("agentDetailDialog"));
+        QVERIFY(dialog);
+        dialog->setProperty("tab", 1);
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareAddPeople")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.find(QStringLiteral("agentShareAddPeople"))));
+        QTRY_VERIFY(f.share() && !f.share()->membersLoading());
+        QCOMPARE(f.share()->agentId(), QStringLiteral("agent-ops"));
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareSelfRow")));
+        QCOMPARE(f.share()->members()->rowCount(), 0);
+
+        QVERIFY(f.typeInto(f.find(QStringLiteral("agentShareSearchField")), QStringLiteral("Daniel")));
+        f.clock().advance(AgentShareState::kSearchDebounceMs);
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareResult")));
+        QVERIFY(f.click(f.find(QStringLiteral("agentShareResult"))));
+        QTRY_COMPARE(f.share()->members()->rowCount(), 1);
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareMemberRow")));
+        QQuickItem *self = f.find(QStringLiteral("agentShareSelfRow"));
+        QVERIFY(self);
+        QCOMPARE(self->property("memberName").toString(), QStringLiteral("김민지"));
+        QCOMPARE(self->property("roleText").toString(), S::current().user_role_owner());
+        // The rows of the dialog's list, once the list has placed them.
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareMemberRow"), self->parentItem()));
+        (void)f.window().grabWindow();
+        QVERIFY(self->y() < f.find(QStringLiteral("agentShareMemberRow"), self->parentItem())->y());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agents-") + locale.left(2) + QStringLiteral("-share-owner-kept")).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("agentShareClose"))));
     }
 
     void screens_data()

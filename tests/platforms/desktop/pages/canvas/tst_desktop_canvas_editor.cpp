@@ -244,6 +244,51 @@ private Q_SLOTS:
         QCOMPARE(toasts.first().first().toString(), QString("Place the cursor inside a table"));
     }
 
+    // Tab walks the cells row by row, Shift+Tab back; Tab in the last cell
+    // adds a row whose cells line up as their columns (the centred one
+    // centred) and goes to its first cell; Shift+Tab in the first cell stays.
+    void tabMovesThroughTableCells_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void tabMovesThroughTableCells()
+    {
+        QFETCH(QString, locale);
+        EditorFixture f("<!-- pm-meta:{\"cellAlignments\":[[null,\"center\"],[null,\"center\"]]} -->\n|a|b|\n|-|-|\n|c|d|");
+        f.scene().setLocale(locale);
+        QTRY_COMPARE(f.editors().size(), 4);
+        f.caretIn(f.editors().value(0), 1);
+        f.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(f.editors().value(0)->hasActiveFocus());
+        for (int cell = 1; cell < 4; ++cell) {
+            f.key(Qt::Key_Tab);
+            QTRY_VERIFY(f.editors().value(cell)->hasActiveFocus());
+        }
+        testing::typeText(f.window(), "D");
+        f.key(Qt::Key_Tab);
+        QTRY_COMPARE(f.editors().size(), 6);
+        QTRY_VERIFY(f.editors().value(4)->hasActiveFocus());
+        testing::typeText(f.window(), "e");
+        f.key(Qt::Key_Tab);
+        QTRY_VERIFY(f.editors().value(5)->hasActiveFocus());
+        testing::typeText(f.window(), "f");
+        const canvas::Node &table = f.controller().editorState()->document().blocks()[0];
+        QCOMPARE(table.attributes.value("rowsLen").toInt(), 3);
+        QCOMPARE(EditorFixture::shownText(f.editors().value(3)), QString("Dd"));
+        QCOMPARE(EditorFixture::shownText(f.editors().value(4)), QString("e"));
+        QCOMPARE(f.editors().value(4)->property("horizontalAlignment").toInt(), int(Qt::AlignLeft));
+        QCOMPARE(f.editors().value(5)->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter));
+        f.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(f.editors().value(4)->hasActiveFocus());
+        f.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(f.editors().value(3)->hasActiveFocus());
+        QCOMPARE(f.controller().editorState()->document().blocks()[0].attributes.value("rowsLen").toInt(), 3);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        testing::grabScreenshot(f.window(), "canvas_editor_table_tab_" + locale);
+    }
+
     // A cell's alignment from the stored text shows in its text.
     void tableCellsShowTheirAlignment()
     {

@@ -12,16 +12,25 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "generated/l10n.h"
+#include "os/fake_file_picker.h"
+#include "os/platform_services.h"
+#include "os/quick_file_picker.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
+#include "platforms/desktop/pages/knowledge/upload_panel_notifier.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QFile>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 using namespace kestrum;
 
@@ -29,9 +38,11 @@ namespace {
 
 class ActionsFixture : public testing::SignedInApp {
 public:
-    explicit ActionsFixture(const QString &locale = QStringLiteral("en_US"))
-        : SignedInApp({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace,
-                 .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+    explicit ActionsFixture(const QString &locale = QStringLiteral("en_US"), const QString &workspace = testing::kStudioWorkspace,
+                            const QString &workspaceName = QStringLiteral("Workspace"),
+                            std::function<void(platform::PlatformServices &)> platform = {})
+        : SignedInApp({.size = QSize(1366, 768), .workspace = workspace, .workspaceName = workspaceName, .locale = locale,
+                       .platform = std::move(platform)})
     {
     }
 
@@ -259,6 +270,121 @@ private Q_SLOTS:
             QVERIFY(!afterDelete.contains(item.id));
             QVERIFY(!screen->getFileIndexById(item.id));
         }
+    }
+
+    // In Kestrum Labs, whose drive answers carry no permission entries, a
+    // file of Minji's own goes to the trash from its row's menu.
+    void ownFileToTrashInLabs_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void ownFileToTrashInLabs()
+    {
+        QFETCH(QString, locale);
+        ActionsFixture f(locale, testing::kLabsWorkspace, QStringLiteral("Kestrum Labs"));
+        QVERIFY(f.openDrive());
+        QSignalSpy finished(f.actions(), &DriveItemActions::actionFinished);
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        const QString id = files.at(0).id;
+        QVERIFY(f.drive().contains(id));
+
+        QVERIFY(f.click(testing::itemsNamed(f.shownRow(id), QStringLiteral("desktopKnowledgeFileRowMenuButton")).value(0)));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFileContextMenuEntry_delete")));
+        QQuickItem *entry = f.find(QStringLiteral("desktopFileContextMenuEntry_delete"));
+        QVERIFY(entry->property("modelData").toMap().value(QStringLiteral("enabled")).toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-labs-own-file-menu-") + locale.left(2)).isEmpty());
+        QVERIFY(f.chooseInMenu(QStringLiteral("delete")));
+        QTRY_VERIFY(f.find(QStringLiteral("dialogPrimary")));
+        QVERIFY(f.click(f.find(QStringLiteral("dialogPrimary"))));
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(finished.last().at(1).toBool());
+        QVERIFY(!f.drive().contains(id));
+        QTRY_VERIFY(!f.screen()->getFileIndexById(id));
+    }
+
+    // "Upload files" in the New menu opens the file dialog for several
+    // files, every supported kind offered first and then kind by kind, in
+    // the interface language.
+    void uploadDialogTakesSeveralFiles_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void uploadDialogTakesSeveralFiles()
+    {
+        QFETCH(QString, locale);
+        platform::QuickFilePicker *picker = nullptr;
+        ActionsFixture f(locale, testing::kStudioWorkspace, QStringLiteral("Workspace"),
+                         [&picker](platform::PlatformServices &services) {
+                             picker = &services.add(std::make_unique<platform::QuickFilePicker>());
+                         });
+        QVERIFY(f.openDrive());
+        picker->dialog().setWindowProvider([&f] { return &f.window(); });
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFiles")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewUploadFiles"))));
+        QTRY_VERIFY(picker->dialog().currentDialog());
+        QObject *dialog = picker->dialog().currentDialog();
+        QCOMPARE(dialog->property("fileMode").toInt(), 1); // several files
+        const QStringList filters = dialog->property("nameFilters").toStringList();
+        const S &texts = S::current();
+        QVERIFY2(filters.value(0).startsWith(texts.file_picker_all_supported_files() + QStringLiteral(" (*.pdf")),
+                 qPrintable(filters.value(0)));
+        QVERIFY(filters.value(0).contains(QLatin1String("*.png")) && filters.value(0).contains(QLatin1String("*.mp3")));
+        QStringList names;
+        for (const QString &filter : filters.mid(1))
+            names << filter.section(QStringLiteral(" ("), 0, 0);
+        QCOMPARE(names.value(0), texts.file_type_document());
+        QVERIFY(names.indexOf(texts.file_type_image()) > names.indexOf(texts.file_type_spreadsheet()));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-upload-dialog-") + locale.left(2)).isEmpty());
+        QMetaObject::invokeMethod(dialog, "reject");
+        QTRY_VERIFY(!picker->dialog().currentDialog());
+    }
+
+    // The files picked for "Upload files" all go up, each its own upload.
+    void uploadTakesEveryPickedFile()
+    {
+        platform::FakeFilePicker *picker = nullptr;
+        ActionsFixture f(QStringLiteral("en_US"), testing::kStudioWorkspace, QStringLiteral("Workspace"),
+                         [&picker](platform::PlatformServices &services) {
+                             picker = &services.add(std::make_unique<platform::FakeFilePicker>());
+                         });
+        QVERIFY(f.openDrive());
+        QTemporaryDir dir;
+        QStringList paths;
+        for (const QString &name : {QStringLiteral("brief.pdf"), QStringLiteral("plan.docx"), QStringLiteral("notes.txt")}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("some text\n");
+            paths << file.fileName();
+        }
+        picker->setPickedPaths(paths);
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFiles")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewUploadFiles"))));
+        QTRY_COMPARE(picker->fileRequests.size(), 1);
+        QVERIFY(picker->fileRequests.first().multiple);
+        QStringList sent;
+        QTRY_VERIFY([&] {
+            sent.clear();
+            for (const auto &request : f.standin().requests("POST", QStringLiteral("/v3/documents/pre-signed-upload")))
+                sent << QString::fromStdString(request.json().dump());
+            return sent.size() >= 1 && std::all_of(paths.cbegin(), paths.cend(), [&](const QString &path) {
+                return sent.join(u'\n').contains(QFileInfo(path).fileName());
+            });
+        }());
+        // Finished before the app goes (the batches wait on the app's clock).
+        QVERIFY(QTest::qWaitFor([&f] {
+            f.clock().advance(500);
+            return f.container().get<UploadPanelNotifier>().isUploadComplete();
+        }, 15000));
+        testing::drainEvents();
     }
 
     // The menu's "Share" opens the share dialog of that item, a folder's

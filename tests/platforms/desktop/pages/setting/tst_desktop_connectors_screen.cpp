@@ -236,6 +236,60 @@ private Q_SLOTS:
         QVERIFY(f.waitFor(QStringLiteral("connectorCard_google_drive")));
     }
 
+    // Every shared drive a person ticks stays ticked, wherever its row lies
+    // over the page under the dialog, and the confirmation saves them all.
+    void everyTickedDriveIsSaved_data() { locales_data(); }
+    void everyTickedDriveIsSaved()
+    {
+        QFETCH(QString, locale);
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(locale, &browser, socket());
+        QVERIFY(f.openConnectors());
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorCard_google_drive")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowConfirmConnection")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_drives")));
+        const QStringList ticked{QStringLiteral("drv-marketing"), QStringLiteral("drv-engineering"), QStringLiteral("drv-archive")};
+        for (const QString &drive : ticked) {
+            QQuickItem *row = f.find(QStringLiteral("driveRow_") + drive);
+            QVERIFY(row);
+            QTest::mouseMove(&f.window(), testing::centreOf(row));
+            QVERIFY(f.click(row));
+            testing::drainEvents();
+            QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_drives")));
+            QVERIFY(!f.find(QStringLiteral("connectorFlowStep_intro")));
+        }
+        f.look(QStringLiteral("desktop-connector-drive-ticked-") + locale.left(2));
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmDrives")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorSuccessGotIt")));
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/connector/sync-drive-delegate")).last().json()["driveIds"],
+                 (Json{"drv-marketing", "drv-engineering", "drv-archive"}));
+        QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
+    }
+
+    // No browser could be opened for the Google sign-in: the error dialog
+    // says so in the sign-in screen's words, not as a failed Admin Console
+    // set-up; with a browser, the retry goes on to the drives.
+    void noBrowser_data() { locales_data(); }
+    void noBrowser()
+    {
+        QFETCH(QString, locale);
+        testing::FetchingBrowser *browser = nullptr;
+        ConnectorsFixture f(locale, &browser, socket());
+        QVERIFY(f.openConnectors());
+        browser->missing = true;
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorCard_google_drive")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowConfirmConnection")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorErrorMessage")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("connectorErrorMessage")), GoogleSignInResult::kNoBrowserMessage);
+        f.look(QStringLiteral("desktop-connector-no-browser-") + locale.left(2));
+        browser->missing = false;
+        QVERIFY(f.click(QStringLiteral("connectorErrorRetry")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_drives")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowCancel")));
+    }
+
     // The flow's pages slide: the next page comes in from the right while
     // the one before goes out to the left, clipped to the dialog, and once
     // the slide has run only the new page stands, in the dialog's place.

@@ -181,10 +181,10 @@ void DesktopAIConnectorScreenState::connectorTapped(const QString &type)
         return;
     }
     const ConnectorType kind = connector_type::fromName(type);
-    Q_EMIT flowRequested({{QStringLiteral("connectorType"), connector_type::wireName(kind)},
-                          {QStringLiteral("clientId"), container()->env().googleConnectorId},
-                          {QStringLiteral("scopes"), connector_type::scopes(kind)},
-                          {QStringLiteral("origin"), QStringLiteral("card")}});
+    requestFlow({{QStringLiteral("connectorType"), connector_type::wireName(kind)},
+                 {QStringLiteral("clientId"), container()->env().googleConnectorId},
+                 {QStringLiteral("scopes"), connector_type::scopes(kind)},
+                 {QStringLiteral("origin"), QStringLiteral("card")}});
 }
 
 void DesktopAIConnectorScreenState::closePermissionDialog()
@@ -201,7 +201,7 @@ void DesktopAIConnectorScreenState::statusTapped(const QString &connectorId)
     const bool loginRequired = status == ConnectionDisplayStatus::loginRequired;
     if (!loginRequired && status != ConnectionDisplayStatus::connectionFailed)
         return;
-    Q_EMIT flowRequested(
+    requestFlow(
         {{QStringLiteral("connectorType"), connector_type::wireName(connector->type)},
          {QStringLiteral("clientId"), container()->env().googleConnectorId},
          {QStringLiteral("scopes"),
@@ -233,11 +233,11 @@ void DesktopAIConnectorScreenState::menuChosen(const QString &value)
                                       {QStringLiteral("message"), disconnectMessage(connector->type)}};
         });
     } else if (value == kChannels) {
-        Q_EMIT flowRequested({{QStringLiteral("connectorType"), connector_type::wireName(ConnectorType::slack)},
-                              {QStringLiteral("clientId"), container()->env().slackClientId},
-                              {QStringLiteral("scopes"), QStringList()},
-                              {QStringLiteral("skipToChannelSelection"), true},
-                              {QStringLiteral("origin"), QStringLiteral("channels")}});
+        requestFlow({{QStringLiteral("connectorType"), connector_type::wireName(ConnectorType::slack)},
+                     {QStringLiteral("clientId"), container()->env().slackClientId},
+                     {QStringLiteral("scopes"), QStringList()},
+                     {QStringLiteral("skipToChannelSelection"), true},
+                     {QStringLiteral("origin"), QStringLiteral("channels")}});
     } else if (value == kDrives) {
         const bool loggedIn = connector->isLoggedIn.value_or(false);
         update([&](DesktopAIConnectorScreenModel &next) {
@@ -283,8 +283,19 @@ void DesktopAIConnectorScreenState::closeDisconnected()
     update([](DesktopAIConnectorScreenModel &next) { next.disconnected.clear(); });
 }
 
+void DesktopAIConnectorScreenState::requestFlow(const QVariantMap &request)
+{
+    // A tap that reaches the page while a flow's dialog is up (on a card or
+    // row under it) must not start the flow over.
+    if (state().flowRunning)
+        return;
+    update([](DesktopAIConnectorScreenModel &next) { next.flowRunning = true; });
+    Q_EMIT flowRequested(request);
+}
+
 void DesktopAIConnectorScreenState::flowFinished(const QVariantMap &request, bool connected)
 {
+    update([](DesktopAIConnectorScreenModel &next) { next.flowRunning = false; });
     if (!connectors())
         return;
     const QString origin = request.value(QStringLiteral("origin")).toString();

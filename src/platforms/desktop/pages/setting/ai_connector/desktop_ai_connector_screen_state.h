@@ -30,6 +30,8 @@ struct DesktopAIConnectorScreenModel {
     // The Google Drive row whose drives are managed (empty: closed).
     QString manageDrivesConnectorId;
     bool manageDrivesLoggedIn = false;
+    // A connect flow asked for has not finished yet: the page starts no other.
+    bool flowRunning = false;
 
     static DesktopAIConnectorScreenModel getDefault() { return {}; }
     bool operator==(const DesktopAIConnectorScreenModel &) const = default;
@@ -110,6 +112,8 @@ protected:
     void started() override;
 
 private:
+    // Asks the view for the connect flow of `request`, unless one runs.
+    void requestFlow(const QVariantMap &request);
     AIConnectorsProvider *connectors() const;
     const ConnectedConnectorData *connectorById(const QString &id) const;
     bool isMember() const;
