@@ -29,13 +29,13 @@ Rectangle {
         // Under the screens stacked on it, or left for the workspace, the
         // screen stays out of sight: its clip waits.
         videoPlaying: root.visible
-        googleText: qsTrId("btn_continue_with_google")
-        hintText: qsTrId("hint_email")
-        signInText: qsTrId("btn_sign_in")
-        termsPrefix: qsTrId("text_sign_in_agree_prefix")
-        termsText: qsTrId("label_terms_of_service")
-        termsConjunction: qsTrId("text_sign_in_agree_conjunction")
-        privacyText: qsTrId("label_privacy_policy")
+        googleText: "Continue with Google"
+        hintText: "Enter your email"
+        signInText: "Sign in"
+        termsPrefix: "By signing in, you agree to our"
+        termsText: "Terms of service"
+        termsConjunction: "and"
+        privacyText: "Privacy policy"
     }
 
     AppLoading {

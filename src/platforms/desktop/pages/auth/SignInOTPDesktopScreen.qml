@@ -47,15 +47,15 @@ Rectangle {
             fieldSize: 54
             fieldSpacing: 16
             buttonWidth: Math.min(root.width * 0.6, form.width)
-            titleText: qsTrId("text_otp_sent_title")
-            sentPrefix: qsTrId("text_otp_sent_email_prefix")
-            instructions: qsTrId("text_otp_instructions")
-            continueText: qsTrId("btn_continue")
-            backText: qsTrId("btn_back_to_login")
-            termsPrefix: qsTrId("text_sign_in_agree_prefix")
-            termsText: qsTrId("label_terms_of_service")
-            termsConjunction: qsTrId("text_sign_in_agree_conjunction")
-            privacyText: qsTrId("label_privacy_policy")
+            titleText: "We sent a code to your inbox"
+            sentPrefix: "We sent an email"
+            instructions: "Enter the code here or tap the button in the email to continue. Please be sure to check your spam folder too."
+            continueText: "Continue"
+            backText: "Back to login"
+            termsPrefix: "By signing in, you agree to our"
+            termsText: "Terms of service"
+            termsConjunction: "and"
+            privacyText: "Privacy policy"
         }
     }
 

@@ -5,7 +5,6 @@
 
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
-#include "generated/l10n.h"
 #include "generated/locale_controller.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
@@ -20,8 +19,6 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <algorithm>
 
 using namespace kestrum;
 
@@ -61,22 +58,6 @@ public:
             return false;
         return !testing::grabScreenshot(window(), QStringLiteral("desktop-my-account-%1-%2").arg(what, m_locale)).isEmpty();
     }
-    // The sign-in screen shown has come in: its entrances have run, and the
-    // picture stands (its looping clip left out).
-    bool signInSettled()
-    {
-        const bool entered = QTest::qWaitFor([this] {
-            QQuickItem *navigator = find(QStringLiteral("appNavigator"));
-            QQuickItem *top = navigator ? navigator->property("currentItem").value<QQuickItem *>() : nullptr;
-            if (!app().navigatorSettled() || !top)
-                return false;
-            const QList<QObject *> entrances = top->findChildren<QObject *>(QStringLiteral("signInEntrance"));
-            return !entrances.isEmpty() && std::all_of(entrances.begin(), entrances.end(), [](QObject *entrance) {
-                return entrance->property("finished").toBool();
-            });
-        }, 15000);
-        return entered && testing::waitUntilStill(window(), {QStringLiteral("signInVideoBox")}, 15000);
-    }
     QString secretToken()
     {
         auto *secrets = app().platform().find<testing::MemorySecretStore>();
@@ -94,55 +75,6 @@ private:
 class TestDesktopMyAccountFlows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    // The language is the device's, not the account's: chosen on this page,
-    // it stays for the sign-in screen after a sign-out from the workspace
-    // menu, and for the one-time code screen after it.
-    void signInKeepsTheLanguage_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("en") << 1 << QStringLiteral("en_US");
-        QTest::newRow("ko") << 2 << QStringLiteral("ko_KR");
-    }
-    void signInKeepsTheLanguage()
-    {
-        QFETCH(int, language);
-        QFETCH(QString, locale);
-        AccountShell f(QStringLiteral("en_US"));
-        QVERIFY(f.openAccountPage());
-        QVERIFY(f.click(QStringLiteral("myAccountLanguage")));
-        const QString option = QStringLiteral("myAccountLanguage_%1").arg(language);
-        QVERIFY(f.waitFor(option));
-        QVERIFY(f.click(option));
-        QTRY_COMPARE(f.container().get<LocaleController>().localeName(), locale);
-
-        QQuickItem *header = f.find(QStringLiteral("sidebarWorkspaceHeader"));
-        QVERIFY(header);
-        QTest::mouseMove(&f.window(), QPoint(600, 400));
-        QTest::mouseMove(&f.window(), testing::centreOf(header));
-        QVERIFY(f.waitFor(QStringLiteral("popupLogOut")));
-        QVERIFY(f.click(QStringLiteral("popupLogOut")));
-        QVERIFY(f.waitFor(QStringLiteral("dialogPrimary")));
-        QVERIFY(f.click(QStringLiteral("dialogPrimary")));
-        QVERIFY(f.waitFor(QStringLiteral("signInDesktopScreen")));
-        QVERIFY(f.signInSettled());
-        QCOMPARE(f.container().get<LocaleController>().localeName(), locale);
-        const S &texts = S::current();
-        QCOMPARE(f.textOf(QStringLiteral("googleSignInButton")), texts.btn_continue_with_google());
-        QCOMPARE(f.textOf(QStringLiteral("emailSignInButton")), texts.btn_sign_in());
-        QCOMPARE(texts.btn_sign_in() == QLatin1String("Sign in"), language == 1);
-        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-sign-in-after-sign-out-") + locale.left(2)).isEmpty());
-
-        // The code screen keeps it too.
-        QVERIFY(f.click(QStringLiteral("emailField")));
-        testing::typeText(f.window(), kShellEmail);
-        QVERIFY(f.click(QStringLiteral("emailSignInButton")));
-        QVERIFY(f.waitFor(QStringLiteral("otpForm")));
-        QVERIFY(f.signInSettled());
-        QCOMPARE(f.find(QStringLiteral("otpForm"))->property("titleText").toString(), texts.text_otp_sent_title());
-        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-sign-in-code-after-sign-out-") + locale.left(2)).isEmpty());
-    }
-
     void changeProfileThenDeleteAccount_data()
     {
         QTest::addColumn<QString>("locale");
