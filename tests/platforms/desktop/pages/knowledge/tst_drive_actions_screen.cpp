@@ -469,9 +469,9 @@ private Q_SLOTS:
         }
     }
 
-    // The header's "New" menu stands on the card of the drive's other menus
-    // (a light border, not the plain black frame) and keeps 8 clear of the
-    // window's right edge, by which its button sits.
+    // The "New" menu stands on the card of the drive's other menus (a light
+    // border, not the plain black frame) and keeps 8 clear of the window's
+    // edges.
     void newMenuLooksLikeTheOthers_data()
     {
         QTest::addColumn<QString>("locale");
@@ -483,11 +483,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         ActionsFixture f(locale);
         QVERIFY(f.openDrive());
-        QQuickItem *button = nullptr;
-        for (QQuickItem *item : testing::itemsNamed(f.window().contentItem(), QStringLiteral("desktopNewButton"))) {
-            if (item->isVisible() && (!button || item->mapToScene(QPointF()).x() > button->mapToScene(QPointF()).x()))
-                button = item;
-        }
+        QQuickItem *button = f.find(QStringLiteral("desktopNewButton"));
         QVERIFY(button);
         QVERIFY(f.click(button));
         QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFolder")));
