@@ -207,4 +207,11 @@ bool timersIdle(const QObject *root)
     });
 }
 
+QRectF popupRect(QQuickItem *item)
+{
+    while (item && item->parentItem() && !item->parentItem()->inherits("QQuickOverlay"))
+        item = item->parentItem();
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
 } // namespace kestrum::testing

@@ -4,6 +4,7 @@
 #include <QList>
 #include <Qt>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -56,5 +57,9 @@ bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring = {}, int 
 // Whether every QML Timer below `root` has run out (a view's delays: a
 // hover grace, a close delay), so a test waits for the delay itself.
 bool timersIdle(const QObject *root);
+
+// Where the popup (menu, dropdown, dialog) that shows `item` lies, in the
+// window's coordinates: the rectangle of its item in the overlay.
+QRectF popupRect(QQuickItem *item);
 
 } // namespace kestrum::testing

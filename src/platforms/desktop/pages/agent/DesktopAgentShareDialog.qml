@@ -343,24 +343,31 @@ Popup {
             }
         }
 
-        // The search results, under the field and as wide as it.
-        Rectangle {
+        // The search results, under the field and as wide as it, on the
+        // card of the other dropdowns, so that the list under them does
+        // not show through.
+        Item {
             id: results
             objectName: "agentShareResults"
             x: 20
             y: header.height + 16 + searchBox.height + 6 - body.contentY
             z: 10
             width: searchBox.width
-            height: Math.min(220, resultsColumn.implicitHeight)
+            height: Math.min(220, resultsColumn.implicitHeight + 8)
             visible: shareState.resultsOpen
-            radius: 10
-            color: Theme.colors.white
-            border.color: Theme.colors.gray200
-            clip: true
+
+            DesktopPopupBackground {
+                objectName: "agentShareResultsBackground"
+                anchors.fill: parent
+            }
 
             Column {
                 id: resultsColumn
-                width: parent.width
+                x: 1
+                y: 4
+                width: parent.width - 2
+                height: Math.min(implicitHeight, parent.height - 8)
+                clip: true
                 Item {
                     width: parent.width
                     height: 60

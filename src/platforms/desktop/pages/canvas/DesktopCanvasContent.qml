@@ -220,6 +220,7 @@ Rectangle {
     Menu {
         id: moreMenu
         objectName: "canvasMoreMenu"
+        margins: 8
         background: Rectangle {
             implicitWidth: 160
             radius: 8

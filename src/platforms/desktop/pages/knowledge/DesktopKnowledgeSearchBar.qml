@@ -22,10 +22,18 @@ Rectangle {
     border.width: 1
     border.color: barState.isDropdownOpen ? Theme.colors.blue500 : Theme.colors.gray200
 
+    // The quick results never lie over a dialog.
+    DialogWatch {
+        id: dialogs
+        overlay: root.Overlay.overlay
+        hostDialogs: DialogHost.count
+    }
+
     DesktopSearchBarState {
         id: barState
         objectName: "desktopSearchBarState"
         parentFolderId: root.parentFolderId
+        dialogShown: dialogs.dialogShown
         onQueryEmptied: root.queryEmptied()
         onSubmitted: root.submitted()
         onResultChosen: item => root.resultChosen(item)

@@ -47,23 +47,40 @@ Rectangle {
         onTapped: menu.popup(root, 0, root.height + 4)
     }
 
+    // Styled like the drive's other menus, and kept 8 clear of the window's
+    // edges (the header's button sits at its right edge).
     Menu {
         id: menu
         objectName: "desktopNewButtonMenu"
+        margins: 8
+        topPadding: 4
+        bottomPadding: 4
+        background: DesktopPopupBackground {
+            implicitWidth: 200
+        }
 
-        MenuItem {
+        DesktopCanvasMenuItem {
             objectName: "desktopNewAddFolder"
+            implicitWidth: 200
             text: "Add folder"
+            iconPath: AppAssets.addFolderIcon.path
+            textColor: Theme.colors.gray800
             onTriggered: root.addFolder()
         }
-        MenuItem {
+        DesktopCanvasMenuItem {
             objectName: "desktopNewUploadFiles"
+            implicitWidth: 200
             text: "Upload files"
+            iconPath: AppAssets.uploadIcon.path
+            textColor: Theme.colors.gray800
             onTriggered: root.uploadFiles()
         }
-        MenuItem {
+        DesktopCanvasMenuItem {
             objectName: "desktopNewUploadFolder"
+            implicitWidth: 200
             text: qsTrId("action_upload_folder")
+            iconPath: AppAssets.folderUploadIcon.path
+            textColor: Theme.colors.gray800
             onTriggered: root.uploadFolder()
         }
     }

@@ -17,6 +17,16 @@ Rectangle {
     color: Theme.colors.white
     border.color: Theme.colors.gray200
 
+    // While it shows, the toasts stand above it (an upload's toast comes
+    // with it), so that neither covers the other.
+    Binding {
+        target: ToastHelper
+        property: "bottomInset"
+        value: root.height + root.anchors.bottomMargin
+        when: root.visible
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+
     Rectangle {
         z: -1
         anchors.fill: parent

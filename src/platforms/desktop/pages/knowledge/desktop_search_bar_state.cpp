@@ -69,6 +69,21 @@ void DesktopSearchBarState::setParentFolderId(const QString &folderId)
     update([&](DesktopSearchBarUIModel &next) { next.parentFolderId = folderId; });
 }
 
+void DesktopSearchBarState::setDialogShown(bool shown)
+{
+    if (shown == state().dialogShown)
+        return;
+    update([&](DesktopSearchBarUIModel &next) {
+        next.dialogShown = shown;
+        if (shown)
+            next.isDropdownOpen = false;
+    });
+    // A dialog that leaves the focus where it was (the share dialog) would
+    // have the keys meant for it typed into the search box behind it.
+    if (shown)
+        Q_EMIT releaseFocus();
+}
+
 bool DesktopSearchBarState::showsSpinner() const
 {
     return container() && provider().state().isLoading;
@@ -196,6 +211,10 @@ void DesktopSearchBarState::select(int index)
 
 void DesktopSearchBarState::openDropdown()
 {
+    // Never over a dialog: the field may get the focus back while one is
+    // still up (a menu that closed before the dialog came).
+    if (state().dialogShown)
+        return;
     update([](DesktopSearchBarUIModel &next) { next.isDropdownOpen = true; });
 }
 

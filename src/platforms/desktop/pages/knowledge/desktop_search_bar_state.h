@@ -19,6 +19,7 @@ class KnowledgeProvider;
 struct DesktopSearchBarUIModel {
     QString lastQuery; // the last trimmed text acted on
     bool isDropdownOpen = false;
+    bool dialogShown = false; // a dialog is up over the screen
     QString parentFolderId; // where the quick search looks; empty: the top level
 
     static DesktopSearchBarUIModel getDefault() { return {}; }
@@ -40,6 +41,10 @@ class DesktopSearchBarState : public core::Notifier<DesktopSearchBarUIModel> {
     QML_ELEMENT
     Q_PROPERTY(QString parentFolderId READ parentFolderId WRITE setParentFolderId NOTIFY stateChanged)
     Q_PROPERTY(bool isDropdownOpen READ isDropdownOpen NOTIFY stateChanged)
+    // Set by the view while a dialog is up: the dropdown closes, the box
+    // gives up the focus, and the dropdown does not open again until the
+    // dialog has gone.
+    Q_PROPERTY(bool dialogShown READ dialogShown WRITE setDialogShown NOTIFY stateChanged)
     Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY resultsChanged)
     Q_PROPERTY(bool showsNoResults READ showsNoResults NOTIFY resultsChanged)
     Q_PROPERTY(QVariantList results READ results NOTIFY resultsChanged)
@@ -51,6 +56,8 @@ public:
     QString parentFolderId() const { return state().parentFolderId; }
     void setParentFolderId(const QString &folderId);
     bool isDropdownOpen() const { return state().isDropdownOpen; }
+    bool dialogShown() const { return state().dialogShown; }
+    void setDialogShown(bool shown);
     bool showsSpinner() const;
     bool showsNoResults() const;
     // The first five results: "item", "title", "subtitle", "icon", "isFolder"

@@ -344,6 +344,9 @@ Rectangle {
     Menu {
         id: downloadMenu
         objectName: "canvasDownloadMenu"
+        // Its button sits near the window's right edge: kept 8 clear of it,
+        // like the other menus.
+        margins: 8
         background: Rectangle {
             implicitWidth: 200
             radius: 8

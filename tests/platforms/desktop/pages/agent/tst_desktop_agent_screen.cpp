@@ -700,6 +700,46 @@ private slots:
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), prefix + QStringLiteral("-popup")).isEmpty());
     }
+
+    // The share dialog's member search results stand on the dropdowns'
+    // card: a light border round them and a shadow under them, so the
+    // member list they lie over does not seem to run on under them.
+    void shareResultsStandOnACard_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void shareResultsStandOnACard()
+    {
+        QFETCH(QString, locale);
+        AgentsFixture f(locale);
+        QVERIFY(f.openAgents());
+        f.screen()->openDetail(QStringLiteral("agent-hr"));
+        QTRY_VERIFY(f.find(QStringLiteral("agentDetailName")));
+        f.screen()->openShareDialog();
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareMemberRow")));
+        QVERIFY(f.typeInto(f.find(QStringLiteral("agentShareSearchField")), QStringLiteral("a")));
+        f.clock().advance(AgentShareState::kSearchDebounceMs);
+        QTRY_VERIFY(f.find(QStringLiteral("agentShareResult")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *results = f.find(QStringLiteral("agentShareResults"));
+        QVERIFY(results);
+        const QRectF card = results->mapRectToScene(QRectF(0, 0, results->width(), results->height()));
+        const QColor white = testing::pixelAt(f.window(), QPointF(card.center().x(), card.top() + 2));
+        // The border's column, wherever the dialog's half pixel puts it.
+        QColor edge = white;
+        for (qreal dx = -1; dx <= 2; ++dx) {
+            const QColor at = testing::pixelAt(f.window(), QPointF(card.left() + dx, card.center().y()));
+            if (at.lightness() < edge.lightness())
+                edge = at;
+        }
+        const QColor under = testing::pixelAt(f.window(), QPointF(card.center().x(), card.bottom() + 1.5));
+        QCOMPARE(white, QColor(Qt::white));
+        QVERIFY2(edge.lightness() < white.lightness() - 8, qPrintable(edge.name()));
+        QVERIFY2(under.lightness() < white.lightness(), qPrintable(under.name()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agents-%1-share-results").arg(locale.left(2))).isEmpty());
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestDesktopAgentScreen)

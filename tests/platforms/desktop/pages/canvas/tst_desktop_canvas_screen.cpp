@@ -388,6 +388,32 @@ Rectangle {
         QVERIFY(testing::waitUntilStill(scene.window()));
         QVERIFY(!testing::grabScreenshot(scene.window(), QStringLiteral("canvas_header_widths_%1").arg(locale.left(2))).isEmpty());
     }
+
+    // The export menu of an open canvas, whose button sits near the
+    // window's right edge, keeps 8 clear of it like the other menus.
+    void exportMenuKeepsClearOfTheEdge_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void exportMenuKeepsClearOfTheEdge()
+    {
+        QFETCH(QString, locale);
+        CanvasShell f(locale);
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(1)));
+        QVERIFY(f.showsCanvas());
+        QVERIFY(f.click(QStringLiteral("canvasDownloadButtonArea")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasDownloadOption_pdf")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QRectF menu = testing::popupRect(f.find(QStringLiteral("canvasDownloadOption_pdf")));
+        QVERIFY2(menu.left() >= 8 && menu.right() <= f.window().width() - 8,
+                 qPrintable(QStringLiteral("the menu spans %1 to %2").arg(menu.left()).arg(menu.right())));
+        f.screenshot(QStringLiteral("canvas_export_menu_%1").arg(locale.left(2)));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("canvasDownloadOption_pdf")));
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestDesktopCanvasScreen)

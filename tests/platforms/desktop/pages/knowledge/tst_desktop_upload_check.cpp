@@ -351,6 +351,49 @@ private Q_SLOTS:
         QCOMPARE(buildRequests(app.standin()).size(), 2);
         app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
+
+    // The upload's toast and the duplicate-check panel that come at the
+    // end of a batch: the toast stands above the panel, neither covers the
+    // other.
+    void toastStandsAboveThePanel_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void toastStandsAboveThePanel()
+    {
+        QFETCH(QString, locale);
+        SignedInApp app({.size = QSize(1366, 768), .locale = locale});
+        auto find = [&](const QString &name) -> QQuickItem * {
+            for (QQuickItem *item : itemsNamed(app.window().contentItem(), name)) {
+                if (item->isVisible())
+                    return item;
+            }
+            return nullptr;
+        };
+        QVERIFY(app.openDestination(QStringLiteral("drive")));
+        QTRY_VERIFY(find(QStringLiteral("desktopKnowledgeContent")));
+        auto *screen = find(QStringLiteral("desktopKnowledgeContent"))->findChild<DesktopKnowledgeScreenState *>();
+        QVERIFY(screen);
+        app.container().get<AutoBuildKnowledgeNotifier>().setEnabled(true);
+        QTemporaryDir dir;
+        const QList<QUrl> dropped{QUrl::fromLocalFile(writeCheckFile(dir.path(), QStringLiteral("Launch plan copy.txt"), kCheckPlanText)),
+                                  QUrl::fromLocalFile(writeCheckFile(dir.path(), QStringLiteral("garden.txt"), "a letter to the garden club"))};
+        screen->uploadDroppedFiles(dropped);
+        QTRY_VERIFY_WITH_TIMEOUT((app.clock().advance(100), find(QStringLiteral("uploadCheckPanel")) && find(QStringLiteral("toastMessage"))), 20000);
+        QVERIFY(waitUntilStill(app.window(), {QStringLiteral("uploadCheckSpinner")}));
+        QQuickItem *panel = find(QStringLiteral("uploadCheckPanel"));
+        QQuickItem *toast = find(QStringLiteral("toast"));
+        QVERIFY(panel && toast);
+        const QRectF panelRect = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        const QRectF toastRect = toast->mapRectToScene(QRectF(0, 0, toast->width(), toast->height()));
+        QVERIFY2(toastRect.bottom() <= panelRect.top(),
+                 qPrintable(QStringLiteral("the toast ends at %1, the panel starts at %2").arg(toastRect.bottom()).arg(panelRect.top())));
+        QVERIFY(QRectF(0, 0, app.window().width(), app.window().height()).contains(toastRect));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("upload-check-with-toast-") + locale.left(2)).isEmpty());
+        app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestDesktopUploadCheck)

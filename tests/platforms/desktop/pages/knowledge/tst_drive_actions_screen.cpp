@@ -5,6 +5,7 @@
 // list shows. And every dialog of these actions as it looks, in English and
 // Korean.
 
+#include "app/theme/app_colors.h"
 #include "generated/locale_controller.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
@@ -538,6 +539,90 @@ private Q_SLOTS:
         QTRY_VERIFY(dialogs.count() == 1 && dialogs.request(dialogs.topId())->title == u"Maximum folder depth reached");
         shot(QStringLiteral("max-depth"));
         dialogs.primaryPressed(dialogs.topId());
+    }
+
+    // The quick search's results are up when the person opens an item's
+    // menu beside them and chooses "Edit tags" or "Share": they close as the
+    // dialog opens and stay shut while it is up, and keys pressed over the
+    // dialog do not search behind it.
+    void quickSearchStaysUnderDialogs_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void quickSearchStaysUnderDialogs()
+    {
+        QFETCH(QString, locale);
+        ActionsFixture f(locale);
+        QVERIFY(f.openDrive());
+        const auto files = f.ownFiles(1);
+        QCOMPARE(files.size(), 1);
+        const struct {
+            QString action;
+            QString dialogPart;
+        } steps[] = {{QStringLiteral("tag"), QStringLiteral("desktopEditTagsField")},
+                     {QStringLiteral("share"), QStringLiteral("shareDialogTitle")}};
+        for (const auto &step : steps) {
+            QVERIFY(f.click(f.find(QStringLiteral("desktopKnowledgeSearchField"))));
+            QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+            testing::typeText(f.window(), QStringLiteral("Budget"));
+            f.clock().advance(400);
+            QTRY_VERIFY(f.find(QStringLiteral("desktopSearchDropdownResult")));
+
+            // The row's own menu, opened where the results do not lie.
+            QQuickItem *row = f.shownRow(files.at(0).id);
+            QVERIFY(row);
+            QVERIFY(!testing::popupRect(f.find(QStringLiteral("desktopSearchDropdownResult"))).contains(f.centre(row)));
+            QVERIFY(f.click(row, {}, Qt::RightButton));
+            QVERIFY(f.chooseInMenu(step.action));
+            QTRY_VERIFY(f.find(step.dialogPart));
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY2(!f.find(QStringLiteral("desktopSearchDropdownResult")), qPrintable(step.action));
+            // Keys pressed now are not the search box's.
+            QTest::keyClick(&f.window(), Qt::Key_Backspace);
+            f.clock().advance(400);
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY2(!f.find(QStringLiteral("desktopSearchDropdownResult")), qPrintable(step.action));
+            QCOMPARE(f.find(QStringLiteral("desktopKnowledgeSearchField"))->property("text").toString(), QStringLiteral("Budget"));
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-search-under-%1-%2").arg(step.action, locale.left(2))).isEmpty());
+
+            if (step.action == u"tag")
+                QTest::keyClick(&f.window(), Qt::Key_Escape);
+            else
+                QVERIFY(f.click(f.find(QStringLiteral("shareDialogClose"))));
+            QTRY_VERIFY(!f.find(step.dialogPart));
+        }
+    }
+
+    // The "New" menu stands on the card of the drive's other menus (a light
+    // border, not the plain black frame) and keeps 8 clear of the window's
+    // edges.
+    void newMenuLooksLikeTheOthers_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void newMenuLooksLikeTheOthers()
+    {
+        QFETCH(QString, locale);
+        ActionsFixture f(locale);
+        QVERIFY(f.openDrive());
+        QQuickItem *button = f.find(QStringLiteral("desktopNewButton"));
+        QVERIFY(button);
+        QVERIFY(f.click(button));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFolder")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QRectF menu = testing::popupRect(f.find(QStringLiteral("desktopNewUploadFolder")));
+        QVERIFY2(menu.right() <= f.window().width() - 8 && menu.left() >= 8,
+                 qPrintable(QStringLiteral("the menu spans %1 to %2").arg(menu.left()).arg(menu.right())));
+        const QColor border = testing::pixelAt(f.window(), QPointF(menu.right() - 0.5, menu.center().y()));
+        QVERIFY2(qAbs(border.lightness() - AppColors::gray200().lightness()) < 24,
+                 qPrintable(border.name()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("drive-new-menu-") + locale.left(2)).isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopNewAddFolder"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")));
     }
 };
 

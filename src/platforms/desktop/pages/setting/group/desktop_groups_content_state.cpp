@@ -7,6 +7,7 @@
 #include "pages/knowledge/group_list_notifier.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/keyed_row_list_model.h"
+#include "widgets/commons/popup_placement.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -300,10 +301,10 @@ void DesktopGroupsContentState::groupEdited()
 QRectF DesktopGroupsContentState::menuPlacement(qreal x, qreal y, qreal width, qreal height, qreal windowWidth,
                                                 qreal windowHeight)
 {
-    Q_UNUSED(windowWidth);
     const qreal below = windowHeight - (y + height);
     const bool above = below < 170 && y > below;
-    const qreal left = x + width - 200;
+    // Kept as clear of the window's sides as the other menus are.
+    const qreal left = kMenuEdge + popup_placement::inside(x + width - 200 - kMenuEdge, kMenuWidth, windowWidth - 2 * kMenuEdge);
     const qreal top = above ? y - 170 - 35 : y + height;
     return QRectF(left, top, kMenuWidth, above ? 1 : 0);
 }

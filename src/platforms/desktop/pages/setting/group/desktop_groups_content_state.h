@@ -63,6 +63,7 @@ public:
     static constexpr qreal kLoadMoreDistance = 200;
     static constexpr int kAnimatedRows = 8;
     static constexpr qreal kMenuWidth = 240;
+    static constexpr qreal kMenuEdge = 8; // the least room left beside the row menu
 
     explicit DesktopGroupsContentState(QObject *parent = nullptr);
     explicit DesktopGroupsContentState(core::Container &container);
@@ -103,7 +104,8 @@ public:
     Q_INVOKABLE void openGroupRenamed(const QString &name);
     // Where the row menu opens for an anchor at (x, y) sized (width, height)
     // in a window of (windowWidth, windowHeight): its left and top, and as
-    // height 1 when it opens above the anchor.
+    // height 1 when it opens above the anchor. It stays 8 clear of the
+    // window's left and right edges.
     Q_INVOKABLE static QRectF menuPlacement(qreal x, qreal y, qreal width, qreal height, qreal windowWidth,
                                             qreal windowHeight);
 

@@ -297,6 +297,33 @@ private Q_SLOTS:
         QTRY_COMPARE(f.lastToast(), QStringLiteral("Tag updated successfully"));
         QTRY_COMPARE(f.textOf(QStringLiteral("tagRowName_tag_l1")), QStringLiteral("Roadmap 2027"));
     }
+
+    // A row's menu, opened by the options button near the window's right
+    // edge, keeps as clear of that edge as the other menus (8), whole and
+    // beside its button.
+    void optionsMenuKeepsClearOfTheEdge_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void optionsMenuKeepsClearOfTheEdge()
+    {
+        QFETCH(QString, locale);
+        GroupsFixture f(locale);
+        QVERIFY(f.openGroups());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *button = f.find(QStringLiteral("groupRowOptions_grp_01"));
+        QVERIFY(button);
+        QVERIFY(f.click(button));
+        QTRY_VERIFY(f.find(QStringLiteral("groupOptionsRemove")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QRectF menu = testing::popupRect(f.find(QStringLiteral("groupOptionsRemove")));
+        QVERIFY2(menu.left() >= 8 && menu.right() <= f.window().width() - 8,
+                 qPrintable(QStringLiteral("the menu spans %1 to %2").arg(menu.left()).arg(menu.right())));
+        QVERIFY(menu.right() >= button->mapToScene(QPointF(button->width(), 0)).x() - 8);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-group-menu-edge-") + locale.left(2)).isEmpty());
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestGroupsScreen)
