@@ -154,8 +154,9 @@ QCoro::Task<Api::Exchange> Api::exchange(ApiRequest request)
     const QByteArray verb = request.verb();
     const QString path = pathForLog(request.url());
     QByteArray sentAuthorization;
-    core::WatchedReply watched(startRequest(request, &sentAuthorization),
-                               request.timeoutOverride().value_or(m_timeouts).replyLimits());
+    core::ReplyLimits limits = request.timeoutOverride().value_or(m_timeouts).replyLimits();
+    limits.maxBytes = kMaxAnswerBytes;
+    core::WatchedReply watched(startRequest(request, &sentAuthorization), limits);
     auto pending = std::make_shared<Pending>();
     pending->canceller = watched.canceller();
     m_pending.push_back(pending);
@@ -274,6 +275,11 @@ ApiResponse Api::finish(const core::WatchedReply &watched, const QByteArray &ver
     if (watched.end() == core::WatchedReply::End::TimedOut) {
         NetworkFailure failure(timeoutKind(watched.timedOutIn().value_or(core::WatchedReply::Phase::Receiving)));
         qCWarning(lcNet) << verb << path << "timed out:" << failure.message();
+        throw failure;
+    }
+    if (watched.end() == core::WatchedReply::End::TooLarge) {
+        NetworkFailure failure(NetworkFailure::Kind::AnswerTooLarge);
+        qCWarning(lcNet) << verb << path << "answer refused: larger than" << kMaxAnswerBytes << "bytes";
         throw failure;
     }
     QNetworkReply *reply = watched.reply();
