@@ -2,9 +2,11 @@
 // process: a 1 GiB service answer (refused past Api::kMaxAnswerBytes) and
 // an agent answer that never ends (stopped at its caps). Prints the
 // resident memory before (the baseline of the same run) and the peak after
-// each, in MB.
+// each, in MB. Each runs in a process of its own, so that one's memory does
+// not stand in the other's baseline.
 //
-//   ./build/ci/bin/answer_limit_memory
+//   ./build/ci/bin/answer_limit_memory answer
+//   ./build/ci/bin/answer_limit_memory stream
 
 #include "core/container.h"
 #include "harness/api_test_env.h"
@@ -17,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <cstdio>
 
@@ -73,15 +76,20 @@ int main(int argc, char **argv)
         return standin::Response::streamed({event.repeated(64 * 1024 / event.size())}, endless);
     });
 
-    const long baselineKb = bench::residentKb();
-    resetPeak();
-    api::OrganizationApi api(env.container());
-    QElapsedTimer clock;
-    clock.start();
-    const QString outcome = QCoro::waitFor(refusedAnswer(api, env.endpoint().baseUrl() + QStringLiteral("/big")));
-    std::printf("1 GiB answer: %s in %lld ms; resident before %.1f MB, peak %.1f MB\n", qPrintable(outcome),
-                clock.elapsed(), baselineKb / 1024.0, peakResidentKb() / 1024.0);
+    const bool stream = argc > 1 && QByteArrayView(argv[1]) == "stream";
+    if (!stream) {
+        const long baselineKb = bench::residentKb();
+        resetPeak();
+        api::OrganizationApi api(env.container());
+        QElapsedTimer clock;
+        clock.start();
+        const QString outcome = QCoro::waitFor(refusedAnswer(api, env.endpoint().baseUrl() + QStringLiteral("/big")));
+        std::printf("1 GiB answer: %s in %lld ms; resident before %.1f MB, peak %.1f MB\n", qPrintable(outcome),
+                    clock.elapsed(), baselineKb / 1024.0, peakResidentKb() / 1024.0);
+        return 0;
+    }
 
+    QElapsedTimer clock;
     const long streamBaselineKb = bench::residentKb();
     resetPeak();
     chat::AgentChatSession session(env.container());
@@ -91,9 +99,13 @@ int main(int argc, char **argv)
     clock.restart();
     session.send(QStringLiteral("agent-hr"), prompt);
     ended.wait(60000);
+    const qint64 endedMs = clock.elapsed();
+    // The reveal catches up and the answer completes as incomplete.
+    QTest::qWaitFor([&session] { return !session.isAnswering(); }, 60000);
     const chat::AgentMessageModel &answer = session.controller().messages().constLast();
-    std::printf("endless answer: ended %s with %lld characters in %lld ms; resident before %.1f MB, peak %.1f MB\n",
-                qPrintable(chat::messageStatusWord(answer.status)), qint64(answer.text.size()), clock.elapsed(),
+    std::printf("endless answer: reading stopped in %lld ms, ended %s with %lld characters; resident before %.1f MB, "
+                "peak %.1f MB\n",
+                endedMs, qPrintable(chat::messageStatusWord(answer.status)), qint64(answer.text.size()),
                 streamBaselineKb / 1024.0, peakResidentKb() / 1024.0);
     return 0;
 }

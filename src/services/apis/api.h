@@ -165,7 +165,7 @@ private:
 
     // The answer of a reply that has ended, or what the request throws.
     static ApiResponse finish(const core::WatchedReply &watched, const QByteArray &verb, const QString &path,
-                              const std::optional<CancelToken> &token);
+                              const std::optional<CancelToken> &token, QByteArray body);
     void forget(const Pending *pending);
     // The signed-in session, as the headers and the 401 rule need it.
     QByteArray bearerToken() const;

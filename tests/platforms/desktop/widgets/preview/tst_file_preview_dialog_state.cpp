@@ -242,9 +242,9 @@ private Q_SLOTS:
         env.api.standin().route("GET", QStringLiteral("/files/notes.md"), [notes, endless](const standin::Request &) {
             if (!endless)
                 return standin::Response::raw(notes, "text/markdown");
-            standin::StreamOptions forever;
-            forever.rounds = standin::StreamOptions::kEndless;
-            return standin::Response::streamed({notes}, forever, "text/markdown");
+            standin::StreamOptions unending;
+            unending.rounds = standin::StreamOptions::kEndless;
+            return standin::Response::streamed({notes}, unending, "text/markdown");
         });
         FilePreviewDialogState state(env.api.container());
         FilePreviewDialogState::Request request;
