@@ -22,6 +22,7 @@ struct WatchedReply::State {
     Wait::For waitingFor = Wait::For::End;
 
     bool ended() const { return end != End::Open || !reply; }
+    bool overLimit(qint64 bytes) const { return limits.maxBytes && bytes > *limits.maxBytes; }
     bool ready(Wait::For what) const
     {
         if (ended())
@@ -187,15 +188,33 @@ WatchedReply::WatchedReply(QNetworkReply *reply, ReplyLimits limits, Clock &cloc
         if (!self || self->end != End::Open)
             return;
         self->headIn = true;
+        bool declared = false;
+        const qint64 length = self->reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&declared);
+        if (declared && self->overLimit(length)) {
+            State::stop(self, End::TooLarge);
+            return;
+        }
         self->enter(Phase::Receiving);
         State::wake(self);
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [weak] {
-        if (const auto self = weak.lock(); self && self->end == End::Open)
-            self->enter(Phase::Receiving);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [weak](qint64 received) {
+        const auto self = weak.lock();
+        if (!self || self->end != End::Open)
+            return;
+        if (self->overLimit(received)) {
+            State::stop(self, End::TooLarge);
+            return;
+        }
+        self->enter(Phase::Receiving);
     });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [weak] {
         if (const auto self = weak.lock(); self && self->end == End::Open) {
+            // Progress is told at most every few tenths of a second: what
+            // waits unread is checked with every piece.
+            if (self->overLimit(self->reply->bytesAvailable())) {
+                State::stop(self, End::TooLarge);
+                return;
+            }
             self->enter(Phase::Receiving);
             State::wake(self);
         }

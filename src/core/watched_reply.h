@@ -2,6 +2,8 @@
 
 #include "core/clock.h"
 
+#include <QtGlobal>
+
 #include <chrono>
 #include <coroutine>
 #include <memory>
@@ -18,6 +20,9 @@ struct ReplyLimits {
     std::optional<std::chrono::milliseconds> send;          // between two pieces of the request body
     std::optional<std::chrono::milliseconds> firstByte;     // from the request being out to the answer's head
     std::optional<std::chrono::milliseconds> betweenPieces; // between two pieces of the answer
+    // The most bytes the answer's body may have: a larger declared length
+    // or more bytes received end the reply as End::TooLarge at once.
+    std::optional<qint64> maxBytes;
 
     // One limit for every phase.
     static ReplyLimits all(std::chrono::milliseconds limit) { return {limit, limit, limit, limit}; }
@@ -30,7 +35,8 @@ struct ReplyLimits {
 //   if (watched.end() == WatchedReply::End::TimedOut) ...
 //
 // It watches the reply's phases and aborts the reply when one of them lasts
-// longer than its limit (timers come from `clock`, so tests can drive them).
+// longer than its limit (timers come from `clock`, so tests can drive them),
+// or when the answer grows past its size limit.
 // cancel() aborts the reply at once. Either way every wait resumes with
 // end() telling why. Waits resume from the event loop, never from inside a
 // signal of the reply, and one coroutine waits at a time.
@@ -43,7 +49,7 @@ struct ReplyLimits {
 class WatchedReply {
 public:
     enum class Phase { Connecting, Sending, WaitingForAnswer, Receiving, Finished };
-    enum class End { Open, Finished, Cancelled, TimedOut };
+    enum class End { Open, Finished, Cancelled, TimedOut, TooLarge };
 
     struct State;
 

@@ -310,6 +310,49 @@ private Q_SLOTS:
         QCOMPARE(standin->requests("GET", u"/images/:name"_qs).size(), 1);
     }
 
+    // A sign-out closes the cache and deletes it with its index (which
+    // lists the addresses); the next person's pictures are fetched anew.
+    void signOutDeletesTheCache()
+    {
+        testing::StandinFixture standin;
+        testing::Scene window({.size = QSize(480, 320)});
+        NetworkImageLoader &loader = window.container().get<NetworkImageLoader>();
+        const QString url = standin.url(u"/images/member-1.png"_qs).toString();
+        QVERIFY(load(loader, url).error.isEmpty());
+        QTRY_VERIFY(QDir(window.cacheFolder()).entryList({u"*.img"_qs}).size() == 1);
+
+        window.container().resetScope(core::Scope::User);
+        QVERIFY(!QFileInfo::exists(window.cacheFolder()));
+
+        QVERIFY(load(loader, url).error.isEmpty());
+        QCOMPARE(loader.networkFetches(), 2);
+        QTRY_VERIFY(QDir(window.cacheFolder()).entryList({u"*.img"_qs}).size() == 1);
+    }
+
+    // Pictures stored longer ago than the cache keeps them are dropped when
+    // it opens.
+    void diskCacheDropsOldPictures()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(u"images"_qs);
+        {
+            NetworkImageDiskCache cache(folder);
+            QVERIFY(cache.write(u"https://a.example/old.png"_qs, png(QSize(4, 4))));
+            QVERIFY(cache.write(u"https://a.example/new.png"_qs, png(QSize(4, 4))));
+        }
+        const QStringList files = QDir(folder).entryList({u"*.img"_qs});
+        QCOMPARE(files.size(), 2);
+        QFile old(QDir(folder).filePath(files.first()));
+        QVERIFY(old.open(QIODevice::ReadWrite));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTimeUtc().addDays(-NetworkImageDiskCache::kMaxAgeDays - 1),
+                                QFileDevice::FileModificationTime));
+        old.close();
+        NetworkImageDiskCache cache(folder);
+        QCOMPARE(cache.count(), 1);
+        QCOMPARE(QDir(folder).entryList({u"*.img"_qs}).size(), 1);
+        QVERIFY(!QFileInfo::exists(old.fileName()));
+    }
+
     void loaderAsksOnceForManyItems()
     {
         testing::StandinFixture standin;

@@ -1,5 +1,6 @@
 #include "app/storage/cache_auth.h"
 
+#include "app/storage/cache_folders.h"
 #include "app/storage/preference_values.h"
 #include "app/storage/signal_wait.h"
 #include "core/coro.h"
@@ -8,6 +9,8 @@
 #include "generated/message_catalogues.h"
 #include "os/platform_services.h"
 #include "os/secret_store.h"
+#include "services/file_preview/file_preview_cache.h"
+#include "services/image/network_image_disk_cache.h"
 
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
@@ -40,8 +43,12 @@ platform::SecretStore &CacheAuth::secretStore()
 
 void CacheAuth::adopt(QSettings *preferences)
 {
-    if (preferences)
-        m_preferences = preferences;
+    if (!preferences)
+        return;
+    m_preferences = preferences;
+    // Earlier versions kept a copy of the profile that nothing read back.
+    if (m_preferences->contains(kUserInfoKey))
+        m_preferences->remove(kUserInfoKey);
 }
 
 void CacheAuth::setAuth(models::VerifyEmailResponse record)
@@ -212,10 +219,9 @@ void CacheAuth::saveAuthWithNewUserResponse(const models::UserResponse &user)
 
 void CacheAuth::saveUserInfo(const models::UserResponse &user)
 {
+    // Held in memory only: nothing of the person is written to the settings.
     m_userInfo = user;
     Q_EMIT userInfoChanged();
-    if (m_preferences)
-        m_preferences->setValue(kUserInfoKey, models::userResponseToJson(user));
 }
 
 void CacheAuth::saveOriginalWorkspace(const models::OrgInviteResponse &workspace, bool notify)
@@ -288,23 +294,29 @@ QString CacheAuth::xOrgId() const
 
 void CacheAuth::logout()
 {
+    // The person's own keys go; the device's (languages, consent, auto-login,
+    // chat model, a token deletion still pending) stay.
     if (m_preferences) {
-        m_preferences->setValue(kSavedKey, QString());
-        m_preferences->setValue(kOriginalWorkspaceKey, QString());
+        for (const QString &key : {kSavedKey, kOriginalWorkspaceKey, kUserInfoKey})
+            m_preferences->remove(key);
         m_preferences->sync();
     }
     enqueueSecret([this] { return deleteToken(); });
     if (m_keyringNotice == KeyringNotice::LockedAtStart)
         setKeyringNotice(KeyringNotice::None);
     m_originalWorkspace = models::OrgInviteResponse::getDefault();
-    // The stored profile copy stays; the one in memory is the previous
-    // user's and must not show to the next.
+    // The profile in memory is the previous user's and must not show to the
+    // next.
     m_userInfo = models::UserResponse::getDefault();
     setAuth(models::VerifyEmailResponse::getDefault());
     Q_EMIT originalWorkspaceChanged();
     Q_EMIT userInfoChanged();
-    // Nothing of the previous user may survive into the next sign-in.
+    // Nothing of the previous user may survive into the next sign-in: the
+    // states reset (the picture loader closes its cache and deletes it),
+    // then the files of the person's previews and pictures go from the disk.
     m_container.resetScope(core::Scope::User);
+    m_container.get<FilePreviewCache>().clearAll();
+    NetworkImageDiskCache::erase(storage::networkImageFolder(m_container.platform()));
 }
 
 // ---- the secret store, one operation at a time ----

@@ -124,8 +124,8 @@ public:
 
     // Clears the stored sign-in, the current workspace and the token, and
     // resets everything that belonged to the signed-in user, the profile in
-    // memory included. Settings (languages, consent, auto-login, chat model)
-    // and the stored profile copy stay.
+    // memory included; deletes the preview and picture caches with their
+    // indexes. Settings (languages, consent, auto-login, chat model) stay.
     Q_INVOKABLE void logout();
 
     // The workspace-switch hook, installed once by the root view.

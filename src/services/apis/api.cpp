@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <algorithm>
@@ -20,6 +21,9 @@
 namespace kestrum::api {
 
 namespace {
+
+// What the network may hold for an answer before it is taken.
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
 
 // The errors Qt reports for an answer with an error status (the service did
 // answer): 4xx and 5xx map to these, 400 to ProtocolInvalidOperationError
@@ -154,8 +158,30 @@ QCoro::Task<Api::Exchange> Api::exchange(ApiRequest request)
     const QByteArray verb = request.verb();
     const QString path = pathForLog(request.url());
     QByteArray sentAuthorization;
-    core::WatchedReply watched(startRequest(request, &sentAuthorization),
-                               request.timeoutOverride().value_or(m_timeouts).replyLimits());
+    core::ReplyLimits limits = request.timeoutOverride().value_or(m_timeouts).replyLimits();
+    limits.maxBytes = kMaxAnswerBytes;
+    core::WatchedReply watched(startRequest(request, &sentAuthorization), limits);
+    // The body is taken as it arrives, and the network is read no faster
+    // than that: a flood waits in the connection, not in the memory, until
+    // the size limit ends it.
+    QByteArray body;
+    bool overLimit = false;
+    QMetaObject::Connection taking;
+    if (QNetworkReply *reply = watched.reply()) {
+        reply->setReadBufferSize(kReadBufferBytes);
+        taking = QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                                  [reply, &body, &overLimit, canceller = watched.canceller()] {
+            if (overLimit)
+                return;
+            body += reply->readAll();
+            if (body.size() > kMaxAnswerBytes) {
+                overLimit = true;
+                body.clear();
+                canceller.cancel();
+            }
+        });
+    }
+    const auto unhook = qScopeGuard([&taking] { QObject::disconnect(taking); });
     auto pending = std::make_shared<Pending>();
     pending->canceller = watched.canceller();
     m_pending.push_back(pending);
@@ -170,7 +196,12 @@ QCoro::Task<Api::Exchange> Api::exchange(ApiRequest request)
     if (pending->ownerGone)
         throw RequestCancelled();
     forget(pending.get());
-    co_return Exchange{finish(watched, verb, path, request.cancelToken()), std::move(sentAuthorization)};
+    QObject::disconnect(taking);
+    if (overLimit) {
+        qCWarning(lcNet) << verb << path << "answer refused: larger than" << kMaxAnswerBytes << "bytes";
+        throw NetworkFailure(NetworkFailure::Kind::AnswerTooLarge);
+    }
+    co_return Exchange{finish(watched, verb, path, request.cancelToken(), std::move(body)), std::move(sentAuthorization)};
 }
 
 QNetworkReply *Api::startRequest(const ApiRequest &request, QByteArray *sentAuthorization)
@@ -262,7 +293,7 @@ NetworkFailure::Kind Api::timeoutKind(core::WatchedReply::Phase phase)
 }
 
 ApiResponse Api::finish(const core::WatchedReply &watched, const QByteArray &verb, const QString &path,
-                        const std::optional<CancelToken> &token)
+                        const std::optional<CancelToken> &token, QByteArray body)
 {
     if (watched.end() == core::WatchedReply::End::Cancelled) {
         // Through its token (with the token's reason), or by cancelAll().
@@ -274,6 +305,11 @@ ApiResponse Api::finish(const core::WatchedReply &watched, const QByteArray &ver
     if (watched.end() == core::WatchedReply::End::TimedOut) {
         NetworkFailure failure(timeoutKind(watched.timedOutIn().value_or(core::WatchedReply::Phase::Receiving)));
         qCWarning(lcNet) << verb << path << "timed out:" << failure.message();
+        throw failure;
+    }
+    if (watched.end() == core::WatchedReply::End::TooLarge) {
+        NetworkFailure failure(NetworkFailure::Kind::AnswerTooLarge);
+        qCWarning(lcNet) << verb << path << "answer refused: larger than" << kMaxAnswerBytes << "bytes";
         throw failure;
     }
     QNetworkReply *reply = watched.reply();
@@ -292,7 +328,7 @@ ApiResponse Api::finish(const core::WatchedReply &watched, const QByteArray &ver
     response.statusCode = status.isValid() ? status.toInt() : 0;
     response.statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray();
     response.headers = reply->rawHeaderPairs();
-    response.body = reply->readAll();
+    response.body = std::move(body) + reply->readAll();
     qCDebug(lcNet) << verb << path << response.status();
     return response;
 }

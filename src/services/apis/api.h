@@ -34,7 +34,8 @@ namespace kestrum::api {
 // A request ends in one of these ways:
 //   - an answer (any status), returned by send() and wrapE();
 //   - NetworkFailure: connect, send or receive time-out, no connection, a
-//     certificate that does not verify;
+//     certificate that does not verify, an answer larger than
+//     kMaxAnswerBytes (read no further than that);
 //   - RequestCancelled: cancelled through its token, by cancelAll(), or
 //     because the API object was destroyed while it ran.
 // On top of wrapE the ordinary method (call, callWithoutResult) throws
@@ -55,6 +56,13 @@ namespace kestrum::api {
 // alone.
 class Api {
 public:
+    // The most bytes one answer's body may have. The largest pages the
+    // client asks for (200 rows of an audit log, a conversation's page of
+    // answers with their stored events) are well under 1 MB; this leaves
+    // room for sixteen times that and keeps a runaway answer from taking
+    // the memory.
+    static constexpr qint64 kMaxAnswerBytes = 16 * 1024 * 1024;
+
     explicit Api(core::Container &container);
     virtual ~Api();
     Api(const Api &) = delete;
@@ -157,7 +165,7 @@ private:
 
     // The answer of a reply that has ended, or what the request throws.
     static ApiResponse finish(const core::WatchedReply &watched, const QByteArray &verb, const QString &path,
-                              const std::optional<CancelToken> &token);
+                              const std::optional<CancelToken> &token, QByteArray body);
     void forget(const Pending *pending);
     // The signed-in session, as the headers and the 401 rule need it.
     QByteArray bearerToken() const;

@@ -19,6 +19,7 @@ QString textOf(NetworkFailure::Kind kind, int statusCode)
         return QStringLiteral("The service answered with an error (status %1).").arg(statusCode);
     case Kind::ConnectionError:
         return QStringLiteral("Could not connect to the service. Please check your connection and try again.");
+    case Kind::AnswerTooLarge: // the usual text: nothing the person can do differs
     case Kind::Unknown:
         break;
     }

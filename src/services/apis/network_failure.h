@@ -21,6 +21,7 @@ public:
         BadCertificate,
         BadResponse, // an answer with a status outside 200..299
         ConnectionError, // refused, host not found, connection lost, proxy
+        AnswerTooLarge, // the answer passed the size an answer may have
         Unknown,
     };
 

@@ -46,6 +46,11 @@ AgentChatSession::AgentChatSession(core::Container &container, QObject *parent)
                 [&container] { return container.clock().now(); })
 {
     m_controller.addChangeListener([this](const QString &messageId) {
+        if (m_batching) {
+            if (!m_changedInBatch.contains(messageId))
+                m_changedInBatch.append(messageId);
+            return;
+        }
         Q_EMIT changed();
         Q_EMIT messageChanged(messageId);
     });
@@ -202,25 +207,35 @@ QCoro::Task<void> AgentChatSession::run(Prompt prompt, QString messageId, quint6
 
     AgentStreamReader reader;
     bool brokeOff = false;
+    bool capped = false;
+    qint64 received = 0;
     const auto apply = [&](const AgentStreamReader::Step &step) {
+        beginBatch();
         for (const AgentSseEvent &event : step.events) {
             m_handler.handleEvent(event, messageId);
             if (m_endedByEvent)
-                return;
+                break;
         }
+        const AgentMessageModel *message = m_controller.message(messageId);
+        if (!m_endedByEvent && (received > kMaxAnswerBytes || (message && message->text.size() > kMaxAnswerChars))) {
+            capped = true;
+            capText(messageId);
+        }
+        endBatch();
     };
     try {
         while (std::optional<QByteArray> chunk = co_await result.answerBytes.next()) {
             if (!alive || !isCurrent(serial))
                 co_return;
+            received += chunk->size();
             const AgentStreamReader::Step step = reader.feed(*chunk);
             apply(step);
-            if (m_endedByEvent || step.malformed) {
+            if (m_endedByEvent || step.malformed || capped) {
                 brokeOff = step.malformed;
                 break;
             }
         }
-        if (!m_endedByEvent && !reader.hasFailed()) {
+        if (!m_endedByEvent && !reader.hasFailed() && !capped) {
             const AgentStreamReader::Step last = reader.finish();
             apply(last);
             brokeOff = last.malformed;
@@ -243,12 +258,65 @@ QCoro::Task<void> AgentChatSession::run(Prompt prompt, QString messageId, quint6
     }
     if (brokeOff)
         qCWarning(lcNet) << "agent answer is not UTF-8 text or broke off; kept as incomplete";
+    if (capped)
+        qCWarning(lcNet) << "agent answer passed" << kMaxAnswerBytes << "bytes or" << kMaxAnswerChars
+                         << "characters; reading stopped, kept as incomplete";
     // The stream closed without its end line.
     finishWhenRevealed(messageId, MessageStatus::incomplete);
     endRun(messageId);
 }
 
+void AgentChatSession::beginBatch()
+{
+    m_batching = true;
+}
+
+void AgentChatSession::endBatch()
+{
+    m_batching = false;
+    feedPendingText();
+    const QStringList changedIds = std::exchange(m_changedInBatch, {});
+    if (changedIds.isEmpty())
+        return;
+    Q_EMIT changed();
+    for (const QString &id : changedIds)
+        Q_EMIT messageChanged(id);
+}
+
+void AgentChatSession::feedPendingText()
+{
+    const QSet<QString> pending = std::exchange(m_textInBatch, {});
+    for (const QString &id : pending) {
+        const AgentMessageModel *message = m_controller.message(id);
+        if (message && !isFinal(message->status))
+            feedReveal(id, message->text);
+    }
+}
+
+void AgentChatSession::capText(const QString &messageId)
+{
+    const AgentMessageModel *message = m_controller.message(messageId);
+    if (!message || message->text.size() <= kMaxAnswerChars)
+        return;
+    qsizetype cut = kMaxAnswerChars;
+    if (message->text.at(cut - 1).isHighSurrogate())
+        --cut; // never half a character
+    m_controller.updateMessage(messageId, MessageChange{message->text.left(cut), std::nullopt, std::nullopt, std::nullopt});
+}
+
 void AgentChatSession::onText(const QString &messageId, const QString &fullText)
+{
+    // While a piece of the answer is handled, its text goes to the reveal
+    // once, after the piece: handing over each event's whole text would
+    // copy the growing answer at every event.
+    if (m_batching) {
+        m_textInBatch.insert(messageId);
+        return;
+    }
+    feedReveal(messageId, fullText);
+}
+
+void AgentChatSession::feedReveal(const QString &messageId, const QString &fullText)
 {
     std::shared_ptr<StreamRevealBuffer> &buffer = m_buffers[messageId];
     if (!buffer) {
@@ -272,6 +340,8 @@ void AgentChatSession::onDone(const QString &messageId)
 
 void AgentChatSession::finishWhenRevealed(const QString &messageId, MessageStatus status)
 {
+    feedPendingText(); // the reveal catches up with all the text that came
+
     const auto finish = [this, messageId, status] {
         // The reveal is over before the answer says so.
         dropBuffer(messageId);
@@ -292,6 +362,7 @@ void AgentChatSession::finishWhenRevealed(const QString &messageId, MessageStatu
 
 void AgentChatSession::failBeforeStream(const QString &messageId, const QString &text)
 {
+    m_textInBatch.remove(messageId);
     dropBuffer(messageId);
     m_controller.updateMessage(messageId, MessageChange{text.isEmpty() ? AgentStreamHandler::kDefaultError : text,
                                                         MessageStatus::error, std::nullopt, std::nullopt});
@@ -300,6 +371,7 @@ void AgentChatSession::failBeforeStream(const QString &messageId, const QString 
 
 void AgentChatSession::dropBuffer(const QString &messageId)
 {
+    m_textInBatch.remove(messageId);
     releaseLater(m_buffers.take(messageId));
 }
 

@@ -19,6 +19,9 @@
 //     service's message; a failed connection: error with its text;
 //   - the stream closes without the end line, breaks off, or carries bytes
 //     that are not UTF-8: incomplete, with the text that arrived;
+//   - the answer passes kMaxAnswerBytes on the wire or its text passes
+//     kMaxAnswerChars: reading stops, incomplete, with the text up to the
+//     cap;
 //   - cancel: complete, with the text that had arrived.
 
 #include "services/apis/agent/agent_api.h"
@@ -27,6 +30,8 @@
 #include "services/chat_engine/stream_reveal_buffer.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 #include <QObject>
 
 #include <memory>
@@ -41,6 +46,13 @@ namespace kestrum::chat {
 class AgentChatSession : public QObject {
     Q_OBJECT
 public:
+    // The most one answer may bring. The longest real answers (tens of
+    // thousands of characters of text, sent a word or two per event, with
+    // their reasoning and tool results) stay under 1 MB on the wire; the
+    // text cap keeps what the screen lays out at each reveal step bounded.
+    static constexpr qint64 kMaxAnswerBytes = 4LL * 1024 * 1024;
+    static constexpr qsizetype kMaxAnswerChars = 256 * 1024;
+
     explicit AgentChatSession(core::Container &container, QObject *parent = nullptr);
     ~AgentChatSession() override;
 
@@ -102,6 +114,15 @@ private:
     bool isCurrent(quint64 serial) const { return serial == m_serial; }
     void endRun(const QString &messageId);
 
+    // The events of one piece of the answer are handled as one change: the
+    // change signals and the reveal's new text come once, after the last.
+    void beginBatch();
+    void endBatch();
+    void feedPendingText();
+    void feedReveal(const QString &messageId, const QString &fullText);
+    // Cuts the answer's text to kMaxAnswerChars.
+    void capText(const QString &messageId);
+
     // Handler hooks.
     void onText(const QString &messageId, const QString &fullText);
     void onDone(const QString &messageId);
@@ -121,6 +142,9 @@ private:
     std::optional<api::CancelToken> m_token;
     quint64 m_serial = 0;
     bool m_endedByEvent = false; // the end line or an "error" event ended the answer
+    bool m_batching = false;
+    QStringList m_changedInBatch; // each once, in the order of their first change
+    QSet<QString> m_textInBatch;
 };
 
 } // namespace kestrum::chat

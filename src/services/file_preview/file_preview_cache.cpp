@@ -24,7 +24,9 @@
 #include <QSettings>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <limits>
 
 namespace kestrum {
@@ -234,6 +236,8 @@ void FilePreviewCache::deleteCachedFile(const json::Json &entry) const
         return;
     if (QFile::exists(path) && !QFile::remove(path))
         qCDebug(lcApp) << "a cached preview file could not be deleted";
+    // The page a document's preview wrote beside it goes with it.
+    QFile::remove(path + QStringLiteral(".page.html"));
 }
 
 void FilePreviewCache::removeStalePartialFiles(const QString &folder) const
@@ -292,8 +296,66 @@ QCoro::Task<bool> FilePreviewCache::isCacheValid(QString key)
     co_return entry && isFresh(*entry);
 }
 
+void FilePreviewCache::clearAll()
+{
+    const QSet<QNetworkReply *> running = m_running;
+    for (QNetworkReply *reply : running)
+        reply->abort();
+    m_activeParts.clear();
+    const QString folder = cacheFolder();
+    if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
+        qCWarning(lcApp) << "the preview cache folder could not be deleted entirely";
+    settings().remove(kIndexKey);
+    settings().sync();
+}
+
+void FilePreviewCache::prune()
+{
+    json::Json index = readIndex();
+    struct Kept {
+        std::string key;
+        qint64 writtenMs;
+        qint64 bytes;
+    };
+    std::vector<Kept> kept;
+    bool changed = false;
+    for (auto it = index.begin(); it != index.end();) {
+        if (!it->is_object() || !isFresh(*it)) {
+            if (it->is_object())
+                deleteCachedFile(*it);
+            it = index.erase(it);
+            changed = true;
+            continue;
+        }
+        const auto path = it->find("path");
+        if (path != it->end() && path->is_string()) {
+            const auto written = it->find("timestampMs");
+            const qint64 writtenMs = written->is_number_integer() && !written->is_number_unsigned()
+                ? written->get<qint64>()
+                : std::numeric_limits<qint64>::max();
+            kept.push_back({it.key(), writtenMs, QFileInfo(json::toQString(path->get<std::string>())).size()});
+        }
+        ++it;
+    }
+    qint64 total = 0;
+    for (const Kept &entry : kept)
+        total += entry.bytes;
+    std::sort(kept.begin(), kept.end(), [](const Kept &a, const Kept &b) { return a.writtenMs < b.writtenMs; });
+    for (const Kept &entry : kept) {
+        if (total <= m_maxTotalBytes)
+            break;
+        deleteCachedFile(index[entry.key]);
+        index.erase(entry.key);
+        total -= entry.bytes;
+        changed = true;
+    }
+    if (changed)
+        writeIndex(index);
+}
+
 QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QString fileName, QUrl url,
-                                                               Progress onReceiveProgress, Headers headers)
+                                                               Progress onReceiveProgress, Headers headers,
+                                                               std::optional<qint64> maxBytes)
 {
     // Anything but http(s) would let an address from outside copy local
     // files (file:, qrc:) into the cache.
@@ -328,7 +390,9 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
         request.setRawHeader(it.key().toUtf8(), it.value().toUtf8());
     // The same time limits as the service's requests; the clock is the
     // container's.
-    core::WatchedReply watched(network.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
+    core::ReplyLimits limits = api::ApiTimeouts().replyLimits();
+    limits.maxBytes = maxBytes;
+    core::WatchedReply watched(network.get(request), limits, m_container.clock());
     QNetworkReply *reply = watched.reply();
     m_running.insert(reply);
     const auto forgetReply = qScopeGuard([this, alive, reply] {
@@ -337,8 +401,14 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     });
 
     bool writeFailed = false;
+    qint64 written = 0;
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
         const QByteArray bytes = reply->readAll();
+        written += bytes.size();
+        if (maxBytes && written > *maxBytes) {
+            watched.cancel(); // no byte past the limit is kept; told as too large below
+            return;
+        }
         if (!writeFailed && part.write(bytes) != bytes.size()) {
             writeFailed = true;
             reply->abort();
@@ -362,6 +432,8 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
         throw core::Cancelled(); // the cache is gone: touch nothing of it
 
     // `part` removes the partial file when it goes out of scope.
+    if (watched.end() == core::WatchedReply::End::TooLarge || (maxBytes && written > *maxBytes))
+        throw FilePreviewDownloadError::largerThanAllowed();
     if (watched.end() == core::WatchedReply::End::TimedOut)
         throw FilePreviewDownloadError(
             QStringLiteral("Download failed: %1").arg(describe(QNetworkReply::TimeoutError)).toStdString(), 0,
@@ -392,6 +464,7 @@ QCoro::Task<QFileInfo> FilePreviewCache::downloadAndCacheFile(QString fileId, QS
     entry["path"] = json::toStd(target);
     entry["timestampMs"] = nowMs();
     writeEntry(fileId, std::move(entry));
+    prune();
     co_return QFileInfo(target);
 }
 

@@ -37,10 +37,20 @@ public:
     }
     int statusCode() const { return m_statusCode; }
     QNetworkReply::NetworkError networkError() const { return m_error; }
+    // The file is larger than the download allowed.
+    bool tooLarge() const { return m_tooLarge; }
+    static FilePreviewDownloadError largerThanAllowed()
+    {
+        FilePreviewDownloadError error("Download stopped: the file is larger than a preview shows", 0,
+                                       QNetworkReply::OperationCanceledError);
+        error.m_tooLarge = true;
+        return error;
+    }
 
 private:
     int m_statusCode;
     QNetworkReply::NetworkError m_error;
+    bool m_tooLarge = false;
 };
 
 // Recently downloaded preview files, so that opening the same knowledge file
@@ -65,6 +75,11 @@ public:
     static inline const QString kPartialSuffix = QStringLiteral(".part");
     static constexpr qint64 kStalePartialAgeMs = 600000;
 
+    // What the cache keeps at most: files are downloaded again once stale
+    // (kFreshForMs), so nothing older is kept, and of the fresh ones no more
+    // than kMaxTotalBytes, the oldest going first.
+    static constexpr qint64 kMaxTotalBytes = 256LL * 1024 * 1024;
+
     // Received and total bytes; called only when the total size is known.
     using Progress = std::function<void(qint64 received, qint64 total)>;
     using Headers = QMap<QString, QString>;
@@ -86,8 +101,19 @@ public:
     // that stands still longer than the service's requests may (connecting,
     // waiting for the answer, between two pieces of it) fails with
     // TimeoutError.
+    // With `maxBytes`, a file that is (or says it is) larger fails with a
+    // FilePreviewDownloadError whose tooLarge() is set, as soon as it is
+    // known: nothing more of it is downloaded.
     QCoro::Task<QFileInfo> downloadAndCacheFile(QString fileId, QString fileName, QUrl url,
-                                                Progress onReceiveProgress = {}, Headers headers = {});
+                                                Progress onReceiveProgress = {}, Headers headers = {},
+                                                std::optional<qint64> maxBytes = std::nullopt);
+    // Forgets everything (sign-out): stops the downloads under way and
+    // deletes the folder with every file in it and the index.
+    void clearAll();
+    // Deletes the stale entries and their files, then the oldest fresh
+    // ones while the files together pass the cap (kMaxTotalBytes).
+    void prune();
+
     // Deletes the cached file of the entry and removes the entry.
     QCoro::Task<void> invalidate(QString fileId);
     // Writes the access mark {"timestampMs": now} under `key`.
@@ -96,6 +122,8 @@ public:
     QCoro::Task<bool> isCacheValid(QString key);
 
     QString cacheFolder() const;
+    // The cap of the fresh files (tests make it small).
+    void setMaxTotalBytes(qint64 bytes) { m_maxTotalBytes = bytes; }
     // `fileName` with < > : " / \ | ? * and the control characters 0-31
     // replaced by "_".
     static QString safeFileName(const QString &fileName);
@@ -118,6 +146,7 @@ private:
     void removeStalePartialFiles(const QString &folder) const;
 
     core::Container &m_container;
+    qint64 m_maxTotalBytes = kMaxTotalBytes;
     mutable std::unique_ptr<QSettings> m_settings;
     // Partial files of the downloads under way in this run.
     QSet<QString> m_activeParts;

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QSqlError>
@@ -70,6 +71,13 @@ void NetworkImageDiskCache::open()
     }
     m_open = true;
     removeUnknownFiles();
+    evictToFit();
+}
+
+void NetworkImageDiskCache::erase(const QString &folder)
+{
+    if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
+        qCWarning(lcApp) << "the image cache folder could not be deleted entirely";
 }
 
 NetworkImageDiskCache::Index NetworkImageDiskCache::openIndex()
@@ -200,18 +208,23 @@ bool NetworkImageDiskCache::write(const QString &url, const QByteArray &bytes)
 void NetworkImageDiskCache::evictToFit()
 {
     qint64 total = totalBytes();
-    if (total <= m_maxBytes)
-        return;
+    // An entry file keeps the time it was stored.
+    const QDateTime oldestKept = QDateTime::currentDateTimeUtc().addDays(-kMaxAgeDays);
     QSqlQuery oldest(m_db);
     if (!oldest.exec(QStringLiteral("SELECT key, file, bytes FROM entries ORDER BY last_used ASC")))
         return;
     QStringList keys;
-    while (total > m_maxBytes && oldest.next()) {
+    while (oldest.next()) {
+        const QString file = QDir(m_folder).filePath(oldest.value(1).toString());
+        if (total <= m_maxBytes && QFileInfo(file).lastModified() >= oldestKept)
+            continue;
         keys << oldest.value(0).toString();
-        QFile::remove(QDir(m_folder).filePath(oldest.value(1).toString()));
+        QFile::remove(file);
         total -= oldest.value(2).toLongLong();
     }
     oldest.finish();
+    if (keys.isEmpty())
+        return;
     m_db.transaction();
     QSqlQuery drop(m_db);
     drop.prepare(QStringLiteral("DELETE FROM entries WHERE key = ?"));

@@ -14,7 +14,8 @@ namespace kestrum {
 // (a signed address's signature, what a tracking address carries) is never
 // written down. An index of an earlier shape gives way to a fresh one. Reading an
 // entry marks it used; writing one evicts the least recently used entries
-// until the total fits the cap. An entry whose file went missing or bad is
+// until the total fits the cap, and opening or writing drops the entries
+// stored more than kMaxAgeDays ago. An entry whose file went missing or bad is
 // a miss and is dropped, never an error. An index that is missing, damaged
 // or of another shape gives way to a fresh one when the cache opens, and
 // opening removes the entry files the index does not know. Use one instance
@@ -22,6 +23,12 @@ namespace kestrum {
 class NetworkImageDiskCache {
 public:
     static constexpr qint64 kDefaultMaxBytes = 200LL * 1024 * 1024;
+    // A picture is kept at most this long after it was stored.
+    static constexpr qint64 kMaxAgeDays = 30;
+
+    // Deletes a cache folder with its index and every file (sign-out). No
+    // cache may have it open.
+    static void erase(const QString &folder);
 
     NetworkImageDiskCache(QString folder, qint64 maxBytes = kDefaultMaxBytes);
     ~NetworkImageDiskCache();

@@ -1,5 +1,6 @@
 #include "widgets/images/network_image_loader.h"
 
+#include "app/storage/cache_folders.h"
 #include "core/logging.h"
 #include "os/platform_services.h"
 #include "os/standard_dirs.h"
@@ -46,16 +47,6 @@ void NetworkImageResponse::finish(const QImage &image, const QString &error)
 
 namespace {
 
-QString defaultCacheFolder(core::Container &container)
-{
-    QString base;
-    if (auto *dirs = container.platform().find<platform::StandardDirs>())
-        base = dirs->cache();
-    if (base.isEmpty())
-        base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    return QDir(base).filePath(QStringLiteral("network_images"));
-}
-
 // Whether a picture format recognises the bytes (the header only).
 bool looksLikePicture(const QByteArray &bytes)
 {
@@ -71,12 +62,23 @@ bool looksLikePicture(const QByteArray &bytes)
 NetworkImageLoader::NetworkImageLoader(core::Container &container)
     : core::ScopedState(this, core::Scope::App)
     , m_container(container)
-    , m_cacheFolder(defaultCacheFolder(container))
+    , m_cacheFolder(storage::networkImageFolder(container.platform()))
     , m_maxCacheBytes(NetworkImageDiskCache::kDefaultMaxBytes)
 {
     // One thread that never retires: the SQLite connection lives on it.
     m_cachePool.setMaxThreadCount(1);
     m_cachePool.setExpiryTimeout(-1);
+    // The pictures of the person who signs out (and their addresses in the
+    // index) leave the disk; the cache opens empty for the next one.
+    connect(&container, &core::Container::scopeReset, this, [this](core::Scope scope) {
+        if (scope != core::Scope::User)
+            return;
+        m_cachePool.start([this] {
+            m_cache.reset();
+            NetworkImageDiskCache::erase(m_cacheFolder);
+        });
+        m_cachePool.waitForDone();
+    });
 }
 
 NetworkImageLoader::~NetworkImageLoader()

@@ -261,8 +261,8 @@ private Q_SLOTS:
         const QString email = stored ? QStringLiteral("mina@example.com") : QString();
         QCOMPARE(auth.userInfo().email, std::optional<QString>(email));
         preferences->sync();
-        QCOMPARE(preferences->value(CacheAuth::kUserInfoKey).toString().contains(QStringLiteral("mina@example.com")),
-                 stored);
+        // The profile is held in memory only, never written to the settings.
+        QVERIFY(!preferences->value(CacheAuth::kUserInfoKey).isValid());
     }
 
     void closingTheSplashEarlyStopsIt()

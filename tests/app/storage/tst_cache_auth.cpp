@@ -5,6 +5,9 @@
 #include "harness/memory_secret_store.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/test_registry.h"
+#include "services/file_mode.h"
+#include "services/file_preview/file_preview_cache.h"
+#include "os/fake_standard_dirs.h"
 #include "os/platform_services.h"
 #include "os/preference_store.h"
 
@@ -50,12 +53,13 @@ struct Store {
     Store()
     {
         secrets = &platform.add(std::make_unique<testing::MemorySecretStore>());
+        platform.add(std::make_unique<platform::FakeStandardDirs>(dir.path()));
         platform.add(std::make_unique<platform::PreferenceStore>(path()));
         preferences = platform::openPreferences(platform);
         restart();
     }
 
-    QString path() const { return dir.filePath(QStringLiteral("preferences.ini")); }
+    QString path() const { return dir.filePath(QStringLiteral("config/preferences.ini")); }
     CacheAuth &auth() { return container->get<CacheAuth>(); }
 
     // A new run: a fresh container (and store instance) over the same files.
@@ -189,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(store.stored(QStringLiteral("CacheAuth_appLocale")).toInt(), 2);
         QCOMPARE(store.stored(QStringLiteral("CacheAuth_voiceLanguage")).toInt(), 5);
         QCOMPARE(store.stored(QStringLiteral("ChatProvider_selectedModel")).toString(), QStringLiteral("claude-sonnet"));
-        QVERIFY(store.stored(QStringLiteral("CacheAuth_userInfo")).toString().contains(QStringLiteral("mina@example.com")));
+        QVERIFY(!store.stored(QStringLiteral("CacheAuth_userInfo")).isValid()); // held in memory only
         QVERIFY(store.stored(QStringLiteral("CacheAuth_originalWorkspace")).toString().contains(QStringLiteral("org-9")));
         const QString savedSignIn = store.stored(QStringLiteral("CacheAuth_savedkey")).toString();
         QVERIFY(savedSignIn.contains(QStringLiteral("mina@example.com")));
@@ -409,9 +413,50 @@ private Q_SLOTS:
         QCOMPARE(auth.appLocaleId(), std::optional<int>(2));
         QCOMPARE(auth.voiceLanguageId(), std::optional<int>(3));
         QCOMPARE(auth.getString(), std::optional<QString>(QStringLiteral("gpt-4o")));
-        // The profile copy stays stored, but nothing of it shows to the next user.
-        QVERIFY(store.stored(CacheAuth::kUserInfoKey).toString().contains(QStringLiteral("mina@example.com")));
+        // The profile is never written, and nothing of it shows to the next user.
+        QVERIFY(!store.stored(CacheAuth::kUserInfoKey).isValid());
         QCOMPARE(auth.userInfo(), models::UserResponse::getDefault());
+    }
+
+    // A sign-out leaves nothing of the person on the disk: not the stored
+    // profile an earlier version wrote, not the previews with their index,
+    // not the pictures with theirs; the device's settings stay. The
+    // settings file is the person's alone, after every write.
+    void signOutLeavesNothingOfThePersonOnDisk()
+    {
+        Store store;
+        store.preferences->setValue(CacheAuth::kUserInfoKey, QStringLiteral("{\"email\":\"mina@example.com\"}"));
+        store.preferences->setValue(FilePreviewCache::kIndexKey, QStringLiteral("{\"doc1\":{}}"));
+        store.load();
+        QVERIFY(!store.stored(CacheAuth::kUserInfoKey).isValid());
+        CacheAuth &auth = store.auth();
+        auth.saveCurentLanguageId(2);
+        auth.saveAuth(testing::signInRecord(kToken));
+        auth.saveOriginalWorkspace(testing::workspaceRecord(QStringLiteral("org-1")));
+        const QString previews = store.container->get<FilePreviewCache>().cacheFolder();
+        const QString pictures = store.dir.filePath(QStringLiteral("cache/network_images"));
+        for (const QString &file : {previews + QStringLiteral("/doc1__a.md"), previews + QStringLiteral("/doc1__a.md.page.html"),
+                                    pictures + QStringLiteral("/index.sqlite"), pictures + QStringLiteral("/0f.img")}) {
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            QFile written(file);
+            QVERIFY(written.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(testing::fileMode(store.path()), 0600);
+        QCOMPARE(testing::fileMode(QFileInfo(store.path()).absolutePath()), 0700);
+
+        auth.logout();
+        store.settle();
+
+        QVERIFY(!QFileInfo::exists(previews));
+        QVERIFY(!QFileInfo::exists(pictures));
+        const QSettings file(store.path(), QSettings::IniFormat);
+        const QStringList keys = file.allKeys();
+        for (const QString &key : {CacheAuth::kSavedKey, CacheAuth::kOriginalWorkspaceKey, CacheAuth::kUserInfoKey,
+                                   FilePreviewCache::kIndexKey})
+            QVERIFY2(!keys.contains(key), qPrintable(key));
+        QCOMPARE(file.value(CacheAuth::kAppLocaleKey).toInt(), 2);
+        QVERIFY(!store.fileBytes().contains("mina") && !store.fileBytes().contains("org-1"));
+        QCOMPARE(testing::fileMode(store.path()), 0600);
     }
 
     void signInReplacedDuringLoadIsNotOverwritten()

@@ -276,6 +276,47 @@ private slots:
         QCOMPARE(answer.body, QByteArray(R"({"status":true,"data":[]})"));
     }
 
+    // An answer larger than an answer may be is a request failure with the
+    // usual text, read no further than the limit: whether its length is
+    // declared or it comes in chunks without end. One at the limit is read.
+    void answerSizeLimit_data()
+    {
+        QTest::addColumn<qint64>("declared");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("at the limit") << Api::kMaxAnswerBytes << false;
+        QTest::newRow("declared one byte over") << Api::kMaxAnswerBytes + 1 << true;
+        QTest::newRow("chunks without end") << qint64(-1) << true;
+    }
+    void answerSizeLimit()
+    {
+        QFETCH(qint64, declared);
+        QFETCH(bool, refused);
+        ApiTestEnv env;
+        constexpr int kPiece = 256 * 1024;
+        env.standin().route("GET", QStringLiteral("/v1/big"), [declared](const standin::Request &) {
+            if (declared < 0) {
+                standin::StreamOptions endless;
+                endless.rounds = standin::StreamOptions::kEndless;
+                return standin::Response::streamed({QByteArray(kPiece, ' ')}, endless, "application/json");
+            }
+            return standin::Response::raw(QByteArray(declared, ' '), "application/json");
+        });
+        OrganizationApi api(env.container());
+        auto answer = api.send(ApiRequest::get(env.endpoint().baseUrl() + QStringLiteral("/big")));
+        if (!refused) {
+            QCOMPARE(run(std::move(answer)).body.size(), Api::kMaxAnswerBytes);
+            return;
+        }
+        const auto failure = failureOf<NetworkFailure>(std::move(answer));
+        QVERIFY(failure);
+        QCOMPARE(failure->kind(), NetworkFailure::Kind::AnswerTooLarge);
+        QCOMPARE(failure->message(), NetworkFailure(NetworkFailure::Kind::Unknown).message());
+        QCOMPARE(api.runningRequests(), 0);
+        // The connection is closed: an answer without end stops being written.
+        if (declared < 0)
+            QTRY_COMPARE(env.standin().streams().last().state, standin::StreamRecord::State::ClientGone);
+    }
+
     // A request's own limits win over the object's.
     void requestLimitsOverride()
     {

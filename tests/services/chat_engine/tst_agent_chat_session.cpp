@@ -183,6 +183,44 @@ private Q_SLOTS:
         QCOMPARE(last().text, QStringLiteral("ok"));
     }
 
+    // An answer without end stops at its cap and ends with the text up to
+    // it and the notice of an incomplete answer; nothing more is read. The
+    // events of one piece of it are told as one change.
+    void endlessAnswerStopsAtItsCap_data()
+    {
+        QTest::addColumn<int>("pieceChars");
+        QTest::addColumn<qsizetype>("expectedChars");
+        // Small events: the bytes on the wire reach their cap first.
+        QTest::newRow("many small events") << 8 << qsizetype(-1);
+        QTest::newRow("long text events") << 4096 << AgentChatSession::kMaxAnswerChars;
+    }
+    void endlessAnswerStopsAtItsCap()
+    {
+        QFETCH(int, pieceChars);
+        QFETCH(qsizetype, expectedChars);
+        const QByteArray event = standin::sseData(Json{{"type", "text"}, {"content", std::string(pieceChars, 'a')}});
+        m_env->standin().route("POST", kChat, [event](const standin::Request &) {
+            standin::StreamOptions endless;
+            endless.rounds = standin::StreamOptions::kEndless;
+            return standin::Response::streamed({event.repeated(64 * 1024 / event.size())}, endless);
+        });
+        QSignalSpy changes(m_session.get(), &AgentChatSession::messageChanged);
+        answer();
+        QCOMPARE(last().status, MessageStatus::incomplete);
+        QVERIFY(!last().text.isEmpty());
+        if (expectedChars > 0)
+            QCOMPARE(last().text.size(), expectedChars);
+        else
+            QVERIFY(last().text.size() * qint64(event.size()) / pieceChars < 2 * AgentChatSession::kMaxAnswerBytes);
+        QCOMPARE(m_session->displayText(last().id), last().text);
+        QVERIFY(!m_session->isAnswering());
+        QTRY_COMPARE(m_env->standin().streams().last().state, standin::StreamRecord::State::ClientGone);
+        // Far fewer changes than events.
+        const qsizetype events = last().text.size() / pieceChars;
+        if (expectedChars < 0)
+            QVERIFY2(changes.size() < events / 20, qPrintable(QStringLiteral("%1 changes for %2 events").arg(changes.size()).arg(events)));
+    }
+
     void cancelKeepsTheText()
     {
         agentData()["answer"] = Json::array({textEvent("첫 조각 "), textEvent("둘째 "), textEvent("셋째")});

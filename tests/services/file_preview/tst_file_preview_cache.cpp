@@ -81,9 +81,10 @@ struct Fixture {
     FilePreviewCache &cache() { return *run->cache; }
     QUrl url(const QString &name) const { return standin.url(QStringLiteral("/preview/") + name); }
 
-    QFileInfo download(const QString &fileId, const QString &fileName, const QString &source = QStringLiteral("report.pdf"))
+    QFileInfo download(const QString &fileId, const QString &fileName, const QString &source = QStringLiteral("report.pdf"),
+                       std::optional<qint64> limit = std::nullopt)
     {
-        return waitForTask(cache().downloadAndCacheFile(fileId, fileName, url(source)));
+        return waitForTask(cache().downloadAndCacheFile(fileId, fileName, url(source), {}, {}, limit));
     }
     std::optional<QFileInfo> cached(const QString &fileId) { return waitForTask(cache().getCachedFile(fileId)); }
     bool valid(const QString &key) { return waitForTask(cache().isCacheValid(key)); }
@@ -179,6 +180,72 @@ private Q_SLOTS:
         QCOMPARE(contentOf(file.filePath()), kPdfBytes);
         QCOMPARE(f.cached(QStringLiteral("../../../outside"))->filePath(), file.filePath());
         QVERIFY(!QFile::exists(f.root.filePath(QStringLiteral("outside__.._.._x.pdf"))));
+    }
+
+    // A file larger than the download allows stops as soon as that is known,
+    // whether its length says so or its bytes run past the limit, and
+    // leaves nothing behind.
+    void downloadStopsPastItsLimit_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("length says more") << QStringLiteral("report.pdf") << qint64(kPdfBytes.size() - 1);
+        QTest::newRow("bytes without end") << QStringLiteral("endless.md") << qint64(1024 * 1024);
+    }
+    void downloadStopsPastItsLimit()
+    {
+        QFETCH(QString, source);
+        QFETCH(qint64, limit);
+        Fixture f;
+        f.standin->route("GET", QStringLiteral("/preview/endless.md"), [](const standin::Request &) {
+            standin::StreamOptions endless;
+            endless.rounds = standin::StreamOptions::kEndless;
+            return standin::Response::streamed({QByteArray(64 * 1024, '#')}, endless, "text/markdown");
+        });
+        bool tooLarge = false;
+        try {
+            f.download(QStringLiteral("doc1"), source, source, limit);
+        } catch (const FilePreviewDownloadError &error) {
+            tooLarge = error.tooLarge();
+        }
+        QVERIFY(tooLarge);
+        QVERIFY(f.folderEntries().isEmpty());
+        QVERIFY(!f.index().contains("doc1"));
+        // At the limit it is kept.
+        if (source == QLatin1String("report.pdf"))
+            QCOMPARE(contentOf(f.download(QStringLiteral("doc1"), source, source, kPdfBytes.size()).filePath()),
+                     kPdfBytes);
+    }
+
+    // Only fresh files are kept, and of those no more than the cap, the
+    // oldest going first with the page written beside it; a sign-out
+    // deletes the folder and the index.
+    void cacheIsBoundedAndClearedAtSignOut()
+    {
+        Fixture f;
+        f.cache().setMaxTotalBytes(2 * kPdfBytes.size() + 10);
+        const QString first = f.download(QStringLiteral("doc1"), QStringLiteral("a.pdf")).filePath();
+        QFile page(first + QStringLiteral(".page.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        f.run->clock->advance(1000);
+        f.download(QStringLiteral("doc2"), QStringLiteral("b.pdf"));
+        f.run->clock->advance(1000);
+        f.download(QStringLiteral("doc3"), QStringLiteral("c.pdf"));
+        QCOMPARE(f.folderEntries(), (QStringList{QStringLiteral("doc2__b.pdf"), QStringLiteral("doc3__c.pdf")}));
+        QVERIFY(!f.index().contains("doc1"));
+
+        f.run->clock->advance(FilePreviewCache::kFreshForMs);
+        f.download(QStringLiteral("doc4"), QStringLiteral("d.pdf"));
+        QCOMPARE(f.folderEntries(), QStringList{QStringLiteral("doc4__d.pdf")});
+        QCOMPARE(f.index().size(), 1);
+
+        f.cache().clearAll();
+        QVERIFY(!QFileInfo::exists(f.cache().cacheFolder()));
+        QSettings settings(f.root.filePath(QStringLiteral("preferences.ini")), QSettings::IniFormat);
+        QVERIFY(!settings.contains(FilePreviewCache::kIndexKey));
+        // It works again for the next person.
+        QCOMPARE(contentOf(f.download(QStringLiteral("doc5"), QStringLiteral("e.pdf")).filePath()), kPdfBytes);
     }
 
     void downloadIsCachedForFiveMinutes()

@@ -6,6 +6,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <climits>
+#include <limits>
 #include <utility>
 
 namespace kestrum::standin {
@@ -13,6 +15,8 @@ namespace kestrum::standin {
 namespace {
 constexpr qsizetype kMaxHeadBytes = 64 * 1024;
 constexpr qsizetype kMaxBodyBytes = qsizetype(1) << 30;
+// A streamed answer waits while more than this is still to go out.
+constexpr qint64 kMostQueuedBytes = 4 * 1024 * 1024;
 
 QByteArray reasonPhrase(int status)
 {
@@ -315,7 +319,7 @@ void Connection::deliver(const Response &response, bool keepAlive)
         m_streamOptions = response.stream;
         m_piecesWritten = 0;
         m_streamKeepAlive = keepAlive;
-        m_streamId = m_server.beginStream(m_currentPath, int(m_pieces.size()));
+        m_streamId = m_server.beginStream(m_currentPath, int(std::min<qint64>(streamLength(), INT_MAX)));
         if (!m_streamTimer) {
             m_streamTimer = new QTimer(this);
             m_streamTimer->setSingleShot(true);
@@ -360,11 +364,15 @@ void Connection::writeNextPiece()
         endStream(false);
         return;
     }
-    if (m_piecesWritten >= m_pieces.size()) {
+    if (m_piecesWritten >= streamLength()) {
         endStream(true);
         return;
     }
-    const QByteArray &piece = m_pieces[m_piecesWritten];
+    if (m_socket->bytesToWrite() > kMostQueuedBytes) {
+        m_streamTimer->start(1); // the client is behind
+        return;
+    }
+    const QByteArray &piece = streamPiece(m_piecesWritten);
     if (!piece.isEmpty()) {
         // An empty chunk would end the body: empty pieces are skipped.
         m_socket->write(QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n");
@@ -372,9 +380,23 @@ void Connection::writeNextPiece()
     }
     ++m_piecesWritten;
     m_server.updateStream(m_streamId, m_piecesWritten, StreamRecord::State::Running);
-    const bool more = m_piecesWritten < m_pieces.size()
+    const bool more = m_piecesWritten < streamLength()
         && (m_streamOptions.dropAfter < 0 || m_piecesWritten < m_streamOptions.dropAfter);
     m_streamTimer->start(more ? m_streamOptions.delayMs : 0);
+}
+
+qint64 Connection::streamLength() const
+{
+    if (m_pieces.isEmpty())
+        return 0;
+    if (m_streamOptions.rounds == StreamOptions::kEndless)
+        return std::numeric_limits<qint64>::max();
+    return qint64(m_pieces.size()) * std::max(m_streamOptions.rounds, 0);
+}
+
+const QByteArray &Connection::streamPiece(int written) const
+{
+    return m_pieces[written % m_pieces.size()];
 }
 
 void Connection::endStream(bool complete)

@@ -33,6 +33,9 @@ private:
     void deliver(const Response &response, bool keepAlive);
     void writeHead(const Response &response, bool keepAlive, bool chunked, qsizetype length);
     void writeNextPiece();
+    // The streamed answer's pieces over all its rounds.
+    qint64 streamLength() const;
+    const QByteArray &streamPiece(int written) const;
     void endStream(bool complete);
     void finishExchange(bool keepAlive);
     void failAndClose(int status);

@@ -19,6 +19,11 @@ struct StreamOptions {
     // chunk, as a server that dies mid-answer; -1 writes every piece and
     // ends the answer properly.
     int dropAfter = -1;
+    // Write the pieces this many times over (answers of any size without
+    // holding them); kEndless: until the client goes away. The writer waits
+    // while the client is behind, so the server's memory stays small.
+    static constexpr int kEndless = -1;
+    int rounds = 1;
 };
 
 // What a route handler answers: a complete body, a streamed body, or no

@@ -7,6 +7,10 @@
 
 namespace kestrum::api {
 
+namespace {
+constexpr qint64 kReadBufferBytes = 1024 * 1024;
+}
+
 struct ByteChunkStream::State {
     explicit State(core::WatchedReply reply)
         : watched(std::move(reply))
@@ -146,6 +150,10 @@ StreamOpening::StreamOpening(QNetworkReply *reply, const ApiTimeouts &timeouts, 
     core::ReplyLimits limits = timeouts.replyLimits();
     limits.firstByte.reset();
     limits.betweenPieces.reset();
+    // The network is read no faster than the reader takes the bytes: a
+    // flood waits in the connection, not in the memory.
+    if (reply)
+        reply->setReadBufferSize(kReadBufferBytes);
     m_state = std::make_shared<ByteChunkStream::State>(core::WatchedReply(reply, limits));
     if (token) {
         const std::weak_ptr<ByteChunkStream::State> weak = m_state;

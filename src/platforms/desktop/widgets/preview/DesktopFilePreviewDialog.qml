@@ -193,8 +193,8 @@ Popup {
                 iconPath: "assets/app/svg/warning_icon.svg"
                 iconColor: Theme.colors.amber800
                 iconBackground: Theme.colors.amber50
-                title: "Unsupported File Format"
-                message: "This file type cannot be previewed."
+                title: root.dialogState.state.unsupportedTitle
+                message: root.dialogState.state.unsupportedMessage
                 detail: root.dialogState.state.unsupportedFileText
                 actionLabel: "Download"
                 actionIcon: "assets/app/svg/download_icon.svg"

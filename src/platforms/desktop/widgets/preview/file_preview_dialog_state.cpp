@@ -5,6 +5,7 @@
 #include "core/container.h"
 #include "core/env.h"
 #include "core/logging.h"
+#include "core/watched_reply.h"
 #include "os/platform_services.h"
 #include "os/standard_dirs.h"
 #include "os/web_engine_start.h"
@@ -12,6 +13,7 @@
 #include "pages/knowledge/knowledge_enums.h"
 #include "platforms/desktop/widgets/preview/presentation_outline.h"
 #include "platforms/desktop/widgets/preview/preview_rules.h"
+#include "services/apis/api_timeouts.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "services/file_preview/docx/docx_html_converter.h"
 #include "services/file_preview/file_preview_cache.h"
@@ -25,8 +27,11 @@
 #include <QFile>
 #include <QImageReader>
 #include <QQmlEngine>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <chrono>
 
 namespace kestrum::preview {
@@ -46,19 +51,21 @@ struct Fetched {
     std::optional<QFileInfo> file;
     int status = 0;
     QString error;
+    bool tooLarge = false;
 };
 
 namespace {
 
 QCoro::Task<Fetched> fetch(FilePreviewCache &cache, QString key, QString fileName, QUrl address,
-                           FilePreviewCache::Progress progress)
+                           FilePreviewCache::Progress progress, qint64 maxBytes)
 {
     Fetched result;
     try {
-        result.file = co_await cache.downloadAndCacheFile(key, fileName, address, progress);
+        result.file = co_await cache.downloadAndCacheFile(key, fileName, address, progress, {}, maxBytes);
     } catch (const FilePreviewDownloadError &error) {
         result.status = error.statusCode();
         result.error = QString::fromUtf8(error.what());
+        result.tooLarge = error.tooLarge();
     } catch (const std::exception &error) {
         result.error = QString::fromUtf8(error.what());
     }
@@ -142,6 +149,7 @@ void FilePreviewDialogState::open(const QVariantMap &request)
     next.ragFlag = request.value(QStringLiteral("ragFlag"), true).toBool();
     next.addsToChat = request.value(QStringLiteral("addsToChat"), false).toBool();
     next.slides = request.value(QStringLiteral("slides")).toStringList();
+    next.fileSize = request.value(QStringLiteral("fileSize")).toLongLong();
     open(std::move(next));
 }
 
@@ -155,6 +163,7 @@ void FilePreviewDialogState::reload()
 {
     m_attempt = std::make_shared<Attempt>();
     m_localPath.clear();
+    m_tooLargeAddress.clear();
     clearViewers();
     FilePreviewUIModel next;
     next.fileName = m_request.fileName;
@@ -227,7 +236,11 @@ QCoro::Task<void> FilePreviewDialogState::load()
         });
     });
     const QUrl address(downloadAddress(fileUrl));
-    auto fetched = co_await guarded(m_loadLane, fetch(cache, key, m_request.fileName, address, progress));
+    // No more than the viewer shows, nor more than the file is listed with.
+    qint64 maxBytes = previewByteLimit(chooseViewer(m_request.fileName, !m_request.slides.isEmpty()));
+    if (m_request.fileSize > 0)
+        maxBytes = std::min(maxBytes, m_request.fileSize);
+    auto fetched = co_await guarded(m_loadLane, fetch(cache, key, m_request.fileName, address, progress, maxBytes));
     if (!fetched)
         co_return;
     // A refused storage address has expired or was revoked: the service
@@ -238,10 +251,14 @@ QCoro::Task<void> FilePreviewDialogState::load()
             co_return;
         if (!renewed->isEmpty()) {
             const QUrl again(downloadAddress(*renewed));
-            fetched = co_await guarded(m_loadLane, fetch(cache, key, m_request.fileName, again, progress));
+            fetched = co_await guarded(m_loadLane, fetch(cache, key, m_request.fileName, again, progress, maxBytes));
             if (!fetched)
                 co_return;
         }
+    }
+    if (fetched->tooLarge) {
+        showTooLarge(address);
+        co_return;
     }
     if (!fetched->file) {
         qCDebug(lcState) << "FilePreview Error:" << fetched->error;
@@ -249,6 +266,16 @@ QCoro::Task<void> FilePreviewDialogState::load()
         co_return;
     }
     setUp(fetched->file->absoluteFilePath());
+}
+
+void FilePreviewDialogState::showTooLarge(const QUrl &address)
+{
+    m_tooLargeAddress = address;
+    update([](FilePreviewUIModel &model) {
+        model.unsupportedTitle = QStringLiteral("File Too Large to Preview");
+        model.unsupportedMessage = QStringLiteral("This file is larger than a preview can show. Download it to open it.");
+    });
+    showBody(QStringLiteral("unsupported"));
 }
 
 void FilePreviewDialogState::showError(const QString &message)
@@ -482,7 +509,7 @@ void FilePreviewDialogState::saveToDownloads()
 
 QCoro::Task<void> FilePreviewDialogState::save()
 {
-    if (m_localPath.isEmpty() || !container())
+    if ((m_localPath.isEmpty() && m_tooLargeAddress.isEmpty()) || !container())
         co_return;
     auto &toasts = container()->get<ToastHelper>();
     const auto *dirs = container()->platform().find<platform::StandardDirs>();
@@ -495,10 +522,21 @@ QCoro::Task<void> FilePreviewDialogState::save()
         failure = QStringLiteral("no Downloads folder");
     } else {
         savedName = freeSaveName(folder, m_request.fileName);
-        // QFile::copy never replaces an existing file.
-        QFile source(m_localPath);
-        if (!source.copy(QDir(folder).filePath(savedName)))
-            failure = source.errorString();
+        if (m_localPath.isEmpty()) {
+            // Never previewed (too large): fetched straight into the folder.
+            const QString target = QDir(folder).filePath(savedName);
+            auto downloading = downloadTo(m_tooLargeAddress, target);
+            const auto saved = co_await guarded(m_saveLane, std::move(downloading));
+            if (!saved)
+                co_return;
+            if (!*saved)
+                failure = QStringLiteral("the download did not complete");
+        } else {
+            // QFile::copy never replaces an existing file.
+            QFile source(m_localPath);
+            if (!source.copy(QDir(folder).filePath(savedName)))
+                failure = source.errorString();
+        }
     }
     if (!failure.isEmpty()) {
         qCDebug(lcState) << "Save to Downloads failed:" << failure;
@@ -506,6 +544,34 @@ QCoro::Task<void> FilePreviewDialogState::save()
         co_return;
     }
     toasts.showSuccess(QStringLiteral("Saved to Downloads: ") + savedName);
+}
+
+QCoro::Task<bool> FilePreviewDialogState::downloadTo(QUrl address, QString target)
+{
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        co_return false;
+    QNetworkAccessManager network;
+    core::WatchedReply watched(network.get(QNetworkRequest(address)), api::ApiTimeouts().replyLimits(),
+                               container()->clock());
+    QNetworkReply *reply = watched.reply();
+    bool writeFailed = false;
+    // Written as it arrives: the memory holds one piece at a time.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
+        const QByteArray bytes = reply->readAll();
+        if (!writeFailed && out.write(bytes) != bytes.size()) {
+            writeFailed = true;
+            reply->abort();
+        }
+    });
+    co_await watched.finished();
+    if (watched.end() != core::WatchedReply::End::Finished || !watched.reply() || writeFailed
+        || reply->error() != QNetworkReply::NoError) {
+        out.cancelWriting();
+        co_return false;
+    }
+    const QByteArray rest = reply->readAll();
+    co_return out.write(rest) == rest.size() && out.commit();
 }
 
 void FilePreviewDialogState::chooseAddToChat()

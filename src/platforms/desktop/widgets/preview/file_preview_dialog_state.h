@@ -44,6 +44,8 @@ struct FilePreviewUIModel {
     Q_PROPERTY(bool pageCovered MEMBER pageCovered)
     Q_PROPERTY(bool showAddToChat MEMBER showAddToChat)
     Q_PROPERTY(QString unsupportedFileText MEMBER unsupportedFileText)
+    Q_PROPERTY(QString unsupportedTitle MEMBER unsupportedTitle)
+    Q_PROPERTY(QString unsupportedMessage MEMBER unsupportedMessage)
 public:
     QString fileName;
     bool isLoading = true;
@@ -66,6 +68,10 @@ public:
     bool pageCovered = false; // a white cover lies over the page until it has loaded
     bool showAddToChat = false;
     QString unsupportedFileText; // "File: " + the name
+    // The unsupported view's texts: a kind of file no viewer shows, or a
+    // file too large to preview (offered for download instead).
+    QString unsupportedTitle = QStringLiteral("Unsupported File Format");
+    QString unsupportedMessage = QStringLiteral("This file type cannot be previewed.");
 
     static FilePreviewUIModel getDefault() { return {}; }
     bool operator==(const FilePreviewUIModel &) const = default;
@@ -102,6 +108,9 @@ public:
         bool ragFlag = true;
         bool addsToChat = false;
         QStringList slides;
+        // The size the file is listed with, in bytes; 0 when unknown. A
+        // file that turns out larger is not previewed.
+        qint64 fileSize = 0;
     };
 
     explicit FilePreviewDialogState(QObject *parent = nullptr);
@@ -161,6 +170,9 @@ private:
     struct Attempt;
     QCoro::Task<void> load();
     QCoro::Task<void> save();
+    // Downloads `address` into `target` as it arrives (no preview, no cap).
+    QCoro::Task<bool> downloadTo(QUrl address, QString target);
+    void showTooLarge(const QUrl &address);
     QCoro::Task<void> delayedAddToChat(Request request);
     QCoro::Task<void> uncoverLater();
     void showPage(const QString &html);
@@ -172,6 +184,8 @@ private:
 
     Request m_request;
     QString m_localPath;
+    // The address of a file too large to preview, for "Download".
+    QUrl m_tooLargeAddress;
     std::shared_ptr<Attempt> m_attempt;
     core::Lane m_loadLane;
     core::Lane m_saveLane;

@@ -62,6 +62,30 @@ QString previewExtension(const QString &fileName)
     return dot < 0 ? QString() : fileName.mid(dot + 1).toLower();
 }
 
+qint64 previewByteLimit(PreviewViewer viewer)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    switch (viewer) {
+    case PreviewViewer::Markdown:
+    case PreviewViewer::Text:
+    case PreviewViewer::Csv:
+        return 2 * kMiB;
+    case PreviewViewer::Docx:
+    case PreviewViewer::Sheet:
+    case PreviewViewer::Presentation:
+        return 32 * kMiB;
+    case PreviewViewer::Image:
+        return 50 * kMiB;
+    case PreviewViewer::Unsupported:
+    case PreviewViewer::Video:
+    case PreviewViewer::Audio:
+    case PreviewViewer::Pdf:
+    case PreviewViewer::SlideImages:
+        break;
+    }
+    return 512 * kMiB;
+}
+
 PreviewViewer chooseViewer(const QString &fileName, bool hasSlideImages)
 {
     const QString e = previewExtension(fileName);

@@ -32,6 +32,12 @@ QString previewExtension(const QString &fileName);
 // slide images in.
 PreviewViewer chooseViewer(const QString &fileName, bool hasSlideImages);
 
+// The most bytes a preview downloads for `viewer`: what the viewer shows
+// without holding the interface up (text is laid out whole, office files
+// are unpacked in memory, a PDF or a clip is read from the disk as it is
+// shown). A larger file is offered for download instead.
+qint64 previewByteLimit(PreviewViewer viewer);
+
 // The highlighter's language for a code file, empty for plain text.
 QString codeLanguage(const QString &fileName);
 

@@ -296,6 +296,52 @@ private Q_SLOTS:
         QCOMPARE(env.api.standin().requests("GET", QStringLiteral("/v1/documents/detail/:id")).size(), 1);
     }
 
+    // A file larger than it is listed, or than its viewer shows, stops
+    // downloading and is offered for download instead: "Download" fetches
+    // it straight into the Downloads folder, whole.
+    void tooLargeToPreviewIsOfferedForDownload_data()
+    {
+        QTest::addColumn<qint64>("listed");
+        QTest::addColumn<bool>("endless");
+        QTest::newRow("larger than listed") << qint64(67000) << false;
+        QTest::newRow("larger than the viewer shows") << qint64(0) << true;
+    }
+    void tooLargeToPreviewIsOfferedForDownload()
+    {
+        QFETCH(qint64, listed);
+        QFETCH(bool, endless);
+        PreviewEnv env;
+        const QByteArray notes = QByteArray("# Notes\n").repeated(40000);
+        env.api.standin().route("GET", QStringLiteral("/files/notes.md"), [notes, endless](const standin::Request &) {
+            if (!endless)
+                return standin::Response::raw(notes, "text/markdown");
+            standin::StreamOptions unending;
+            unending.rounds = standin::StreamOptions::kEndless;
+            return standin::Response::streamed({notes}, unending, "text/markdown");
+        });
+        FilePreviewDialogState state(env.api.container());
+        FilePreviewDialogState::Request request;
+        request.fileName = QStringLiteral("notes.md");
+        request.fileUrl = env.api.standin().url(QStringLiteral("/files/notes.md")).toString();
+        request.fileSize = listed;
+        state.open(request);
+        QTRY_VERIFY(settled(state));
+        QCOMPARE(state.state().body, QStringLiteral("unsupported"));
+        QCOMPARE(state.state().unsupportedTitle, QStringLiteral("File Too Large to Preview"));
+        QVERIFY(state.state().markdownContent.isEmpty());
+        QVERIFY(!cached(env.api.container(), QStringLiteral("notes.md")));
+        if (endless) {
+            QTRY_COMPARE(env.api.standin().streams().last().state, standin::StreamRecord::State::ClientGone);
+            return;
+        }
+        state.saveToDownloads();
+        const QString saved = env.downloads() + QStringLiteral("/notes.md");
+        QTRY_VERIFY(QFileInfo(saved).size() == notes.size());
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), notes);
+    }
+
     void saveNeverReplacesAFile()
     {
         PreviewEnv env;

@@ -192,6 +192,17 @@ private Q_SLOTS:
         QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-error-") + lang).isEmpty());
         click(app.window(), shown(app.window(), QStringLiteral("filePreviewRetry")));
         QTRY_VERIFY(shown(app.window(), QStringLiteral("sheetWorkbookView")));
+        click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
+        QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
+
+        // A file larger than its preview shows is offered for download.
+        app.standin().route("GET", QStringLiteral("/files/long-notes.md"), [](const standin::Request &) {
+            return standin::Response::raw(QByteArray("# Notes\n").repeated(400000), "text/markdown");
+        });
+        launcher.showFile(QStringLiteral("Long notes.md"), app.standin().url(QStringLiteral("/files/long-notes.md")).toString(), {});
+        QTRY_VERIFY(shown(app.window(), QStringLiteral("filePreviewDownload")));
+        QVERIFY(waitUntilStill(app.window(), kLooping));
+        QVERIFY(!grabScreenshot(app.window(), QStringLiteral("file-preview-too-large-") + lang).isEmpty());
     }
 
     // The demo's files, as a newcomer opens them: the drive from the
