@@ -101,7 +101,10 @@ int main(int argc, char **argv)
     ended.wait(60000);
     const qint64 endedMs = clock.elapsed();
     // The reveal catches up and the answer completes as incomplete.
-    QTest::qWaitFor([&session] { return !session.isAnswering(); }, 60000);
+    if (!QTest::qWaitFor([&session] { return !session.isAnswering(); }, 60000)) {
+        std::fprintf(stderr, "endless answer: still answering after 60 s\n");
+        return 1;
+    }
     const chat::AgentMessageModel &answer = session.controller().messages().constLast();
     std::printf("endless answer: reading stopped in %lld ms, ended %s with %lld characters; resident before %.1f MB, "
                 "peak %.1f MB\n",
