@@ -379,7 +379,8 @@ QCoro::Task<void> DesktopKnowledgeScreenState::openPreview(models::KnowledgeData
         co_return;
     Q_EMIT previewRequested(item.originalFilename, detail->fileUrl, item.status, item.ragFlag, documentId);
     container()->get<preview::FilePreviewLauncher>().previewKnowledgeItem(documentId, item.originalFilename,
-                                                                         detail->fileUrl, item.status, item.ragFlag);
+                                                                         detail->fileUrl, item.status, item.ragFlag,
+                                                                         item.fileSize.value_or(0));
 }
 
 } // namespace kestrum

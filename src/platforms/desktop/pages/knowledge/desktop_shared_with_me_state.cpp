@@ -380,7 +380,8 @@ void DesktopSharedWithMeState::doubleTapRow(const QString &id)
         return;
     }
     m_container->get<preview::FilePreviewLauncher>().previewKnowledgeItem(knowledge.documentId, knowledge.originalFilename,
-                                                                         QString(), knowledge.status, knowledge.ragFlag);
+                                                                         QString(), knowledge.status, knowledge.ragFlag,
+                                                                         knowledge.fileSize.value_or(0));
 }
 
 void DesktopSharedWithMeState::menuButtonPressed(const QString &id)

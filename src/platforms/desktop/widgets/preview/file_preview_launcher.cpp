@@ -18,7 +18,8 @@ void FilePreviewLauncher::showFile(const QString &fileName, const QString &fileU
 }
 
 void FilePreviewLauncher::previewKnowledgeItem(const QString &documentId, const QString &fileName,
-                                               const QString &fileUrl, const QString &documentStatus, bool ragFlag)
+                                               const QString &fileUrl, const QString &documentStatus, bool ragFlag,
+                                               qint64 listedBytes)
 {
     if (documentId.isEmpty() && fileUrl.isEmpty())
         return;
@@ -26,7 +27,8 @@ void FilePreviewLauncher::previewKnowledgeItem(const QString &documentId, const 
                                         {QStringLiteral("fileUrl"), fileUrl},
                                         {QStringLiteral("documentId"), documentId},
                                         {QStringLiteral("documentStatus"), documentStatus},
-                                        {QStringLiteral("ragFlag"), ragFlag}});
+                                        {QStringLiteral("ragFlag"), ragFlag},
+                                        {QStringLiteral("fileSize"), listedBytes}});
 }
 
 } // namespace kestrum::preview

@@ -32,7 +32,8 @@ public:
     // address the preview asks the service for one.
     Q_INVOKABLE void previewKnowledgeItem(const QString &documentId, const QString &fileName,
                                           const QString &fileUrl = QString(),
-                                          const QString &documentStatus = QString(), bool ragFlag = true);
+                                          const QString &documentStatus = QString(), bool ragFlag = true,
+                                          qint64 listedBytes = 0);
 
 Q_SIGNALS:
     // For the dialog: the keys of FilePreviewDialogState::open.
