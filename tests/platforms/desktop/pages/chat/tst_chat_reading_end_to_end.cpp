@@ -1,7 +1,8 @@
 // Reading stored conversations through the real root view, as a person
 // does: a long agent conversation scrolls with the wheel and the page keys,
-// a history that fails to load says so and loads again on Retry, and a new
-// chat takes typing at once.
+// a history that fails to load says so and loads again on Retry, a new
+// chat takes typing at once, and an answer's exported files show the icons
+// of their kinds.
 
 #include "core/container.h"
 #include "core/env.h"
@@ -16,10 +17,14 @@
 #include "pages/home/chat/chat_content_state.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <vector>
 
 using namespace kestrum;
 using Json = nlohmann::ordered_json;
@@ -377,6 +382,86 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(QStringLiteral("userAttachment")));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-reopened-answer-") + locale.left(2)).isEmpty());
+    }
+
+    // The exported files of a reopened answer each show their kind's icon on
+    // the kind's colour: the icon stands out from the block it sits on.
+    void exportCardsShowTheirKindsIcon_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void exportCardsShowTheirKindsIcon()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        const std::vector<std::pair<std::string, std::string>> kinds{
+            {"leave-summary.pdf", "application/pdf"},
+            {"leave-summary.docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+            {"leave-days.xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+            {"leave-review.pptx", "application/vnd.openxmlformats-officedocument.presentationml.presentation"},
+            {"leave-notes.md", "text/markdown"},
+            {"leave-chart.png", "image/png"}};
+        Json files = Json::array();
+        int n = 0;
+        for (const auto &[name, mime] : kinds) {
+            ++n;
+            files.push_back({{"id", "fx-" + std::to_string(n)},
+                             {"name", name},
+                             {"filename", name},
+                             {"document_id", "doc-9" + std::to_string(n)},
+                             {"mime_type", mime},
+                             {"download_url", "https://objects.example.test/exports/org-1/" + name + "?X-Signature=dd"},
+                             {"title", ""}});
+        }
+        f.seedAgentConversation(
+            "aconv-exports", "Leave files",
+            Json::array({{{"id", "files-u1"},
+                          {"role", "user"},
+                          {"content", "Export the leave policy"},
+                          {"createdAt", "2025-10-01T09:01:00.000Z"}},
+                         {{"id", "files-a1"},
+                          {"role", "assistant"},
+                          {"content", "Here are the files."},
+                          {"metadata", {{"files", files}}},
+                          {"createdAt", "2025-10-01T09:01:30.000Z"}}}));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-exports")));
+        const auto shownIcons = [&] {
+            QList<QQuickItem *> shown;
+            for (QQuickItem *icon : testing::itemsNamed(f.window().contentItem(), QStringLiteral("fileExportTypeIcon"))) {
+                if (icon->isVisible())
+                    shown << icon;
+            }
+            return shown;
+        };
+        QTRY_COMPARE(shownIcons().size(), qsizetype(kinds.size()));
+        for (QQuickItem *icon : shownIcons())
+            QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QImage shot = f.window().grabWindow();
+        for (QQuickItem *icon : shownIcons()) {
+            const QColor fill = icon->parentItem()->property("color").value<QColor>();
+            const QString path = icon->property("source").toString();
+            const QRectF box = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height()));
+            const qreal ratio = shot.devicePixelRatio();
+            const QRect pixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+            QVERIFY2(shot.rect().contains(pixels), qPrintable(path));
+            // A pixel of the icon differs clearly from the fill in a channel.
+            int standing = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    const QColor seen = shot.pixelColor(x, y);
+                    const int apart = std::max({std::abs(seen.red() - fill.red()), std::abs(seen.green() - fill.green()),
+                                                std::abs(seen.blue() - fill.blue())});
+                    standing += apart > 60 ? 1 : 0;
+                }
+            }
+            QVERIFY2(standing * 20 > pixels.width() * pixels.height(),
+                     qPrintable(path + QStringLiteral(": ") + QString::number(standing)));
+        }
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-export-kinds-") + locale.left(2)).isEmpty());
     }
 
     // A cited document taken into the next prompt from its source card keeps
