@@ -11,6 +11,7 @@
 #include "services/markup/citation_parser.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/commons/url_launcher_utils.h"
+#include "widgets/images/tinted_icon_provider.h"
 #include "widgets/sources/source_list_rules.h"
 
 #include <QClipboard>
@@ -380,6 +381,9 @@ QVariantList AgentBubbleState::exportCards() const
         card[u"typeLabel"_qs] = chat::FileExportTypeResolver::mimeLabel(file.fileName, file.mimeType);
         card[u"icon"_qs] = chat::FileExportTypeResolver::typeBlockIcon(file.mimeType, file.fileName);
         card[u"color"_qs] = colorText(chat::FileExportTypeResolver::typeBlockColor(file.mimeType, file.fileName));
+        card[u"iconSource"_qs] =
+            TintedIconProvider::source(card[u"icon"_qs].toString(),
+                                       chat::FileExportTypeResolver::typeBlockIconTint(file.mimeType, file.fileName));
         card[u"downloadTip"_qs] = s.btn_download();
         card[u"addTip"_qs] = s.tooltip_add_to_drive();
         const ExportFlags flags = m_exportFlags.value(file.id);

@@ -137,6 +137,12 @@ QRgb typeBlockColor(const std::optional<QString> &mimeType, const QString &fileN
     return 0xFF717680;
 }
 
+QRgb typeBlockIconTint(const std::optional<QString> &mimeType, const QString &fileName)
+{
+    // Light fills (the image kind's pale pink) keep the icon's own colours.
+    return qGray(typeBlockColor(mimeType, fileName)) > 180 ? 0x00000000 : 0xFFFFFFFF;
+}
+
 QString resolvePreviewFileName(const models::FileExportInfo &file)
 {
     const QString name = file.title && !file.title->isEmpty() ? *file.title : file.fileName;

@@ -31,6 +31,10 @@ QString mimeLabel(const QString &fileName, const std::optional<QString> &mimeTyp
 QString typeBlockIcon(const std::optional<QString> &mimeType, const QString &fileName);
 // The ARGB colour behind the icon.
 QRgb typeBlockColor(const std::optional<QString> &mimeType, const QString &fileName);
+// The colour the icon is drawn in on that block: white on a dark or strong
+// fill (the kind's own icon is drawn in about the fill's colour and would
+// vanish into it), fully transparent (the icon's own colours) on a light one.
+QRgb typeBlockIconTint(const std::optional<QString> &mimeType, const QString &fileName);
 // The title (else the file name), with the MIME type's extension added
 // when the name has no "." and the type is known.
 QString resolvePreviewFileName(const models::FileExportInfo &file);

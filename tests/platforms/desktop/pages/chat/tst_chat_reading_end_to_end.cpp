@@ -1,7 +1,8 @@
 // Reading stored conversations through the real root view, as a person
 // does: a long agent conversation scrolls with the wheel and the page keys,
-// a history that fails to load says so and loads again on Retry, and a new
-// chat takes typing at once.
+// a history that fails to load says so and loads again on Retry, a new
+// chat takes typing at once, and an answer's exported files show the icons
+// of their kinds.
 
 #include "core/container.h"
 #include "core/env.h"
@@ -16,10 +17,16 @@
 #include "pages/home/chat/chat_content_state.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QTextDocument>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <vector>
 
 using namespace kestrum;
 using Json = nlohmann::ordered_json;
@@ -377,6 +384,180 @@ private Q_SLOTS:
         QTRY_VERIFY(f.item(QStringLiteral("userAttachment")));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-reopened-answer-") + locale.left(2)).isEmpty());
+    }
+
+    // A reopened answer's citations: where the answer lists its sources
+    // itself, "[1]" is a chip with that list's label, and a click on it opens
+    // the sources with that citation's card marked (the card names the file
+    // as the drive does); where it lists none, "[1]" stays plain text, as
+    // the desktop answer makes chips only of the numbers its own list names.
+    void reopenedCitationsFollowTheAnswersOwnSources_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void reopenedCitationsFollowTheAnswersOwnSources()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        const Json citation{{"url", ""},
+                            {"title", "휴가 규정"},
+                            {"doc_id", "doc-12"},
+                            {"content", "연차는 15일"},
+                            {"file_name", "leave-policy.pdf"},
+                            {"source_type", "upload"},
+                            {"citation_type", "document"},
+                            {"cited_chunks", Json::array()}};
+        const auto answer = [&](const std::string &id, const std::string &content) {
+            return Json{{"id", id},
+                        {"role", "assistant"},
+                        {"content", content},
+                        {"metadata", {{"citationSources", Json::array({citation})}}},
+                        {"createdAt", "2025-10-01T09:01:30.000Z"}};
+        };
+        const auto prompt = [](const std::string &id, const std::string &content) {
+            return Json{{"id", id}, {"role", "user"}, {"content", content}, {"createdAt", "2025-10-01T09:01:00.000Z"}};
+        };
+        f.seedAgentConversation(
+            "aconv-chips", "Annual leave",
+            Json::array({prompt("chips-u1", "How many days of leave?"),
+                         answer("chips-a1", "Everyone gets **15 days** of annual leave [1]."),
+                         prompt("chips-u2", "And with the sources?"),
+                         answer("chips-a2", "Leave is planned with the team lead [1].\n\n**Sources:**\n1. leave-policy.pdf")}));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-chips")));
+        QTRY_COMPARE(testing::itemsNamed(f.window().contentItem(), QStringLiteral("agentAnswerText")).size(), 2);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        f.window().grabWindow();
+
+        // The citation links of an answer's paragraphs, found as the pointer
+        // would find them.
+        struct Found {
+            QString link;
+            QPointF at;
+        };
+        const auto citationsIn = [](QQuickItem *answerText) {
+            QList<Found> found;
+            for (QQuickItem *paragraph : testing::itemsNamed(answerText, QStringLiteral("answerText"))) {
+                for (int y = 2; y < paragraph->height(); y += 4) {
+                    for (int x = 2; x < paragraph->width(); x += 3) {
+                        QString link;
+                        QMetaObject::invokeMethod(paragraph, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x),
+                                                  Q_ARG(qreal, y));
+                        if (link.startsWith(u"citation:") && (found.isEmpty() || found.last().link != link))
+                            found.append({link, paragraph->mapToScene(QPointF(x, y))});
+                    }
+                }
+            }
+            return found;
+        };
+        const auto plainTextOf = [](QQuickItem *answerText) {
+            QString text;
+            for (QQuickItem *paragraph : testing::itemsNamed(answerText, QStringLiteral("answerText")))
+                text += paragraph->property("textDocument").value<QQuickTextDocument *>()->textDocument()->toPlainText();
+            return text;
+        };
+        QQuickItem *unlisted = nullptr;
+        QQuickItem *listed = nullptr;
+        for (QQuickItem *text : testing::itemsNamed(f.window().contentItem(), QStringLiteral("agentAnswerText")))
+            (plainTextOf(text).contains(QLatin1String("team lead")) ? listed : unlisted) = text;
+        QVERIFY(unlisted && listed);
+
+        QVERIFY(citationsIn(unlisted).isEmpty());
+        QVERIFY(plainTextOf(unlisted).contains(QLatin1String("annual leave [1].")));
+        const QList<Found> chips = citationsIn(listed);
+        QCOMPARE(chips.size(), 1);
+        QVERIFY(!plainTextOf(listed).contains(QLatin1String("[1]")));
+
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, chips.constFirst().at.toPoint());
+        QTRY_VERIFY(f.item(QStringLiteral("desktopSourceCard")));
+        QTRY_VERIFY(f.item(QStringLiteral("desktopSourceCard"))->property("highlighted").toBool());
+        QTRY_COMPARE(f.item(QStringLiteral("desktopSourceCard"))->property("fileName").toString(),
+                     QString::fromUtf8("휴가 규정 2025.pdf"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-reopened-citations-") + locale.left(2))
+                     .isEmpty());
+    }
+
+    // The exported files of a reopened answer each show their kind's icon on
+    // the kind's colour: the icon stands out from the block it sits on.
+    void exportCardsShowTheirKindsIcon_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void exportCardsShowTheirKindsIcon()
+    {
+        QFETCH(QString, locale);
+        ReadingFixture f(locale);
+        const std::vector<std::pair<std::string, std::string>> kinds{
+            {"leave-summary.pdf", "application/pdf"},
+            {"leave-summary.docx", "application/vnd.openxmlformats-officedocument.wordprocessingml.document"},
+            {"leave-days.xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+            {"leave-review.pptx", "application/vnd.openxmlformats-officedocument.presentationml.presentation"},
+            {"leave-notes.md", "text/markdown"},
+            {"leave-chart.png", "image/png"}};
+        Json files = Json::array();
+        int n = 0;
+        for (const auto &[name, mime] : kinds) {
+            ++n;
+            files.push_back({{"id", "fx-" + std::to_string(n)},
+                             {"name", name},
+                             {"filename", name},
+                             {"document_id", "doc-9" + std::to_string(n)},
+                             {"mime_type", mime},
+                             {"download_url", "https://objects.example.test/exports/org-1/" + name + "?X-Signature=dd"},
+                             {"title", ""}});
+        }
+        f.seedAgentConversation(
+            "aconv-exports", "Leave files",
+            Json::array({{{"id", "files-u1"},
+                          {"role", "user"},
+                          {"content", "Export the leave policy"},
+                          {"createdAt", "2025-10-01T09:01:00.000Z"}},
+                         {{"id", "files-a1"},
+                          {"role", "assistant"},
+                          {"content", "Here are the files."},
+                          {"metadata", {{"files", files}}},
+                          {"createdAt", "2025-10-01T09:01:30.000Z"}}}));
+        QVERIFY(f.enterChat());
+        QVERIFY(f.openConversation(QStringLiteral("aconv-exports")));
+        const auto shownIcons = [&] {
+            QList<QQuickItem *> shown;
+            for (QQuickItem *icon : testing::itemsNamed(f.window().contentItem(), QStringLiteral("fileExportTypeIcon"))) {
+                if (icon->isVisible())
+                    shown << icon;
+            }
+            return shown;
+        };
+        QTRY_COMPARE(shownIcons().size(), qsizetype(kinds.size()));
+        for (QQuickItem *icon : shownIcons())
+            QTRY_COMPARE(icon->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QImage shot = f.window().grabWindow();
+        for (QQuickItem *icon : shownIcons()) {
+            const QColor fill = icon->parentItem()->property("color").value<QColor>();
+            const QString path = icon->property("source").toString();
+            const QRectF box = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height()));
+            const qreal ratio = shot.devicePixelRatio();
+            const QRect pixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+            QVERIFY2(shot.rect().contains(pixels), qPrintable(path));
+            // A pixel of the icon differs clearly from the fill in a channel.
+            int standing = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    const QColor seen = shot.pixelColor(x, y);
+                    const int apart = std::max({std::abs(seen.red() - fill.red()), std::abs(seen.green() - fill.green()),
+                                                std::abs(seen.blue() - fill.blue())});
+                    standing += apart > 60 ? 1 : 0;
+                }
+            }
+            QVERIFY2(standing * 20 > pixels.width() * pixels.height(),
+                     qPrintable(path + QStringLiteral(": ") + QString::number(standing)));
+        }
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-chat-export-kinds-") + locale.left(2)).isEmpty());
     }
 
     // A cited document taken into the next prompt from its source card keeps

@@ -35,14 +35,13 @@ Item {
             cursorShape: Qt.PointingHandCursor
             onClicked: root.bubble.previewExport(root.card.id)
         }
-        Rectangle {
+        AgentFileTypeBlock {
             id: typeBlock
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             width: 40; height: 40
             radius: 8
-            color: root.card.color
-            AgentIcon { anchors.centerIn: parent; width: 20; height: 20; path: root.card.icon }
+            card: root.card
         }
         Column {
             x: typeBlock.x + typeBlock.width + 12
@@ -113,11 +112,11 @@ Item {
             spacing: 10
             Row {
                 spacing: 10
-                Rectangle {
+                AgentFileTypeBlock {
                     width: 32; height: 32
                     radius: 6
-                    color: root.card.color
-                    AgentIcon { anchors.centerIn: parent; width: 16; height: 16; path: root.card.icon }
+                    iconSize: 16
+                    card: root.card
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
