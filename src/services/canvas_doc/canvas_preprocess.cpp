@@ -1709,15 +1709,13 @@ QString contentWrapper(const QString &text)
                            });
 }
 
-QString linkAddress(const QString &href)
+bool linkSchemeRefused(QStringView href)
 {
-    if (href.isEmpty())
-        return href;
     if (startsWithCaseless(href, 0, QLatin1StringView("http://"))
-        || startsWithCaseless(href, 0, QLatin1StringView("https://")) || href.startsWith(u"//")
+        || startsWithCaseless(href, 0, QLatin1StringView("https://"))
         || startsWithCaseless(href, 0, QLatin1StringView("mailto:")))
-        return href;
-    // Any other scheme ("javascript:", "file:") is no link; "host:8080" is
+        return false;
+    // Any other scheme ("javascript:", "file:") is refused; "host:8080" is
     // a port, not a scheme.
     qsizetype i = 0;
     if (i < href.size() && isAsciiLetter(href[i])) {
@@ -1730,10 +1728,22 @@ QString linkAddress(const QString &href)
             while (j < href.size() && isAsciiDigit(href[j]))
                 ++j;
             const bool port = j > i + 1 && (j == href.size() || href[j] == u'/');
-            if (!port)
-                return QString();
+            return !port;
         }
     }
+    return false;
+}
+
+QString linkAddress(const QString &href)
+{
+    if (href.isEmpty())
+        return href;
+    if (startsWithCaseless(href, 0, QLatin1StringView("http://"))
+        || startsWithCaseless(href, 0, QLatin1StringView("https://")) || href.startsWith(u"//")
+        || startsWithCaseless(href, 0, QLatin1StringView("mailto:")))
+        return href;
+    if (linkSchemeRefused(href))
+        return QString();
     return QStringLiteral("https://") + href;
 }
 
