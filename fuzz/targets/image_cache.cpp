@@ -120,7 +120,7 @@ void damageFile(const QString &folder, const QString &file, quint8 how)
 void damageIndex(const QString &folder, quint8 how, quint8 amount)
 {
     QFile index(QDir(folder).filePath(kIndex));
-    switch (how % 5) {
+    switch (how % 7) {
     case 0:
         index.remove();
         return;
@@ -133,6 +133,16 @@ void damageIndex(const QString &folder, quint8 how, quint8 amount)
     case 3:
         if (index.open(QIODevice::WriteOnly | QIODevice::Truncate))
             index.write(QByteArray(100 + amount * 16, char(amount | 0x80)));
+        return;
+    case 5:
+        // Cut short at a multiple of 64 bytes, as a write cut short leaves it.
+        index.resize(qMin(index.size(), qint64(amount) * 64));
+        return;
+    case 6:
+        // A header asking for a newer writer (its write version past 2):
+        // SQLite opens such a file for reading only.
+        if (index.open(QIODevice::ReadWrite) && index.seek(18))
+            index.write(QByteArray(1, char(3 + amount % 64)));
         return;
     default:
         // Every page after the first overwritten: the tables are gone.

@@ -33,11 +33,13 @@ namespace {
 
 const QString kIndexName = QStringLiteral("index.sqlite");
 
-// SQLite's answers for a file that is no database or a damaged one.
+// SQLite's answers for a file that is no database or a damaged one, and
+// for one it opens only for reading (its header asks for a newer writer).
 bool damagedIndex(const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();
-    return code == QLatin1String("11") || code == QLatin1String("26"); // SQLITE_CORRUPT, SQLITE_NOTADB
+    return code == QLatin1String("11") || code == QLatin1String("26") // SQLITE_CORRUPT, SQLITE_NOTADB
+        || code == QLatin1String("8"); // SQLITE_READONLY
 }
 
 } // namespace
@@ -53,14 +55,8 @@ void NetworkImageDiskCache::open()
     m_db.setDatabaseName(QDir(m_folder).filePath(kIndexName));
     Index index = openIndex();
     if (index == Index::Bad) {
-        // The files it listed are unknown to the fresh index and go below.
         qCWarning(lcApp) << "the image cache index is damaged or not of our shape; starting a new one";
-        m_db.close();
-        const QDir folder(m_folder);
-        const QStringList indexFiles{kIndexName, kIndexName + QStringLiteral("-*")}; // with its journal
-        for (const QString &name : folder.entryList(indexFiles, QDir::Files | QDir::Hidden))
-            QFile::remove(folder.filePath(name));
-        index = openIndex();
+        index = startAfresh();
     }
     if (index != Index::Usable) {
         qCWarning(lcApp) << "the image cache index cannot be opened:" << m_db.lastError().text();
@@ -69,6 +65,19 @@ void NetworkImageDiskCache::open()
     }
     m_open = true;
     removeUnknownFiles();
+}
+
+NetworkImageDiskCache::Index NetworkImageDiskCache::startAfresh()
+{
+    // The files it listed are unknown to the fresh index and go with the
+    // unknown files.
+    m_db.close();
+    const QDir folder(m_folder);
+    const QStringList indexFiles{kIndexName, kIndexName + QStringLiteral("-*")}; // with its journal
+    for (const QString &name : folder.entryList(indexFiles, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+    m_lastUse = 0;
+    return openIndex();
 }
 
 NetworkImageDiskCache::Index NetworkImageDiskCache::openIndex()
@@ -92,6 +101,16 @@ NetworkImageDiskCache::Index NetworkImageDiskCache::openIndex()
                                    "bytes INTEGER NOT NULL, last_used INTEGER NOT NULL)"))
         || !query.exec(QStringLiteral("SELECT url, file, bytes, last_used FROM entries LIMIT 1"))
         || !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_by_use ON entries (last_used)")))
+        return failed();
+    // An index SQLite opens only for reading (its header asks for a newer
+    // writer) passes all of the above, the tables being there and nothing
+    // written, and then refuses every write: writing the number it holds
+    // back finds it out.
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failed();
+    const qint64 version = query.value(0).toLongLong();
+    query.finish();
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
         return failed();
     m_lastUse = query.exec(QStringLiteral("SELECT MAX(last_used) FROM entries")) && query.next()
         ? query.value(0).toLongLong()
@@ -164,20 +183,34 @@ bool NetworkImageDiskCache::write(const QString &url, const QByteArray &bytes)
     if (!m_open || bytes.size() > m_maxBytes)
         return false;
     const QString file = fileFor(url);
-    QSaveFile out(QDir(m_folder).filePath(file));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        qCWarning(lcApp) << "an image could not be written to the cache";
-        return false;
-    }
-    QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (url, file, bytes, last_used) VALUES (?, ?, ?, ?)"));
-    query.addBindValue(url);
-    query.addBindValue(file);
-    query.addBindValue(qint64(bytes.size()));
-    query.addBindValue(nextUse());
-    if (!query.exec()) {
+    // Damage found only by a write (a page no read reaches) makes the index
+    // give way to a fresh one, as at opening, and the write is tried again.
+    for (int attempt = 0;; ++attempt) {
+        QSaveFile out(QDir(m_folder).filePath(file));
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+            qCWarning(lcApp) << "an image could not be written to the cache";
+            return false;
+        }
+        QSqlQuery query(m_db);
+        query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (url, file, bytes, last_used) VALUES (?, ?, ?, ?)"));
+        query.addBindValue(url);
+        query.addBindValue(file);
+        query.addBindValue(qint64(bytes.size()));
+        query.addBindValue(nextUse());
+        if (query.exec())
+            break;
         QFile::remove(QDir(m_folder).filePath(file));
-        return false;
+        const bool damaged = damagedIndex(query.lastError());
+        query = QSqlQuery();
+        if (!damaged || attempt > 0)
+            return false;
+        qCWarning(lcApp) << "the image cache index refuses writes; starting a new one";
+        m_open = startAfresh() == Index::Usable;
+        if (!m_open) {
+            m_db.close();
+            return false;
+        }
+        removeUnknownFiles();
     }
     evictToFit();
     return true;

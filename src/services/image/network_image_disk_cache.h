@@ -13,8 +13,9 @@ namespace kestrum {
 // entry marks it used; writing one evicts the least recently used entries
 // until the total fits the cap. An entry whose file went missing or bad is
 // a miss and is dropped, never an error. An index that is missing, damaged
-// or of another shape gives way to a fresh one when the cache opens, and
-// opening removes the entry files the index does not know. Use one instance
+// or of another shape, or that cannot take a write, gives way to a fresh one
+// when the cache opens or when a write finds it out, and a fresh index
+// removes the entry files it does not know. Use one instance
 // from one thread (the SQLite connection belongs to it).
 class NetworkImageDiskCache {
 public:
@@ -47,6 +48,8 @@ private:
 
     void open();
     Index openIndex();
+    // Removes the index and opens a new, empty one.
+    Index startAfresh();
     void removeUnknownFiles();
     void evictToFit();
     QString fileFor(const QString &url) const;
