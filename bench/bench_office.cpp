@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -216,10 +218,34 @@ long peakKb(const std::function<void()> &work)
     return added;
 }
 
-// The largest part through the XML reader, and the whole file through its
-// preview (the page, or the deck), side by side: the memory each adds at its
-// peak over the largest part, and the time of the preview. A file a cap
-// refuses counts the memory taken until the refusal.
+// The yardstick: a part read whole, as the reader once did (decoded at
+// once, QXmlStreamReader over the text, every text and value copied out).
+void readWhole(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    QXmlStreamReader reader(text);
+    QString texts;
+    qint64 elements = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++elements;
+            for (const QXmlStreamAttribute &attribute : reader.attributes())
+                texts += attribute.value();
+        } else if (token == QXmlStreamReader::Characters) {
+            texts += reader.text();
+        }
+    }
+    benchmark::DoNotOptimize(elements);
+    benchmark::DoNotOptimize(texts);
+}
+
+// The largest part read whole (the yardstick) and through the XML reader,
+// and the whole file through its preview (the page, or the deck), side by
+// side: the memory each adds at its peak over the largest part, and the time
+// of the preview. A file a cap refuses counts the memory taken until the
+// refusal.
 void hostileFile(benchmark::State &state, Hostile (*make)(), bool deck)
 {
     const Hostile file = make();
@@ -245,12 +271,17 @@ void hostileFile(benchmark::State &state, Hostile (*make)(), bool deck)
         } catch (const kestrum::office::OfficeError &) {
         }
     });
+    const long wholeKb = peakKb([&] {
+        kestrum::office::OfficeArchive archive(file.package);
+        readWhole(archive.read(part).value_or(QByteArray()));
+    });
     const long previewKb = peakKb(preview);
     for (auto _ : state)
         preview();
     const double partMiB = double(file.largestPart) / (1 << 20);
     state.counters["packed_KiB"] = double(file.package.size()) / 1024;
     state.counters["part_MiB"] = partMiB;
+    state.counters["whole_x_part"] = double(wholeKb) / 1024 / partMiB;
     state.counters["reader_x_part"] = double(readerKb) / 1024 / partMiB;
     state.counters["preview_x_part"] = double(previewKb) / 1024 / partMiB;
     state.counters["preview_MiB"] = double(previewKb) / 1024;
