@@ -92,7 +92,12 @@ NetworkImageDiskCache::Index NetworkImageDiskCache::openIndex()
         return damagedIndex(error) || error.nativeErrorCode() == QLatin1String("1") ? Index::Bad : Index::Unavailable;
     };
     // A sound file answers one row, "ok"; a damaged one the damage it finds.
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+    // The whole check, not the quick one: a file cut short in its last page
+    // (the index by last use) reads that page's end as zeros, which the
+    // quick check takes for a sound page without the entries it lost, while
+    // every write that reaches the page then fails. Comparing the index with
+    // the table finds them missing; the cache's index is small.
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next())
         return failed();
     if (query.value(0).toString() != QLatin1String("ok"))
         return Index::Bad;
