@@ -188,27 +188,25 @@ bool NetworkImageDiskCache::write(const QString &url, const QByteArray &bytes)
     if (!m_open || bytes.size() > m_maxBytes)
         return false;
     const QString file = fileFor(url);
-    // Damage found only by a write (a page no read reaches) makes the index
-    // give way to a fresh one, as at opening, and the write is tried again.
-    for (int attempt = 0;; ++attempt) {
-        QSaveFile out(QDir(m_folder).filePath(file));
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-            qCWarning(lcApp) << "an image could not be written to the cache";
-            return false;
-        }
-        QSqlQuery query(m_db);
-        query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (url, file, bytes, last_used) VALUES (?, ?, ?, ?)"));
-        query.addBindValue(url);
-        query.addBindValue(file);
-        query.addBindValue(qint64(bytes.size()));
-        query.addBindValue(nextUse());
-        if (query.exec())
-            break;
+    QSaveFile out(QDir(m_folder).filePath(file));
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        qCWarning(lcApp) << "an image could not be written to the cache";
+        return false;
+    }
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO entries (url, file, bytes, last_used) VALUES (?, ?, ?, ?)"));
+    query.addBindValue(url);
+    query.addBindValue(file);
+    query.addBindValue(qint64(bytes.size()));
+    query.addBindValue(nextUse());
+    if (!query.exec()) {
         QFile::remove(QDir(m_folder).filePath(file));
-        const bool damaged = damagedIndex(query.lastError());
-        query = QSqlQuery();
-        if (!damaged || attempt > 0)
+        // Damage found only by a write (a page no read reaches): the index
+        // gives way to a fresh one, as at opening, and the write is tried
+        // once more.
+        if (m_retryingWrite || !damagedIndex(query.lastError()))
             return false;
+        query.clear();
         qCWarning(lcApp) << "the image cache index refuses writes; starting a new one";
         m_open = startAfresh() == Index::Usable;
         if (!m_open) {
@@ -216,6 +214,10 @@ bool NetworkImageDiskCache::write(const QString &url, const QByteArray &bytes)
             return false;
         }
         removeUnknownFiles();
+        m_retryingWrite = true;
+        const bool stored = write(url, bytes);
+        m_retryingWrite = false;
+        return stored;
     }
     evictToFit();
     return true;

@@ -60,6 +60,7 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     bool m_open = false;
+    bool m_retryingWrite = false;
     qint64 m_lastUse = 0;
 };
 
