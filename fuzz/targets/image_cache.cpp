@@ -223,12 +223,11 @@ void imageCache(QByteArrayView input)
             if (entry == model.entries.end() || !fileOf.contains(url))
                 break;
             QFile file(QDir(folder).filePath(fileOf.value(url)));
-            const qint64 sizeBefore = file.exists() ? file.size() : -1;
             damageFile(folder, fileOf.value(url), how);
-            const qint64 sizeAfter = file.exists() ? file.size() : -1;
-            // (Halving an empty file changes nothing.)
-            entry->damaged = entry->damaged || sizeAfter != sizeBefore;
-            entry->hasFile = sizeAfter >= 0;
+            // Damage can undo damage ("" given a "+", then halved): what
+            // counts is whether the file now holds other bytes.
+            entry->hasFile = file.exists();
+            entry->damaged = !entry->hasFile || !file.open(QIODevice::ReadOnly) || file.readAll() != entry->bytes;
             break;
         }
         case 6: {
