@@ -1,7 +1,8 @@
 // Canvas documents: reading and writing a 2,000-block canvas, a keystroke in
 // the model, and the clean-up of adversarial texts at 50, 100 and 200 KB and
-// the writing of what they read as, and items in items at those sizes (each
-// pass reads the text once, so the time grows with the size only).
+// the writing of what they read as, items in items at those sizes and a
+// line of underline elements from 16 to 256 KiB (each pass reads the text
+// once, so the time grows with the size only).
 
 #include "services/canvas_doc/canvas_markup.h"
 #include "services/canvas_doc/canvas_preprocess.h"
@@ -91,6 +92,18 @@ void BM_WriteAdversarial(benchmark::State &state)
         benchmark::DoNotOptimize(ColorFormatHelper::documentToMarkdownWithColors(document));
 }
 BENCHMARK(BM_WriteAdversarial)->Arg(50 * 1024)->Arg(100 * 1024)->Arg(200 * 1024)->Unit(benchmark::kMillisecond);
+
+// One long line of neighbouring underline elements ("<u>a</u>" over and
+// over): the joints go in one pass over the line, so the bytes per second
+// stay flat from 16 to 256 KiB.
+void BM_UnderlineRun(benchmark::State &state)
+{
+    const QString text = QStringLiteral("<u>a</u>").repeated(state.range(0) / 8);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ColorFormatHelper::parseCanvasContent(text));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_UnderlineRun)->Arg(16 * 1024)->Arg(64 * 1024)->Arg(256 * 1024)->Unit(benchmark::kMillisecond);
 
 // Items in items ("* * * … x"), read and written.
 void BM_NestedItems(benchmark::State &state)

@@ -2,17 +2,25 @@
 
 #include "services/canvas_doc/canvas_markup.h"
 #include "services/canvas_doc/canvas_preprocess.h"
+#include "services/canvas_doc/document.h"
 
 namespace kestrum::fuzz {
 
-// Canvas texts: any text reads; what was read, written and read again is a
-// document that writing and reading leave as it is.
+// Canvas texts: any text reads, links only to web and mail addresses (or
+// none named); what was read, written and read again is a document that
+// writing and reading leave as it is.
 void canvasMarkup(QByteArrayView input)
 {
     using canvas::ColorFormatHelper;
     const QString text = QString::fromUtf8(input);
     const canvas::Document first = ColorFormatHelper::parseCanvasContent(text);
     check(!first.blocks().isEmpty(), "a text read into no block");
+    for (const canvas::Path &path : first.textBlocks()) {
+        for (const canvas::TextRun &run : first.nodeAt(path)->delta.runs()) {
+            const QVariant href = run.attributes.value(QStringLiteral("href"));
+            check(!href.isValid() || !canvas::canvas_passes::linkSchemeRefused(href.toString()), "a link to a refused scheme");
+        }
+    }
     const QString written = ColorFormatHelper::documentToMarkdownWithColors(first);
     const canvas::Document second = ColorFormatHelper::parseCanvasContent(written);
     const QString again = ColorFormatHelper::documentToMarkdownWithColors(second);

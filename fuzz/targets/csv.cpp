@@ -7,7 +7,8 @@
 namespace kestrum::fuzz {
 
 // CSV files: any bytes give one sheet whose cells are the non-empty fields,
-// shown as written, inside the sheet's extent; the first row is bold.
+// shown as written, inside the sheet's extent; the first row is bold. The
+// text decodes without lone surrogates, every UTF-16 byte showing.
 void csv(QByteArrayView input)
 {
     const QByteArray bytes = input.toByteArray();
@@ -15,7 +16,11 @@ void csv(QByteArrayView input)
     check(workbook.sheetIds == QStringList{QStringLiteral("sheet-0")}, "a CSV file is not one sheet");
     const sheet::SheetData *data = workbook.sheetAt(0);
     check(data != nullptr, "the sheet is missing");
-    const QList<QStringList> rows = sheet::CsvSnapshot::parseRows(sheet::CsvSnapshot::decode(bytes));
+    const QString text = sheet::CsvSnapshot::decode(bytes);
+    check(QStringView(text).isValidUtf16(), "the decoded text holds a lone surrogate");
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        check(text.size() == (bytes.size() - 1) / 2, "UTF-16 lost bytes: one character for every two, an odd last byte one more");
+    const QList<QStringList> rows = sheet::CsvSnapshot::parseRows(text);
     check(data->rowCount == qMax(int(rows.size()), 30) && data->colCount >= 10, "the sheet's extent");
     qint64 fields = 0;
     for (int i = 0; i < rows.size(); ++i) {

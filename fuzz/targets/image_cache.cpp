@@ -116,31 +116,42 @@ void damageFile(const QString &folder, const QString &file, quint8 how)
     }
 }
 
-// Damage that leaves no usable index behind.
-void damageIndex(const QString &folder, quint8 how, quint8 amount)
+// Damage that leaves no usable index behind, but for a cut that may take
+// only room the index did not use: whether the index may be whole.
+bool damageIndex(const QString &folder, quint8 how, quint8 amount)
 {
     QFile index(QDir(folder).filePath(kIndex));
-    switch (how % 5) {
+    switch (how % 7) {
     case 0:
         index.remove();
-        return;
+        return false;
     case 1:
         index.resize(0);
-        return;
+        return false;
     case 2:
         index.resize(1 + amount % 99); // inside the 100-byte header
-        return;
+        return false;
     case 3:
         if (index.open(QIODevice::WriteOnly | QIODevice::Truncate))
             index.write(QByteArray(100 + amount * 16, char(amount | 0x80)));
-        return;
+        return false;
+    case 5:
+        // Cut short at a multiple of 64 bytes, as a write cut short leaves it.
+        index.resize(qMin(index.size(), qint64(amount) * 64));
+        return true;
+    case 6:
+        // A header asking for a newer writer (its write version past 2):
+        // SQLite opens such a file for reading only.
+        if (index.open(QIODevice::ReadWrite) && index.seek(18))
+            index.write(QByteArray(1, char(3 + amount % 64)));
+        return false;
     default:
         // Every page after the first overwritten: the tables are gone.
         if (index.size() > 4096 && index.open(QIODevice::ReadWrite) && index.seek(4096))
             index.write(QByteArray(index.size() - 4096, char(amount | 0x80)));
         else
             index.remove();
-        return;
+        return false;
     }
 }
 
@@ -212,21 +223,25 @@ void imageCache(QByteArrayView input)
             if (entry == model.entries.end() || !fileOf.contains(url))
                 break;
             QFile file(QDir(folder).filePath(fileOf.value(url)));
-            const qint64 sizeBefore = file.exists() ? file.size() : -1;
             damageFile(folder, fileOf.value(url), how);
-            const qint64 sizeAfter = file.exists() ? file.size() : -1;
-            // (Halving an empty file changes nothing.)
-            entry->damaged = entry->damaged || sizeAfter != sizeBefore;
-            entry->hasFile = sizeAfter >= 0;
+            // Damage can undo damage ("" given a "+", then halved): what
+            // counts is whether the file now holds other bytes.
+            entry->hasFile = file.exists();
+            entry->damaged = !entry->hasFile || !file.open(QIODevice::ReadOnly) || file.readAll() != entry->bytes;
             break;
         }
         case 6: {
             const quint8 how = program.next();
             const quint8 amount = program.next();
             cache.reset();
-            damageIndex(folder, how, amount);
+            const bool mayBeWhole = damageIndex(folder, how, amount);
             reopen();
-            model.entries.clear();
+            // The index is whole, every entry kept, or a fresh one.
+            bool whole = mayBeWhole && cache->count() == model.entries.size();
+            for (auto it = model.entries.cbegin(); whole && it != model.entries.cend(); ++it)
+                whole = cache->contains(it.key());
+            if (!whole)
+                model.entries.clear();
             break;
         }
         default: {

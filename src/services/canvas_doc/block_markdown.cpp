@@ -356,8 +356,8 @@ private:
             a.insert(kUnderline, true);
         if (m_codeSpan > 0)
             a.insert(kCode, true);
-        if (!m_links.isEmpty())
-            a.insert(kHref, m_links.last());
+        if (!m_links.isEmpty() && m_links.last())
+            a.insert(kHref, *m_links.last());
         return a;
     }
 
@@ -537,8 +537,13 @@ private:
             ++m_codeSpan;
             break;
         case MD_SPAN_A:
-            m_links.append(restoreMarks(attributeText(static_cast<MD_SPAN_A_DETAIL *>(detail)->href)));
+        {
+            // A link to another scheme ("javascript:") keeps its text only,
+            // as an anchor to one does.
+            const QString href = restoreMarks(attributeText(static_cast<MD_SPAN_A_DETAIL *>(detail)->href));
+            m_links.append(canvas_passes::linkSchemeRefused(href) ? std::nullopt : std::optional<QString>(href));
             break;
+        }
         case MD_SPAN_IMG:
             if (m_image++ == 0)
                 m_imageUrl = restoreMarks(attributeText(static_cast<MD_SPAN_IMG_DETAIL *>(detail)->src));
@@ -794,7 +799,7 @@ private:
     int m_quoteDepth = 0;
     int m_bold = 0, m_italic = 0, m_strike = 0, m_underline = 0, m_codeSpan = 0, m_image = 0;
     int m_boldElements = 0, m_italicElements = 0, m_strikeElements = 0;
-    QStringList m_links;
+    QList<std::optional<QString>> m_links; // none: a link that is refused
     QString m_imageUrl;
     bool m_inCodeBlock = false;
 };

@@ -1672,9 +1672,17 @@ QString underlineOnce(const QString &input)
     // one formed by taking out another goes too ("</u><</u><u>u>").
     QString out;
     out.reserve(text.size());
+    // Where the first character other than a blank stands on the line being
+    // written, -1 while the line is blank so far: a line of joints is then
+    // read once, not back to its start at each joint.
+    qsizetype firstNonBlank = -1;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         out += c;
+        if (c == u'\n' || c == u'\r')
+            firstNonBlank = -1;
+        else if (firstNonBlank < 0 && !isSpace(c))
+            firstNonBlank = out.size() - 1;
         // An escaped "\</u>" is text, no joint: taking it out would also
         // bring the backslash to what follows ("\</u><u>n" gives "\n").
         const bool escaped = out.size() > joint.size() && out[out.size() - joint.size() - 1] == u'\\';
@@ -1683,13 +1691,13 @@ QString underlineOnce(const QString &input)
         // Nor does a joint go that would bring a fence to the start of its
         // line ("</u><u>```"): the code of the text would change on the
         // next clean-up, and so on along such lines, a round each.
-        qsizetype lineStart = out.size() - joint.size();
-        while (lineStart > 0 && out[lineStart - 1] != u'\n' && out[lineStart - 1] != u'\r')
-            --lineStart;
-        const bool blankBefore = isBlankLine(QStringView(out).sliced(lineStart, out.size() - joint.size() - lineStart));
+        const qsizetype jointStart = out.size() - joint.size();
+        const bool blankBefore = firstNonBlank >= jointStart;
         if (blankBefore && fenceFollows(text, i + 1))
             continue;
         out.chop(joint.size());
+        if (firstNonBlank >= out.size())
+            firstNonBlank = -1;
     }
     return out;
 }
@@ -1709,15 +1717,13 @@ QString contentWrapper(const QString &text)
                            });
 }
 
-QString linkAddress(const QString &href)
+bool linkSchemeRefused(QStringView href)
 {
-    if (href.isEmpty())
-        return href;
     if (startsWithCaseless(href, 0, QLatin1StringView("http://"))
-        || startsWithCaseless(href, 0, QLatin1StringView("https://")) || href.startsWith(u"//")
+        || startsWithCaseless(href, 0, QLatin1StringView("https://"))
         || startsWithCaseless(href, 0, QLatin1StringView("mailto:")))
-        return href;
-    // Any other scheme ("javascript:", "file:") is no link; "host:8080" is
+        return false;
+    // Any other scheme ("javascript:", "file:") is refused; "host:8080" is
     // a port, not a scheme.
     qsizetype i = 0;
     if (i < href.size() && isAsciiLetter(href[i])) {
@@ -1730,10 +1736,22 @@ QString linkAddress(const QString &href)
             while (j < href.size() && isAsciiDigit(href[j]))
                 ++j;
             const bool port = j > i + 1 && (j == href.size() || href[j] == u'/');
-            if (!port)
-                return QString();
+            return !port;
         }
     }
+    return false;
+}
+
+QString linkAddress(const QString &href)
+{
+    if (href.isEmpty())
+        return href;
+    if (startsWithCaseless(href, 0, QLatin1StringView("http://"))
+        || startsWithCaseless(href, 0, QLatin1StringView("https://")) || href.startsWith(u"//")
+        || startsWithCaseless(href, 0, QLatin1StringView("mailto:")))
+        return href;
+    if (linkSchemeRefused(href))
+        return QString();
     return QStringLiteral("https://") + href;
 }
 

@@ -57,6 +57,10 @@ QString structure(const QString &text);
 QString anchors(const QString &text);
 // The address of an <a> element as a link target; empty: no link.
 QString linkAddress(const QString &href);
+// Whether an address names a scheme other than http, https and mailto
+// ("javascript:", "file:"; "host:8080" names a port): such an address is no
+// link, in HTML anchors and in markdown alike.
+bool linkSchemeRefused(QStringView href);
 // Bare web addresses and domain names outside links become links.
 QString webAddresses(const QString &text);
 // HTML lists become markdown list lines (nested ones indented).

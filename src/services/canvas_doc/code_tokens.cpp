@@ -43,11 +43,20 @@ bool isAsciiDigit(QChar c)
 
 PreparedCode prepareCode(const QString &text)
 {
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    // Every line end counts, a lone "\r" too: one kept in a line would be
+    // read as an end by the next reading and the count would change.
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
     }
+    lines.append(text.sliced(start));
     static const QRegularExpression blank(QStringLiteral("[\\s\\x{200B}\\x{00A0}\\x{FEFF}]"));
     while (!lines.isEmpty() && QString(lines.last()).remove(blank).isEmpty())
         lines.removeLast();

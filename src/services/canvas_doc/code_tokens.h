@@ -23,7 +23,7 @@ struct PreparedCode {
     int lineCount = 0; // 0 for empty code
 };
 
-// "\r\n" ends become "\n"; trailing lines with nothing but white space,
+// "\r\n" and lone "\r" ends become "\n"; trailing lines with nothing but white space,
 // zero-width spaces, no-break spaces and byte-order marks are dropped.
 PreparedCode prepareCode(const QString &text);
 

@@ -35,11 +35,13 @@ namespace {
 
 const QString kIndexName = QStringLiteral("index.sqlite");
 
-// SQLite's answers for a file that is no database or a damaged one.
+// SQLite's answers for a file that is no database or a damaged one, and
+// for one it opens only for reading (its header asks for a newer writer).
 bool damagedIndex(const QSqlError &error)
 {
     const QString code = error.nativeErrorCode();
-    return code == QLatin1String("11") || code == QLatin1String("26"); // SQLITE_CORRUPT, SQLITE_NOTADB
+    return code == QLatin1String("11") || code == QLatin1String("26") // SQLITE_CORRUPT, SQLITE_NOTADB
+        || code == QLatin1String("8"); // SQLITE_READONLY
 }
 
 } // namespace
@@ -55,14 +57,8 @@ void NetworkImageDiskCache::open()
     m_db.setDatabaseName(QDir(m_folder).filePath(kIndexName));
     Index index = openIndex();
     if (index == Index::Bad) {
-        // The files it listed are unknown to the fresh index and go below.
         qCWarning(lcApp) << "the image cache index is damaged or not of our shape; starting a new one";
-        m_db.close();
-        const QDir folder(m_folder);
-        const QStringList indexFiles{kIndexName, kIndexName + QStringLiteral("-*")}; // with its journal
-        for (const QString &name : folder.entryList(indexFiles, QDir::Files | QDir::Hidden))
-            QFile::remove(folder.filePath(name));
-        index = openIndex();
+        index = startAfresh();
     }
     if (index != Index::Usable) {
         qCWarning(lcApp) << "the image cache index cannot be opened:" << m_db.lastError().text();
@@ -80,6 +76,19 @@ void NetworkImageDiskCache::erase(const QString &folder)
         qCWarning(lcApp) << "the image cache folder could not be deleted entirely";
 }
 
+NetworkImageDiskCache::Index NetworkImageDiskCache::startAfresh()
+{
+    // The files it listed are unknown to the fresh index and go with the
+    // unknown files.
+    m_db.close();
+    const QDir folder(m_folder);
+    const QStringList indexFiles{kIndexName, kIndexName + QStringLiteral("-*")}; // with its journal
+    for (const QString &name : folder.entryList(indexFiles, QDir::Files | QDir::Hidden))
+        QFile::remove(folder.filePath(name));
+    m_lastUse = 0;
+    return openIndex();
+}
+
 NetworkImageDiskCache::Index NetworkImageDiskCache::openIndex()
 {
     if (!m_db.open())
@@ -92,7 +101,12 @@ NetworkImageDiskCache::Index NetworkImageDiskCache::openIndex()
         return damagedIndex(error) || error.nativeErrorCode() == QLatin1String("1") ? Index::Bad : Index::Unavailable;
     };
     // A sound file answers one row, "ok"; a damaged one the damage it finds.
-    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+    // The whole check, not the quick one: a file cut short in its last page
+    // (the index by last use) reads that page's end as zeros, which the
+    // quick check takes for a sound page without the entries it lost, while
+    // every write that reaches the page then fails. Comparing the index with
+    // the table finds them missing; the cache's index is small.
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next())
         return failed();
     if (query.value(0).toString() != QLatin1String("ok"))
         return Index::Bad;
@@ -104,6 +118,16 @@ NetworkImageDiskCache::Index NetworkImageDiskCache::openIndex()
                                    "file TEXT NOT NULL, bytes INTEGER NOT NULL, last_used INTEGER NOT NULL)"))
         || !query.exec(QStringLiteral("SELECT key, url, file, bytes, last_used FROM entries LIMIT 1"))
         || !query.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS entries_by_use ON entries (last_used)")))
+        return failed();
+    // An index SQLite opens only for reading (its header asks for a newer
+    // writer) passes all of the above, the tables being there and nothing
+    // written, and then refuses every write: writing the number it holds
+    // back finds it out.
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failed();
+    const qint64 version = query.value(0).toLongLong();
+    query.finish();
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
         return failed();
     m_lastUse = query.exec(QStringLiteral("SELECT MAX(last_used) FROM entries")) && query.next()
         ? query.value(0).toLongLong()
@@ -199,7 +223,23 @@ bool NetworkImageDiskCache::write(const QString &url, const QByteArray &bytes)
     query.addBindValue(nextUse());
     if (!query.exec()) {
         QFile::remove(QDir(m_folder).filePath(file));
-        return false;
+        // Damage found only by a write (a page no read reaches): the index
+        // gives way to a fresh one, as at opening, and the write is tried
+        // once more.
+        if (m_retryingWrite || !damagedIndex(query.lastError()))
+            return false;
+        query.clear();
+        qCWarning(lcApp) << "the image cache index refuses writes; starting a new one";
+        m_open = startAfresh() == Index::Usable;
+        if (!m_open) {
+            m_db.close();
+            return false;
+        }
+        removeUnknownFiles();
+        m_retryingWrite = true;
+        const bool stored = write(url, bytes);
+        m_retryingWrite = false;
+        return stored;
     }
     evictToFit();
     return true;

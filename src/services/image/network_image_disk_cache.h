@@ -17,8 +17,9 @@ namespace kestrum {
 // until the total fits the cap, and opening or writing drops the entries
 // stored more than kMaxAgeDays ago. An entry whose file went missing or bad is
 // a miss and is dropped, never an error. An index that is missing, damaged
-// or of another shape gives way to a fresh one when the cache opens, and
-// opening removes the entry files the index does not know. Use one instance
+// or of another shape, or that cannot take a write, gives way to a fresh one
+// when the cache opens or when a write finds it out, and a fresh index
+// removes the entry files it does not know. Use one instance
 // from one thread (the SQLite connection belongs to it).
 class NetworkImageDiskCache {
 public:
@@ -57,6 +58,8 @@ private:
 
     void open();
     Index openIndex();
+    // Removes the index and opens a new, empty one.
+    Index startAfresh();
     void removeUnknownFiles();
     void evictToFit();
     QString fileFor(const QString &url) const;
@@ -69,6 +72,7 @@ private:
     QString m_connection;
     QSqlDatabase m_db;
     bool m_open = false;
+    bool m_retryingWrite = false;
     qint64 m_lastUse = 0;
 };
 

@@ -79,6 +79,13 @@ private Q_SLOTS:
             << "**b** _i_ *i* ***bi*** ~~s~~ <u>u</u> `c` [l](https://x.org)"
             << "paragraph: [b|bold=true] [i|italic=true] [i|italic=true] [bi|bold=true,italic=true] "
                "[s|strikethrough=true] [u|underline=true] [c|code=true] [l|href=https://x.org]";
+        // Only web and mail addresses link, as with anchors; the text stays.
+        QTest::newRow("a script link is its text") << "[x](javascript:alert(1)) [y](JavaScript:void(0))"
+                                                    << "paragraph: x y";
+        QTest::newRow("a file link is its text") << "**[f](file:///etc/passwd)**" << "paragraph: [f|bold=true]";
+        QTest::newRow("web, mail and port links stay")
+            << "[a](http://x.org) [m](mailto:m@x.org) [p](localhost:8080/a)"
+            << "paragraph: [a|href=http://x.org] [m|href=mailto:m@x.org] [p|href=localhost:8080/a]";
         QTest::newRow("code keeps its lines") << "```js\na\n\n#b\n```" << "code language=js: a\n\n#b";
         // The item's own text is the item: an image first keeps it.
         QTest::newRow("an item that begins with an image")

@@ -74,6 +74,8 @@ private Q_SLOTS:
         QTest::newRow("trailing blank lines go") << "a\n  \n\u00A0\u200B\uFEFF\n\t" << "a" << 1;
         QTest::newRow("blank line inside stays") << "a\n\nb\n" << "a\n\nb" << 3;
         QTest::newRow("CRLF") << "a\r\nb\r\n" << "a\nb" << 2;
+        QTest::newRow("lone CR ends a line") << "a\rb" << "a\nb" << 2;
+        QTest::newRow("lone CR before CRLF") << "a\r\r\nb" << "a\n\nb" << 3;
     }
     void prepare()
     {

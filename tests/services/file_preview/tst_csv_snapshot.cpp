@@ -51,7 +51,11 @@ private Q_SLOTS:
         QTest::newRow("UTF-16 LE mark") << QByteArray("\xFF\xFEx\0y\0", 6) << "xy";
         QTest::newRow("UTF-16 BE mark") << QByteArray("\xFE\xFF\0x\0y", 6) << "xy";
         QTest::newRow("UTF-16 LE sniffed") << QByteArray("a\0,\0b\0\n\0", 8) << "a,b\n";
-        QTest::newRow("UTF-16 BE sniffed, odd byte dropped") << QByteArray("\0a\0,\0bZ", 7) << "a,b";
+        QTest::newRow("UTF-16 BE sniffed, odd byte replaced") << QByteArray("\0a\0,\0bZ", 7) << QStringLiteral("a,b\uFFFD");
+        QTest::newRow("UTF-16 LE, odd last byte") << QByteArray("\xFF\xFE" "a\0b\0c", 7) << QStringLiteral("ab\uFFFD");
+        QTest::newRow("UTF-16 LE, lone high surrogate") << QByteArray("\xFF\xFE\0\xD8" "a\0", 6) << QStringLiteral("\uFFFDa");
+        QTest::newRow("UTF-16 BE, lone low surrogate") << QByteArray("\xFE\xFF\xDC\0\0a", 6) << QStringLiteral("\uFFFDa");
+        QTest::newRow("UTF-16 LE, pair kept") << QByteArray("\xFF\xFE\x3D\xD8\x00\xDE", 6) << QString::fromUtf8("\xF0\x9F\x98\x80");
         QTest::newRow("legacy code page") << QByteArray("caf\xE9") << QString::fromUtf8("caf\xEF\xBF\xBD");
     }
     void decodes()

@@ -103,6 +103,19 @@ QByteArray picture(const QByteArray &relationship)
 class TestDocxHtml : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A part past the node cap (3 million empty paragraphs, 26 KB packed)
+    // is refused with a message the preview shows.
+    void refusesAPartPastTheNodeCap()
+    {
+        try {
+            convert({{"word/document.xml", documentXml(QByteArray("<w:p/>").repeated(3'000'000))}});
+            QFAIL("the document was read");
+        } catch (const office::OfficeError &error) {
+            QCOMPARE(error.kind(), office::OfficeError::Kind::Limit);
+            QVERIFY2(error.message().startsWith(u"the document is too large to show"), qPrintable(error.message()));
+        }
+    }
+
     void body_data()
     {
         QTest::addColumn<QByteArray>("body");

@@ -158,6 +158,42 @@ private Q_SLOTS:
         XmlDocument::parse("<a>" + QByteArray("<b/>").repeated(99) + "</a>", limits);
     }
 
+    // The reader takes a part in pieces of 64 KiB: text, characters of
+    // several bytes, references and attributes across the seams read whole.
+    void xmlReadsAcrossPieces_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("children");
+        const QString korean = QString::fromUtf8("\xED\x95\x9C\xEA\xB8\x80");
+        QTest::newRow("a text of 300,000 characters of three bytes")
+            << "<a>" + korean.repeated(150'000).toUtf8() + "</a>" << korean.repeated(150'000) << 0;
+        QTest::newRow("a mark, then a text with references and a comment")
+            << "\xEF\xBB\xBF<a>" + QByteArray("x&amp;y").repeated(40'000) + "<!-- c -->" + QByteArray("z").repeated(70'000) + "</a>"
+            << QString("x&y").repeated(40'000) + QString(70'000, u'z') << 0;
+        QTest::newRow("200,000 elements with attributes")
+            << "<a>" + QByteArray("<b v='\xC3\xA9'>t</b>").repeated(200'000) + "</a>" << QString("t").repeated(200'000) << 200'000;
+    }
+    void xmlReadsAcrossPieces()
+    {
+        QFETCH(QByteArray, xml);
+        QFETCH(QString, text);
+        QFETCH(int, children);
+        const XmlDocument doc = XmlDocument::parse(xml);
+        QCOMPARE(doc.root().text(), text);
+        QString pieces;
+        doc.root().forEachText([&](QStringView piece) { pieces += piece; });
+        QCOMPARE(pieces, text);
+        int count = 0;
+        bool attributesRead = true;
+        doc.root().forEachChild([&](const XmlElement &child) {
+            ++count;
+            attributesRead = attributesRead && child.attribute(u"v") == QString::fromUtf8("\xC3\xA9") && child.text() == u"t";
+        });
+        QCOMPARE(count, children);
+        QVERIFY(attributesRead);
+    }
+
     void billionLaughsIsRefused()
     {
         OfficeArchive archive(officeDataFile("laughs.docx"));

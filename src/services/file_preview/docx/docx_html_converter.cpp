@@ -116,30 +116,40 @@ QString resolveMediaPath(const QString &target)
     return target.startsWith(u"word/") ? target : QStringLiteral("word/") + target;
 }
 
-QString renderRun(const XmlElement &run)
+// Appends the run to `out`, text escaped in place: a long run is copied
+// once, into the page.
+void renderRun(const XmlElement &run, QString &out)
 {
-    QString text;
+    // Outermost first; a run without text writes none of them.
+    QList<QLatin1StringView> tags;
+    if (isRunPropertyOn(run, u"strike"))
+        tags.append(QLatin1StringView("s"));
+    if (isRunPropertyOn(run, u"u"))
+        tags.append(QLatin1StringView("u"));
+    if (isRunPropertyOn(run, u"i"))
+        tags.append(QLatin1StringView("em"));
+    if (isRunPropertyOn(run, u"b"))
+        tags.append(QLatin1StringView("strong"));
+    if (isMonospaceRun(run))
+        tags.append(QLatin1StringView("code"));
+    const qsizetype start = out.size();
+    for (const QLatin1StringView tag : std::as_const(tags))
+        out += u'<' + tag + u'>';
+    const qsizetype textStart = out.size();
     run.forEachChild([&](const XmlElement &child) {
         if (child.is(u"t"))
-            text += office::escapeHtml(child.text());
+            child.forEachText([&](QStringView piece) { office::appendEscapedHtml(out, piece); });
         else if (child.is(u"br"))
-            text += QLatin1String("<br>");
+            out += QLatin1String("<br>");
         else if (child.is(u"tab"))
-            text += QLatin1String("&emsp;");
+            out += QLatin1String("&emsp;");
     });
-    if (text.isEmpty())
-        return text;
-    if (isMonospaceRun(run))
-        text = QLatin1String("<code>") + text + QLatin1String("</code>");
-    if (isRunPropertyOn(run, u"b"))
-        text = QLatin1String("<strong>") + text + QLatin1String("</strong>");
-    if (isRunPropertyOn(run, u"i"))
-        text = QLatin1String("<em>") + text + QLatin1String("</em>");
-    if (isRunPropertyOn(run, u"u"))
-        text = QLatin1String("<u>") + text + QLatin1String("</u>");
-    if (isRunPropertyOn(run, u"strike"))
-        text = QLatin1String("<s>") + text + QLatin1String("</s>");
-    return text;
+    if (out.size() == textStart) {
+        out.truncate(start);
+        return;
+    }
+    for (qsizetype i = tags.size() - 1; i >= 0; --i)
+        out += QLatin1String("</") + tags[i] + u'>';
 }
 
 // The run's picture, or none when the run is not one.
@@ -178,10 +188,10 @@ void renderInlineChildren(const XmlElement &parent, Context &context, QString &o
             if (const std::optional<QString> image = renderInlineImage(child, context))
                 out += *image;
             else
-                out += renderRun(child);
+                renderRun(child, out);
         } else if (child.is(u"hyperlink")) {
             QString text;
-            child.forEachChild([&](const XmlElement &run) { text += renderRun(run); }, u"r");
+            child.forEachChild([&](const XmlElement &run) { renderRun(run, text); }, u"r");
             if (text.isEmpty())
                 return;
             const auto target = context.relationships.constFind(child.attribute(u"id"));
@@ -219,10 +229,10 @@ QString renderTable(const XmlElement &table, Context &context)
     return out;
 }
 
-QString convertBodyToHtml(const XmlElement &body, Context &context)
+// Appends the body's page to `out`.
+void convertBodyToHtml(const XmlElement &body, Context &context, QString &out)
 {
     static const QRegularExpression codeTags(QStringLiteral("</?(strong|em|u|s|code|a)[^>]*>"));
-    QString out;
     QStringList codeLines;
     QStringList items;
     QString currentList;
@@ -252,16 +262,35 @@ QString convertBodyToHtml(const XmlElement &body, Context &context)
             const XmlElement properties = child.firstChild(u"pPr");
             const QString style = properties.firstChild(u"pStyle").attribute(u"val");
             const XmlElement numId = properties.firstChild(u"numPr").firstChild(u"numId");
-            QString fragment;
-            renderInlineChildren(child, context, fragment);
             const QString lowered = style.toLower();
             if (lowered.contains(u"code") || lowered.contains(u"preformatted")) {
+                QString fragment;
+                renderInlineChildren(child, context, fragment);
                 flushList();
                 codeLines.append(fragment.remove(codeTags));
                 return;
             }
+            if (!numId.hasAttribute(u"val")) {
+                // A paragraph of its own is written into the page in place.
+                writeCode();
+                flushList();
+                const QString tag = resolveTag(style);
+                const qsizetype start = out.size();
+                out += u'<' + tag + u'>';
+                const qsizetype textStart = out.size();
+                renderInlineChildren(child, context, out);
+                if (out.size() == textStart) {
+                    out.truncate(start);
+                    out += QLatin1String("<p>&nbsp;</p>");
+                } else {
+                    out += QLatin1String("</") + tag + u'>';
+                }
+                return;
+            }
+            QString fragment;
+            renderInlineChildren(child, context, fragment);
             writeCode();
-            if (numId.hasAttribute(u"val")) {
+            {
                 const QString id = numId.attribute(u"val");
                 if (listOpen && id != currentList)
                     flushList();
@@ -269,15 +298,7 @@ QString convertBodyToHtml(const XmlElement &body, Context &context)
                 listOpen = true;
                 ordered = context.ordering.value(id, false);
                 items.append(fragment.isEmpty() ? QStringLiteral("&nbsp;") : fragment);
-                return;
             }
-            flushList();
-            if (fragment.isEmpty()) {
-                out += QLatin1String("<p>&nbsp;</p>");
-                return;
-            }
-            const QString tag = resolveTag(style);
-            out += u'<' + tag + u'>' + fragment + QLatin1String("</") + tag + u'>';
         } else if (child.is(u"tbl")) {
             writeCode();
             flushList();
@@ -286,27 +307,9 @@ QString convertBodyToHtml(const XmlElement &body, Context &context)
     });
     writeCode();
     flushList();
-    return out;
 }
 
-} // namespace
-
-QString convertDocxToHtml(office::OfficeArchive &archive)
-{
-    const std::optional<QByteArray> bytes = archive.read(QStringLiteral("word/document.xml"));
-    if (!bytes)
-        throw office::OfficeError(office::OfficeError::Kind::Format,
-                                  QStringLiteral("word/document.xml not found in DOCX archive"));
-    const XmlDocument document = XmlDocument::parse(*bytes);
-    const XmlElement body = document.root().is(u"body") ? document.root() : document.root().findFirst(u"body");
-    if (!body)
-        throw office::OfficeError(office::OfficeError::Kind::Format,
-                                  QStringLiteral("w:body element not found in document.xml"));
-    Context context{archive, parseRelationships(archive), parseListOrdering(archive)};
-    return wrapInDocxDocumentShell(convertBodyToHtml(body, context));
-}
-
-QString wrapInDocxDocumentShell(const QString &bodyHtml)
+const QString &shellHead()
 {
     static const QString head = QStringLiteral(R"(<!DOCTYPE html>
 <html>
@@ -339,7 +342,39 @@ img { max-width: 100%; height: auto; margin: 8px 0; }
 </head>
 <body>
 )");
-    return head + bodyHtml + QLatin1String("\n</body>\n</html>\n");
+    return head;
+}
+
+const QLatin1StringView kShellTail("\n</body>\n</html>\n");
+
+} // namespace
+
+QString convertDocxToHtml(office::OfficeArchive &archive)
+{
+    std::optional<QByteArray> bytes = archive.read(QStringLiteral("word/document.xml"));
+    if (!bytes)
+        throw office::OfficeError(office::OfficeError::Kind::Format,
+                                  QStringLiteral("word/document.xml not found in DOCX archive"));
+    const XmlDocument document = XmlDocument::parse(*bytes);
+    bytes.reset(); // the tree holds all that is needed of it
+    const XmlElement body = document.root().is(u"body") ? document.root() : document.root().findFirst(u"body");
+    if (!body)
+        throw office::OfficeError(office::OfficeError::Kind::Format,
+                                  QStringLiteral("w:body element not found in document.xml"));
+    Context context{archive, parseRelationships(archive), parseListOrdering(archive)};
+    // The page is written in place, room for the text escaped reserved
+    // (untouched room takes no memory): a long text is never copied again.
+    QString page = shellHead();
+    page.reserve(page.size() + document.textSize() + document.textSize() / 8 + 64 * 1024);
+    convertBodyToHtml(body, context, page);
+    page += kShellTail;
+    return page;
+}
+
+
+QString wrapInDocxDocumentShell(const QString &bodyHtml)
+{
+    return shellHead() + bodyHtml + kShellTail;
 }
 
 } // namespace kestrum::docx

@@ -6,11 +6,9 @@
 namespace kestrum::office {
 
 // Text placed into a preview page: "&", "<", ">", the double quote and the
-// apostrophe replaced, in that order.
-inline QString escapeHtml(QStringView text)
+// apostrophe replaced, in that order. Appended to `out`.
+inline void appendEscapedHtml(QString &out, QStringView text)
 {
-    QString out;
-    out.reserve(text.size() + text.size() / 8);
     for (const QChar c : text) {
         switch (c.unicode()) {
         case '&': out += QLatin1String("&amp;"); break;
@@ -21,6 +19,14 @@ inline QString escapeHtml(QStringView text)
         default: out += c;
         }
     }
+}
+
+// The same, as a text of its own.
+inline QString escapeHtml(QStringView text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    appendEscapedHtml(out, text);
     return out;
 }
 

@@ -17,18 +17,42 @@ namespace {
     throw OfficeError(kind, message);
 }
 
+// The next token of a part handed to `reader` in pieces from `fed` on: a
+// reader given one large part copies what is left over and over, and holds
+// the whole of it again, decoded.
+QXmlStreamReader::TokenType readPiecewise(QXmlStreamReader &reader, QByteArrayView bytes, qsizetype &fed)
+{
+    constexpr qsizetype kPiece = 64 * 1024;
+    for (;;) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token != QXmlStreamReader::Invalid || reader.error() != QXmlStreamReader::PrematureEndOfDocumentError
+            || fed >= bytes.size())
+            return token;
+        const qsizetype end = qMin(bytes.size(), fed + kPiece);
+        reader.addData(bytes.sliced(fed, end - fed).toByteArray());
+        fed = end;
+    }
+}
+
 } // namespace
 
 XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(utf8);
-    if (decoder.hasError())
+    // Checked in place: decoding the whole part first would hold it twice
+    // more (as text, then as the reader's own copy).
+    QByteArrayView bytes(utf8);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    if (!bytes.isValidUtf8())
         fail(OfficeError::Kind::Encoding, QStringLiteral("the part is not valid UTF-8"));
 
     XmlDocument doc;
-    doc.m_nodes.reserve(size_t(qMin<qsizetype>(utf8.size() / 24 + 16, limits.maxNodes)));
-    doc.m_text.reserve(utf8.size() / 4);
+    // Reserved, not touched: what is never written takes no memory, and the
+    // tables never move while they fill. A character of text takes at least
+    // a byte of the part, an attribute at least five (` a=""`).
+    doc.m_text.reserve(bytes.size());
+    doc.m_nodes.reserve(size_t(qMin<qsizetype>(bytes.size() / 3 + 16, limits.maxNodes)));
+    doc.m_attributes.reserve(size_t(bytes.size() / 5 + 16));
     // Element and attribute names repeat a great deal: one copy of each.
     QHash<QStringView, int> names;
     auto intern = [&](QStringView name) {
@@ -41,35 +65,41 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
         return id;
     };
     auto keepText = [&](QStringView value, int &begin, int &end) {
+        if (doc.m_text.size() + value.size() > std::numeric_limits<int>::max() / 2)
+            fail(OfficeError::Kind::Limit, QStringLiteral("the document is too large to show: a part holds too much text"));
         begin = int(doc.m_text.size());
         doc.m_text.append(value);
         end = int(doc.m_text.size());
     };
-    QXmlStreamReader reader(text);
+    QXmlStreamReader reader;
     reader.setNamespaceProcessing(true);
     reader.setEntityExpansionLimit(1024);
+    // Text first fixes the encoding to UTF-8, whatever the part declares.
+    reader.addData(QString());
+    qsizetype fed = 0;
     // The open elements and, for each, its last child so far.
     std::vector<int> open;
     std::vector<int> lastChild;
     auto append = [&](const Node &node) {
         if (int(doc.m_nodes.size()) >= limits.maxNodes)
-            fail(OfficeError::Kind::Limit, QStringLiteral("the part has too many nodes"));
-        if (doc.m_text.size() > std::numeric_limits<int>::max() / 2)
-            fail(OfficeError::Kind::Limit, QStringLiteral("the part has too much text"));
+            fail(OfficeError::Kind::Limit,
+                 QStringLiteral("the document is too large to show: a part holds more than %L1 elements and texts")
+                     .arg(limits.maxNodes));
         const int index = int(doc.m_nodes.size());
         doc.m_nodes.push_back(node);
         if (!open.empty()) {
             int &last = lastChild.back();
-            if (last < 0)
-                doc.m_nodes[size_t(open.back())].firstChild = index;
-            else
+            if (last >= 0)
                 doc.m_nodes[size_t(last)].next = index;
             last = index;
         }
         return index;
     };
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+    for (;;) {
+        const QXmlStreamReader::TokenType token = readPiecewise(reader, bytes, fed);
+        if (token == QXmlStreamReader::Invalid || reader.atEnd())
+            break;
+        switch (token) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
             fail(OfficeError::Kind::Xml, QStringLiteral("document type declarations are not read"));
@@ -78,14 +108,14 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
                 fail(OfficeError::Kind::Limit, QStringLiteral("the part nests too deeply"));
             Node node;
             node.name = intern(reader.name());
-            node.attrBegin = int(doc.m_attributes.size());
+            node.begin = int(doc.m_attributes.size());
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute &attribute : attributes) {
                 Attribute stored{intern(attribute.name()), intern(attribute.qualifiedName()), intern(attribute.namespaceUri()), 0, 0};
                 keepText(attribute.value(), stored.valueBegin, stored.valueEnd);
                 doc.m_attributes.push_back(stored);
             }
-            node.attrEnd = int(doc.m_attributes.size());
+            node.finish = int(doc.m_attributes.size());
             const bool isRoot = open.empty();
             if (isRoot && doc.m_root >= 0)
                 fail(OfficeError::Kind::Xml, QStringLiteral("more than one root element"));
@@ -103,8 +133,16 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
             break;
         case QXmlStreamReader::Characters:
             if (!open.empty()) {
+                // Text comes in pieces as the part is fed (and around
+                // comments): one node holds a run of them.
+                const int last = lastChild.back();
+                if (last >= 0 && doc.m_nodes[size_t(last)].name < 0 && doc.m_nodes[size_t(last)].finish == doc.m_text.size()) {
+                    int begin = 0;
+                    keepText(reader.text(), begin, doc.m_nodes[size_t(last)].finish);
+                    break;
+                }
                 Node node;
-                keepText(reader.text(), node.textBegin, node.textEnd);
+                keepText(reader.text(), node.begin, node.finish);
                 const int index = append(node);
                 doc.m_nodes[size_t(index)].end = index + 1;
             }
@@ -123,7 +161,7 @@ XmlDocument XmlDocument::parse(const QByteArray &utf8, XmlLimits limits)
 const XmlDocument::Attribute *XmlDocument::findAttribute(int node, QStringView name, bool qualified) const
 {
     const Node &n = m_nodes[size_t(node)];
-    for (int i = n.attrBegin; i < n.attrEnd; ++i) {
+    for (int i = n.begin; i < n.finish; ++i) {
         const Attribute &attribute = m_attributes[size_t(i)];
         if (nameOf(qualified ? attribute.qualifiedName : attribute.localName) == name)
             return &attribute;
@@ -134,7 +172,7 @@ const XmlDocument::Attribute *XmlDocument::findAttribute(int node, QStringView n
 const XmlDocument::Attribute *XmlDocument::findAttributeNS(int node, QStringView namespaceUri, QStringView local) const
 {
     const Node &n = m_nodes[size_t(node)];
-    for (int i = n.attrBegin; i < n.attrEnd; ++i) {
+    for (int i = n.begin; i < n.finish; ++i) {
         const Attribute &attribute = m_attributes[size_t(i)];
         if (nameOf(attribute.localName) == local && nameOf(attribute.namespaceUri) == namespaceUri)
             return &attribute;
@@ -171,7 +209,8 @@ XmlElement XmlElement::firstChild(QStringView local) const
     if (isNull())
         return {};
     const auto &nodes = m_doc->m_nodes;
-    for (int child = nodes[size_t(m_index)].firstChild; child >= 0; child = nodes[size_t(child)].next) {
+    const int first = nodes[size_t(m_index)].end > m_index + 1 ? m_index + 1 : -1;
+    for (int child = first; child >= 0; child = nodes[size_t(child)].next) {
         const int name = nodes[size_t(child)].name;
         if (name >= 0 && (local.isEmpty() || m_doc->nameOf(name) == local))
             return XmlElement(m_doc, child);
@@ -234,7 +273,7 @@ QString XmlElement::text() const
     const auto &nodes = m_doc->m_nodes;
     for (int i = m_index + 1; i < nodes[size_t(m_index)].end; ++i)
         if (nodes[size_t(i)].name < 0)
-            out += m_doc->textOf(nodes[size_t(i)].textBegin, nodes[size_t(i)].textEnd);
+            out += m_doc->textOf(nodes[size_t(i)].begin, nodes[size_t(i)].finish);
     return out;
 }
 
@@ -298,18 +337,7 @@ XmlStream::XmlStream(const QByteArray &utf8, XmlLimits limits)
 
 int XmlStream::readNext()
 {
-    // Handing the reader one large part makes it copy what is left over and
-    // over; pieces keep that copying small.
-    constexpr qsizetype kPiece = 64 * 1024;
-    for (;;) {
-        const QXmlStreamReader::TokenType token = m_reader->readNext();
-        if (token != QXmlStreamReader::Invalid || m_reader->error() != QXmlStreamReader::PrematureEndOfDocumentError
-            || m_fed >= m_bytes.size())
-            return token;
-        const qsizetype end = qMin(m_bytes.size(), m_fed + kPiece);
-        m_reader->addData(m_bytes.sliced(m_fed, end - m_fed));
-        m_fed = end;
-    }
+    return readPiecewise(*m_reader, m_bytes, m_fed);
 }
 
 XmlStream::~XmlStream() = default;

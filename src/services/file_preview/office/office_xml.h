@@ -53,6 +53,10 @@ public:
 
     // All text inside the element, in document order.
     QString text() const;
+    // The same, piece by piece in place: f(QStringView), valid while the
+    // document lives.
+    template<typename F>
+    void forEachText(F &&f) const;
     // Every descendant element named `local`, in document order.
     std::vector<XmlElement> all(QStringView local) const;
     // The first descendant element named `local`.
@@ -80,7 +84,9 @@ private:
 // A part parsed into a tree. The bytes must be well-formed UTF-8 (checked
 // first, never replaced) and well-formed XML without a document type
 // declaration; nesting and node count are capped. Errors are OfficeError:
-// Encoding, Xml, or Limit.
+// Encoding, Xml, or Limit. The part is read in pieces, never decoded whole:
+// besides the bytes, the tree holds its texts once (two bytes a character)
+// and 20 bytes a node and an attribute.
 class XmlDocument {
 public:
     static XmlDocument parse(const QByteArray &utf8, XmlLimits limits = {});
@@ -88,20 +94,21 @@ public:
     XmlElement root() const;
     // Every element named `local` in the document, the root included.
     std::vector<XmlElement> all(QStringView local) const;
+    // The characters of all its texts and attribute values.
+    qsizetype textSize() const { return m_text.size(); }
 
 private:
     friend class XmlElement;
 
     // Names and texts live in shared tables: a node holds numbers only.
+    // Nodes are in document order, so an element's first child, when it has
+    // one, is the node after it.
     struct Node {
         int name = -1; // index into m_names; -1 for text
-        int textBegin = 0; // text nodes: the range of m_text
-        int textEnd = 0;
+        int begin = 0; // text: the range of m_text; element: of m_attributes
+        int finish = 0;
         int next = -1;
-        int firstChild = -1;
-        int end = 0; // one past the last node of the subtree (nodes are in document order)
-        int attrBegin = 0;
-        int attrEnd = 0;
+        int end = 0; // one past the last node of the subtree
     };
     struct Attribute {
         int localName;
@@ -129,10 +136,21 @@ void XmlElement::forEachAttribute(F &&f) const
     if (isNull())
         return;
     const XmlDocument::Node &node = m_doc->m_nodes[size_t(m_index)];
-    for (int i = node.attrBegin; i < node.attrEnd; ++i) {
+    for (int i = node.begin; i < node.finish; ++i) {
         const XmlDocument::Attribute &attribute = m_doc->m_attributes[size_t(i)];
         f(m_doc->nameOf(attribute.localName), m_doc->textOf(attribute.valueBegin, attribute.valueEnd));
     }
+}
+
+template<typename F>
+void XmlElement::forEachText(F &&f) const
+{
+    if (isNull())
+        return;
+    const auto &nodes = m_doc->m_nodes;
+    for (int i = m_index + 1; i < nodes[size_t(m_index)].end; ++i)
+        if (nodes[size_t(i)].name < 0)
+            f(m_doc->textOf(nodes[size_t(i)].begin, nodes[size_t(i)].finish));
 }
 
 // A part as well-formed UTF-8 without a leading byte-order mark. Strict:

@@ -110,10 +110,11 @@ public:
     PptxSlide read(const QString &path, double width, double height)
     {
         PptxSlide slide;
-        const std::optional<QByteArray> bytes = m_archive.read(path);
+        std::optional<QByteArray> bytes = m_archive.read(path);
         if (!bytes)
             return slide;
         const XmlDocument doc = parsePart(*bytes);
+        bytes.reset(); // the tree holds all that is needed of it
         const XmlElement root = doc.root();
         const XmlElement tree = root.is(u"spTree") ? root : root.findFirst(u"spTree");
         if (!tree)
@@ -121,6 +122,11 @@ public:
         m_folder = dirName(path);
         m_rels = relTargets(m_archive, m_folder + (m_folder.isEmpty() ? "" : "/") + "_rels/" + baseName(path) + ".rels");
         const Transform transform{width > 0 ? 1 / width : 0, 0, height > 0 ? 1 / height : 0, 0};
+        // Room for the shapes at once: a slide of very many never holds
+        // them twice while its list grows.
+        size_t shapes = 0;
+        tree.forEachChild([&](const XmlElement &child) { shapes += child.is(u"sp") || child.is(u"pic") || child.is(u"cxnSp"); });
+        slide.shapes.reserve(shapes);
         walk(tree, transform, slide.shapes);
         return slide;
     }

@@ -19,13 +19,29 @@ QString decodeUtf8(QByteArrayView bytes)
 
 QString decodeUtf16(QByteArrayView bytes, bool littleEndian)
 {
+    // A surrogate without its partner and an odd last byte are undecodable:
+    // each shows as U+FFFD, as malformed UTF-8 does.
+    const qsizetype units = bytes.size() / 2;
+    auto unit = [&](qsizetype at) {
+        const auto a = uchar(bytes[2 * at]);
+        const auto b = uchar(bytes[2 * at + 1]);
+        return littleEndian ? char16_t(a | (b << 8)) : char16_t((a << 8) | b);
+    };
     QString text;
-    text.reserve(bytes.size() / 2);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto a = uchar(bytes[i]);
-        const auto b = uchar(bytes[i + 1]);
-        text.append(QChar(littleEndian ? char16_t(a | (b << 8)) : char16_t((a << 8) | b)));
+    text.reserve(units + 1);
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t u = unit(i);
+        if (QChar::isHighSurrogate(u) && i + 1 < units && QChar::isLowSurrogate(unit(i + 1))) {
+            text.append(QChar(u));
+            text.append(QChar(unit(++i)));
+        } else if (QChar::isSurrogate(u)) {
+            text.append(QChar::ReplacementCharacter);
+        } else {
+            text.append(QChar(u));
+        }
     }
+    if (bytes.size() % 2 != 0)
+        text.append(QChar::ReplacementCharacter);
     return text;
 }
 
