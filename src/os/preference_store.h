@@ -33,4 +33,8 @@ private:
 // when no store is registered.
 std::unique_ptr<QSettings> openPreferences(const PlatformServices &services);
 
+// Writes the settings now; a first file is made private before it is
+// written.
+void writePreferences(QSettings &settings);
+
 } // namespace kestrum::platform

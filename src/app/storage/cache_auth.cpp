@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "generated/message_catalogues.h"
 #include "os/platform_services.h"
+#include "os/preference_store.h"
 #include "os/secret_store.h"
 #include "services/file_preview/file_preview_cache.h"
 #include "services/image/network_image_disk_cache.h"
@@ -299,7 +300,7 @@ void CacheAuth::logout()
     if (m_preferences) {
         for (const QString &key : {kSavedKey, kOriginalWorkspaceKey, kUserInfoKey})
             m_preferences->remove(key);
-        m_preferences->sync();
+        platform::writePreferences(*m_preferences);
     }
     enqueueSecret([this] { return deleteToken(); });
     if (m_keyringNotice == KeyringNotice::LockedAtStart)
@@ -426,7 +427,7 @@ void CacheAuth::setTokenDeletionPending(bool pending)
         m_preferences->remove(kTokenDeletionPendingKey);
     else
         return;
-    m_preferences->sync(); // the process may end right after a sign-out
+    platform::writePreferences(*m_preferences); // the process may end right after a sign-out
 }
 
 // ---- the keyring notice ----

@@ -22,7 +22,7 @@ QCoro::Task<std::optional<bool>> CachePreferences::getData(QString key)
 QCoro::Task<bool> CachePreferences::saveData(QString key, bool value)
 {
     m_preferences->setValue(key, value);
-    m_preferences->sync();
+    platform::writePreferences(*m_preferences);
     co_return m_preferences->status() == QSettings::NoError;
 }
 

@@ -185,7 +185,7 @@ json::Json FilePreviewCache::readIndex() const
 void FilePreviewCache::writeIndex(const json::Json &index)
 {
     settings().setValue(kIndexKey, QString::fromUtf8(json::dump(index)));
-    settings().sync();
+    platform::writePreferences(settings());
     if (settings().status() != QSettings::NoError)
         qCWarning(lcApp) << "the file-preview index could not be stored";
 }
@@ -306,7 +306,7 @@ void FilePreviewCache::clearAll()
     if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively())
         qCWarning(lcApp) << "the preview cache folder could not be deleted entirely";
     settings().remove(kIndexKey);
-    settings().sync();
+    platform::writePreferences(settings());
 }
 
 void FilePreviewCache::prune()

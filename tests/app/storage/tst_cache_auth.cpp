@@ -85,14 +85,14 @@ struct Store {
 
     QByteArray fileBytes()
     {
-        preferences->sync();
+        platform::writePreferences(*preferences);
         QFile file(path());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     QVariant stored(const QString &key)
     {
-        preferences->sync();
+        platform::writePreferences(*preferences);
         return QSettings(path(), QSettings::IniFormat).value(key);
     }
 };
@@ -152,7 +152,7 @@ private Q_SLOTS:
 
         Store store;
         store.preferences->setValue(key, stored);
-        store.preferences->sync();
+        platform::writePreferences(*store.preferences);
         store.restart();
         store.preferences = platform::openPreferences(store.platform); // read back from the file
         store.load();
