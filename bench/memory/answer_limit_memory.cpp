@@ -27,17 +27,7 @@ using namespace kestrum;
 
 namespace {
 
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
+using bench::peakResidentKb;
 
 // Lets the peak start again from what is resident now.
 void resetPeak()

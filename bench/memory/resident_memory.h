@@ -27,6 +27,21 @@ inline long residentKb()
     return 0;
 }
 
+// VmHWM of /proc/self/status in kB: the most this process has held
+// resident; 0 when it cannot be read.
+inline long peakResidentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return 0;
+}
+
 // Pss of /proc/self/smaps_rollup in kB (shared pages counted in part); 0
 // when it cannot be read.
 inline long proportionalKb()

@@ -28,17 +28,7 @@ namespace {
 
 constexpr qint64 kFileBytes = 1024ll * 1024 * 1024;
 
-long peakResidentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return 0;
-}
+using bench::peakResidentKb;
 
 } // namespace
 

@@ -80,17 +80,6 @@ quint32 crc32(const QByteArray &bytes)
     return crc ^ 0xFFFFFFFFu;
 }
 
-void put16(QByteArray &out, quint16 value)
-{
-    out += char(value & 0xFF);
-    out += char(value >> 8);
-}
-
-void put32(QByteArray &out, quint32 value)
-{
-    put16(out, quint16(value & 0xFFFF));
-    put16(out, quint16(value >> 16));
-}
 
 
 // The inline mark-up of one line taken off: colour and other "{{...}}"
@@ -310,6 +299,18 @@ QByteArray docx(const QString &title, const QString &text)
         + R"(<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"><w:body>)" + body
         + "</w:body></w:document>";
     return zip({{"[Content_Types].xml", types}, {"_rels/.rels", rels}, {"word/document.xml", document}});
+}
+
+void put16(QByteArray &out, quint16 value)
+{
+    out += char(value & 0xFF);
+    out += char(value >> 8);
+}
+
+void put32(QByteArray &out, quint32 value)
+{
+    put16(out, quint16(value & 0xFFFF));
+    put16(out, quint16(value >> 16));
 }
 
 } // namespace kestrum::standin::canvas_files

@@ -49,4 +49,8 @@ QByteArray docx(const QString &title, const QString &markup);
 // package of an Office file.
 QByteArray zip(const QList<QPair<QByteArray, QByteArray>> &entries);
 
+// Little-endian writers, for the ZIP and RIFF files.
+void put16(QByteArray &out, quint16 value);
+void put32(QByteArray &out, quint32 value);
+
 } // namespace kestrum::standin::canvas_files

@@ -57,18 +57,8 @@ QByteArray columnName(int column)
     return name;
 }
 
-// Little-endian writers for the RIFF files.
-void put16(QByteArray &out, quint16 value)
-{
-    out += char(value & 0xFF);
-    out += char(value >> 8);
-}
-
-void put32(QByteArray &out, quint32 value)
-{
-    put16(out, quint16(value & 0xFFFF));
-    put16(out, quint16(value >> 16));
-}
+using canvas_files::put16;
+using canvas_files::put32;
 
 // A RIFF chunk: four-letter id, size, data (padded to an even size).
 QByteArray chunk(const char *id, const QByteArray &data)
