@@ -168,11 +168,15 @@ private Q_SLOTS:
     {
         StandinFixture standin;
         const QList<Json> events{Json{{"type", "status"}, {"content", "streaming"}},
+                                 Json{{"type", "reasoning"}, {"content", "One whole step of the reasoning."}},
                                  Json{{"type", "text"}, {"content", "연차는 15일입니다 🌴 and more."}}};
         standin->setAnswerPace(300);
         const standin::Response paced = standin::answerStream(standin.server(), events, Json::object());
         QCOMPARE(paced.stream.delayMs, 20);
         QVERIFY(paced.pieces->size() > 4);
+        // A reasoning event is one step: it is never cut.
+        const QByteArray pacedBytes = paced.pieces->join();
+        QVERIFY(pacedBytes.contains("One whole step of the reasoning."));
         // A test's own cut is kept as it is.
         const standin::Response cut = standin::answerStream(standin.server(), events, Json{{"splitEvery", 5}});
         QCOMPARE(cut.stream.delayMs, 0);

@@ -24,13 +24,15 @@ bool flagOption(const Json &options, const char *key)
     return it != options.end() && it->is_boolean() && it->get<bool>();
 }
 
-// Event types whose text content a paced answer cuts into small events.
+// Event types whose text content a paced answer cuts into small events: the
+// answer's text and a canvas's text, which the client appends piece by piece.
+// A reasoning event is one whole step of the reasoning, so it stays whole.
 bool isPacedText(const Json &event)
 {
     const std::string type = event.value("type", "");
     const auto content = event.find("content");
     return content != event.end() && content->is_string()
-        && (type == "text" || type == "content_chunk" || type == "reasoning" || type == "canvas_delta");
+        && (type == "text" || type == "content_chunk" || type == "canvas_delta");
 }
 
 // Characters of text in one paced event.
