@@ -624,6 +624,28 @@ private Q_SLOTS:
         QVERIFY(f.click(f.find(QStringLiteral("desktopNewAddFolder"))));
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")));
     }
+
+    // A preview closed with its button leaves nothing in the way: the next
+    // single click on the header's "New" opens its menu.
+    void newMenuOpensRightAfterAPreview()
+    {
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        const QList<models::KnowledgeDataResponse> files = f.ownFiles(1);
+        QVERIFY(!files.isEmpty());
+        QVERIFY(f.doubleClick(f.shownRow(files.first().id)));
+        QTRY_VERIFY(f.find(QStringLiteral("filePreviewClose")) && f.find(QStringLiteral("filePreviewClose"))->isVisible());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("filePreviewClose")));
+        QTRY_VERIFY(!f.find(QStringLiteral("filePreviewClose")) || !f.find(QStringLiteral("filePreviewClose"))->isVisible());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *button = testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopHeaderNewButton"));
+        if (!button)
+            button = testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopNewButton"));
+        QVERIFY(button);
+        QVERIFY(f.click(button));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFolder")));
+    }
 };
 
 KESTRUM_REGISTER_TEST(TestDriveActionsScreen)
