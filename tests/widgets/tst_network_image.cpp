@@ -329,6 +329,29 @@ private Q_SLOTS:
         QTRY_VERIFY(QDir(window.cacheFolder()).entryList({u"*.img"_qs}).size() == 1);
     }
 
+    // A picture still on its way at a sign-out is shown, but not kept in the
+    // cache the next person starts with.
+    void pictureArrivingAfterSignOutIsNotKept()
+    {
+        testing::StandinFixture standin;
+        testing::Scene window({.size = QSize(480, 320)});
+        QQuickItem *root = window.load(R"(
+import QtQuick
+import Kestrum
+BaseCachedNetworkImage { width: 64; height: 64 }
+)",
+                                       {{u"imageUrl"_qs, standin.url(u"/images/slow-c.png"_qs).toString()}});
+        QVERIFY2(root, qPrintable(window.errors()));
+        QTRY_COMPARE(standin->requests("GET", u"/images/:name"_qs).size(), 1);
+        window.container().resetScope(core::Scope::User);
+        QTRY_COMPARE_WITH_TIMEOUT(root->property("view").toInt(), int(NetworkImages::Picture), 10000);
+        bool written = false;
+        window.container().get<NetworkImageLoader>().withCache(
+            [&](NetworkImageDiskCache &cache) { written = cache.contains(standin.url(u"/images/slow-c.png"_qs).toString()); });
+        QVERIFY(!written);
+        QVERIFY(QDir(window.cacheFolder()).entryList({u"*.img"_qs}).isEmpty());
+    }
+
     // Pictures stored longer ago than the cache keeps them are dropped when
     // it opens.
     void diskCacheDropsOldPictures()

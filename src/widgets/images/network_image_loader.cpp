@@ -73,6 +73,7 @@ NetworkImageLoader::NetworkImageLoader(core::Container &container)
     connect(&container, &core::Container::scopeReset, this, [this](core::Scope scope) {
         if (scope != core::Scope::User)
             return;
+        ++m_session;
         m_cachePool.start([this] {
             m_cache.reset();
             NetworkImageDiskCache::erase(m_cacheFolder);
@@ -141,11 +142,11 @@ void NetworkImageLoader::fetch(const QString &url)
 {
     ++m_networkFetches;
     run(downloadImage(m_manager, QUrl(url), kMaxDownloadBytes, kTimeoutMs, m_container.clock()),
-        [this, url](ImageDownload download) { downloaded(url, download); },
+        [this, url, session = m_session](ImageDownload download) { downloaded(url, download, session); },
         [this, url](const QString &message) { fail(url, message); });
 }
 
-void NetworkImageLoader::downloaded(const QString &url, const ImageDownload &download)
+void NetworkImageLoader::downloaded(const QString &url, const ImageDownload &download, quint64 session)
 {
     if (!download.ok()) {
         qCDebug(lcNet) << "a picture could not be loaded:" << download.error;
@@ -153,7 +154,7 @@ void NetworkImageLoader::downloaded(const QString &url, const ImageDownload &dow
         return;
     }
     const QByteArray bytes = download.bytes;
-    if (looksLikePicture(bytes))
+    if (looksLikePicture(bytes) && session == m_session)
         m_cachePool.start([this, url, bytes] { cache().write(url, bytes); });
     Q_EMIT fetched(url);
     deliver(url, bytes);

@@ -106,7 +106,9 @@ private:
     void start(NetworkImageResponse *response, const QString &url, const QSize &requestedSize);
     void lookedUp(const QString &url, const QByteArray &bytes, bool hit);
     void fetch(const QString &url);
-    void downloaded(const QString &url, const ImageDownload &download);
+    // `session`: the sign-in the download started in; a picture that
+    // arrives after a sign-out is shown but not kept.
+    void downloaded(const QString &url, const ImageDownload &download, quint64 session);
     void deliver(const QString &url, const QByteArray &bytes);
     void fail(const QString &url, const QString &error);
     NetworkImageDiskCache &cache(); // worker thread only
@@ -119,6 +121,7 @@ private:
     QString m_cacheFolder;
     qint64 m_maxCacheBytes;
     int m_networkFetches = 0;
+    quint64 m_session = 0; // counts the sign-outs
 };
 
 } // namespace kestrum
