@@ -29,6 +29,18 @@ if(KESTRUM_STEP_LAUNCHER)
     set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${KESTRUM_STEP_LAUNCHER} <OUTPUT> --")
 endif()
 
+# Code only the tests run (the test programs and their harness) is built
+# for compile speed, not run speed: it spends its time waiting on the
+# product's libraries, Qt and the stand-in, which keep the build type's
+# optimisation. Without optimisation a test unit compiles in a half to two
+# thirds of the time. The stand-in service, which also serves the demo and
+# the benchmarks, takes the middle level. Debug builds are unchanged.
+set(KESTRUM_TEST_CODE_OPTIMIZATION "-O0" CACHE STRING "Optimisation of the test programs and their harness in optimised builds")
+set(KESTRUM_STANDIN_OPTIMIZATION "-O1" CACHE STRING "Optimisation of the stand-in service in optimised builds")
+function(kestrum_optimize_for_build target level)
+    target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${level}>")
+endfunction()
+
 # Unity units: the files of a library or a test folder are compiled a batch
 # at a time, so the headers they share are parsed once per batch. The `dev`
 # preset turns this off so a one-file change rebuilds one file. File-local
