@@ -1,8 +1,9 @@
 #include "widgets/images/tinted_icon_provider.h"
 
+#include "app/assets/tinted_picture.h"
 #include "core/engine_hooks.h"
 
-#include <QPainter>
+#include <QFile>
 #include <QQmlEngine>
 #include <QSvgRenderer>
 
@@ -20,8 +21,10 @@ QImage TintedIconProvider::requestImage(const QString &id, QSize *size, const QS
     const QRgb tint = slash == 8 ? QRgb(id.left(8).toUInt(&read, 16)) : 0;
     const QString path = id.mid(slash + 1);
     // Only packaged icons: the path names a resource, never a file.
+    QFile file(u":/"_qs + path);
     QSvgRenderer renderer;
-    if (!read || path.contains(u"..") || !renderer.load(u":/"_qs + path)) {
+    const QByteArray bytes = read && !path.contains(u"..") && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (bytes.isEmpty() || !renderer.load(bytes)) {
         if (size)
             *size = QSize();
         return {};
@@ -33,14 +36,7 @@ QImage TintedIconProvider::requestImage(const QString &id, QSize *size, const QS
         drawn.scale(requestedSize.width() > 0 ? requestedSize.width() : 1 << 14,
                     requestedSize.height() > 0 ? requestedSize.height() : 1 << 14, Qt::KeepAspectRatio);
     drawn = drawn.boundedTo(QSize(512, 512)).expandedTo(QSize(1, 1));
-    QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(image.rect(), QColor::fromRgba(tint));
-    painter.end();
+    const QImage image = TintedPicture::render(path, bytes, drawn, QColor::fromRgba(tint));
     if (size)
         *size = image.size();
     return image;

@@ -3,6 +3,7 @@
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
 #include "models/domain/chat_model_helper.h"
+#include "widgets/images/tinted_icon_provider.h"
 
 #include <QFile>
 #include <QImage>
@@ -288,6 +289,29 @@ Flow {
         // The untinted thunder keeps its own yellow.
         const QColor thunder = testing::pixelAt(fixture.window(), QPointF(48, 48));
         QVERIFY2(thunder.red() > 200 && thunder.green() > 120 && thunder.blue() < 100, qPrintable(thunder.name()));
+    }
+
+    // The icon source an agent's card names: the packaged vector in one
+    // colour, at the size asked, and nothing for a path outside the package.
+    void tintedIconSourceDrawsInItsColour()
+    {
+        TintedIconProvider provider;
+        const QString source = TintedIconProvider::source(QStringLiteral("assets/app/svg/check_icon.svg"), qRgba(255, 0, 0, 255));
+        QVERIFY(source.startsWith(u"image://tinted/"));
+        QSize size;
+        const QImage icon = provider.requestImage(source.mid(QStringLiteral("image://tinted/").size()), &size, QSize(48, 48));
+        QCOMPARE(size, QSize(48, 48));
+        int painted = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                if (const QColor pixel = icon.pixelColor(x, y); pixel.alpha() == 255) {
+                    QCOMPARE(pixel, QColor(Qt::red));
+                    ++painted;
+                }
+        QVERIFY(painted > 0);
+        QVERIFY(provider.requestImage(QStringLiteral("ffff0000/../secret.svg"), &size, QSize(48, 48)).isNull());
+        QCOMPARE(TintedIconProvider::source(QStringLiteral("assets/app/svg/check_icon.svg"), 0),
+                 QStringLiteral("qrc:/assets/app/svg/check_icon.svg"));
     }
 
     void networkVectorIsTintedToo()
