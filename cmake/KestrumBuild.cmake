@@ -4,7 +4,9 @@
 # ccache, when present. The base folder makes hits work across checkouts of
 # the project on one machine: paths under it are hashed relative to it, and
 # debug information names files relative to the checkout, so the folder a
-# checkout lives in never changes an object.
+# checkout lives in never changes an object. The test programs' precompiled
+# header is cached too (`pch_defines`, `time_macros`): a unit that reads it
+# hashes the precompiled file itself.
 option(KESTRUM_CCACHE "Compile through ccache when it is installed" ON)
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND KESTRUM_CCACHE)
@@ -12,7 +14,7 @@ if(CCACHE_PROGRAM AND KESTRUM_CCACHE)
         "${CMAKE_COMMAND}" -E env
         "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}"
         "CCACHE_NOHASHDIR=1"
-        "CCACHE_SLOPPINESS=time_macros,include_file_mtime,include_file_ctime"
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
         "${CCACHE_PROGRAM}")
     set(CMAKE_CXX_COMPILER_LAUNCHER ${KESTRUM_COMPILER_LAUNCHER})
     set(CMAKE_C_COMPILER_LAUNCHER ${KESTRUM_COMPILER_LAUNCHER})

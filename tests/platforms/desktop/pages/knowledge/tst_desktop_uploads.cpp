@@ -305,7 +305,9 @@ private Q_SLOTS:
         drainEvents();
         QCOMPARE(labelOf(deep), QStringLiteral("Go to location"));
 
-        s.panel().ensureLocationLabel(idOf(deep));
+        // The stand-in counts the failed lookup before the panel has read
+        // its answer: until then a visit asks nothing.
+        QTRY_VERIFY((s.panel().ensureLocationLabel(idOf(deep)), s.env.count("GET", details) == 2));
         s.panel().ensureLocationLabel(idOf(deep)); // one lookup while one runs
         QTRY_COMPARE(labelOf(deep), QStringLiteral("Pack > a > b"));
         s.panel().ensureLocationLabel(idOf(top));
