@@ -1031,8 +1031,12 @@ QCoro::Task<void> DriveItemActions::rename(int dialogId)
         if (dialog.renamesOpenFolder) {
             knowledge.updateFileInList(dialog.itemId, false, newName);
             m_screen->update([&](DesktopKnowledgeScreenUIModel &next) {
-                if (!next.breadcrumb.isEmpty())
+                if (!next.breadcrumb.isEmpty()) {
+                    // The path keeps the folder's item: it carries the new name too.
                     next.breadcrumb.last().folderName = newName;
+                    if (next.breadcrumb.last().folderFile)
+                        next.breadcrumb.last().folderFile->originalFilename = newName;
+                }
             });
             run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize),
                 [] {});
