@@ -196,6 +196,11 @@ private Q_SLOTS:
         QVERIFY(drafts && drafts->folderId && bulk && bulk->folderId);
         QVERIFY(f.openFolderRow(QStringLiteral("My drafts")));
 
+        // The name itself opens nothing.
+        QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbCurrent"))));
+        testing::drainEvents();
+        QVERIFY(!f.actions()->menuOpen());
+
         // The chevron after the name opens the folder's menu: no AI build,
         // the create-subfolder entry, every entry Minji's own folder allows.
         QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbFolderMenu"))));
@@ -439,6 +444,35 @@ private Q_SLOTS:
         QVERIFY(f.driveItem(QStringLiteral("My drafts"), *bulk->folderId));
         // The moved folder was the open one: the drive is back at the top.
         QTRY_VERIFY(!f.find(QStringLiteral("desktopBreadcrumbCurrent")));
+    }
+
+    // A tree folder's download: a save dialog closed without a place says
+    // nothing; a transfer that fails once the place was chosen says
+    // "Download failed".
+    void treeFolderDownloadCancelledOrFailed()
+    {
+        FolderFixture f;
+        QVERIFY(f.openDrive());
+        ToastHelper &toasts = f.container().get<ToastHelper>();
+        QVERIFY(f.click(f.treeFolder(QStringLiteral("Bulk import"))));
+        QTRY_VERIFY(f.treeMenuButton(QStringLiteral("Bulk import")));
+
+        f.picker->savePaths << std::nullopt;
+        const int before = toasts.count();
+        QVERIFY(f.click(f.treeMenuButton(QStringLiteral("Bulk import"))));
+        QVERIFY(f.chooseInMenu(QStringLiteral("download")));
+        QTRY_COMPARE(f.picker->saveRequests.size(), 1);
+        testing::drainEvents();
+        QCOMPARE(toasts.count(), before);
+
+        QTemporaryDir target;
+        f.picker->savePaths << QUrl::fromLocalFile(target.filePath(QStringLiteral("bulk.zip")));
+        f.standin().faults().failWith("GET", QStringLiteral("/storage/*"), 500);
+        QVERIFY(f.click(f.treeMenuButton(QStringLiteral("Bulk import"))));
+        QVERIFY(f.chooseInMenu(QStringLiteral("download")));
+        QTRY_COMPARE(f.picker->saveRequests.size(), 2);
+        QTRY_COMPARE(f.lastToast(), QStringLiteral("Download failed"));
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/knowledge/folder/download")).size(), 2);
     }
 
     // The header's folder menu in both languages at 1366 x 768.
