@@ -237,12 +237,24 @@ private Q_SLOTS:
         QVERIFY(f.click(f.find(QStringLiteral("shareDialogClose"))));
         QTRY_VERIFY(!f.find(QStringLiteral("shareDialogTitle")));
 
+        // Tags: one added and saved lands on the folder.
         QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbFolderMenu"))));
         QVERIFY(f.chooseByKeys(QStringLiteral("tag")));
         QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsField")));
         QCOMPARE(f.textOf(QStringLiteral("desktopEditTagsSubtitle")), QStringLiteral("Add or remove tags for this file"));
-        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsField"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsOption")));
+        const QString tagName = f.find(QStringLiteral("desktopEditTagsOption"))->property("name").toString();
+        QVERIFY(!tagName.isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsOption"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopEditTagsChip")));
+        QVERIFY(f.click(f.find(QStringLiteral("desktopEditTagsSave"))));
+        QTRY_COMPARE(finished.size(), 2);
+        QVERIFY(finished.last().at(1).toBool());
         QTRY_VERIFY(!f.find(QStringLiteral("desktopEditTagsField")));
+        const auto tagged = f.driveItem(QStringLiteral("Drafts 2026"));
+        QVERIFY(tagged && std::any_of(tagged->tags.cbegin(), tagged->tags.cend(),
+                                      [&](const models::Tag &tag) { return tag.name == tagName; }));
 
         // Download: the folder goes to the place chosen, the overlay shows.
         QTemporaryDir target;
@@ -270,7 +282,7 @@ private Q_SLOTS:
         QVERIFY(f.click(into));
         QTRY_VERIFY(f.actions()->moveCanMove() && !f.actions()->moveLoading());
         QVERIFY(f.click(f.find(QStringLiteral("desktopMoveConfirm"))));
-        QTRY_COMPARE(finished.size(), 2);
+        QTRY_COMPARE(finished.size(), 3);
         QVERIFY(finished.last().at(1).toBool());
         QTRY_VERIFY(!f.find(QStringLiteral("desktopBreadcrumbCurrent")));
         QCOMPARE(f.textOf(QStringLiteral("desktopKnowledgeTitle")), QStringLiteral("All Files"));
