@@ -234,6 +234,15 @@ private Q_SLOTS:
         QVERIFY(f.chooseByKeys(QStringLiteral("share")));
         QTRY_VERIFY(f.find(QStringLiteral("shareDialogTitle")));
         QVERIFY(f.find(QStringLiteral("shareDialogTitle"))->property("text").toString().contains(u"Drafts 2026"));
+        // Opened to the whole workspace: the tree draws it as shared.
+        QVERIFY(!f.treeFolder(QStringLiteral("Drafts 2026"))->property("isShared").toBool());
+        QTRY_VERIFY(f.find(QStringLiteral("shareGeneralAccessButton")));
+        QVERIFY(f.click(f.find(QStringLiteral("shareGeneralAccessButton"))));
+        QTRY_VERIFY(f.find(QStringLiteral("shareAccessOrganization")));
+        QVERIFY(f.click(f.find(QStringLiteral("shareAccessOrganization"))));
+        QTRY_VERIFY(f.treeFolder(QStringLiteral("Drafts 2026"))
+                    && f.treeFolder(QStringLiteral("Drafts 2026"))->property("isShared").toBool());
+        QVERIFY(f.driveItem(QStringLiteral("Drafts 2026"))->isKnowledgeShared);
         QVERIFY(f.click(f.find(QStringLiteral("shareDialogClose"))));
         QTRY_VERIFY(!f.find(QStringLiteral("shareDialogTitle")));
 
