@@ -21,6 +21,7 @@
 #include "widgets/commons/toast_helper.h"
 
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -494,6 +495,62 @@ private Q_SLOTS:
         QTRY_COMPARE(f.picker->saveRequests.size(), 2);
         QTRY_COMPARE(f.lastToast(), QStringLiteral("Download failed"));
         QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/knowledge/folder/download")).size(), 2);
+    }
+
+    // A folder opened from a search result's location, below the top level:
+    // no list holds its item, so its menu follows the rights of its path
+    // entry, and its download still goes out for it.
+    void folderFromSearchLocation()
+    {
+        FolderFixture f;
+        QVERIFY(f.openDrive());
+        QSet<QString> topLevel;
+        {
+            api::KnowledgeApi api(f.container());
+            models::ListKnowledgeRequest request;
+            request.take = 500;
+            for (const auto &item : testing::run(api.getListKnowledge(request)).data)
+                topLevel.insert(item.folderIdText());
+        }
+        QQuickItem *location = nullptr;
+        QString folderName;
+        for (const QString &word : {QStringLiteral("Budget"), QStringLiteral("Storyboard"), QStringLiteral("Contract"),
+                                    QStringLiteral("Proposal"), QStringLiteral("Moodboard")}) {
+            QVERIFY(f.click(f.find(QStringLiteral("desktopKnowledgeSearchField"))));
+            QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+            testing::typeText(f.window(), word);
+            QTest::keyClick(&f.window(), Qt::Key_Return);
+            QTRY_VERIFY(f.screen()->isSearchResultMode() && !f.screen()->searchIsLoading());
+            (void)f.window().grabWindow();
+            for (QQuickItem *row : testing::itemsNamed(f.window().contentItem(), QStringLiteral("desktopSearchResultRow"))) {
+                const QString folderId = row->property("locationFolderId").toString();
+                if (!location && row->isVisible() && row->property("hasLocation").toBool() && !folderId.isEmpty()
+                    && !topLevel.contains(folderId)) {
+                    location = testing::itemsNamed(row, QStringLiteral("desktopSearchResultLocationArea")).value(0);
+                    folderName = row->property("locationFolderName").toString();
+                }
+            }
+            if (location)
+                break;
+        }
+        QVERIFY(location);
+        QVERIFY(f.click(location));
+        QTRY_COMPARE(f.textOf(QStringLiteral("desktopBreadcrumbCurrent")), folderName);
+        QTRY_VERIFY(!f.screen()->isLoading());
+        QVERIFY(!f.screen()->getCurrentFolderFile());
+        const QString folderId = f.screen()->currentFolderIdText();
+
+        QVERIFY(f.click(f.find(QStringLiteral("desktopBreadcrumbFolderMenu"))));
+        QTRY_VERIFY(f.actions()->menuOpen());
+        QVERIFY(!f.menuActions().contains(QStringLiteral("buildKnowledge")));
+        QVERIFY(f.entryEnabled(QStringLiteral("download")) && f.entryEnabled(QStringLiteral("share")));
+        QTemporaryDir target;
+        f.picker->savePaths << QUrl::fromLocalFile(target.filePath(QStringLiteral("folder.zip")));
+        QVERIFY(f.chooseInMenu(QStringLiteral("download")));
+        QTRY_COMPARE(f.standin().requests("POST", QStringLiteral("/v1/knowledge/folder/download")).size(), 1);
+        QVERIFY(QString::fromStdString(f.standin().requests("POST", QStringLiteral("/v1/knowledge/folder/download"))
+                                           .first().json().dump()).contains(folderId));
+        QTRY_COMPARE(f.picker->saveRequests.size(), 1);
     }
 
     // The header's folder menu in both languages at 1366 x 768.
