@@ -103,6 +103,29 @@ QList<FileMenuEntry> itemEntries(const ItemMenuInput &input)
     return out;
 }
 
+QList<FileMenuEntry> defaultEntries(const DefaultMenuInput &input)
+{
+    const AppAssets &assets = AppAssets::init();
+    const bool update = input.isPermissionUpdate;
+    QList<FileMenuEntry> out;
+    out.append(entry(QStringLiteral("rename"), QStringLiteral("Change name"), assets.renameIcon().path, update));
+    out.append(entry(QStringLiteral("move"), QStringLiteral("Move to"), assets.moveFileIcon().path, update));
+    out.append(entry(QStringLiteral("tag"), QStringLiteral("Edit tags"), assets.tagTitleIcon().path,
+                     update && !input.isWorkspaceMember));
+    out.append(entry(QStringLiteral("share"), QStringLiteral("Share"), assets.shareIcon().path, input.isShareFile));
+    out.append(entry(QStringLiteral("download"), QStringLiteral("Download"), assets.downloadIcon().path, true));
+    if (input.showCreateSubfolder) {
+        out.append(entry(QStringLiteral("createSubfolder"), QStringLiteral("Create subfolder"), assets.addFolderIcon().path,
+                         update));
+    }
+    FileMenuEntry remove = entry(QStringLiteral("delete"),
+                                 input.isShareFolder ? QStringLiteral("Remove from list") : QStringLiteral("Delete"),
+                                 assets.deleteIcon().path, update && !input.isFolderEditor);
+    remove.danger = true;
+    out.append(remove);
+    return out;
+}
+
 QList<FileMenuEntry> selectionEntries(const SelectionMenuInput &input)
 {
     const AppAssets &assets = AppAssets::init();

@@ -78,6 +78,18 @@ struct ItemMenuInput {
 };
 QList<FileMenuEntry> itemEntries(const ItemMenuInput &input);
 
+// What the menu of a folder known only by its place in the path offers,
+// from the rights the path gives (no list item to read them from).
+struct DefaultMenuInput {
+    bool isPermissionUpdate = true; // may rename, move, tag and add subfolders
+    bool isFolderEditor = false; // owner or editor standing: the path's delete is not offered
+    bool isShareFile = true;
+    bool isShareFolder = false; // shared: "Remove from list" instead of "Delete"
+    bool isWorkspaceMember = false;
+    bool showCreateSubfolder = false;
+};
+QList<FileMenuEntry> defaultEntries(const DefaultMenuInput &input);
+
 // What the menu of a selection of several items offers.
 struct SelectionMenuInput {
     bool canBuildKnowledge = false;

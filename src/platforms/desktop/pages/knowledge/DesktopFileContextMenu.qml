@@ -5,6 +5,7 @@ import Kestrum
 
 // The item menu and the selection menu of the drive: its entries as the
 // actions state gives them, at the place it chose. A press outside closes it.
+// The arrow keys go from entry to entry, Return or Space chooses, Escape closes.
 Popup {
     id: root
     objectName: "desktopFileContextMenu"
@@ -17,6 +18,7 @@ Popup {
     width: 204
     padding: 8
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    focus: true
     Component.onCompleted: root.open()
     onClosed: root.actions.hideMenu()
 
@@ -28,7 +30,15 @@ Popup {
     }
 
     Column {
+        objectName: "desktopFileContextMenuEntries"
         width: root.availableWidth
+        focus: true
+        Accessible.role: Accessible.PopupMenu
+        Keys.onDownPressed: root.actions.moveMenuFocus(1)
+        Keys.onUpPressed: root.actions.moveMenuFocus(-1)
+        Keys.onReturnPressed: root.actions.chooseFocusedMenuEntry()
+        Keys.onEnterPressed: root.actions.chooseFocusedMenuEntry()
+        Keys.onSpacePressed: root.actions.chooseFocusedMenuEntry()
 
         AppText {
             objectName: "desktopFileContextMenuHeader"
@@ -56,13 +66,19 @@ Popup {
                 objectName: "desktopFileContextMenuEntry_" + entry.modelData.action
 
                 required property var modelData
+                required property int index
+                readonly property bool highlighted: entry.modelData.enabled && (hover.hovered || entry.index === root.actions.menuFocused)
 
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: entry.modelData.label
+                Accessible.description: entry.modelData.enabled ? "" : entry.modelData.disabledReason
+                Accessible.onPressAction: root.actions.chooseMenuEntry(entry.modelData.action)
                 width: root.availableWidth
                 height: 30
                 radius: 4
                 opacity: entry.modelData.enabled ? 1 : 0.4
-                color: !entry.modelData.enabled || !hover.hovered ? Theme.colors.transparent
-                                                                  : (entry.modelData.danger ? Theme.colors.red50 : Theme.colors.gray50)
+                color: !entry.highlighted ? Theme.colors.transparent
+                                          : (entry.modelData.danger ? Theme.colors.red50 : Theme.colors.gray50)
 
                 Row {
                     anchors.verticalCenter: parent.verticalCenter

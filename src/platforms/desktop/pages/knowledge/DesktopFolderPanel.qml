@@ -19,6 +19,7 @@ Rectangle {
     signal folderSelected(string folderId)
     signal sectionSelected(string section)
     signal dropOnFolder(var payload, string folderId)
+    signal folderMenuRequested(string folderId, rect anchor, size window)
     signal dropOnRoot(var payload)
     signal dropOnTrash(var payload)
     signal addFolder()
@@ -104,6 +105,7 @@ Rectangle {
                 root.panelState.expandFolderOnSelect(folderId);
             }
             onDropped: (payload, folderId) => root.dropOnFolder(payload, folderId)
+            onMenuRequested: (folderId, anchor, window) => root.folderMenuRequested(folderId, anchor, window)
         }
     }
 

@@ -4,7 +4,8 @@ import Kestrum
 
 // One folder of the tree: the chevron opens or closes it, a tap selects it,
 // it can be dragged onto another folder and takes drops. A drag that stays
-// over a closed folder for 1.2 s opens it.
+// over a closed folder for 1.2 s opens it. The selected folder shows a
+// button that opens its menu.
 Rectangle {
     id: root
     objectName: "desktopFolderTreeItem"
@@ -20,6 +21,8 @@ Rectangle {
 
     signal tapped(string folderId)
     signal dropped(var payload, string folderId)
+    // The menu button: its rectangle in the window and the window's size.
+    signal menuRequested(string folderId, rect anchor, size window)
 
     readonly property bool isDragOver: drop.containsDrag
 
@@ -105,6 +108,50 @@ Rectangle {
             chip.Drag.active = false;
         }
         onCanceled: chip.Drag.active = false
+    }
+
+    Rectangle {
+        id: menuButton
+        objectName: "desktopFolderTreeMenuButton"
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.isSelected && !root.isLoadingChildren
+        width: 22
+        height: 22
+        radius: 4
+        color: menuArea.containsMouse || menuButton.activeFocus ? Theme.colors.gray300 : Theme.colors.transparent
+        border.width: menuButton.activeFocus ? 1 : 0
+        border.color: Theme.colors.gray400
+        activeFocusOnTab: menuButton.visible
+        Accessible.role: Accessible.ButtonMenu
+        Accessible.name: root.name
+        Accessible.onPressAction: menuButton.openMenu()
+        Keys.onReturnPressed: menuButton.openMenu()
+        Keys.onEnterPressed: menuButton.openMenu()
+        Keys.onSpacePressed: menuButton.openMenu()
+
+        function openMenu() {
+            const corner = menuButton.mapToItem(null, 0, 0);
+            root.menuRequested(root.folderId, Qt.rect(corner.x, corner.y, menuButton.width, menuButton.height),
+                               Qt.size(root.Window.width, root.Window.height));
+        }
+
+        AssetBuilder {
+            anchors.centerIn: parent
+            width: 14
+            height: 14
+            path: AppAssets.moreHorizontalIcon.path
+            color: Theme.colors.gray600
+        }
+        // Its own pointer area: the row underneath neither selects nor drags.
+        MouseArea {
+            id: menuArea
+            anchors.fill: parent
+            hoverEnabled: true
+            cursorShape: Qt.PointingHandCursor
+            onClicked: menuButton.openMenu()
+        }
     }
 
     DesktopKnowledgeDragChip {

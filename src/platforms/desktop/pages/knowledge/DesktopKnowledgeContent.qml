@@ -65,6 +65,7 @@ FocusScope {
         onFolderSelected: folderId => screenState.onFolderSelectedFromTree(folderId)
         onSectionSelected: section => screenState.onSectionSelected(section)
         onDropOnFolder: (payload, folderId) => screenState.handleDragMove(payload, folderId)
+        onFolderMenuRequested: (folderId, anchor, window) => screenState.requestTreeFolderMenu(folderId, anchor, window)
         onDropOnRoot: payload => screenState.handleDragMoveToRoot(payload)
         onDropOnTrash: payload => screenState.handleDragToTrash(payload)
         onAddFolder: driveActions.actions.onAddFolder(true)

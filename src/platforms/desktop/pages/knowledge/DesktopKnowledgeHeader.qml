@@ -134,6 +134,46 @@ Item {
                                 onTapped: root.screenState.onBreadcrumbTap(crumb.modelData.index)
                             }
                         }
+                        // After the open folder's name: its folder menu.
+                        Rectangle {
+                            id: folderMenuButton
+                            objectName: "desktopBreadcrumbFolderMenu"
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: crumb.modelData.isLast
+                            width: 24
+                            height: 24
+                            radius: 6
+                            color: folderMenuHover.hovered || folderMenuButton.activeFocus ? Theme.colors.gray100 : Theme.colors.transparent
+                            border.width: folderMenuButton.activeFocus ? 1 : 0
+                            border.color: Theme.colors.gray300
+                            activeFocusOnTab: true
+                            Accessible.role: Accessible.ButtonMenu
+                            Accessible.name: crumb.modelData.name
+                            Accessible.onPressAction: folderMenuButton.openMenu()
+                            Keys.onReturnPressed: folderMenuButton.openMenu()
+                            Keys.onEnterPressed: folderMenuButton.openMenu()
+                            Keys.onSpacePressed: folderMenuButton.openMenu()
+
+                            function openMenu() {
+                                const corner = folderMenuButton.mapToItem(null, 0, 0);
+                                root.screenState.requestCurrentFolderMenu(Qt.rect(corner.x, corner.y, folderMenuButton.width, folderMenuButton.height),
+                                                                          Qt.size(root.Window.width, root.Window.height));
+                            }
+
+                            AssetBuilder {
+                                anchors.centerIn: parent
+                                width: 14
+                                height: 14
+                                rotation: 90
+                                path: AppAssets.chevronRightIcon.path
+                                color: Theme.colors.gray600
+                            }
+                            HoverHandler { id: folderMenuHover; cursorShape: Qt.PointingHandCursor }
+                            TapHandler {
+                                gesturePolicy: TapHandler.ReleaseWithinBounds
+                                onTapped: folderMenuButton.openMenu()
+                            }
+                        }
                         // The folders between the first and the last two.
                         AssetBuilder {
                             anchors.verticalCenter: parent.verticalCenter

@@ -334,6 +334,27 @@ const models::KnowledgeDataResponse *DesktopFolderPanelState::findFolder(const Q
     return nullptr;
 }
 
+std::optional<models::KnowledgeDataResponse> DesktopFolderPanelState::folderItem(const QString &folderId) const
+{
+    const models::KnowledgeDataResponse *folder = findFolder(folderId);
+    return folder ? std::optional<models::KnowledgeDataResponse>(*folder) : std::nullopt;
+}
+
+void DesktopFolderPanelState::renameFolder(const QString &itemId, const QString &folderId, const QString &newName)
+{
+    update([&](DesktopFolderPanelUIModel &next) {
+        const auto rename = [&](QList<models::KnowledgeDataResponse> &level) {
+            for (auto &item : level) {
+                if ((!itemId.isEmpty() && item.id == itemId) || (!folderId.isEmpty() && item.folderId == folderId))
+                    item.originalFilename = newName;
+            }
+        };
+        rename(next.rootFolders);
+        for (auto it = next.childrenByFolderId.begin(); it != next.childrenByFolderId.end(); ++it)
+            rename(*it);
+    });
+}
+
 QVariantMap DesktopFolderPanelState::dragPayload(const QString &folderId) const
 {
     const models::KnowledgeDataResponse *folder = findFolder(folderId);

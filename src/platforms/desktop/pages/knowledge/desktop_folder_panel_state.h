@@ -112,6 +112,10 @@ public:
     bool isSelfOrDescendant(const QString &folderId, const QString &targetId) const;
     // The path from the top level down to a loaded folder, the folder included.
     FolderBreadcrumb pathTo(const QString &folderId) const;
+    // A loaded folder's item; none when the tree does not hold it.
+    std::optional<models::KnowledgeDataResponse> folderItem(const QString &folderId) const;
+    // A folder renamed: every entry of it (by item id or folder id) takes the new name.
+    void renameFolder(const QString &itemId, const QString &folderId, const QString &newName);
     // The drag payload of a tree folder.
     Q_INVOKABLE QVariantMap dragPayload(const QString &folderId) const;
     QString storageText() const;

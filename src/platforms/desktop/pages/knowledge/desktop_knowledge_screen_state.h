@@ -245,6 +245,17 @@ public:
     {
         Q_EMIT itemMenuRequested(id, anchor, anchored, window);
     }
+    // The chevron after the open folder's name asks for the folder's menu,
+    // a selected tree folder's button for that folder's (`anchor` the
+    // button's rectangle in the window).
+    Q_INVOKABLE void requestCurrentFolderMenu(const QRectF &anchor, const QSizeF &window)
+    {
+        Q_EMIT currentFolderMenuRequested(anchor, window);
+    }
+    Q_INVOKABLE void requestTreeFolderMenu(const QString &folderId, const QRectF &anchor, const QSizeF &window)
+    {
+        Q_EMIT treeFolderMenuRequested(folderId, anchor, window);
+    }
     // The retry button of a failed file: the row shows it queued at once.
     Q_INVOKABLE void handleRetryRag(const QString &id);
     // The "Needs review" badge of a row: the duplicate review.
@@ -395,6 +406,8 @@ Q_SIGNALS:
     // A moved item or a trash drop finished.
     void moveFinished(bool succeeded);
     void itemMenuRequested(const QString &id, const QRectF &anchor, bool anchored, const QSizeF &window);
+    void currentFolderMenuRequested(const QRectF &anchor, const QSizeF &window);
+    void treeFolderMenuRequested(const QString &folderId, const QRectF &anchor, const QSizeF &window);
     // The search results or their loading flags changed.
     void searchChanged();
     // A filter's value, options or label changed.

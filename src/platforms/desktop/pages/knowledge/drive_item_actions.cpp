@@ -14,8 +14,10 @@
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/rag_eligibility.h"
 #include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/share_dialog_controller.h"
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
+#include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
@@ -118,6 +120,7 @@ bool MoveDialog::operator==(const MoveDialog &other) const
     return open == other.open && dialogId == other.dialogId && folderId == other.folderId
         && knowledgeId == other.knowledgeId && documentIds == other.documentIds && folderIds == other.folderIds
         && itemIds == other.itemIds && leavesOpenFolder == other.leavesOpenFolder && handedOver == other.handedOver
+        && fromTree == other.fromTree
         && breadcrumbs == other.breadcrumbs
         && target == other.target && canMove == other.canMove && isLoading == other.isLoading && moving == other.moving
         && sameFolders(folders, other.folders);
@@ -135,6 +138,7 @@ bool TagsDialog::operator==(const TagsDialog &other) const
         return true;
     };
     return open == other.open && dialogId == other.dialogId && bulk == other.bulk && handedOver == other.handedOver
+        && fromTree == other.fromTree && forOpenFolder == other.forOpenFolder
         && itemIds == other.itemIds
         && sameTags(current, other.current) && initialIds == other.initialIds && sameTags(available, other.available)
         && loadRequested == other.loadRequested && changed == other.changed && saving == other.saving
@@ -183,8 +187,13 @@ void DriveItemActions::setScreen(DesktopKnowledgeScreenState *screen)
     if (m_screen)
         disconnect(m_screen, nullptr, this, nullptr);
     m_screen = screen;
-    if (m_screen)
+    if (m_screen) {
         connect(m_screen, &DesktopKnowledgeScreenState::itemMenuRequested, this, &DriveItemActions::openItemMenu);
+        connect(m_screen, &DesktopKnowledgeScreenState::currentFolderMenuRequested, this,
+                &DriveItemActions::openCurrentFolderMenu);
+        connect(m_screen, &DesktopKnowledgeScreenState::treeFolderMenuRequested, this,
+                &DriveItemActions::openTreeFolderMenu);
+    }
     Q_EMIT stateChanged();
 }
 
@@ -282,7 +291,7 @@ void DriveItemActions::openItemMenu(const QString &id, const QRectF &anchor, boo
     const QList<FileMenuEntry> entries = file_context_menu::itemEntries(input);
     const QPointF at = file_context_menu::place(anchor, anchored, window, int(entries.size()));
     update([&](DriveItemActionsUIModel &next) {
-        next.menu = DriveItemMenu{true, entries, at, QString(), id};
+        next.menu = DriveItemMenu{true, entries, at, QString(), id, DriveMenuTarget::item, QString(), {}};
     });
 }
 
@@ -307,12 +316,38 @@ void DriveItemActions::openSelectionMenu(const QPointF &position, const QSizeF &
     const QList<FileMenuEntry> entries = file_context_menu::selectionEntries(input);
     const QPointF at = file_context_menu::place(QRectF(position, QSizeF()), false, window, int(entries.size()));
     const QString header = QString::number(m_screen->selectedIds().size()) + QStringLiteral(" items selected");
-    update([&](DriveItemActionsUIModel &next) { next.menu = DriveItemMenu{true, entries, at, header, QString()}; });
+    update([&](DriveItemActionsUIModel &next) {
+        next.menu = DriveItemMenu{true, entries, at, header, QString(), DriveMenuTarget::selection, QString(), {}};
+    });
 }
 
 void DriveItemActions::hideMenu()
 {
     update([](DriveItemActionsUIModel &next) { next.menu = DriveItemMenu(); });
+}
+
+void DriveItemActions::moveMenuFocus(int delta)
+{
+    const DriveItemMenu &menu = state().menu;
+    const int count = int(menu.entries.size());
+    if (!menu.open || count == 0 || delta == 0)
+        return;
+    const int step = delta > 0 ? 1 : -1;
+    int at = menu.focused < 0 ? (step > 0 ? -1 : count) : menu.focused;
+    for (int tried = 0; tried < count; ++tried) {
+        at = (at + step + count) % count;
+        if (menu.entries.at(at).enabled) {
+            update([at](DriveItemActionsUIModel &next) { next.menu.focused = at; });
+            return;
+        }
+    }
+}
+
+void DriveItemActions::chooseFocusedMenuEntry()
+{
+    const DriveItemMenu &menu = state().menu;
+    if (menu.open && menu.focused >= 0 && menu.focused < menu.entries.size())
+        chooseMenuEntry(menu.entries.at(menu.focused).action);
 }
 
 QVariantList DriveItemActions::menuEntries() const
@@ -331,7 +366,17 @@ void DriveItemActions::chooseMenuEntry(const QString &action)
     if (!menu.open || chosen == menu.entries.cend() || !chosen->enabled)
         return;
     hideMenu();
-    const bool selection = menu.itemId.isEmpty();
+    if (menu.inert.contains(action))
+        return;
+    if (menu.target == DriveMenuTarget::openFolder) {
+        chooseOpenFolderEntry(action);
+        return;
+    }
+    if (menu.target == DriveMenuTarget::treeFolder) {
+        chooseTreeFolderEntry(action, menu.folderId);
+        return;
+    }
+    const bool selection = menu.target == DriveMenuTarget::selection;
     if (action == QLatin1String("rename") && !selection)
         handleRenameFile(menu.itemId);
     else if (action == QLatin1String("move"))
@@ -353,6 +398,294 @@ void DriveItemActions::chooseMenuEntry(const QString &action)
         if (const auto *item = itemById(menu.itemId); item && item->folderId)
             onAddSubfolder(*item->folderId);
     }
+}
+
+void DriveItemActions::openCurrentFolderMenu(const QRectF &anchor, const QSizeF &window)
+{
+    if (!m_screen || !container() || !m_screen->state().currentFolderId)
+        return;
+    const DriveViewer person = viewer();
+    const bool isMember = container()->get<CacheAuth>()
+                              .originalWorkspace()
+                              .userRole.value_or(QString())
+                              .compare(QLatin1String("member"), Qt::CaseInsensitive)
+        == 0;
+    QList<FileMenuEntry> entries;
+    QStringList inert;
+    if (const auto folder = m_screen->getCurrentFolderFile()) {
+        file_context_menu::ItemMenuInput input;
+        input.permissions = drive_permissions::forItem(person, *folder);
+        input.deleteMode = delete_mode_helper::getDeleteMode(person, *folder);
+        input.isFolder = true;
+        input.isWorkspaceMember = isMember;
+        input.showCreateSubfolder = true;
+        entries = file_context_menu::itemEntries(input);
+    } else {
+        const auto &crumbs = m_screen->state().breadcrumb;
+        if (crumbs.isEmpty())
+            return;
+        const FolderBreadcrumbFolder &crumb = crumbs.constLast();
+        const QString role = crumb.permissionType.value_or(QString()).toLower();
+        const bool fullRights = !crumb.permissionType || role == u"owner" || role == u"editor";
+        const bool editorStanding = role == u"owner" || role == u"editor";
+        file_context_menu::DefaultMenuInput input;
+        input.isPermissionUpdate = fullRights;
+        input.isFolderEditor = editorStanding;
+        input.isShareFile = true;
+        input.isShareFolder = crumb.isShared.value_or(false);
+        input.isWorkspaceMember = isMember;
+        input.showCreateSubfolder = fullRights;
+        entries = file_context_menu::defaultEntries(input);
+        // Only what the path's rights allow does something.
+        const bool deletes = crumb.canDelete ? *crumb.canDelete : fullRights;
+        if (!deletes)
+            inert << QStringLiteral("delete");
+        if (!fullRights)
+            inert << QStringLiteral("move") << QStringLiteral("rename") << QStringLiteral("tag")
+                  << QStringLiteral("createSubfolder");
+    }
+    const QPointF at = file_context_menu::place(anchor, true, window, int(entries.size()));
+    update([&](DriveItemActionsUIModel &next) {
+        next.menu = DriveItemMenu{true, entries, at, QString(), QString(), DriveMenuTarget::openFolder, QString(), inert};
+    });
+}
+
+void DriveItemActions::openTreeFolderMenu(const QString &folderId, const QRectF &anchor, const QSizeF &window)
+{
+    if (!m_screen || !container() || !m_screen->folderPanel())
+        return;
+    const auto folder = m_screen->folderPanel()->folderItem(folderId);
+    if (!folder)
+        return;
+    const DriveViewer person = viewer();
+    file_context_menu::ItemMenuInput input;
+    input.permissions = drive_permissions::forItem(person, *folder);
+    input.deleteMode = delete_mode_helper::getDeleteMode(person, *folder);
+    input.isFolder = true;
+    input.isWorkspaceMember = container()->get<CacheAuth>()
+                                  .originalWorkspace()
+                                  .userRole.value_or(QString())
+                                  .compare(QLatin1String("member"), Qt::CaseInsensitive)
+        == 0;
+    input.showBuildKnowledge = true;
+    input.canBuildKnowledge = !folderHasViewerEntry(*folder);
+    input.showCreateSubfolder = true;
+    const QList<FileMenuEntry> entries = file_context_menu::itemEntries(input);
+    const QPointF at = file_context_menu::place(anchor, true, window, int(entries.size()));
+    update([&](DriveItemActionsUIModel &next) {
+        next.menu = DriveItemMenu{true, entries, at, QString(), folder->id, DriveMenuTarget::treeFolder, folderId, {}};
+    });
+}
+
+void DriveItemActions::chooseOpenFolderEntry(const QString &action)
+{
+    if (action == QLatin1String("rename"))
+        handleCurrentFolderRename();
+    else if (action == QLatin1String("move"))
+        handleCurrentFolderMove();
+    else if (action == QLatin1String("tag"))
+        handleCurrentFolderTag();
+    else if (action == QLatin1String("share"))
+        handleCurrentFolderShare();
+    else if (action == QLatin1String("download"))
+        handleCurrentFolderDownload();
+    else if (action == QLatin1String("delete"))
+        handleCurrentFolderDelete();
+    else if (action == QLatin1String("createSubfolder"))
+        onAddFolder(false);
+}
+
+std::optional<models::KnowledgeDataResponse> DriveItemActions::openFolderItem() const
+{
+    if (!m_screen || !m_screen->state().currentFolderId)
+        return std::nullopt;
+    if (auto folder = m_screen->getCurrentFolderFile())
+        return folder;
+    const auto &crumbs = m_screen->state().breadcrumb;
+    if (crumbs.isEmpty())
+        return std::nullopt;
+    models::KnowledgeDataResponse folder;
+    folder.folderId = crumbs.constLast().id;
+    folder.originalFilename = crumbs.constLast().folderName;
+    folder.mimeType = QStringLiteral("folder");
+    folder.isKnowledgeShared = crumbs.constLast().isShared.value_or(false);
+    return folder;
+}
+
+void DriveItemActions::handleCurrentFolderTag()
+{
+    const auto folder = openFolderItem();
+    if (!folder || folder->id.isEmpty())
+        return;
+    openTagsDialog({*folder}, false);
+    update([](DriveItemActionsUIModel &next) { next.tagsDialog.forOpenFolder = true; });
+}
+
+void DriveItemActions::handleCurrentFolderShare()
+{
+    const auto folder = openFolderItem();
+    if (!folder || !container())
+        return;
+    const QString shareId = folder->folderId.value_or(QString());
+    if (shareId.isEmpty()) {
+        qCWarning(lcState) << "Null folderId for folder file in handleCurrentFolderShare";
+        return;
+    }
+    const QString itemId = folder->id;
+    shareItem(shareId, folder->originalFilename, [this, itemId](bool shared) {
+        if (!m_screen)
+            return;
+        if (!itemId.isEmpty())
+            KnowledgeProvider::fileList(*container()).updateFileInList(itemId, false, std::nullopt, std::nullopt, shared);
+        const auto &crumbs = m_screen->state().breadcrumb;
+        refreshFolders(crumbs.size() >= 2 ? std::optional<QString>(crumbs.at(crumbs.size() - 2).id) : std::nullopt, {},
+                       true);
+    });
+}
+
+void DriveItemActions::handleCurrentFolderDownload()
+{
+    const auto folder = openFolderItem();
+    if (!folder || !container())
+        return;
+    const QString folderId = folder->folderId.value_or(QString());
+    if (folderId.isEmpty()) {
+        container()->get<ToastHelper>().showSuccess(QStringLiteral("Download failed: Invalid folder data"));
+        return;
+    }
+    models::DownloadItem download;
+    download.type = QStringLiteral("folder");
+    download.id = folderId;
+    run(this->download({download}, false), [] {});
+}
+
+void DriveItemActions::shareItem(const QString &shareId, const QString &name, std::function<void(bool)> changed)
+{
+    ShareDialogController &dialog = container()->get<ShareDialogController>();
+    disconnect(m_shareAdded);
+    disconnect(m_shareRemoved);
+    m_shareAdded = connect(&dialog, &ShareDialogController::shared, this, [shareId, changed](const QStringList &ids) {
+        if (ids.contains(shareId))
+            changed(true);
+    });
+    m_shareRemoved = connect(&dialog, &ShareDialogController::permissionRemoved, this,
+                             [shareId, changed](const QStringList &ids) {
+                                 if (ids.contains(shareId))
+                                     changed(false);
+                             });
+    dialog.show(shareId, name);
+}
+
+// --- A folder of the folder tree
+
+void DriveItemActions::chooseTreeFolderEntry(const QString &action, const QString &folderId)
+{
+    if (!m_screen || !m_screen->folderPanel() || !container())
+        return;
+    const auto found = m_screen->folderPanel()->folderItem(folderId);
+    if (!found)
+        return;
+    const models::KnowledgeDataResponse folder = *found;
+    if (action == QLatin1String("buildKnowledge")) {
+        run(buildTreeFolder(folder.id), [] {});
+    } else if (action == QLatin1String("createSubfolder")) {
+        if (folderHasViewerEntry(folder))
+            container()->get<ToastHelper>().showSuccess(QStringLiteral("You do not have permission to create subfolder"));
+        else
+            onAddSubfolder(folderId);
+    } else if (action == QLatin1String("download")) {
+        models::DownloadItem download;
+        download.type = QStringLiteral("folder");
+        download.id = folderId;
+        run(this->download({download}, false), [] {});
+    } else if (action == QLatin1String("delete")) {
+        askToDeleteTreeFolder(folder);
+    } else if (action == QLatin1String("tag")) {
+        openTagsDialog({folder}, false);
+        update([](DriveItemActionsUIModel &next) { next.tagsDialog.fromTree = true; });
+    } else if (action == QLatin1String("share")) {
+        shareItem(folderId, folder.originalFilename, [this](bool) {
+            if (m_screen)
+                m_screen->onPanelContentRefreshNeeded(std::nullopt);
+        });
+    } else if (action == QLatin1String("rename")) {
+        FolderNameDialog dialog;
+        dialog.rename = true;
+        dialog.fromTree = true;
+        dialog.treeFolderId = folderId;
+        dialog.itemId = folder.id;
+        dialog.originalName = folder.originalFilename;
+        dialog.text = folder.originalFilename;
+        openNameDialog(dialog);
+    } else if (action == QLatin1String("move")) {
+        MoveDialog dialog;
+        dialog.folderIds = {folderId};
+        dialog.itemIds = {folder.id};
+        dialog.knowledgeId = folderId;
+        dialog.folderId = folderId;
+        dialog.fromTree = true;
+        dialog.open = true;
+        dialog.dialogId = ++m_lastDialogId;
+        update([&](DriveItemActionsUIModel &next) { next.moveDialog = dialog; });
+        run(loadMoveLevel(std::nullopt), [] {});
+    }
+}
+
+QCoro::Task<void> DriveItemActions::buildTreeFolder(QString itemId)
+{
+    const QStringList ids{itemId};
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().build(ids));
+    if (!outcome || !*outcome || !m_screen)
+        co_return;
+    if (!(*outcome)->succeeded) {
+        container()->get<ToastHelper>().showError(S::current().toast_build_knowledge_failed());
+        co_return;
+    }
+    container()->get<ToastHelper>().showSuccess(S::current().toast_build_knowledge_started());
+    m_screen->onPanelContentRefreshNeeded(std::nullopt);
+    container()->get<RagProgressNotifier>().startPolling();
+}
+
+void DriveItemActions::askToDeleteTreeFolder(const models::KnowledgeDataResponse &folder)
+{
+    const DeleteMode mode = delete_mode_helper::getDeleteMode(viewer(), folder);
+    if (mode == DeleteMode::disabled)
+        return;
+    const DeleteConfig config = DeleteConfig::forMode(mode, 1);
+    QString message = config.message;
+    if (mode == DeleteMode::moveToTrash)
+        message = QStringLiteral("\"%1\" %2").arg(folder.originalFilename, config.message);
+    const QString itemId = folder.id;
+    const QString folderId = folder.folderId.value_or(QString());
+    auto confirm = whileAlive([this, itemId, folderId, config] {
+        if (!folderId.isEmpty())
+            run(deleteTreeFolder(itemId, folderId, config), [] {});
+    });
+    container()->get<DialogHost>().showDeleteConfirmation(config.title, message, config.confirmLabel, std::move(confirm),
+                                                          {});
+}
+
+QCoro::Task<void> DriveItemActions::deleteTreeFolder(QString itemId, QString folderId, DeleteConfig config)
+{
+    const QStringList documents;
+    const QStringList folders{folderId};
+    const auto outcome = co_await guarded(container()->get<KnowledgeItemActions>().deleteItems(documents, folders));
+    if (!outcome || !*outcome || !m_screen)
+        co_return;
+    if (!(*outcome)->succeeded) {
+        qCDebug(lcState) << "Error deleting folder:" << (*outcome)->message;
+        container()->get<ToastHelper>().showSuccess(QStringLiteral("Failed to delete folder"));
+        Q_EMIT actionFinished(QStringLiteral("delete"), false);
+        co_return;
+    }
+    const bool waited = co_await guarded(container()->clock().sleep(kDeleteSettleMs));
+    if (!waited || !m_screen)
+        co_return;
+    container()->get<ToastHelper>().showSuccess(config.successMessage);
+    KnowledgeProvider::fileList(*container()).removeFileFromList(itemId, false);
+    refreshFolders(std::nullopt, {folderId}, false);
+    m_screen->onPanelContentRefreshNeeded(folderId);
+    Q_EMIT actionFinished(QStringLiteral("delete"), true);
 }
 
 // --- Selection
@@ -445,8 +778,8 @@ void DriveItemActions::handleRenameFile(const QString &id)
 
 void DriveItemActions::handleCurrentFolderRename()
 {
-    const auto folder = m_screen ? m_screen->getCurrentFolderFile() : std::nullopt;
-    if (!folder)
+    const auto folder = openFolderItem();
+    if (!folder || folder->id.isEmpty())
         return;
     FolderNameDialog dialog;
     dialog.rename = true;
@@ -487,6 +820,11 @@ void DriveItemActions::onAddSubfolder(const QString &parentFolderId)
                     lockedName = item.originalFilename;
             }
         }
+    }
+    // A folder of the tree that no list holds is named by the tree.
+    if (!lockedName && m_screen && m_screen->folderPanel()) {
+        if (const auto folder = m_screen->folderPanel()->folderItem(parentFolderId))
+            lockedName = folder->originalFilename;
     }
     if (!lockedName)
         qCDebug(lcState) << "Drive: no name found for the parent folder of a new subfolder";
@@ -649,7 +987,8 @@ void DriveItemActions::dismissName()
 QCoro::Task<void> DriveItemActions::rename(int dialogId)
 {
     const FolderNameDialog dialog = state().nameDialog;
-    const models::KnowledgeDataResponse *found = dialog.renamesOpenFolder ? nullptr : itemById(dialog.itemId);
+    const models::KnowledgeDataResponse *found =
+        dialog.renamesOpenFolder || dialog.fromTree ? nullptr : itemById(dialog.itemId);
     const bool isFile = found && !found->isFolder();
     // A file keeps the extension the list shows: the service gets the very
     // name the row will carry.
@@ -679,12 +1018,25 @@ QCoro::Task<void> DriveItemActions::rename(int dialogId)
         Q_EMIT actionFinished(QStringLiteral("rename"), true);
         co_return;
     }
-    if (m_screen) {
+    if (m_screen && dialog.fromTree) {
+        // The tree's folder: every entry of it and the path take the new name.
+        if (stillOpen)
+            container()->get<ToastHelper>().showSuccess(S::current().toastRenameCompleted(),
+                                                        AppAssets::init().checkIcon().path);
+        knowledge.updateFileInList(dialog.itemId, false, newName);
+        if (m_screen->folderPanel())
+            m_screen->folderPanel()->renameFolder(dialog.itemId, dialog.treeFolderId, newName);
+        m_screen->onPanelContentRefreshNeeded(std::nullopt, dialog.treeFolderId, newName);
+    } else if (m_screen) {
         if (dialog.renamesOpenFolder) {
             knowledge.updateFileInList(dialog.itemId, false, newName);
             m_screen->update([&](DesktopKnowledgeScreenUIModel &next) {
-                if (!next.breadcrumb.isEmpty())
+                if (!next.breadcrumb.isEmpty()) {
+                    // The path keeps the folder's item: it carries the new name too.
                     next.breadcrumb.last().folderName = newName;
+                    if (next.breadcrumb.last().folderFile)
+                        next.breadcrumb.last().folderFile->originalFilename = newName;
+                }
             });
             run(FolderListNotifier::shared(*container()).fetchFolderList(std::nullopt, std::nullopt, kFolderPageSize),
                 [] {});
@@ -947,7 +1299,7 @@ void DriveItemActions::handleSingleItemMove(const QString &id)
 
 void DriveItemActions::handleCurrentFolderMove()
 {
-    const auto folder = m_screen ? m_screen->getCurrentFolderFile() : std::nullopt;
+    const auto folder = openFolderItem();
     if (folder)
         openMoveDialog({*folder}, true);
 }
@@ -1125,6 +1477,12 @@ void DriveItemActions::afterMove(const MoveDialog &dialog)
     if (!m_screen)
         return;
     container()->get<ToastHelper>().showSuccess(QStringLiteral("Move completed"), AppAssets::init().checkIcon().path);
+    if (dialog.fromTree) {
+        KnowledgeProvider::fileList(*container()).removeFilesFromList(dialog.itemIds, false);
+        refreshFolders(std::nullopt, dialog.folderIds, false);
+        m_screen->onPanelContentRefreshNeeded(dialog.folderIds.value(0));
+        return;
+    }
     const bool bulk = dialog.itemIds.size() > 1;
     const bool wasInFolder = inFolder();
     KnowledgeProvider::fileList(*container()).removeFilesFromList(dialog.itemIds, wasInFolder);
@@ -1348,6 +1706,13 @@ QCoro::Task<void> DriveItemActions::saveTagChanges(int dialogId)
         AppAssets::init().checkIcon().path);
     if (dialog.handedOver) {
         Q_EMIT handedOverFinished(QStringLiteral("tag"), true, dialog.itemIds, QString());
+    } else if (m_screen && dialog.fromTree) {
+        m_screen->onPanelContentRefreshNeeded(std::nullopt);
+    } else if (m_screen && dialog.forOpenFolder) {
+        QList<models::Tag> tags;
+        for (const auto &tag : dialog.current)
+            tags.append(tagOfTagData(tag));
+        KnowledgeProvider::fileList(*container()).updateFileInList(dialog.itemIds.constFirst(), false, std::nullopt, tags);
     } else if (m_screen) {
         QList<models::Tag> tags;
         for (const auto &tag : dialog.current)

@@ -24,6 +24,9 @@ namespace kestrum {
 
 class DesktopKnowledgeScreenState;
 
+// What the open menu acts on.
+enum class DriveMenuTarget { item, selection, openFolder, treeFolder };
+
 // The open item menu.
 struct DriveItemMenu {
     bool open = false;
@@ -31,6 +34,10 @@ struct DriveItemMenu {
     QPointF position;
     QString header; // "3 items selected" for a selection
     QString itemId; // the item it was opened for; empty for a selection
+    DriveMenuTarget target = DriveMenuTarget::item;
+    QString folderId; // the tree folder it was opened for
+    QStringList inert; // entries whose choice only closes the menu
+    int focused = -1; // the entry the keyboard is on
     bool operator==(const DriveItemMenu &) const = default;
 };
 
@@ -46,6 +53,8 @@ struct FolderNameDialog {
     QString text;
     bool handedOver = false; // an item of another list (see DriveItemActions)
     bool forCaller = false; // another screen creates the folder (createFolderFor)
+    bool fromTree = false; // a folder of the folder tree renamed
+    QString treeFolderId;
     bool touched = false;
     QString error;
     bool saving = false;
@@ -73,6 +82,7 @@ struct MoveDialog {
     QStringList folderIds;
     QStringList itemIds; // the list's ids of the moved items
     bool leavesOpenFolder = false; // the open folder itself is moved
+    bool fromTree = false; // a folder of the folder tree moved
     bool handedOver = false;
     QList<MoveCrumb> breadcrumbs;
     std::optional<QString> target;
@@ -89,6 +99,8 @@ struct TagsDialog {
     int dialogId = 0;
     bool bulk = false;
     bool handedOver = false;
+    bool fromTree = false; // a folder of the folder tree
+    bool forOpenFolder = false; // the open folder, listed at the top level
     QStringList itemIds;
     QList<models::TagData> current;
     QStringList initialIds;
@@ -133,6 +145,7 @@ class DriveItemActions : public core::Notifier<DriveItemActionsUIModel>, public 
     Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY stateChanged)
     Q_PROPERTY(QPointF menuPosition READ menuPosition NOTIFY stateChanged)
     Q_PROPERTY(QString menuHeader READ menuHeader NOTIFY stateChanged)
+    Q_PROPERTY(int menuFocused READ menuFocused NOTIFY stateChanged)
     // Create-folder and rename dialog
     Q_PROPERTY(bool nameDialogOpen READ nameDialogOpen NOTIFY stateChanged)
     Q_PROPERTY(bool nameDialogIsRename READ nameDialogIsRename NOTIFY stateChanged)
@@ -187,8 +200,18 @@ public:
     // of a selection of several items opens the selection menu.
     Q_INVOKABLE void openItemMenu(const QString &id, const QRectF &anchor, bool anchored, const QSizeF &window);
     Q_INVOKABLE void openSelectionMenu(const QPointF &position, const QSizeF &window);
+    // The open folder's menu at its chevron (`anchor` in the window): from
+    // its list item when known, else from the rights its path entry gives.
+    Q_INVOKABLE void openCurrentFolderMenu(const QRectF &anchor, const QSizeF &window);
+    // A tree folder's menu at its button.
+    Q_INVOKABLE void openTreeFolderMenu(const QString &folderId, const QRectF &anchor, const QSizeF &window);
     Q_INVOKABLE void chooseMenuEntry(const QString &action);
     Q_INVOKABLE void hideMenu();
+    // The keyboard in the open menu: the next (`delta` 1) or previous (-1)
+    // enabled entry, and the choice of the entry it is on.
+    Q_INVOKABLE void moveMenuFocus(int delta);
+    Q_INVOKABLE void chooseFocusedMenuEntry();
+    int menuFocused() const { return state().menu.focused; }
     bool menuOpen() const { return state().menu.open; }
     QVariantList menuEntries() const;
     QPointF menuPosition() const { return state().menu.position; }
@@ -200,6 +223,9 @@ public:
     // The open folder deleted or moved: the view goes back to the top level.
     Q_INVOKABLE void handleCurrentFolderDelete();
     Q_INVOKABLE void handleCurrentFolderMove();
+    Q_INVOKABLE void handleCurrentFolderTag();
+    Q_INVOKABLE void handleCurrentFolderShare();
+    Q_INVOKABLE void handleCurrentFolderDownload();
     Q_INVOKABLE void handleDelete(const QString &id);
     Q_INVOKABLE void handleSingleItemMove(const QString &id);
     Q_INVOKABLE void handleTag(const QString &id);
@@ -365,7 +391,21 @@ private:
     QCoro::Task<std::optional<bool>> showGating(int which);
     void refreshFolders(const std::optional<QString> &refreshChildrenOf, const QStringList &removedIds, bool silent);
 
+    // The open folder: its list item, or one made from its path entry (no
+    // item id then) when the lists do not hold it.
+    std::optional<models::KnowledgeDataResponse> openFolderItem() const;
+    void chooseOpenFolderEntry(const QString &action);
+    void chooseTreeFolderEntry(const QString &action, const QString &folderId);
+    QCoro::Task<void> buildTreeFolder(QString itemId);
+    void askToDeleteTreeFolder(const models::KnowledgeDataResponse &folder);
+    QCoro::Task<void> deleteTreeFolder(QString itemId, QString folderId, DeleteConfig config);
+    // The share dialog; `changed` hears whether the item is still shared
+    // after each change made in it.
+    void shareItem(const QString &shareId, const QString &name, std::function<void(bool)> changed);
+
     QPointer<DesktopKnowledgeScreenState> m_screen;
+    QMetaObject::Connection m_shareAdded;
+    QMetaObject::Connection m_shareRemoved;
     QList<models::KnowledgeDataResponse> m_handedOver; // the items of the last hand-over
     int m_lastDialogId = 0;
     FolderSave m_folderSave; // of the dialog opened by createFolderFor

@@ -170,6 +170,58 @@ private Q_SLOTS:
         QCOMPARE(entries.constLast().toMap().value(QStringLiteral("danger")).toBool(), entries.constLast().enabled);
     }
 
+    // A folder known only by its path entry: its rights as the path gives them.
+    void defaultEntries_data()
+    {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<bool>("sharedFolder");
+        QTest::addColumn<bool>("member");
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<QString>("deleteLabel");
+        QTest::newRow("no role given: everything")
+            << true << false << false << false << QStringLiteral("rename,move,tag,share,download,createSubfolder,delete")
+            << QStringLiteral("rename,move,tag,share,download,createSubfolder,delete") << QStringLiteral("Delete");
+        QTest::newRow("owner standing: no delete from the path")
+            << true << true << false << false << QStringLiteral("rename,move,tag,share,download,createSubfolder,delete")
+            << QStringLiteral("rename,move,tag,share,download,createSubfolder") << QStringLiteral("Delete");
+        QTest::newRow("member: no tags") << true << false << false << true
+                                         << QStringLiteral("rename,move,tag,share,download,createSubfolder,delete")
+                                         << QStringLiteral("rename,move,share,download,createSubfolder,delete")
+                                         << QStringLiteral("Delete");
+        QTest::newRow("viewer of a shared folder: download and share")
+            << false << false << true << false << QStringLiteral("rename,move,tag,share,download,delete")
+            << QStringLiteral("share,download") << QStringLiteral("Remove from list");
+    }
+    void defaultEntries()
+    {
+        QFETCH(bool, update);
+        QFETCH(bool, editor);
+        QFETCH(bool, sharedFolder);
+        QFETCH(bool, member);
+        QFETCH(QString, actions);
+        QFETCH(QString, enabled);
+        QFETCH(QString, deleteLabel);
+        file_context_menu::DefaultMenuInput input;
+        input.isPermissionUpdate = update;
+        input.isFolderEditor = editor;
+        input.isShareFolder = sharedFolder;
+        input.isWorkspaceMember = member;
+        input.showCreateSubfolder = update;
+        const QList<FileMenuEntry> entries = file_context_menu::defaultEntries(input);
+        QStringList all;
+        QStringList on;
+        for (const FileMenuEntry &entry : entries) {
+            all.append(entry.action);
+            if (entry.enabled)
+                on.append(entry.action);
+        }
+        QCOMPARE(all.join(u','), actions);
+        QCOMPARE(on.join(u','), enabled);
+        QCOMPARE(entries.constLast().label, deleteLabel);
+    }
+
     void selectionEntries()
     {
         file_context_menu::SelectionMenuInput input;
