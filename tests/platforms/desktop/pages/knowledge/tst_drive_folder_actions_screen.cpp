@@ -154,15 +154,16 @@ public:
             return false;
         QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, wanted), Q_ARG(int, 0));
         QQuickItem *row = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             for (QQuickItem *item : testing::itemsNamed(list, QStringLiteral("desktopKnowledgeFileRow"))) {
                 if (item->isVisible() && item->property("index").toInt() == wanted)
                     row = item;
             }
             return row != nullptr;
         }, 3000);
-        if (row)
-            testing::scrollIntoView(list, row);
+        if (!shown)
+            return false;
+        testing::scrollIntoView(list, row);
         if (!row || !doubleClick(row))
             return false;
         return QTest::qWaitFor([&] {
