@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QNetworkReply>
+#include <QPointer>
 
 #include <algorithm>
 #include <QSaveFile>
@@ -329,6 +330,9 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path)
         qCWarning(lcState) << "DownloadNotifier - the chosen file cannot be written";
         co_return false;
     }
+    // The notifier goes at a sign-out and cancels what runs: the cancelled
+    // transfer then ends without it.
+    const QPointer<DownloadNotifier> alive(this);
     QNetworkRequest request(address);
     core::WatchedReply watched(m_network.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
     QNetworkReply *reply = watched.reply();
@@ -351,6 +355,10 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path)
         });
     });
     co_await watched.finished();
+    if (!alive) {
+        out.cancelWriting();
+        co_return false;
+    }
     m_running.remove(id);
     QNetworkReply *ended = watched.reply();
     if (!writeFailed && ended && ended->bytesAvailable() > 0) {
@@ -374,11 +382,14 @@ QCoro::Task<std::optional<models::KnowledgeDownloadResponse>>
 DownloadNotifier::downloadKnowledge(QList<models::DownloadItem> items, std::function<void(const QString &)> onSavePathSelected)
 {
     std::optional<int> rowId;
+    // Each wait may outlast the notifier (a sign-out): nothing of it is
+    // touched once it is gone.
+    const QPointer<DownloadNotifier> alive(this);
     try {
         models::KnowledgeDownloadRequest request;
         request.items = std::move(items);
         const models::KnowledgeDownloadResponse answer = co_await m_api.downloadKnowledge(request);
-        if (!answer.status)
+        if (!alive || !answer.status)
             co_return std::nullopt;
         const QString fileName = safeFileName(answer.data.fileName);
         if (fileName.isEmpty()) {
@@ -387,7 +398,7 @@ DownloadNotifier::downloadKnowledge(QList<models::DownloadItem> items, std::func
             co_return std::nullopt;
         }
         const std::optional<QString> path = co_await askSavePath(fileName);
-        if (!path)
+        if (!alive || !path)
             co_return std::nullopt;
         if (onSavePathSelected)
             onSavePathSelected(*path);
@@ -403,6 +414,8 @@ DownloadNotifier::downloadKnowledge(QList<models::DownloadItem> items, std::func
                 row.status = DownloadStatus::Running;
         });
         const bool saved = co_await transfer(*rowId, data.downloadUrl, *path);
+        if (!alive)
+            co_return std::nullopt;
         if (!saved) {
             const bool cancelled = m_cancelled.remove(*rowId);
             markFailed(rowId, cancelled ? DownloadStatus::Canceled : DownloadStatus::Failed);
@@ -430,10 +443,12 @@ DownloadNotifier::downloadKnowledge(QList<models::DownloadItem> items, std::func
             reveal->showItem(*path);
         co_return answer;
     } catch (const core::Cancelled &) {
-        markFailed(rowId);
+        if (alive)
+            markFailed(rowId);
     } catch (const std::exception &error) {
         qCWarning(lcState) << "DownloadNotifier - the download failed:" << error.what();
-        markFailed(rowId);
+        if (alive)
+            markFailed(rowId);
     }
     co_return std::nullopt;
 }

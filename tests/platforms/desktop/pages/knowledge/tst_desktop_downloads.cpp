@@ -167,6 +167,25 @@ private Q_SLOTS:
         QVERIFY(QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     }
 
+    // Closing the app while a transfer runs ends the transfer without its
+    // notifier: the cancelled wait wakes later and touches nothing gone.
+    void closingDuringATransferLeavesNothing()
+    {
+        QTemporaryDir target;
+        QVERIFY(target.isValid());
+        {
+            DownloadFixture f(QStringLiteral("en_US"));
+            QVERIFY(f.openDrive());
+            const auto files = f.ownFiles(1);
+            f.picker->savePaths << QUrl::fromLocalFile(target.filePath(files[0].second));
+            f.standin().faults().delay("GET", QStringLiteral("/storage/*"), 3000);
+            f.downloads().download({files[0].first}, {});
+            QTRY_COMPARE(f.standin().requests("GET", QStringLiteral("/storage/*")).size(), 1);
+        }
+        testing::drainEvents();
+        QVERIFY(QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+    }
+
     // A cancelled save dialog starts nothing and shows no panel.
     void cancelledDialogShowsNothing()
     {
