@@ -625,26 +625,65 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")));
     }
 
-    // A preview closed with its button leaves nothing in the way: the next
-    // single click on the header's "New" opens its menu.
+    // A preview opened by a double click and closed with its button leaves
+    // nothing in the way: the double click selected nothing, so the header
+    // still shows its filters with "New" where it was, and one click there
+    // opens its menu.
     void newMenuOpensRightAfterAPreview()
     {
         ActionsFixture f;
         QVERIFY(f.openDrive());
         const QList<models::KnowledgeDataResponse> files = f.ownFiles(1);
         QVERIFY(!files.isEmpty());
+        QQuickItem *button = testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopHeaderNewButton"));
+        QVERIFY(button);
+        const QPoint newAt = f.centre(button);
         QVERIFY(f.doubleClick(f.shownRow(files.first().id)));
         QTRY_VERIFY(f.find(QStringLiteral("filePreviewClose")) && f.find(QStringLiteral("filePreviewClose"))->isVisible());
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(f.click(QStringLiteral("filePreviewClose")));
         QTRY_VERIFY(!f.find(QStringLiteral("filePreviewClose")) || !f.find(QStringLiteral("filePreviewClose"))->isVisible());
         QVERIFY(testing::waitUntilStill(f.window()));
-        QQuickItem *button = testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopHeaderNewButton"));
-        if (!button)
-            button = testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopNewButton"));
-        QVERIFY(button);
-        QVERIFY(f.click(button));
+        QTest::mouseMove(&f.window(), newAt);
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, newAt);
         QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFolder")));
+    }
+
+    // A double click opens a file and leaves the selection as it was before
+    // it, though its first click reached the row as a click: no selection
+    // stays none, another row stays the one selected, and the row itself,
+    // selected alone, stays selected (its first click had cleared it).
+    void doubleClickLeavesTheSelection_data()
+    {
+        QTest::addColumn<int>("selectedBefore"); // index into the files, -1: none
+        QTest::newRow("none") << -1;
+        QTest::newRow("another row") << 1;
+        QTest::newRow("the row itself") << 0;
+    }
+    void doubleClickLeavesTheSelection()
+    {
+        QFETCH(int, selectedBefore);
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        const QList<models::KnowledgeDataResponse> files = f.ownFiles(2);
+        QCOMPARE(files.size(), 2);
+        QStringList expected;
+        if (selectedBefore >= 0) {
+            expected = {files.at(selectedBefore).id};
+            QVERIFY(f.click(f.shownRow(expected.first())));
+            QCOMPARE(f.screen()->selectedIds(), expected);
+        }
+        QVERIFY(f.doubleClick(f.shownRow(files.first().id)));
+        QTRY_VERIFY(f.find(QStringLiteral("filePreviewTitle")) && f.find(QStringLiteral("filePreviewTitle"))->isVisible());
+        QTRY_COMPARE(f.find(QStringLiteral("filePreviewTitle"))->property("text").toString(), files.first().originalFilename);
+        QCOMPARE(f.screen()->selectedIds(), expected);
+        QCOMPARE(f.screen()->isSelectionMode(), !expected.isEmpty());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("filePreviewClose")));
+        QTRY_VERIFY(!f.find(QStringLiteral("filePreviewClose")) || !f.find(QStringLiteral("filePreviewClose"))->isVisible());
+        QCOMPARE(f.screen()->selectedIds(), expected);
+        QCOMPARE(testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopSelectionBar")) != nullptr,
+                 !expected.isEmpty());
     }
 };
 
