@@ -19,12 +19,12 @@ Popup {
     // Add to chat was chosen; the dialog has closed.
     signal addToChat(string documentId, string fileName, string fileUrl)
 
-    // `request`: fileName, fileUrl, documentId, documentStatus, ragFlag,
-    // addsToChat, slides (see FilePreviewDialogState.open).
     // The item that had the keyboard before the preview took it: it gets it
     // back when the preview closes (Qt would leave it with the window).
     property Item keyboardOwner: null
 
+    // `request`: fileName, fileUrl, documentId, documentStatus, ragFlag,
+    // addsToChat, slides (see FilePreviewDialogState.open).
     function show(request) {
         if (!root.visible)
             root.keyboardOwner = root.parent ? root.parent.Window.activeFocusItem : null;
