@@ -414,7 +414,7 @@ Rectangle {
         onPressed: event => chip.pressPoint = Qt.point(event.x, event.y)
         onClicked: event => root.screenState.onFileTap(root.itemId, (event.modifiers & (Qt.ControlModifier | Qt.MetaModifier)) !== 0,
                                                        (event.modifiers & Qt.ShiftModifier) !== 0)
-        onDoubleClicked: root.screenState.onFileDoubleTap(root.itemId)
+        onDoubleClicked: root.screenState.onFileDoubleClick(root.itemId)
         // The drop is sent while the drag is still on: the pointer area ends
         // its own drag before it reports the release.
         onReleased: {

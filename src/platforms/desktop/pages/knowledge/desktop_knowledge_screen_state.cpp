@@ -34,6 +34,7 @@
 #include <QJSValue>
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrum {
 
@@ -826,6 +827,36 @@ bool DesktopKnowledgeScreenState::selectAllVisibleRows()
 }
 
 void DesktopKnowledgeScreenState::onFileTap(const QString &id, bool multiSelectPressed, bool shiftHeld)
+{
+    ClickedSelection click{.id = id,
+                           .wasSelectionMode = state().isSelectionMode,
+                           .selectedIdsBefore = state().selectedIds,
+                           .lastClickedIndexBefore = state().lastClickedIndex,
+                           .rangeBaseIdsBefore = state().rangeBaseIds};
+    applyFileTap(id, multiSelectPressed, shiftHeld);
+    click.isSelectionModeAfter = state().isSelectionMode;
+    click.selectedIdsAfter = state().selectedIds;
+    m_lastClick = std::move(click);
+}
+
+void DesktopKnowledgeScreenState::onFileDoubleClick(const QString &id)
+{
+    const std::optional<ClickedSelection> click = std::exchange(m_lastClick, std::nullopt);
+    // Only the click on this row that nothing has changed the selection
+    // after: any other is no part of this double click.
+    if (click && click->id == id && state().isSelectionMode == click->isSelectionModeAfter
+        && state().selectedIds == click->selectedIdsAfter) {
+        update([&](DesktopKnowledgeScreenUIModel &next) {
+            next.isSelectionMode = click->wasSelectionMode;
+            next.selectedIds = click->selectedIdsBefore;
+            next.lastClickedIndex = click->lastClickedIndexBefore;
+            next.rangeBaseIds = click->rangeBaseIdsBefore;
+        });
+    }
+    onFileDoubleTap(id);
+}
+
+void DesktopKnowledgeScreenState::applyFileTap(const QString &id, bool multiSelectPressed, bool shiftHeld)
 {
     const auto &s = state();
     if ((shiftHeld || s.isShiftPressed) && s.isSelectionMode) {

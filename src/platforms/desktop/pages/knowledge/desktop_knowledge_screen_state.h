@@ -335,6 +335,12 @@ public:
     // `shiftHeld`: the click itself came with Shift (the keyboard's Shift counts too).
     Q_INVOKABLE void onFileTap(const QString &id, bool multiSelectPressed, bool shiftHeld = false);
     Q_INVOKABLE void onFileDoubleTap(const QString &id);
+    // A double click on a row. Its first click already reached onFileTap
+    // (the row hears a click before it can tell a double click); that click
+    // is taken back, so that a double click opens the row and leaves the
+    // selection as it was (the header keeps its filters and "New" instead
+    // of showing the selection bar). Then the row opens as onFileDoubleTap.
+    Q_INVOKABLE void onFileDoubleClick(const QString &id);
     Q_INVOKABLE void onFileLongPress(const QString &id);
     // The share dialog for one listed file or folder (its row menu's "Share");
     // when access to it changes, the list reloads quietly.
@@ -476,6 +482,19 @@ private:
     void askToTrash(const QList<KnowledgeDragData> &items);
     KnowledgeDragData payloadOf(const models::KnowledgeDataResponse &item) const;
     void exitSelectionIn(DesktopKnowledgeScreenUIModel &next) const;
+    void applyFileTap(const QString &id, bool multiSelectPressed, bool shiftHeld);
+
+    // The selection before the last row click and the one the click made:
+    // what a double click on that row takes back.
+    struct ClickedSelection {
+        QString id;
+        bool wasSelectionMode = false;
+        QStringList selectedIdsBefore;
+        std::optional<int> lastClickedIndexBefore;
+        QStringList rangeBaseIdsBefore;
+        bool isSelectionModeAfter = false;
+        QStringList selectedIdsAfter;
+    };
 
     QPointer<DesktopFolderPanelState> m_panel;
     KnowledgeItemRows *m_rows = nullptr;
@@ -485,6 +504,7 @@ private:
     std::unique_ptr<api::DesktopKnowledgeApi> m_desktopApi;
     std::unique_ptr<core::ClockTimer> m_pollTimer;
     std::optional<qint64> m_lastDragEndedAt; // monotonic ms
+    std::optional<ClickedSelection> m_lastClick;
     int m_seenDriveTrigger = -1;
     core::Lane m_breadcrumbLane;
     UploadFolderDialogState *m_uploadFolderDialog = nullptr;

@@ -19,9 +19,15 @@ Popup {
     // Add to chat was chosen; the dialog has closed.
     signal addToChat(string documentId, string fileName, string fileUrl)
 
+    // The item that had the keyboard before the preview took it: it gets it
+    // back when the preview closes (Qt would leave it with the window).
+    property Item keyboardOwner: null
+
     // `request`: fileName, fileUrl, documentId, documentStatus, ragFlag,
     // addsToChat, slides (see FilePreviewDialogState.open).
     function show(request) {
+        if (!root.visible)
+            root.keyboardOwner = root.parent ? root.parent.Window.activeFocusItem : null;
         root.open();
         root.dialogState.open(request);
     }
@@ -31,6 +37,10 @@ Popup {
     width: parent ? Math.round(parent.width * 0.7) : 0
     height: parent ? Math.round(parent.height * 0.85) : 0
     modal: true
+    // The keyboard comes to the open preview: Escape closes it, and no key
+    // reaches the list behind it (Delete there would ask to trash its
+    // selection). Closed, the focus goes back where it was.
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     Overlay.modal: Rectangle {
@@ -45,7 +55,13 @@ Popup {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
-    onClosed: root.dialogState.close()
+    onClosed: {
+        root.dialogState.close();
+        const owner = root.keyboardOwner;
+        root.keyboardOwner = null;
+        if (owner)
+            owner.forceActiveFocus();
+    }
 
     FilePreviewDialogState {
         id: dialogState

@@ -137,6 +137,49 @@ private Q_SLOTS:
         QCOMPARE(screen.isSelectionMode(), !expected.isEmpty());
     }
 
+    // A double click ("d") reaches the screen after the click that began it
+    // and takes that click back; a click on another row since, or any other
+    // change of the selection, is not taken back. Files only, by index
+    // among the listed files: "p" plain click, "c" with Ctrl.
+    void doubleClickTakesBackItsClick_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("nothing selected stays so") << QStringList{"p1", "d1"} << QList<int>{};
+        QTest::newRow("the earlier selection comes back") << QStringList{"c0", "c2", "p3", "d3"} << QList<int>{0, 2};
+        QTest::newRow("the only selected row stays selected") << QStringList{"p2", "p2", "d2"} << QList<int>{2};
+        QTest::newRow("a Ctrl click is taken back too") << QStringList{"p0", "c1", "d1"} << QList<int>{0};
+        QTest::newRow("a click on another row stays") << QStringList{"p2", "c3", "d2"} << QList<int>{2, 3};
+        QTest::newRow("one click is taken back once") << QStringList{"c0", "p1", "d1", "d1"} << QList<int>{0};
+    }
+    void doubleClickTakesBackItsClick()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QList<int>, selected);
+        DesktopKnowledgeScreenState screen(m_env->container());
+        start(screen);
+        QStringList files;
+        for (const auto &item : screen.rows()->rows()) {
+            if (!item.isFolder() && item.sourceType != u"canvas")
+                files.append(item.id);
+        }
+        QVERIFY(files.size() > 3);
+        for (const QString &click : clicks) {
+            const QString id = files.at(click.mid(1).toInt());
+            if (click.startsWith(u'd'))
+                screen.onFileDoubleClick(id);
+            else
+                screen.onFileTap(id, click.startsWith(u'c'));
+        }
+        QStringList expected;
+        for (int index : selected)
+            expected.append(files.at(index));
+        QStringList got = screen.state().selectedIds;
+        std::sort(got.begin(), got.end(), [&](const QString &a, const QString &b) { return files.indexOf(a) < files.indexOf(b); });
+        QCOMPARE(got, expected);
+        QCOMPARE(screen.isSelectionMode(), !expected.isEmpty());
+    }
+
     // The tree loads one level per opening, keeps what it loaded when a
     // folder closes, and gives the path of a folder five levels down; the
     // screen opens it with that breadcrumb, keeps it when the service's path

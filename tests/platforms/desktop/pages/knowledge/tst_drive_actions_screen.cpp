@@ -625,26 +625,107 @@ private Q_SLOTS:
         QTRY_VERIFY(f.find(QStringLiteral("desktopFolderNameField")));
     }
 
-    // A preview closed with its button leaves nothing in the way: the next
-    // single click on the header's "New" opens its menu.
+    // A preview opened by a double click and closed with its button or with
+    // Escape leaves nothing in the way: the double click selected nothing,
+    // so the header still shows its filters with "New" where it was, and
+    // one click there opens its menu.
+    void newMenuOpensRightAfterAPreview_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close button") << false;
+        QTest::newRow("Escape") << true;
+    }
     void newMenuOpensRightAfterAPreview()
     {
+        QFETCH(bool, escape);
         ActionsFixture f;
         QVERIFY(f.openDrive());
         const QList<models::KnowledgeDataResponse> files = f.ownFiles(1);
         QVERIFY(!files.isEmpty());
+        QQuickItem *button = testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopHeaderNewButton"));
+        QVERIFY(button);
+        const QPoint newAt = f.centre(button);
         QVERIFY(f.doubleClick(f.shownRow(files.first().id)));
         QTRY_VERIFY(f.find(QStringLiteral("filePreviewClose")) && f.find(QStringLiteral("filePreviewClose"))->isVisible());
         QVERIFY(testing::waitUntilStill(f.window()));
-        QVERIFY(f.click(QStringLiteral("filePreviewClose")));
+        if (escape)
+            QTest::keyClick(&f.window(), Qt::Key_Escape);
+        else
+            QVERIFY(f.click(QStringLiteral("filePreviewClose")));
         QTRY_VERIFY(!f.find(QStringLiteral("filePreviewClose")) || !f.find(QStringLiteral("filePreviewClose"))->isVisible());
         QVERIFY(testing::waitUntilStill(f.window()));
-        QQuickItem *button = testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopHeaderNewButton"));
-        if (!button)
-            button = testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopNewButton"));
-        QVERIFY(button);
-        QVERIFY(f.click(button));
+        QTest::mouseMove(&f.window(), newAt);
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, newAt);
         QTRY_VERIFY(f.find(QStringLiteral("desktopNewUploadFolder")));
+    }
+
+    // A double click opens a file and leaves the selection as it was before
+    // it, though its first click reached the row as a click: no selection
+    // stays none, another row stays the one selected, and the row itself,
+    // selected alone, stays selected (its first click had cleared it).
+    void doubleClickLeavesTheSelection_data()
+    {
+        QTest::addColumn<int>("selectedBefore"); // index into the files, -1: none
+        QTest::newRow("none") << -1;
+        QTest::newRow("another row") << 1;
+        QTest::newRow("the row itself") << 0;
+    }
+    void doubleClickLeavesTheSelection()
+    {
+        QFETCH(int, selectedBefore);
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        const QList<models::KnowledgeDataResponse> files = f.ownFiles(2);
+        QCOMPARE(files.size(), 2);
+        QStringList expected;
+        if (selectedBefore >= 0) {
+            expected = {files.at(selectedBefore).id};
+            QVERIFY(f.click(f.shownRow(expected.first())));
+            QCOMPARE(f.screen()->selectedIds(), expected);
+        }
+        QVERIFY(f.doubleClick(f.shownRow(files.first().id)));
+        QTRY_VERIFY(f.find(QStringLiteral("filePreviewTitle")) && f.find(QStringLiteral("filePreviewTitle"))->isVisible());
+        QTRY_COMPARE(f.find(QStringLiteral("filePreviewTitle"))->property("text").toString(), files.first().originalFilename);
+        QCOMPARE(f.screen()->selectedIds(), expected);
+        QCOMPARE(f.screen()->isSelectionMode(), !expected.isEmpty());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(QStringLiteral("filePreviewClose")));
+        QTRY_VERIFY(!f.find(QStringLiteral("filePreviewClose")) || !f.find(QStringLiteral("filePreviewClose"))->isVisible());
+        QCOMPARE(f.screen()->selectedIds(), expected);
+        QCOMPARE(testing::firstVisible(f.window().contentItem(), QStringLiteral("desktopSelectionBar")) != nullptr,
+                 !expected.isEmpty());
+    }
+
+    // The keyboard belongs to an open preview: Delete and the arrows do not
+    // reach the list behind it (Delete would ask to trash its selection),
+    // and once Escape has closed it the list takes its keys again.
+    void keysGoToTheOpenPreview()
+    {
+        ActionsFixture f;
+        QVERIFY(f.openDrive());
+        const QList<models::KnowledgeDataResponse> files = f.ownFiles(2);
+        QCOMPARE(files.size(), 2);
+        // A click on the header's free space gives the list the keyboard.
+        QVERIFY(f.click(f.find(QStringLiteral("desktopKnowledgeTitle"))));
+        QTRY_VERIFY(f.find(QStringLiteral("desktopKnowledgeContent"))->hasActiveFocus());
+        QVERIFY(f.click(f.shownRow(files.at(1).id)));
+        QVERIFY(f.doubleClick(f.shownRow(files.at(0).id)));
+        QTRY_VERIFY(f.find(QStringLiteral("filePreviewClose")) && f.find(QStringLiteral("filePreviewClose"))->isVisible());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const int focused = f.screen()->focusedIndex();
+        QCOMPARE(focused, *f.screen()->getFileIndexById(files.at(0).id));
+        DialogHost &dialogs = f.container().get<DialogHost>();
+        QTest::keyClick(&f.window(), Qt::Key_Delete);
+        QTest::keyClick(&f.window(), Qt::Key_Down);
+        testing::drainEvents();
+        QCOMPARE(dialogs.count(), 0);
+        QCOMPARE(f.screen()->focusedIndex(), focused);
+        QCOMPARE(f.screen()->selectedIds(), QStringList{files.at(1).id});
+
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("filePreviewClose")) || !f.find(QStringLiteral("filePreviewClose"))->isVisible());
+        QTest::keyClick(&f.window(), Qt::Key_Down);
+        QTRY_COMPARE(f.screen()->focusedIndex(), focused + 1);
     }
 };
 
