@@ -17,6 +17,7 @@
 #include "pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -456,6 +457,49 @@ private Q_SLOTS:
         f.screenshot(QStringLiteral("canvas_chat_streamed_sources_%1").arg(tag));
         QVERIFY(f.click(QStringLiteral("sourceDrawerClose")));
         QTRY_COMPARE(cards(), 0);
+    }
+
+    // The AI chat button made while the chat is closed pings, one made
+    // while it is open never does, whatever happens later; Tab reaches it,
+    // Space toggles it, and a screen reader names what it will do.
+    void chatButtonPingsOnlyWhenMadeClosed()
+    {
+        testing::Scene scene;
+        QQuickItem *root = scene.load(R"(
+import QtQuick
+import Kestrum
+Row {
+    spacing: 40
+    DesktopCanvasChatButton { objectName: "madeClosed"; onClicked: isOpen = !isOpen }
+    DesktopCanvasChatButton { objectName: "madeOpen"; isOpen: true; onClicked: isOpen = !isOpen }
+}
+)");
+        QVERIFY2(root, qPrintable(scene.errors()));
+        QQuickWindow &window = scene.window();
+        window.requestActivate();
+        QQuickItem *closed = testing::itemsNamed(root, QStringLiteral("madeClosed")).value(0);
+        QQuickItem *open = testing::itemsNamed(root, QStringLiteral("madeOpen")).value(0);
+        QVERIFY(closed && open);
+        QQuickItem *closedPing = testing::itemsNamed(closed, QStringLiteral("canvasChatButtonPing")).value(0);
+        QQuickItem *openPing = testing::itemsNamed(open, QStringLiteral("canvasChatButtonPing")).value(0);
+        QTRY_VERIFY(closedPing->isVisible() && closedPing->width() > 20);
+        QVERIFY(!openPing->isVisible());
+
+        // Opened and closed again by keys: the one made open still never pings.
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(closed->hasActiveFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(closed)->text(QAccessible::Name), QStringLiteral("Open AI Chat"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(closed->property("isOpen").toBool());
+        QCOMPARE(QAccessible::queryAccessibleInterface(closed)->text(QAccessible::Name), QStringLiteral("Close AI Chat"));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(open->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(!open->property("isOpen").toBool());
+        QTRY_VERIFY(closedPing->isVisible() && closedPing->width() > 20);
+        QVERIFY(!openPing->isVisible());
+        QVERIFY(testing::waitUntilStill(window, {QStringLiteral("canvasChatButtonPing")}));
+        QVERIFY(!openPing->isVisible());
     }
 
     void screens_data()
