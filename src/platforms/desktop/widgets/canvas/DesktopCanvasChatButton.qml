@@ -51,7 +51,8 @@ Item {
         easing.type: Easing.BezierSpline
         easing.bezierCurve: [0.25, 0.1, 0.25, 1, 1, 1]
         loops: Animation.Infinite
-        running: root.pings
+        // Paused while the header is not on screen.
+        running: root.pings && root.visible
     }
 
     Item {
