@@ -34,6 +34,15 @@ add_custom_target(kestrum_npm_assets DEPENDS "${KESTRUM_NPM_STAMP}")
 # as ":/fonts/<file>".
 set(KESTRUM_FONT_FILES
     Pretendard-Regular.otf Pretendard-Medium.otf Pretendard-SemiBold.otf Pretendard-Bold.otf)
+# The code font of the canvas code blocks, from Debian's fonts-jetbrains-mono
+# (scripts/packages.txt): the regular face and the italic of comments only.
+set(KESTRUM_CODE_FONT_DIR "/usr/share/fonts/truetype/jetbrains-mono")
+set(KESTRUM_CODE_FONT_FILES JetBrainsMono-Regular.ttf JetBrainsMono-Italic.ttf)
+foreach(font IN LISTS KESTRUM_CODE_FONT_FILES)
+    if(NOT EXISTS "${KESTRUM_CODE_FONT_DIR}/${font}")
+        message(FATAL_ERROR "${KESTRUM_CODE_FONT_DIR}/${font} is missing: install fonts-jetbrains-mono")
+    endif()
+endforeach()
 
 function(kestrum_add_app_resources target)
     set(map_file "${CMAKE_SOURCE_DIR}/assets/icon-map.json")
@@ -49,8 +58,12 @@ function(kestrum_add_app_resources target)
         list(APPEND asset_files "${out_dir}/assets/app/${name}")
     endforeach()
     set(font_files)
-    foreach(font IN LISTS KESTRUM_FONT_FILES)
+    set(code_font_sources)
+    foreach(font IN LISTS KESTRUM_FONT_FILES KESTRUM_CODE_FONT_FILES)
         list(APPEND font_files "${out_dir}/fonts/${font}")
+    endforeach()
+    foreach(font IN LISTS KESTRUM_CODE_FONT_FILES)
+        list(APPEND code_font_sources "${KESTRUM_CODE_FONT_DIR}/${font}")
     endforeach()
 
     file(GLOB_RECURSE own_files CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/own/*")
@@ -62,11 +75,13 @@ function(kestrum_add_app_resources target)
             "-DNPM_MODULES=${KESTRUM_NPM_MODULES}"
             "-DOUT_DIR=${out_dir}"
             "-DFONT_FILES=${KESTRUM_FONT_FILES}"
+            "-DCODE_FONT_DIR=${KESTRUM_CODE_FONT_DIR}"
+            "-DCODE_FONT_FILES=${KESTRUM_CODE_FONT_FILES}"
             -P "${CMAKE_SOURCE_DIR}/cmake/KestrumCopyAssets.cmake"
         # The npm target, not its stamp file: Makefile generators only know a
         # custom command's output inside the folder that declares it.
         DEPENDS "${map_file}" kestrum_npm_assets "${CMAKE_SOURCE_DIR}/assets/package-lock.json" ${own_files}
-            "${CMAKE_SOURCE_DIR}/cmake/KestrumCopyAssets.cmake"
+            "${CMAKE_SOURCE_DIR}/cmake/KestrumCopyAssets.cmake" ${code_font_sources}
         COMMENT "Laying out the packaged assets and fonts"
         VERBATIM)
 
@@ -78,7 +93,7 @@ function(kestrum_add_app_resources target)
     # The fonts are large: rcc writes them straight into an object file.
     set(font_qrc "${CMAKE_CURRENT_BINARY_DIR}/kestrum_fonts.qrc")
     set(qrc_body "<RCC>\n  <qresource prefix=\"/\">\n")
-    foreach(font IN LISTS KESTRUM_FONT_FILES)
+    foreach(font IN LISTS KESTRUM_FONT_FILES KESTRUM_CODE_FONT_FILES)
         string(APPEND qrc_body "    <file alias=\"fonts/${font}\">${out_dir}/fonts/${font}</file>\n")
     endforeach()
     string(APPEND qrc_body "  </qresource>\n</RCC>\n")

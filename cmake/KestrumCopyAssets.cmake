@@ -3,6 +3,7 @@
 #   SOURCE_DIR   the repository's assets/ folder (our own files under own/)
 #   NPM_MODULES  the installed front-end packages
 #   FONT_FILES   the Pretendard font files to copy
+#   CODE_FONT_DIR, CODE_FONT_FILES  the code font's files and their folder
 # Icons of the icon set draw with "currentColor"; it is replaced by the
 # entry's colour or the map's default colour, so that every icon looks right
 # without a tint.
@@ -50,6 +51,14 @@ foreach(font IN LISTS FONT_FILES)
     set(source "${NPM_MODULES}/pretendard/dist/public/static/${font}")
     if(NOT EXISTS "${source}")
         message(FATAL_ERROR "the font ${font} is not in the pretendard package")
+    endif()
+    copy_file("${source}" "${OUT_DIR}/fonts/${font}")
+endforeach()
+
+foreach(font IN LISTS CODE_FONT_FILES)
+    set(source "${CODE_FONT_DIR}/${font}")
+    if(NOT EXISTS "${source}")
+        message(FATAL_ERROR "the font ${source} is missing: install fonts-jetbrains-mono")
     endif()
     copy_file("${source}" "${OUT_DIR}/fonts/${font}")
 endforeach()

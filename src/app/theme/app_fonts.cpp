@@ -2,6 +2,7 @@
 
 #include "core/logging.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QResource>
 
@@ -59,7 +60,8 @@ void releaseRegisteredPages(const QByteArray &bytes)
 QStringList AppFonts::resourcePaths()
 {
     return {QStringLiteral(":/fonts/Pretendard-Regular.otf"), QStringLiteral(":/fonts/Pretendard-Medium.otf"),
-            QStringLiteral(":/fonts/Pretendard-SemiBold.otf"), QStringLiteral(":/fonts/Pretendard-Bold.otf")};
+            QStringLiteral(":/fonts/Pretendard-SemiBold.otf"), QStringLiteral(":/fonts/Pretendard-Bold.otf"),
+            QStringLiteral(":/fonts/JetBrainsMono-Regular.ttf"), QStringLiteral(":/fonts/JetBrainsMono-Italic.ttf")};
 }
 
 QStringList AppFonts::withEmoji(const QString &family)
@@ -86,6 +88,9 @@ QStringList AppFonts::registerAll()
                     result << family;
             }
         }
+        // Views name the code font as one word, as its files do.
+        if (result.contains(QLatin1String("JetBrains Mono")))
+            QFont::insertSubstitution(QStringLiteral("JetBrainsMono"), QStringLiteral("JetBrains Mono"));
         return result;
     }();
     return families;

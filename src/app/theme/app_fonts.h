@@ -5,12 +5,14 @@
 namespace kestrum {
 
 // The packaged Pretendard fonts (regular, medium, semi-bold and bold; Latin
-// and Korean), compiled into the library as resources.
+// and Korean) and the code font of code blocks (JetBrains Mono, regular and
+// italic), compiled into the library as resources.
 class AppFonts {
 public:
     // Registers the fonts with the font database once per process. Returns
     // the families they brought ("Pretendard" with all four weights, plus
-    // the legacy per-weight names); empty when none could be registered
+    // the legacy per-weight names, and "JetBrains Mono", which views may
+    // also name "JetBrainsMono"); empty when none could be registered
     // (logged).
     static QStringList registerAll();
     static QStringList resourcePaths();

@@ -324,6 +324,14 @@ private Q_SLOTS:
             QCOMPARE(info.family(), QStringLiteral("Pretendard"));
             QCOMPARE(info.weight(), textStyle.fontWeight);
         }
+        // The code font of code blocks, under the name views give it too.
+        QVERIFY2(families.contains(QStringLiteral("JetBrains Mono")), qPrintable(families.join(QLatin1Char(','))));
+        QFont code(QStringLiteral("JetBrainsMono"));
+        code.setPixelSize(14);
+        QCOMPARE(QFontInfo(code).family(), QStringLiteral("JetBrains Mono"));
+        QVERIFY(QFontInfo(code).fixedPitch());
+        code.setItalic(true);
+        QVERIFY(QFontInfo(code).italic());
         // Korean is drawn by the font itself.
         const QRawFont raw = QRawFont::fromFont(AppTextStyles::text16Regular().font());
         QCOMPARE(raw.familyName(), QStringLiteral("Pretendard"));
@@ -360,6 +368,25 @@ private Q_SLOTS:
                 outlined += path.isEmpty() ? 0 : 1;
             }
             QVERIFY2(outlined > 20, qPrintable(file));
+        }
+        // The code font: its regular face and the italic of comments.
+        const QString code = QStringLiteral("const total = sum(items); // 0189");
+        for (const bool italic : {false, true}) {
+            const QString file = italic ? QStringLiteral("JetBrainsMono-Italic.ttf") : QStringLiteral("JetBrainsMono-Regular.ttf");
+            QFile packaged(dir + QLatin1Char('/') + file);
+            QVERIFY2(packaged.open(QIODevice::ReadOnly), qPrintable(packaged.fileName()));
+            QFont font(QStringLiteral("JetBrainsMono"));
+            font.setPixelSize(14);
+            font.setItalic(italic);
+            const QRawFont drawn = QRawFont::fromFont(font);
+            const QRawFont reference(packaged.readAll(), drawn.pixelSize());
+            QVERIFY(reference.isValid());
+            QCOMPARE(drawn.familyName().toLower(), reference.familyName().toLower());
+            QCOMPARE(drawn.styleName(), reference.styleName());
+            const QList<quint32> glyphs = drawn.glyphIndexesForString(code);
+            QCOMPARE(glyphs, reference.glyphIndexesForString(code));
+            for (const quint32 glyph : glyphs)
+                QCOMPARE(drawn.pathForGlyph(glyph), reference.pathForGlyph(glyph));
         }
     }
 

@@ -1,28 +1,11 @@
 #include "routes/agent_scripts.h"
 
+#include "routes/route_helpers.h"
 #include "standin/server.h"
 
 namespace kestrum::standin {
 
 namespace {
-
-const std::string kOrigin = "{{origin}}";
-
-// Every text of `value` with "{{origin}}" replaced by `origin`.
-Json withOrigin(Json value, const std::string &origin)
-{
-    if (value.is_string()) {
-        std::string text = value.get<std::string>();
-        for (std::size_t at = text.find(kOrigin); at != std::string::npos; at = text.find(kOrigin, at + origin.size()))
-            text.replace(at, kOrigin.size(), origin);
-        return text;
-    }
-    if (value.is_structured()) {
-        for (Json &child : value)
-            child = withOrigin(std::move(child), origin);
-    }
-    return value;
-}
 
 const Json &scriptedEvents(Server &server, const QString &message)
 {
@@ -47,7 +30,7 @@ const Json &scriptedEvents(Server &server, const QString &message)
 
 Json agentAnswerFor(Server &server, const QString &message)
 {
-    return withOrigin(scriptedEvents(server, message), server.baseUrl().toString().toStdString());
+    return helpers::withOrigin(scriptedEvents(server, message), server.baseUrl().toString().toStdString());
 }
 
 Response recordedAnswer(const QByteArray &bytes, const Json &options)

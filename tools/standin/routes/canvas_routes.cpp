@@ -1,6 +1,7 @@
 #include "routes/access.h"
 #include "routes/canvas_files.h"
 #include "routes/paging.h"
+#include "routes/route_helpers.h"
 #include "standin/object_storage.h"
 #include "standin/routes.h"
 #include "standin/server.h"
@@ -254,7 +255,9 @@ static void registerCanvasRoutes(Server &server)
             return notFound();
         if (!canOpen(*canvas, caller.userId()))
             return notAccessible();
-        return Response::json({{"status", true}, {"data", detailOf(server, *canvas)}});
+        return Response::json(
+            {{"status", true},
+             {"data", helpers::withOrigin(detailOf(server, *canvas), server.baseUrl().toString().toStdString())}});
     });
 
     serve(server, "POST", QStringLiteral("/v1/canvas/upload-url"), Access::Member,
@@ -411,7 +414,9 @@ static void registerCanvasRoutes(Server &server)
           [&server](const Request &request) {
         const Json &shared = server.data()[QStringLiteral("canvas")]["sharedMembers"];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
-        Json members = shared.contains(id) ? shared[id] : Json::array();
+        // Pictures named "{{origin}}/images/..." come from this server.
+        Json members = helpers::withOrigin(shared.contains(id) ? shared[id] : Json::array(),
+                                           server.baseUrl().toString().toStdString());
         const qint64 take = paging::number(request, QStringLiteral("take"), 50);
         return Response::json({{"status", true}, {"data", paging::slice(members, 1, take)}});
     });

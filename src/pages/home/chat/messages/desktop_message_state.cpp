@@ -2,6 +2,7 @@
 
 #include "app/utils/source_helpers.h"
 #include "core/container.h"
+#include "core/json.h"
 #include "os/platform_services.h"
 #include "os/url_opener.h"
 #include "pages/home/chat/messages/citation_preview_cache.h"
@@ -11,6 +12,8 @@
 #include "services/rendering/markdown_html.h"
 
 #include <QClipboard>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QQmlEngine>
@@ -35,22 +38,11 @@ QString convertedParts(const QString &text)
     return parts.join(QStringLiteral("\n\n"));
 }
 
+// A source in its record's own form ("doc_id", "file_name", ...), the form
+// the source drawer reads back.
 QVariantMap mapOf(const models::EnrichedSource &source)
 {
-    QVariantMap map;
-    const auto put = [&map](const char *key, const std::optional<QString> &value) {
-        if (value)
-            map.insert(QLatin1String(key), *value);
-    };
-    put("docId", source.docId);
-    put("fileName", source.fileName);
-    put("originalFilename", source.originalFilename);
-    put("fileSrc", source.fileSrc);
-    put("mimeType", source.mimeType);
-    put("fileDescription", source.fileDescription);
-    put("fileDate", source.fileDate);
-    map.insert(QStringLiteral("sourceType"), models::source_type::wireName(source.sourceType));
-    return map;
+    return QJsonDocument::fromJson(json::dump(source.toJson())).object().toVariantMap();
 }
 
 } // namespace

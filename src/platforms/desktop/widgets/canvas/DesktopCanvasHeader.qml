@@ -136,22 +136,18 @@ Rectangle {
                     font.italic: headerLayout.statusItalic
                     color: Theme.colors.gray400
                 }
-                Rectangle {
+                DesktopCanvasHeaderAvatar {
+                    objectName: "canvasHeaderPersonAvatar"
                     anchors.verticalCenter: parent.verticalCenter
                     visible: headerLayout.personName !== ""
-                    width: 16
-                    height: 16
-                    radius: 8
-                    color: Theme.colors.gray200
-                    border.width: 0.5
-                    border.color: Theme.colors.gray300
-                    AppText {
-                        anchors.centerIn: parent
-                        text: headerLayout.personInitial
-                        font.pixelSize: Theme.fontSizes.px9
-                        font.weight: Font.DemiBold
-                        color: Theme.colors.gray500
-                    }
+                    size: 16
+                    borderWidth: 0.5
+                    borderColor: Theme.colors.gray300
+                    letterSize: Theme.fontSizes.px9
+                    letterColor: Theme.colors.gray500
+                    name: headerLayout.personName
+                    avatar: headerLayout.personAvatar
+                    initial: headerLayout.personInitial
                 }
                 AppText {
                     anchors.verticalCenter: parent.verticalCenter
@@ -244,24 +240,16 @@ Rectangle {
             height: 28
             Repeater {
                 model: headerLayout.sharedMembers
-                delegate: Rectangle {
-                    id: avatar
+                delegate: DesktopCanvasHeaderAvatar {
+                    id: member
                     required property var modelData
                     required property int index
-                    x: avatar.modelData.x
-                    z: 5 - avatar.index
-                    width: 28
-                    height: 28
-                    radius: 14
-                    color: Theme.colors.gray200
-                    border.width: 1.5
-                    border.color: Theme.colors.white
-                    AppText {
-                        anchors.centerIn: parent
-                        text: avatar.modelData.initial
-                        textStyle: Theme.text12SemiBold
-                        color: Theme.colors.gray600
-                    }
+                    objectName: "canvasSharedAvatar"
+                    x: member.modelData.x
+                    z: 5 - member.index
+                    name: member.modelData.name
+                    avatar: member.modelData.avatar
+                    initial: member.modelData.initial
                 }
             }
         }
@@ -310,12 +298,11 @@ Rectangle {
                 }
             }
         }
-        DesktopCanvasHeaderIconButton {
+        DesktopCanvasChatButton {
             objectName: "canvasChatButton"
             anchors.verticalCenter: parent.verticalCenter
             visible: headerLayout.showsChat
-            icon: "assets/app/svg/ic_ai_chat.svg"
-            tip: headerLayout.chatOpen ? "Close AI Chat" : "Open AI Chat"
+            isOpen: headerLayout.chatOpen
             onClicked: root.chatToggleRequested()
         }
         Loader {

@@ -18,6 +18,8 @@ Item {
     // The web addresses a stored answer lists as its sources.
     property var sourceAddresses: []
     property var fileAttachments: []
+    // The conversation the message belongs to.
+    property string conversationId
     // Beside an open canvas (the source drawer opens wider).
     property bool canvasMode: false
     // A host with a canvas (the canvas side chat) sets it for its answers:

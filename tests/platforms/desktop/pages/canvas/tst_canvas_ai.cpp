@@ -292,6 +292,67 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(sent.value("target_conversation_id", "")), local);
     }
 
+    // Sources: a streamed answer keeps the last citation list its stream
+    // sent, a stopped one none, and the messages belong to the panel's own
+    // conversation; a stored conversation's answers keep their stored
+    // sources, its prompts their files (not exported ones), and the
+    // messages belong to the canvas's conversation.
+    void answersKeepTheirSources()
+    {
+        ApiTestEnv env;
+        {
+            env.standin().data()[QStringLiteral("agent_scripts")]["scripts"].push_back(Json{
+                {"name", "two lists"},
+                {"triggers", {"two source lists"}},
+                {"events",
+                 {{{"type", "citation_results"}, {"content", {{"sources", {{{"doc_id", "doc-1"}, {"title", "Old"}}}}}}},
+                  {{"type", "text"}, {"content", "Answer [1]."}},
+                  {{"type", "citation_results"}, {"content", {{"sources", "not a list"}}}},
+                  {{"type", "citation_results"},
+                   {"content", {{"sources", {{{"doc_id", "doc-2"}, {"title", "New"}, {"citation_type", "document"}}}}}}}}}});
+            CanvasChatPanelState panel(env.container());
+            QSignalSpy created(&panel, &CanvasChatPanelState::conversationCreated);
+            panel.begin();
+            QCOMPARE(panel.conversationId(), created.value(0).value(0).toString());
+            QVERIFY(panel.send(QStringLiteral("two source lists please")));
+            QTRY_VERIFY(!panel.isStreaming());
+            const desktop::CanvasChatRow answer = panel.messages()->rows().value(1);
+            QCOMPARE(answer.content, QStringLiteral("Answer."));
+            const QVariantList sources = answer.metadata.value(QStringLiteral("sources")).toList();
+            QCOMPARE(sources.size(), 1);
+            QCOMPARE(sources.value(0).toMap().value(QStringLiteral("doc_id")).toString(), QStringLiteral("doc-2"));
+            QVERIFY(panel.messages()->rows().value(0).metadata.isEmpty());
+            QCOMPARE(panel.messages()->data(panel.messages()->index(1), desktop::CanvasChatMessageListModel::MetadataRole)
+                         .toMap().value(QStringLiteral("sources")).toList().size(), 1);
+
+            env.standin().data()[QStringLiteral("agent")]["streamOptions"] = Json{{"delayMs", 60}};
+            QVERIFY(panel.send(QStringLiteral("Tell me about this canvas")));
+            QTRY_COMPARE(panel.messages()->rows().value(3).content, QStringLiteral("The canvas plans "));
+            panel.stop();
+            QVERIFY(panel.messages()->rows().value(3).metadata.isEmpty());
+        }
+        {
+            CanvasChatPanelState panel(env.container());
+            panel.setProperty("canvasConversationId", QStringLiteral("aconv-cv-203"));
+            panel.begin();
+            QCOMPARE(panel.conversationId(), QStringLiteral("aconv-cv-203"));
+            QTRY_COMPARE(panel.messages()->count(), 2);
+            const desktop::CanvasChatRow prompt = panel.messages()->rows().value(0);
+            const desktop::CanvasChatRow answer = panel.messages()->rows().value(1);
+            QCOMPARE(prompt.content, QStringLiteral("When does the beta ship [1]?"));
+            QCOMPARE(prompt.files.size(), 1);
+            QCOMPARE(prompt.files.value(0).toMap().value(QStringLiteral("name")).toString(), QStringLiteral("pilots.xlsx"));
+            QVERIFY(prompt.files.value(0).toMap().value(QStringLiteral("presignedUrl")).toString().contains(u"pilots.xlsx"));
+            QVERIFY(prompt.metadata.isEmpty());
+            QCOMPARE(prompt.createdAt, QDateTime(QDate(2025, 10, 2), QTime(9, 30), Qt::UTC));
+            QCOMPARE(answer.content, QStringLiteral("The beta ships on November 3, with 200 pilot teams."));
+            QVERIFY(answer.files.isEmpty()); // the exported document is no attachment
+            const QVariantList sources = answer.metadata.value(QStringLiteral("sources")).toList();
+            QCOMPARE(sources.size(), 2);
+            QCOMPARE(sources.value(1).toMap().value(QStringLiteral("citation_type")).toString(), QStringLiteral("web"));
+        }
+    }
+
     // How an answer ends: an error event shows its text in place of what
     // had arrived; a refused prompt shows the service's message (never an
     // empty answer).

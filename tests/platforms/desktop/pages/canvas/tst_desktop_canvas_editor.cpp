@@ -10,6 +10,7 @@
 #include "services/canvas_doc/document_text.h"
 
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QQuickItem>
@@ -462,6 +463,31 @@ private Q_SLOTS:
         QCOMPARE(label(), QString("Copy"));
         clock.advance(2000); // the third tap's own reset finds nothing to do
         QCOMPARE(label(), QString("Copy"));
+    }
+
+    // Code and line numbers are drawn in the packaged code font, comments
+    // in its italic face.
+    void codeBlockDrawsInTheCodeFont()
+    {
+        EditorFixture f("```js\n// total\nlet a = sum(b);\n```");
+        QQuickItem *code = f.shown("canvasCodeText");
+        QQuickItem *numbers = f.shown("canvasCodeLineNumbers");
+        QVERIFY(code && numbers);
+        QCOMPARE(numbers->property("text").toString(), QStringLiteral("1\n2"));
+        for (QQuickItem *item : {code, numbers}) {
+            const QFontInfo info(item->property("font").value<QFont>());
+            QCOMPARE(info.family(), QStringLiteral("JetBrains Mono"));
+            QVERIFY(!info.italic());
+        }
+        QTextDocument *document = code->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        QTextCursor comment(document);
+        comment.setPosition(2);
+        QTRY_VERIFY(comment.charFormat().fontItalic());
+        QFont commentFont = code->property("font").value<QFont>();
+        commentFont = comment.charFormat().font().resolve(commentFont);
+        const QFontInfo commentInfo(commentFont);
+        QCOMPARE(commentInfo.family(), QStringLiteral("JetBrains Mono"));
+        QVERIFY(commentInfo.italic());
     }
 
     void screens_data()

@@ -17,11 +17,13 @@
 #include "pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 using namespace kestrum;
@@ -30,6 +32,9 @@ using standin::Json;
 namespace {
 
 const QString kSavePath = QStringLiteral("/v2/canvas/save");
+// What loops for ever on the canvas screen: the AI chat button's ping and
+// the shimmer of a loading chat history.
+const QStringList kLoops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")};
 
 class CanvasShell : public testing::SignedInApp {
 public:
@@ -58,7 +63,7 @@ public:
         if (!openDestination(QStringLiteral("canvas")))
             return false;
         return QTest::qWaitFor([this] { return shown(QStringLiteral("canvasListItem")).size() >= 2; }, 10000)
-            && testing::waitUntilStill(window());
+            && testing::waitUntilStill(window(), kLoops);
     }
     DesktopCanvasContentProvider *content()
     {
@@ -87,7 +92,7 @@ public:
     }
     void screenshot(const QString &name)
     {
-        QVERIFY(testing::waitUntilStill(window()));
+        QVERIFY(testing::waitUntilStill(window(), kLoops));
         QVERIFY(!testing::grabScreenshot(window(), name).isEmpty());
     }
 
@@ -270,7 +275,7 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("canvasChatButton")));
         QTRY_VERIFY(f.content()->chatOpen());
         QTRY_VERIFY(f.find(QStringLiteral("canvasChatPrompt")));
-        QVERIFY(testing::waitUntilStill(f.window())); // the panel has slid in
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops)); // the panel has slid in
         QQuickItem *input = testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("composerField"));
         QVERIFY(f.click(input));
         QTRY_VERIFY(input->hasActiveFocus());
@@ -289,6 +294,212 @@ private Q_SLOTS:
                         .contains(QStringLiteral("분기 매출이 12% 증가했습니다.")));
         QVERIFY(QString::fromStdString(f.canvas(shownId.toStdString())->value("content", ""))
                     .contains(QStringLiteral("The canvas plans the third quarter.")));
+    }
+
+    // A canvas in the knowledge base shared with seven people, whose AI
+    // chat already has a conversation: five faces with their pictures (the
+    // initial where there is none or it fails, "?" without a name), each
+    // named by its tooltip; the chat button shrinks while pressed, opens the
+    // chat only when let go over it and keeps pinging; the history loads
+    // under its skeleton, and stored and streamed answers offer their
+    // sources in the drawer.
+    void sharedCanvasFacesAndChatSources_data() { screens_data(); }
+    void sharedCanvasFacesAndChatSources()
+    {
+        QFETCH(QString, locale);
+        const QString tag = locale.left(2);
+        CanvasShell f(locale);
+        f.standin().faults().delay("GET", QStringLiteral("/v1/agent/conversations/:id"), 2500);
+        QVERIFY(f.openCanvas());
+        QQuickItem *row = nullptr;
+        for (QQuickItem *item : f.shown(QStringLiteral("canvasListItem"))) {
+            if (item->property("title").toString() == u"Launch plan one-pager")
+                row = item;
+        }
+        QVERIFY(row);
+        QVERIFY(f.click(row));
+        QVERIFY(f.showsCanvas());
+
+        // Five faces, 108 wide, the first on top; no count of the others.
+        QTRY_COMPARE(f.shown(QStringLiteral("canvasSharedAvatar")).size(), 5);
+        QCOMPARE(f.find(QStringLiteral("canvasSharedAvatars"))->width(), 108.0);
+        QList<QQuickItem *> faces = f.shown(QStringLiteral("canvasSharedAvatar"));
+        std::sort(faces.begin(), faces.end(), [](QQuickItem *a, QQuickItem *b) { return a->x() < b->x(); });
+        for (int i = 0; i < faces.size(); ++i) {
+            QCOMPARE(faces[i]->x(), 20.0 * i);
+            QCOMPARE(faces[i]->width(), 28.0);
+            if (i > 0)
+                QVERIFY(faces[i - 1]->z() > faces[i]->z());
+        }
+        const auto initialShown = [](QQuickItem *face) {
+            QQuickItem *initial = testing::itemsNamed(face, QStringLiteral("canvasSharedAvatarInitial")).value(0);
+            return initial && initial->isVisible() ? initial->property("text").toString() : QString();
+        };
+        const auto pictureShown = [](QQuickItem *face) {
+            QQuickItem *picture = testing::itemsNamed(face, QStringLiteral("networkPicture")).value(0);
+            return picture && picture->isVisible() && picture->property("status").toInt() == 1 /* Image.Ready */;
+        };
+        // Sora and Joon have pictures; hana none; Eli's is missing; the guest has no name.
+        QTRY_VERIFY(pictureShown(faces[0]) && pictureShown(faces[1]));
+        QCOMPARE(initialShown(faces[0]), QString());
+        QCOMPARE(initialShown(faces[2]), QStringLiteral("H"));
+        QTRY_COMPARE(initialShown(faces[3]), QStringLiteral("E"));
+        QVERIFY(!pictureShown(faces[3]));
+        QCOMPARE(initialShown(faces[4]), QStringLiteral("?"));
+        QCOMPARE(faces[0]->property("name").toString(), QStringLiteral("Sora Lee"));
+        // The status line's face: who updated the canvas, with the picture.
+        QQuickItem *person = f.find(QStringLiteral("canvasHeaderPersonAvatar"));
+        QVERIFY(person);
+        QCOMPARE(person->width(), 16.0);
+        QTRY_VERIFY(testing::itemsNamed(person, QStringLiteral("networkPicture")).value(0)->property("status").toInt() == 1);
+
+        // The tooltip names the member under the pointer.
+        const std::function<int(QQuickItem *, const QString &)> textsIn = [&textsIn](QQuickItem *item, const QString &text) {
+            if (!item->isVisible())
+                return 0;
+            int count = item->inherits("QQuickText") && item->property("text").toString() == text ? 1 : 0;
+            for (QQuickItem *child : item->childItems())
+                count += textsIn(child, text);
+            return count;
+        };
+        const auto tipsOf = [&](const QString &name) { return textsIn(f.window().contentItem(), name); };
+        QCOMPARE(tipsOf(QStringLiteral("Joon Park")), 0);
+        QTest::mouseMove(&f.window(), faces[1]->mapToScene(QPointF(24, 14)).toPoint());
+        QTRY_COMPARE_WITH_TIMEOUT(tipsOf(QStringLiteral("Joon Park")), 1, 5000);
+        f.screenshot(QStringLiteral("canvas_header_members_%1").arg(tag));
+        QTest::mouseMove(&f.window(), QPoint(700, 400));
+        QTRY_COMPARE(tipsOf(QStringLiteral("Joon Park")), 0);
+
+        // The chat button pings while the chat is closed.
+        QQuickItem *chatButton = f.find(QStringLiteral("canvasChatButton"));
+        QQuickItem *buttonFace = testing::itemsNamed(chatButton, QStringLiteral("canvasChatButtonFace")).value(0);
+        QQuickItem *ping = testing::itemsNamed(chatButton, QStringLiteral("canvasChatButtonPing")).value(0);
+        QVERIFY(buttonFace && ping);
+        QTRY_VERIFY(ping->isVisible() && ping->width() > 20);
+        // A press dragged away shrinks the button and toggles nothing.
+        const QPoint centre = testing::centreOf(chatButton);
+        QTest::mousePress(&f.window(), Qt::LeftButton, {}, centre);
+        QTRY_COMPARE(buttonFace->scale(), 0.92);
+        QTest::mouseMove(&f.window(), centre + QPoint(0, 200));
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, centre + QPoint(0, 200));
+        QTRY_COMPARE(buttonFace->scale(), 1.0);
+        testing::drainEvents();
+        QVERIFY(!f.content()->chatOpen());
+        // Pressed and let go over it: shrinks, grows back, opens the chat on release.
+        QTest::mousePress(&f.window(), Qt::LeftButton, {}, centre);
+        QTRY_VERIFY(buttonFace->scale() < 0.95);
+        testing::drainEvents();
+        QVERIFY(!f.content()->chatOpen());
+        QTest::mouseRelease(&f.window(), Qt::LeftButton, {}, centre);
+        QTRY_VERIFY(f.content()->chatOpen());
+        QTRY_COMPARE(buttonFace->scale(), 1.0);
+
+        // The history loads under four shimmering bubbles.
+        QTRY_VERIFY(f.find(QStringLiteral("canvasChatSkeleton")));
+        QCOMPARE(f.shown(QStringLiteral("canvasChatSkeletonAnswer")).size(), 2);
+        QCOMPARE(f.shown(QStringLiteral("canvasChatSkeletonUser")).size(), 2);
+        QCOMPARE(f.shown(QStringLiteral("canvasChatSkeletonLine")).size(), 7);
+        QList<QQuickItem *> skeleton = f.shown(QStringLiteral("canvasChatSkeletonAnswer"))
+            + f.shown(QStringLiteral("canvasChatSkeletonUser"));
+        std::sort(skeleton.begin(), skeleton.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        QCOMPARE(skeleton[0]->objectName(), QStringLiteral("canvasChatSkeletonAnswer"));
+        QCOMPARE(skeleton[1]->objectName(), QStringLiteral("canvasChatSkeletonUser"));
+        QCOMPARE(skeleton[2]->objectName(), QStringLiteral("canvasChatSkeletonAnswer"));
+        QCOMPARE(skeleton[3]->objectName(), QStringLiteral("canvasChatSkeletonUser"));
+        f.screenshot(QStringLiteral("canvas_chat_history_loading_%1").arg(tag));
+
+        // The stored answer without its marks and Sources block, its sources
+        // offered; the stored prompt with its file.
+        QTRY_VERIFY(!f.find(QStringLiteral("canvasChatSkeleton")));
+        QTRY_COMPARE(f.shown(QStringLiteral("messageSources")).size(), 1);
+        QQuickItem *panel = f.find(QStringLiteral("canvasChatPanel"));
+        QList<QQuickItem *> bubbles;
+        const std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+            if (QByteArray(item->metaObject()->className()).startsWith("DesktopChatBubble_"))
+                bubbles << item;
+            for (QQuickItem *child : item->childItems())
+                collect(child);
+        };
+        collect(panel);
+        QCOMPARE(bubbles.size(), 2);
+        for (QQuickItem *bubble : bubbles)
+            QCOMPARE(bubble->property("conversationId").toString(), QStringLiteral("aconv-cv-203"));
+        QTRY_COMPARE(textsIn(panel, QStringLiteral("pilots.xlsx")), 1);
+        const auto cards = [&f] {
+            return f.shown(QStringLiteral("desktopSourceCard")).size() + f.shown(QStringLiteral("desktopSourceCardWeb")).size();
+        };
+        QVERIFY(f.click(f.shown(QStringLiteral("messageSources")).value(0)));
+        QTRY_COMPARE(f.shown(QStringLiteral("desktopSourceCard")).size(), 1);
+        QTRY_COMPARE(f.shown(QStringLiteral("desktopSourceCardWeb")).size(), 1);
+        f.screenshot(QStringLiteral("canvas_chat_stored_sources_%1").arg(tag));
+        QVERIFY(f.click(QStringLiteral("sourceDrawerClose")));
+        QTRY_COMPARE(cards(), 0);
+
+        // A streamed answer offers the sources its stream cited.
+        QQuickItem *input = testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("composerField"));
+        QVERIFY(f.click(input));
+        QTRY_VERIFY(input->hasActiveFocus());
+        input->setProperty("text", QStringLiteral("Tell me about this canvas"));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_COMPARE(f.shown(QStringLiteral("messageSources")).size(), 2);
+        QCOMPARE(QString::fromStdString(f.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat"))
+                                            .constLast().json().value("target_conversation_id", "")),
+                 QStringLiteral("aconv-cv-203"));
+        // The ping goes on while the chat is open.
+        QTRY_VERIFY(ping->isVisible());
+        QList<QQuickItem *> sources = f.shown(QStringLiteral("messageSources"));
+        std::sort(sources.begin(), sources.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        QVERIFY(f.click(sources.constLast()));
+        QTRY_COMPARE(f.shown(QStringLiteral("desktopSourceCard")).size(), 1);
+        QCOMPARE(f.shown(QStringLiteral("desktopSourceCardWeb")).size(), 0);
+        f.screenshot(QStringLiteral("canvas_chat_streamed_sources_%1").arg(tag));
+        QVERIFY(f.click(QStringLiteral("sourceDrawerClose")));
+        QTRY_COMPARE(cards(), 0);
+    }
+
+    // The AI chat button made while the chat is closed pings, one made
+    // while it is open never does, whatever happens later; Tab reaches it,
+    // Space toggles it, and a screen reader names what it will do.
+    void chatButtonPingsOnlyWhenMadeClosed()
+    {
+        testing::Scene scene;
+        QQuickItem *root = scene.load(R"(
+import QtQuick
+import Kestrum
+Row {
+    spacing: 40
+    DesktopCanvasChatButton { objectName: "madeClosed"; onClicked: isOpen = !isOpen }
+    DesktopCanvasChatButton { objectName: "madeOpen"; isOpen: true; onClicked: isOpen = !isOpen }
+}
+)");
+        QVERIFY2(root, qPrintable(scene.errors()));
+        QQuickWindow &window = scene.window();
+        window.requestActivate();
+        QQuickItem *closed = testing::itemsNamed(root, QStringLiteral("madeClosed")).value(0);
+        QQuickItem *open = testing::itemsNamed(root, QStringLiteral("madeOpen")).value(0);
+        QVERIFY(closed && open);
+        QQuickItem *closedPing = testing::itemsNamed(closed, QStringLiteral("canvasChatButtonPing")).value(0);
+        QQuickItem *openPing = testing::itemsNamed(open, QStringLiteral("canvasChatButtonPing")).value(0);
+        QTRY_VERIFY(closedPing->isVisible() && closedPing->width() > 20);
+        QVERIFY(!openPing->isVisible());
+
+        // Opened and closed again by keys: the one made open still never pings.
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(closed->hasActiveFocus());
+        QCOMPARE(QAccessible::queryAccessibleInterface(closed)->text(QAccessible::Name), QStringLiteral("Open AI Chat"));
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(closed->property("isOpen").toBool());
+        QCOMPARE(QAccessible::queryAccessibleInterface(closed)->text(QAccessible::Name), QStringLiteral("Close AI Chat"));
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QTRY_VERIFY(open->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(!open->property("isOpen").toBool());
+        QTRY_VERIFY(closedPing->isVisible() && closedPing->width() > 20);
+        QVERIFY(!openPing->isVisible());
+        QVERIFY(testing::waitUntilStill(window, {QStringLiteral("canvasChatButtonPing")}));
+        QVERIFY(!openPing->isVisible());
     }
 
     void screens_data()
@@ -385,7 +596,7 @@ Rectangle {
         QVERIFY2(root, qPrintable(scene.errors()));
         auto *draft = root->findChild<DesktopCanvasContentProvider *>(QStringLiteral("draftCanvas"));
         QTRY_COMPARE(draft->view(), DesktopCanvasContentProvider::Canvas);
-        QVERIFY(testing::waitUntilStill(scene.window()));
+        QVERIFY(testing::waitUntilStill(scene.window(), kLoops));
         QVERIFY(!testing::grabScreenshot(scene.window(), QStringLiteral("canvas_header_widths_%1").arg(locale.left(2))).isEmpty());
     }
 
@@ -406,7 +617,7 @@ Rectangle {
         QVERIFY(f.showsCanvas());
         QVERIFY(f.click(QStringLiteral("canvasDownloadButtonArea")));
         QTRY_VERIFY(f.find(QStringLiteral("canvasDownloadOption_pdf")));
-        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         const QRectF menu = testing::popupRect(f.find(QStringLiteral("canvasDownloadOption_pdf")));
         QVERIFY2(menu.left() >= 8 && menu.right() <= f.window().width() - 8,
                  qPrintable(QStringLiteral("the menu spans %1 to %2").arg(menu.left()).arg(menu.right())));

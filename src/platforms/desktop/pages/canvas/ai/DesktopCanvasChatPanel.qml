@@ -16,6 +16,8 @@ Rectangle {
     property string canvasId: ""
     property string canvasConversationId: ""
     readonly property CanvasChatPanelState panel: panelState
+    // The bubble whose sources the drawer shows.
+    property DesktopChatBubble sourcesAskedBy: null
 
     signal close()
     signal conversationCreated(string conversationId)
@@ -54,24 +56,49 @@ Rectangle {
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.colors.gray100 }
     }
 
+    // While the history loads: two answers and two prompts, shimmering.
     Column {
+        id: skeleton
         objectName: "canvasChatSkeleton"
         anchors.top: header.bottom
-        anchors.topMargin: 16
         x: 16
         width: parent.width - 32
-        spacing: 16
         visible: panelState.isLoadingHistory
         Repeater {
-            model: [0.7, 0.4, 0.8, 0.55]
-            delegate: Rectangle {
-                required property real modelData
-                required property int index
-                x: index % 2 === 1 ? parent.width - width : 0
-                width: parent.width * modelData
-                height: 14
-                radius: 4
-                color: Theme.colors.skeleton
+            model: panelState.skeletonBubbles
+            delegate: Item {
+                id: skeletonBubble
+                required property var modelData
+                objectName: skeletonBubble.modelData.isUser ? "canvasChatSkeletonUser" : "canvasChatSkeletonAnswer"
+                width: skeleton.width
+                height: bubbleBox.height + 20
+                Rectangle {
+                    id: bubbleBox
+                    y: 10
+                    anchors.right: skeletonBubble.modelData.isUser ? parent.right : undefined
+                    width: bars.width + (skeletonBubble.modelData.isUser ? 32 : 0)
+                    height: bars.height + (skeletonBubble.modelData.isUser ? 24 : 0)
+                    radius: 12
+                    color: skeletonBubble.modelData.isUser ? Theme.colors.gray100 : Theme.colors.transparent
+                    Column {
+                        id: bars
+                        x: skeletonBubble.modelData.isUser ? 16 : 0
+                        y: skeletonBubble.modelData.isUser ? 12 : 0
+                        spacing: 6
+                        Repeater {
+                            model: skeletonBubble.modelData.lineWidths
+                            delegate: BaseShimmerLoading {
+                                required property real modelData
+                                objectName: "canvasChatSkeletonLine"
+                                width: modelData * 0.65 * skeleton.width
+                                height: 14
+                                radius: 4
+                                baseColor: Theme.colors.gray200
+                                highlightColor: Theme.colors.gray50
+                            }
+                        }
+                    }
+                }
             }
         }
     }
@@ -116,6 +143,7 @@ Rectangle {
             required property bool isStreaming
             required property bool isLoading
             required property var files
+            required property var metadata
             width: messageList.width
             height: bubble.implicitHeight
             DesktopChatBubble {
@@ -127,9 +155,27 @@ Rectangle {
                 isStreaming: row.isStreaming
                 isThinking: row.isLoading
                 fileAttachments: row.files
+                dataDocs: row.metadata
+                conversationId: panelState.conversationId
                 insertsToCanvas: !row.isUser
                 onInsertToCanvas: text => panelState.insertToCanvas(text)
+                onSourcesRequested: (sources, docId, number) => root.showSources(bubble, sources, docId, number)
             }
+        }
+    }
+
+    // The sources of an answer, from the window's right edge.
+    function showSources(bubble: DesktopChatBubble, sources: var, docId: string, number: int) {
+        root.sourcesAskedBy = bubble;
+        sourceDrawer.show(sources, docId, number);
+    }
+    DesktopSourceListDrawer {
+        id: sourceDrawer
+        isCanvasMode: false
+        onClosed: {
+            if (root.sourcesAskedBy)
+                root.sourcesAskedBy.sourcesClosed();
+            root.sourcesAskedBy = null;
         }
     }
 

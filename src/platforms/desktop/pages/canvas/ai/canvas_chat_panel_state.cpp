@@ -15,6 +15,9 @@
 #include "services/apis/request_cancelled.h"
 #include "services/chat_engine/agent_stream_reader.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QUuid>
 
@@ -33,7 +36,8 @@ QHash<int, QByteArray> CanvasChatMessageListModel::roleNames() const
             {IsUserRole, "isUser"},
             {IsStreamingRole, "isStreaming"},
             {IsLoadingRole, "isLoading"},
-            {FilesRole, "files"}};
+            {FilesRole, "files"},
+            {MetadataRole, "metadata"}};
 }
 
 QVariant CanvasChatMessageListModel::roleData(const CanvasChatRow &row, int role) const
@@ -49,6 +53,8 @@ QVariant CanvasChatMessageListModel::roleData(const CanvasChatRow &row, int role
         return row.isLoading;
     case FilesRole:
         return row.files;
+    case MetadataRole:
+        return row.metadata;
     default:
         return {};
     }
@@ -94,6 +100,8 @@ CanvasChatPanelState::CanvasChatPanelState(QObject *parent)
     connect(&m_rows, &CanvasChatMessageListModel::countChanged, this, &CanvasChatPanelState::shownChanged);
     connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::shownChanged);
     connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::showInComposer);
+    connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::conversationIdChanged);
+    connect(this, &CanvasChatPanelState::inputsChanged, this, &CanvasChatPanelState::conversationIdChanged);
 }
 
 CanvasChatPanelState::CanvasChatPanelState(core::Container &container, QObject *parent)
@@ -103,6 +111,8 @@ CanvasChatPanelState::CanvasChatPanelState(core::Container &container, QObject *
     connect(&m_rows, &CanvasChatMessageListModel::countChanged, this, &CanvasChatPanelState::shownChanged);
     connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::shownChanged);
     connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::showInComposer);
+    connect(this, &CanvasChatPanelState::stateChanged, this, &CanvasChatPanelState::conversationIdChanged);
+    connect(this, &CanvasChatPanelState::inputsChanged, this, &CanvasChatPanelState::conversationIdChanged);
 }
 
 CanvasChatPanelState::~CanvasChatPanelState()
@@ -162,6 +172,36 @@ QString CanvasChatPanelState::cleanCitations(const QString &text)
     return out;
 }
 
+std::optional<QVariantList> CanvasChatPanelState::citationSources(const std::optional<json::Json> &content)
+{
+    if (!content || !content->is_object())
+        return std::nullopt;
+    const auto sources = content->find("sources");
+    if (sources == content->end() || !sources->is_array())
+        return std::nullopt;
+    return QJsonDocument::fromJson(json::dump(*sources)).array().toVariantList();
+}
+
+namespace {
+
+// The bubble's metadata of an answer citing `sources`; none without any.
+QVariantMap sourcesMetadata(const QVariantList &sources)
+{
+    if (sources.isEmpty())
+        return {};
+    return {{QStringLiteral("sources"), sources}};
+}
+
+} // namespace
+
+QVariantList CanvasChatPanelState::skeletonBubbles()
+{
+    const auto bubble = [](bool isUser, const QVariantList &lineWidths) {
+        return QVariantMap{{QStringLiteral("isUser"), isUser}, {QStringLiteral("lineWidths"), lineWidths}};
+    };
+    return {bubble(false, {0.7, 0.5}), bubble(true, {0.4}), bubble(false, {0.8, 0.6, 0.3}), bubble(true, {0.55})};
+}
+
 void CanvasChatPanelState::started()
 {
     begin();
@@ -201,6 +241,23 @@ QCoro::Task<void> CanvasChatPanelState::loadHistory(QString conversationId)
         CanvasChatRow row;
         row.content = user ? message.content : cleanCitations(message.content);
         row.isUser = user;
+        row.createdAt = message.createdAt.toQDateTime();
+        if (message.metadata) {
+            // Exported files are the answer's own cards, not attachments.
+            for (const models::MessageFile &file : message.metadata->files) {
+                if (file.type == QLatin1String("file_export"))
+                    continue;
+                row.files.append(QVariantMap{{QStringLiteral("name"), file.name},
+                                             {QStringLiteral("url"), file.downloadUrl},
+                                             {QStringLiteral("presignedUrl"), file.downloadUrl}});
+            }
+        }
+        if (message.metadata && !message.metadata->citationSources.isEmpty()) {
+            QVariantList sources;
+            for (const json::Json &source : message.metadata->citationSources)
+                sources.append(QJsonDocument::fromJson(json::dump(source)).object().toVariantMap());
+            row.metadata = sourcesMetadata(sources);
+        }
         rows.append(row);
     }
     m_rows.setRows(rows);
@@ -283,6 +340,7 @@ bool CanvasChatPanelState::sendMessage(const QString &text, const QVariantList &
     CanvasChatRow prompt{message, true, false, false, now, shownFiles};
     m_rows.replaceRows(int(m_rows.count()), 0, {prompt});
     m_streamed.clear();
+    m_sources.clear();
     m_started = false;
     update([](CanvasChatPanelUIModel &s) {
         s.isStreaming = true;
@@ -402,6 +460,10 @@ bool CanvasChatPanelState::handle(const chat::AgentSseEvent &event)
     }
     if (event.type == QLatin1String("text") || event.type == QLatin1String("canvas_delta")) {
         appendChunk(textOf(event.content));
+    } else if (event.type == QLatin1String("citation_results")) {
+        // The last list of an answer is its sources.
+        if (std::optional<QVariantList> sources = citationSources(event.content))
+            m_sources = *sources;
     } else if (event.type == QLatin1String("error")) {
         const QString text = textOf(event.content);
         finalize(text.isEmpty() ? kSorry : text);
@@ -432,12 +494,15 @@ void CanvasChatPanelState::finalize(std::optional<QString> errorText)
         return;
     m_token.reset();
     const QString content = errorText.value_or(cleanCitations(m_streamed));
+    const QVariantMap metadata = sourcesMetadata(m_sources);
     m_rows.replaceLastAnswer([&](CanvasChatRow &row) {
         row.content = content;
         row.isStreaming = false;
         row.isLoading = false;
+        row.metadata = metadata;
     });
     m_streamed.clear();
+    m_sources.clear();
     update([](CanvasChatPanelUIModel &s) { s.isStreaming = false; });
 }
 
@@ -453,6 +518,7 @@ void CanvasChatPanelState::stop()
         row.isLoading = false;
     });
     m_streamed.clear();
+    m_sources.clear();
     update([](CanvasChatPanelUIModel &s) { s.isStreaming = false; });
 }
 
@@ -469,6 +535,7 @@ void CanvasChatPanelState::onReset()
 {
     dropRun();
     m_streamed.clear();
+    m_sources.clear();
     m_rows.reset();
     m_begun = false;
 }
@@ -567,6 +634,7 @@ void CanvasChatPanelState::resetThread()
     dropRun();
     m_rows.setRows({});
     m_streamed.clear();
+    m_sources.clear();
     update([](CanvasChatPanelUIModel &s) {
         s.serverConversationId.reset();
         s.conversationId = QUuid::createUuid().toString(QUuid::WithoutBraces);

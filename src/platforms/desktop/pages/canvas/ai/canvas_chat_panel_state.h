@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QPointer>
 #include <QString>
 #include <qqmlintegration.h>
@@ -62,6 +63,9 @@ struct CanvasChatRow {
     bool isLoading = false;
     QDateTime createdAt;
     QVariantList files; // a user prompt's attachments as the bubble shows them
+    // An answer's citation sources as the bubble reads them ("sources");
+    // empty when it cites nothing.
+    QVariantMap metadata;
     bool operator==(const CanvasChatRow &) const = default;
 };
 
@@ -70,7 +74,7 @@ class CanvasChatMessageListModel : public core::ListModel<CanvasChatRow> {
     QML_ELEMENT
     QML_UNCREATABLE("made by the canvas chat panel")
 public:
-    enum Role { ContentRole = Qt::UserRole + 1, IsUserRole, IsStreamingRole, IsLoadingRole, FilesRole };
+    enum Role { ContentRole = Qt::UserRole + 1, IsUserRole, IsStreamingRole, IsLoadingRole, FilesRole, MetadataRole };
     explicit CanvasChatMessageListModel(QObject *parent = nullptr);
     QHash<int, QByteArray> roleNames() const override;
     QVariant roleData(const CanvasChatRow &row, int role) const;
@@ -110,6 +114,13 @@ class CanvasChatPanelState : public core::Notifier<CanvasChatPanelUIModel> {
     Q_PROPERTY(bool isLoadingHistory READ isLoadingHistory NOTIFY stateChanged)
     Q_PROPERTY(bool isStreaming READ isStreaming NOTIFY stateChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY shownChanged)
+    // The conversation the messages belong to: the canvas's, else the
+    // panel's own.
+    Q_PROPERTY(QString conversationId READ conversationId NOTIFY conversationIdChanged)
+    // The placeholder of a loading history, top to bottom: each bubble's
+    // "isUser" and the "lineWidths" of its bars (fractions of 65 % of the
+    // message width).
+    Q_PROPERTY(QVariantList skeletonBubbles READ skeletonBubbles CONSTANT)
 public:
     static inline const QString kSorry = QStringLiteral("Sorry, an error occurred. Please try again.");
     static inline const QString kCancelled = QStringLiteral("Response cancelled.");
@@ -132,6 +143,9 @@ public:
     // An assistant text without its inline marks [1] / [2, 3] and its
     // trailing Sources block.
     static QString cleanCitations(const QString &text);
+    // The citation sources of a "citation_results" event's content: its
+    // "sources" when that is a list; none otherwise.
+    static std::optional<QVariantList> citationSources(const std::optional<json::Json> &content);
 
     // A started answer and one piece of it (for the implementation).
     struct Opened;
@@ -141,6 +155,11 @@ public:
     bool isLoadingHistory() const { return state().isLoadingHistory; }
     bool isStreaming() const { return state().isStreaming; }
     bool showsEmpty() const { return !state().isLoadingHistory && m_rows.count() == 0; }
+    static QVariantList skeletonBubbles();
+    QString conversationId() const
+    {
+        return m_canvasConversationId.isEmpty() ? state().conversationId : m_canvasConversationId;
+    }
     composer::ComposerState *composer() const;
     void setComposer(composer::ComposerState *composer);
 
@@ -160,6 +179,7 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void shownChanged();
+    void conversationIdChanged();
     // The canvas has no conversation: the panel's own id, once.
     void conversationCreated(const QString &conversationId);
     void inserted();
@@ -203,6 +223,7 @@ private:
     QMetaObject::Connection m_composerChanges[4];
     bool m_showing = false; // the panel is setting the composer
     QString m_streamed;
+    QVariantList m_sources; // of the answer being received
     bool m_started = false;
     bool m_begun = false;
 };

@@ -97,9 +97,10 @@ Item {
 
                 Text {
                     id: numbers
+                    objectName: "canvasCodeLineNumbers"
                     text: root.codeLineNumbers
                     horizontalAlignment: Text.AlignRight
-                    font.family: "monospace"
+                    font.family: "JetBrainsMono"
                     font.pixelSize: Theme.fontSizes.px14
                     color: Theme.colors.coolGray400
                 }
@@ -117,7 +118,7 @@ Item {
                         readOnly: true
                         selectByMouse: true
                         textFormat: TextEdit.PlainText
-                        font.family: "monospace"
+                        font.family: "JetBrainsMono"
                         font.pixelSize: Theme.fontSizes.px14
                         color: Theme.colors.gray700
                         selectionColor: Theme.colors.blue100
