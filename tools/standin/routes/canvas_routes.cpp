@@ -1,5 +1,6 @@
 #include "routes/access.h"
 #include "routes/canvas_files.h"
+#include "routes/drive_data.h"
 #include "routes/paging.h"
 #include "standin/object_storage.h"
 #include "standin/routes.h"
@@ -21,6 +22,12 @@ namespace kestrum::standin {
 // change it unless the permission is "viewer" (cv-205 is view-only for
 // Minji); anyone else is refused with "error.file_not_accessible" (cv-206).
 // Each save appends to the canvas's "versions" and raises "version".
+//
+// A canvas in the knowledge base whose document is also a drive item (same
+// "documentId") is shared through the drive's share calls: its detail's
+// "documentPermissions" and the members its document is shared with are
+// then the drive item's, so what the share dialog changes shows on the
+// canvas.
 namespace {
 
 Json &canvases(Server &server)
@@ -116,9 +123,27 @@ QString textKey(const Json &canvas)
 }
 
 // A canvas in full: its text inline and at a pre-signed address.
+// The drive item holding the canvas's knowledge document, if any.
+const Json *driveItemOf(Server &server, const Json &canvas)
+{
+    const Json documentId = canvas.value("documentId", Json());
+    if (!documentId.is_string())
+        return nullptr;
+    for (const Json &item : drive::items(server)) {
+        if (!drive::isFolder(item) && item.value("documentId", Json()) == documentId
+            && item.value("orgId", "") == canvas.value("orgId", ""))
+            return &item;
+    }
+    return nullptr;
+}
+
 Json detailOf(Server &server, const Json &canvas)
 {
     Json detail = listed(canvas);
+    if (const Json *item = driveItemOf(server, canvas)) {
+        Json copy = *item;
+        detail["documentPermissions"] = drive::permissionsOf(copy);
+    }
     detail["content"] = canvas.value("content", "");
     detail["createdBy"] = canvas.value("owner", Json());
     detail["updatedBy"] = canvas.value("updatedBy", canvas.value("owner", Json()));
@@ -408,10 +433,18 @@ static void registerCanvasRoutes(Server &server)
     });
 
     serve(server, "GET", QStringLiteral("/v1/documents/share/:id/users"), Access::Member,
-          [&server](const Request &request) {
+          [&server](const Request &request, const account::Caller &caller) {
         const Json &shared = server.data()[QStringLiteral("canvas")]["sharedMembers"];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         Json members = shared.contains(id) ? shared[id] : Json::array();
+        // A document of the drive: the people its permissions name.
+        if (Json *item = drive::documentById(server, caller, id)) {
+            members = Json::array();
+            for (const Json &entry : drive::permissionsOf(*item)) {
+                if (entry.value("entityType", "") == "user")
+                    members.push_back(drive::ownerJson(server, entry.value("entityId", "")));
+            }
+        }
         const qint64 take = paging::number(request, QStringLiteral("take"), 50);
         return Response::json({{"status", true}, {"data", paging::slice(members, 1, take)}});
     });
