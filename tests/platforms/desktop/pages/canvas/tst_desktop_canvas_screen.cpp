@@ -440,9 +440,11 @@ private Q_SLOTS:
     // Whatever changes access in the share dialog, and its closing, bring
     // the canvas and its members again: Sora taken off the canvas leaves
     // one avatar in the header.
+    void sharingReloadsTheCanvas_data() { refineButtonLooks_data(); }
     void sharingReloadsTheCanvas()
     {
-        CanvasShell f;
+        QFETCH(QString, locale);
+        CanvasShell f(locale);
         const QString sora = QStringLiteral("usr_01HX3KB0ZC");
         Json *canvas = f.canvas("ext-cv-207");
         QVERIFY(canvas);
@@ -496,7 +498,7 @@ private Q_SLOTS:
         QVERIFY(f.content()->view() == DesktopCanvasContentProvider::Canvas);
         QVERIFY(!f.find(QStringLiteral("canvasLoadingView")));
         QCOMPARE(f.content()->memberCount(), 1);
-        f.screenshot(QStringLiteral("canvas_after_sharing_en"));
+        f.screenshot(QStringLiteral("canvas_after_sharing_%1").arg(locale.left(2)));
     }
 
     // The refine answers with the model chosen in the chat.
@@ -601,9 +603,11 @@ private Q_SLOTS:
     // The add-to-knowledge dialog sits over black at half strength, and a
     // click on a folder counts only once no second click made it a double
     // click.
+    void addToKnowledgeClicks_data() { refineButtonLooks_data(); }
     void addToKnowledgeClicks()
     {
-        CanvasShell f;
+        QFETCH(QString, locale);
+        CanvasShell f(locale);
         QVERIFY(f.openCanvas());
         QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
         QVERIFY(f.showsCanvas());
@@ -642,7 +646,7 @@ private Q_SLOTS:
         QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(20, 20));
         testing::drainEvents();
         QVERIFY(f.find(QStringLiteral("addToKnowledgeCurrent")));
-        f.screenshot(QStringLiteral("canvas_add_to_knowledge_inside_en"));
+        f.screenshot(QStringLiteral("canvas_add_to_knowledge_inside_%1").arg(locale.left(2)));
         QVERIFY(f.click(QStringLiteral("addToKnowledgeCancelArea")));
         QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeCurrent")));
     }
