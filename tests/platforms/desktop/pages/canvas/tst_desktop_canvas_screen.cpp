@@ -647,7 +647,19 @@ private Q_SLOTS:
         testing::drainEvents();
         QVERIFY(f.find(QStringLiteral("addToKnowledgeCurrent")));
         f.screenshot(QStringLiteral("canvas_add_to_knowledge_inside_%1").arg(locale.left(2)));
-        QVERIFY(f.click(QStringLiteral("addToKnowledgeCancelArea")));
+
+        // Back at the top, a folder clicked just before "Add" is where the
+        // canvas goes, without waiting out the interval.
+        QVERIFY(f.click(QStringLiteral("addToKnowledgeBackArea")));
+        QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeBack")));
+        QTRY_VERIFY(f.shown(QStringLiteral("addToKnowledgeFolder")).size() >= 2);
+        QQuickItem *target = f.shown(QStringLiteral("addToKnowledgeFolder")).at(0);
+        const QString folderId = target->property("folderId").toString();
+        QVERIFY(f.click(target));
+        QVERIFY(f.click(QStringLiteral("addToKnowledgeAddArea")));
+        const std::string shownId = f.content()->externalCanvasId().toStdString();
+        QTRY_VERIFY(f.canvas(shownId)->value("addedToKnowledge", false));
+        QCOMPARE(QString::fromStdString(f.canvas(shownId)->value("folderId", "")), folderId);
         QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeCurrent")));
     }
 
