@@ -432,9 +432,12 @@ private Q_SLOTS:
         QVERIFY(atEnd > scrolled);
         // The renamed row kept its title and the choice its mark.
         QCOMPARE(f.container().get<CanvasListPageProvider>().state().canvasItems.size(), 77);
-        f.wheel(list, 2);
+        // Nothing more to ask for.
+        f.wheel(list, -3);
         QVERIFY(settle());
+        testing::drainEvents();
         QCOMPARE(f.listRequests(2), 1);
+        QCOMPARE(f.listRequests(3), 0);
     }
 
     // Whatever changes access in the share dialog, and its closing, bring
