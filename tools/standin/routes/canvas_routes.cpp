@@ -23,11 +23,12 @@ namespace kestrum::standin {
 // Minji); anyone else is refused with "error.file_not_accessible" (cv-206).
 // Each save appends to the canvas's "versions" and raises "version".
 //
-// A canvas in the knowledge base whose document is also a drive item (same
-// "documentId") is shared through the drive's share calls: its detail's
-// "documentPermissions" and the members its document is shared with are
-// then the drive item's, so what the share dialog changes shows on the
-// canvas.
+// Added to the knowledge base, a canvas's document becomes a drive item
+// (its id the external canvas id). A canvas whose document is a drive item
+// (same "documentId") is shared through the drive's share calls: its
+// detail's "documentPermissions" and the members its document is shared
+// with are then the drive item's, so what the share dialog changes shows
+// on the canvas.
 namespace {
 
 Json &canvases(Server &server)
@@ -427,6 +428,21 @@ static void registerCanvasRoutes(Server &server)
         added["documentStatus"] = "processing";
         if (body.contains("folderId"))
             added["folderId"] = body["folderId"];
+        // Its document shows in the drive, where it is shared like any file.
+        if (!driveItemOf(server, added)) {
+            const std::string owner = added.value("ownerId", "");
+            const std::string stamp = account::nowText();
+            drive::items(server).push_back(Json{
+                {"id", added.value("externalCanvasId", "")}, {"orgId", added.value("orgId", "")},
+                {"folderId", body.value("folderId", Json())}, {"originalFilename", textIn(body, "title")},
+                {"mimeType", "text/markdown"}, {"fileSize", qint64(added.value("content", "").size())},
+                {"storagePath", textIn(body, "storagePath")}, {"status", "processing"}, {"createdAt", stamp},
+                {"updatedAt", stamp}, {"createdBy", owner}, {"ownerId", owner}, {"sourceType", "canvas"},
+                {"sourceCreatedAt", stamp}, {"documentId", added["documentId"]},
+                {"owner", drive::ownerJson(server, owner)}, {"tags", Json::array()}, {"isKnowledgeShared", false},
+                {"document", {{"documentPermissions", Json::array({drive::permission(server, "owner", "user", owner)})}}},
+                {"canDelete", true}, {"ragFlag", true}});
+        }
         return Response::json(
             {{"status", true}, {"data", {{"documentId", added["documentId"]}, {"knowledgeId", added["knowledgeId"]}}}},
             201);
