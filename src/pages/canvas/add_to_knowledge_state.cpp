@@ -1,5 +1,6 @@
 #include "pages/canvas/add_to_knowledge_state.h"
 
+#include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/canvas/canvas_page_provider.h"
@@ -8,6 +9,11 @@
 #include "pages/knowledge/knowledge_item_actions.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+
+#include <utility>
 
 namespace kestrum {
 
@@ -52,8 +58,16 @@ AddToKnowledgeState::AddToKnowledgeState(core::Container &container, QObject *pa
 {
 }
 
+AddToKnowledgeState::~AddToKnowledgeState() = default;
+
 void AddToKnowledgeState::started()
 {
+    m_singleClick = container()->clock().createTimer();
+    m_singleClick->setSingleShot(true);
+    connect(m_singleClick.get(), &core::ClockTimer::timeout, this, [this] {
+        if (const std::optional<AddToKnowledgeFolder> clicked = std::exchange(m_clicked, std::nullopt))
+            toggleFolder(*clicked);
+    });
     connect(&FolderListNotifier::shared(*container()), &FolderListNotifier::stateChanged, this,
             &AddToKnowledgeState::stateChanged);
     connect(this, &AddToKnowledgeState::stateChanged, this, &AddToKnowledgeState::showFolders);
@@ -111,18 +125,39 @@ void AddToKnowledgeState::selectCurrent()
     update([](AddToKnowledgeUIModel &next) { next.selected = next.current; });
 }
 
+void AddToKnowledgeState::onReset()
+{
+    if (m_singleClick)
+        m_singleClick->stop();
+    m_clicked.reset();
+}
+
 void AddToKnowledgeState::clickFolder(const QString &id, const QString &name)
 {
+    if (!m_singleClick) {
+        toggleFolder(AddToKnowledgeFolder{id, name});
+        return;
+    }
+    // A second click within the interval makes it a double click.
+    m_clicked = AddToKnowledgeFolder{id, name};
+    m_singleClick->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
+void AddToKnowledgeState::toggleFolder(const AddToKnowledgeFolder &folder)
+{
     update([&](AddToKnowledgeUIModel &next) {
-        if (next.selected && next.selected->id == id)
+        if (next.selected && next.selected->id == folder.id)
             next.selected = next.current;
         else
-            next.selected = AddToKnowledgeFolder{id, name};
+            next.selected = folder;
     });
 }
 
 void AddToKnowledgeState::openFolder(const QString &id, const QString &name)
 {
+    if (m_singleClick)
+        m_singleClick->stop();
+    m_clicked.reset();
     update([&](AddToKnowledgeUIModel &next) {
         next.current = AddToKnowledgeFolder{id, name};
         next.selected = next.current;
@@ -132,6 +167,9 @@ void AddToKnowledgeState::openFolder(const QString &id, const QString &name)
 
 void AddToKnowledgeState::back()
 {
+    if (m_singleClick)
+        m_singleClick->stop();
+    m_clicked.reset();
     update([](AddToKnowledgeUIModel &next) {
         next.current.reset();
         next.selected.reset();
@@ -143,6 +181,11 @@ QCoro::Task<bool> AddToKnowledgeState::addToKnowledge()
 {
     if (state().adding || !container())
         co_return false;
+    // A folder clicked just before "Add" is where the canvas goes.
+    if (m_singleClick)
+        m_singleClick->stop();
+    if (const std::optional<AddToKnowledgeFolder> clicked = std::exchange(m_clicked, std::nullopt))
+        toggleFolder(*clicked);
     update([](AddToKnowledgeUIModel &next) { next.adding = true; });
     const std::optional<QString> folderId = state().selected ? std::optional(state().selected->id) : std::nullopt;
     const std::optional<QString> conversationId

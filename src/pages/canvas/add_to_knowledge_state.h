@@ -13,9 +13,14 @@
 #include <QString>
 #include <qqmlintegration.h>
 
+#include <memory>
 #include <optional>
 
 namespace kestrum {
+
+namespace core {
+class ClockTimer;
+}
 
 struct AddToKnowledgeFolder {
     QString id;
@@ -80,6 +85,7 @@ class AddToKnowledgeState : public core::Notifier<AddToKnowledgeUIModel> {
 public:
     explicit AddToKnowledgeState(QObject *parent = nullptr);
     explicit AddToKnowledgeState(core::Container &container, QObject *parent = nullptr);
+    ~AddToKnowledgeState() override;
 
     QString currentName() const;
     bool currentChecked() const { return state().selected == state().current; }
@@ -92,9 +98,12 @@ public:
     bool adding() const { return state().adding; }
 
     Q_INVOKABLE void selectCurrent();
-    // A click on a folder row: selects it, or back to the level when it was.
+    // A click on a folder row: once the platform's double-click interval
+    // has passed without a second click, selects it, or goes back to the
+    // level when it was selected.
     Q_INVOKABLE void clickFolder(const QString &id, const QString &name);
-    // A double click: browses into it and selects it.
+    // A double click: browses into it and selects it; the click it began
+    // with counts for nothing.
     Q_INVOKABLE void openFolder(const QString &id, const QString &name);
     Q_INVOKABLE void back();
     Q_INVOKABLE void add();
@@ -117,13 +126,18 @@ Q_SIGNALS:
 
 protected:
     void started() override;
+    void onReset() override;
 
 private:
     void loadLevel(std::optional<QString> parentId);
+    void toggleFolder(const AddToKnowledgeFolder &folder);
     void showFolders();
 
     AddToKnowledgeFolderListModel m_folders;
     QPointer<QObject> m_folderActions;
+    // A single click waiting out the double-click interval.
+    std::unique_ptr<core::ClockTimer> m_singleClick;
+    std::optional<AddToKnowledgeFolder> m_clicked;
 
     QString m_canvasId;
     QString m_content;

@@ -1,5 +1,6 @@
 #include "routes/access.h"
 #include "routes/canvas_files.h"
+#include "routes/drive_data.h"
 #include "routes/paging.h"
 #include "routes/route_helpers.h"
 #include "standin/object_storage.h"
@@ -22,6 +23,13 @@ namespace kestrum::standin {
 // change it unless the permission is "viewer" (cv-205 is view-only for
 // Minji); anyone else is refused with "error.file_not_accessible" (cv-206).
 // Each save appends to the canvas's "versions" and raises "version".
+//
+// Added to the knowledge base, a canvas's document becomes a drive item
+// (its id the external canvas id). A canvas whose document is a drive item
+// (same "documentId") is shared through the drive's share calls: its
+// detail's "documentPermissions" and the members its document is shared
+// with are then the drive item's, so what the share dialog changes shows
+// on the canvas.
 namespace {
 
 Json &canvases(Server &server)
@@ -117,9 +125,27 @@ QString textKey(const Json &canvas)
 }
 
 // A canvas in full: its text inline and at a pre-signed address.
+// The drive item holding the canvas's knowledge document, if any.
+const Json *driveItemOf(Server &server, const Json &canvas)
+{
+    const Json documentId = canvas.value("documentId", Json());
+    if (!documentId.is_string())
+        return nullptr;
+    for (const Json &item : drive::items(server)) {
+        if (!drive::isFolder(item) && item.value("documentId", Json()) == documentId
+            && item.value("orgId", "") == canvas.value("orgId", ""))
+            return &item;
+    }
+    return nullptr;
+}
+
 Json detailOf(Server &server, const Json &canvas)
 {
     Json detail = listed(canvas);
+    if (const Json *item = driveItemOf(server, canvas)) {
+        Json copy = *item;
+        detail["documentPermissions"] = drive::permissionsOf(copy);
+    }
     detail["content"] = canvas.value("content", "");
     detail["createdBy"] = canvas.value("owner", Json());
     detail["updatedBy"] = canvas.value("updatedBy", canvas.value("owner", Json()));
@@ -405,18 +431,41 @@ static void registerCanvasRoutes(Server &server)
         added["documentStatus"] = "processing";
         if (body.contains("folderId"))
             added["folderId"] = body["folderId"];
+        // Its document shows in the drive, where it is shared like any file.
+        if (!driveItemOf(server, added)) {
+            const std::string owner = added.value("ownerId", "");
+            const std::string stamp = account::nowText();
+            drive::items(server).push_back(Json{
+                {"id", added.value("externalCanvasId", "")}, {"orgId", added.value("orgId", "")},
+                {"folderId", body.value("folderId", Json())}, {"originalFilename", textIn(body, "title")},
+                {"mimeType", "text/markdown"}, {"fileSize", qint64(added.value("content", "").size())},
+                {"storagePath", textIn(body, "storagePath")}, {"status", "processing"}, {"createdAt", stamp},
+                {"updatedAt", stamp}, {"createdBy", owner}, {"ownerId", owner}, {"sourceType", "canvas"},
+                {"sourceCreatedAt", stamp}, {"documentId", added["documentId"]},
+                {"owner", drive::ownerJson(server, owner)}, {"tags", Json::array()}, {"isKnowledgeShared", false},
+                {"document", {{"documentPermissions", Json::array({drive::permission(server, "owner", "user", owner)})}}},
+                {"canDelete", true}, {"ragFlag", true}});
+        }
         return Response::json(
             {{"status", true}, {"data", {{"documentId", added["documentId"]}, {"knowledgeId", added["knowledgeId"]}}}},
             201);
     });
 
     serve(server, "GET", QStringLiteral("/v1/documents/share/:id/users"), Access::Member,
-          [&server](const Request &request) {
+          [&server](const Request &request, const account::Caller &caller) {
         const Json &shared = server.data()[QStringLiteral("canvas")]["sharedMembers"];
         const std::string id = request.param(QStringLiteral("id")).toStdString();
         // Pictures named "{{origin}}/images/..." come from this server.
         Json members = helpers::withOrigin(shared.contains(id) ? shared[id] : Json::array(),
                                            server.baseUrl().toString().toStdString());
+        // A document of the drive: the people its permissions name.
+        if (Json *item = drive::documentById(server, caller, id)) {
+            members = Json::array();
+            for (const Json &entry : drive::permissionsOf(*item)) {
+                if (entry.value("entityType", "") == "user")
+                    members.push_back(drive::ownerJson(server, entry.value("entityId", "")));
+            }
+        }
         const qint64 take = paging::number(request, QStringLiteral("take"), 50);
         return Response::json({{"status", true}, {"data", paging::slice(members, 1, take)}});
     });

@@ -139,6 +139,11 @@ QString CanvasEditorController::colorTooltip() const
     return hasSelection() ? qtTrId("tooltip_text_color") : qtTrId("tooltip_select_text_to_change_color");
 }
 
+QString CanvasEditorController::refineTooltip() const
+{
+    return hasSelection() ? QStringLiteral("Refine selection") : QStringLiteral("Select text to refine");
+}
+
 QVariantList CanvasEditorController::blockTypeItems() const
 {
     return {item(QStringLiteral("text"), QStringLiteral("Text"), QStringLiteral("assets/app/svg/editor_text_icon.svg")),

@@ -34,6 +34,8 @@ class CanvasEditorController : public QObject {
     Q_PROPERTY(bool canRedo READ canRedo NOTIFY historyChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY selectionChanged)
     Q_PROPERTY(QString colorTooltip READ colorTooltip NOTIFY selectionChanged)
+    // The refine button's tip (fixed English): what it does, or what it needs.
+    Q_PROPERTY(QString refineTooltip READ refineTooltip NOTIFY selectionChanged)
     Q_PROPERTY(QVariantList fontSwatches READ fontSwatches NOTIFY swatchesChanged)
     Q_PROPERTY(QVariantList backgroundSwatches READ backgroundSwatches NOTIFY swatchesChanged)
     Q_PROPERTY(QVariantList blockTypeItems READ blockTypeItems CONSTANT)
@@ -61,6 +63,7 @@ public:
     bool canRedo() const;
     bool hasSelection() const;
     QString colorTooltip() const;
+    QString refineTooltip() const;
     QVariantList fontSwatches() const { return swatches(QStringLiteral("font_color")); }
     QVariantList backgroundSwatches() const { return swatches(QStringLiteral("bg_color")); }
     QVariantList blockTypeItems() const;

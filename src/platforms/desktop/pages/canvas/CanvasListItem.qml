@@ -19,6 +19,16 @@ Rectangle {
     height: 30
     radius: 8
     color: root.selected || area.containsMouse ? Theme.colors.gray100 : Theme.colors.white
+    border.width: root.activeFocus ? 1 : 0
+    border.color: Theme.colors.blue500
+    activeFocusOnTab: true
+    Accessible.role: Accessible.ListItem
+    Accessible.name: root.title
+    Accessible.selected: root.selected
+    Accessible.onPressAction: root.tapped()
+    Keys.onReturnPressed: root.tapped()
+    Keys.onEnterPressed: root.tapped()
+    Keys.onSpacePressed: root.tapped()
     Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
 
     Row {

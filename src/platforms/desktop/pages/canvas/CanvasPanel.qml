@@ -204,13 +204,13 @@ Item {
                     root.screenState.reachedEnd();
             }
             delegate: CanvasListItem {
-                required property var modelData
+                id: row
+                required property string canvasId
+                required property bool draft
                 width: list.width
-                title: modelData.title
-                selected: root.screenState.selectedCanvasId === modelData.id
-                titleMarkup: root.screenState.titleMarkup(modelData.title)
-                isDraft: modelData.draft
-                onTapped: root.screenState.selectCanvas(modelData.id)
+                selected: root.screenState.selectedCanvasId === row.canvasId
+                isDraft: row.draft
+                onTapped: root.screenState.selectCanvas(row.canvasId)
             }
         }
         LoadingIndicator {

@@ -145,7 +145,7 @@ Rectangle {
                 onSyncRequested: contentState.syncAIKnowledge()
                 onChatToggleRequested: contentState.toggleChat()
                 onMoreRequested: moreMenu.popup(header.moreButton, header.moreButton.width, header.moreButton.height + 4)
-                onShareRequested: ShareDialogController.show(contentState.externalCanvasId, contentState.title)
+                onShareRequested: contentState.share()
                 onAddToKnowledgeRequested: addToKnowledge.setSource("qrc:/Kestrum/platforms/desktop/widgets/canvas/DesktopAddToKnowledgeDialog.qml", {
                     canvasId: contentState.externalCanvasId,
                     content: contentState.markdown(),
@@ -264,17 +264,11 @@ Rectangle {
         editor: canvasEditor
         canvasId: root.canvasId
         conversationId: contentState.conversationId
+        modelId: contentState.modelName
     }
 
-    // The share dialog of the drive, for the canvas's knowledge item; a
-    // change of access brings the canvas's record again.
+    // The share dialog of the drive, for the canvas's knowledge item.
     DesktopShareDialogHost {}
-    Connections {
-        target: ShareDialogController
-        function onShared(ids: list<string>) {
-            contentState.refreshStatus();
-        }
-    }
 
     Connections {
         target: addToKnowledge.item

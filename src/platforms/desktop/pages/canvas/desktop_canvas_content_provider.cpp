@@ -11,6 +11,8 @@
 #include "pages/canvas/canvas_page_provider.h"
 #include "pages/canvas/canvas_rename_rules.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/home/chat/chat_provider.h"
+#include "pages/knowledge/share_dialog_controller.h"
 #include "services/apis/api_timeouts.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -90,6 +92,13 @@ void DesktopCanvasContentProvider::started()
     connect(m_saver.get(), &CanvasAutoSaver::saveFailed, this, &DesktopCanvasContentProvider::onSaveFailed);
     // The header and the views follow the open canvas.
     connect(&page(), &CanvasPageProvider::stateChanged, this, &DesktopCanvasContentProvider::stateChanged);
+    connect(&container()->get<ChatProvider>(), &ChatProvider::stateChanged, this,
+            &DesktopCanvasContentProvider::followChosenModel);
+    followChosenModel();
+    auto &sharing = container()->get<ShareDialogController>();
+    connect(&sharing, &ShareDialogController::shared, this, &DesktopCanvasContentProvider::accessChanged);
+    connect(&sharing, &ShareDialogController::permissionRemoved, this, &DesktopCanvasContentProvider::accessChanged);
+    connect(&sharing, &ShareDialogController::stateChanged, this, &DesktopCanvasContentProvider::shareDialogChanged);
     if (!state().canvasId.isEmpty())
         run(load(), [] {});
 }
@@ -552,6 +561,53 @@ QCoro::Task<void> DesktopCanvasContentProvider::sync()
 void DesktopCanvasContentProvider::syncAIKnowledge()
 {
     run(sync(), [] {});
+}
+
+void DesktopCanvasContentProvider::followChosenModel()
+{
+    const QString name = container()->get<ChatProvider>().state().modelName();
+    if (name == m_modelName)
+        return;
+    m_modelName = name;
+    Q_EMIT modelNameChanged();
+}
+
+void DesktopCanvasContentProvider::share()
+{
+    const models::CanvasDetailData *held = detail();
+    if (!held || held->externalCanvasIdText().isEmpty() || !container())
+        return;
+    m_sharing = held->externalCanvasIdText();
+    container()->get<ShareDialogController>().show(m_sharing, state().title);
+}
+
+void DesktopCanvasContentProvider::accessChanged(const QStringList &knowledgeIds)
+{
+    // A share made, a role changed or someone's access taken away.
+    if (!m_sharing.isEmpty() && knowledgeIds.contains(m_sharing))
+        run(reloadAfterSharing(), [] {});
+}
+
+void DesktopCanvasContentProvider::shareDialogChanged()
+{
+    if (m_sharing.isEmpty() || container()->get<ShareDialogController>().isOpen())
+        return;
+    m_sharing.clear();
+    run(reloadAfterSharing(), [] {});
+}
+
+QCoro::Task<void> DesktopCanvasContentProvider::reloadAfterSharing()
+{
+    const QString id = state().canvasId;
+    if (id.isEmpty())
+        co_return;
+    // Whoever may open or change the canvas now: the viewer check follows
+    // the reloaded permissions. A canvas the person can no longer load stays
+    // as it was shown.
+    const bool loaded = co_await guarded(m_shareReload, page().fetchCanvasDetail(id));
+    if (!loaded || state().canvasId != id)
+        co_return;
+    co_await fetchSharedMembers();
 }
 
 void DesktopCanvasContentProvider::toggleChat()

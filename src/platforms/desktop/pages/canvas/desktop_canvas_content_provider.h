@@ -77,6 +77,9 @@ class DesktopCanvasContentProvider : public core::Notifier<DesktopCanvasContentU
     Q_PROPERTY(QVariantList sharedMembers READ sharedMembers NOTIFY stateChanged)
     Q_PROPERTY(qreal membersWidth READ membersWidth NOTIFY stateChanged)
     Q_PROPERTY(QString conversationId READ conversationId NOTIFY stateChanged)
+    // The model chosen in the chat: the AI refine answers with it ("" for
+    // the refine's own default).
+    Q_PROPERTY(QString modelName READ modelName NOTIFY modelNameChanged)
     Q_PROPERTY(QVariantList downloadOptions READ downloadOptions CONSTANT)
 
 public:
@@ -114,6 +117,7 @@ public:
     QString externalCanvasId() const;
     QString detailConversationId() const;
     QString conversationId() const;
+    QString modelName() const { return m_modelName; }
     QVariantList downloadOptions() const;
 
     // The editor's document changed.
@@ -129,6 +133,9 @@ public:
     Q_INVOKABLE void deleteCanvas();
     Q_INVOKABLE void download(const QString &format);
     Q_INVOKABLE void syncAIKnowledge();
+    // Opens the drive's share dialog for the canvas; each change of access
+    // made there, and its closing, bring the canvas and its members again.
+    Q_INVOKABLE void share();
     Q_INVOKABLE void refreshStatus();
     Q_INVOKABLE void toggleChat();
     Q_INVOKABLE void setCanvasConversationId(const QString &id);
@@ -148,6 +155,7 @@ public:
 
 Q_SIGNALS:
     void editorChanged();
+    void modelNameChanged();
     // The canvas was deleted on the service.
     void deleted(const QString &canvasId);
     // The rename finished; the dialog closes.
@@ -176,10 +184,19 @@ private:
     QCoro::Task<void> renameTo(QString title, bool fromMenu);
     QCoro::Task<void> removeCanvas();
     QCoro::Task<void> sync();
+    void followChosenModel();
+    // The share dialog this canvas opened changed access or closed.
+    void accessChanged(const QStringList &knowledgeIds);
+    void shareDialogChanged();
+    QCoro::Task<void> reloadAfterSharing();
 
     QPointer<desktop::CanvasEditorController> m_editor;
     std::unique_ptr<CanvasAutoSaver> m_saver;
     core::Lane m_load;
+    core::Lane m_shareReload;
+    QString m_modelName;
+    // The external id of the canvas whose share dialog is open, "" none.
+    QString m_sharing;
     bool m_closeHeld = false;
 };
 

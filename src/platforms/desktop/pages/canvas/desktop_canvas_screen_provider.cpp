@@ -6,8 +6,6 @@
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "widgets/commons/toast_helper.h"
 
-#include <QVariantMap>
-
 namespace kestrum {
 
 DesktopCanvasScreenProvider::DesktopCanvasScreenProvider(QObject *parent)
@@ -37,6 +35,8 @@ void DesktopCanvasScreenProvider::started()
     // Every visit starts from the first page of the whole list.
     auto &list = container()->get<CanvasListPageProvider>();
     connect(&list, &CanvasListPageProvider::stateChanged, this, &DesktopCanvasScreenProvider::stateChanged);
+    // The rows follow the list and the search's marks.
+    connect(this, &DesktopCanvasScreenProvider::stateChanged, this, &DesktopCanvasScreenProvider::showRows);
     list.run(list.fetchCanvasList(), [] {});
     takeNavigationRequest();
 }
@@ -77,18 +77,18 @@ QString DesktopCanvasScreenProvider::emptyIcon() const
                                          : QStringLiteral("assets/app/svg/search_off_icon.svg");
 }
 
-QVariantList DesktopCanvasScreenProvider::rows() const
+void DesktopCanvasScreenProvider::showRows()
 {
-    QVariantList out;
-    if (!container())
-        return out;
-    for (const models::CanvasDataResponse &item : container()->get<CanvasListPageProvider>().state().canvasItems) {
-        const QString &id = item.externalCanvasId;
-        out << QVariantMap{{QStringLiteral("id"), id},
-                           {QStringLiteral("title"), item.title},
-                           {QStringLiteral("draft"), isDraft(item.status)}};
+    QList<DesktopCanvasListRow> rows;
+    if (container()) {
+        const QList<models::CanvasDataResponse> &items = container()->get<CanvasListPageProvider>().state().canvasItems;
+        rows.reserve(items.size());
+        for (const models::CanvasDataResponse &item : items) {
+            const QString &id = item.externalCanvasId;
+            rows.append({id.isEmpty() ? item.id : id, id, item.title, titleMarkup(item.title), isDraft(item.status)});
+        }
     }
-    return out;
+    m_rows.show(std::move(rows));
 }
 
 bool DesktopCanvasScreenProvider::showsShimmer() const

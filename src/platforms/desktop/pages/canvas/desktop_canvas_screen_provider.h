@@ -7,9 +7,9 @@
 // screen asks for through the navigation state is taken over once.
 
 #include "core/notifier.h"
+#include "platforms/desktop/pages/canvas/desktop_canvas_list_model.h"
 
 #include <QString>
-#include <QVariantList>
 #include <qqmlintegration.h>
 
 #include <memory>
@@ -47,8 +47,8 @@ class DesktopCanvasScreenProvider : public core::Notifier<DesktopCanvasScreenUIM
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY stateChanged)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY stateChanged)
     Q_PROPERTY(QString emptyIcon READ emptyIcon NOTIFY stateChanged)
-    // The list's canvases, each: id (external), title, draft.
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY stateChanged)
+    // The list's canvases, kept in place as the list changes.
+    Q_PROPERTY(kestrum::DesktopCanvasListModel *rows READ rows CONSTANT)
     Q_PROPERTY(bool showsShimmer READ showsShimmer NOTIFY stateChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY stateChanged)
     Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY stateChanged)
@@ -69,7 +69,7 @@ public:
     QString emptyTitle() const;
     QString emptyMessage() const;
     QString emptyIcon() const;
-    QVariantList rows() const;
+    DesktopCanvasListModel *rows() { return &m_rows; }
     bool showsShimmer() const;
     bool showsEmpty() const;
     bool loadingMore() const;
@@ -100,8 +100,11 @@ protected:
 
 private:
     void takeNavigationRequest();
+    // The rows as the shared list and the search query have them.
+    void showRows();
     QCoro::Task<void> search(QString keyword);
 
+    DesktopCanvasListModel m_rows;
     std::unique_ptr<core::ClockTimer> m_debounce;
     core::Lane m_create;
 };

@@ -25,7 +25,8 @@ Popup {
     padding: 24
     closePolicy: Popup.NoAutoClose
     Overlay.modal: Rectangle {
-        color: Theme.colors.blackAlpha40
+        objectName: "addToKnowledgeBarrier"
+        color: Theme.colors.barrierLight
     }
     background: Rectangle {
         radius: 12

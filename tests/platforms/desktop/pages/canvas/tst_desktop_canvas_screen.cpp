@@ -13,16 +13,21 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "os/fake_file_picker.h"
+#include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
+#include "pages/home/chat/chat_provider.h"
 #include "pages/knowledge/share_dialog_controller.h"
 #include "platforms/desktop/pages/canvas/desktop_canvas_content_provider.h"
 
 #include <QAccessible>
 #include <QFile>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <functional>
 
@@ -49,13 +54,19 @@ public:
         (void)window().grabWindow();
         return testing::firstVisible(window().contentItem(), name);
     }
+    // Top to bottom as they show: a list's delegates are not made in the
+    // order of their rows.
     QList<QQuickItem *> shown(const QString &name)
     {
+        (void)window().grabWindow();
         QList<QQuickItem *> out;
         for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
             if (item->isVisible())
                 out << item;
         }
+        std::stable_sort(out.begin(), out.end(), [](QQuickItem *a, QQuickItem *b) {
+            return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+        });
         return out;
     }
     bool openCanvas()
@@ -95,8 +106,71 @@ public:
         QVERIFY(testing::waitUntilStill(window(), kLoops));
         QVERIFY(!testing::grabScreenshot(window(), name).isEmpty());
     }
+    // A turn of the mouse wheel over `target`, `notches` up (positive) or
+    // down (negative).
+    void wheel(QQuickItem *target, int notches)
+    {
+        const QPointF at = testing::centreOf(target);
+        QTest::mouseMove(&window(), at.toPoint());
+        QWheelEvent event(at, window().mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Lists tell a wheel's speed by the time between its notches.
+        m_wheelTime += 400;
+        event.setTimestamp(m_wheelTime);
+        QGuiApplication::sendEvent(&window(), &event);
+    }
+    // Whether a text item reading `text` shows anywhere in the window (a
+    // tip lies in the overlay).
+    int textsShowing(const QString &text)
+    {
+        const std::function<int(QQuickItem *)> countIn = [&countIn, &text](QQuickItem *item) {
+            if (!item->isVisible() || item->opacity() <= 0)
+                return 0;
+            int count = item->inherits("QQuickText") && item->property("text").toString() == text ? 1 : 0;
+            for (QQuickItem *child : item->childItems())
+                count += countIn(child);
+            return count;
+        };
+        return countIn(window().contentItem());
+    }
+    // The list row showing the canvas `externalId`.
+    QQuickItem *row(const QString &externalId)
+    {
+        for (QQuickItem *item : shown(QStringLiteral("canvasListItem"))) {
+            if (item->property("canvasId").toString() == externalId)
+                return item;
+        }
+        return nullptr;
+    }
+    // Adds `count` canvases of Minji's, older than the seeded ones.
+    void seedCanvases(int count)
+    {
+        Json &all = standin().data()[QStringLiteral("canvas")]["canvases"];
+        const Json model = all.front();
+        for (int i = 0; i < count; ++i) {
+            Json canvas = model;
+            const std::string n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')).toStdString();
+            canvas["id"] = "cv-old-" + n;
+            canvas["externalCanvasId"] = "ext-cv-old-" + n;
+            canvas["title"] = "Weekly notes " + n;
+            canvas["createdAt"] = "2025-01-" + QStringLiteral("%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')).toStdString()
+                + "T0" + std::to_string(i / 28) + ":00:00.000Z";
+            canvas["content"] = "Notes " + n;
+            all.push_back(canvas);
+        }
+    }
+    int listRequests(int page)
+    {
+        int count = 0;
+        for (const standin::Request &request : standin().requests("GET", QStringLiteral("/v2/canvas/knowledge/list")))
+            count += request.queryValue(QStringLiteral("page")) == QString::number(page) ? 1 : 0;
+        return count;
+    }
 
     platform::FakeFilePicker *picker = nullptr;
+
+private:
+    ulong m_wheelTime = 1000;
 };
 
 } // namespace
@@ -500,6 +574,306 @@ Row {
         QVERIFY(!openPing->isVisible());
         QVERIFY(testing::waitUntilStill(window, {QStringLiteral("canvasChatButtonPing")}));
         QVERIFY(!openPing->isVisible());
+    }
+
+    // The list holds its place while its rows change: a canvas chosen and
+    // renamed further down, then a further page, leave it where the wheel
+    // took it.
+    void listKeepsItsPlace()
+    {
+        CanvasShell f;
+        f.seedCanvases(70); // 77 Minji may open: two pages
+        QVERIFY(f.openCanvas());
+        QQuickItem *list = f.find(QStringLiteral("canvasList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 50);
+
+        const auto settle = [&] {
+            return QTest::qWaitFor([&] { return !list->property("moving").toBool(); }, 5000)
+                && testing::waitUntilStill(f.window());
+        };
+        f.wheel(list, -2);
+        QVERIFY(settle());
+        const qreal scrolled = list->property("contentY").toReal();
+        QVERIFY2(scrolled > 100, qPrintable(QString::number(scrolled)));
+        QCOMPARE(f.listRequests(2), 0);
+
+        // A row in the middle of the view: chosen, then renamed from the menu.
+        const QRectF view = list->mapRectToScene(list->boundingRect());
+        QQuickItem *chosen = nullptr;
+        for (QQuickItem *item : f.shown(QStringLiteral("canvasListItem"))) {
+            const QRectF place = item->mapRectToScene(item->boundingRect());
+            if (place.top() > view.top() + view.height() / 3 && view.contains(place)) {
+                chosen = item;
+                break;
+            }
+        }
+        QVERIFY(chosen);
+        const QString chosenId = chosen->property("canvasId").toString();
+        QVERIFY(f.click(chosen));
+        QTRY_COMPARE(f.content()->canvasId(), chosenId);
+        QVERIFY(f.showsCanvas());
+        QCOMPARE(list->property("contentY").toReal(), scrolled);
+
+        QVERIFY(f.click(QStringLiteral("canvasMoreButtonArea")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasMenuRename")));
+        QVERIFY(f.click(QStringLiteral("canvasMenuRename")));
+        QQuickItem *field = f.find(QStringLiteral("renameCanvasField"));
+        QTRY_VERIFY(field && field->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(f.window(), QStringLiteral("Quarterly review"));
+        QVERIFY(f.click(QStringLiteral("renameCanvasOk")));
+        QTRY_COMPARE(f.row(chosenId) ? f.row(chosenId)->property("title").toString() : QString(),
+                     QStringLiteral("Quarterly review"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QCOMPARE(list->property("contentY").toReal(), scrolled);
+
+        // Down to the end: the further page lands under the rows shown.
+        f.standin().faults().delay("GET", QStringLiteral("/v2/canvas/knowledge/list"), 300);
+        for (int turn = 0; turn < 30 && f.listRequests(2) == 0; ++turn) {
+            f.wheel(list, -3);
+            QVERIFY(settle());
+        }
+        QCOMPARE(f.listRequests(2), 1);
+        const qreal atEnd = list->property("contentY").toReal();
+        QTRY_COMPARE(list->property("count").toInt(), 77);
+        QVERIFY(settle());
+        QCOMPARE(list->property("contentY").toReal(), atEnd);
+        QVERIFY(atEnd > scrolled);
+        // The renamed row kept its title and the choice its mark.
+        QCOMPARE(f.container().get<CanvasListPageProvider>().state().canvasItems.size(), 77);
+        // Nothing more to ask for.
+        f.wheel(list, -3);
+        QVERIFY(settle());
+        testing::drainEvents();
+        QCOMPARE(f.listRequests(2), 1);
+        QCOMPARE(f.listRequests(3), 0);
+    }
+
+    // Whatever changes access in the share dialog, and its closing, bring
+    // the canvas and its members again: Sora taken off the canvas leaves
+    // one avatar in the header.
+    void sharingReloadsTheCanvas_data() { refineButtonLooks_data(); }
+    void sharingReloadsTheCanvas()
+    {
+        QFETCH(QString, locale);
+        CanvasShell f(locale);
+        const QString sora = QStringLiteral("usr_01HX3KB0ZC");
+        Json *canvas = f.canvas("ext-cv-207");
+        QVERIFY(canvas);
+        (*canvas)["addedToKnowledge"] = true;
+        (*canvas)["documentId"] = "doc-cv-207";
+        (*canvas)["documentStatus"] = "active";
+        Json item = f.standin().data()[QStringLiteral("knowledge")]["items"].front();
+        item["id"] = "ext-cv-207";
+        item["documentId"] = "doc-cv-207";
+        item["folderId"] = nullptr;
+        item["originalFilename"] = canvas->value("title", "");
+        item["mimeType"] = "text/markdown";
+        item["document"] = {{"documentPermissions",
+                             Json::array({{{"id", "perm-c1"}, {"permissionType", "owner"}, {"entityType", "user"},
+                                           {"entityId", "usr_01HX3K9M2A"}},
+                                          {{"id", "perm-c2"}, {"permissionType", "editor"}, {"entityType", "user"},
+                                           {"entityId", sora.toStdString()}}})}};
+        f.standin().data()[QStringLiteral("knowledge")]["items"].push_back(item);
+
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.click(f.row(QStringLiteral("ext-cv-207"))));
+        QTRY_COMPARE(f.content()->canvasId(), QStringLiteral("ext-cv-207"));
+        QVERIFY(f.showsCanvas());
+        QTRY_COMPARE(f.content()->memberCount(), 2);
+        QTRY_COMPARE(f.find(QStringLiteral("canvasSharedAvatars"))->width(), 48.0);
+
+        const QString detailPath = QStringLiteral("/v1/canvas/ext-cv-207");
+        const QString membersPath = QStringLiteral("/v1/documents/share/doc-cv-207/users");
+        QVERIFY(f.click(QStringLiteral("canvasShareButton")));
+        QTRY_VERIFY(f.find(QStringLiteral("sharePermissionRole_") + sora));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const int detailsBefore = f.countOf("GET", detailPath);
+        const int membersBefore = f.countOf("GET", membersPath);
+
+        // Sora loses access: the canvas and its members come again at once.
+        QVERIFY(f.click(QStringLiteral("sharePermissionRole_") + sora));
+        QTRY_VERIFY(f.find(QStringLiteral("shareRoleDelete")));
+        QVERIFY(f.click(QStringLiteral("shareRoleDelete")));
+        QTRY_VERIFY(f.countOf("GET", detailPath) > detailsBefore);
+        QTRY_VERIFY(f.countOf("GET", membersPath) > membersBefore);
+        QTRY_COMPARE(f.content()->memberCount(), 1);
+        QTRY_COMPARE(f.find(QStringLiteral("canvasSharedAvatars"))->width(), 28.0);
+
+        // Closed: once more, and the canvas stays as it was shown.
+        const int detailsOpen = f.countOf("GET", detailPath);
+        const int membersOpen = f.countOf("GET", membersPath);
+        QVERIFY(f.click(QStringLiteral("shareDialogClose")));
+        QTRY_VERIFY(!f.find(QStringLiteral("sharePage")));
+        QTRY_COMPARE(f.countOf("GET", detailPath), detailsOpen + 1);
+        QTRY_COMPARE(f.countOf("GET", membersPath), membersOpen + 1);
+        QVERIFY(f.content()->view() == DesktopCanvasContentProvider::Canvas);
+        QVERIFY(!f.find(QStringLiteral("canvasLoadingView")));
+        QCOMPARE(f.content()->memberCount(), 1);
+        f.screenshot(QStringLiteral("canvas_after_sharing_%1").arg(locale.left(2)));
+    }
+
+    // The refine answers with the model chosen in the chat.
+    void refineUsesTheChosenModel()
+    {
+        CanvasShell f;
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
+        QVERIFY(f.showsCanvas());
+        QTRY_VERIFY(!f.container().get<ChatProvider>().state().availableModels.isEmpty());
+
+        // Chosen in the chat beside the canvas.
+        QVERIFY(f.click(QStringLiteral("canvasChatButton")));
+        QTRY_VERIFY(f.find(QStringLiteral("canvasChatPrompt")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        // The chat starts with an agent; the chat mode offers the models.
+        QVERIFY(f.click(testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("chatModeButton"))));
+        QTRY_VERIFY(testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("modelSelector")));
+        QVERIFY(f.click(testing::firstVisible(f.find(QStringLiteral("canvasChatPrompt")), QStringLiteral("modelSelector"))));
+        QTRY_VERIFY(f.find(QStringLiteral("modelProvider_openai")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *openai = f.find(QStringLiteral("modelProvider_openai"));
+        QTest::mouseMove(&f.window(), testing::centreOf(openai) - QPoint(1, 0));
+        QTest::mouseMove(&f.window(), testing::centreOf(openai));
+        QTRY_VERIFY(f.find(QStringLiteral("modelRow_gpt-4.1")));
+        QVERIFY(f.click(QStringLiteral("modelRow_gpt-4.1")));
+        QTRY_COMPARE(f.container().get<ChatProvider>().state().modelName(), QStringLiteral("gpt-4.1"));
+        QVERIFY(f.click(QStringLiteral("canvasChatButton")));
+        QTRY_VERIFY(!f.content()->chatOpen());
+
+        QQuickItem *block = f.find(QStringLiteral("canvasBlockEditor"));
+        QVERIFY(f.click(block));
+        QTRY_VERIFY(block->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_Home);
+        QTest::keyClick(&f.window(), Qt::Key_End, Qt::ShiftModifier);
+        QTRY_VERIFY(f.content()->editor()->property("hasSelection").toBool());
+        QVERIFY(f.click(QStringLiteral("canvasRefine")));
+        QTRY_VERIFY(f.find(QStringLiteral("refineMenuItem_shorten")));
+        const int runs = f.countOf("POST", QStringLiteral("/v1/chat/completion"));
+        QVERIFY(f.click(QStringLiteral("refineMenuItem_shorten")));
+        QTRY_COMPARE(f.countOf("POST", QStringLiteral("/v1/chat/completion")), runs + 1);
+        const Json sent = f.standin().requests("POST", QStringLiteral("/v1/chat/completion")).last().json();
+        QCOMPARE(QString::fromStdString(sent.value("model", "")), QStringLiteral("gpt-4.1"));
+        QCOMPARE(QString::fromStdString(sent.value("tool_selected", "")), QStringLiteral("shorten"));
+    }
+
+    // The refine button says what it does, or what it needs, and lights up
+    // only when it can act.
+    void refineButtonLooks_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void refineButtonLooks()
+    {
+        QFETCH(QString, locale);
+        const QString tag = locale.left(2);
+        CanvasShell f(locale);
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
+        QVERIFY(f.showsCanvas());
+        QQuickItem *button = f.find(QStringLiteral("canvasRefine"));
+        QQuickItem *icon = f.find(QStringLiteral("canvasRefineIcon"));
+        QVERIFY(button && icon);
+
+        // Nothing selected: grey, plain cursor, a tip saying what it needs,
+        // and a click opens nothing.
+        QTest::mouseMove(&f.window(), testing::centreOf(button));
+        QTRY_COMPARE(f.textsShowing(QStringLiteral("Select text to refine")), 1);
+        QCOMPARE(f.window().cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(icon->property("color").value<QColor>(), QColor(0xFFD5D7DA));
+        QVERIFY(button->property("color").value<QColor>().alpha() == 0);
+        f.screenshot(QStringLiteral("canvas_refine_button_disabled_%1").arg(tag));
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, testing::centreOf(button));
+        testing::drainEvents();
+        QVERIFY(!f.find(QStringLiteral("refineMenu")));
+
+        // Text selected: dark; under the pointer blue on light blue, a hand
+        // and "Refine selection".
+        QTest::mouseMove(&f.window(), QPoint(700, 600));
+        QQuickItem *block = f.find(QStringLiteral("canvasBlockEditor"));
+        QVERIFY(f.click(block));
+        QTRY_VERIFY(block->hasActiveFocus());
+        QTest::keyClick(&f.window(), Qt::Key_Home);
+        QTest::keyClick(&f.window(), Qt::Key_End, Qt::ShiftModifier);
+        QTRY_VERIFY(f.content()->editor()->property("hasSelection").toBool());
+        QTRY_COMPARE(icon->property("color").value<QColor>(), QColor(0xFF414651));
+        QTest::mouseMove(&f.window(), testing::centreOf(button));
+        QTRY_COMPARE(f.textsShowing(QStringLiteral("Refine selection")), 1);
+        QCOMPARE(f.textsShowing(QStringLiteral("Select text to refine")), 0);
+        QCOMPARE(f.window().cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(icon->property("color").value<QColor>(), QColor(0xFF1570EF));
+        QCOMPARE(button->property("color").value<QColor>(), QColor(0xFFEFF8FF));
+        f.screenshot(QStringLiteral("canvas_refine_button_hovered_%1").arg(tag));
+
+        // A click now opens the menu.
+        QVERIFY(f.click(button));
+        QTRY_VERIFY(f.find(QStringLiteral("refineMenu")));
+    }
+
+    // The add-to-knowledge dialog sits over black at half strength, and a
+    // click on a folder counts only once no second click made it a double
+    // click.
+    void addToKnowledgeClicks_data() { refineButtonLooks_data(); }
+    void addToKnowledgeClicks()
+    {
+        QFETCH(QString, locale);
+        CanvasShell f(locale);
+        QVERIFY(f.openCanvas());
+        QVERIFY(f.click(f.shown(QStringLiteral("canvasListItem")).at(0)));
+        QVERIFY(f.showsCanvas());
+        QVERIFY(f.click(QStringLiteral("canvasAddToKnowledgeButtonArea")));
+        QTRY_VERIFY(f.shown(QStringLiteral("addToKnowledgeFolder")).size() >= 2);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QQuickItem *barrier = f.find(QStringLiteral("addToKnowledgeBarrier"));
+        QVERIFY(barrier);
+        QCOMPARE(barrier->property("color").value<QColor>(), QColor::fromRgba(0x80000000));
+        const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+
+        // One click: nothing until the double-click interval has passed.
+        QQuickItem *first = f.shown(QStringLiteral("addToKnowledgeFolder")).at(0);
+        QVERIFY(f.click(first));
+        testing::drainEvents();
+        QVERIFY(!first->property("selected").toBool());
+        QVERIFY(f.find(QStringLiteral("addToKnowledgeCurrentCheck")));
+        f.clock().advance(interval - 1);
+        testing::drainEvents();
+        QVERIFY(!first->property("selected").toBool());
+        f.clock().advance(1);
+        QTRY_VERIFY(first->property("selected").toBool());
+        QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeCurrentCheck")));
+
+        // A double click opens the folder; its first click selects nothing
+        // of the level left.
+        QQuickItem *second = f.shown(QStringLiteral("addToKnowledgeFolder")).at(1);
+        const QString name = second->property("name").toString();
+        QVERIFY(f.doubleClick(second));
+        f.clock().advance(interval * 2);
+        QTRY_COMPARE(f.textOf(QStringLiteral("addToKnowledgeCurrentName")), name);
+        QTRY_VERIFY(f.find(QStringLiteral("addToKnowledgeCurrentCheck")));
+        QVERIFY(f.find(QStringLiteral("addToKnowledgeBack")));
+
+        // A click outside leaves it open.
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(20, 20));
+        testing::drainEvents();
+        QVERIFY(f.find(QStringLiteral("addToKnowledgeCurrent")));
+        f.screenshot(QStringLiteral("canvas_add_to_knowledge_inside_%1").arg(locale.left(2)));
+
+        // Back at the top, a folder clicked just before "Add" is where the
+        // canvas goes, without waiting out the interval.
+        QVERIFY(f.click(QStringLiteral("addToKnowledgeBackArea")));
+        QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeBack")));
+        QTRY_VERIFY(f.shown(QStringLiteral("addToKnowledgeFolder")).size() >= 2);
+        QQuickItem *target = f.shown(QStringLiteral("addToKnowledgeFolder")).at(0);
+        const QString folderId = target->property("folderId").toString();
+        QVERIFY(f.click(target));
+        QVERIFY(f.click(QStringLiteral("addToKnowledgeAddArea")));
+        const std::string shownId = f.content()->externalCanvasId().toStdString();
+        QTRY_VERIFY(f.canvas(shownId)->value("addedToKnowledge", false));
+        QCOMPARE(QString::fromStdString(f.canvas(shownId)->value("folderId", "")), folderId);
+        QTRY_VERIFY(!f.find(QStringLiteral("addToKnowledgeCurrent")));
     }
 
     void screens_data()

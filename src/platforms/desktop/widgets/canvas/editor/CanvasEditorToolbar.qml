@@ -67,13 +67,10 @@ Rectangle {
             onChosen: value => root.controller.tableAction(value)
         }
         CanvasToolbarDivider {}
-        CanvasToolbarButton {
+        CanvasRefineButton {
             id: refineButton
-            objectName: "canvasRefine"
             anchors.verticalCenter: parent.verticalCenter
-            icon: "assets/app/svg/editor_refine_icon.svg"
-            enabled: root.controller.hasSelection
-            iconColor: root.controller.hasSelection ? Theme.colors.gray700 : Theme.colors.gray300
+            controller: root.controller
             onTapped: root.refineRequested(root.controller.refineAnchor(refineButton.mapToItem(null, 0, 0)))
         }
     }
