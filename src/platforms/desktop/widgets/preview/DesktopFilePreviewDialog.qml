@@ -45,7 +45,18 @@ Popup {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 200; easing.type: Easing.OutQuad }
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
-    onClosed: root.dialogState.close()
+    // The keyboard goes to the dialog (Escape closes it) and, once it has
+    // closed, back to where it was: a file opened from the keyboard leaves
+    // the keyboard on its list.
+    focus: true
+    property Item focusBefore: null
+    onAboutToShow: root.focusBefore = root.parent ? root.parent.Window.activeFocusItem : null
+    onClosed: {
+        root.dialogState.close();
+        if (root.focusBefore)
+            root.focusBefore.forceActiveFocus();
+        root.focusBefore = null;
+    }
 
     FilePreviewDialogState {
         id: dialogState
