@@ -11,8 +11,9 @@ FocusScope {
     objectName: "desktopKnowledgeContent"
 
     focus: true
-    // Shown in the shell (from the sidebar, too): the list takes the keyboard.
-    StackView.onActivated: root.forceActiveFocus()
+    // Shown in the shell (from the sidebar, too): the list takes the keyboard
+    // as it comes in, before anything opened meanwhile could have it.
+    StackView.onActivating: root.forceActiveFocus()
 
     DesktopKnowledgeScreenState {
         id: screenState
