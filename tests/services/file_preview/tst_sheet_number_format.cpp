@@ -1,5 +1,6 @@
 // Cell texts from raw values and number format codes: numbers, currency,
-// parentheses, percentages, dates and times, and plain numbers.
+// parentheses, percentages, dates and times in both date systems, and plain
+// numbers.
 
 #include "harness/test_registry.h"
 #include "services/file_preview/office/office_error.h"
@@ -68,6 +69,54 @@ private Q_SLOTS:
         QFETCH(QString, code);
         QFETCH(QString, text);
         QCOMPARE(SheetNumberFormat::format(value, code), text);
+    }
+
+    // The same serial in both date systems: the 1904 system starts 1462
+    // days later, so its serial 0 is 1 January 1904.
+    void dateSystems_data()
+    {
+        QTest::addColumn<CellValue>("value");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("from1900");
+        QTest::addColumn<QString>("from1904");
+        QTest::newRow("serial 0") << CellValue(qint64(0)) << "yyyy-mm-dd" << "1899-12-30" << "1904-01-01";
+        QTest::newRow("serial 1") << CellValue(qint64(1)) << "yyyy-mm-dd" << "1899-12-31" << "1904-01-02";
+        QTest::newRow("a 2024 date") << CellValue(qint64(45292)) << "yyyy-mm-dd" << "2024-01-01" << "2028-01-02";
+        QTest::newRow("1904 system's 2024") << CellValue(qint64(43830)) << "d-mmm-yy" << "31-Dec-19" << "1-Jan-24";
+        QTest::newRow("date and time") << CellValue(43830.75) << "yyyy-mm-dd h:mm AM/PM" << "2019-12-31 6:00 PM"
+                                       << "2024-01-01 6:00 PM";
+        QTest::newRow("time alone") << CellValue(0.5) << "hh:mm:ss" << "12:00:00" << "12:00:00";
+        QTest::newRow("negative serial") << CellValue(qint64(-1)) << "yyyy-mm-dd" << "1899-12-29" << "1903-12-31";
+        QTest::newRow("numbers do not move") << CellValue(43830.5) << "#,##0.00" << "43,830.50" << "43,830.50";
+    }
+    void dateSystems()
+    {
+        QFETCH(CellValue, value);
+        QFETCH(QString, code);
+        QFETCH(QString, from1900);
+        QFETCH(QString, from1904);
+        QCOMPARE(SheetNumberFormat::format(value, code), from1900);
+        QCOMPARE(SheetNumberFormat::format(value, code, DateSystem::from1900), from1900);
+        QCOMPARE(SheetNumberFormat::format(value, code, DateSystem::from1904), from1904);
+    }
+
+    void dateSystemAttribute_data()
+    {
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<bool>("is1904");
+        QTest::newRow("missing") << QString() << false;
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("blanks around") << " 1 " << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("unknown word") << "yes" << false;
+    }
+    void dateSystemAttribute()
+    {
+        QFETCH(QString, attribute);
+        QFETCH(bool, is1904);
+        QCOMPARE(dateSystemOf(attribute) == DateSystem::from1904, is1904);
     }
 
     void plainNumbers_data()

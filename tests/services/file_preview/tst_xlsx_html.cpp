@@ -240,6 +240,29 @@ private Q_SLOTS:
                  "<tr><td></td><td>2</td></tr></table></div>");
     }
 
+    // The workbook reader counts dates from 1904 where the workbook says so.
+    void primaryPathDateSystems_data()
+    {
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("1900 system") << QByteArray() << "2019-12-31 18:00:00";
+        QTest::newRow("1904 system") << QByteArray("<workbookPr date1904='1'/>") << "2024-01-01 18:00:00";
+    }
+    void primaryPathDateSystems()
+    {
+        QFETCH(QByteArray, properties);
+        QFETCH(QString, date);
+        const QByteArray book = "<workbook xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main'>" + properties
+            + "<sheets><sheet name='S'/></sheets></workbook>";
+        const QString page = xlsx::convertXlsxToHtml(
+            makePackage({{"xl/workbook.xml", book},
+                         {"xl/styles.xml", "<styleSheet><cellXfs><xf numFmtId='0'/><xf numFmtId='22'/></cellXfs></styleSheet>"},
+                         {"xl/worksheets/sheet1.xml", sheetXml("<row r='1'><c r='A1' s='1'><v>43830.75</v></c></row>")}}),
+            "book.xlsx");
+        QCOMPARE(sheetsOf(page), "<div class=\"sheet-content active\" id=\"sheet-0\"><table><tr><th>" + date
+                                     + "</th></tr></table></div>");
+    }
+
     void primaryPathFailures()
     {
         QVERIFY_THROWS_EXCEPTION(office::OfficeError, xlsx::convertXlsxToHtml("id,name", "f.xlsx"));

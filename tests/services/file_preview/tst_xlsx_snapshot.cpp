@@ -118,6 +118,32 @@ private Q_SLOTS:
         QCOMPARE(sheet.cells.find(1, 2)->value, CellValue(true));
     }
 
+    // A workbook that counts its dates from 1904 says so in workbookPr;
+    // the others count from 1900.
+    void dateSystems_data()
+    {
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no properties") << QByteArray() << "2019-12-31*";
+        QTest::newRow("1900 system") << QByteArray("<workbookPr date1904='0' defaultThemeVersion='124226'/>")
+                                     << "2019-12-31*";
+        QTest::newRow("1904 system") << QByteArray("<workbookPr date1904='1'/>") << "2024-01-01*";
+        QTest::newRow("1904 system, true") << QByteArray("<workbookPr date1904='true'/>") << "2024-01-01*";
+    }
+    void dateSystems()
+    {
+        QFETCH(QByteArray, properties);
+        QFETCH(QString, text);
+        const QByteArray book = "<workbook xmlns='http://schemas.openxmlformats.org/spreadsheetml/2006/main'>" + properties
+            + "<sheets><sheet name='S'/></sheets></workbook>";
+        const SheetWorkbook parsed =
+            parse({{"xl/workbook.xml", book},
+                   {"xl/styles.xml", kStyles},
+                   {"xl/worksheets/sheet1.xml",
+                    worksheetXml("<row r='1'><c r='A1' s='2'><v>43830</v></c><c r='B1'><v>43830</v></c></row>")}});
+        QCOMPARE(dump(*parsed.sheetAt(0)), QStringLiteral("0,0=%1 0,1=43830").arg(text));
+    }
+
     void styles()
     {
         const XlsxStyleTable table = XlsxStyleTable::parse(kStyles);

@@ -227,6 +227,16 @@ QList<Slide> launchSlides()
                    QStringLiteral("Support answers within 4 hours")}}};
 }
 
+// A Word 97-2003 document as far as its first bytes go: the compound-file
+// signature and header, then the text. Enough for a reader to tell the old
+// binary format from a DOCX package.
+QByteArray legacyWordFile(const QString &title)
+{
+    QByteArray header("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    header.append(QByteArray(512 - header.size(), '\0'));
+    return header + title.toUtf8() + "\r\r" + documentText(title).toUtf8();
+}
+
 QByteArray textFile(const QString &title)
 {
     return (title + QStringLiteral("\n\n") + QStringLiteral("Notes kept by the team. Last reviewed this month.\n"
@@ -504,8 +514,10 @@ QByteArray fileFor(const QString &fileName, const QString &title)
     const QString extension = QFileInfo(fileName).suffix().toLower();
     if (extension == u"pdf")
         return canvas_files::pdf(title, documentText(title));
-    if (extension == u"docx" || extension == u"doc")
+    if (extension == u"docx")
         return canvas_files::docx(title, documentText(title));
+    if (extension == u"doc")
+        return legacyWordFile(title);
     if (extension == u"xlsx" || extension == u"xls")
         return workbook({Sheet{QStringLiteral("Sheet1"),
                                {{QStringLiteral("Item"), QStringLiteral("Owner"), QStringLiteral("Amount")},
@@ -593,6 +605,7 @@ void addDemoFiles(Server &server)
         {"budget_check.py", "text/x-python", kBudgetScript},
         {"Onboarding guide.md", "text/markdown", kOnboardingGuide.toUtf8()},
         {"팀 연락처.csv", "text/csv", kContacts},
+        {"Minutes 2019.doc", "application/msword", legacyWordFile(QStringLiteral("Minutes 2019"))},
     };
     int number = 0;
     for (const DemoFile &file : files) {

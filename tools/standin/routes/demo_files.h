@@ -47,7 +47,8 @@ QByteArray fileFor(const QString &fileName, const QString &title);
 // The folder "Team library" of the first workspace's drive with one file of
 // each kind the preview shows (a leave policy, a budget workbook, a launch
 // deck, a handbook PDF, an office map, a chime, a teaser clip, code,
-// markdown, CSV), each stored in the storage at its storage path; then a
+// markdown, CSV, and old minutes in the binary Word format that is offered
+// for download only), each stored in the storage at its storage path; then a
 // file of its kind for every other file of every drive that has none yet,
 // so that each one previews.
 void addDemoFiles(Server &server);

@@ -17,6 +17,8 @@ namespace {
 constexpr qint64 kMsPerDay = 86'400'000;
 // 1899-12-30, the date of serial 0, in milliseconds since 1970.
 constexpr qint64 kEpochMs = -25'569 * kMsPerDay;
+// 1904-01-01, the date of serial 0 in the 1904 date system.
+constexpr qint64 kEpoch1904Ms = kEpochMs + 1'462 * kMsPerDay;
 constexpr double kMaxInstantMs = 100'000'000.0 * double(kMsPerDay);
 
 // Removes double-quoted runs, then every backslash with the character after it.
@@ -227,11 +229,18 @@ QString SheetNumberFormat::plainNumber(const CellValue &number)
     return shortestDouble(*value);
 }
 
-qint64 SheetNumberFormat::serialToDateUtc(double serial)
+DateSystem dateSystemOf(const QString &date1904Attribute)
+{
+    const QString value = date1904Attribute.trimmed();
+    return value == u"1" || value == u"true" ? DateSystem::from1904 : DateSystem::from1900;
+}
+
+qint64 SheetNumberFormat::serialToDateUtc(double serial, DateSystem system)
 {
     if (!std::isfinite(serial))
         throw OfficeError(OfficeError::Kind::Format, QStringLiteral("a date serial that is not a finite number"));
-    const double ms = std::round(serial * double(kMsPerDay)) + double(kEpochMs);
+    const qint64 epoch = system == DateSystem::from1904 ? kEpoch1904Ms : kEpochMs;
+    const double ms = std::round(serial * double(kMsPerDay)) + double(epoch);
     if (!(std::fabs(ms) <= kMaxInstantMs))
         throw OfficeError(OfficeError::Kind::Format, QStringLiteral("a date serial outside the range of dates"));
     return qint64(ms);
@@ -372,7 +381,7 @@ std::optional<QString> SheetNumberFormat::formatDateLdml(qint64 msecsUtc, const 
     return out;
 }
 
-QString SheetNumberFormat::format(const CellValue &value, const std::optional<QString> &code)
+QString SheetNumberFormat::format(const CellValue &value, const std::optional<QString> &code, DateSystem system)
 {
     if (std::holds_alternative<std::monostate>(value))
         return {};
@@ -385,7 +394,7 @@ QString SheetNumberFormat::format(const CellValue &value, const std::optional<QS
         return plainNumber(value);
     const double number = std::holds_alternative<qint64>(value) ? double(std::get<qint64>(value)) : std::get<double>(value);
     if (isDatePattern(trimmed)) {
-        const qint64 instant = serialToDateUtc(number);
+        const qint64 instant = serialToDateUtc(number, system);
         if (std::optional<QString> text = formatDateLdml(instant, excelDateToIcu(trimmed)))
             return *text;
         return *formatDateLdml(instant, QStringLiteral("yyyy-MM-dd"));

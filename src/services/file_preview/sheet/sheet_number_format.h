@@ -8,6 +8,16 @@
 
 namespace kestrum::sheet {
 
+// Where a workbook counts its date serials from: 1899-12-30 (serial 0) by
+// default, or 1904-01-01 (serial 0) in a workbook whose `workbookPr` says
+// date1904 (made by old Mac spreadsheets). The same serial is then a date
+// 1462 days later.
+enum class DateSystem { from1900, from1904 };
+
+// The date system of a workbook from its `workbookPr` element's date1904
+// attribute ("1" or "true" mean 1904; missing, "0" or "false" 1900).
+DateSystem dateSystemOf(const QString &date1904Attribute);
+
 // The text a cell shows for its raw value and number format code, in the
 // current display language: plain numbers, fixed decimals with or without
 // grouping, a leading currency symbol (the one the code names), negatives in
@@ -17,14 +27,15 @@ namespace kestrum::sheet {
 class SheetNumberFormat {
 public:
     // Throws office::OfficeError (Format) where serialToDateUtc fails.
-    static QString format(const CellValue &value, const std::optional<QString> &code);
+    static QString format(const CellValue &value, const std::optional<QString> &code,
+                          DateSystem system = DateSystem::from1900);
     // A number without a format.
     static QString plainNumber(const CellValue &number);
     // Milliseconds since 1970-01-01 UTC of a date serial (days since
-    // 1899-12-30, the fraction being the time of day). Throws
-    // office::OfficeError (Format) for a value that is not finite or lies
-    // more than 100,000,000 days from 1970.
-    static qint64 serialToDateUtc(double serial);
+    // 1899-12-30, or since 1904-01-01 in the 1904 system, the fraction being
+    // the time of day). Throws office::OfficeError (Format) for a value that
+    // is not finite or lies more than 100,000,000 days from 1970.
+    static qint64 serialToDateUtc(double serial, DateSystem system = DateSystem::from1900);
     // Whether a format code formats numbers as dates or times.
     static bool isDatePattern(const QString &code);
     // The date pattern (Unicode LDML) of a date format code.

@@ -150,9 +150,10 @@ struct ColumnWidth {
 
 class WorkbookReader {
 public:
-    WorkbookReader(const QStringList &strings, const XlsxStyleTable &styles, qint64 &cellCount)
+    WorkbookReader(const QStringList &strings, const XlsxStyleTable &styles, DateSystem dateSystem, qint64 &cellCount)
         : m_strings(strings)
         , m_styles(styles)
+        , m_dateSystem(dateSystem)
         , m_cellCount(cellCount)
         , m_styleCache(styles.xfs.size())
     {
@@ -191,7 +192,7 @@ public:
             const std::optional<QString> code = styled ? m_styles.numberFormat(styleIndex) : std::nullopt;
             QString shown;
             try {
-                shown = SheetNumberFormat::format(value, code);
+                shown = SheetNumberFormat::format(value, code, m_dateSystem);
             } catch (const OfficeError &) {
                 // A date-coded number that is no date shows as the number;
                 // the rest of the workbook still reads.
@@ -291,6 +292,7 @@ private:
 
     const QStringList &m_strings;
     const XlsxStyleTable &m_styles;
+    DateSystem m_dateSystem;
     qint64 &m_cellCount;
     std::vector<std::optional<std::optional<CellStyle>>> m_styleCache;
 };
@@ -413,16 +415,21 @@ SheetWorkbook XlsxSnapshot::parse(const QByteArray &bytes, const QString &fileNa
         QString rId;
     };
     std::vector<SheetRef> refs;
+    DateSystem dateSystem = DateSystem::from1900;
     if (const std::optional<QByteArray> workbook = archive.read(QStringLiteral("xl/workbook.xml"))) {
         const XmlDocument doc = parseLenient(*workbook);
         for (const XmlElement &sheet : doc.all(u"sheet"))
             refs.push_back({sheet.attribute(u"name"), sheet.attribute(u"id")});
+        for (const XmlElement &properties : doc.all(u"workbookPr")) {
+            dateSystem = dateSystemOf(properties.attribute(u"date1904"));
+            break;
+        }
     }
 
     SheetWorkbook book;
     book.fileName = fileName;
     qint64 cellCount = 0;
-    WorkbookReader reader(strings, styles, cellCount);
+    WorkbookReader reader(strings, styles, dateSystem, cellCount);
     for (size_t i = 0; i < refs.size(); ++i) {
         const QString fallback = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1);
         const auto target = rels.constFind(refs[i].rId);

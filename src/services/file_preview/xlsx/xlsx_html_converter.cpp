@@ -42,12 +42,22 @@ void logIssue(const QString &context, const QString &error)
     qCDebug(lcApp).noquote() << "Excel preview issue (" + context + "): " + error;
 }
 
-std::vector<SheetRef> parseWorkbookSheetRefs(office::OfficeArchive &archive)
+// The sheets of the workbook, and (when `dateSystem` is given) where its
+// date serials count from.
+std::vector<SheetRef> parseWorkbookSheetRefs(office::OfficeArchive &archive,
+                                             sheet::DateSystem *dateSystem = nullptr)
 {
     const std::optional<QByteArray> bytes = archive.read(QStringLiteral("xl/workbook.xml"));
     if (!bytes)
         throw OfficeError(OfficeError::Kind::Format, QStringLiteral("xl/workbook.xml not found in archive"));
     const XmlDocument doc = XmlDocument::parse(*bytes);
+    if (dateSystem) {
+        *dateSystem = sheet::DateSystem::from1900;
+        for (const XmlElement &properties : doc.all(u"workbookPr")) {
+            *dateSystem = sheet::dateSystemOf(properties.attribute(u"date1904"));
+            break;
+        }
+    }
     std::vector<SheetRef> refs;
     for (const XmlElement &sheet : doc.all(u"sheet")) {
         if (!sheet.hasAttribute(u"name"))
@@ -490,12 +500,13 @@ struct XlsxWorkbook::Data {
     std::vector<std::pair<QString, QString>> sheets; // name, part path
     QStringList strings;
     sheet::XlsxStyleTable styles;
+    sheet::DateSystem dateSystem = sheet::DateSystem::from1900;
 };
 
 XlsxWorkbook::XlsxWorkbook(const QByteArray &bytes)
     : d(std::make_unique<Data>(bytes))
 {
-    const std::vector<SheetRef> refs = parseWorkbookSheetRefs(d->archive);
+    const std::vector<SheetRef> refs = parseWorkbookSheetRefs(d->archive, &d->dateSystem);
     const QHash<QString, QString> rels = parseWorkbookRels(d->archive);
     for (size_t j = 0; j < refs.size(); ++j) {
         const auto target = rels.constFind(refs[j].relationshipId);
@@ -522,11 +533,11 @@ namespace {
 
 // A number written with a date format, as a date, a time or both; none for
 // a serial outside the range of dates.
-std::optional<TypedCellValue> dateOf(double serial)
+std::optional<TypedCellValue> dateOf(double serial, sheet::DateSystem system)
 {
     qint64 ms = 0;
     try {
-        ms = sheet::SheetNumberFormat::serialToDateUtc(serial);
+        ms = sheet::SheetNumberFormat::serialToDateUtc(serial, system);
     } catch (const OfficeError &) {
         return std::nullopt;
     }
@@ -544,7 +555,8 @@ std::optional<TypedCellValue> dateOf(double serial)
     return value;
 }
 
-TypedCellValue typedValueOf(const RawCell &cell, const QStringList &strings, const sheet::XlsxStyleTable &styles)
+TypedCellValue typedValueOf(const RawCell &cell, const QStringList &strings, const sheet::XlsxStyleTable &styles,
+                            sheet::DateSystem dateSystem)
 {
     using Kind = TypedCellValue::Kind;
     TypedCellValue value;
@@ -601,7 +613,7 @@ TypedCellValue typedValueOf(const RawCell &cell, const QStringList &strings, con
     if (styled) {
         const std::optional<QString> code = styles.numberFormat(style);
         if (code && sheet::SheetNumberFormat::isDatePattern(code->trimmed()))
-            if (std::optional<TypedCellValue> date = dateOf(whole ? double(*whole) : *fraction))
+            if (std::optional<TypedCellValue> date = dateOf(whole ? double(*whole) : *fraction, dateSystem))
                 return *date;
     }
     if (whole) {
@@ -634,7 +646,7 @@ XlsxWorkbook::Grid XlsxWorkbook::readSheet(int index)
         const std::optional<std::pair<int, int>> reference = decodeCellReference(cell.ref);
         if (!reference)
             return;
-        TypedCellValue value = typedValueOf(cell, d->strings, d->styles);
+        TypedCellValue value = typedValueOf(cell, d->strings, d->styles, d->dateSystem);
         if (value.kind == TypedCellValue::Kind::None)
             return;
         lastRow = qMax(lastRow, reference->first);

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// "Analyze": asks for the scope dialog of a duplicate analysis.
+// "Analyze": asks for the scope dialog of a duplicate analysis. Reachable
+// with Tab; Return or Space presses it.
 Rectangle {
     id: root
 
@@ -14,8 +15,24 @@ Rectangle {
     border.width: 1
     border.color: Theme.colors.gray300
     color: hover.hovered ? Theme.colors.gray50 : Theme.colors.white
+    activeFocusOnTab: true
     Accessible.role: Accessible.Button
     Accessible.name: qsTrId("analyze_action")
+    Accessible.description: qsTrId("analyze_button_tooltip")
+    Accessible.onPressAction: root.analyzeRequested()
+    Keys.onReturnPressed: root.analyzeRequested()
+    Keys.onEnterPressed: root.analyzeRequested()
+    Keys.onSpacePressed: root.analyzeRequested()
+
+    // The keyboard's place, over the border.
+    Rectangle {
+        anchors.fill: parent
+        visible: root.activeFocus
+        radius: root.radius
+        color: Theme.colors.transparent
+        border.width: 2
+        border.color: Theme.colors.blue500
+    }
 
     Row {
         id: row
@@ -47,6 +64,9 @@ Rectangle {
     }
     TapHandler {
         objectName: "analyzeDatasetButtonTap"
+        // The press is the button's alone: the list behind it would take
+        // the keyboard back from the dialog the button opens.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.analyzeRequested()
     }
 }

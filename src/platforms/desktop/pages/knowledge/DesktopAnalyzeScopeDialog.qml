@@ -21,6 +21,9 @@ Popup {
     anchors.centerIn: parent
     width: 512
     modal: true
+    // The keyboard works in the dialog at once: Tab goes through its cards,
+    // path, folders and buttons, Escape closes it.
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     Overlay.modal: Rectangle { color: Theme.colors.blackAlpha40 }
@@ -53,9 +56,24 @@ Popup {
         border.width: 1
         border.color: card.chosen ? Theme.colors.blue500 : Theme.colors.gray200
         color: card.chosen ? Theme.colors.blue50 : (cardHover.hovered ? Theme.colors.gray50 : Theme.colors.white)
+        activeFocusOnTab: true
         Accessible.role: Accessible.Button
         Accessible.name: card.title
         Accessible.selected: card.chosen
+        Accessible.onPressAction: card.picked()
+        Keys.onReturnPressed: card.picked()
+        Keys.onEnterPressed: card.picked()
+        Keys.onSpacePressed: card.picked()
+
+        // The keyboard's place, over the border.
+        Rectangle {
+            anchors.fill: parent
+            visible: card.activeFocus
+            radius: card.radius
+            color: Theme.colors.transparent
+            border.width: 2
+            border.color: Theme.colors.blue500
+        }
 
         Column {
             x: 12
@@ -209,10 +227,19 @@ Popup {
                             spacing: 4
 
                             AppText {
+                                id: myDrive
                                 objectName: "analyzeScopeMyDrive"
                                 text: qsTrId("analyze_scope_my_drive")
                                 textStyle: Theme.text12Medium
                                 color: scope.myDriveActive ? Theme.colors.gray900 : Theme.colors.gray500
+                                font.underline: myDrive.activeFocus
+                                activeFocusOnTab: true
+                                Accessible.role: Accessible.Button
+                                Accessible.name: myDrive.text
+                                Accessible.onPressAction: scope.navigate("")
+                                Keys.onReturnPressed: scope.navigate("")
+                                Keys.onEnterPressed: scope.navigate("")
+                                Keys.onSpacePressed: scope.navigate("")
                                 TapHandler {
                                     onTapped: scope.navigate("")
                                 }
@@ -231,12 +258,21 @@ Popup {
                                         color: Theme.colors.gray400
                                     }
                                     AppText {
+                                        id: crumbName
                                         objectName: "analyzeScopeCrumb"
                                         width: Math.min(implicitWidth, 128)
                                         text: crumb.modelData.name
                                         textStyle: Theme.text12Medium
                                         color: crumb.modelData.active ? Theme.colors.gray900 : Theme.colors.gray500
+                                        font.underline: crumbName.activeFocus
                                         elide: Text.ElideRight
+                                        activeFocusOnTab: true
+                                        Accessible.role: Accessible.Button
+                                        Accessible.name: crumb.modelData.name
+                                        Accessible.onPressAction: scope.navigate(crumb.modelData.id)
+                                        Keys.onReturnPressed: scope.navigate(crumb.modelData.id)
+                                        Keys.onEnterPressed: scope.navigate(crumb.modelData.id)
+                                        Keys.onSpacePressed: scope.navigate(crumb.modelData.id)
                                         TapHandler {
                                             onTapped: scope.navigate(crumb.modelData.id)
                                         }
@@ -300,14 +336,23 @@ Popup {
                         delegate: Rectangle {
                             id: folderRow
                             required property var modelData
+                            readonly property bool selected: folderRow.modelData.id === scope.selectedFolderId
                             objectName: "analyzeScopeFolderRow"
                             width: folderList.width - 12
                             x: 6
                             height: 36
                             radius: 6
-                            color: folderRow.modelData.selected ? Theme.colors.blue50 : (rowHover.hovered ? Theme.colors.gray50 : Theme.colors.white)
+                            color: folderRow.selected ? Theme.colors.blue50 : (rowHover.hovered ? Theme.colors.gray50 : Theme.colors.white)
+                            border.width: folderRow.activeFocus ? 2 : 0
+                            border.color: Theme.colors.blue500
+                            activeFocusOnTab: true
                             Accessible.role: Accessible.Button
-                            Accessible.selected: folderRow.modelData.selected
+                            Accessible.name: Tr.format(qsTrId("analyze_scope_select_folder"), [folderRow.modelData.name])
+                            Accessible.selected: folderRow.selected
+                            Accessible.onPressAction: scope.selectFolder(folderRow.modelData.id, folderRow.modelData.name)
+                            Keys.onReturnPressed: scope.selectFolder(folderRow.modelData.id, folderRow.modelData.name)
+                            Keys.onEnterPressed: scope.selectFolder(folderRow.modelData.id, folderRow.modelData.name)
+                            Keys.onSpacePressed: scope.selectFolder(folderRow.modelData.id, folderRow.modelData.name)
 
                             Row {
                                 anchors.left: parent.left
@@ -325,11 +370,11 @@ Popup {
                                     width: Math.min(implicitWidth, folderRow.width - 96)
                                     text: folderRow.modelData.name
                                     textStyle: Theme.text14Regular
-                                    color: folderRow.modelData.selected ? Theme.colors.blue600 : Theme.colors.gray900
+                                    color: folderRow.selected ? Theme.colors.blue600 : Theme.colors.gray900
                                     elide: Text.ElideRight
                                 }
                                 AssetBuilder {
-                                    visible: folderRow.modelData.selected
+                                    visible: folderRow.selected
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 14
                                     height: 14
@@ -345,6 +390,7 @@ Popup {
                                 onTapped: scope.selectFolder(folderRow.modelData.id, folderRow.modelData.name)
                             }
                             Rectangle {
+                                id: chevron
                                 objectName: "analyzeScopeOpenFolder"
                                 anchors.right: parent.right
                                 anchors.rightMargin: 6
@@ -353,7 +399,15 @@ Popup {
                                 height: 24
                                 radius: 6
                                 color: chevronHover.hovered ? Theme.colors.gray100 : Theme.colors.white
+                                border.width: chevron.activeFocus ? 2 : 0
+                                border.color: Theme.colors.blue500
+                                activeFocusOnTab: true
                                 Accessible.role: Accessible.Button
+                                Accessible.name: Tr.format(qsTrId("analyze_scope_open_folder"), [folderRow.modelData.name])
+                                Accessible.onPressAction: scope.openFolder(folderRow.modelData.id, folderRow.modelData.name)
+                                Keys.onReturnPressed: scope.openFolder(folderRow.modelData.id, folderRow.modelData.name)
+                                Keys.onEnterPressed: scope.openFolder(folderRow.modelData.id, folderRow.modelData.name)
+                                Keys.onSpacePressed: scope.openFolder(folderRow.modelData.id, folderRow.modelData.name)
 
                                 AssetBuilder {
                                     anchors.centerIn: parent

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
 // The desktop drive destination: the folder panel at the left, a divider
@@ -10,6 +11,9 @@ FocusScope {
     objectName: "desktopKnowledgeContent"
 
     focus: true
+    // Shown in the shell (from the sidebar, too): the list takes the keyboard
+    // as it comes in, before anything opened meanwhile could have it.
+    StackView.onActivating: root.forceActiveFocus()
 
     DesktopKnowledgeScreenState {
         id: screenState
@@ -114,6 +118,7 @@ FocusScope {
             anchors.fill: parent
             visible: screenState.showsFileList
             screenState: screenState
+            itemActions: driveActions.actions
             onBackgroundClicked: root.forceActiveFocus()
             onAddFolder: driveActions.actions.onAddFolder(false)
             onUploadFiles: screenState.onUploadFiles(false)

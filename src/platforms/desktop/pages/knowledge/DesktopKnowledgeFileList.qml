@@ -10,6 +10,7 @@ Item {
     id: root
 
     required property DesktopKnowledgeScreenState screenState
+    required property DriveItemActions itemActions
 
     signal backgroundClicked()
     // The header's create and upload buttons (into the open folder).
@@ -32,6 +33,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         screenState: root.screenState
+        itemActions: root.itemActions
         onAddFolder: root.addFolder()
         onUploadFiles: root.uploadFiles()
         onUploadFolder: root.uploadFolder()

@@ -5,8 +5,8 @@ import QtQuick.Layouts
 import Kestrum
 
 // One item of the file list: a click selects (Ctrl or Cmd adds, Shift a
-// range), a double click opens a folder, and the row can be dragged onto a
-// folder; a folder row takes drops itself.
+// range), a long press starts the selection, a double click opens a folder,
+// and the row can be dragged onto a folder; a folder row takes drops itself.
 Rectangle {
     id: root
     objectName: "desktopKnowledgeFileRow"
@@ -415,6 +415,9 @@ Rectangle {
         onClicked: event => root.screenState.onFileTap(root.itemId, (event.modifiers & (Qt.ControlModifier | Qt.MetaModifier)) !== 0,
                                                        (event.modifiers & Qt.ShiftModifier) !== 0)
         onDoubleClicked: root.screenState.onFileDoubleClick(root.itemId)
+        // Held without moving: the selection starts with this row (a drag
+        // moves the item instead). The release then is no click.
+        onPressAndHold: root.screenState.onFileLongPress(root.itemId)
         // The drop is sent while the drag is still on: the pointer area ends
         // its own drag before it reports the release.
         onReleased: {

@@ -10,6 +10,8 @@ Item {
     id: root
 
     required property DesktopKnowledgeScreenState screenState
+    // The bulk actions behind the selection bar.
+    required property DriveItemActions itemActions
     readonly property bool compact: root.screenState.isCompactHeader(filtersRow.width)
 
     signal addFolder()
@@ -494,6 +496,8 @@ Item {
         }
     }
 
+    // The selection bar: leave the selection, how many items it holds, and
+    // what can be done with them.
     Rectangle {
         id: selectionBar
         objectName: "desktopSelectionBar"
@@ -512,11 +516,23 @@ Item {
             x: 8
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
-            Item {
+            Rectangle {
+                id: selectionClose
                 objectName: "desktopSelectionClose"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20
                 height: 20
+                radius: 4
+                color: Theme.colors.white
+                border.width: selectionClose.activeFocus ? 2 : 0
+                border.color: Theme.colors.blue500
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: qsTrId("button_close")
+                Accessible.onPressAction: root.screenState.exitSelectionMode()
+                Keys.onReturnPressed: root.screenState.exitSelectionMode()
+                Keys.onEnterPressed: root.screenState.exitSelectionMode()
+                Keys.onSpacePressed: root.screenState.exitSelectionMode()
                 AssetBuilder {
                     anchors.centerIn: parent
                     width: 14
@@ -536,11 +552,40 @@ Item {
                 textStyle: Theme.text14Medium
                 color: Theme.colors.gray800
             }
-            DesktopAnalyzeFolderAction {
-                objectName: "desktopSelectionAnalyzeFolder"
+            Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                folderId: root.screenState.selectedFolderId
-                onAnalyzeFolder: folderId => root.screenState.openAnalyzeReport("folder", folderId)
+                width: 1
+                height: 20
+                color: Theme.colors.gray200
+            }
+            Repeater {
+                model: root.itemActions.selectionBarEntries
+
+                delegate: Row {
+                    id: entry
+                    required property var modelData
+                    anchors.verticalCenter: parent.verticalCenter
+
+                    // The folder analysis has its own control; it draws
+                    // nothing for the other entries.
+                    DesktopAnalyzeFolderAction {
+                        id: analyze
+                        objectName: "desktopSelectionAnalyzeFolder"
+                        anchors.verticalCenter: parent.verticalCenter
+                        folderId: entry.modelData.analyzeFolderId
+                        onAnalyzeFolder: folderId => root.screenState.openAnalyzeReport("folder", folderId)
+                    }
+                    DesktopSelectionActionButton {
+                        objectName: "desktopSelectionAction_" + entry.modelData.action
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !analyze.visible
+                        label: entry.modelData.label
+                        icon: entry.modelData.icon
+                        hint: entry.modelData.hint
+                        allowed: entry.modelData.enabled
+                        onClicked: root.itemActions.chooseSelectionBarEntry(entry.modelData.action)
+                    }
+                }
             }
         }
     }

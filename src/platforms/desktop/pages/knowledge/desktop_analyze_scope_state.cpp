@@ -73,7 +73,6 @@ QVariantList DesktopAnalyzeScopeState::folders() const
             {QStringLiteral("id"), folder.id},
             {QStringLiteral("name"), folder.name},
             {QStringLiteral("iconPath"), folder.isShared ? assets.shareFolderIcon().path : assets.folderFilterIcon().path},
-            {QStringLiteral("selected"), state().selected && state().selected->id == folder.id},
         });
     }
     return out;

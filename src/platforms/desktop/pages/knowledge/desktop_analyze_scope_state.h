@@ -48,7 +48,10 @@ class DesktopAnalyzeScopeState : public core::Notifier<DesktopAnalyzeScopeUIMode
     Q_PROPERTY(QString footerHint READ footerHint NOTIFY stateChanged)
     Q_PROPERTY(QVariantList crumbs READ crumbs NOTIFY stateChanged)
     Q_PROPERTY(bool myDriveActive READ myDriveActive NOTIFY stateChanged)
+    // The listed folders' rows; which one is chosen is `selectedFolderId`, so
+    // that choosing one leaves the rows (and the keyboard's place) as they are.
     Q_PROPERTY(QVariantList folders READ folders NOTIFY stateChanged)
+    Q_PROPERTY(QString selectedFolderId READ selectedFolderId NOTIFY stateChanged)
     Q_PROPERTY(bool isLoadingFolders READ isLoadingFolders NOTIFY stateChanged)
     Q_PROPERTY(bool showsNoSubfolders READ showsNoSubfolders NOTIFY stateChanged)
 
@@ -69,6 +72,7 @@ public:
     bool myDriveActive() const { return state().crumbs.isEmpty(); }
     // Each folder: id, name, iconPath, selected.
     QVariantList folders() const;
+    QString selectedFolderId() const { return state().selected ? state().selected->id : QString(); }
     bool isLoadingFolders() const { return state().isLoadingFolders; }
     bool showsNoSubfolders() const { return !state().isLoadingFolders && state().folders.isEmpty(); }
 

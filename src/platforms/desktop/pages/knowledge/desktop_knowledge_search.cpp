@@ -145,6 +145,9 @@ void DesktopKnowledgeScreenState::handleSearchLocationTap(const QString &folderI
         fetchData();
 }
 
+// The search results load further pages too: the service answers a search
+// one page at a time (30 hits from the search box, 100 from a refresh), so
+// without them every hit after the first page could not be reached at all.
 void DesktopKnowledgeScreenState::onSearchScrolled(double contentY, double contentHeight, double viewHeight)
 {
     if (!isSearchResultMode() || contentHeight <= 0)

@@ -18,6 +18,7 @@
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
+#include "platforms/desktop/pages/knowledge/desktop_header_rules.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
@@ -193,8 +194,13 @@ void DriveItemActions::setScreen(DesktopKnowledgeScreenState *screen)
                 &DriveItemActions::openCurrentFolderMenu);
         connect(m_screen, &DesktopKnowledgeScreenState::treeFolderMenuRequested, this,
                 &DriveItemActions::openTreeFolderMenu);
+        // The selection, or the items it names, changed.
+        connect(m_screen, &DesktopKnowledgeScreenState::stateChanged, this, &DriveItemActions::selectionBarChanged);
+        connect(m_screen, &DesktopKnowledgeScreenState::listChanged, this, &DriveItemActions::selectionBarChanged);
+        connect(m_screen, &DesktopKnowledgeScreenState::searchChanged, this, &DriveItemActions::selectionBarChanged);
     }
     Q_EMIT stateChanged();
+    Q_EMIT selectionBarChanged();
 }
 
 QString DriveItemActions::mixedDeleteMessage() const
@@ -704,6 +710,91 @@ bool DriveItemActions::canBulkBuildKnowledge() const
     return std::any_of(items.cbegin(), items.cend(), [&](const auto &item) {
         return rag_eligibility::canBuildKnowledge(item, item.owner.id == userId);
     });
+}
+
+bool DriveItemActions::canBulkViewerRestrictedAction() const
+{
+    const QList<models::KnowledgeDataResponse> items = selectedItems();
+    if (items.isEmpty())
+        return true;
+    const DriveViewer person = viewer();
+    QList<DrivePermissionSet> sets;
+    for (const auto &item : items)
+        sets.append(drive_permissions::forItem(person, item));
+    return drive_permissions::aggregate(sets).canMove;
+}
+
+bool DriveItemActions::canCreateSubfolder() const
+{
+    const QList<models::KnowledgeDataResponse> items = selectedItems();
+    return items.size() == 1 && drive_permissions::forItem(viewer(), items.constFirst()).canCreateSubfolder;
+}
+
+QVariantList DriveItemActions::selectionBarEntries() const
+{
+    QVariantList out;
+    if (!m_screen || !m_screen->isSelectionMode())
+        return out;
+    desktop_header::SelectionBarInput input;
+    input.selectedCount = m_screen->selectedCount();
+    input.canBuildKnowledge = canBulkBuildKnowledge();
+    input.canMove = canBulkViewerRestrictedAction();
+    input.canEditTags = input.canMove;
+    input.canDelete = canBulkDelete();
+    input.canCreateSubfolder = canCreateSubfolder();
+    input.folderId = m_screen->selectedFolderId();
+    for (const auto &entry : desktop_header::selectionBarEntries(input))
+        out.append(entry.toMap());
+    return out;
+}
+
+void DriveItemActions::chooseSelectionBarEntry(const QString &action)
+{
+    const QVariantList entries = selectionBarEntries();
+    const auto chosen = std::find_if(entries.cbegin(), entries.cend(), [&](const QVariant &entry) {
+        return entry.toMap().value(QStringLiteral("action")).toString() == action;
+    });
+    if (chosen == entries.cend() || !chosen->toMap().value(QStringLiteral("enabled")).toBool())
+        return;
+    hideMenu();
+    if (action == QLatin1String("buildKnowledge"))
+        handleBulkBuildKnowledge();
+    else if (action == QLatin1String("move"))
+        handleBulkMove();
+    else if (action == QLatin1String("share"))
+        handleBulkShare();
+    else if (action == QLatin1String("analyze"))
+        m_screen->openAnalyzeReport(QStringLiteral("folder"), chosen->toMap().value(QStringLiteral("analyzeFolderId")).toString());
+    else if (action == QLatin1String("tag"))
+        handleBulkTag();
+    else if (action == QLatin1String("download"))
+        handleBulkDownload();
+    else if (action == QLatin1String("createSubfolder")) {
+        const QList<models::KnowledgeDataResponse> items = selectedItems();
+        if (items.size() == 1 && items.constFirst().folderId)
+            onAddSubfolder(*items.constFirst().folderId);
+    } else if (action == QLatin1String("rename"))
+        handleBulkRename();
+    else if (action == QLatin1String("delete"))
+        handleBulkDelete();
+}
+
+void DriveItemActions::handleBulkRename()
+{
+    if (!m_screen || m_screen->selectedCount() != 1)
+        return;
+    const QString id = m_screen->selectedIds().constFirst();
+    if (itemById(id))
+        handleRenameFile(id);
+}
+
+void DriveItemActions::handleBulkShare()
+{
+    if (!m_screen || m_screen->selectedCount() != 1)
+        return;
+    const QString id = m_screen->selectedIds().constFirst();
+    if (itemById(id))
+        m_screen->openShareDialog(id);
 }
 
 // --- Items handed over by another list

@@ -146,6 +146,8 @@ class DriveItemActions : public core::Notifier<DriveItemActionsUIModel>, public 
     Q_PROPERTY(QPointF menuPosition READ menuPosition NOTIFY stateChanged)
     Q_PROPERTY(QString menuHeader READ menuHeader NOTIFY stateChanged)
     Q_PROPERTY(int menuFocused READ menuFocused NOTIFY stateChanged)
+    // The header's selection bar: maps of desktop_header::SelectionBarEntry.
+    Q_PROPERTY(QVariantList selectionBarEntries READ selectionBarEntries NOTIFY selectionBarChanged)
     // Create-folder and rename dialog
     Q_PROPERTY(bool nameDialogOpen READ nameDialogOpen NOTIFY stateChanged)
     Q_PROPERTY(bool nameDialogIsRename READ nameDialogIsRename NOTIFY stateChanged)
@@ -260,8 +262,19 @@ public:
     Q_INVOKABLE void handleBulkTag();
     Q_INVOKABLE void handleBulkDownload();
     Q_INVOKABLE void handleBulkBuildKnowledge();
+    // A selection of one item: its rename dialog, or its share dialog.
+    Q_INVOKABLE void handleBulkRename();
+    Q_INVOKABLE void handleBulkShare();
     bool canBulkDelete() const;
     bool canBulkBuildKnowledge() const;
+    // Moving and editing tags: allowed for an empty selection, else when
+    // every selected item may be moved.
+    bool canBulkViewerRestrictedAction() const;
+    // A selection of one folder the person may add a folder to.
+    bool canCreateSubfolder() const;
+    QVariantList selectionBarEntries() const;
+    // A button of the selection bar; nothing while the selection does not allow it.
+    Q_INVOKABLE void chooseSelectionBarEntry(const QString &action);
 
     // --- Create-folder and rename dialog
     Q_INVOKABLE void setNameText(const QString &text);
@@ -353,6 +366,8 @@ public:
     QCoro::Task<void> loadMoveLevel(std::optional<QString> parent);
 
 Q_SIGNALS:
+    // What the selection allows may have changed.
+    void selectionBarChanged();
     // An action reached its end (the list shows its outcome).
     void actionFinished(const QString &action, bool succeeded);
     // A dialog opened for handed-over items ended: the action ("rename",

@@ -106,8 +106,11 @@ PreviewViewer chooseViewer(const QString &fileName, bool hasSlideImages)
     case MimeType::pdf:
         return PreviewViewer::Pdf;
     case MimeType::docx:
-    case MimeType::doc:
         return PreviewViewer::Docx;
+    // The old binary Word format is no ZIP of XML parts: the converter
+    // cannot read it, so it is offered for download like any other kind.
+    case MimeType::doc:
+        return PreviewViewer::Unsupported;
     case MimeType::jpg:
     case MimeType::jpeg:
     case MimeType::png:

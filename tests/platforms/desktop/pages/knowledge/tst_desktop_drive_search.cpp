@@ -13,6 +13,7 @@
 #include "platforms/desktop/pages/knowledge/desktop_search_bar_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_search_result_rows.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -190,6 +191,33 @@ private Q_SLOTS:
         QTRY_VERIFY(!screen.isLoading());
         QCOMPARE(m_env->standin().requests("GET", kQuickListPath).constLast().queryValue(QStringLiteral("parentFolderId")), target.id);
         QCOMPARE(screen.breadcrumbNames().constLast(), target.name);
+    }
+
+    // The service answers a search one page at a time (30 hits): the hits
+    // after the first page come in as the list is scrolled to its end, and
+    // none is listed twice.
+    void laterPagesOfResults()
+    {
+        DesktopKnowledgeScreenState screen(m_env->container());
+        start(screen);
+        screen.setSearchText(QStringLiteral("e"));
+        m_env->standin().clearRequests();
+        screen.onSeeAllResults();
+        QTRY_VERIFY(!screen.searchIsLoading() && screen.searchRows()->count() > 0);
+        QCOMPARE(searches().constLast().queryValue(QStringLiteral("take")), QStringLiteral("30"));
+        QCOMPARE(screen.searchRows()->count(), 30);
+
+        // Far from the end nothing more is asked for; near it the next page.
+        screen.onSearchScrolled(0, 30 * 44, 400);
+        QCOMPARE(searches().size(), 1);
+        screen.onSearchScrolled(30 * 44 - 400 - 50, 30 * 44, 400);
+        QTRY_COMPARE(searches().size(), 2);
+        QCOMPARE(searches().constLast().queryValue(QStringLiteral("page")), QStringLiteral("2"));
+        QTRY_VERIFY(!screen.searchIsLoadingMore() && screen.searchRows()->count() > 30);
+        QSet<QString> ids;
+        for (const auto &row : screen.searchRows()->rows())
+            ids.insert(row.hit.id);
+        QCOMPARE(ids.size(), screen.searchRows()->count());
     }
 
     // A tag's "View items" lists its items drive-wide in the search-result

@@ -21,6 +21,7 @@
 #include "standin/server.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -92,6 +93,21 @@ public:
                 out << item->property("text").toString();
         }
         return out;
+    }
+    // Presses Tab until `item` has the focus.
+    bool tabTo(QQuickItem *item, int most = 40)
+    {
+        for (int i = 0; i < most && item && !item->hasActiveFocus(); ++i)
+            QTest::keyClick(&window(), Qt::Key_Tab);
+        return item && item->hasActiveFocus();
+    }
+    QQuickItem *scopeRow(const QString &folderId)
+    {
+        for (QQuickItem *row : testing::itemsNamed(window().contentItem(), QStringLiteral("analyzeScopeFolderRow"))) {
+            if (row->isVisible() && row->property("modelData").toMap().value(QStringLiteral("id")).toString() == folderId)
+                return row;
+        }
+        return nullptr;
     }
     bool openDrive()
     {
@@ -206,6 +222,82 @@ private Q_SLOTS:
         QVERIFY(sent.first().body.startsWith("{\"mode\":\"keep\",\"keepFileId\":\"doc-kn-plan-0"));
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-report-resolved-") + locale).isEmpty());
+    }
+
+    void scopeDialogByKeyboard_data() { analyseReviewResolve_data(); }
+    // The scope dialog from the keyboard: its folder rows and their
+    // chevrons are named for a screen reader ("Select folder …", "Open
+    // folder …"); Space on the folder card and a row chooses, Return on a
+    // chevron opens the folder, and "Analyze" runs for the folder chosen.
+    void scopeDialogByKeyboard()
+    {
+        QFETCH(QString, locale);
+        ReviewFixture f(locale);
+        QVERIFY(f.openDrive());
+        // Opened by mouse, the dialog has the keyboard: Escape closes it.
+        QVERIFY(f.click(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeFolderCard")));
+        QVERIFY(f.still());
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeFolderCard")));
+        // Opened by keyboard.
+        QVERIFY(f.tabTo(f.find(QStringLiteral("desktopAnalyzeDatasetButton"))));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QVERIFY(f.waitFor(QStringLiteral("analyzeScopeFolderCard")));
+        QVERIFY(f.still());
+        QVERIFY(f.tabTo(f.find(QStringLiteral("analyzeScopeFolderCard"))));
+        QTest::keyClick(&f.window(), Qt::Key_Space);
+        QTRY_VERIFY(f.countVisible(QStringLiteral("analyzeScopeFolderRow")) >= 2);
+        (void)f.window().grabWindow();
+        for (QQuickItem *row : testing::itemsNamed(f.window().contentItem(), QStringLiteral("analyzeScopeFolderRow"))) {
+            if (!row->isVisible())
+                continue;
+            const QString name = row->property("modelData").toMap().value(QStringLiteral("name")).toString();
+            QAccessibleInterface *rowAccess = QAccessible::queryAccessibleInterface(row);
+            QVERIFY(rowAccess);
+            QCOMPARE(rowAccess->role(), QAccessible::Button);
+            QCOMPARE(rowAccess->text(QAccessible::Name), S::current().analyze_scope_select_folder(name));
+            QQuickItem *chevron = testing::itemsNamed(row, QStringLiteral("analyzeScopeOpenFolder")).value(0);
+            QVERIFY(chevron);
+            QAccessibleInterface *chevronAccess = QAccessible::queryAccessibleInterface(chevron);
+            QCOMPARE(chevronAccess->role(), QAccessible::Button);
+            QCOMPARE(chevronAccess->text(QAccessible::Name), S::current().analyze_scope_open_folder(name));
+        }
+        QCOMPARE(S::current().analyze_scope_select_folder(QStringLiteral("X")),
+                 locale == u"ko_KR" ? QStringLiteral("X 폴더 선택") : QStringLiteral("Select folder X"));
+
+        // Space on a row selects it; Return on its chevron opens it.
+        QQuickItem *plans = f.scopeRow(QStringLiteral("fd-plans"));
+        QVERIFY(plans);
+        const QString plansName = plans->property("modelData").toMap().value(QStringLiteral("name")).toString();
+        QVERIFY(f.tabTo(plans));
+        QTest::keyClick(&f.window(), Qt::Key_Space);
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeHint"))->property("text").toString().contains(plansName));
+        // The row stays where it was, chosen, with the keyboard on it.
+        QVERIFY(plans->property("selected").toBool());
+        QVERIFY(plans->hasActiveFocus());
+        QVERIFY(f.still());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("desktop-analyze-scope-keyboard-") + locale).isEmpty());
+        QVERIFY(f.tabTo(testing::itemsNamed(plans, QStringLiteral("analyzeScopeOpenFolder")).value(0)));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeCrumb")));
+        QCOMPARE(f.find(QStringLiteral("analyzeScopeCrumb"))->property("text").toString(), plansName);
+
+        // "My Drive" from the keyboard clears the path and the choice; the
+        // row chosen again by mouse, "Analyze" by keyboard.
+        QVERIFY(f.tabTo(f.find(QStringLiteral("analyzeScopeMyDrive"))));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QTRY_VERIFY(!f.find(QStringLiteral("analyzeScopeCrumb")));
+        QTRY_VERIFY(f.scopeRow(QStringLiteral("fd-plans")));
+        (void)f.window().grabWindow();
+        QVERIFY(f.click(f.scopeRow(QStringLiteral("fd-plans"))));
+        QTRY_VERIFY(f.find(QStringLiteral("analyzeScopeHint"))->property("text").toString().contains(plansName));
+        QVERIFY(f.tabTo(f.find(QStringLiteral("analyzeScopeConfirmButton"))));
+        QTest::keyClick(&f.window(), Qt::Key_Return);
+        QVERIFY(f.runUntil(QStringLiteral("reportFolderResults")));
+        const auto started = f.standin().requests("POST", QStringLiteral("/v1/knowledge/analyze"));
+        QCOMPARE(started.size(), 1);
+        QCOMPARE(started.first().json()["scope"], (standin::Json{{"type", "folder"}, {"folderId", "fd-plans"}}));
     }
 
     // A file whose copy check still runs carries "Verifying…", which

@@ -69,6 +69,62 @@ private Q_SLOTS:
         QCOMPARE(desktop_header::searchBoxWidth(row), box);
     }
 
+    // Which of the selection bar's buttons a selection allows; every other
+    // one carries the permission hint instead of its label.
+    void selectionBar_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("canBuild");
+        QTest::addColumn<bool>("canMove");
+        QTest::addColumn<bool>("canDelete");
+        QTest::addColumn<bool>("canSubfolder");
+        QTest::addColumn<QString>("folderId");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QStringList>("allowed");
+        const QStringList plain{"buildKnowledge", "move", "share", "tag", "download", "createSubfolder", "rename", "delete"};
+        QTest::newRow("one own file") << 1 << true << true << true << false << QString() << plain
+                                      << QStringList{"buildKnowledge", "move", "share", "tag", "download", "rename", "delete"};
+        QTest::newRow("two own files: one at a time for share and rename")
+            << 2 << true << true << true << false << QString() << plain
+            << QStringList{"buildKnowledge", "move", "tag", "download", "delete"};
+        QTest::newRow("a viewer's file: download only")
+            << 1 << false << false << false << false << QString() << plain << QStringList{"download"};
+        QTest::newRow("one own folder: its analysis after share")
+            << 1 << true << true << true << true << "fd-1"
+            << QStringList{"buildKnowledge", "move", "share", "analyze", "tag", "download", "createSubfolder", "rename", "delete"}
+            << QStringList{"buildKnowledge", "move", "share", "analyze", "tag", "download", "createSubfolder", "rename", "delete"};
+    }
+    void selectionBar()
+    {
+        QFETCH(int, count);
+        QFETCH(bool, canBuild);
+        QFETCH(bool, canMove);
+        QFETCH(bool, canDelete);
+        QFETCH(bool, canSubfolder);
+        QFETCH(QString, folderId);
+        QFETCH(QStringList, actions);
+        QFETCH(QStringList, allowed);
+        desktop_header::SelectionBarInput input;
+        input.selectedCount = count;
+        input.canBuildKnowledge = canBuild;
+        input.canMove = canMove;
+        input.canEditTags = canMove;
+        input.canDelete = canDelete;
+        input.canCreateSubfolder = canSubfolder;
+        input.folderId = folderId;
+        QStringList shownActions;
+        QStringList allowedActions;
+        for (const auto &entry : desktop_header::selectionBarEntries(input)) {
+            shownActions << entry.action;
+            if (entry.enabled)
+                allowedActions << entry.action;
+            QCOMPARE(entry.hint, entry.enabled ? entry.label : desktop_header::kNoPermissionHint);
+            QCOMPARE(entry.analyzeFolderId, entry.action == u"analyze" ? folderId : QString());
+        }
+        QCOMPARE(shownActions, actions);
+        QCOMPARE(allowedActions, allowed);
+    }
+
     void breadcrumb_data()
     {
         QTest::addColumn<int>("count");

@@ -21,6 +21,7 @@
 #include "widgets/sources/source_list_state.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QQuickItem>
@@ -234,6 +235,28 @@ private Q_SLOTS:
         QTest::mouseDClick(&app.window(), Qt::LeftButton, {},
                            centreOf(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", folder)));
 
+        // The same file from the keyboard: the arrows reach its row, Return
+        // opens it, Escape closes the dialog again.
+        const QString legacy = QStringLiteral("Minutes 2019.doc");
+        QTRY_VERIFY_WITH_TIMEOUT(shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", legacy), 10000);
+        QQuickItem *legacyRow = shownWith(app.window(), QStringLiteral("desktopKnowledgeFileRow"), "name", legacy);
+        const int legacyIndex = legacyRow->property("index").toInt();
+        auto *content = shown(app.window(), QStringLiteral("desktopKnowledgeContent"));
+        QVERIFY(content);
+        QTRY_VERIFY(content->hasActiveFocus());
+        for (int step = 0; step <= legacyIndex && legacyRow->property("focusedIndex").toInt() != legacyIndex; ++step)
+            QTest::keyClick(&app.window(), Qt::Key_Down);
+        QCOMPARE(legacyRow->property("focusedIndex").toInt(), legacyIndex);
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(shown(app.window(), QStringLiteral("filePreviewUnsupported")), 10000);
+        QCOMPARE(shown(app.window(), QStringLiteral("filePreviewTitle"))->property("text").toString(), legacy);
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
+        // The keyboard is back on the list: the row above takes it.
+        QTRY_VERIFY(content->hasActiveFocus());
+        QTest::keyClick(&app.window(), Qt::Key_Up);
+        QCOMPARE(legacyRow->property("focusedIndex").toInt(), legacyIndex - 1);
+
         struct Case {
             const char *name;
             const char *viewer;
@@ -246,6 +269,8 @@ private Q_SLOTS:
             {"Office floor plan.png", "filePreviewImage", "image"},
             {"Launch teaser.avi", "filePreviewVideo", "video"},
             {"budget_check.py", "filePreviewText", "code"},
+            // The old binary Word format: offered for download, never a failed page.
+            {"Minutes 2019.doc", "filePreviewUnsupported", "legacy-word"},
         };
         for (const Case &c : cases) {
             const QString name = QString::fromUtf8(c.name);
@@ -263,9 +288,15 @@ private Q_SLOTS:
             }
             QVERIFY(waitUntilStill(app.window(), kLooping));
             QVERIFY(!grabScreenshot(app.window(), QStringLiteral("demo-drive-%1-desktop-%2").arg(QString::fromUtf8(c.shot), lang)).isEmpty());
+            if (QByteArray(c.shot) == "legacy-word") {
+                QVERIFY(!shown(app.window(), QStringLiteral("filePreviewPage")));
+                click(app.window(), shown(app.window(), QStringLiteral("filePreviewDownload")));
+                QTRY_VERIFY(QFileInfo::exists(root.path() + QStringLiteral("/downloads/") + name));
+            }
             click(app.window(), shown(app.window(), QStringLiteral("filePreviewClose")));
             QTRY_VERIFY(!shown(app.window(), QStringLiteral("filePreviewTitle")));
         }
+
         app.container().get<LocaleController>().setLocale(QStringLiteral("en_US"));
     }
 

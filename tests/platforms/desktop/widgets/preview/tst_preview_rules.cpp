@@ -27,7 +27,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("slides");
         QTest::addColumn<PreviewViewer>("viewer");
         QTest::newRow("upper-case docx") << "Report.Final.DOCX" << false << PreviewViewer::Docx;
-        QTest::newRow("legacy doc") << "memo.doc" << false << PreviewViewer::Docx;
+        QTest::newRow("legacy doc") << "memo.doc" << false << PreviewViewer::Unsupported;
         QTest::newRow("markdown") << "notes.markdown" << false << PreviewViewer::Markdown;
         QTest::newRow("shell script as text") << "deploy.sh" << false << PreviewViewer::Text;
         QTest::newRow("html as text") << "index.html" << false << PreviewViewer::Text;
