@@ -43,6 +43,37 @@ function(kestrum_optimize_for_build target level)
     target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${level}>")
 endfunction()
 
+# A precompiled header for the units of `target`: HEADER names it, or FROM
+# names the target whose precompiled header it reuses (same flags). The
+# generated files a target compiles on their own (moc, resources, QML
+# loaders, the type registrations) are small or have flags of their own, and
+# do without it.
+function(kestrum_precompile target)
+    cmake_parse_arguments(arg "" "HEADER;FROM" "" ${ARGN})
+    if(arg_FROM)
+        target_precompile_headers(${target} REUSE_FROM ${arg_FROM})
+    else()
+        target_precompile_headers(${target} PRIVATE "${arg_HEADER}")
+    endif()
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _kestrum_skip_precompile [[${target}]])")
+endfunction()
+
+function(_kestrum_skip_precompile target)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    set(skipped "${binary_dir}/${target}_autogen/mocs_compilation.cpp")
+    foreach(source IN LISTS sources)
+        if(source MATCHES "^\\$<" OR NOT source MATCHES "\\.(cpp|cc|cxx)$" OR source MATCHES "/unity/unity_[^/]*\\.cpp$")
+            continue()
+        endif()
+        get_source_file_property(generated "${source}" GENERATED)
+        if(generated)
+            list(APPEND skipped "${source}")
+        endif()
+    endforeach()
+    set_source_files_properties(${skipped} TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Unity units: the files of a library or a test folder are compiled a batch
 # at a time, so the headers they share are parsed once per batch. The `dev`
 # preset turns this off so a one-file change rebuilds one file. File-local
