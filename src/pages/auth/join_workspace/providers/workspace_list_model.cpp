@@ -27,6 +27,7 @@ WorkspaceListModel::WorkspaceListModel(core::Container &container)
     , m_container(container)
     , m_api(container)
 {
+    connect(&container.get<CacheAuth>(), &CacheAuth::originalWorkspaceChanged, this, [this] { ++m_currentStores; });
 }
 
 QHash<int, QByteArray> WorkspaceListModel::roleNames() const
@@ -105,8 +106,10 @@ void WorkspaceListModel::load()
 {
     beginLoading();
     const auto failure = [this](const QString &message) { showFailure(message); };
+    const quint64 storesBefore = m_currentStores;
     run(m_ownLoad, m_api.listWorkspaces(),
-        [this](models::WorkspaceResponse answer) { showOwn(std::move(answer.data)); }, failure);
+        [this, storesBefore](models::WorkspaceResponse answer) { showOwn(std::move(answer.data), storesBefore); },
+        failure);
     run(m_invitedLoad, m_api.listInvitedWorkspaces(),
         [this](models::WorkspaceResponse answer) { showInvited(std::move(answer.data)); }, failure);
 }
@@ -114,10 +117,11 @@ void WorkspaceListModel::load()
 QCoro::Task<void> WorkspaceListModel::getWorkspaces()
 {
     beginLoading();
+    const quint64 storesBefore = m_currentStores;
     const auto answer = co_await guarded(m_ownLoad, m_api.listWorkspaces(),
                                          [this](const QString &message) { showFailure(message); });
     if (answer)
-        showOwn(answer->data);
+        showOwn(answer->data, storesBefore);
 }
 
 QCoro::Task<void> WorkspaceListModel::getInvitedWorkspaces()
@@ -137,9 +141,13 @@ void WorkspaceListModel::beginLoading()
     Q_EMIT stateChanged();
 }
 
-void WorkspaceListModel::showOwn(QList<models::OrgInviteResponse> workspaces)
+void WorkspaceListModel::showOwn(QList<models::OrgInviteResponse> workspaces, quint64 storesBefore)
 {
-    refreshCurrentWorkspace(workspaces);
+    // The list was asked for before the current workspace was last stored
+    // (a rename, a new logo, a switch): its entry of that workspace is
+    // older than the stored one and stays out of it.
+    if (storesBefore == m_currentStores)
+        refreshCurrentWorkspace(workspaces);
     m_isLoading = false;
     const int count = int(workspaces.size());
     replaceRows(0, m_ownRows, rowsOf(workspaces, false));
