@@ -27,7 +27,16 @@ WorkspaceListModel::WorkspaceListModel(core::Container &container)
     , m_container(container)
     , m_api(container)
 {
-    connect(&container.get<CacheAuth>(), &CacheAuth::originalWorkspaceChanged, this, [this] { ++m_currentStores; });
+    CacheAuth &auth = container.get<CacheAuth>();
+    m_storedId = auth.originalWorkspace().id;
+    connect(&auth, &CacheAuth::originalWorkspaceChanged, this, [this, &auth] {
+        // The same workspace stored again has newer details; another one
+        // is a switch.
+        const std::optional<QString> id = auth.originalWorkspace().id;
+        if (id == m_storedId)
+            ++m_detailStores;
+        m_storedId = id;
+    });
 }
 
 QHash<int, QByteArray> WorkspaceListModel::roleNames() const
@@ -106,7 +115,7 @@ void WorkspaceListModel::load()
 {
     beginLoading();
     const auto failure = [this](const QString &message) { showFailure(message); };
-    const quint64 storesBefore = m_currentStores;
+    const quint64 storesBefore = m_detailStores;
     run(m_ownLoad, m_api.listWorkspaces(),
         [this, storesBefore](models::WorkspaceResponse answer) { showOwn(std::move(answer.data), storesBefore); },
         failure);
@@ -117,7 +126,7 @@ void WorkspaceListModel::load()
 QCoro::Task<void> WorkspaceListModel::getWorkspaces()
 {
     beginLoading();
-    const quint64 storesBefore = m_currentStores;
+    const quint64 storesBefore = m_detailStores;
     const auto answer = co_await guarded(m_ownLoad, m_api.listWorkspaces(),
                                          [this](const QString &message) { showFailure(message); });
     if (answer)
@@ -143,10 +152,11 @@ void WorkspaceListModel::beginLoading()
 
 void WorkspaceListModel::showOwn(QList<models::OrgInviteResponse> workspaces, quint64 storesBefore)
 {
-    // The list was asked for before the current workspace was last stored
-    // (a rename, a new logo, a switch): its entry of that workspace is
-    // older than the stored one and stays out of it.
-    if (storesBefore == m_currentStores)
+    // The current workspace's details were stored again after the list was
+    // asked for (a rename or a logo answered first): the list's entry of it
+    // is the older one and stays out. After a switch the list still brings
+    // the new workspace's details.
+    if (storesBefore == m_detailStores)
         refreshCurrentWorkspace(workspaces);
     m_isLoading = false;
     const int count = int(workspaces.size());

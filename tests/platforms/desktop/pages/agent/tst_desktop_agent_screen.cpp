@@ -271,6 +271,7 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<bool>("byKeyboard");
         QTest::newRow("en, mouse") << "en_US" << false;
+        QTest::newRow("en, keyboard") << "en_US" << true;
         QTest::newRow("ko, keyboard") << "ko_KR" << true;
     }
     void startChatIsComingSoon()
@@ -300,6 +301,9 @@ private slots:
             for (int presses = 0; presses < 80 && !startChat->hasActiveFocus(); ++presses)
                 QTest::keyClick(&f.window(), Qt::Key_Tab);
             QVERIFY(startChat->hasActiveFocus());
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agents-%1-detail-start-chat-focused").arg(locale.left(2)))
+                         .isEmpty());
             QTest::keyClick(&f.window(), Qt::Key_Space);
         } else {
             QVERIFY(f.click(startChat));
@@ -318,15 +322,24 @@ private slots:
         QVERIFY(!f.container().get<DesktopNavigationProvider>().state().selectedConversationId);
         QCOMPARE(chatRequests(), chatRequestsBefore);
         QVERIFY(testing::waitUntilStill(f.window()));
-        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agents-%1-start-chat-coming-soon").arg(locale.left(2)))
-                     .isEmpty());
+        if (!byKeyboard || locale != QLatin1String("en_US")) {
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agents-%1-start-chat-coming-soon").arg(locale.left(2)))
+                         .isEmpty());
+        }
     }
 
     // A name over 80 and a description over 300 characters are flagged in
     // red but do not hold the save back: both are sent as typed, trimmed.
+    void overLongTextsStillSave_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
     void overLongTextsStillSave()
     {
-        AgentsFixture f;
+        QFETCH(QString, locale);
+        AgentsFixture f(locale);
         QVERIFY(f.openAgents());
         QVERIFY(f.click(f.find(QStringLiteral("agentNewButton"))));
         QTRY_VERIFY(f.form());
@@ -346,7 +359,8 @@ private slots:
         QCOMPARE(f.find(QStringLiteral("agentNameFieldInput"))->property("text").toString(), name + QStringLiteral("  "));
         QVERIFY(f.find(QStringLiteral("agentFormSave"))->property("active").toBool());
         QVERIFY(testing::waitUntilStill(f.window()));
-        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agent-form-en-over-long-saves")).isEmpty());
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agent-form-%1-over-long-saves").arg(locale.left(2)))
+                     .isEmpty());
         QVERIFY(f.click(f.find(QStringLiteral("agentFormSave"))));
         QTRY_COMPARE(f.standin().requests("POST", kAgents).size(), qsizetype(1));
         const standin::Json created = f.standin().requests("POST", kAgents).first().json();
@@ -354,7 +368,7 @@ private slots:
         QCOMPARE(QString::fromStdString(created.value("description", std::string())), description);
         QTRY_VERIFY(!f.form());
         auto &toasts = f.container().get<ToastHelper>();
-        QTRY_COMPARE(toasts.messageAt(toasts.count() - 1), QStringLiteral("Agent created successfully"));
+        QTRY_COMPARE(toasts.messageAt(toasts.count() - 1), S::current().agent_form_toast_created());
     }
 
     // The members popup shows on hover, fetched once, with " (you)" after
