@@ -194,8 +194,9 @@ void AgentFormProvider::resetState()
 
 bool AgentFormProvider::isComplete() const
 {
-    const agent::AgentFormModel &form = state().form;
-    return form.canSave() && form.name.trimmed().size() <= kNameMaxLength;
+    // A name or a description over its limit is only flagged: it is sent
+    // as typed.
+    return state().form.canSave();
 }
 
 bool AgentFormProvider::canSave() const

@@ -70,8 +70,8 @@ public:
     // Fills the form: empty for a new agent, from `agent` to edit it.
     void open(std::optional<models::AgentDataResponse> agent);
 
-    // Name and instructions hold more than blanks and the name keeps to its
-    // limit.
+    // Name and instructions hold more than blanks (their limits do not
+    // block a save).
     bool isComplete() const;
     // Complete, and no save runs.
     bool canSave() const;

@@ -49,13 +49,13 @@ QString relativeDate(const std::optional<QString> &isoText, const QDateTime &now
     return QString::number(days) + QStringLiteral(" days ago");
 }
 
-QString formatCalendarButtonDate(const DateRange &range)
+QString formatCalendarButtonDate(const DateTimeRange &range)
 {
     return range.start.date().toString(QStringLiteral("dd/MM")) + QStringLiteral(" - ")
         + range.end.date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-DateRange selectPreset(const QString &id, const QDateTime &now)
+DateTimeRange selectPreset(const QString &id, const QDateTime &now)
 {
     const QDate today = now.date();
     int back = 0;

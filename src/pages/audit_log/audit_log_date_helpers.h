@@ -21,11 +21,11 @@ QString formatTimeWithAmPm(const std::optional<QString> &isoText, const QDateTim
 // day and `now`'s day; "N/A" for no text or one that does not parse.
 QString relativeDate(const std::optional<QString> &isoText, const QDateTime &now = QDateTime::currentDateTime());
 // "03/05 - 10/05/2025": start's day and month, end's day, month and year.
-QString formatCalendarButtonDate(const DateRange &range);
+QString formatCalendarButtonDate(const DateTimeRange &range);
 
 // The handheld picker's presets: "today", "yesterday", "last7", "last30".
 // Their range, from a midnight to 23:59:59; an unknown id is "today".
-DateRange selectPreset(const QString &id, const QDateTime &now = QDateTime::currentDateTime());
+DateTimeRange selectPreset(const QString &id, const QDateTime &now = QDateTime::currentDateTime());
 // The preset whose days the two ends fall on, or none.
 std::optional<QString> matchPreset(const QDateTime &start, const QDateTime &end,
                                    const QDateTime &now = QDateTime::currentDateTime());

@@ -32,7 +32,7 @@ QDateTime endOfDay(QDate day, const QDateTime &zone)
     return at;
 }
 
-DateRange getDateRangeForPreset(const QString &id, const QDateTime &now)
+DateTimeRange getDateRangeForPreset(const QString &id, const QDateTime &now)
 {
     const QDate today = now.date();
     int daysBack = -1;
@@ -51,7 +51,7 @@ DateRange getDateRangeForPreset(const QString &id, const QDateTime &now)
     throw InvalidPresetId(id);
 }
 
-DateRange getDateRangeForPreset(const QString &id)
+DateTimeRange getDateRangeForPreset(const QString &id)
 {
     return getDateRangeForPreset(id, QDateTime::currentDateTime());
 }

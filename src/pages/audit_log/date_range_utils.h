@@ -14,11 +14,12 @@
 
 namespace kestrum {
 
-// A pair of date-times, both ends included.
-struct DateRange {
+// A pair of date-times, both ends included (the knowledge filters'
+// `DateRange` is another thing: the two ends as texts).
+struct DateTimeRange {
     QDateTime start;
     QDateTime end;
-    bool operator==(const DateRange &) const = default;
+    bool operator==(const DateTimeRange &) const = default;
 };
 
 // A preset id that no range belongs to.
@@ -39,9 +40,9 @@ QDateTime endOfDay(QDate day, const QDateTime &zone);
 // of a day; days are calendar days, so a change of daylight-saving time
 // inside the range moves neither end off its midnight. Any other id, in
 // any letter case, throws InvalidPresetId.
-DateRange getDateRangeForPreset(const QString &id, const QDateTime &now);
+DateTimeRange getDateRangeForPreset(const QString &id, const QDateTime &now);
 // The same for the local zone at the moment of the call.
-DateRange getDateRangeForPreset(const QString &id);
+DateTimeRange getDateRangeForPreset(const QString &id);
 
 // The instant in UTC: "2025-03-09T15:00:00.000Z".
 QString formatDateForApi(const QDateTime &moment);

@@ -417,9 +417,13 @@ QList<AnswerBlock> renderAnswer(const QString &text, const RenderOptions &option
     const QString shown = options.streaming ? withOpenFenceClosed(withoutPartialCitation(text)) : text;
     AnswerBlockBuilder builder({options.keepLineBreaks, options.badgeHeight, options.citationLabels});
     QList<AnswerBlock> blocks;
-    // Agent answers cite only through their chips: a bare "[N]" stays text.
-    const Convert convert = [labelled = options.labelledCitations](QStringView part) {
-        return labelled ? markup::convertAnswerMarkup(part, {false, false, false}) : markup::toPureMarkdown(part);
+    // Agent answers convert as the others do (tables one by one, markdown
+    // escapes kept), except that they cite only through their chips: a bare
+    // "[N]" stays text.
+    markup::MarkupVariant agentVariant = markup::MarkupVariant::renderer();
+    agentVariant.linkBareCitationNumbers = false;
+    const Convert convert = [labelled = options.labelledCitations, agentVariant](QStringView part) {
+        return labelled ? markup::convertAnswerMarkup(part, agentVariant) : markup::toPureMarkdown(part);
     };
     const auto addText = [&](const QString &part) { builder.build(convert(part), blocks); };
 

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QFETCH(QDate, last);
         // Just after midnight, where an hour's shift would change the day.
         for (const QTime time : {QTime(0, 30), QTime(23, 30)}) {
-            const DateRange range = DateRangeUtils::getDateRangeForPreset(preset, at(zone, today, time));
+            const DateTimeRange range = DateRangeUtils::getDateRangeForPreset(preset, at(zone, today, time));
             QCOMPARE(range.start.timeZone(), QTimeZone(zone));
             QCOMPARE(range.start.date(), first);
             QCOMPARE(range.start.time(), QTime(0, 0));
@@ -138,7 +138,7 @@ private Q_SLOTS:
         for (const QByteArray zone : {QByteArray("Asia/Seoul"), QByteArray("America/New_York")}) {
             const QDateTime now = at(zone, QDate(2025, 3, 12));
             for (const QString id : {"today", "yesterday", "last7", "last30"}) {
-                const DateRange range = AuditLogDateHelpers::selectPreset(id, now);
+                const DateTimeRange range = AuditLogDateHelpers::selectPreset(id, now);
                 QCOMPARE(AuditLogDateHelpers::matchPreset(range.start, range.end, now), std::optional<QString>(id));
             }
             QCOMPARE(AuditLogDateHelpers::selectPreset(QStringLiteral("last7"), now).start.date(), QDate(2025, 3, 6));

@@ -181,6 +181,41 @@ private Q_SLOTS:
         QCOMPARE(citationChipWidth(QString(200, u'x')), 140);
     }
 
+    // A backslash before a markdown character shows the character itself,
+    // in an agent's answer as in any other.
+    void markdownEscapesKept_data()
+    {
+        QTest::addColumn<bool>("agent");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QString>("plain");
+        for (const bool agent : {false, true}) {
+            const char *path = agent ? "agent" : "classic";
+            QTest::addRow("%s: heading", path) << agent << "\\# not a heading" << "paragraph" << "# not a heading";
+            QTest::addRow("%s: emphasis", path) << agent << "\\*not emphasis\\* and \\_plain\\_" << "paragraph"
+                                                << "*not emphasis* and _plain_";
+            QTest::addRow("%s: link", path) << agent << "see \\[the guide\\](https://x.org/g) here" << "paragraph"
+                                            << "see [the guide](https://x.org/g) here";
+            QTest::addRow("%s: strong", path) << agent << "\\_\\_init\\_\\_ runs first" << "paragraph"
+                                              << "__init__ runs first";
+        }
+    }
+    void markdownEscapesKept()
+    {
+        QFETCH(bool, agent);
+        QFETCH(QString, text);
+        QFETCH(QString, kinds);
+        QFETCH(QString, plain);
+        RenderOptions options;
+        options.labelledCitations = agent;
+        const auto blocks = renderAnswer(text, options);
+        QCOMPARE(::kinds(blocks), kinds);
+        QCOMPARE(blocks.first().plain, plain);
+        const QString html = blocks.first().html;
+        QVERIFY2(!html.contains(u"<em>") && !html.contains(u"<strong>") && !html.contains(u"<a href=\"https://x.org/g\">the"),
+                 qPrintable(html));
+    }
+
     void citationRecord()
     {
         const auto blocks = markdown(u"Fact [3](citation://doc%2042?title=Annual%20report)"_qs);

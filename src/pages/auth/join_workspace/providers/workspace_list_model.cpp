@@ -27,6 +27,16 @@ WorkspaceListModel::WorkspaceListModel(core::Container &container)
     , m_container(container)
     , m_api(container)
 {
+    CacheAuth &auth = container.get<CacheAuth>();
+    m_storedId = auth.originalWorkspace().id;
+    connect(&auth, &CacheAuth::originalWorkspaceChanged, this, [this, &auth] {
+        // The same workspace stored again has newer details; another one
+        // is a switch.
+        const std::optional<QString> id = auth.originalWorkspace().id;
+        if (id == m_storedId)
+            ++m_detailStores;
+        m_storedId = id;
+    });
 }
 
 QHash<int, QByteArray> WorkspaceListModel::roleNames() const
@@ -105,8 +115,10 @@ void WorkspaceListModel::load()
 {
     beginLoading();
     const auto failure = [this](const QString &message) { showFailure(message); };
+    const quint64 storesBefore = m_detailStores;
     run(m_ownLoad, m_api.listWorkspaces(),
-        [this](models::WorkspaceResponse answer) { showOwn(std::move(answer.data)); }, failure);
+        [this, storesBefore](models::WorkspaceResponse answer) { showOwn(std::move(answer.data), storesBefore); },
+        failure);
     run(m_invitedLoad, m_api.listInvitedWorkspaces(),
         [this](models::WorkspaceResponse answer) { showInvited(std::move(answer.data)); }, failure);
 }
@@ -114,10 +126,11 @@ void WorkspaceListModel::load()
 QCoro::Task<void> WorkspaceListModel::getWorkspaces()
 {
     beginLoading();
+    const quint64 storesBefore = m_detailStores;
     const auto answer = co_await guarded(m_ownLoad, m_api.listWorkspaces(),
                                          [this](const QString &message) { showFailure(message); });
     if (answer)
-        showOwn(answer->data);
+        showOwn(answer->data, storesBefore);
 }
 
 QCoro::Task<void> WorkspaceListModel::getInvitedWorkspaces()
@@ -137,9 +150,14 @@ void WorkspaceListModel::beginLoading()
     Q_EMIT stateChanged();
 }
 
-void WorkspaceListModel::showOwn(QList<models::OrgInviteResponse> workspaces)
+void WorkspaceListModel::showOwn(QList<models::OrgInviteResponse> workspaces, quint64 storesBefore)
 {
-    refreshCurrentWorkspace(workspaces);
+    // The current workspace's details were stored again after the list was
+    // asked for (a rename or a logo answered first): the list's entry of it
+    // is the older one and stays out. After a switch the list still brings
+    // the new workspace's details.
+    if (storesBefore == m_detailStores)
+        refreshCurrentWorkspace(workspaces);
     m_isLoading = false;
     const int count = int(workspaces.size());
     replaceRows(0, m_ownRows, rowsOf(workspaces, false));

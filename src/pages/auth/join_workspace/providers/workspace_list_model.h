@@ -23,7 +23,9 @@ struct WorkspaceRow {
 // sends them, then the workspaces they are invited to. Each of the two
 // lists is loaded by its own request and replaces only its own rows; the
 // newest request of each kind wins. Loading the own workspaces also brings
-// the stored current workspace's name, role and member count up to date.
+// the stored current workspace's name, role and member count up to date,
+// unless that workspace's details were stored again after the list was
+// asked for (its rename's answer came first): the newer of the two stays.
 //
 // User state: the list is the person's, whichever workspace is current. A
 // sign-out empties it and an answer to a request made before is dropped; a
@@ -102,7 +104,8 @@ protected:
 
 private:
     void beginLoading();
-    void showOwn(QList<models::OrgInviteResponse> workspaces);
+    // `storesBefore`: `m_detailStores` when the list was asked for.
+    void showOwn(QList<models::OrgInviteResponse> workspaces, quint64 storesBefore);
     void showInvited(QList<models::OrgInviteResponse> workspaces);
     void showFailure(const QString &message);
     // The place-dependent roles of every row may have changed.
@@ -115,6 +118,11 @@ private:
     core::Lane m_ownLoad;
     core::Lane m_invitedLoad;
     int m_ownRows = 0;
+    // The stored current workspace's identifier, and how often that same
+    // workspace has been stored again (new details rather than a switch),
+    // whoever stored it.
+    std::optional<QString> m_storedId;
+    quint64 m_detailStores = 0;
     bool m_isLoading = false;
     QString m_errorText;
 };

@@ -13,14 +13,23 @@ Rectangle {
 
     signal tapped()
 
+    activeFocusOnTab: root.enabled
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label
+    Keys.onReturnPressed: if (root.enabled) root.tapped()
+    Keys.onEnterPressed: if (root.enabled) root.tapped()
+    Keys.onSpacePressed: if (root.enabled) root.tapped()
+
     readonly property color foreground: root.look === "primary" ? Theme.colors.white
         : (root.look === "danger" ? Theme.colors.red500 : Theme.colors.gray700)
 
     implicitWidth: row.implicitWidth + 28
     height: 36
     radius: 8
-    border.width: root.look === "primary" ? 0 : 1
-    border.color: root.look === "danger" ? Theme.colors.red200 : Theme.colors.gray300
+    // The keyboard's focus shows as a blue outline.
+    border.width: root.activeFocus ? 2 : (root.look === "primary" ? 0 : 1)
+    border.color: root.activeFocus ? Theme.colors.blue500
+        : (root.look === "danger" ? Theme.colors.red200 : Theme.colors.gray300)
     color: root.look === "primary" ? (hover.hovered ? Theme.colors.gray700 : Theme.colors.gray800)
         : (root.look === "danger" ? (hover.hovered ? Theme.colors.red50Soft : Theme.colors.white)
                                    : (hover.hovered ? Theme.colors.gray50 : Theme.colors.white))

@@ -18,6 +18,8 @@ Popup {
     visible: root.screenState.hasDetail
     modal: true
     dim: true
+    // The keyboard comes to the dialog: Tab reaches its buttons, Escape closes it.
+    focus: true
     padding: 0
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     width: Math.min(560, (parent ? parent.width : 560) - 240)

@@ -5,12 +5,9 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "generated/l10n.h"
-#include "models/local/pending_message_model.h"
-#include "models/remote/agent_response/agent_response.h"
 #include "pages/agent/agent_share_rules.h"
 #include "pages/agent/agent_vocabulary.h"
 #include "pages/agent/providers/agent_provider.h"
-#include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "services/apis/agent/agent_api.h"
 #include "widgets/commons/dialog_host.h"
@@ -722,25 +719,9 @@ void DesktopAgentScreenState::startChat()
 {
     if (!state().detailAgent || !m_container)
         return;
-    const models::AgentDataResponse agent = *state().detailAgent;
+    // Chats with an agent start from the chat's own agent menu for now.
     closeDetail();
-    auto summary = std::make_shared<models::AgentResponse>();
-    summary->id = agent.id;
-    summary->name = agent.name;
-    summary->model = agent.model;
-    summary->description = agent.description;
-    summary->avatar = agent.avatar;
-    summary->isActive = isActiveStatus(agent.status);
-    PendingMessageModel message;
-    message.agent = std::move(summary);
-    ChatProvider &chat = m_container->get<ChatProvider>();
-    chat.setPendingMessageToSend(std::move(message));
-    chat.clearMessages();
-    // A new conversation, not the one the chat showed last.
-    DesktopNavigationProvider &navigation = m_container->get<DesktopNavigationProvider>();
-    navigation.clearSelectedConversation();
-    navigation.navigateTo(DesktopNavigationDestinations::Chat);
-    Q_EMIT chatStarted();
+    m_container->get<ToastHelper>().showSuccess(S::current().profile_coming_soon());
 }
 
 // The agent form

@@ -183,7 +183,8 @@ public:
     // agent's members at once.
     Q_INVOKABLE void openDetail(const QString &agentId);
     Q_INVOKABLE void closeDetail();
-    // Closes the detail dialog and opens a new chat with the agent chosen.
+    // The detail dialog's Start chat: closes the dialog and tells that it
+    // is coming soon; no chat opens from here.
     Q_INVOKABLE void startChat();
     // The Share tab's add-people action (not offered to a viewer).
     Q_INVOKABLE void openShareDialog();
@@ -214,8 +215,6 @@ Q_SIGNALS:
     void viewChanged();
     // The grid goes back to its top.
     void scrollToTop();
-    // A chat with the agent was asked for; the shell shows the chat.
-    void chatStarted();
 
 protected:
     void started() override;

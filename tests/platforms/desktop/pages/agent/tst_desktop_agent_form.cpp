@@ -1,8 +1,8 @@
 // The desktop agent form's state against the stand-in: the exact create and
 // update bodies (guardrails included), the avatar drawn from a theme and
 // uploaded through a pre-signed address (the drawing kept in a private
-// folder), the discard question only after a change, a name over its limit,
-// and the instruction enhancement with its restore.
+// folder), the discard question only after a change, a name over its limit
+// (flagged, still saved), and the instruction enhancement with its restore.
 
 #include "core/json.h"
 #include "harness/api_test_env.h"
@@ -325,25 +325,31 @@ private Q_SLOTS:
         QVERIFY(form.hasUnsavedChanges());
     }
 
-    // A name over 80 characters is flagged and cannot be saved; at 80 it can.
+    // A name over 80 characters is flagged and still saved as typed; blanks
+    // only are no name.
     void nameLimit()
     {
         ApiTestEnv env;
         DesktopAgentFormProvider form(env.container());
         form.setInstructions(QStringLiteral("Go"));
+        form.setName(QString(80, QLatin1Char('a')));
+        QCOMPARE(form.view().value(QStringLiteral("nameCounter")).toString(), QStringLiteral("80 / 80"));
+        QVERIFY(!form.view().value(QStringLiteral("nameOver")).toBool());
         form.setName(QString(81, QLatin1Char('a')));
         QCOMPARE(form.view().value(QStringLiteral("nameCounter")).toString(), QStringLiteral("81 / 80"));
         QVERIFY(form.view().value(QStringLiteral("nameOver")).toBool());
-        QVERIFY(!form.view().value(QStringLiteral("canSave")).toBool());
-        form.save();
-        drainEvents();
-        QVERIFY(!form.view().value(QStringLiteral("isSaving")).toBool());
-        QCOMPARE(env.standin().requests("POST", kAgentCollection).size(), qsizetype(0));
-        form.setName(QString(80, QLatin1Char('a')));
         QVERIFY(form.view().value(QStringLiteral("canSave")).toBool());
         // Blanks only are not a name.
         form.setName(QStringLiteral("   "));
         QVERIFY(!form.view().value(QStringLiteral("canSave")).toBool());
+        form.save();
+        drainEvents();
+        QCOMPARE(env.standin().requests("POST", kAgentCollection).size(), qsizetype(0));
+        form.setName(QString(81, QLatin1Char('a')));
+        form.save();
+        QTRY_COMPARE(env.standin().requests("POST", kAgentCollection).size(), qsizetype(1));
+        QCOMPARE(QString::fromStdString(env.standin().requests("POST", kAgentCollection).first().json().value("name", std::string())),
+                 QString(81, QLatin1Char('a')));
     }
 
     // The labels of the input length tell the limit that is sent.

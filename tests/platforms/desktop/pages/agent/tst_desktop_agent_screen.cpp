@@ -1,9 +1,10 @@
 // The agents destination through the real shell against the stand-in: a
 // search, the second page, an agent switched off, a member added as a
-// viewer in the share dialog, and a chat started with the agent, which the
-// chat destination opens with that agent chosen. Then the rules of the
-// screen's state: a late page answer, a workspace switch, what a viewer is
-// not offered, the role filter and the sort. And the screens as they look.
+// viewer in the share dialog; the detail dialog's Start chat, which only
+// tells that it is coming soon; a name and a description over their limits,
+// flagged and saved. Then the rules of the screen's state: a late page
+// answer, a workspace switch, what a viewer is not offered, the role filter
+// and the sort. And the screens as they look.
 
 #include "app/state/app_root_state.h"
 #include "app/storage/cache_auth.h"
@@ -19,6 +20,7 @@
 #include "pages/agent/agent_share_state.h"
 #include "generated/l10n.h"
 #include "pages/agent/providers/agent_provider.h"
+#include "pages/home/chat/chat_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/agent/desktop_agent_form_provider.h"
 #include "platforms/desktop/pages/agent/desktop_agent_screen_state.h"
@@ -260,24 +262,113 @@ private slots:
         QVERIFY(!f.find(QStringLiteral("agentStatusSwitch"), writer));
         QVERIFY(f.find(QStringLiteral("agentDeleteIcon"), writer)->property("disabled").toBool());
 
-        // The chat opens with the agent chosen.
-        screen->openDetail(QStringLiteral("agent-hr"));
+    }
+
+    // Start chat, by mouse or by keyboard, closes the dialog and shows
+    // "Coming Soon": no chat opens and the grid stays.
+    void startChatIsComingSoon_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("en, mouse") << "en_US" << false;
+        QTest::newRow("en, keyboard") << "en_US" << true;
+        QTest::newRow("ko, keyboard") << "ko_KR" << true;
+    }
+    void startChatIsComingSoon()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, byKeyboard);
+        AgentsFixture f(locale);
+        QVERIFY(f.openAgents());
+        QVERIFY(f.click(f.find(QStringLiteral("agentCardDescription"), f.card(QStringLiteral("agent-hr")))));
         QTRY_VERIFY(f.find(QStringLiteral("agentDetailStartChat")));
         QVERIFY(testing::waitUntilStill(f.window()));
-        QVERIFY(f.click(f.find(QStringLiteral("agentDetailStartChat"))));
-        QTRY_VERIFY(f.find(QStringLiteral("desktopChatScreen")));
-        QQuickItem *chat = f.find(QStringLiteral("desktopChatScreen"));
-        // The composer's agent: what its menu shows and its next prompt goes to.
-        const auto composer = [&]() -> QObject * {
-            QQuickItem *prompt = f.find(QStringLiteral("chatPrompt"), chat);
-            return prompt ? prompt->property("composer").value<QObject *>() : nullptr;
+        QQuickItem *startChat = f.find(QStringLiteral("agentDetailStartChat"));
+        QCOMPARE(startChat->property("label").toString(), S::current().agent_detail_btn_start_chat());
+        auto &toasts = f.container().get<ToastHelper>();
+        const int toastsBefore = toasts.count();
+        // Requests of the chat: a conversation, a message, its stream.
+        const auto chatRequests = [&f] {
+            int count = 0;
+            for (const auto &request : f.standin().requests()) {
+                if (request.path.contains(QLatin1String("chat")) || request.path.contains(QLatin1String("conversation")))
+                    ++count;
+            }
+            return count;
         };
-        QVERIFY(f.clock().advanceUntil([&] {
-            return composer() && composer()->property("agentId").toString() == QLatin1String("agent-hr");
-        }));
-        QVERIFY(composer()->property("isAgentMode").toBool());
-        QCOMPARE(composer()->property("agentName").toString(), QStringLiteral("HR 도우미"));
-        QVERIFY(!f.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).size());
+        const int chatRequestsBefore = chatRequests();
+        if (byKeyboard) {
+            for (int presses = 0; presses < 80 && !startChat->hasActiveFocus(); ++presses)
+                QTest::keyClick(&f.window(), Qt::Key_Tab);
+            QVERIFY(startChat->hasActiveFocus());
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agents-%1-detail-start-chat-focused").arg(locale.left(2)))
+                         .isEmpty());
+            QTest::keyClick(&f.window(), Qt::Key_Space);
+        } else {
+            QVERIFY(f.click(startChat));
+        }
+        QTRY_VERIFY(!f.find(QStringLiteral("agentDetailName")));
+        QTRY_COMPARE(toasts.count(), toastsBefore + 1);
+        QCOMPARE(toasts.messageAt(toasts.count() - 1), S::current().profile_coming_soon());
+        QCOMPARE(toasts.messageAt(toasts.count() - 1),
+                 locale == QLatin1String("en_US") ? QStringLiteral("Coming Soon") : QString::fromUtf8("준비 중입니다"));
+        testing::drainEvents();
+        QCOMPARE(f.container().get<DesktopNavigationProvider>().state().currentDestination,
+                 DesktopNavigationDestinations::Agents);
+        QVERIFY(f.find(QStringLiteral("desktopAgentScreen")));
+        QVERIFY(!f.find(QStringLiteral("desktopChatScreen")));
+        QVERIFY(!f.container().get<ChatProvider>().getPendingMessageToSend());
+        QVERIFY(!f.container().get<DesktopNavigationProvider>().state().selectedConversationId);
+        QCOMPARE(chatRequests(), chatRequestsBefore);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        if (!byKeyboard || locale != QLatin1String("en_US")) {
+            QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agents-%1-start-chat-coming-soon").arg(locale.left(2)))
+                         .isEmpty());
+        }
+    }
+
+    // A name over 80 and a description over 300 characters are flagged in
+    // red but do not hold the save back: both are sent as typed, trimmed.
+    void overLongTextsStillSave_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+    void overLongTextsStillSave()
+    {
+        QFETCH(QString, locale);
+        AgentsFixture f(locale);
+        QVERIFY(f.openAgents());
+        QVERIFY(f.click(f.find(QStringLiteral("agentNewButton"))));
+        QTRY_VERIFY(f.form());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        const QString name = QString(81, QLatin1Char('n'));
+        const QString description = QString(301, QLatin1Char('d'));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentNameFieldInput")), name + QStringLiteral("  ")));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentDescriptionFieldInput")), description));
+        QVERIFY(f.typeInto(f.formItem(QStringLiteral("agentInstructionsInput")), QStringLiteral("Answer briefly.")));
+        QQuickItem *nameCounter = f.formItem(QStringLiteral("agentNameFieldCounter"));
+        QQuickItem *descriptionCounter = f.formItem(QStringLiteral("agentDescriptionFieldCounter"));
+        QTRY_COMPARE(nameCounter->property("text").toString(), QStringLiteral("83 / 80"));
+        QCOMPARE(descriptionCounter->property("text").toString(), QStringLiteral("301 / 300"));
+        QCOMPARE(nameCounter->property("color").value<QColor>(), QColor(0xF0, 0x44, 0x38));
+        QCOMPARE(descriptionCounter->property("color").value<QColor>(), QColor(0xF0, 0x44, 0x38));
+        // Typing goes on past the limit.
+        QCOMPARE(f.find(QStringLiteral("agentNameFieldInput"))->property("text").toString(), name + QStringLiteral("  "));
+        QVERIFY(f.find(QStringLiteral("agentFormSave"))->property("active").toBool());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("agent-form-%1-over-long-saves").arg(locale.left(2)))
+                     .isEmpty());
+        QVERIFY(f.click(f.find(QStringLiteral("agentFormSave"))));
+        QTRY_COMPARE(f.standin().requests("POST", kAgents).size(), qsizetype(1));
+        const standin::Json created = f.standin().requests("POST", kAgents).first().json();
+        QCOMPARE(QString::fromStdString(created.value("name", std::string())), name);
+        QCOMPARE(QString::fromStdString(created.value("description", std::string())), description);
+        QTRY_VERIFY(!f.form());
+        auto &toasts = f.container().get<ToastHelper>();
+        QTRY_COMPARE(toasts.messageAt(toasts.count() - 1), S::current().agent_form_toast_created());
     }
 
     // The members popup shows on hover, fetched once, with " (you)" after

@@ -463,7 +463,7 @@ void DesktopAuditLogContentState::chooseResourceType(const QString &value)
 
 void DesktopAuditLogContentState::choosePreset(const QString &id)
 {
-    DateRange range;
+    DateTimeRange range;
     try {
         range = DateRangeUtils::getDateRangeForPreset(id, now());
     } catch (const InvalidPresetId &) {
@@ -488,7 +488,7 @@ void DesktopAuditLogContentState::chooseCustomRange(const QDateTime &start, cons
     if (!start.isValid() || !end.isValid())
         return;
     const QDateTime zone = now();
-    const DateRange range{DateRangeUtils::midnightOf(start.toTimeZone(zone.timeZone()).date(), zone),
+    const DateTimeRange range{DateRangeUtils::midnightOf(start.toTimeZone(zone.timeZone()).date(), zone),
                           DateRangeUtils::endOfDay(end.toTimeZone(zone.timeZone()).date(), zone)};
     update([&range](DesktopAuditLogContentModel &model) {
         model.datePreset = QStringLiteral("custom");

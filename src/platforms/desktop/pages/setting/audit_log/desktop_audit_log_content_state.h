@@ -32,7 +32,7 @@ struct DesktopAuditLogContentModel {
     std::optional<QString> selectedResourceType;
     // "today", "yesterday", "last7days", "last30days", "custom" or "".
     QString datePreset;
-    std::optional<DateRange> dateRange;
+    std::optional<DateTimeRange> dateRange;
     // The resource type whose detail the overview shows; none for the grid.
     std::optional<QString> selectedResource;
     // The direction of the overview's last switch: into a detail.
