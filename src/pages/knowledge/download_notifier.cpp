@@ -10,7 +10,6 @@
 
 #include <QFileInfo>
 #include <QNetworkReply>
-#include <QPointer>
 
 #include <algorithm>
 #include <QSaveFile>
@@ -330,9 +329,6 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path)
         qCWarning(lcState) << "DownloadNotifier - the chosen file cannot be written";
         co_return false;
     }
-    // The notifier goes at a sign-out and cancels what runs: the cancelled
-    // transfer then ends without it.
-    const QPointer<DownloadNotifier> alive(this);
     QNetworkRequest request(address);
     core::WatchedReply watched(m_network.get(request), api::ApiTimeouts().replyLimits(), m_container.clock());
     QNetworkReply *reply = watched.reply();
@@ -354,12 +350,9 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path)
                 row.progress = percent;
         });
     });
+    // The notifier cancels what runs when it goes: from here on the transfer
+    // reads only what it holds itself.
     co_await watched.finished();
-    if (!alive) {
-        out.cancelWriting();
-        co_return false;
-    }
-    m_running.remove(id);
     QNetworkReply *ended = watched.reply();
     if (!writeFailed && ended && ended->bytesAvailable() > 0) {
         const QByteArray rest = ended->readAll();
@@ -381,76 +374,71 @@ QCoro::Task<bool> DownloadNotifier::transfer(int id, QString url, QString path)
 QCoro::Task<std::optional<models::KnowledgeDownloadResponse>>
 DownloadNotifier::downloadKnowledge(QList<models::DownloadItem> items, std::function<void(const QString &)> onSavePathSelected)
 {
-    std::optional<int> rowId;
-    // Each wait may outlast the notifier (a sign-out): nothing of it is
-    // touched once it is gone.
-    const QPointer<DownloadNotifier> alive(this);
-    try {
-        models::KnowledgeDownloadRequest request;
-        request.items = std::move(items);
-        const models::KnowledgeDownloadResponse answer = co_await m_api.downloadKnowledge(request);
-        if (!alive || !answer.status)
-            co_return std::nullopt;
-        const QString fileName = safeFileName(answer.data.fileName);
-        if (fileName.isEmpty()) {
-            qCWarning(lcState) << "DownloadNotifier - the prepared file has no usable name";
-            markFailed(std::nullopt);
-            co_return std::nullopt;
-        }
-        const std::optional<QString> path = co_await askSavePath(fileName);
-        if (!alive || !path)
-            co_return std::nullopt;
-        if (onSavePathSelected)
-            onSavePathSelected(*path);
-        update([&](DownloadState &next) {
-            next.isDownloading = true;
-            next.downloadStartTime = m_container.clock().now();
-        });
-        models::DownloadData data = answer.data;
-        data.fileName = fileName;
-        rowId = addRow(data);
-        setRow(*rowId, [](FileDownloadItem &row) {
-            if (row.status == DownloadStatus::Pending)
-                row.status = DownloadStatus::Running;
-        });
-        const bool saved = co_await transfer(*rowId, data.downloadUrl, *path);
-        if (!alive)
-            co_return std::nullopt;
-        if (!saved) {
-            const bool cancelled = m_cancelled.remove(*rowId);
-            markFailed(rowId, cancelled ? DownloadStatus::Canceled : DownloadStatus::Failed);
-            co_return std::nullopt;
-        }
-        const qint64 size = QFileInfo(*path).size();
-        update([&](DownloadState &next) {
-            bool held = false;
-            for (FileDownloadItem &row : next.downloadItems) {
-                if (row.id == *rowId && row.status == DownloadStatus::Running) {
-                    row.status = DownloadStatus::Complete;
-                    row.progress = 100;
-                    row.localPath = *path;
-                    if (size >= 1)
-                        row.fileSize = size;
-                }
-                held = held || row.id == *rowId;
-            }
-            // A row the panel no longer holds counts nowhere.
-            if (held)
-                ++next.completedCount;
-            next.isDownloading = false;
-        });
-        if (auto *reveal = m_container.platform().find<platform::FileManagerReveal>())
-            reveal->showItem(*path);
-        co_return answer;
-    } catch (const core::Cancelled &) {
-        if (alive)
-            markFailed(rowId);
-    } catch (const std::exception &error) {
-        qCWarning(lcState) << "DownloadNotifier - the download failed:" << error.what();
-        if (alive)
-            markFailed(rowId);
+    // Each wait may outlast the notifier (the app closing while a file is
+    // prepared, chosen or sent): after an empty result nothing of it is
+    // touched.
+    models::KnowledgeDownloadRequest request;
+    request.items = std::move(items);
+    const auto answer = co_await guarded(core::acrossResets, m_api.downloadKnowledge(request),
+                                         [this](const QString &message) {
+                                             qCWarning(lcState) << "DownloadNotifier - the download failed:" << message;
+                                             markFailed(std::nullopt);
+                                         });
+    if (!answer || !answer->status)
+        co_return std::nullopt;
+    const QString fileName = safeFileName(answer->data.fileName);
+    if (fileName.isEmpty()) {
+        qCWarning(lcState) << "DownloadNotifier - the prepared file has no usable name";
+        markFailed(std::nullopt);
+        co_return std::nullopt;
     }
-    co_return std::nullopt;
+    const auto path = co_await guarded(core::acrossResets, askSavePath(fileName));
+    if (!path || !*path)
+        co_return std::nullopt;
+    const QString chosen = **path;
+    if (onSavePathSelected)
+        onSavePathSelected(chosen);
+    update([&](DownloadState &next) {
+        next.isDownloading = true;
+        next.downloadStartTime = m_container.clock().now();
+    });
+    models::DownloadData data = answer->data;
+    data.fileName = fileName;
+    const int rowId = addRow(data);
+    setRow(rowId, [](FileDownloadItem &row) {
+        if (row.status == DownloadStatus::Pending)
+            row.status = DownloadStatus::Running;
+    });
+    const auto saved = co_await guarded(core::acrossResets, transfer(rowId, data.downloadUrl, chosen));
+    if (!saved)
+        co_return std::nullopt;
+    m_running.remove(rowId);
+    if (!*saved) {
+        const bool cancelled = m_cancelled.remove(rowId);
+        markFailed(rowId, cancelled ? DownloadStatus::Canceled : DownloadStatus::Failed);
+        co_return std::nullopt;
+    }
+    const qint64 size = QFileInfo(chosen).size();
+    update([&](DownloadState &next) {
+        bool held = false;
+        for (FileDownloadItem &row : next.downloadItems) {
+            if (row.id == rowId && row.status == DownloadStatus::Running) {
+                row.status = DownloadStatus::Complete;
+                row.progress = 100;
+                row.localPath = chosen;
+                if (size >= 1)
+                    row.fileSize = size;
+            }
+            held = held || row.id == rowId;
+        }
+        // A row the panel no longer holds counts nowhere.
+        if (held)
+            ++next.completedCount;
+        next.isDownloading = false;
+    });
+    if (auto *reveal = m_container.platform().find<platform::FileManagerReveal>())
+        reveal->showItem(chosen);
+    co_return *answer;
 }
 
 void DownloadNotifier::download(const QStringList &documentIds, const QStringList &folderIds)
