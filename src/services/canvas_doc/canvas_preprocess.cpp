@@ -915,6 +915,7 @@ private:
 QString wrapLines(QStringView inner, const QString &open, const QString &close)
 {
     QString out;
+    const bool multiLine = inner.contains(u'\n');
     qsizetype at = 0;
     while (true) {
         qsizetype lf = inner.indexOf(u'\n', at);
@@ -924,7 +925,9 @@ QString wrapLines(QStringView inner, const QString &open, const QString &close)
         const QStringView t = trimmedView(bare);
         // A line that is code alone (a fenced block stands on lines of its
         // own) stays as it is: markers before a fence would make it text.
-        const bool codeAlone = t.size() > 2 && t.front() == kCodeStart && t.back() == kCodeEnd
+        // A span on one line is no fenced block: the code inside it is
+        // inline code, which takes the colour.
+        const bool codeAlone = multiLine && t.size() > 2 && t.front() == kCodeStart && t.back() == kCodeEnd
             && t.indexOf(kCodeStart, 1) < 0;
         if (t.isEmpty() || codeAlone)
             out += piece;
