@@ -850,7 +850,7 @@ QString escapeText(QStringView text, bool lineStart, bool inTable)
         // "++" would read as underline.
         const bool doubledPlus = c == u'+' && ((i + 1 < text.size() && text[i + 1] == u'+') || (i > 0 && text[i - 1] == u'+'));
         if (isMarkupCharacter(c, inTable) || doubledPlus || (c == u'{' && i + 1 < text.size() && text[i + 1] == u'{')
-            || (c == u'&' && looksLikeEntity(text.sliced(i))))
+            || (c == u'&' && looksLikeEntity(text.sliced(i))) || canvas_passes::linkedByAddress(text, i))
             out += u'\\';
         out += c;
     }

@@ -1837,18 +1837,20 @@ bool isAddressCharacter(QChar c)
              || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`' || c == kCodeStart || c == u'|');
 }
 
+// The endings of the domain names that become links.
+const QLatin1StringView kEndings[] = {
+    QLatin1StringView("com"),  QLatin1StringView("io"),     QLatin1StringView("net"),
+    QLatin1StringView("org"),  QLatin1StringView("co"),     QLatin1StringView("app"),
+    QLatin1StringView("dev"),  QLatin1StringView("ai"),     QLatin1StringView("edu"),
+    QLatin1StringView("gov"),  QLatin1StringView("info"),   QLatin1StringView("biz"),
+    QLatin1StringView("me"),   QLatin1StringView("tech"),   QLatin1StringView("gg"),
+    QLatin1StringView("tv"),   QLatin1StringView("xyz"),    QLatin1StringView("site"),
+    QLatin1StringView("online"), QLatin1StringView("studio"), QLatin1StringView("agency")};
+
 // "\b([A-Za-z][\w-]*\.(?:com|…))(?:/[\w.?#/%-]*)?\b" on a piece that holds
 // no link, each match "[g0](https://g0)".
 QString linkDomains(QStringView piece)
 {
-    static const QLatin1StringView kEndings[] = {
-        QLatin1StringView("com"),  QLatin1StringView("io"),     QLatin1StringView("net"),
-        QLatin1StringView("org"),  QLatin1StringView("co"),     QLatin1StringView("app"),
-        QLatin1StringView("dev"),  QLatin1StringView("ai"),     QLatin1StringView("edu"),
-        QLatin1StringView("gov"),  QLatin1StringView("info"),   QLatin1StringView("biz"),
-        QLatin1StringView("me"),   QLatin1StringView("tech"),   QLatin1StringView("gg"),
-        QLatin1StringView("tv"),   QLatin1StringView("xyz"),    QLatin1StringView("site"),
-        QLatin1StringView("online"), QLatin1StringView("studio"), QLatin1StringView("agency")};
     auto word = [&](qsizetype i) { return i >= 0 && i < piece.size() && isWordCharacter(piece[i]); };
     auto boundary = [&](qsizetype i) { return word(i - 1) != word(i); };
     auto isPathCharacter = [](QChar c) {
@@ -1942,8 +1944,9 @@ QString linkAddresses(QStringView piece)
         // "~~" closes a strike the address stands in, as the writer puts
         // it around a struck address ("~~http://~~").
         auto doubled = [&](qsizetype at, QChar c) { return piece[at] == c && at + 1 < piece.size() && piece[at + 1] == c; };
+        // "{{" begins a colour tag ("{{color:#E53935}}https://x.org{{/color}}").
         while (i < piece.size() && isAddressCharacter(piece[i]) && !doubled(i, u'+') && !doubled(i, u'*')
-               && !doubled(i, u'~'))
+               && !doubled(i, u'~') && !doubled(i, u'{'))
             ++i;
         // Closing bold or italic markers after an address are the text's,
         // not the address's ("**https://x.org**").
@@ -1962,6 +1965,24 @@ QString linkAddresses(QStringView piece)
 }
 
 } // namespace
+
+bool linkedByAddress(QStringView text, qsizetype at)
+{
+    if (text[at] == u':') {
+        if (!text.sliced(at).startsWith(u"://"))
+            return false;
+        const qsizetype s = at >= 5 && (text[at - 1] == u's' || text[at - 1] == u'S') ? at - 5 : at - 4;
+        return s >= 0 && startsWithCaseless(text, s, QLatin1StringView("http"));
+    }
+    if (text[at] != u'.' || at == 0 || !(isWordCharacter(text[at - 1]) || text[at - 1] == u'-'))
+        return false;
+    for (const QLatin1StringView ending : kEndings) {
+        const qsizetype p = at + 1 + ending.size();
+        if (startsWithCaseless(text, at + 1, ending) && (p >= text.size() || !isWordCharacter(text[p])))
+            return true;
+    }
+    return false;
+}
 
 QString webAddresses(const QString &text)
 {

@@ -63,6 +63,10 @@ QString linkAddress(const QString &href);
 bool linkSchemeRefused(QStringView href);
 // Bare web addresses and domain names outside links become links.
 QString webAddresses(const QString &text);
+// Whether the character at `at` makes typed text a link on reading: the
+// ":" of "http://" or "https://", the "." before a domain name's ending.
+// Written escaped, it does not.
+bool linkedByAddress(QStringView text, qsizetype at);
 // HTML lists become markdown list lines (nested ones indented).
 QString htmlLists(const QString &text);
 // Lines drawn with box-drawing characters (a file tree) go into a code
