@@ -130,7 +130,7 @@ void compareBlock(const Placed &a, const Placed &b, QStringList *classes, QSet<Q
         const QStringView lost = QStringView(tx).sliced(head, tx.size() - head - tail);
         const QStringView added = QStringView(ty).sliced(head, ty.size() - head - tail);
         const bool blanks = QStringView(lost).trimmed().isEmpty() && QStringView(added).trimmed().isEmpty();
-        if (blanks && (head == 0 || tail == 0))
+        if ((blanks && (head == 0 || tail == 0)) || QStringView(tx).trimmed() == QStringView(ty).trimmed())
             addOnce(classes, seen, QStringLiteral("blanks at the ends of a line") + where);
         else if (added.isEmpty())
             addOnce(classes, seen, QStringLiteral("text lost: ") + characterClass(lost) + where);

@@ -935,8 +935,11 @@ public:
     QString blocks(const QList<Node> &nodes, bool more)
     {
         QString out;
-        for (qsizetype i = 0; i < nodes.size(); ++i)
+        for (qsizetype i = 0; i < nodes.size(); ++i) {
+            m_before = i > 0 ? &nodes[i - 1] : nullptr;
+            m_after = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
             out += block(nodes[i], i + 1 < nodes.size() || more);
+        }
         return out;
     }
 
@@ -947,6 +950,8 @@ public:
         out.reserve(nodes.size());
         for (qsizetype i = 0; i < nodes.size(); ++i) {
             m_elements = m_writing.formattingElements.contains(i);
+            m_before = i > 0 ? &nodes[i - 1] : nullptr;
+            m_after = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
             out.append(block(nodes[i], i + 1 < nodes.size()));
         }
         m_elements = false;
@@ -983,8 +988,25 @@ private:
         return lines.join(u'\n');
     }
 
+    // A paragraph without text where an empty line would not read as one:
+    // after another (empty lines in a row count as one), after a quote,
+    // table or divider and before a table or divider (the empty lines
+    // around those belong to them).
+    static bool emptyLineLost(const Node *before, const Node *after)
+    {
+        auto emptyParagraph = [](const Node *node) {
+            return node->type == block::paragraph && node->children.isEmpty()
+                && markup::isBlank(node->delta.plainText());
+        };
+        return (before
+                && (emptyParagraph(before) || before->type == block::quote || before->type == block::table
+                    || before->type == block::divider))
+            || (after && (after->type == block::table || after->type == block::divider));
+    }
+
     QString block(const Node &node, bool more)
     {
+        const Node *before = m_before, *after = m_after;
         const QString lf = more ? QStringLiteral("\n") : QString();
         const QString text = inlineText(node.delta, false);
         if (node.type == block::heading) {
@@ -1006,9 +1028,12 @@ private:
             return (checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] ")) + text + end
                 + children(node, more);
         }
+        // A line that holds only U+200B reads as a block without text: an
+        // empty quote, or an empty paragraph where an empty line would not
+        // stand for one.
         if (node.type == block::quote)
-            return QStringLiteral("> ") + text + (end.isEmpty() ? QString() : QStringLiteral("\n\n"))
-                + children(node, more);
+            return QStringLiteral("> ") + (markup::isBlank(text) ? QString(QChar(0x200B)) : text)
+                + (end.isEmpty() ? QString() : QStringLiteral("\n\n")) + children(node, more);
         if (node.type == block::code) {
             const QString code = node.delta.plainText();
             qsizetype longest = 0, run = 0;
@@ -1038,7 +1063,10 @@ private:
             return {};
         // A paragraph of blanks reads back as an empty one: written so, it
         // also counts among the empty lines in a row that read as one.
-        return (markup::isBlank(text) ? QString() : text) + end + children(node, more);
+        if (markup::isBlank(text))
+            return (node.children.isEmpty() && emptyLineLost(before, after) ? QString(QChar(0x200B)) : QString()) + end
+                + children(node, more);
+        return text + end + children(node, more);
     }
 
     QString table(const Node &node)
@@ -1468,6 +1496,9 @@ private:
     }
 
     MarkdownWriting m_writing;
+    // The neighbours of the block being written, among its siblings.
+    const Node *m_before = nullptr;
+    const Node *m_after = nullptr;
     // Italic written with stars whatever its neighbours (see emphasis()).
     bool m_starItalic = false;
     // Bold, italic and strike-through written as elements (see
