@@ -162,6 +162,26 @@ QStringList firstSaveLosses(const canvas::Document &read, const canvas::Document
     QList<Placed> a, b;
     flatten(read.blocks(), 0, &a);
     flatten(reread.blocks(), 0, &b);
+    // Reading gives a heading an empty line after it, which stands for an
+    // empty paragraph: one that came so is named apart, and the rest is
+    // compared without it.
+    {
+        QList<Placed> kept;
+        kept.reserve(b.size());
+        qsizetype i = 0;
+        for (qsizetype j = 0; j < b.size(); ++j) {
+            const bool afterHeading = j > 0 && b[j - 1].node->type == canvas::block::heading
+                && b[j].node->type == canvas::block::paragraph && b[j].node->delta.isEmpty()
+                && b[j].node->children.isEmpty() && b[j].depth == b[j - 1].depth;
+            if (afterHeading && (i >= a.size() || !sameBlock(a[i], b[j]))) {
+                addOnce(&classes, &seen, QStringLiteral("empty paragraph after a heading"));
+                continue;
+            }
+            kept.append(b[j]);
+            ++i;
+        }
+        b = kept;
+    }
     if (a.size() == b.size()) {
         for (qsizetype i = 0; i < a.size(); ++i) {
             if (!sameBlock(a[i], b[i]))
