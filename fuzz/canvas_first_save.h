@@ -9,6 +9,7 @@
 
 #include "services/canvas_doc/document.h"
 
+#include <QByteArrayView>
 #include <QStringList>
 
 namespace kestrum::fuzz {
@@ -20,5 +21,15 @@ QStringList firstSaveLosses(const canvas::Document &read, const canvas::Document
 
 // The same for a text: read, written, read back.
 QStringList firstSaveLosses(const QString &text);
+
+// Why a class of loss is left as it is, where it comes of the mark-up's
+// design (blanks at the ends of a line, an empty paragraph reading adds
+// after a heading, …); empty for a loss that should not happen.
+QString lossByDesign(const QString &loss);
+
+// A document as a person types it in the editor, chosen by the bytes:
+// blocks of the kinds the editor makes, text in runs of typed characters
+// (mark-up characters among them) with the marks of the toolbar.
+QList<canvas::Node> typedDocument(QByteArrayView bytes);
 
 } // namespace kestrum::fuzz

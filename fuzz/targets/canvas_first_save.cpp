@@ -15,13 +15,21 @@ using canvas::Node;
 struct Placed {
     int depth;
     const Node *node;
+    // Whether the block is a child of a list item.
+    bool underItem = false;
 };
 
-void flatten(const QList<Node> &nodes, int depth, QList<Placed> *out)
+bool isItem(const Node &node)
+{
+    return node.type == canvas::block::bulletedList || node.type == canvas::block::numberedList
+        || node.type == canvas::block::todoList;
+}
+
+void flatten(const QList<Node> &nodes, int depth, QList<Placed> *out, bool underItem = false)
 {
     for (const Node &node : nodes) {
-        out->append({depth, &node});
-        flatten(node.children, depth + 1, out);
+        out->append({depth, &node, underItem});
+        flatten(node.children, depth + 1, out, isItem(node));
     }
 }
 
@@ -109,7 +117,10 @@ void compareBlock(const Placed &a, const Placed &b, QStringList *classes, QSet<Q
     }
     const QString where = QStringLiteral(" [") + x.type + u']';
     if (a.depth != b.depth)
-        addOnce(classes, seen, QStringLiteral("block depth") + where);
+        addOnce(classes, seen,
+                (b.depth > a.depth && b.underItem ? QStringLiteral("block after a list item goes into it")
+                                                  : QStringLiteral("block depth"))
+                    + where);
     if (x.attributes != y.attributes) {
         QStringList keys = x.attributes.keys() + y.attributes.keys();
         for (const QString &key : std::as_const(keys)) {
@@ -151,7 +162,106 @@ bool sameBlock(const Placed &a, const Placed &b)
         && a.node->delta == b.node->delta;
 }
 
+// The bytes of the input as choices, each taken once; none left chooses 0.
+class Choices {
+public:
+    explicit Choices(QByteArrayView bytes) : m_bytes(bytes) {}
+    int bounded(int n)
+    {
+        if (m_at >= m_bytes.size())
+            return 0;
+        return int(quint8(m_bytes[m_at++])) % n;
+    }
+    bool done() const { return m_at >= m_bytes.size(); }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_at = 0;
+};
+
 } // namespace
+
+QList<Node> typedDocument(QByteArrayView bytes)
+{
+    using canvas::Delta;
+    namespace block = canvas::block;
+    static const QStringList pieces{"a", "word", "x", "1", "2", " ", " ", "*", "**", "_", "__", "~", "~~", "`",
+                                    "[", "]", "(", ")", "!", "\\", "#", "# ", "- ", "1. ", "> ", "|", "+", "<",
+                                    ">", "&", "&amp;", "{{", "}}", ".", ",", ":", "https://x.org", "Sources:",
+                                    "example.com", "\u00E9", "\uD55C", "\t", "=", "'", "<u>", "\n"};
+    static const QList<QVariantMap> marks{
+        {{"bold", true}}, {{"italic", true}}, {{"underline", true}}, {{"strikethrough", true}}, {{"code", true}},
+        {{"href", "https://x.org/a"}}, {{"font_color", "0xFFE53935"}}, {{"bg_color", "0xFFFFEB3B"}}};
+    static const QStringList kinds{block::paragraph, block::paragraph, block::heading, block::bulletedList,
+                                   block::numberedList, block::todoList, block::quote, block::code, block::table,
+                                   block::divider};
+    Choices choose(bytes);
+    auto delta = [&](bool code) {
+        Delta out;
+        const int runs = 1 + choose.bounded(5);
+        for (int r = 0; r < runs; ++r) {
+            QString text;
+            const int n = 1 + choose.bounded(3);
+            for (int i = 0; i < n; ++i)
+                text += pieces[choose.bounded(int(pieces.size()))];
+            QVariantMap a;
+            if (!code) {
+                // A line break in running text makes a block of its own.
+                text.replace(u'\n', u' ');
+                const int set = choose.bounded(256);
+                for (qsizetype m = 0; m < marks.size(); ++m) {
+                    if (set & (1 << m) && choose.bounded(2) == 0)
+                        a.insert(marks[m]);
+                }
+            }
+            out.append(text, a);
+        }
+        return out;
+    };
+    QList<Node> blocks;
+    const int count = 1 + choose.bounded(5);
+    for (int b = 0; b < count; ++b) {
+        const QString kind = kinds[choose.bounded(int(kinds.size()))];
+        Node node(kind);
+        if (kind == block::table) {
+            const int rows = 1 + choose.bounded(2), cols = 1 + choose.bounded(2);
+            node.attributes = {{"rowsLen", rows}, {"colsLen", cols}};
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < cols; ++c) {
+                    Node cell(block::tableCell, {}, {{"rowPosition", r}, {"colPosition", c}});
+                    cell.children.append(Node(block::paragraph, choose.bounded(4) ? delta(false) : Delta()));
+                    node.children.append(cell);
+                }
+            }
+        } else if (kind != block::divider) {
+            node.delta = choose.bounded(8) ? delta(kind == block::code) : Delta();
+            if (kind == block::heading)
+                node.attributes.insert("level", 1 + choose.bounded(6));
+            if (kind == block::todoList)
+                node.attributes.insert("checked", choose.bounded(2) == 1);
+        }
+        blocks.append(node);
+        if (choose.done())
+            break;
+    }
+    return blocks;
+}
+
+QString lossByDesign(const QString &loss)
+{
+    if (loss.startsWith(QLatin1StringView("blanks at the ends of a line")))
+        return QStringLiteral("blanks at the start and end of a line are not kept by markdown readers");
+    if (loss.startsWith(QLatin1StringView("mark lost: ")) && loss.contains(QLatin1StringView(" on blanks")))
+        return QStringLiteral("markers hug the text: formatting on blanks at the ends of a formatted stretch is "
+                              "written outside it");
+    if (loss == QLatin1StringView("empty paragraph after a heading"))
+        return QStringLiteral("reading gives every heading line an empty line after it, which stands for an "
+                              "empty paragraph");
+    if (loss.startsWith(QLatin1StringView("block after a list item goes into it")))
+        return QStringLiteral("a line right after an item goes on its text, and an empty line between them stands "
+                              "for an empty paragraph: no written form keeps the block out of the item");
+    return {};
+}
 
 QStringList firstSaveLosses(const canvas::Document &read, const canvas::Document &reread)
 {

@@ -1,7 +1,11 @@
-// The first save of every canvas text of the corpus, as a person sees it:
-// read, written, read back, and the losses counted by class. Another folder
-// of texts (a fuzzer's sample) is replayed too where KESTRUM_CANVAS_SAMPLE
-// names one.
+// The first save of a canvas as a person sees it, over many inputs: every
+// canvas text of the corpus read, written and read back, and documents typed
+// as a person types them, written and read back. The losses are counted by
+// class (what was lost, in which kind of block) and printed; those that come
+// of the mark-up's design are told apart, and no other loss may happen to a
+// typed document. Another folder of texts (a fuzzer's sample) is replayed too
+// where KESTRUM_CANVAS_SAMPLE names one; KESTRUM_CANVAS_SHOW prints the
+// inputs whose losses name the text it holds.
 
 #include "canvas_first_save.h"
 #include "harness/test_registry.h"
@@ -9,11 +13,14 @@
 #include "services/canvas_doc/document_text.h"
 
 #include <QDir>
-#include <QRandomGenerator>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
+
+using kestrum::canvas::ColorFormatHelper;
+using kestrum::canvas::Document;
 
 namespace {
 
@@ -31,86 +38,66 @@ QStringList sampleFiles()
     return files;
 }
 
-// A text that loses something, as read, written and read back.
-void show(const QString &path)
+// The losses of many inputs, by class.
+class Tally {
+public:
+    // Counts the classes of one input; true where some class is not one of
+    // the design.
+    bool add(const QString &input, const QStringList &classes)
+    {
+        ++m_inputs;
+        if (classes.isEmpty())
+            return false;
+        ++m_lost;
+        bool outside = false;
+        QSet<QString> counted;
+        for (const QString &name : classes) {
+            // The class without the kind of block it happened in.
+            const qsizetype kind = name.lastIndexOf(QLatin1StringView(" ["));
+            const QString general = kind > 0 ? name.first(kind) : name;
+            if (counted.contains(general))
+                continue;
+            counted.insert(general);
+            if (m_counts[general]++ == 0)
+                m_examples.insert(general, input);
+            outside = outside || kestrum::fuzz::lossByDesign(name).isEmpty();
+        }
+        m_outside += outside ? 1 : 0;
+        return outside;
+    }
+
+    void print(const char *what) const
+    {
+        qInfo("%s: %d of %d lose something, %d outside the classes of the design", what, m_lost, m_inputs, m_outside);
+        QStringList names = m_counts.keys();
+        std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+            return m_counts[a] != m_counts[b] ? m_counts[a] > m_counts[b] : a < b;
+        });
+        for (const QString &name : std::as_const(names)) {
+            const bool design = !kestrum::fuzz::lossByDesign(name).isEmpty();
+            qInfo("%6d %s %s  (%s)", m_counts[name], design ? " " : "!", qPrintable(name),
+                  qPrintable(m_examples[name]));
+        }
+    }
+
+private:
+    QHash<QString, int> m_counts;
+    QHash<QString, QString> m_examples;
+    int m_inputs = 0, m_lost = 0, m_outside = 0;
+};
+
+bool shown(const QStringList &classes)
 {
-    using namespace kestrum::canvas;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString text = QString::fromUtf8(file.readAll());
-    const Document read = ColorFormatHelper::parseCanvasContent(text);
-    const QString written = ColorFormatHelper::documentToMarkdownWithColors(read);
-    const Document reread = ColorFormatHelper::parseCanvasContent(written);
-    qInfo().noquote() << "----" << path << "\n" << text << "\n==== read\n" << testing::describe(read)
-                      << "\n==== written\n" << written << "\n==== read back\n" << testing::describe(reread);
+    return qEnvironmentVariableIsSet("KESTRUM_CANVAS_SHOW")
+        && classes.join(u'\n').contains(qEnvironmentVariable("KESTRUM_CANVAS_SHOW"));
 }
 
-using kestrum::canvas::Delta;
-using kestrum::canvas::Node;
-namespace block = kestrum::canvas::block;
-
-// A document a person could have typed: blocks of every kind the editor
-// makes, their text in runs with the marks the toolbar sets.
-QList<Node> typedDocument(QRandomGenerator &random)
+void show(const QString &name, const QString &text, const Document &read, const QString &written,
+          const Document &reread)
 {
-    static const QStringList pieces{"a", "word", "x", "1", "2", " ", " ", "*", "**", "_", "__", "~", "~~", "`",
-                                    "[", "]", "(", ")", "!", "\\", "#", "# ", "- ", "1. ", "> ", "|", "+", "<",
-                                    ">", "&", "&amp;", "{{", "}}", ".", ",", ":", "https://x.org", "Sources:",
-                                    "\u00E9", "\uD55C", "\t", "=", "'", "<u>", "\n"};
-    static const QList<QVariantMap> marks{
-        {{"bold", true}}, {{"italic", true}}, {{"underline", true}}, {{"strikethrough", true}}, {{"code", true}},
-        {{"href", "https://x.org/a"}}, {{"font_color", "0xFFE53935"}}, {{"bg_color", "0xFFFFEB3B"}}};
-    auto delta = [&](bool code) {
-        Delta out;
-        const int runs = 1 + random.bounded(5);
-        for (int r = 0; r < runs; ++r) {
-            QString text;
-            const int n = 1 + random.bounded(3);
-            for (int i = 0; i < n; ++i)
-                text += pieces[random.bounded(int(pieces.size()))];
-            if (!code)
-                text.replace(u'\n', u' ');
-            QVariantMap a;
-            if (!code) {
-                for (const QVariantMap &mark : marks) {
-                    if (random.bounded(5) == 0)
-                        a.insert(mark);
-                }
-            }
-            out.append(text, a);
-        }
-        return out;
-    };
-    static const QStringList kinds{block::paragraph, block::paragraph, block::heading, block::bulletedList,
-                                   block::numberedList, block::todoList, block::quote, block::code, block::table,
-                                   block::divider};
-    QList<Node> blocks;
-    const int count = 1 + random.bounded(4);
-    for (int b = 0; b < count; ++b) {
-        const QString kind = kinds[random.bounded(int(kinds.size()))];
-        Node node(kind);
-        if (kind == block::divider) {
-        } else if (kind == block::table) {
-            const int rows = 1 + random.bounded(2), cols = 1 + random.bounded(2);
-            node.attributes = {{"rowsLen", rows}, {"colsLen", cols}};
-            for (int r = 0; r < rows; ++r) {
-                for (int c = 0; c < cols; ++c) {
-                    Node cell(block::tableCell, {}, {{"rowPosition", r}, {"colPosition", c}});
-                    cell.children.append(Node(block::paragraph, random.bounded(4) ? delta(false) : Delta()));
-                    node.children.append(cell);
-                }
-            }
-        } else {
-            node.delta = random.bounded(8) ? delta(kind == block::code) : Delta();
-            if (kind == block::heading)
-                node.attributes.insert("level", 1 + random.bounded(3));
-            if (kind == block::todoList)
-                node.attributes.insert("checked", random.bounded(2) == 1);
-        }
-        blocks.append(node);
-    }
-    return blocks;
+    using kestrum::canvas::testing::describe;
+    qInfo().noquote() << "----" << name << "\n" << text << "\n==== read\n" << describe(read) << "\n==== written\n"
+                      << written << "\n==== read back\n" << describe(reread);
 }
 
 } // namespace
@@ -118,70 +105,49 @@ QList<Node> typedDocument(QRandomGenerator &random)
 class TestCanvasFirstSave : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void tally()
+    // Texts of the corpus, as they come.
+    void texts()
     {
         const QStringList files = sampleFiles();
         QVERIFY(!files.isEmpty());
-        QHash<QString, int> counts;
-        QHash<QString, QString> examples;
-        int lost = 0;
+        Tally tally;
         for (const QString &path : files) {
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
-            const QStringList classes = kestrum::fuzz::firstSaveLosses(QString::fromUtf8(file.readAll()));
-            if (classes.isEmpty())
-                continue;
-            ++lost;
-            if (qEnvironmentVariableIsSet("KESTRUM_CANVAS_SHOW")
-                && classes.join(u'\n').contains(qEnvironmentVariable("KESTRUM_CANVAS_SHOW")))
-                show(path);
-            for (const QString &name : classes) {
-                if (counts[name]++ == 0)
-                    examples.insert(name, path);
-            }
+            const QString text = QString::fromUtf8(file.readAll());
+            const Document read = ColorFormatHelper::parseCanvasContent(text);
+            const QString written = ColorFormatHelper::documentToMarkdownWithColors(read);
+            const Document reread = ColorFormatHelper::parseCanvasContent(written);
+            const QStringList classes = kestrum::fuzz::firstSaveLosses(read, reread);
+            tally.add(QFileInfo(path).fileName(), classes);
+            if (shown(classes))
+                show(path, text, read, written, reread);
         }
-        QStringList names = counts.keys();
-        std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
-            return counts[a] != counts[b] ? counts[a] > counts[b] : a < b;
-        });
-        qInfo("first save: %d of %lld texts lose something", lost, qlonglong(files.size()));
-        for (const QString &name : std::as_const(names))
-            qInfo("%6d  %s  (%s)", counts[name], qPrintable(name), qPrintable(QFileInfo(examples[name]).fileName()));
+        tally.print("first save of canvas texts");
     }
 
-    // Documents made in the editor, saved once.
-    void typedTally()
+    // Documents typed in the editor, saved once: nothing is lost but what
+    // the design leaves out.
+    void typedDocuments()
     {
         QRandomGenerator random(20261227);
-        QHash<QString, int> counts;
-        QHash<QString, QString> examples;
-        int lost = 0;
-        const int total = 3000;
-        for (int n = 0; n < total; ++n) {
-            const kestrum::canvas::Document typed(typedDocument(random));
-            const QString written = kestrum::canvas::ColorFormatHelper::documentToMarkdownWithColors(typed);
-            const kestrum::canvas::Document reread = kestrum::canvas::ColorFormatHelper::parseCanvasContent(written);
+        Tally tally;
+        QStringList outside;
+        for (int n = 0; n < 3000; ++n) {
+            QByteArray bytes(200, Qt::Uninitialized);
+            for (char &byte : bytes)
+                byte = char(random.bounded(256));
+            const Document typed(kestrum::fuzz::typedDocument(bytes));
+            const QString written = ColorFormatHelper::documentToMarkdownWithColors(typed);
+            const Document reread = ColorFormatHelper::parseCanvasContent(written);
             const QStringList classes = kestrum::fuzz::firstSaveLosses(typed, reread);
-            if (classes.isEmpty())
-                continue;
-            ++lost;
-            const bool shown = qEnvironmentVariableIsSet("KESTRUM_CANVAS_SHOW")
-                && classes.join(u'\n').contains(qEnvironmentVariable("KESTRUM_CANVAS_SHOW"));
-            if (shown)
-                qInfo().noquote() << "----\n" << kestrum::canvas::testing::describe(typed) << "\n==== written\n"
-                                  << written << "\n==== read back\n" << kestrum::canvas::testing::describe(reread);
-            for (const QString &name : classes) {
-                if (counts[name]++ == 0)
-                    examples.insert(name, QString::number(n));
-            }
+            if (tally.add(QString::number(n), classes) && outside.size() < 5)
+                outside.append(kestrum::canvas::testing::describe(typed) + "\n==== written\n" + written);
+            if (shown(classes))
+                show(QString::number(n), QString(), typed, written, reread);
         }
-        QStringList names = counts.keys();
-        std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
-            return counts[a] != counts[b] ? counts[a] > counts[b] : a < b;
-        });
-        qInfo("first save of typed documents: %d of %d lose something", lost, total);
-        for (const QString &name : std::as_const(names))
-            qInfo("%6d  %s  (#%s)", counts[name], qPrintable(name), qPrintable(examples[name]));
+        tally.print("first save of typed documents");
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join("\n\n")));
     }
 };
 

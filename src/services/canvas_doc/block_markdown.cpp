@@ -991,13 +991,19 @@ private:
     // A paragraph without text where an empty line would not read as one:
     // after another (empty lines in a row count as one), after a quote,
     // table or divider and before a table or divider (the empty lines
-    // around those belong to them).
+    // around those belong to them). Not right after an item, whose text a
+    // line of its own would go on, nor after a heading, whose empty line
+    // reading adds.
     static bool emptyLineLost(const Node *before, const Node *after)
     {
         auto emptyParagraph = [](const Node *node) {
             return node->type == block::paragraph && node->children.isEmpty()
                 && markup::isBlank(node->delta.plainText());
         };
+        if (before
+            && (before->type == block::bulletedList || before->type == block::numberedList
+                || before->type == block::todoList || before->type == block::heading))
+            return false;
         return (before
                 && (emptyParagraph(before) || before->type == block::quote || before->type == block::table
                     || before->type == block::divider))

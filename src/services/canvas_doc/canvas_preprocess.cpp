@@ -1978,7 +1978,9 @@ bool linkedByAddress(QStringView text, qsizetype at)
         return false;
     for (const QLatin1StringView ending : kEndings) {
         const qsizetype p = at + 1 + ending.size();
-        if (startsWithCaseless(text, at + 1, ending) && (p >= text.size() || !isWordCharacter(text[p])))
+        // Writing escapes "_", which ends the name then.
+        if (startsWithCaseless(text, at + 1, ending)
+            && (p >= text.size() || !(isWordCharacter(text[p]) && text[p] != u'_')))
             return true;
     }
     return false;
