@@ -283,7 +283,9 @@ QStringList firstSaveLosses(const canvas::Document &read, const canvas::Document
             const bool afterHeading = j > 0 && b[j - 1].node->type == canvas::block::heading
                 && b[j].node->type == canvas::block::paragraph && b[j].node->delta.isEmpty()
                 && b[j].node->children.isEmpty() && b[j].depth == b[j - 1].depth;
-            if (afterHeading && (i >= a.size() || !sameBlock(a[i], b[j]))) {
+            const bool blankParagraph = i < a.size() && a[i].node->type == canvas::block::paragraph
+                && a[i].node->delta.plainText().trimmed().isEmpty();
+            if (afterHeading && !blankParagraph && (i >= a.size() || !sameBlock(a[i], b[j]))) {
                 addOnce(&classes, &seen, QStringLiteral("empty paragraph after a heading"));
                 continue;
             }

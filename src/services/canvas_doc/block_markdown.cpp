@@ -988,6 +988,11 @@ private:
         return lines.join(u'\n');
     }
 
+    static bool isItem(const Node &node)
+    {
+        return node.type == block::bulletedList || node.type == block::numberedList || node.type == block::todoList;
+    }
+
     // A paragraph without text where an empty line would not read as one:
     // after another (empty lines in a row count as one), after a quote,
     // table or divider and before a table or divider (the empty lines
@@ -1031,8 +1036,13 @@ private:
         }
         if (node.type == block::todoList) {
             const bool checked = node.attributes.value(QStringLiteral("checked")).toBool();
-            return (checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] ")) + text + end
-                + children(node, more);
+            // The text of an empty to-do would be the next line's, or its
+            // first nested line's (the box makes its line a paragraph, which
+            // that line goes on): U+200B reads as no text and keeps the next
+            // line a block of its own.
+            const bool empty = markup::isBlank(text) && (!node.children.isEmpty() || (after && !isItem(*after)));
+            return (checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] "))
+                + (empty ? QString(QChar(0x200B)) : text) + end + children(node, more);
         }
         // A line that holds only U+200B reads as a block without text: an
         // empty quote, or an empty paragraph where an empty line would not

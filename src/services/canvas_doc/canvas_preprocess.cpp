@@ -1990,14 +1990,15 @@ QString webAddresses(const QString &text)
 {
     // Markdown links and addresses in angle brackets stay as they are.
     const QStringView all(text);
-    // An escaped "\]" in a label does not end it.
-    ForwardWhere closeBrackets(all, [&](qsizetype i) { return all[i] == u']' && (i == 0 || all[i - 1] != u'\\'); });
+    // An escaped "\]" in a label does not end it; an escaped backslash
+    // before it ("\\]") does not escape it.
+    ForwardWhere closeBrackets(all, [&](qsizetype i) { return all[i] == u']' && !escapedAt(all, i); });
     Forward closeParens(text, u")"), gts(text, u">");
     QString out;
     qsizetype copied = 0;
     for (qsizetype i = 0; i < all.size(); ++i) {
         qsizetype end = -1;
-        if (all[i] == u'[' && (i == 0 || all[i - 1] != u'\\')) {
+        if (all[i] == u'[' && !escapedAt(all, i)) {
             const qsizetype b = closeBrackets.from(i + 1);
             if (b >= 0 && b + 1 < all.size() && all[b + 1] == u'(') {
                 const qsizetype p = closeParens.from(b + 2);
