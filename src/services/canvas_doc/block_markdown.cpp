@@ -837,7 +837,9 @@ bool looksLikeEntity(QStringView text)
     return false;
 }
 
-QString escapeText(QStringView text, bool lineStart, bool inTable)
+// `addresses`: web addresses and domain names are escaped, which the
+// clean-up would make links of (not in a link's label, which it leaves).
+QString escapeText(QStringView text, bool lineStart, bool inTable, bool addresses = true)
 {
     QString out;
     out.reserve(text.size() + 8);
@@ -850,7 +852,7 @@ QString escapeText(QStringView text, bool lineStart, bool inTable)
         // "++" would read as underline.
         const bool doubledPlus = c == u'+' && ((i + 1 < text.size() && text[i + 1] == u'+') || (i > 0 && text[i - 1] == u'+'));
         if (isMarkupCharacter(c, inTable) || doubledPlus || (c == u'{' && i + 1 < text.size() && text[i + 1] == u'{')
-            || (c == u'&' && looksLikeEntity(text.sliced(i))) || canvas_passes::linkedByAddress(text, i))
+            || (c == u'&' && looksLikeEntity(text.sliced(i))) || (addresses && canvas_passes::linkedByAddress(text, i)))
             out += u'\\';
         out += c;
     }
@@ -1414,8 +1416,11 @@ private:
                 out += level == 2 && !m_elements ? emphasis(runs, i, j, inTable, i > from, j < to)
                                                  : spans(runs, i, j, level + 1, inTable);
             } else if (level == 0) {
-                const QString link = wrap(spans(runs, i, j, 1, inTable), QStringLiteral("["),
-                                          QStringLiteral("](") + linkTarget(value.toString()) + u')');
+                m_inLink = true;
+                const QString label = spans(runs, i, j, 1, inTable);
+                m_inLink = false;
+                const QString link =
+                    wrap(label, QStringLiteral("["), QStringLiteral("](") + linkTarget(value.toString()) + u')');
                 // "!" against a link would make it a picture.
                 if (link.startsWith(u'[') && out.endsWith(u'!') && !endsWithEscape(out))
                     out.insert(out.size() - 1, u'\\');
@@ -1446,7 +1451,7 @@ private:
     QString runText(const TextRun &run, bool inTable)
     {
         const QVariantMap &a = run.attributes;
-        QString inner = a.value(kCode).toBool() ? wrapCode(run.text, inTable) : escapeText(run.text, false, inTable);
+        QString inner = a.value(kCode).toBool() ? wrapCode(run.text, inTable) : escapeText(run.text, false, inTable, !m_inLink);
         if (m_writing.colourSpans && !markup::isBlank(run.text)) {
             const QString bg = a.value(kBgColor).toString();
             if (qualifiesBackground(bg))
@@ -1512,6 +1517,8 @@ private:
     }
 
     MarkdownWriting m_writing;
+    // Writing a link's label.
+    bool m_inLink = false;
     // The neighbours of the block being written, among its siblings.
     const Node *m_before = nullptr;
     const Node *m_after = nullptr;
