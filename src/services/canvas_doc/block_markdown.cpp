@@ -1019,9 +1019,20 @@ private:
 
     QString block(const Node &node, bool more)
     {
+        const Node *before = m_before;
+        const QString text = inlineText(node.delta, false);
+        // A text line or a picture right after an item would go on the
+        // item's text: the list separator ends the item first.
+        if (before && isItem(*before)
+            && ((node.type == block::paragraph && !markup::isBlank(text)) || node.type == block::image))
+            return canvas_passes::kListSeparator.toString() + u'\n' + blockAfterSeparator(node, more, text);
+        return blockAfterSeparator(node, more, text);
+    }
+
+    QString blockAfterSeparator(const Node &node, bool more, const QString &text)
+    {
         const Node *before = m_before, *after = m_after;
         const QString lf = more ? QStringLiteral("\n") : QString();
-        const QString text = inlineText(node.delta, false);
         if (node.type == block::heading) {
             const int level = std::clamp(node.attributes.value(QStringLiteral("level"), 1).toInt(), 1, 6);
             return QString(level, u'#') + u' ' + text + lf + children(node, more);

@@ -602,6 +602,12 @@ QString preserveEmptyLines(const QString &text)
         if (i > 0)
             out += u'\n';
         const QStringView line = lines[i];
+        // The list separator: an empty line that stands for no paragraph,
+        // so the line after it starts a block of its own.
+        if (trimmedView(line) == kListSeparator) {
+            nested = false;
+            continue;
+        }
         if (!isBlankLine(line)) {
             const qsizetype indent = leadingBlanks(line);
             if (startsItem(line.sliced(indent)) || kinds[i] == Quote)
