@@ -1022,10 +1022,17 @@ private:
         const Node *before = m_before;
         const QString text = inlineText(node.delta, false);
         // A text line or a picture right after an item would go on the
-        // item's text: the list separator ends the item first.
-        if (before && isItem(*before)
-            && ((node.type == block::paragraph && !markup::isBlank(text)) || node.type == block::image))
-            return canvas_passes::kListSeparator.toString() + u'\n' + blockAfterSeparator(node, more, text);
+        // item's text, and reading puts an empty line after a heading line,
+        // which reads as an empty paragraph before the next block: the
+        // block separator ends the item or heading first. (Before a table
+        // or divider the empty line after a heading is theirs.)
+        const bool emptyParagraph = node.type == block::paragraph && node.children.isEmpty() && markup::isBlank(text);
+        const bool separated = before
+            && ((isItem(*before) && ((node.type == block::paragraph && !emptyParagraph) || node.type == block::image))
+                || (before->type == block::heading && !emptyParagraph && node.type != block::table
+                    && node.type != block::divider));
+        if (separated)
+            return canvas_passes::kBlockSeparator.toString() + u'\n' + blockAfterSeparator(node, more, text);
         return blockAfterSeparator(node, more, text);
     }
 

@@ -602,9 +602,9 @@ QString preserveEmptyLines(const QString &text)
         if (i > 0)
             out += u'\n';
         const QStringView line = lines[i];
-        // The list separator: an empty line that stands for no paragraph,
+        // The block separator: an empty line that stands for no paragraph,
         // so the line after it starts a block of its own.
-        if (trimmedView(line) == kListSeparator) {
+        if (trimmedView(line) == kBlockSeparator) {
             nested = false;
             continue;
         }
@@ -618,7 +618,8 @@ QString preserveEmptyLines(const QString &text)
             continue;
         }
         const bool afterBlock = i > 0 && kinds[i - 1] != Other;
-        const bool beforeBlock = i + 1 < lines.size() && (kinds[i + 1] == Divider || kinds[i + 1] == Row);
+        const bool beforeBlock = i + 1 < lines.size()
+            && (kinds[i + 1] == Divider || kinds[i + 1] == Row || trimmedView(lines[i + 1]) == kBlockSeparator);
         // The indentation stays: an empty line among nested blocks is an
         // empty paragraph among them.
         if (afterBlock || beforeBlock) {

@@ -107,14 +107,16 @@ QString sources(const QString &text);
 QString preprocess(const QString &text);
 
 // Reading: blank lines that stand for empty paragraphs become U+200B lines;
-// one that ends a list or quote gets an empty line before it. A list
-// separator line becomes an empty line that stands for none.
+// one that ends a list or quote gets an empty line before it. A block
+// separator line, and an empty line right before one, stand for none.
 QString preserveEmptyLines(const QString &text);
-// A line of its own that ends the list above it and stands for no block
-// (an HTML comment, which markdown readers show as nothing): what follows
-// a list item is written after it, as a line right after the item would go
-// on the item's text and an empty line would be an empty paragraph.
-inline constexpr QStringView kListSeparator = u"<!-- -->";
+// A line of its own that ends the block above it and stands for no block
+// (an HTML comment, which markdown readers show as nothing). What follows a
+// list item is written after it, as a line right after the item would go on
+// the item's text and an empty line would be an empty paragraph; what
+// follows a heading too, as the empty line reading puts after a heading
+// would be one.
+inline constexpr QStringView kBlockSeparator = u"<!-- -->";
 // Reading: a table's separator row "|-|-|" in the form the reader takes
 // ("|---|---|"), and an empty line above a table that follows a text line.
 QString tableLayout(const QString &text);
