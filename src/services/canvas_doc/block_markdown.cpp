@@ -998,19 +998,17 @@ private:
     // A paragraph without text where an empty line would not read as one:
     // after another (empty lines in a row count as one), after a quote,
     // table or divider and before a table or divider (the empty lines
-    // around those belong to them). Not right after an item, whose text a
-    // line of its own would go on, nor after a heading, whose empty line
-    // reading adds.
+    // around those belong to them). Right after an item, whose text a line
+    // of its own would go on, or a heading, whose empty line reading adds,
+    // only before a table or divider, after a block separator.
     static bool emptyLineLost(const Node *before, const Node *after)
     {
         auto emptyParagraph = [](const Node *node) {
             return node->type == block::paragraph && node->children.isEmpty()
                 && markup::isBlank(node->delta.plainText());
         };
-        if (before
-            && (before->type == block::bulletedList || before->type == block::numberedList
-                || before->type == block::todoList || before->type == block::heading))
-            return false;
+        if (before && (isItem(*before) || before->type == block::heading))
+            return after && (after->type == block::table || after->type == block::divider);
         return (before
                 && (emptyParagraph(before) || before->type == block::quote || before->type == block::table
                     || before->type == block::divider))
@@ -1027,10 +1025,12 @@ private:
         // block separator ends the item or heading first. (Before a table
         // or divider the empty line after a heading is theirs.)
         const bool emptyParagraph = node.type == block::paragraph && node.children.isEmpty() && markup::isBlank(text);
+        const bool emptyWritten = emptyParagraph && emptyLineLost(before, m_after);
         const bool separated = before
-            && ((isItem(*before) && ((node.type == block::paragraph && !emptyParagraph) || node.type == block::image))
-                || (before->type == block::heading && !emptyParagraph && node.type != block::table
-                    && node.type != block::divider));
+            && ((isItem(*before) && ((node.type == block::paragraph && (!emptyParagraph || emptyWritten))
+                                     || node.type == block::image))
+                || (before->type == block::heading && (!emptyParagraph || emptyWritten)
+                    && node.type != block::table && node.type != block::divider));
         if (separated)
             return canvas_passes::kBlockSeparator.toString() + u'\n' + blockAfterSeparator(node, more, text);
         return blockAfterSeparator(node, more, text);
