@@ -819,10 +819,13 @@ bool isMarkupCharacter(QChar c, bool inTable)
     case u'<':
     case u'|':
         return true;
+    // The clean-up reads "# " after a bar in a table row as a heading in a
+    // cell, an escaped bar too.
+    case u'#':
+        return inTable;
     default:
         return false;
     }
-    Q_UNUSED(inTable)
 }
 
 // "&name;" or "&#123;": read as a character reference unless escaped.
