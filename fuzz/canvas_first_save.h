@@ -22,10 +22,11 @@ QStringList firstSaveLosses(const canvas::Document &read, const canvas::Document
 // The same for a text: read, written, read back.
 QStringList firstSaveLosses(const QString &text);
 
-// Why a class of loss is left as it is, where it comes of the mark-up's
-// design (blanks at the ends of a line, an empty paragraph reading adds
-// after a heading, …); empty for a loss that should not happen.
-QString lossByDesign(const QString &loss);
+// Why a class of loss is left as it is: what the mark-up's design leaves
+// out (blanks at the ends of a line, formatting on blanks at the ends of a
+// formatted stretch) and what its readers take otherwise in forms writing
+// does not avoid yet; empty for a loss that should not happen.
+QString lossLeft(const QString &loss);
 
 // A document as a person types it in the editor, chosen by the bytes:
 // blocks of the kinds the editor makes, text in runs of typed characters

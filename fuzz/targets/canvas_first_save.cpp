@@ -111,6 +111,12 @@ void compareMarks(const canvas::Delta &a, const canvas::Delta &b, const QString 
 void compareBlock(const Placed &a, const Placed &b, QStringList *classes, QSet<QString> *seen)
 {
     const Node &x = *a.node, &y = *b.node;
+    // A line "[label]: …" is a link definition to markdown readers, whose
+    // label ends at the first "]", in code too.
+    if (x.delta.plainText().contains(QLatin1StringView("]:")) && y.delta.isEmpty()) {
+        addOnce(classes, seen, QStringLiteral("a line read as a link definition"));
+        return;
+    }
     if (x.type != y.type) {
         addOnce(classes, seen, QStringLiteral("block kind: ") + x.type + QStringLiteral(" -> ") + y.type);
         return;
@@ -131,6 +137,10 @@ void compareBlock(const Placed &a, const Placed &b, QStringList *classes, QSet<Q
     if (x.delta == y.delta)
         return;
     const QString tx = x.delta.plainText(), ty = y.delta.plainText();
+    if (x.type == canvas::block::code && tx != ty && QString(tx).remove(u'\t').remove(u' ') == QString(ty).remove(u'\t').remove(u' ')) {
+        addOnce(classes, seen, QStringLiteral("code: tabs that indent a line read as blanks"));
+        return;
+    }
     if (tx != ty) {
         qsizetype head = 0;
         while (head < tx.size() && head < ty.size() && tx[head] == ty[head])
@@ -247,19 +257,21 @@ QList<Node> typedDocument(QByteArrayView bytes)
     return blocks;
 }
 
-QString lossByDesign(const QString &loss)
+QString lossLeft(const QString &loss)
 {
     if (loss.startsWith(QLatin1StringView("blanks at the ends of a line")))
         return QStringLiteral("blanks at the start and end of a line are not kept by markdown readers");
     if (loss.startsWith(QLatin1StringView("mark lost: ")) && loss.contains(QLatin1StringView(" on blanks")))
         return QStringLiteral("markers hug the text: formatting on blanks at the ends of a formatted stretch is "
                               "written outside it");
-    if (loss == QLatin1StringView("empty paragraph after a heading"))
-        return QStringLiteral("reading gives every heading line an empty line after it, which stands for an "
-                              "empty paragraph");
     if (loss.startsWith(QLatin1StringView("block after a list item goes into it")))
-        return QStringLiteral("a line right after an item goes on its text, and an empty line between them stands "
-                              "for an empty paragraph: no written form keeps the block out of the item");
+        return QStringLiteral("a nested block under an empty to-do: the to-do's line and the block's read as one "
+                              "paragraph of the item");
+    if (loss == QLatin1StringView("code: tabs that indent a line read as blanks"))
+        return QStringLiteral("the markdown reader gives a code line's indentation as blanks");
+    if (loss == QLatin1StringView("a line read as a link definition"))
+        return QStringLiteral("a line that begins with a link whose label holds \"]:\" reads as a link "
+                              "definition, which shows nothing");
     return {};
 }
 

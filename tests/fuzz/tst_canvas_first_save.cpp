@@ -2,8 +2,8 @@
 // canvas text of the corpus read, written and read back, and documents typed
 // as a person types them, written and read back. The losses are counted by
 // class (what was lost, in which kind of block) and printed; those that come
-// of the mark-up's design are told apart, and no other loss may happen to a
-// typed document. Another folder of texts (a fuzzer's sample) is replayed too
+// that are left (see lossLeft) are told apart, and no other loss may happen to
+// a typed document. Another folder of texts (a fuzzer's sample) is replayed too
 // where KESTRUM_CANVAS_SAMPLE names one; KESTRUM_CANVAS_SHOW prints the
 // inputs whose losses name the text it holds.
 
@@ -42,7 +42,7 @@ QStringList sampleFiles()
 class Tally {
 public:
     // Counts the classes of one input; true where some class is not one of
-    // the design.
+    // the classes left.
     bool add(const QString &input, const QStringList &classes)
     {
         ++m_inputs;
@@ -60,7 +60,7 @@ public:
             counted.insert(general);
             if (m_counts[general]++ == 0)
                 m_examples.insert(general, input);
-            outside = outside || kestrum::fuzz::lossByDesign(name).isEmpty();
+            outside = outside || kestrum::fuzz::lossLeft(name).isEmpty();
         }
         m_outside += outside ? 1 : 0;
         return outside;
@@ -68,13 +68,13 @@ public:
 
     void print(const char *what) const
     {
-        qInfo("%s: %d of %d lose something, %d outside the classes of the design", what, m_lost, m_inputs, m_outside);
+        qInfo("%s: %d of %d lose something, %d outside the classes left", what, m_lost, m_inputs, m_outside);
         QStringList names = m_counts.keys();
         std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
             return m_counts[a] != m_counts[b] ? m_counts[a] > m_counts[b] : a < b;
         });
         for (const QString &name : std::as_const(names)) {
-            const bool design = !kestrum::fuzz::lossByDesign(name).isEmpty();
+            const bool design = !kestrum::fuzz::lossLeft(name).isEmpty();
             qInfo("%6d %s %s  (%s)", m_counts[name], design ? " " : "!", qPrintable(name),
                   qPrintable(m_examples[name]));
         }
@@ -126,8 +126,8 @@ private Q_SLOTS:
         tally.print("first save of canvas texts");
     }
 
-    // Documents typed in the editor, saved once: nothing is lost but what
-    // the design leaves out.
+    // Documents typed in the editor, saved once: nothing is lost but the
+    // classes left.
     void typedDocuments()
     {
         QRandomGenerator random(20261227);
