@@ -1059,11 +1059,10 @@ private:
         }
         if (node.type == block::todoList) {
             const bool checked = node.attributes.value(QStringLiteral("checked")).toBool();
-            // The text of an empty to-do would be the next line's, or its
-            // first nested line's (the box makes its line a paragraph, which
-            // that line goes on): U+200B reads as no text and keeps the next
-            // line a block of its own.
-            const bool empty = markup::isBlank(text) && (!node.children.isEmpty() || (after && !isItem(*after)));
+            // The text of an empty to-do would be its first nested line's
+            // (the box makes its line a paragraph, which that line goes on):
+            // U+200B reads as no text and keeps that line a block of its own.
+            const bool empty = markup::isBlank(text) && !node.children.isEmpty();
             return (checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] "))
                 + (empty ? QString(QChar(0x200B)) : text) + end + children(node, more);
         }
