@@ -1045,7 +1045,11 @@ private:
         const QString lf = more ? QStringLiteral("\n") : QString();
         if (node.type == block::heading) {
             const int level = std::clamp(node.attributes.value(QStringLiteral("level"), 1).toInt(), 1, 6);
-            return QString(level, u'#') + u' ' + text + lf + children(node, more);
+            // "#" at the end of a heading line closes it and is no text.
+            QString line = text;
+            if (line.endsWith(u'#') && !endsWithEscape(line))
+                line.insert(line.size() - 1, u'\\');
+            return QString(level, u'#') + u' ' + line + lf + children(node, more);
         }
         // The last block of the text ends without a line break, so that
         // reading it back gives no further empty paragraph.
