@@ -1045,10 +1045,14 @@ private:
         const QString lf = more ? QStringLiteral("\n") : QString();
         if (node.type == block::heading) {
             const int level = std::clamp(node.attributes.value(QStringLiteral("level"), 1).toInt(), 1, 6);
-            // "#" at the end of a heading line closes it and is no text.
+            // "#" at the end of a heading line (blanks after it aside)
+            // closes it and is no text.
             QString line = text;
-            if (line.endsWith(u'#') && !endsWithEscape(line))
-                line.insert(line.size() - 1, u'\\');
+            qsizetype end = line.size();
+            while (end > 0 && line[end - 1].isSpace())
+                --end;
+            if (end > 0 && line[end - 1] == u'#' && !endsWithEscape(QStringView(line).first(end)))
+                line.insert(end - 1, u'\\');
             return QString(level, u'#') + u' ' + line + lf + children(node, more);
         }
         // The last block of the text ends without a line break, so that
