@@ -268,7 +268,8 @@ QString lossLeft(const QString &loss)
         return QStringLiteral("a nested block under an empty to-do: the to-do's line and the block's read as one "
                               "paragraph of the item");
     if (loss == QLatin1StringView("code: tabs that indent a line read as blanks"))
-        return QStringLiteral("the markdown reader gives a code line's indentation as blanks");
+        return QStringLiteral("the markdown reader gives the white space of a code line that holds nothing else "
+                              "as blanks, and no place in the text to take its tabs from");
     if (loss == QLatin1StringView("a line read as a link definition"))
         return QStringLiteral("a line that begins with a link whose label holds \"]:\" reads as a link "
                               "definition, which shows nothing");

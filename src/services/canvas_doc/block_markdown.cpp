@@ -217,6 +217,7 @@ public:
             static_cast<Reader *>(self)->text(type, text, size);
             return 0;
         };
+        m_source = QByteArrayView(utf8);
         md_parse(utf8.constData(), MD_SIZE(utf8.size()), &parser, this);
         finishTarget();
         return m_blocks;
@@ -643,9 +644,54 @@ private:
             addText(html);
             return;
         }
+        case MD_TEXT_CODE:
+            if (m_inCodeBlock) {
+                codeText(text, size);
+                return;
+            }
+            addText(fromUtf8(text, size));
+            return;
         default:
             addText(fromUtf8(text, size));
         }
+    }
+
+    // A line of a code block. The markdown reader gives the indentation of
+    // a line as blanks of its own (a tab as the blanks to its stop): the
+    // line's own tabs and blanks are taken from the text instead, those
+    // that span as many columns at the end of its leading white space.
+    void codeText(const MD_CHAR *text, MD_SIZE size)
+    {
+        const bool inSource = text >= m_source.data() && text < m_source.data() + m_source.size();
+        if (!inSource && size > 0 && std::all_of(text, text + size, [](char c) { return c == ' '; })) {
+            m_codeIndent += qsizetype(size);
+            return;
+        }
+        if (m_codeIndent > 0) {
+            QString indent(m_codeIndent, u' ');
+            if (inSource) {
+                const qsizetype at = text - m_source.data();
+                qsizetype start = at;
+                while (start > 0 && (m_source[start - 1] == ' ' || m_source[start - 1] == '\t'))
+                    --start;
+                // Columns from the line's start, tabs to stops of 4.
+                QList<qsizetype> columns;
+                qsizetype column = 0;
+                for (qsizetype i = start; i < at; ++i) {
+                    columns.append(column);
+                    column = m_source[i] == '\t' ? (column / 4 + 1) * 4 : column + 1;
+                }
+                for (qsizetype i = 0; i < columns.size(); ++i) {
+                    if (column - columns[i] == m_codeIndent) {
+                        indent = QString::fromLatin1(m_source.sliced(start + i, at - start - i));
+                        break;
+                    }
+                }
+            }
+            m_codeIndent = 0;
+            addText(indent);
+        }
+        addText(fromUtf8(text, size));
     }
 
     const ColourMark *markAt(const QString &text, qsizetype at, qsizetype *end) const
@@ -802,6 +848,9 @@ private:
     QList<std::optional<QString>> m_links; // none: a link that is refused
     QString m_imageUrl;
     bool m_inCodeBlock = false;
+    // The text read, and the indentation of the code line being read.
+    QByteArrayView m_source;
+    qsizetype m_codeIndent = 0;
 };
 
 // ---------------------------------------------------------------- writing

@@ -362,6 +362,8 @@ private Q_SLOTS:
         hashCell.children.append(paragraph({{"a|# b", {}}}));
         Node hashTable(block::table, {}, {{"rowsLen", 1}, {"colsLen", 1}});
         hashTable.children.append(hashCell);
+        QTest::newRow("code indented by tabs")
+            << QList<Node>{Node(block::code, Delta("if (a)\n\tb();\n  \tc();"))} << "```\nif (a)\n\tb();\n  \tc();\n```";
         QTest::newRow("heading ending in a hash")
             << QList<Node>{Node(block::heading, Delta("C #"), {{"level", 1}})} << "# C \\#";
         QTest::newRow("hash after a bar in a cell") << QList<Node>{hashTable} << "|a\\|\\# b|\n|-|";
