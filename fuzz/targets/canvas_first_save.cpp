@@ -264,9 +264,6 @@ QString lossLeft(const QString &loss)
     if (loss.startsWith(QLatin1StringView("mark lost: ")) && loss.contains(QLatin1StringView(" on blanks")))
         return QStringLiteral("markers hug the text: formatting on blanks at the ends of a formatted stretch is "
                               "written outside it");
-    if (loss.startsWith(QLatin1StringView("block after a list item goes into it")))
-        return QStringLiteral("a nested block under an empty to-do: the to-do's line and the block's read as one "
-                              "paragraph of the item");
     if (loss == QLatin1StringView("code: tabs that indent a line read as blanks"))
         return QStringLiteral("the markdown reader gives the white space of a code line that holds nothing else "
                               "as blanks, and no place in the text to take its tabs from");

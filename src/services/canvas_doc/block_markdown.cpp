@@ -1059,7 +1059,9 @@ private:
             return node->type == block::paragraph && node->children.isEmpty()
                 && markup::isBlank(node->delta.plainText());
         };
-        if (before && (isItem(*before) || before->type == block::heading))
+        if (before && isItem(*before))
+            return after && (after->type == block::table || after->type == block::divider || isItem(*after));
+        if (before && before->type == block::heading)
             return after && (after->type == block::table || after->type == block::divider);
         return (before
                 && (emptyParagraph(before) || before->type == block::quote || before->type == block::table
@@ -1078,14 +1080,20 @@ private:
         // or divider the empty line after a heading is theirs.)
         const bool emptyParagraph = node.type == block::paragraph && node.children.isEmpty() && markup::isBlank(text);
         const bool emptyWritten = emptyParagraph && emptyLineLost(before, m_after);
+        // An item after an empty paragraph written as a line of U+200B
+        // right after an item would go on that line (or, empty, be text).
+        const bool afterZeroWidthLine = m_zeroWidthLine;
+        m_zeroWidthLine = false;
         const bool separated = before
             && ((isItem(*before) && ((node.type == block::paragraph && (!emptyParagraph || emptyWritten))
                                      || node.type == block::image))
                 || (before->type == block::heading && (!emptyParagraph || emptyWritten)
-                    && node.type != block::table && node.type != block::divider));
-        if (separated)
-            return canvas_passes::kBlockSeparator.toString() + u'\n' + blockAfterSeparator(node, more, text);
-        return blockAfterSeparator(node, more, text);
+                    && node.type != block::table && node.type != block::divider)
+                || (afterZeroWidthLine && isItem(node)));
+        if (!separated)
+            return blockAfterSeparator(node, more, text);
+        m_zeroWidthLine = emptyWritten && isItem(*before);
+        return canvas_passes::kBlockSeparator.toString() + u'\n' + blockAfterSeparator(node, more, text);
     }
 
     QString blockAfterSeparator(const Node &node, bool more, const QString &text)
@@ -1161,7 +1169,12 @@ private:
         if (markup::isBlank(text))
             return (node.children.isEmpty() && emptyLineLost(before, after) ? QString(QChar(0x200B)) : QString()) + end
                 + children(node, more);
-        return text + end + children(node, more);
+        // Blanks at the start of a paragraph's line read as none, and after
+        // an empty line they would put it into the item above.
+        qsizetype lead = 0;
+        while (lead < text.size() && (text[lead] == u' ' || text[lead] == u'\t'))
+            ++lead;
+        return text.sliced(lead) + end + children(node, more);
     }
 
     QString table(const Node &node)
@@ -1596,6 +1609,9 @@ private:
     MarkdownWriting m_writing;
     // Writing a link's label.
     bool m_inLink = false;
+    // The block written last was an empty paragraph, written as a line of
+    // U+200B after a list item.
+    bool m_zeroWidthLine = false;
     // The neighbours of the block being written, among its siblings.
     const Node *m_before = nullptr;
     const Node *m_after = nullptr;

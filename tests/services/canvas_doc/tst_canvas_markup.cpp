@@ -355,6 +355,10 @@ private Q_SLOTS:
         QTest::newRow("empty paragraph between an item and a divider")
             << QList<Node>{Node(block::numberedList, Delta("a")), empty, Node(block::divider)}
             << "1. a\n<!-- -->\n\u200B\n\n---\n";
+        QTest::newRow("empty paragraphs between items and after one")
+            << QList<Node>{Node(block::bulletedList, Delta("a")), empty, Node(block::bulletedList, Delta("b")), empty,
+                           paragraph({{"c", {}}})}
+            << "* a\n<!-- -->\n\u200B\n<!-- -->\n* b\n\nc";
         Node emptyTodo(block::todoList, {}, {{"checked", false}});
         emptyTodo.children.append(paragraph({{"nested", {}}}));
         QTest::newRow("empty to-do over a nested block") << QList<Node>{emptyTodo} << "- [ ] \u200B\n\tnested";
