@@ -103,7 +103,8 @@ void xlsxHtml(QByteArrayView input);
 // saving it sends, stored and opened again, sends the same.
 void agentForm(QByteArrayView input);
 // Canvas texts: read, written and read again, the document stays as it is
-// from then on.
+// from then on; a document typed in the editor (the bytes choose it) loses
+// nothing a person sees at its first save but the classes left.
 void canvasMarkup(QByteArrayView input);
 // The canvas clean-up passes: applied to their own result they change
 // nothing.

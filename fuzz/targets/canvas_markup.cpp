@@ -1,5 +1,7 @@
 #include "fuzz_targets.h"
 
+#include "canvas_first_save.h"
+
 #include "services/canvas_doc/canvas_markup.h"
 #include "services/canvas_doc/canvas_preprocess.h"
 #include "services/canvas_doc/document.h"
@@ -8,9 +10,19 @@ namespace kestrum::fuzz {
 
 // Canvas texts: any text reads, links only to web and mail addresses (or
 // none named); what was read, written and read again is a document that
-// writing and reading leave as it is.
+// writing and reading leave as it is. The same bytes as a document typed in
+// the editor: its first save loses nothing a person sees, apart from the
+// classes left (lossLeft).
 void canvasMarkup(QByteArrayView input)
 {
+    {
+        using canvas::ColorFormatHelper;
+        const canvas::Document typed(typedDocument(input));
+        const canvas::Document saved =
+            ColorFormatHelper::parseCanvasContent(ColorFormatHelper::documentToMarkdownWithColors(typed));
+        for (const QString &loss : firstSaveLosses(typed, saved))
+            check(!lossLeft(loss).isEmpty(), "the first save of a typed document lost: " + loss.toStdString());
+    }
     using canvas::ColorFormatHelper;
     const QString text = QString::fromUtf8(input);
     const canvas::Document first = ColorFormatHelper::parseCanvasContent(text);

@@ -217,6 +217,7 @@ public:
             static_cast<Reader *>(self)->text(type, text, size);
             return 0;
         };
+        m_source = QByteArrayView(utf8);
         md_parse(utf8.constData(), MD_SIZE(utf8.size()), &parser, this);
         finishTarget();
         return m_blocks;
@@ -643,9 +644,54 @@ private:
             addText(html);
             return;
         }
+        case MD_TEXT_CODE:
+            if (m_inCodeBlock) {
+                codeText(text, size);
+                return;
+            }
+            addText(fromUtf8(text, size));
+            return;
         default:
             addText(fromUtf8(text, size));
         }
+    }
+
+    // A line of a code block. The markdown reader gives the indentation of
+    // a line as blanks of its own (a tab as the blanks to its stop): the
+    // line's own tabs and blanks are taken from the text instead, those
+    // that span as many columns at the end of its leading white space.
+    void codeText(const MD_CHAR *text, MD_SIZE size)
+    {
+        const bool inSource = text >= m_source.data() && text < m_source.data() + m_source.size();
+        if (!inSource && size > 0 && std::all_of(text, text + size, [](char c) { return c == ' '; })) {
+            m_codeIndent += qsizetype(size);
+            return;
+        }
+        if (m_codeIndent > 0) {
+            QString indent(m_codeIndent, u' ');
+            if (inSource) {
+                const qsizetype at = text - m_source.data();
+                qsizetype start = at;
+                while (start > 0 && (m_source[start - 1] == ' ' || m_source[start - 1] == '\t'))
+                    --start;
+                // Columns from the line's start, tabs to stops of 4.
+                QList<qsizetype> columns;
+                qsizetype column = 0;
+                for (qsizetype i = start; i < at; ++i) {
+                    columns.append(column);
+                    column = m_source[i] == '\t' ? (column / 4 + 1) * 4 : column + 1;
+                }
+                for (qsizetype i = 0; i < columns.size(); ++i) {
+                    if (column - columns[i] == m_codeIndent) {
+                        indent = QString::fromLatin1(m_source.sliced(start + i, at - start - i));
+                        break;
+                    }
+                }
+            }
+            m_codeIndent = 0;
+            addText(indent);
+        }
+        addText(fromUtf8(text, size));
     }
 
     const ColourMark *markAt(const QString &text, qsizetype at, qsizetype *end) const
@@ -802,6 +848,9 @@ private:
     QList<std::optional<QString>> m_links; // none: a link that is refused
     QString m_imageUrl;
     bool m_inCodeBlock = false;
+    // The text read, and the indentation of the code line being read.
+    QByteArrayView m_source;
+    qsizetype m_codeIndent = 0;
 };
 
 // ---------------------------------------------------------------- writing
@@ -819,10 +868,13 @@ bool isMarkupCharacter(QChar c, bool inTable)
     case u'<':
     case u'|':
         return true;
+    // The clean-up reads "# " after a bar in a table row as a heading in a
+    // cell, an escaped bar too.
+    case u'#':
+        return inTable;
     default:
         return false;
     }
-    Q_UNUSED(inTable)
 }
 
 // "&name;" or "&#123;": read as a character reference unless escaped.
@@ -837,7 +889,9 @@ bool looksLikeEntity(QStringView text)
     return false;
 }
 
-QString escapeText(QStringView text, bool lineStart, bool inTable)
+// `addresses`: web addresses and domain names are escaped, which the
+// clean-up would make links of (not in a link's label, which it leaves).
+QString escapeText(QStringView text, bool lineStart, bool inTable, bool addresses = true)
 {
     QString out;
     out.reserve(text.size() + 8);
@@ -850,7 +904,7 @@ QString escapeText(QStringView text, bool lineStart, bool inTable)
         // "++" would read as underline.
         const bool doubledPlus = c == u'+' && ((i + 1 < text.size() && text[i + 1] == u'+') || (i > 0 && text[i - 1] == u'+'));
         if (isMarkupCharacter(c, inTable) || doubledPlus || (c == u'{' && i + 1 < text.size() && text[i + 1] == u'{')
-            || (c == u'&' && looksLikeEntity(text.sliced(i))))
+            || (c == u'&' && looksLikeEntity(text.sliced(i))) || (addresses && canvas_passes::linkedByAddress(text, i)))
             out += u'\\';
         out += c;
     }
@@ -935,8 +989,11 @@ public:
     QString blocks(const QList<Node> &nodes, bool more)
     {
         QString out;
-        for (qsizetype i = 0; i < nodes.size(); ++i)
+        for (qsizetype i = 0; i < nodes.size(); ++i) {
+            m_before = i > 0 ? &nodes[i - 1] : nullptr;
+            m_after = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
             out += block(nodes[i], i + 1 < nodes.size() || more);
+        }
         return out;
     }
 
@@ -947,6 +1004,8 @@ public:
         out.reserve(nodes.size());
         for (qsizetype i = 0; i < nodes.size(); ++i) {
             m_elements = m_writing.formattingElements.contains(i);
+            m_before = i > 0 ? &nodes[i - 1] : nullptr;
+            m_after = i + 1 < nodes.size() ? &nodes[i + 1] : nullptr;
             out.append(block(nodes[i], i + 1 < nodes.size()));
         }
         m_elements = false;
@@ -983,13 +1042,75 @@ private:
         return lines.join(u'\n');
     }
 
+    static bool isItem(const Node &node)
+    {
+        return node.type == block::bulletedList || node.type == block::numberedList || node.type == block::todoList;
+    }
+
+    // A paragraph without text where an empty line would not read as one:
+    // after another (empty lines in a row count as one), after a quote,
+    // table or divider and before a table or divider (the empty lines
+    // around those belong to them). Right after an item, whose text a line
+    // of its own would go on, or a heading, whose empty line reading adds,
+    // only before a table or divider, after a block separator.
+    static bool emptyLineLost(const Node *before, const Node *after)
+    {
+        auto emptyParagraph = [](const Node *node) {
+            return node->type == block::paragraph && node->children.isEmpty()
+                && markup::isBlank(node->delta.plainText());
+        };
+        if (before && isItem(*before))
+            return after && (after->type == block::table || after->type == block::divider || isItem(*after));
+        if (before && before->type == block::heading)
+            return after && (after->type == block::table || after->type == block::divider);
+        return (before
+                && (emptyParagraph(before) || before->type == block::quote || before->type == block::table
+                    || before->type == block::divider))
+            || (after && (after->type == block::table || after->type == block::divider));
+    }
+
     QString block(const Node &node, bool more)
     {
-        const QString lf = more ? QStringLiteral("\n") : QString();
+        const Node *before = m_before;
         const QString text = inlineText(node.delta, false);
+        // A text line or a picture right after an item would go on the
+        // item's text, and reading puts an empty line after a heading line,
+        // which reads as an empty paragraph before the next block: the
+        // block separator ends the item or heading first. (Before a table
+        // or divider the empty line after a heading is theirs.)
+        const bool emptyParagraph = node.type == block::paragraph && node.children.isEmpty() && markup::isBlank(text);
+        const bool emptyWritten = emptyParagraph && emptyLineLost(before, m_after);
+        // An item after an empty paragraph written as a line of U+200B
+        // right after an item would go on that line (or, empty, be text).
+        const bool afterZeroWidthLine = m_zeroWidthLine;
+        m_zeroWidthLine = false;
+        const bool separated = before
+            && ((isItem(*before) && ((node.type == block::paragraph && (!emptyParagraph || emptyWritten))
+                                     || node.type == block::image))
+                || (before->type == block::heading && (!emptyParagraph || emptyWritten)
+                    && node.type != block::table && node.type != block::divider)
+                || (afterZeroWidthLine && isItem(node)));
+        if (!separated)
+            return blockAfterSeparator(node, more, text);
+        m_zeroWidthLine = emptyWritten && isItem(*before);
+        return canvas_passes::kBlockSeparator.toString() + u'\n' + blockAfterSeparator(node, more, text);
+    }
+
+    QString blockAfterSeparator(const Node &node, bool more, const QString &text)
+    {
+        const Node *before = m_before, *after = m_after;
+        const QString lf = more ? QStringLiteral("\n") : QString();
         if (node.type == block::heading) {
             const int level = std::clamp(node.attributes.value(QStringLiteral("level"), 1).toInt(), 1, 6);
-            return QString(level, u'#') + u' ' + text + lf + children(node, more);
+            // "#" at the end of a heading line (blanks after it aside)
+            // closes it and is no text.
+            QString line = text;
+            qsizetype end = line.size();
+            while (end > 0 && line[end - 1].isSpace())
+                --end;
+            if (end > 0 && line[end - 1] == u'#' && !endsWithEscape(QStringView(line).first(end)))
+                line.insert(end - 1, u'\\');
+            return QString(level, u'#') + u' ' + line + lf + children(node, more);
         }
         // The last block of the text ends without a line break, so that
         // reading it back gives no further empty paragraph.
@@ -1003,12 +1124,19 @@ private:
         }
         if (node.type == block::todoList) {
             const bool checked = node.attributes.value(QStringLiteral("checked")).toBool();
-            return (checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] ")) + text + end
-                + children(node, more);
+            // The text of an empty to-do would be its first nested line's
+            // (the box makes its line a paragraph, which that line goes on):
+            // U+200B reads as no text and keeps that line a block of its own.
+            const bool empty = markup::isBlank(text) && !node.children.isEmpty();
+            return (checked ? QStringLiteral("- [x] ") : QStringLiteral("- [ ] "))
+                + (empty ? QString(QChar(0x200B)) : text) + end + children(node, more);
         }
+        // A line that holds only U+200B reads as a block without text: an
+        // empty quote, or an empty paragraph where an empty line would not
+        // stand for one.
         if (node.type == block::quote)
-            return QStringLiteral("> ") + text + (end.isEmpty() ? QString() : QStringLiteral("\n\n"))
-                + children(node, more);
+            return QStringLiteral("> ") + (markup::isBlank(text) ? QString(QChar(0x200B)) : text)
+                + (end.isEmpty() ? QString() : QStringLiteral("\n\n")) + children(node, more);
         if (node.type == block::code) {
             const QString code = node.delta.plainText();
             qsizetype longest = 0, run = 0;
@@ -1038,7 +1166,15 @@ private:
             return {};
         // A paragraph of blanks reads back as an empty one: written so, it
         // also counts among the empty lines in a row that read as one.
-        return (markup::isBlank(text) ? QString() : text) + end + children(node, more);
+        if (markup::isBlank(text))
+            return (node.children.isEmpty() && emptyLineLost(before, after) ? QString(QChar(0x200B)) : QString()) + end
+                + children(node, more);
+        // Blanks at the start of a paragraph's line read as none, and after
+        // an empty line they would put it into the item above.
+        qsizetype lead = 0;
+        while (lead < text.size() && (text[lead] == u' ' || text[lead] == u'\t'))
+            ++lead;
+        return text.sliced(lead) + end + children(node, more);
     }
 
     QString table(const Node &node)
@@ -1370,8 +1506,11 @@ private:
                 out += level == 2 && !m_elements ? emphasis(runs, i, j, inTable, i > from, j < to)
                                                  : spans(runs, i, j, level + 1, inTable);
             } else if (level == 0) {
-                const QString link = wrap(spans(runs, i, j, 1, inTable), QStringLiteral("["),
-                                          QStringLiteral("](") + linkTarget(value.toString()) + u')');
+                m_inLink = true;
+                const QString label = spans(runs, i, j, 1, inTable);
+                m_inLink = false;
+                const QString link =
+                    wrap(label, QStringLiteral("["), QStringLiteral("](") + linkTarget(value.toString()) + u')');
                 // "!" against a link would make it a picture.
                 if (link.startsWith(u'[') && out.endsWith(u'!') && !endsWithEscape(out))
                     out.insert(out.size() - 1, u'\\');
@@ -1402,7 +1541,7 @@ private:
     QString runText(const TextRun &run, bool inTable)
     {
         const QVariantMap &a = run.attributes;
-        QString inner = a.value(kCode).toBool() ? wrapCode(run.text, inTable) : escapeText(run.text, false, inTable);
+        QString inner = a.value(kCode).toBool() ? wrapCode(run.text, inTable) : escapeText(run.text, false, inTable, !m_inLink);
         if (m_writing.colourSpans && !markup::isBlank(run.text)) {
             const QString bg = a.value(kBgColor).toString();
             if (qualifiesBackground(bg))
@@ -1468,6 +1607,14 @@ private:
     }
 
     MarkdownWriting m_writing;
+    // Writing a link's label.
+    bool m_inLink = false;
+    // The block written last was an empty paragraph, written as a line of
+    // U+200B after a list item.
+    bool m_zeroWidthLine = false;
+    // The neighbours of the block being written, among its siblings.
+    const Node *m_before = nullptr;
+    const Node *m_after = nullptr;
     // Italic written with stars whatever its neighbours (see emphasis()).
     bool m_starItalic = false;
     // Bold, italic and strike-through written as elements (see

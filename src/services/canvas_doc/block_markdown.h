@@ -7,8 +7,14 @@
 // "_italic_", "~~strike~~", "<u>underline</u>", "`code`", "[text](href)";
 // the elements <u>, <b>, <i> and <del> are read as formatting too.
 // Every source line becomes a block of its own. Text that would read as
-// mark-up is written with backslashes, so writing what was read and reading
-// it again gives the same blocks once they have been through one round.
+// mark-up is written with backslashes (web addresses and domain names too,
+// which the clean-up would make links of), so writing what was read and
+// reading it again gives the same blocks once they have been through one
+// round. An empty paragraph where an empty line would not stand for one
+// (after another, around a quote, table or divider) is a line of U+200B;
+// a block right after a list item or a heading comes after the block
+// separator line "<!-- -->" (canvas_passes::kBlockSeparator), which reads as
+// no block.
 
 #include "services/canvas_doc/document.h"
 

@@ -602,6 +602,12 @@ QString preserveEmptyLines(const QString &text)
         if (i > 0)
             out += u'\n';
         const QStringView line = lines[i];
+        // The block separator: an empty line that stands for no paragraph,
+        // so the line after it starts a block of its own.
+        if (trimmedView(line) == kBlockSeparator) {
+            nested = false;
+            continue;
+        }
         if (!isBlankLine(line)) {
             const qsizetype indent = leadingBlanks(line);
             if (startsItem(line.sliced(indent)) || kinds[i] == Quote)
@@ -612,7 +618,8 @@ QString preserveEmptyLines(const QString &text)
             continue;
         }
         const bool afterBlock = i > 0 && kinds[i - 1] != Other;
-        const bool beforeBlock = i + 1 < lines.size() && (kinds[i + 1] == Divider || kinds[i + 1] == Row);
+        const bool beforeBlock = i + 1 < lines.size()
+            && (kinds[i + 1] == Divider || kinds[i + 1] == Row || trimmedView(lines[i + 1]) == kBlockSeparator);
         // The indentation stays: an empty line among nested blocks is an
         // empty paragraph among them.
         if (afterBlock || beforeBlock) {
@@ -915,6 +922,7 @@ private:
 QString wrapLines(QStringView inner, const QString &open, const QString &close)
 {
     QString out;
+    const bool multiLine = inner.contains(u'\n');
     qsizetype at = 0;
     while (true) {
         qsizetype lf = inner.indexOf(u'\n', at);
@@ -924,7 +932,9 @@ QString wrapLines(QStringView inner, const QString &open, const QString &close)
         const QStringView t = trimmedView(bare);
         // A line that is code alone (a fenced block stands on lines of its
         // own) stays as it is: markers before a fence would make it text.
-        const bool codeAlone = t.size() > 2 && t.front() == kCodeStart && t.back() == kCodeEnd
+        // A span on one line is no fenced block: the code inside it is
+        // inline code, which takes the colour.
+        const bool codeAlone = multiLine && t.size() > 2 && t.front() == kCodeStart && t.back() == kCodeEnd
             && t.indexOf(kCodeStart, 1) < 0;
         if (t.isEmpty() || codeAlone)
             out += piece;
@@ -1834,18 +1844,20 @@ bool isAddressCharacter(QChar c)
              || c.unicode() < 0x20 || c.unicode() == 0x7F || c == u'\\' || c == u'`' || c == kCodeStart || c == u'|');
 }
 
+// The endings of the domain names that become links.
+const QLatin1StringView kEndings[] = {
+    QLatin1StringView("com"),  QLatin1StringView("io"),     QLatin1StringView("net"),
+    QLatin1StringView("org"),  QLatin1StringView("co"),     QLatin1StringView("app"),
+    QLatin1StringView("dev"),  QLatin1StringView("ai"),     QLatin1StringView("edu"),
+    QLatin1StringView("gov"),  QLatin1StringView("info"),   QLatin1StringView("biz"),
+    QLatin1StringView("me"),   QLatin1StringView("tech"),   QLatin1StringView("gg"),
+    QLatin1StringView("tv"),   QLatin1StringView("xyz"),    QLatin1StringView("site"),
+    QLatin1StringView("online"), QLatin1StringView("studio"), QLatin1StringView("agency")};
+
 // "\b([A-Za-z][\w-]*\.(?:com|…))(?:/[\w.?#/%-]*)?\b" on a piece that holds
 // no link, each match "[g0](https://g0)".
 QString linkDomains(QStringView piece)
 {
-    static const QLatin1StringView kEndings[] = {
-        QLatin1StringView("com"),  QLatin1StringView("io"),     QLatin1StringView("net"),
-        QLatin1StringView("org"),  QLatin1StringView("co"),     QLatin1StringView("app"),
-        QLatin1StringView("dev"),  QLatin1StringView("ai"),     QLatin1StringView("edu"),
-        QLatin1StringView("gov"),  QLatin1StringView("info"),   QLatin1StringView("biz"),
-        QLatin1StringView("me"),   QLatin1StringView("tech"),   QLatin1StringView("gg"),
-        QLatin1StringView("tv"),   QLatin1StringView("xyz"),    QLatin1StringView("site"),
-        QLatin1StringView("online"), QLatin1StringView("studio"), QLatin1StringView("agency")};
     auto word = [&](qsizetype i) { return i >= 0 && i < piece.size() && isWordCharacter(piece[i]); };
     auto boundary = [&](qsizetype i) { return word(i - 1) != word(i); };
     auto isPathCharacter = [](QChar c) {
@@ -1939,8 +1951,9 @@ QString linkAddresses(QStringView piece)
         // "~~" closes a strike the address stands in, as the writer puts
         // it around a struck address ("~~http://~~").
         auto doubled = [&](qsizetype at, QChar c) { return piece[at] == c && at + 1 < piece.size() && piece[at + 1] == c; };
+        // "{{" begins a colour tag ("{{color:#E53935}}https://x.org{{/color}}").
         while (i < piece.size() && isAddressCharacter(piece[i]) && !doubled(i, u'+') && !doubled(i, u'*')
-               && !doubled(i, u'~'))
+               && !doubled(i, u'~') && !doubled(i, u'{'))
             ++i;
         // Closing bold or italic markers after an address are the text's,
         // not the address's ("**https://x.org**").
@@ -1960,18 +1973,39 @@ QString linkAddresses(QStringView piece)
 
 } // namespace
 
+bool linkedByAddress(QStringView text, qsizetype at)
+{
+    if (text[at] == u':') {
+        if (!text.sliced(at).startsWith(u"://"))
+            return false;
+        const qsizetype s = at >= 5 && (text[at - 1] == u's' || text[at - 1] == u'S') ? at - 5 : at - 4;
+        return s >= 0 && startsWithCaseless(text, s, QLatin1StringView("http"));
+    }
+    if (text[at] != u'.' || at == 0 || !(isWordCharacter(text[at - 1]) || text[at - 1] == u'-'))
+        return false;
+    for (const QLatin1StringView ending : kEndings) {
+        const qsizetype p = at + 1 + ending.size();
+        // Writing escapes "_", which ends the name then.
+        if (startsWithCaseless(text, at + 1, ending)
+            && (p >= text.size() || !(isWordCharacter(text[p]) && text[p] != u'_')))
+            return true;
+    }
+    return false;
+}
+
 QString webAddresses(const QString &text)
 {
     // Markdown links and addresses in angle brackets stay as they are.
     const QStringView all(text);
-    // An escaped "\]" in a label does not end it.
-    ForwardWhere closeBrackets(all, [&](qsizetype i) { return all[i] == u']' && (i == 0 || all[i - 1] != u'\\'); });
+    // An escaped "\]" in a label does not end it; an escaped backslash
+    // before it ("\\]") does not escape it.
+    ForwardWhere closeBrackets(all, [&](qsizetype i) { return all[i] == u']' && !escapedAt(all, i); });
     Forward closeParens(text, u")"), gts(text, u">");
     QString out;
     qsizetype copied = 0;
     for (qsizetype i = 0; i < all.size(); ++i) {
         qsizetype end = -1;
-        if (all[i] == u'[' && (i == 0 || all[i - 1] != u'\\')) {
+        if (all[i] == u'[' && !escapedAt(all, i)) {
             const qsizetype b = closeBrackets.from(i + 1);
             if (b >= 0 && b + 1 < all.size() && all[b + 1] == u'(') {
                 const qsizetype p = closeParens.from(b + 2);

@@ -63,6 +63,10 @@ QString linkAddress(const QString &href);
 bool linkSchemeRefused(QStringView href);
 // Bare web addresses and domain names outside links become links.
 QString webAddresses(const QString &text);
+// Whether the character at `at` makes typed text a link on reading: the
+// ":" of "http://" or "https://", the "." before a domain name's ending.
+// Written escaped, it does not.
+bool linkedByAddress(QStringView text, qsizetype at);
 // HTML lists become markdown list lines (nested ones indented).
 QString htmlLists(const QString &text);
 // Lines drawn with box-drawing characters (a file tree) go into a code
@@ -103,8 +107,16 @@ QString sources(const QString &text);
 QString preprocess(const QString &text);
 
 // Reading: blank lines that stand for empty paragraphs become U+200B lines;
-// one that ends a list or quote gets an empty line before it.
+// one that ends a list or quote gets an empty line before it. A block
+// separator line, and an empty line right before one, stand for none.
 QString preserveEmptyLines(const QString &text);
+// A line of its own that ends the block above it and stands for no block
+// (an HTML comment, which markdown readers show as nothing). What follows a
+// list item is written after it, as a line right after the item would go on
+// the item's text and an empty line would be an empty paragraph; what
+// follows a heading too, as the empty line reading puts after a heading
+// would be one.
+inline constexpr QStringView kBlockSeparator = u"<!-- -->";
 // Reading: a table's separator row "|-|-|" in the form the reader takes
 // ("|---|---|"), and an empty line above a table that follows a text line.
 QString tableLayout(const QString &text);

@@ -143,6 +143,15 @@ private Q_SLOTS:
             << "paragraph: [b|bold=true] [i|italic=true] [s|strikethrough=true] [u|underline=true] "
                "<b class=\"x\">t [open|bold=true]";
         QTest::newRow("an element left open ends with its line") << "<i>a\nb <u>c\nd" << "paragraph: [a|italic=true]\nparagraph: b [c|underline=true]\nparagraph: d";
+        QTest::newRow("coloured inline code") << "{{color:#E53935}}`x`{{/color}}" << "paragraph: [x|code=true,font_color=0xFFE53935]";
+        QTest::newRow("an address ends before a colour tag")
+            << "{{color:#E53935}}https://x.org{{/color}}" << "paragraph: [https://x.org|font_color=0xFFE53935,href=https://x.org]";
+        QTest::newRow("a label ending in an escaped backslash links")
+            << "[a\\\\](https://x.org/a)" << "paragraph: [a\\|href=https://x.org/a]";
+        // The block separator the writer puts after an item or a heading.
+        QTest::newRow("a block separator reads as no block")
+            << "* a\n<!-- -->\nb\n# h\n<!-- -->\nc\n\n<!-- -->\n\td"
+            << "bulleted_list: a\nparagraph: b\nheading level=1: h\nparagraph: c\nparagraph: d";
         QTest::newRow("heading in a cell is bold")
             << "| ## Total | 5 |\n|-|-|" << "table colsLen=2 rowsLen=1\n  table_cell colPosition=0 rowPosition=0\n"
                                          "    paragraph: [Total|bold=true]\n  table_cell colPosition=1 rowPosition=0\n"
@@ -309,6 +318,59 @@ private Q_SLOTS:
         QTest::newRow("typed mark-up is escaped")
             << QList<Node>{paragraph({{"#1 *not* C:\\new {{color:#E53935}}", {}}})}
             << "\\#1 \\*not\\* C:\\\\new \\{{color:#E53935}}";
+        // What a person types keeps at the first save: each row below lost
+        // something once.
+        QTest::newRow("coloured inline code")
+            << QList<Node>{paragraph({{"a ", {}}, {"x", {{"code", true}, {"font_color", "0xFFE53935"}}}})}
+            << "a {{color:#E53935}}`x`{{/color}}";
+        // The clean-up makes links of bare addresses and domain names.
+        QTest::newRow("typed addresses stay text")
+            << QList<Node>{paragraph({{"see example.com, https://x.org/a or x.org_b", {}}}),
+                           paragraph({{"example.com", {{"href", "https://example.com"}}}})}
+            << "see example\\.com, https\\://x\\.org/a or x\\.org\\_b\n[example.com](https://example.com)";
+        QTest::newRow("link label ending in a backslash")
+            << QList<Node>{paragraph({{"a\\", {{"href", "https://x.org/a"}}}})} << "[a\\\\](https://x.org/a)";
+        const Node empty(block::paragraph);
+        // Empty lines in a row count as one, and none counts around a quote,
+        // table or divider: an empty paragraph there is a line of U+200B.
+        QTest::newRow("empty paragraphs in a row")
+            << QList<Node>{paragraph({{"a", {}}}), empty, empty, paragraph({{"b", {}}})} << "a\n\n\u200B\nb";
+        QTest::newRow("empty paragraph after a quote and before a divider")
+            << QList<Node>{Node(block::quote, Delta("q")), empty, paragraph({{"b", {}}}), empty, Node(block::divider)}
+            << "> q\n\n\u200B\nb\n\u200B\n\n---\n";
+        QTest::newRow("empty quote") << QList<Node>{Node(block::quote), paragraph({{"b", {}}})} << "> \u200B\n\nb";
+        // A line right after an item would go on the item's text, and an
+        // empty line would be an empty paragraph: a block separator ends the
+        // item. Reading puts an empty line after a heading line, which a
+        // separator keeps from standing for an empty paragraph.
+        QTest::newRow("paragraph and picture after list items")
+            << QList<Node>{Node(block::bulletedList, Delta("a")), paragraph({{"b", {}}}),
+                           Node(block::todoList, Delta("c"), {{"checked", true}}),
+                           Node(block::image, {}, {{"url", "https://x.org/p.png"}})}
+            << "* a\n<!-- -->\nb\n- [x] c\n<!-- -->\n![](https://x.org/p.png)";
+        QTest::newRow("block after a heading")
+            << QList<Node>{Node(block::heading, Delta("T"), {{"level", 2}}), paragraph({{"text", {}}}),
+                           Node(block::heading, Delta("U"), {{"level", 1}}), empty, paragraph({{"after", {}}})}
+            << "## T\n<!-- -->\ntext\n# U\n\nafter";
+        QTest::newRow("empty paragraph between an item and a divider")
+            << QList<Node>{Node(block::numberedList, Delta("a")), empty, Node(block::divider)}
+            << "1. a\n<!-- -->\n\u200B\n\n---\n";
+        QTest::newRow("empty paragraphs between items and after one")
+            << QList<Node>{Node(block::bulletedList, Delta("a")), empty, Node(block::bulletedList, Delta("b")), empty,
+                           paragraph({{"c", {}}})}
+            << "* a\n<!-- -->\n\u200B\n<!-- -->\n* b\n\nc";
+        Node emptyTodo(block::todoList, {}, {{"checked", false}});
+        emptyTodo.children.append(paragraph({{"nested", {}}}));
+        QTest::newRow("empty to-do over a nested block") << QList<Node>{emptyTodo} << "- [ ] \u200B\n\tnested";
+        Node hashCell(block::tableCell, {}, {{"rowPosition", 0}, {"colPosition", 0}});
+        hashCell.children.append(paragraph({{"a|# b", {}}}));
+        Node hashTable(block::table, {}, {{"rowsLen", 1}, {"colsLen", 1}});
+        hashTable.children.append(hashCell);
+        QTest::newRow("code indented by tabs")
+            << QList<Node>{Node(block::code, Delta("if (a)\n\tb();\n  \tc();"))} << "```\nif (a)\n\tb();\n  \tc();\n```";
+        QTest::newRow("heading ending in a hash")
+            << QList<Node>{Node(block::heading, Delta("C #"), {{"level", 1}})} << "# C \\#";
+        QTest::newRow("hash after a bar in a cell") << QList<Node>{hashTable} << "|a\\|\\# b|\n|-|";
     }
     void writing()
     {
