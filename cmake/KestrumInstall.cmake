@@ -10,6 +10,10 @@
 #   share/metainfo/<id>.metainfo.xml               what a software centre shows
 #   share/doc/kestrum/                             copyright and changelog
 #
+# Every rule is of the component "kestrum": the package is made of it, and
+# the tests install it on its own, so that neither writes over the
+# install_manifest.txt of a person's own `cmake --install`.
+#
 # <id> is the application's id, also kApplicationId in
 # src/os/scheme_handler_entry.h (the window's id and the entry the scheme
 # registration looks for).
@@ -31,8 +35,8 @@ set_target_properties(kestrum PROPERTIES INSTALL_RPATH "$ORIGIN/${KESTRUM_BIN_TO
 # Each library finds the ones it links beside itself (a run path is not
 # inherited by what the program's libraries load).
 set_target_properties(${KESTRUM_INSTALLED_LIBRARIES} PROPERTIES INSTALL_RPATH "$ORIGIN")
-install(TARGETS kestrum RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
-install(TARGETS ${KESTRUM_INSTALLED_LIBRARIES} LIBRARY DESTINATION "${KESTRUM_INSTALL_LIBDIR}")
+install(TARGETS kestrum RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}" COMPONENT kestrum)
+install(TARGETS ${KESTRUM_INSTALLED_LIBRARIES} LIBRARY DESTINATION "${KESTRUM_INSTALL_LIBDIR}" COMPONENT kestrum)
 
 set(KESTRUM_PACKAGING_OUT "${CMAKE_BINARY_DIR}/packaging")
 configure_file("${CMAKE_SOURCE_DIR}/packaging/linux/kestrum.desktop.in"
@@ -55,7 +59,7 @@ foreach(size IN LISTS KESTRUM_ICON_SIZES)
         COMMENT "Drawing the ${size} x ${size} application icon"
         VERBATIM)
     list(APPEND KESTRUM_ICON_PNGS "${png}")
-    install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+    install(FILES "${png}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" COMPONENT kestrum)
 endforeach()
 find_program(GZIP_PROGRAM gzip REQUIRED)
 add_custom_command(OUTPUT "${KESTRUM_PACKAGING_OUT}/changelog.gz"
@@ -69,11 +73,13 @@ add_custom_target(kestrum_install_files DEPENDS ${KESTRUM_ICON_PNGS} "${KESTRUM_
 add_dependencies(kestrum kestrum_install_files)
 
 install(FILES "${KESTRUM_ICON_SVG}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
-    RENAME "${KESTRUM_APP_ID}.svg")
-install(FILES "${KESTRUM_PACKAGING_OUT}/${KESTRUM_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${KESTRUM_PACKAGING_OUT}/${KESTRUM_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+    RENAME "${KESTRUM_APP_ID}.svg" COMPONENT kestrum)
+install(FILES "${KESTRUM_PACKAGING_OUT}/${KESTRUM_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications"
+    COMPONENT kestrum)
+install(FILES "${KESTRUM_PACKAGING_OUT}/${KESTRUM_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo"
+    COMPONENT kestrum)
 install(FILES "${CMAKE_SOURCE_DIR}/packaging/debian/copyright" "${KESTRUM_PACKAGING_OUT}/changelog.gz"
-    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/kestrum")
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/kestrum" COMPONENT kestrum)
 
 # The Debian package. Its dependencies are those of the shared libraries the
 # program and its libraries link (dpkg-shlibdeps) and, named here, what Qt
@@ -87,6 +93,8 @@ set(CPACK_PACKAGE_VENDOR "The Kestrum developers")
 set(CPACK_PACKAGE_CONTACT "Kestrum maintainers <maintainers@users.noreply.c-seed-a2e0b588.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop client of a hosted AI workspace")
 set(CPACK_PACKAGING_INSTALL_PREFIX "/usr")
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Kestrum;kestrum;/")
+set(CPACK_PACKAGE_DIRECTORY "${CMAKE_BINARY_DIR}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "net")

@@ -52,7 +52,7 @@ def tool(name):
 
 
 def install(build, prefix):
-    run(["cmake", "--install", build, "--prefix", prefix])
+    run(["cmake", "--install", build, "--prefix", prefix, "--component", "kestrum"])
 
 
 def desktop_entry(path):
@@ -280,6 +280,19 @@ def check_package(build, app_id):
         for runtime in ("qml6-module-qtquick-controls", "qml6-module-qtwebengine", "qt6-qpa-plugins",
                         "libqt6sql6-sqlite", "fonts-noto-color-emoji"):
             check(runtime in depends, "the package does not depend on %s" % runtime)
+
+        # On a Debian with nothing installed, apt finds every dependency
+        # (read from this machine's package lists, when it has them).
+        lists = "/var/lib/apt/lists"
+        if shutil.which("apt-get") and os.path.isdir(lists) and any("_Packages" in n for n in os.listdir(lists)):
+            status = os.path.join(out, "empty-status")
+            open(status, "w").close()
+            simulated = run(["apt-get", "-o", "Dir::State::status=" + status, "-o", "Debug::NoLocking=1",
+                             "--simulate", "--no-install-recommends", "install", deb])
+            check(re.search(r"^Inst kestrum ", simulated, re.M), "apt would not install the package:\n" + simulated)
+            print("apt installs it with %d packages on an empty system" % len(re.findall(r"^Inst ", simulated, re.M)))
+        else:
+            print("no package lists: the installation on an empty system is not simulated")
 
         result = subprocess.run([lintian, "--fail-on", "error", "--tag-display-limit", "0", deb],
                                 stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -211,6 +212,7 @@ private Q_SLOTS:
         const QDateTime written = QFileInfo(entry).lastModified();
         QCOMPARE(registerSchemeHandler({applications}, applications, executable), kSchemeHandlerFile);
         QCOMPARE(QFileInfo(entry).lastModified(), written);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No desktop entry starts this program")));
         QCOMPARE(registerSchemeHandler({}, QString(), executable), QString());
     }
 
@@ -276,6 +278,7 @@ private Q_SLOTS:
         const QString user = dir.filePath(QStringLiteral("home/applications"));
         const QString executable = dir.filePath(QStringLiteral("opt/kestrum/bin/kestrum"));
         QVERIFY(!runsFromBuildFolder(executable));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No desktop entry starts this program")));
         QCOMPARE(registerSchemeHandler({user}, user, executable), QString());
         QVERIFY(!QFileInfo::exists(user));
     }
