@@ -174,6 +174,8 @@ def check_run(build, app_id):
             check(run([xdotool, "getwindowpid", window]).strip() == str(program.pid),
                   "the window is not the installed program's")
             check(run([xdotool, "getwindowname", window]).strip() == "Kestrum", "the window's title is Kestrum")
+            icon = run([tool("xprop"), "-id", window, "_NET_WM_ICON"])
+            check(re.search(r"Icon \(\d+ x \d+\)", icon), "the window shows no icon:\n" + icon[:200])
 
             # Nothing it runs comes from the build or the checkout.
             with open("/proc/%d/maps" % program.pid, encoding="utf-8", errors="replace") as f:
