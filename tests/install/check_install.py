@@ -108,6 +108,12 @@ def check_files(build, app_id):
                        "<screenshot", "<release ", "<content_rating"):
             check(needed in text, "the metainfo lacks %s" % needed)
 
+        # The program looks for the entry by the same id (kApplicationId,
+        # kept as UTF-16 in the os layer).
+        with open(os.path.join(prefix, LIBDIR, "libKestrumOs.so"), "rb") as f:
+            check(app_id.encode("utf-16-le") in f.read(),
+                  "the program does not know its id as %s" % app_id)
+
         # Every run path stays inside the installation.
         for name in ["bin/kestrum"] + ["%s/%s" % (LIBDIR, lib) for lib in LIBRARIES]:
             dynamic = run(["readelf", "-d", os.path.join(prefix, name)])
