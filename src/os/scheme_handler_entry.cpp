@@ -31,6 +31,23 @@ QString quotedExecArgument(const QString &value)
     return u'"' + quoted + u'"';
 }
 
+void makeDefaultHandler(const QString &entry)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!xdgMime.isEmpty())
+        QProcess::startDetached(xdgMime,
+                                {QStringLiteral("default"), entry, QStringLiteral("x-scheme-handler/") + kAppScheme});
+}
+
+bool hasInstalledEntry(const QStringList &searchDirs)
+{
+    for (const QString &dir : searchDirs) {
+        if (!dir.isEmpty() && QFileInfo(QDir(dir).filePath(kInstalledDesktopEntry)).isFile())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray schemeHandlerEntry(const QString &executable)
@@ -55,33 +72,10 @@ bool runsFromBuildFolder(const QString &executable)
     return QFileInfo::exists(folder.absoluteFilePath(QStringLiteral("../CMakeCache.txt")));
 }
 
-namespace {
-
-void makeDefaultHandler(const QString &entry)
-{
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (!xdgMime.isEmpty())
-        QProcess::startDetached(xdgMime, {QStringLiteral("default"), entry, QStringLiteral("x-scheme-handler/") + kAppScheme});
-}
-
-QString installedEntryIn(const QStringList &searchDirs)
-{
-    for (const QString &dir : searchDirs) {
-        if (dir.isEmpty())
-            continue;
-        const QString path = QDir(dir).filePath(kInstalledDesktopEntry);
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
-}
-
-} // namespace
-
 QString registerSchemeHandler(const QStringList &searchDirs, const QString &userDir, const QString &executable)
 {
     const QString ownPath = userDir.isEmpty() ? QString() : QDir(userDir).filePath(kSchemeHandlerFile);
-    if (!installedEntryIn(searchDirs).isEmpty()) {
+    if (hasInstalledEntry(searchDirs)) {
         // A build folder's run may have made its own entry the default: the
         // installed one takes over.
         if (!ownPath.isEmpty() && QFileInfo::exists(ownPath) && QFile::remove(ownPath))
