@@ -106,7 +106,7 @@ which answer from the workspace's knowledge base with citations, reasoning
 and tool steps. It also manages the workspace's knowledge files, canvases,
 agents and members.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${CPACK_PACKAGING_INSTALL_PREFIX}/${KESTRUM_INSTALL_LIBDIR}")
+# dpkg-shlibdeps finds the package's own libraries by their run path.
 set(KESTRUM_RUNTIME_DEPENDS
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-layouts
