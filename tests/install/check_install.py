@@ -285,6 +285,39 @@ def check_package(build, app_id):
             check(owners & depends, "%s links %s (%s), which no dependency brings: %s"
                   % (linked[needed], needed, ", ".join(sorted(owners)), ", ".join(sorted(depends))))
         print("%d system libraries linked, each brought by a dependency" % len(linked))
+        # Every QML module the interface imports, in its files or in the
+        # QML the code writes, comes with a dependency.
+        source = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+        qml_dirs = [os.path.join(d, "qt6/qml") for d in ("/usr/lib/" + a for a in os.listdir("/usr/lib"))
+                    if os.path.isdir(os.path.join(d, "qt6/qml"))]
+        check(qml_dirs, "no Qt QML modules on this machine")
+        modules = set()
+        for folder, _, names in os.walk(os.path.join(source, "src")):
+            for name in names:
+                pattern = {".qml": r"^\s*import\s+([A-Za-z][\w.]*)", ".cpp": r"import (Qt[\w.]*)",
+                           ".h": r"import (Qt[\w.]*)"}.get(os.path.splitext(name)[1])
+                if pattern:
+                    with open(os.path.join(folder, name), encoding="utf-8") as f:
+                        modules.update(re.findall(pattern, f.read(), re.M))
+        modules.discard("Kestrum")
+        qmldirs = {}
+        for module in sorted(modules):
+            found = [os.path.join(d, *module.split("."), "qmldir") for d in qml_dirs]
+            found = [path for path in found if os.path.isfile(path)]
+            check(found, "the QML module %s is not on this machine" % module)
+            qmldirs[found[0]] = module
+        owned = subprocess.run(["dpkg-query", "-S"] + sorted(qmldirs), stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True).stdout
+        module_packages = {}
+        for line in owned.splitlines():
+            packages, _, path = line.rpartition(": ")
+            if path in qmldirs:
+                module_packages[qmldirs[path]] = {name.strip().split(":")[0] for name in packages.split(",")}
+        for module in sorted(modules):
+            owners = module_packages.get(module, set())
+            check(owners & depends, "the interface imports %s (%s), which no dependency brings"
+                  % (module, ", ".join(sorted(owners)) or "no package"))
+        print("%d QML modules imported, each brought by a dependency" % len(modules))
         for runtime in ("qml6-module-qtquick-controls", "qml6-module-qtwebengine", "qt6-qpa-plugins",
                         "libqt6sql6-sqlite", "fonts-noto-color-emoji"):
             check(runtime in depends, "the package does not depend on %s" % runtime)
