@@ -5,7 +5,8 @@
                                             entry, metainfo and icons are there and valid
     check_install.py run     BUILD APP_ID   install into a temporary prefix and start the
                                             installed program (under an X server: xvfb-run);
-                                            its window shows and it reads nothing of the build
+                                            with the build folder and checkout hidden (a mount
+                                            namespace, where allowed): its window shows
     check_install.py package BUILD APP_ID   build the Debian package and read it back
 
 Every step reuses the built tree: nothing is compiled. Temporary folders
@@ -154,7 +155,21 @@ def check_run(build, app_id):
             "QT_QUICK_BACKEND": "software", "QTWEBENGINE_DISABLE_SANDBOX": "1",
             "QT_LOGGING_RULES": "kestrum.startup.debug=true", "QT_FORCE_STDERR_LOGGING": "1",
         })
-        program = subprocess.Popen([os.path.join(prefix, "bin/kestrum")], env=env, cwd=home,
+        # Where the test may, the build folder and the checkout are hidden
+        # from the program (an empty folder mounted over each, in a mount
+        # namespace of its own), as if they had been removed.
+        command = [os.path.join(prefix, "bin/kestrum")]
+        hidden = [os.path.realpath(build), os.path.realpath(source)]
+        if shutil.which("unshare") and subprocess.run(
+                ["unshare", "-m", "--propagation", "private", "mount", "-t", "tmpfs", "none", hidden[0]],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+            mounts = " && ".join('mount -t tmpfs none "$%d"' % (i + 1) for i in range(len(hidden)))
+            command = ["unshare", "-m", "--propagation", "private", "sh", "-c",
+                       '%s && shift %d && exec "$@"' % (mounts, len(hidden)), "sh"] + hidden + command
+            print("the build folder and the checkout are hidden from the program")
+        else:
+            print("no mount namespace here: the build folder stays visible, only what the program maps is checked")
+        program = subprocess.Popen(command, env=env, cwd=home,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         try:
             # The start-up reaches its last step, the root view, from the
