@@ -5,9 +5,11 @@
 #include "app/window_frame.h"
 #include "os/linux_shared_content_intake.h"
 #include "os/platform_services.h"
+#include "os/scheme_handler_entry.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
@@ -19,6 +21,11 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrum"));
     QGuiApplication::setOrganizationName(QStringLiteral("Kestrum"));
     QGuiApplication::setQuitOnLastWindowClosed(true);
+    // The window belongs to the installed desktop entry (its application id
+    // on Wayland; on X11 the entry's StartupWMClass names the class
+    // "Kestrum", from the application name) and shows the application's icon.
+    QGuiApplication::setDesktopFileName(kestrum::platform::kApplicationId);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/app/svg/varnhold_icon.svg")));
 
     // One instance per user: a second launch hands its files and addresses
     // to the running one and ends.

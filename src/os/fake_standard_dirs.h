@@ -19,6 +19,7 @@ public:
     QString cache() const override { return m_root + QStringLiteral("/cache"); }
     QString appData() const override { return m_root + QStringLiteral("/data"); }
     QString applications() const override { return m_root + QStringLiteral("/applications"); }
+    QStringList applicationSearchDirs() const override { return {applications()}; }
 
 private:
     QString m_root;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -30,6 +31,23 @@ QString quotedExecArgument(const QString &value)
     return u'"' + quoted + u'"';
 }
 
+void makeDefaultHandler(const QString &entry)
+{
+    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+    if (!xdgMime.isEmpty())
+        QProcess::startDetached(xdgMime,
+                                {QStringLiteral("default"), entry, QStringLiteral("x-scheme-handler/") + kAppScheme});
+}
+
+bool hasInstalledEntry(const QStringList &searchDirs)
+{
+    for (const QString &dir : searchDirs) {
+        if (!dir.isEmpty() && QFileInfo(QDir(dir).filePath(kInstalledDesktopEntry)).isFile())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QByteArray schemeHandlerEntry(const QString &executable)
@@ -46,29 +64,42 @@ QByteArray schemeHandlerEntry(const QString &executable)
     return text.toUtf8();
 }
 
-bool installSchemeHandler(const QString &applicationsDir, const QString &executable)
+bool runsFromBuildFolder(const QString &executable)
 {
-    if (applicationsDir.isEmpty() || executable.isEmpty())
+    if (executable.isEmpty())
         return false;
+    const QDir folder = QFileInfo(executable).absoluteDir();
+    return QFileInfo::exists(folder.absoluteFilePath(QStringLiteral("../CMakeCache.txt")));
+}
+
+QString registerSchemeHandler(const QStringList &searchDirs, const QString &userDir, const QString &executable)
+{
+    const QString ownPath = userDir.isEmpty() ? QString() : QDir(userDir).filePath(kSchemeHandlerFile);
+    if (hasInstalledEntry(searchDirs)) {
+        // A build folder's run may have made its own entry the default: the
+        // installed one takes over.
+        if (!ownPath.isEmpty() && QFileInfo::exists(ownPath) && QFile::remove(ownPath))
+            makeDefaultHandler(kInstalledDesktopEntry);
+        return kInstalledDesktopEntry;
+    }
+    if (ownPath.isEmpty() || !runsFromBuildFolder(executable)) {
+        qCWarning(lcApp) << "No desktop entry starts this program for its URL scheme";
+        return {};
+    }
     const QByteArray entry = schemeHandlerEntry(executable);
-    const QString path = QDir(applicationsDir).filePath(kSchemeHandlerFile);
-    QFile existing(path);
+    QFile existing(ownPath);
     if (existing.open(QIODevice::ReadOnly) && existing.readAll() == entry)
-        return true;
+        return kSchemeHandlerFile;
     existing.close();
-    if (!QDir().mkpath(applicationsDir))
-        return false;
-    QSaveFile file(path);
+    if (!QDir().mkpath(userDir))
+        return {};
+    QSaveFile file(ownPath);
     if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() || !file.commit()) {
         qCWarning(lcApp) << "The URL scheme's desktop entry could not be written";
-        return false;
+        return {};
     }
-    const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (!xdgMime.isEmpty()) {
-        QProcess::startDetached(xdgMime, {QStringLiteral("default"), kSchemeHandlerFile,
-                                          QStringLiteral("x-scheme-handler/") + kAppScheme});
-    }
-    return true;
+    makeDefaultHandler(kSchemeHandlerFile);
+    return kSchemeHandlerFile;
 }
 
 } // namespace kestrum::platform

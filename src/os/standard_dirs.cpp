@@ -45,4 +45,9 @@ QString StandardDirs::applications() const
     return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
 }
 
+QStringList StandardDirs::applicationSearchDirs() const
+{
+    return QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation);
+}
+
 } // namespace kestrum::platform

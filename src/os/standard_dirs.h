@@ -2,6 +2,8 @@
 
 #include "os/platform_service.h"
 
+#include <QStringList>
+
 namespace kestrum::platform {
 
 // The standard per-user directories. Tests point them at a temporary folder.
@@ -19,6 +21,9 @@ public:
     virtual QString appData() const;
     // Where the user's desktop entries go ("~/.local/share/applications").
     virtual QString applications() const;
+    // Every folder the desktop reads desktop entries from, the user's first
+    // (applications() and the applications folders of XDG_DATA_DIRS).
+    virtual QStringList applicationSearchDirs() const;
 };
 
 } // namespace kestrum::platform

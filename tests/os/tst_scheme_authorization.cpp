@@ -13,7 +13,11 @@
 #include "os/scheme_handler_entry.h"
 
 #include <QCoro/QCoroTask>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -192,19 +196,91 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("MimeType=x-scheme-handler/kestrum;")));
     }
 
-    void installsTheEntryOnce()
+    // The test program runs from the build folder, so it writes its own
+    // entry: once, and again only when it differs.
+    void buildFolderWritesItsOwnEntryOnce()
     {
+        const QString executable = QCoreApplication::applicationFilePath();
+        QVERIFY(runsFromBuildFolder(executable));
         QTemporaryDir dir;
         const QString applications = dir.filePath(QStringLiteral("share/applications"));
-        QVERIFY(installSchemeHandler(applications, QStringLiteral("/opt/kestrum/bin/kestrum")));
+        QCOMPARE(registerSchemeHandler({applications}, applications, executable), kSchemeHandlerFile);
         QFile entry(applications + u'/' + kSchemeHandlerFile);
         QVERIFY(entry.open(QIODevice::ReadOnly));
-        QCOMPARE(entry.readAll(), schemeHandlerEntry(QStringLiteral("/opt/kestrum/bin/kestrum")));
+        QCOMPARE(entry.readAll(), schemeHandlerEntry(executable));
         entry.close();
         const QDateTime written = QFileInfo(entry).lastModified();
-        QVERIFY(installSchemeHandler(applications, QStringLiteral("/opt/kestrum/bin/kestrum")));
+        QCOMPARE(registerSchemeHandler({applications}, applications, executable), kSchemeHandlerFile);
         QCOMPARE(QFileInfo(entry).lastModified(), written);
-        QVERIFY(!installSchemeHandler(QString(), QStringLiteral("/opt/kestrum/bin/kestrum")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No desktop entry starts this program")));
+        QCOMPARE(registerSchemeHandler({}, QString(), executable), QString());
+    }
+
+    // An installed entry, wherever the desktop finds it (the user's own
+    // folder for a per-user prefix, a system folder otherwise), is used as
+    // it is: it is never rewritten, and nothing else is written beside it,
+    // whether the program is the installed one or a build folder's. An
+    // entry a build folder's run wrote earlier gives way to it.
+    void installedEntryIsUsedAsItIs_data()
+    {
+        QTest::addColumn<bool>("inUserFolder");
+        QTest::addColumn<bool>("fromBuildFolder");
+        QTest::addColumn<bool>("earlierOwnEntry");
+        QTest::newRow("system entry, installed program") << false << false << false;
+        QTest::newRow("system entry, build folder") << false << true << false;
+        QTest::newRow("user's entry, installed program") << true << false << false;
+        QTest::newRow("system entry, earlier entry of a build folder") << false << true << true;
+        QTest::newRow("user's entry, earlier entry of a build folder") << true << false << true;
+    }
+    void installedEntryIsUsedAsItIs()
+    {
+        QFETCH(bool, inUserFolder);
+        QFETCH(bool, fromBuildFolder);
+        QFETCH(bool, earlierOwnEntry);
+        QTemporaryDir dir;
+        const QString user = dir.filePath(QStringLiteral("home/applications"));
+        const QString system = dir.filePath(QStringLiteral("usr/share/applications"));
+        QVERIFY(QDir().mkpath(user) && QDir().mkpath(system));
+        const QByteArray installedText = "[Desktop Entry]\nType=Application\nName=Kestrum\nExec=kestrum %u\n";
+        QFile installed(QDir(inUserFolder ? user : system).filePath(kInstalledDesktopEntry));
+        QVERIFY(installed.open(QIODevice::WriteOnly) && installed.write(installedText) == installedText.size());
+        installed.close();
+        QFile own(QDir(user).filePath(kSchemeHandlerFile));
+        if (earlierOwnEntry) {
+            QVERIFY(own.open(QIODevice::WriteOnly));
+            own.write(schemeHandlerEntry(QStringLiteral("/home/mina/kestrum/build/ci/bin/kestrum")));
+            own.close();
+        }
+        const QString executable = fromBuildFolder ? QCoreApplication::applicationFilePath()
+                                                   : dir.filePath(QStringLiteral("usr/bin/kestrum"));
+        QCOMPARE(runsFromBuildFolder(executable), fromBuildFolder);
+
+        // The earlier entry's hand-over to the installed one stays inside
+        // the test: no xdg-mime is found.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", dir.filePath(QStringLiteral("no-programs")).toLocal8Bit());
+        const QString handler = registerSchemeHandler({user, system}, user, executable);
+        qputenv("PATH", path);
+
+        QCOMPARE(handler, kInstalledDesktopEntry);
+        QVERIFY(!own.exists());
+        QVERIFY(installed.open(QIODevice::ReadOnly));
+        QCOMPARE(installed.readAll(), installedText);
+        QCOMPARE(QDir(user).entryList(QDir::Files),
+                 inUserFolder ? QStringList{kInstalledDesktopEntry} : QStringList{});
+    }
+
+    // An installed program whose entry the desktop does not see writes no
+    // entry of its own.
+    void installedProgramWithoutVisibleEntryWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString user = dir.filePath(QStringLiteral("home/applications"));
+        const QString executable = dir.filePath(QStringLiteral("opt/kestrum/bin/kestrum"));
+        QVERIFY(!runsFromBuildFolder(executable));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No desktop entry starts this program")));
+        QCOMPARE(registerSchemeHandler({user}, user, executable), QString());
+        QVERIFY(!QFileInfo::exists(user));
     }
 };
 

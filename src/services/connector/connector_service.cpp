@@ -305,7 +305,8 @@ QCoro::Task<SlackConnectorResult> authenticateWithSlack(core::Container &contain
     }
     // The desktop has to know which program takes the redirect back.
     if (platform::StandardDirs *dirs = container.platform().find<platform::StandardDirs>())
-        platform::installSchemeHandler(dirs->applications(), QCoreApplication::applicationFilePath());
+        platform::registerSchemeHandler(dirs->applicationSearchDirs(), dirs->applications(),
+                                        QCoreApplication::applicationFilePath());
 
     QUrl page(container.get<ConnectorEndpoints>().slackAuthorizeUrl);
     QUrlQuery query;
