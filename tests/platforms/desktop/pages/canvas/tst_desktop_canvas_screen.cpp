@@ -502,6 +502,8 @@ private Q_SLOTS:
         const auto cards = [&f] {
             return f.shown(QStringLiteral("desktopSourceCard")).size() + f.shown(QStringLiteral("desktopSourceCardWeb")).size();
         };
+        // The panel has slid in and laid out its history before the click.
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QVERIFY(f.click(f.shown(QStringLiteral("messageSources")).value(0)));
         QTRY_COMPARE(f.shown(QStringLiteral("desktopSourceCard")).size(), 1);
         QTRY_COMPARE(f.shown(QStringLiteral("desktopSourceCardWeb")).size(), 1);
@@ -525,6 +527,7 @@ private Q_SLOTS:
         std::sort(sources.begin(), sources.end(), [](QQuickItem *a, QQuickItem *b) {
             return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
         });
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QVERIFY(f.click(sources.constLast()));
         QTRY_COMPARE(f.shown(QStringLiteral("desktopSourceCard")).size(), 1);
         QCOMPARE(f.shown(QStringLiteral("desktopSourceCardWeb")).size(), 0);

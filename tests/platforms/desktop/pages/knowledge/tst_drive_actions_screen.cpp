@@ -13,6 +13,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "platforms/desktop/pages/knowledge/drive_shell.h"
 #include "generated/l10n.h"
 #include "os/fake_file_picker.h"
 #include "os/platform_services.h"
@@ -37,12 +38,12 @@ using namespace kestrum;
 
 namespace {
 
-class ActionsFixture : public testing::SignedInApp {
+class ActionsFixture : public testing::DriveShell {
 public:
     explicit ActionsFixture(const QString &locale = QStringLiteral("en_US"), const QString &workspace = testing::kStudioWorkspace,
                             const QString &workspaceName = QStringLiteral("Workspace"),
                             std::function<void(platform::PlatformServices &)> platform = {})
-        : SignedInApp({.size = QSize(1366, 768), .workspace = workspace, .workspaceName = workspaceName, .locale = locale,
+        : DriveShell({.size = QSize(1366, 768), .workspace = workspace, .workspaceName = workspaceName, .locale = locale,
                        .platform = std::move(platform)})
     {
     }
@@ -55,33 +56,6 @@ public:
                 return item;
         }
         return nullptr;
-    }
-    DesktopKnowledgeScreenState *screen()
-    {
-        QQuickItem *content = find(QStringLiteral("desktopKnowledgeContent"));
-        return content ? content->findChild<DesktopKnowledgeScreenState *>() : nullptr;
-    }
-    DriveItemActions *actions()
-    {
-        QQuickItem *layer = find(QStringLiteral("desktopDriveActionsLayer"));
-        return layer ? layer->property("actions").value<DriveItemActions *>() : nullptr;
-    }
-    QQuickItem *list() { return find(QStringLiteral("desktopKnowledgeList")); }
-    QQuickItem *row(const QString &id)
-    {
-        const auto index = screen()->getFileIndexById(id);
-        if (!index)
-            return nullptr;
-        for (QQuickItem *item : testing::itemsNamed(list(), QStringLiteral("desktopKnowledgeFileRow"))) {
-            if (item->isVisible() && item->property("index").toInt() == *index)
-                return item;
-        }
-        return nullptr;
-    }
-    QPoint centre(QQuickItem *item)
-    {
-        (void)window().grabWindow();
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
     // The row shown (scrolled to) of item `id`.
     QQuickItem *shownRow(const QString &id)

@@ -11,6 +11,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "platforms/desktop/pages/knowledge/drive_shell.h"
 #include "generated/l10n.h"
 #include "os/fake_file_picker.h"
 #include "os/platform_services.h"
@@ -30,10 +31,10 @@ using namespace kestrum;
 
 namespace {
 
-class FolderFixture : public testing::SignedInApp {
+class FolderFixture : public testing::DriveShell {
 public:
     explicit FolderFixture(const QString &locale = QStringLiteral("en_US"))
-        : SignedInApp({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace,
+        : DriveShell({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace,
                        .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
         picker = &app().platform().add(std::make_unique<platform::FakeFilePicker>());
@@ -41,16 +42,6 @@ public:
 
     platform::FakeFilePicker *picker = nullptr;
 
-    DesktopKnowledgeScreenState *screen()
-    {
-        QQuickItem *content = find(QStringLiteral("desktopKnowledgeContent"));
-        return content ? content->findChild<DesktopKnowledgeScreenState *>() : nullptr;
-    }
-    DriveItemActions *actions()
-    {
-        QQuickItem *layer = find(QStringLiteral("desktopDriveActionsLayer"));
-        return layer ? layer->property("actions").value<DriveItemActions *>() : nullptr;
-    }
     bool openDrive()
     {
         if (!openDestination(QStringLiteral("drive")))

@@ -9,6 +9,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "platforms/desktop/pages/knowledge/drive_shell.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
@@ -37,36 +38,14 @@ void collect(QQuickItem *root, QList<QQuickItem *> &out)
     }
 }
 
-class BarFixture : public testing::SignedInApp {
+class BarFixture : public testing::DriveShell {
 public:
     explicit BarFixture(const QString &locale)
-        : SignedInApp({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace,
+        : DriveShell({.size = QSize(1366, 768), .workspace = testing::kStudioWorkspace,
                        .workspaceName = QStringLiteral("Workspace"), .locale = locale})
     {
     }
 
-    DesktopKnowledgeScreenState *screen()
-    {
-        QQuickItem *content = find(QStringLiteral("desktopKnowledgeContent"));
-        return content ? content->findChild<DesktopKnowledgeScreenState *>() : nullptr;
-    }
-    DriveItemActions *actions()
-    {
-        QQuickItem *layer = find(QStringLiteral("desktopDriveActionsLayer"));
-        return layer ? layer->property("actions").value<DriveItemActions *>() : nullptr;
-    }
-    QQuickItem *list() { return find(QStringLiteral("desktopKnowledgeList")); }
-    QQuickItem *row(const QString &id)
-    {
-        const auto index = screen()->getFileIndexById(id);
-        if (!index)
-            return nullptr;
-        for (QQuickItem *item : testing::itemsNamed(list(), QStringLiteral("desktopKnowledgeFileRow"))) {
-            if (item->isVisible() && item->property("index").toInt() == *index)
-                return item;
-        }
-        return nullptr;
-    }
     QQuickItem *shownRow(const QString &id)
     {
         if (!row(id)) {
@@ -78,11 +57,6 @@ public:
         testing::scrollIntoView(list(), row(id));
         (void)window().grabWindow();
         return row(id);
-    }
-    QPoint centre(QQuickItem *item)
-    {
-        (void)window().grabWindow();
-        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
     bool openDrive()
     {

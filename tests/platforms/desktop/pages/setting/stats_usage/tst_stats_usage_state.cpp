@@ -96,8 +96,9 @@ private Q_SLOTS:
         testing::ApiTestEnv env;
         DesktopStatsUsageState page(env.container());
         QTRY_VERIFY(settled(page));
+        // The members come with a request of their own.
+        QTRY_VERIFY(page.memberOptions().size() >= 3);
         const qsizetype members = page.memberOptions().size();
-        QVERIFY(members >= 3);
         const QStringList ab{testing::kMinjiId, testing::kDanielId};
         page.setMembers(ab);
         QTRY_VERIFY(settled(page));
