@@ -78,44 +78,6 @@ public:
             return false;
         return click(find(name));
     }
-    bool openDrive()
-    {
-        if (!openDestination(QStringLiteral("drive")))
-            return false;
-        return QTest::qWaitFor([this] {
-            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-            return screen() && actions() && !screen()->isLoading() && screen()->rows() && screen()->rows()->count() > 0
-                && stack && !stack->property("busy").toBool();
-        }, 10000);
-    }
-    // Minji's view of the stand-in's drive: items of a folder (the top level
-    // without one) by id, with their names and tag ids.
-    QHash<QString, models::KnowledgeDataResponse> drive(const std::optional<QString> &folder = std::nullopt)
-    {
-        api::KnowledgeApi api(container());
-        models::ListKnowledgeRequest request;
-        request.parentFolderId = folder;
-        request.take = 500;
-        QHash<QString, models::KnowledgeDataResponse> out;
-        for (const auto &item : testing::run(api.getListKnowledge(request)).data)
-            out.insert(item.id, item);
-        return out;
-    }
-    QList<models::KnowledgeDataResponse> ownFiles(int count)
-    {
-        QList<models::KnowledgeDataResponse> out;
-        for (const auto &item : screen()->rows()->rows()) {
-            if (out.size() < count && !item.isFolder() && item.owner.id == testing::kMinjiId
-                && item.originalFilename.contains(u'.') && !item.isKnowledgeShared)
-                out.append(item);
-        }
-        return out;
-    }
-    QString lastToast()
-    {
-        ToastHelper &toasts = container().get<ToastHelper>();
-        return toasts.count() ? toasts.messageAt(toasts.count() - 1) : QString();
-    }
 
 };
 

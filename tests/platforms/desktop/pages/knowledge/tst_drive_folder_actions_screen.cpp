@@ -42,15 +42,11 @@ public:
 
     platform::FakeFilePicker *picker = nullptr;
 
+    // The drive with its folder tree shown.
     bool openDrive()
     {
-        if (!openDestination(QStringLiteral("drive")))
-            return false;
-        return QTest::qWaitFor([this] {
-            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-            return screen() && actions() && !screen()->isLoading() && screen()->rows() && screen()->rows()->count() > 0
-                && stack && !stack->property("busy").toBool() && treeFolder(QStringLiteral("My drafts"));
-        }, 10000);
+        return DriveShell::openDrive()
+            && QTest::qWaitFor([this] { return treeFolder(QStringLiteral("My drafts")) != nullptr; }, 10000);
     }
     QQuickItem *treeFolder(const QString &name)
     {
@@ -126,11 +122,6 @@ public:
                 QTest::keyClick(&window(), Qt::Key_Tab);
         }
         return item && item->hasActiveFocus();
-    }
-    QString lastToast()
-    {
-        ToastHelper &toasts = container().get<ToastHelper>();
-        return toasts.count() ? toasts.messageAt(toasts.count() - 1) : QString();
     }
     // Opens a top-level folder from its row in the list.
     bool openFolderRow(const QString &name)

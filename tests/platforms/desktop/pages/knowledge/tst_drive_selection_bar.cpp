@@ -58,16 +58,6 @@ public:
         (void)window().grabWindow();
         return row(id);
     }
-    bool openDrive()
-    {
-        if (!openDestination(QStringLiteral("drive")))
-            return false;
-        return QTest::qWaitFor([this] {
-            QQuickItem *stack = find(QStringLiteral("desktopShellContent"));
-            return screen() && actions() && !screen()->isLoading() && screen()->rows() && screen()->rows()->count() > 0
-                && stack && !stack->property("busy").toBool();
-        }, 10000);
-    }
     QQuickItem *barButton(const QString &action) { return find(QStringLiteral("desktopSelectionAction_") + action); }
     // The bar's buttons in the order they stand.
     QStringList barActions()
@@ -103,27 +93,6 @@ public:
         for (int i = 0; i < most && item && !item->hasActiveFocus(); ++i)
             QTest::keyClick(&window(), Qt::Key_Tab);
         return item && item->hasActiveFocus();
-    }
-    QHash<QString, models::KnowledgeDataResponse> drive(const std::optional<QString> &folder = std::nullopt)
-    {
-        api::KnowledgeApi api(container());
-        models::ListKnowledgeRequest request;
-        request.parentFolderId = folder;
-        request.take = 500;
-        QHash<QString, models::KnowledgeDataResponse> out;
-        for (const auto &item : testing::run(api.getListKnowledge(request)).data)
-            out.insert(item.id, item);
-        return out;
-    }
-    QList<models::KnowledgeDataResponse> ownFiles(int count)
-    {
-        QList<models::KnowledgeDataResponse> out;
-        for (const auto &item : screen()->rows()->rows()) {
-            if (out.size() < count && !item.isFolder() && item.owner.id == testing::kMinjiId
-                && item.originalFilename.contains(u'.') && !item.isKnowledgeShared)
-                out.append(item);
-        }
-        return out;
     }
     std::optional<models::KnowledgeDataResponse> ownFolder()
     {
