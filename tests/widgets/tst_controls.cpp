@@ -15,6 +15,7 @@
 #include "widgets/commons/toggle_switches.h"
 #include "widgets/commons/url_launcher_utils.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -144,6 +145,64 @@ Item {
         QTest::keyClick(&window.window(), Qt::Key_Space);
         QTest::keyClick(&window.window(), Qt::Key_Return);
         QCOMPARE(root->property("presses").toInt(), 3);
+    }
+
+    // The shared clickable: pointer, keyboard and screen reader all press it;
+    // Tab reaches it in order, the ring shows only while it holds the focus,
+    // and its menu opens by a right press or from the keyboard.
+    void clickableByPointerKeysAndReader()
+    {
+        testing::Scene window({.size = QSize(480, 320)});
+        QQuickItem *root = window.load(R"(
+import QtQuick
+import Kestrum
+Item {
+    width: 300; height: 120
+    property int presses: 0
+    property int menus: 0
+    property bool usable: true
+    Clickable { objectName: "first"; x: 10; y: 10; width: 80; height: 30; text: "Open"
+                enabled: parent.usable; hasMenu: true
+                onClicked: parent.presses++; onMenuRequested: parent.menus++ }
+    Clickable { objectName: "second"; x: 100; y: 10; width: 80; height: 30; accessibleName: "Close panel" }
+}
+)");
+        QVERIFY2(root, qPrintable(window.errors()));
+        auto *first = window.find(QStringLiteral("first"));
+        auto *second = window.find(QStringLiteral("second"));
+        QCOMPARE(first->property("accessibleName").toString(), QStringLiteral("Open"));
+        QCOMPARE(second->property("accessibleName").toString(), QStringLiteral("Close panel"));
+
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, QPoint(30, 20));
+        QCOMPARE(root->property("presses").toInt(), 1);
+        QVERIFY(!first->hasActiveFocus()); // a pointer press shows no ring
+        QTest::mouseClick(&window.window(), Qt::RightButton, {}, QPoint(30, 20));
+        QCOMPARE(root->property("menus").toInt(), 1);
+
+        QTest::keyClick(&window.window(), Qt::Key_Tab);
+        QTRY_VERIFY(first->hasActiveFocus());
+        QVERIFY(window.find(QStringLiteral("focusRing"))->isVisible());
+        QTest::keyClick(&window.window(), Qt::Key_Space);
+        QTest::keyClick(&window.window(), Qt::Key_Return);
+        QCOMPARE(root->property("presses").toInt(), 3);
+        QTest::keyClick(&window.window(), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(root->property("menus").toInt(), 2);
+        QTest::keyClick(&window.window(), Qt::Key_Tab);
+        QTRY_VERIFY(second->hasActiveFocus());
+
+        // What a screen reader's press does.
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(first);
+        QVERIFY(reader && reader->actionInterface());
+        QCOMPARE(reader->role(), QAccessible::Button);
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Open"));
+        reader->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(root->property("presses").toInt(), 4);
+
+        // Disabled: neither the pointer nor Tab reaches it.
+        root->setProperty("usable", false);
+        QTest::mouseClick(&window.window(), Qt::LeftButton, {}, QPoint(30, 20));
+        QCOMPARE(root->property("presses").toInt(), 4);
+        QVERIFY(!first->property("activeFocusOnTab").toBool());
     }
 
     void switchReportsWithoutChangingItself()

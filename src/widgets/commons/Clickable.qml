@@ -1,0 +1,101 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// Anything a person presses that is not a Qt Quick control: a row, a card,
+// an icon, a chip. Tab reaches it, Space and Return press it, Shift+F10 and
+// the Menu key ask for its menu, a screen reader names it from `text` (or
+// `accessibleName`) and can press it, and the focus ring shows while the
+// keyboard holds it. Its content goes inside as children; the pointer area
+// lies under them and takes the presses they do not take themselves.
+FocusScope {
+    id: root
+
+    // What the item says; the screen reader's name unless `accessibleName` is set.
+    property string text
+    property string accessibleName: root.text
+    property string accessibleDescription
+    property int accessibleRole: Accessible.Button
+    // A toggling item (a check box, a chip that stays chosen) tells its state.
+    property bool checkable: false
+    property bool checked: false
+    property bool selected: false
+
+    property real focusRingRadius: 0
+    // Set false where the item draws its own focus look.
+    property bool showFocusRing: true
+
+    readonly property alias hovered: pointer.containsMouse
+    readonly property alias pressed: pointer.pressed
+    property alias hoverEnabled: pointer.hoverEnabled
+    property alias cursorShape: pointer.cursorShape
+    property alias pressAndHoldInterval: pointer.pressAndHoldInterval
+    // Right presses ask for the menu (`menuRequested`) when this is set.
+    property bool hasMenu: false
+
+    signal clicked()
+    signal doubleClicked()
+    signal pressAndHold()
+    // x and y in the item's own coordinates: where the pointer was, or the
+    // item's lower left corner when the keyboard asked.
+    signal menuRequested(real x, real y)
+
+    activeFocusOnTab: root.enabled && root.visible
+    Accessible.role: root.accessibleRole
+    Accessible.name: root.accessibleName
+    Accessible.description: root.accessibleDescription
+    Accessible.focusable: true
+    Accessible.focused: root.activeFocus
+    Accessible.checkable: root.checkable
+    Accessible.checked: root.checked
+    Accessible.selected: root.selected
+    Accessible.onPressAction: root.clicked()
+    Accessible.onToggleAction: root.clicked()
+
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            if (!event.isAutoRepeat)
+                root.clicked();
+            event.accepted = true;
+        } else if (root.hasMenu && (event.key === Qt.Key_Menu || (event.key === Qt.Key_F10 && (event.modifiers & Qt.ShiftModifier)))) {
+            root.menuRequested(0, root.height);
+            event.accepted = true;
+        }
+    }
+
+    MouseArea {
+        id: pointer
+        objectName: "clickableArea"
+        anchors.fill: parent
+        z: -1
+        enabled: root.enabled
+        hoverEnabled: true
+        cursorShape: Qt.PointingHandCursor
+        acceptedButtons: root.hasMenu ? (Qt.LeftButton | Qt.RightButton) : Qt.LeftButton
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                root.menuRequested(mouse.x, mouse.y);
+            else
+                root.clicked();
+        }
+        onDoubleClicked: mouse => {
+            if (mouse.button === Qt.LeftButton)
+                root.doubleClicked();
+        }
+        onPressAndHold: mouse => {
+            if (mouse.button === Qt.LeftButton)
+                root.pressAndHold();
+        }
+    }
+
+    Rectangle {
+        objectName: "focusRing"
+        anchors.fill: parent
+        z: 100
+        visible: root.showFocusRing && root.activeFocus
+        radius: root.focusRingRadius
+        color: Theme.colors.transparent
+        border.width: 2
+        border.color: Theme.colors.blue500
+    }
+}
