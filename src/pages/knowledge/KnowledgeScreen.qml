@@ -1,11 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The handheld knowledge screen. Placeholder until the screen is built.
-RoutePlaceholder {
-    id: root
+// The handheld knowledge tab. Empty until its screen is built.
+Rectangle {
     objectName: "knowledgeScreen"
-
-    screenName: "KnowledgeScreen"
+    color: Theme.colors.white
 }
