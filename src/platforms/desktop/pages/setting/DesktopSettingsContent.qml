@@ -274,7 +274,7 @@ Rectangle {
     }
     Component {
         id: tagsPage
-        TagsContent {}
+        DesktopTagsContent {}
     }
     Component {
         id: auditPage
