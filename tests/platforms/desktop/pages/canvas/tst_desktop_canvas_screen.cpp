@@ -744,6 +744,7 @@ Row {
         QTRY_COMPARE(f.container().get<ChatProvider>().state().modelName(), QStringLiteral("gpt-4.1"));
         QVERIFY(f.click(QStringLiteral("canvasChatButton")));
         QTRY_VERIFY(!f.content()->chatOpen());
+        QVERIFY(testing::waitUntilStill(f.window())); // the panel has slid away, the refine button is in place
 
         QQuickItem *block = f.find(QStringLiteral("canvasBlockEditor"));
         QVERIFY(f.click(block));
