@@ -7,32 +7,60 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
 
 namespace kestrum::testing {
 
+namespace {
+
+// Visits the items under `root` in the order they are drawn in (each item
+// before its children, children in their order) until `visit` returns true;
+// the item it stopped at, or null. One walk, no list per level: the screen
+// tests look items up thousands of times in trees of thousands of items.
+template <typename Visit>
+QQuickItem *walk(QQuickItem *root, Visit &&visit)
+{
+    if (!root)
+        return nullptr;
+    struct Level {
+        QList<QQuickItem *> items;
+        qsizetype next = 0;
+    };
+    QVarLengthArray<Level, 64> stack;
+    stack.append(Level{root->childItems()});
+    while (!stack.isEmpty()) {
+        Level &level = stack.last();
+        if (level.next >= level.items.size()) {
+            stack.removeLast();
+            continue;
+        }
+        QQuickItem *item = level.items.at(level.next++);
+        if (visit(item))
+            return item;
+        stack.append(Level{item->childItems()});
+    }
+    return nullptr;
+}
+
+} // namespace
+
 QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &objectName)
 {
     QList<QQuickItem *> found;
-    if (!root)
-        return found;
-    for (QQuickItem *child : root->childItems()) {
-        if (child->objectName() == objectName)
-            found << child;
-        found << itemsNamed(child, objectName);
-    }
+    walk(root, [&](QQuickItem *item) {
+        if (item->objectName() == objectName)
+            found << item;
+        return false;
+    });
     return found;
 }
 
 QQuickItem *firstVisible(QQuickItem *root, const QString &objectName)
 {
-    for (QQuickItem *item : itemsNamed(root, objectName)) {
-        if (item->isVisible())
-            return item;
-    }
-    return nullptr;
+    return walk(root, [&](QQuickItem *item) { return item->isVisible() && item->objectName() == objectName; });
 }
 
 void scrollIntoView(QQuickItem *page, QQuickItem *item)
@@ -54,11 +82,7 @@ bool usable(const QQuickItem *item)
 
 QQuickItem *firstUsable(QQuickItem *root, const QString &objectName)
 {
-    for (QQuickItem *item : itemsNamed(root, objectName)) {
-        if (usable(item))
-            return item;
-    }
-    return nullptr;
+    return walk(root, [&](QQuickItem *item) { return usable(item) && item->objectName() == objectName; });
 }
 
 // Scrolls every flickable around `item` that shows it only in part, the
@@ -181,11 +205,17 @@ bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring, int timeo
     };
     // Still: the same picture in three grabs in a row over at least a tenth
     // of a second (an animation that eases in shows nothing new at first).
+    // A grab copies the whole window: one every 30 ms is enough to see
+    // motion, and leaves the processor to the tests running beside.
     QImage last;
     int same = 0;
     QElapsedTimer unchanged;
+    QElapsedTimer sinceGrab;
     return QTest::qWaitFor(
         [&] {
+            if (sinceGrab.isValid() && sinceGrab.elapsed() < 30)
+                return false;
+            sinceGrab.start();
             const QImage now = grab();
             if (now.isNull() || now != last) {
                 same = 0;

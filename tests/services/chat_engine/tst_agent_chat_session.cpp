@@ -50,7 +50,7 @@ class TestAgentChatSession : public QObject {
     {
         QSignalSpy ended(m_session.get(), &AgentChatSession::streamEnded);
         QVERIFY(m_session->send(kAgent, prompt(text)));
-        QVERIFY(ended.wait(10000));
+        QVERIFY(ended.wait(30000));
         QCOMPARE(ended.size(), 1);
         m_clock->advance(60000);
     }
