@@ -36,8 +36,6 @@ Popup {
     dim: false
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    Accessible.role: Accessible.PopupMenu
-    Accessible.name: root.title
     onOpened: renameEntry.forceActiveFocus(Qt.TabFocusReason)
 
     enter: Transition {
@@ -59,6 +57,9 @@ Popup {
     }
 
     contentItem: Item {
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: root.title
+
         // The pressed row, drawn over the backdrop.
         Rectangle {
             x: root.rowRect.x

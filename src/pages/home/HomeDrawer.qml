@@ -27,22 +27,43 @@ Item {
             rowRect: Qt.rect(topLeft.x, topLeft.y, row.width, row.height)
         }) as ConversationMenuPopup;
         root.homeState.menuOpened(conversationId);
-        menu.renameChosen.connect(() => root.openDialog(renameDialog, conversationId, title));
-        menu.deleteChosen.connect(() => root.openDialog(deleteDialog, conversationId, title));
+        let chosen = false;
+        menu.renameChosen.connect(() => {
+            chosen = true;
+            root.openDialog(renameDialog, conversationId, title, row);
+        });
+        menu.deleteChosen.connect(() => {
+            chosen = true;
+            root.openDialog(deleteDialog, conversationId, title, row);
+        });
         menu.closed.connect(() => {
             root.homeState.menuClosed();
+            if (!chosen)
+                root?.giveFocusBack(row);
             menu.destroy();
         });
         menu.open();
     }
 
-    function openDialog(component: Component, conversationId: string, title: string) {
+    function openDialog(component: Component, conversationId: string, title: string, row: Item) {
         const dialog = component.createObject(root, {
             conversationId: conversationId,
             currentTitle: title
         }) as Popup;
-        dialog.closed.connect(dialog.destroy);
+        dialog.closed.connect(() => {
+            root?.giveFocusBack(row);
+            dialog.destroy();
+        });
         dialog.open();
+    }
+
+    // The row that opened a menu or dialog takes the focus again, or the
+    // drawer when the row is gone.
+    function giveFocusBack(row: Item) {
+        if (row)
+            row.forceActiveFocus(Qt.OtherFocusReason);
+        else
+            root.forceActiveFocus(Qt.OtherFocusReason);
     }
 
     HomeAnimatedSearchBar {

@@ -13,6 +13,7 @@ Rectangle {
     id: root
     objectName: "homeScreen"
 
+    readonly property alias drawer: drawer
     readonly property int currentIndex: PageIndexProvider.state.currentPageIndex
     // The tab pages, in the order of the tabs.
     readonly property var pages: ["qrc:/Kestrum/pages/home/chat/ChatPage.qml", "qrc:/Kestrum/pages/knowledge/KnowledgeScreen.qml",

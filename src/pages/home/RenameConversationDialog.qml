@@ -39,8 +39,6 @@ Popup {
     rightPadding: 20 * Theme.wUnit
     topPadding: 30 * Theme.hUnit
     bottomPadding: 20 * Theme.hUnit
-    Accessible.role: Accessible.Dialog
-    Accessible.name: qsTrId("dialog_change_name_title")
     onOpened: field.forceActiveFocus(Qt.TabFocusReason)
 
     Connections {
@@ -81,6 +79,8 @@ Popup {
 
     contentItem: Column {
         spacing: 0
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTrId("dialog_change_name_title")
 
         AppText {
             text: qsTrId("dialog_change_name_title")

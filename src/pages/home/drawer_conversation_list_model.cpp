@@ -83,13 +83,18 @@ void DrawerConversationListModel::follow()
     if (!m_home)
         return;
     const QDate today = m_clock.now().toLocalTime().date();
-    QList<DrawerConversationRow> next;
-    next.reserve(m_home->state().conversations.size());
+    // Each section's rows together, newest section first, in the service's
+    // order within a section.
+    QList<QList<DrawerConversationRow>> sections(int(Section::Older) + 1);
     for (const models::ConversationDataResponse &entry : m_home->state().conversations) {
         const QString stamp = entry.updatedAt.value_or(entry.createdAt.value_or(QString()));
-        next.append({entry.id.value_or(QString()), entry.title.value_or(QString()),
-                     sectionText(sectionOf(stamp, today))});
+        const Section section = sectionOf(stamp, today);
+        sections[int(section)].append(
+            {entry.id.value_or(QString()), entry.title.value_or(QString()), sectionText(section)});
     }
+    QList<DrawerConversationRow> next;
+    for (const QList<DrawerConversationRow> &rows : sections)
+        next.append(rows);
     applyRows(std::move(next), [](const DrawerConversationRow &row) { return row.id; });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The rows of the handheld conversation drawer: the conversations of the
-// shared list (HomeProvider), in the service's order, each with the date
-// section it falls in (today, yesterday, the last 7 days, the last 30
+// shared list (HomeProvider) by date section, newest section first and in
+// the service's order within one, each with the section it falls in (today, yesterday, the last 7 days, the last 30
 // days, older) by its last change, or its creation when it has no change
 // stored. It follows the list by differences: a page appended becomes rows
 // appended, a retitled entry changes only its row.

@@ -61,6 +61,8 @@ void HomeScreenState::attach()
     connect(m_debounce.get(), &core::ClockTimer::timeout, this, [this] { run(runSearch(m_pendingKeyword), [] {}); });
     Q_EMIT conversationsChanged();
     Q_EMIT listChanged();
+    Q_EMIT barChanged();
+    Q_EMIT accountChanged();
 }
 
 void HomeScreenState::onReset()

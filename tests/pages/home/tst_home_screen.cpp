@@ -1,13 +1,21 @@
 // The handheld home screen: signed in on a phone, a person lands on its tabs
-// and moves between them by tapping the bar.
+// and moves between them by tapping the bar; the drawer lists, searches,
+// opens, renames and deletes conversations; the workspace sheet switches
+// workspace and signs out.
 
+#include "app/storage/cache_auth.h"
+#include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "standin/server.h"
+#include "widgets/handheld/handheld_touch.h"
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace kestrum;
 
@@ -19,6 +27,87 @@ QQuickItem *tabAt(testing::SignedInApp &app, int index)
     const auto tabs = testing::itemsNamed(app.window().contentItem(), QStringLiteral("bottomTab"));
     return index < tabs.size() ? tabs.at(index) : nullptr;
 }
+
+QObject *homeDrawerOf(testing::SignedInApp &app)
+{
+    QQuickItem *home = app.find(QStringLiteral("homeScreen"));
+    return home ? home->property("drawer").value<QObject *>() : nullptr;
+}
+
+bool homeDrawerOpen(testing::SignedInApp &app)
+{
+    QObject *drawer = homeDrawerOf(app);
+    return drawer && drawer->property("opened").toBool();
+}
+
+bool homeDrawerClosed(testing::SignedInApp &app)
+{
+    QObject *drawer = homeDrawerOf(app);
+    return drawer && !drawer->property("visible").toBool();
+}
+
+// The titles of the drawer's rows, top to bottom.
+QStringList homeRowTitles(testing::SignedInApp &app)
+{
+    QList<QQuickItem *> rows;
+    for (QQuickItem *row : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
+        if (row->isVisible())
+            rows.append(row);
+    }
+    std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
+    });
+    QStringList titles;
+    for (QQuickItem *row : rows)
+        titles.append(row->property("text").toString());
+    return titles;
+}
+
+QQuickItem *homeRowTitled(testing::SignedInApp &app, const QString &title)
+{
+    for (QQuickItem *row : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerConversationRow"))) {
+        if (row->isVisible() && row->property("text").toString() == title)
+            return row;
+    }
+    return nullptr;
+}
+
+// The conversation list requests the stand-in received, and those of them
+// that carried `keyword`.
+int homeListRequests(testing::SignedInApp &app, const QString &keyword = {})
+{
+    int count = 0;
+    for (const standin::Request &request : app.standin().requests()) {
+        if (request.method != "GET" || request.path != QLatin1String("/v1/conversation"))
+            continue;
+        if (request.queryValue(QStringLiteral("keyword")) == keyword)
+            ++count;
+    }
+    return count;
+}
+
+bool homeOpenDrawerByMenu(testing::SignedInApp &app)
+{
+    if (!app.click(QStringLiteral("chatMenuButton"))) {
+        qWarning() << "no menu button";
+        return false;
+    }
+    const bool ok = QTest::qWaitFor([&] { return homeDrawerOpen(app); }, 5000);
+    if (!ok) {
+        QObject *d = homeDrawerOf(app);
+        qWarning() << "drawer" << d << (d ? d->property("visible") : QVariant()) << (d ? d->property("position") : QVariant());
+    }
+    return ok;
+}
+
+bool homeSettled(testing::SignedInApp &app)
+{
+    return QTest::qWaitFor([&] { return app.app().navigatorSettled(); }, 10000);
+}
+
+// Kestrum Labs' conversations, in the service's order (all of one date section).
+const QStringList kHomeDrawerTitles{QStringLiteral("3분기 매출 보고서 요약"), QStringLiteral("Onboarding checklist for new hires"),
+                                    QStringLiteral("Untitled Conversation"), QStringLiteral("신제품 출시 계획 (long thread)")};
 
 } // namespace
 
@@ -49,6 +138,256 @@ private Q_SLOTS:
         QTest::keyClick(&app.window(), Qt::Key_Right);
         QTest::keyClick(&app.window(), Qt::Key_Return);
         QVERIFY(app.waitFor(QStringLiteral("settingScreen")));
+    }
+
+    // The tabs are page tabs named from the catalogue; the pill stands
+    // under the current one.
+    void barNamesItsTabsAndMarksTheCurrentOne()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+        QVERIFY(homeSettled(app));
+        const QStringList names{QStringLiteral("Home"), QStringLiteral("Drive"), QStringLiteral("Settings"),
+                                QStringLiteral("Agents"), QStringLiteral("Profile")};
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(tabAt(app, i)->property("accessibleName").toString(), names.at(i));
+            QCOMPARE(tabAt(app, i)->property("selected").toBool(), i == 0);
+        }
+        QVERIFY(app.click(tabAt(app, 3)));
+        QQuickItem *pill = app.find(QStringLiteral("homeNavPill"));
+        QVERIFY(pill);
+        // (390 - 40) / 5 per tab: the pill ends under the fourth, 6 in.
+        QTRY_COMPARE(pill->x(), 3 * 70.0 + 6);
+        QCOMPARE(pill->width(), 70.0 - 12);
+        QVERIFY(tabAt(app, 3)->property("selected").toBool());
+    }
+
+    // Signed in on a phone: the drawer opens by the menu button and by a
+    // swipe from the left edge, searches with one request 500 ms after the
+    // last key, opens a conversation on the chat tab and renames one; the
+    // workspace sheet switches workspace (the drawer then lists the other
+    // workspace's conversations only) and signs out.
+    void drawerAndWorkspaceSheetFromSignInToSignOut()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(!app.find(QStringLiteral("chatConversation"))); // no conversation open yet
+
+        // The menu button; the drawer loads the first page of 20 without keyword.
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        const standin::Request firstPage = app.standin().requests().last();
+        QCOMPARE(firstPage.queryValue(QStringLiteral("take")), QStringLiteral("20"));
+        QVERIFY(!testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerSectionLabel")).isEmpty());
+
+        // Escape closes it; a swipe from the left edge opens it again.
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(homeDrawerClosed(app));
+        QVERIFY(testing::dragByTouch(app.window(), app.clock(), QPoint(2, 400), QPoint(340, 400), 8, 16));
+        QTRY_VERIFY(homeDrawerOpen(app));
+
+        // Search: two keys 300 ms apart, one request 500 ms after the last.
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
+        QQuickItem *field = app.find(QStringLiteral("drawerSearchField"));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(&app.window(), Qt::Key_O);
+        app.clock().advance(300);
+        QTest::keyClick(&app.window(), Qt::Key_N);
+        app.clock().advance(499);
+        testing::drainEvents();
+        QCOMPARE(homeListRequests(app, QStringLiteral("o")) + homeListRequests(app, QStringLiteral("on")), 0);
+        app.clock().advance(1);
+        QTRY_COMPARE(homeListRequests(app, QStringLiteral("on")), 1);
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(1), kHomeDrawerTitles.at(3)}));
+        testing::drainEvents();
+        QCOMPARE(homeListRequests(app, QStringLiteral("o")), 0);
+        QCOMPARE(homeListRequests(app, QStringLiteral("on")), 1);
+
+        // Opening a conversation clears the search and shows it on the chat tab.
+        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(3))));
+        QTRY_VERIFY(homeDrawerClosed(app));
+        QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
+        QCOMPARE(app.textOf(QStringLiteral("chatConversationTitle")), kHomeDrawerTitles.at(3));
+        QTRY_VERIFY(!testing::itemsNamed(app.window().contentItem(), QStringLiteral("chatMessage")).isEmpty());
+        QVERIFY(!app.find(QStringLiteral("homeNavBar"))); // the open conversation takes the whole height
+
+        // Rename another through its row's menu.
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(homeRowTitled(app, kHomeDrawerTitles.at(3))->property("selected").toBool());
+        QVERIFY(!homeRowTitled(app, kHomeDrawerTitles.at(0))->property("selected").toBool());
+        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(0)), {}, Qt::RightButton));
+        QVERIFY(app.waitFor(QStringLiteral("conversationMenuRename")));
+        QVERIFY(app.click(QStringLiteral("conversationMenuRename")));
+        QVERIFY(app.waitFor(QStringLiteral("renameField")));
+        QQuickItem *renameField = app.find(QStringLiteral("renameField"));
+        QTRY_VERIFY(renameField->hasActiveFocus());
+        QCOMPARE(renameField->property("text").toString(), kHomeDrawerTitles.at(0));
+        QVERIFY(!app.find(QStringLiteral("renameOk"))->isEnabled()); // unchanged
+        QTest::keyClick(&app.window(), Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(app.window(), QStringLiteral("Q3 revenue summary"));
+        QVERIFY(app.click(QStringLiteral("renameOk")));
+        QTRY_VERIFY(!app.find(QStringLiteral("renameField")));
+        QTRY_VERIFY(homeRowTitled(app, QStringLiteral("Q3 revenue summary")));
+        QCOMPARE(app.textOf(QStringLiteral("toastMessage")), QStringLiteral("Conversation renamed"));
+
+        // Switch workspace through the chat tab's header.
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(homeDrawerClosed(app));
+        QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
+        QVERIFY(app.waitFor(QStringLiteral("workspaceSheetRow")));
+        QTRY_VERIFY(app.find(QStringLiteral("workspaceSheetCurrentMark")));
+        QQuickItem *other = nullptr;
+        QTRY_VERIFY((other = [&]() -> QQuickItem * {
+            for (QQuickItem *row : testing::itemsNamed(app.window().contentItem(), QStringLiteral("workspaceSheetRow")))
+                if (row->property("text").toString() == QStringLiteral("하늘 디자인 스튜디오"))
+                    return row;
+            return nullptr;
+        }()));
+        app.window().grabWindow();
+        QVERIFY(app.click(other));
+        QTRY_VERIFY(!app.find(QStringLiteral("workspaceSheetHeader")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("chatWorkspaceName")), QStringLiteral("하늘 디자인 스튜디오"));
+        QVERIFY(!app.find(QStringLiteral("chatConversation"))); // the selection went with the workspace
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{QStringLiteral("브랜드 가이드 색상 정리"),
+                                                  QStringLiteral("Moodboard ideas for the spring campaign")}));
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(homeDrawerClosed(app));
+
+        // Sign out, confirmed.
+        QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
+        QVERIFY(app.waitFor(QStringLiteral("workspaceSheetLogOut")));
+        app.window().grabWindow();
+        QVERIFY(app.click(QStringLiteral("workspaceSheetLogOut")));
+        QTRY_VERIFY(!app.find(QStringLiteral("workspaceSheetHeader"))); // the sheet goes, the question stays
+        QVERIFY(app.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        QVERIFY(app.waitFor(QStringLiteral("signInScreen")));
+        QVERIFY(!app.container().get<CacheAuth>().isLogged());
+    }
+
+    // A refused rename or delete is told and its dialog stays open with
+    // what was typed, ready for another try; the list keeps the conversation.
+    void refusedChangesKeepTheirDialogs_data()
+    {
+        QTest::addColumn<QByteArray>("method");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("rename") << QByteArray("PUT") << "conversationMenuRename" << "renameField"
+                                << "renameOk" << "Failed to rename conversation";
+        QTest::newRow("delete") << QByteArray("DELETE") << "conversationMenuDelete" << "conversationDeleteCancel"
+                                << "conversationDeleteConfirm" << "Failed to delete conversation";
+    }
+    void refusedChangesKeepTheirDialogs()
+    {
+        QFETCH(QByteArray, method);
+        QFETCH(QString, entry);
+        QFETCH(QString, dialog);
+        QFETCH(QString, confirm);
+        QFETCH(QString, toast);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        app.standin().faults().failWith(method, QStringLiteral("/v1/conversation/:id"), 500,
+                                        R"({"statusCode":500,"message":"Conversation store unavailable"})");
+
+        // The menu key opens the row's menu.
+        homeRowTitled(app, kHomeDrawerTitles.at(2))->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&app.window(), Qt::Key_Menu);
+        QVERIFY(app.waitFor(entry));
+        QVERIFY(app.click(entry));
+        QVERIFY(app.waitFor(dialog));
+        if (method == "PUT") {
+            QTRY_VERIFY(app.find(QStringLiteral("renameField"))->hasActiveFocus());
+            QTest::keyClick(&app.window(), Qt::Key_A, Qt::ControlModifier);
+            testing::typeText(app.window(), QStringLiteral("Hiring checklist"));
+        }
+        QVERIFY(app.click(confirm));
+        QTRY_COMPARE(app.textOf(QStringLiteral("toastMessage")), toast);
+        testing::drainEvents();
+        QVERIFY(app.find(dialog));
+        QTRY_VERIFY(app.find(confirm)->isEnabled());
+        if (method == "PUT")
+            QCOMPARE(app.find(QStringLiteral("renameField"))->property("text").toString(),
+                     QStringLiteral("Hiring checklist"));
+        QVERIFY(homeRowTitled(app, kHomeDrawerTitles.at(2)));
+
+        // Cancel closes it and gives the focus back to the row.
+        QVERIFY(app.click(method == "PUT" ? QStringLiteral("renameCancel") : QStringLiteral("conversationDeleteCancel")));
+        QTRY_VERIFY(!app.find(dialog));
+        QTRY_VERIFY(homeRowTitled(app, kHomeDrawerTitles.at(2))->hasActiveFocus());
+    }
+
+    // A refused invitation is told and the sheet stays, in the same workspace.
+    void refusedInvitationKeepsTheSheet()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        app.standin().faults().failWith("POST", QStringLiteral("/v1/organization/join-invitation"), 400,
+                                        R"({"statusCode":400,"message":"Invitation has expired"})");
+        QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
+        QVERIFY(app.waitFor(QStringLiteral("workspaceSheetInvitedLabel")));
+        QQuickItem *invitation = nullptr;
+        QTRY_VERIFY((invitation = [&]() -> QQuickItem * {
+            for (QQuickItem *row : testing::itemsNamed(app.window().contentItem(), QStringLiteral("workspaceSheetRow")))
+                if (row->property("text").toString() == QStringLiteral("Northwind Research"))
+                    return row;
+            return nullptr;
+        }()));
+        app.window().grabWindow();
+        QVERIFY(app.click(invitation));
+        QTRY_COMPARE(app.textOf(QStringLiteral("toastMessage")), QStringLiteral("Invitation has expired"));
+        testing::drainEvents();
+        QVERIFY(app.find(QStringLiteral("workspaceSheetHeader")));
+        QCOMPARE(app.container().get<CacheAuth>().xOrgId(), QStringLiteral("org_01HX40A1KL"));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("en") << "en_US" << "en";
+        QTest::newRow("ko") << "ko_KR" << "ko";
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, suffix);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-handheld-") + suffix).isEmpty());
+
+        // On the day of the newest conversation the drawer shows three sections.
+        app.clock().setNow(QDateTime(QDate(2025, 10, 2), QTime(12, 0), Qt::UTC));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app).size(), 4);
+        QCOMPARE(homeRowTitles(app).mid(0, 3), (QStringList{kHomeDrawerTitles.at(3), kHomeDrawerTitles.at(0),
+                                                            kHomeDrawerTitles.at(1)}));
+        QStringList sections;
+        for (QQuickItem *label : testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerSectionLabel")))
+            sections.append(label->property("text").toString());
+        QCOMPARE(sections.size(), 3);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("home-drawer-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(homeDrawerClosed(app));
+
+        QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
+        QVERIFY(app.waitFor(QStringLiteral("workspaceSheetInvitedLabel")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("workspace-sheet-handheld-") + suffix).isEmpty());
     }
 };
 

@@ -158,7 +158,21 @@ void WorkspaceSheetState::createWorkspace()
 
 void WorkspaceSheetState::signOut()
 {
-    run(askToSignOut(), [] {});
+    if (!container())
+        return;
+    core::Container &c = *container();
+    // The question stands over the window, so the sheet goes first; the
+    // answer then acts on the app, whatever became of the sheet.
+    Q_EMIT closeRequested();
+    const S &s = S::current();
+    DialogHost &dialogs = c.get<DialogHost>();
+    dialogs.showAppDialog(
+        s.setting_members_popup_logout_title(), QString(), s.setting_members_popup_logout_btn(), s.btn_cancel(), true,
+        [&c](int id) {
+            c.get<DialogHost>().close(id, true);
+            endSession(c);
+        },
+        [&c](int id) { c.get<DialogHost>().close(id, false); });
 }
 
 void WorkspaceSheetState::reopenHome()
@@ -213,22 +227,8 @@ QCoro::Task<void> WorkspaceSheetState::create()
     reopenHome();
 }
 
-QCoro::Task<void> WorkspaceSheetState::askToSignOut()
+void WorkspaceSheetState::endSession(core::Container &c)
 {
-    if (!container())
-        co_return;
-    const S &s = S::current();
-    DialogHost &dialogs = container()->get<DialogHost>();
-    const auto answer = co_await guarded(dialogs.showConfirmation(s.setting_members_popup_logout_title(), QString(),
-                                                                  s.setting_members_popup_logout_btn(), s.btn_cancel(),
-                                                                  [&dialogs](int id) { dialogs.close(id, true); }));
-    if (answer && answer->toBool())
-        endSession();
-}
-
-void WorkspaceSheetState::endSession()
-{
-    core::Container &c = *container();
     // Logs the sign-out and clears the stored sign-in and current
     // workspace: every piece of the person's state starts again.
     c.get<ProfileProvider>().handleLogout();
@@ -238,7 +238,6 @@ void WorkspaceSheetState::endSession()
     c.get<ChatProvider>().clearMessages();
     c.get<InAppProvider>().setIsFirstTimeOpenApp(true);
     qCInfo(lcApp) << "signed out from the workspace sheet";
-    Q_EMIT closeRequested();
     c.get<AppRoute>().navigateWithFade(AppRoute::kSignIn);
 }
 

@@ -7,8 +7,8 @@
 // makes it current (a switch resets every workspace list) and opens "/home"
 // anew; accepting an invitation does the same once the service accepted it,
 // while a refused invitation is told and the sheet stays; creating a
-// workspace does the same as a choice; signing out asks first, then ends
-// the session and opens "/sign-in". Made by the sheet.
+// workspace does the same as a choice; signing out closes the sheet and
+// asks, and a yes ends the session and opens "/sign-in". Made by the sheet.
 
 #include "core/notifier.h"
 
@@ -80,12 +80,11 @@ public:
     Q_INVOKABLE void choose(int row);
     // Creates a workspace, or, at the limit, only says so.
     Q_INVOKABLE void createWorkspace();
-    // Asks, then signs out.
+    // Closes the sheet and asks; a yes signs out.
     Q_INVOKABLE void signOut();
 
     QCoro::Task<void> chooseWorkspace(int row);
     QCoro::Task<void> create();
-    QCoro::Task<void> askToSignOut();
 
 Q_SIGNALS:
     void listsChanged();
@@ -100,7 +99,7 @@ private:
     void setBusy(bool busy);
     // The new workspace is in: the sheet closes and "/home" opens anew.
     void reopenHome();
-    void endSession();
+    static void endSession(core::Container &c);
 };
 
 } // namespace kestrum
