@@ -65,7 +65,6 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Varnhold AI"
                         textStyle: Theme.text20Bold
-                        font.letterSpacing: -0.5
                         color: Theme.colors.gray900
                     }
                 }
@@ -104,8 +103,8 @@ Column {
                     MemberAvatar {
                         anchors.fill: parent
                         member: root.homeState.person
-                        avatarWidth: 32
-                        avatarHeight: 32
+                        avatarWidth: 32 * Theme.wUnit
+                        avatarHeight: 32 * Theme.hUnit
                     }
                 }
             }

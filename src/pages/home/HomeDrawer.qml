@@ -1,5 +1,6 @@
 // The components are not bound: Qt 6.4 refuses bound list delegates and
 // dialog components made from inside the home's drawer.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -297,7 +298,7 @@ Item {
         background: Rectangle {
             radius: 25 * Theme.hUnit
             color: Theme.colors.gray900
-            border.width: newChat.visualFocus ? 2 : 0
+            border.width: newChat.visualFocus ? 2 * Theme.wUnit : 0
             border.color: Theme.colors.blue500
         }
     }

@@ -1,4 +1,6 @@
 pragma ComponentBehavior: Bound
+// The field is reached while the dialog is made.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -112,7 +114,7 @@ Popup {
             background: Rectangle {
                 radius: 8 * Theme.wUnit
                 color: Theme.colors.white
-                border.width: root.errorText.length > 0 ? 2 : 1
+                border.width: root.errorText.length > 0 ? 2 * Theme.wUnit : 1
                 border.color: root.errorText.length > 0 ? Theme.colors.red500 : (field.enabled ? Theme.colors.gray200 : Theme.colors.gray100)
             }
         }
@@ -155,7 +157,7 @@ Popup {
                 background: Rectangle {
                     radius: 8 * Theme.wUnit
                     color: Theme.colors.white
-                    border.width: cancelButton.visualFocus ? 2 : 1
+                    border.width: cancelButton.visualFocus ? 2 * Theme.wUnit : 1
                     border.color: cancelButton.visualFocus ? Theme.colors.blue500 : Theme.colors.gray200
                 }
             }
@@ -190,7 +192,7 @@ Popup {
                 background: Rectangle {
                     radius: 8 * Theme.wUnit
                     color: okButton.enabled ? Theme.colors.gray900 : Theme.colors.gray200
-                    border.width: okButton.visualFocus ? 2 : 0
+                    border.width: okButton.visualFocus ? 2 * Theme.wUnit : 0
                     border.color: Theme.colors.blue500
                 }
             }

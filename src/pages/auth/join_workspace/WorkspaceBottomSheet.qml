@@ -103,7 +103,7 @@ BottomSheet {
                     background: Rectangle {
                         radius: 8 * Theme.wUnit
                         color: Theme.colors.gray900
-                        border.width: createButton.visualFocus ? 2 : 0
+                        border.width: createButton.visualFocus ? 2 * Theme.wUnit : 0
                         border.color: Theme.colors.blue500
                     }
                 }
@@ -249,7 +249,7 @@ BottomSheet {
                 background: Rectangle {
                     radius: 8 * Theme.wUnit
                     color: Theme.colors.white
-                    border.width: logOut.visualFocus ? 2 : 0
+                    border.width: logOut.visualFocus ? 2 * Theme.wUnit : 0
                     border.color: Theme.colors.blue500
                 }
             }
