@@ -31,40 +31,45 @@ Item {
         let chosen = false;
         menu.renameChosen.connect(() => {
             chosen = true;
-            root.openDialog(renameDialog, conversationId, title, row);
+            root.openDialog(renameDialog, conversationId, title);
         });
         menu.deleteChosen.connect(() => {
             chosen = true;
-            root.openDialog(deleteDialog, conversationId, title, row);
+            root.openDialog(deleteDialog, conversationId, title);
         });
         menu.closed.connect(() => {
             root.homeState.menuClosed();
             if (!chosen)
-                root?.giveFocusBack(row);
+                root?.giveFocusBack(conversationId);
             menu.destroy();
         });
         menu.open();
     }
 
-    function openDialog(component: Component, conversationId: string, title: string, row: Item) {
+    function openDialog(component: Component, conversationId: string, title: string) {
         const dialog = component.createObject(root, {
             conversationId: conversationId,
             currentTitle: title
         }) as Popup;
         dialog.closed.connect(() => {
-            root?.giveFocusBack(row);
+            root?.giveFocusBack(conversationId);
             dialog.destroy();
         });
         dialog.open();
     }
 
     // The row that opened a menu or dialog takes the focus again, or the
-    // drawer when the row is gone.
-    function giveFocusBack(row: Item) {
-        if (row)
-            row.forceActiveFocus(Qt.OtherFocusReason);
-        else
-            root.forceActiveFocus(Qt.OtherFocusReason);
+    // list when the row is gone (a deleted conversation). The row is looked
+    // up again: the one that opened the menu may have been made anew.
+    function giveFocusBack(conversationId: string) {
+        for (let i = 0; i < list.count; ++i) {
+            const row = list.itemAtIndex(i);
+            if (row && row.conversationId === conversationId) {
+                row.forceActiveFocus(Qt.OtherFocusReason);
+                return;
+            }
+        }
+        list.forceActiveFocus(Qt.OtherFocusReason);
     }
 
     HomeAnimatedSearchBar {

@@ -91,7 +91,7 @@ Rectangle {
         tabs: [{icon: AppAssets.homeIcon.path, label: qsTrId("nav_home")}, {icon: AppAssets.folderIcon.path, label: qsTrId("tab_drive")},
             {icon: AppAssets.settingNewIcon.path, label: qsTrId("page_title_setting")}, {icon: AppAssets.agentIcon.path, label: qsTrId("nav_agents")},
             {icon: AppAssets.profileIcon.path, label: qsTrId("page_title_profile")}]
-        onTabSelected: index => PageIndexProvider.navigateToPage(index)
+        onTabSelected: index => homeState.chooseTab(index)
     }
 
     Drawer {

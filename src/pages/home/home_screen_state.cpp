@@ -9,7 +9,11 @@
 #include "pages/home/conversation_title_rules.h"
 #include "pages/home/drawer_conversation_list_model.h"
 #include "pages/home/home_provider.h"
+#include "pages/agent/providers/agent_provider.h"
 #include "pages/home/providers/page_index_provider.h"
+#include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/knowledge_provider.h"
+#include "services/analytics/analytics_service.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
@@ -40,6 +44,9 @@ HomeScreenState::~HomeScreenState() = default;
 void HomeScreenState::started()
 {
     attach();
+    // The tab the home opens on is a screen view of its own.
+    if (container())
+        container()->get<AnalyticsService>().logScreen(PageIndexProvider::screenName(m_shownTab));
 }
 
 void HomeScreenState::attach()
@@ -50,8 +57,10 @@ void HomeScreenState::attach()
     m_rows = new DrawerConversationListModel(home, container()->clock(), this);
     connect(&home, &HomeProvider::stateChanged, this, &HomeScreenState::listChanged);
     connect(&container()->get<InAppProvider>(), &InAppProvider::stateChanged, this, &HomeScreenState::listChanged);
-    connect(&container()->get<PageIndexProvider>(), &PageIndexProvider::stateChanged, this,
-            &HomeScreenState::barChanged);
+    PageIndexProvider &pages = container()->get<PageIndexProvider>();
+    m_shownTab = pages.state().currentPageIndex;
+    connect(&pages, &PageIndexProvider::stateChanged, this, &HomeScreenState::barChanged);
+    connect(&pages, &PageIndexProvider::stateChanged, this, &HomeScreenState::tabChanged);
     connect(this, &HomeScreenState::stateChanged, this, &HomeScreenState::barChanged);
     CacheAuth &auth = container()->get<CacheAuth>();
     connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &HomeScreenState::accountChanged);
@@ -103,6 +112,41 @@ bool HomeScreenState::showsBottomBar() const
     const bool onChat = !container() || container()->get<PageIndexProvider>().state().currentPageIndex
                                              == PageIndexProvider::Chat;
     return !onChat || !hasSelection();
+}
+
+void HomeScreenState::tabChanged()
+{
+    // Each change of tab is a screen view; choosing the shown tab again is none.
+    core::Container &c = *container();
+    const int index = c.get<PageIndexProvider>().state().currentPageIndex;
+    if (index == m_shownTab)
+        return;
+    m_shownTab = index;
+    c.get<AnalyticsService>().logScreen(PageIndexProvider::screenName(index));
+    if (index == PageIndexProvider::Knowledge) {
+        run(KnowledgeProvider::fileList(c).refreshCurrentView(c.get<FolderNavigationNotifier>().state().currentFolderId()),
+            [] {});
+    } else if (index == PageIndexProvider::Agents) {
+        run(c.get<AgentProvider>().fetchAgentList({}), [] {});
+    }
+}
+
+void HomeScreenState::chooseTab(int index)
+{
+    if (!container())
+        return;
+    core::Container &c = *container();
+    PageIndexProvider &pages = c.get<PageIndexProvider>();
+    const int current = pages.state().currentPageIndex;
+    // Leaving the knowledge tab drops its filters.
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(c);
+    if (current == PageIndexProvider::Knowledge && index != PageIndexProvider::Knowledge
+        && knowledge.hasActiveFilters())
+        run(knowledge.clearAllFilters(c.get<FolderNavigationNotifier>().state().currentFolderId()), [] {});
+    if (index == PageIndexProvider::Chat)
+        clearSelection();
+    if (index != current || index != PageIndexProvider::Chat)
+        pages.navigateToPage(index);
 }
 
 QString HomeScreenState::workspaceName() const

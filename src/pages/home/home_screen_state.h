@@ -4,8 +4,11 @@
 // drawer (its list, its search, a request 500 ms after the last change of
 // the field, and its paging, 20 per page, the next page asked 100 points
 // before the end), the conversation the chat tab shows, the row whose menu
-// is open, and renaming and deleting conversations. The list itself is the
-// shared HomeProvider list, shown through `conversations`.
+// is open, renaming and deleting conversations, and what a change of tab
+// brings: a screen view (also for the tab shown at start), a fresh
+// knowledge list or agent list when their tab is entered from another,
+// the knowledge filters dropped when its tab is left by the bar. The list
+// itself is the shared HomeProvider list, shown through `conversations`.
 //
 // A rename or a delete tells its outcome through `renameFinished` and
 // `deleteFinished` and a toast; a refused one shows the failure and the
@@ -125,6 +128,9 @@ public:
     Q_INVOKABLE void selectConversation(const QString &conversationId, const QString &title);
     // The chat tab goes back to its home content.
     Q_INVOKABLE void clearSelection();
+    // A tab of the bar chosen: the chat tab, also when it is the shown one,
+    // goes back to its home content.
+    Q_INVOKABLE void chooseTab(int index);
     Q_INVOKABLE void createNewConversation();
     Q_INVOKABLE void menuOpened(const QString &conversationId);
     Q_INVOKABLE void menuClosed();
@@ -158,6 +164,7 @@ protected:
 
 private:
     void attach();
+    void tabChanged();
     QString workspaceId() const;
     void requestFirstPage(std::optional<QString> keyword);
     QCoro::Task<void> runDrawerLoad();
@@ -170,6 +177,7 @@ private:
     QString m_pendingKeyword;
     DrawerConversationListModel *m_rows = nullptr;
     core::Lane m_search;
+    int m_shownTab = 0;
 };
 
 } // namespace kestrum

@@ -4,11 +4,15 @@
 // workspace and signs out.
 
 #include "app/storage/cache_auth.h"
+#include "core/json.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "os/fake_analytics_sink.h"
+#include "os/platform_services.h"
+#include "services/analytics/analytics_service.h"
 #include "standin/server.h"
 #include "widgets/handheld/handheld_touch.h"
 
@@ -105,6 +109,30 @@ bool homeSettled(testing::SignedInApp &app)
     return QTest::qWaitFor([&] { return app.app().navigatorSettled(); }, 10000);
 }
 
+// The screen views that reached the analytics sink, in order.
+QStringList homeScreenViews(const platform::FakeAnalyticsSink &sink)
+{
+    QStringList names;
+    for (const auto &event : sink.events) {
+        if (event.name == QLatin1String("screen_view") && event.params)
+            names << json::toQString(event.params->at("screen_name").get<std::string>());
+    }
+    return names;
+}
+
+int homeRequestsTo(testing::SignedInApp &app, const QByteArray &method, const QString &path)
+{
+    return int(app.standin().requests(method, path).size());
+}
+
+QQuickItem *homeSheetRowNamed(testing::SignedInApp &app, const QString &name)
+{
+    for (QQuickItem *row : testing::itemsNamed(app.window().contentItem(), QStringLiteral("workspaceSheetRow")))
+        if (row->isVisible() && row->property("text").toString() == name)
+            return row;
+    return nullptr;
+}
+
 // Kestrum Labs' conversations, in the service's order (all of one date section).
 const QStringList kHomeDrawerTitles{QStringLiteral("3분기 매출 보고서 요약"), QStringLiteral("Onboarding checklist for new hires"),
                                     QStringLiteral("Untitled Conversation"), QStringLiteral("신제품 출시 계획 (long thread)")};
@@ -160,6 +188,77 @@ private Q_SLOTS:
         QTRY_COMPARE(pill->x(), 3 * 70.0 + 6);
         QCOMPARE(pill->width(), 70.0 - 12);
         QVERIFY(tabAt(app, 3)->property("selected").toBool());
+    }
+
+    // Every change of tab is a screen view under the tab's name, the tab the
+    // home opens on too; entering the knowledge or the agents tab from
+    // another loads its list again, choosing the shown tab again does not.
+    void tabChangesAreScreenViewsAndReloadTheirLists()
+    {
+        platform::FakeAnalyticsSink *sink = nullptr;
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile,
+                                  .platform = [&](platform::PlatformServices &services) {
+                                      sink = &services.add(std::make_unique<platform::FakeAnalyticsSink>());
+                                  },
+                                  .analyticsConsent = true});
+        QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+        QVERIFY(homeSettled(app));
+        QTRY_COMPARE(homeScreenViews(*sink).filter(QStringLiteral("HomeTab_")), QStringList{"HomeTab_Chat"});
+        const QString knowledgeList = QStringLiteral("/v3/knowledge/list");
+        const QString agentList = QStringLiteral("/v1/agent");
+        const int knowledgeLoads = homeRequestsTo(app, "GET", knowledgeList);
+        const int agentLoads = homeRequestsTo(app, "GET", agentList);
+
+        QVERIFY(app.click(tabAt(app, 1)));
+        QTRY_COMPARE(homeScreenViews(*sink).filter(QStringLiteral("HomeTab_")),
+                     (QStringList{"HomeTab_Chat", "HomeTab_Drive"}));
+        QTRY_COMPARE(homeRequestsTo(app, "GET", knowledgeList), knowledgeLoads + 1);
+        QVERIFY(app.click(tabAt(app, 1)));
+        testing::drainEvents();
+        QCOMPARE(homeScreenViews(*sink).filter(QStringLiteral("HomeTab_")).size(), 2);
+        QCOMPARE(homeRequestsTo(app, "GET", knowledgeList), knowledgeLoads + 1);
+
+        QVERIFY(app.click(tabAt(app, 3)));
+        QTRY_COMPARE(homeRequestsTo(app, "GET", agentList), agentLoads + 1);
+        QVERIFY(app.click(tabAt(app, 4)));
+        QVERIFY(app.click(tabAt(app, 2)));
+        QVERIFY(app.click(tabAt(app, 0)));
+        QTRY_COMPARE(homeScreenViews(*sink).filter(QStringLiteral("HomeTab_")),
+                     (QStringList{"HomeTab_Chat", "HomeTab_Drive", "HomeTab_Agents", "HomeTab_Profile",
+                                  "HomeTab_Settings", "HomeTab_Chat"}));
+        QCOMPARE(homeRequestsTo(app, "GET", agentList), agentLoads + 1);
+        QCOMPARE(homeRequestsTo(app, "GET", knowledgeList), knowledgeLoads + 1);
+    }
+
+    // Coming back to the chat tab by the bar shows its home content, not the
+    // conversation left open there.
+    void homeTabShowsTheHomeContentAgain()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(1))));
+        QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
+        QTRY_VERIFY(homeDrawerClosed(app));
+
+        // The drawer's avatar leads to the profile tab, where the bar is back.
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QVERIFY(app.click(QStringLiteral("drawerAvatar")));
+        QTRY_VERIFY(homeDrawerClosed(app));
+        QVERIFY(app.waitFor(QStringLiteral("profileScreen")));
+        QVERIFY(app.waitFor(QStringLiteral("homeNavBar")));
+        QVERIFY(app.click(tabAt(app, 0)));
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(!app.find(QStringLiteral("chatConversation")));
+        QVERIFY(app.find(QStringLiteral("homeNavBar")));
+
+        // The drawer no longer marks a row as open.
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        for (const QString &title : kHomeDrawerTitles)
+            QVERIFY(!homeRowTitled(app, title)->property("selected").toBool());
     }
 
     // Signed in on a phone: the drawer opens by the menu button and by a
@@ -300,9 +399,18 @@ private Q_SLOTS:
         app.standin().faults().failWith(method, QStringLiteral("/v1/conversation/:id"), 500,
                                         R"({"statusCode":500,"message":"Conversation store unavailable"})");
 
-        // The menu key opens the row's menu.
-        homeRowTitled(app, kHomeDrawerTitles.at(2))->forceActiveFocus(Qt::TabFocusReason);
-        QTest::keyClick(&app.window(), Qt::Key_Menu);
+        // The menu key opens the row's menu for the rename; a finger held on
+        // the row opens it for the delete.
+        QQuickItem *row = homeRowTitled(app, kHomeDrawerTitles.at(2));
+        if (method == "PUT") {
+            row->forceActiveFocus(Qt::TabFocusReason);
+            QTest::keyClick(&app.window(), Qt::Key_Menu);
+        } else {
+            const QPoint at = testing::centreOf(row);
+            QTest::touchEvent(&app.window(), testing::touchScreen()).press(0, at, &app.window());
+            QVERIFY(app.waitFor(entry));
+            QTest::touchEvent(&app.window(), testing::touchScreen()).release(0, at, &app.window());
+        }
         QVERIFY(app.waitFor(entry));
         QVERIFY(app.click(entry));
         QVERIFY(app.waitFor(dialog));
@@ -325,6 +433,73 @@ private Q_SLOTS:
         QVERIFY(app.click(method == "PUT" ? QStringLiteral("renameCancel") : QStringLiteral("conversationDeleteCancel")));
         QTRY_VERIFY(!app.find(dialog));
         QTRY_VERIFY(homeRowTitled(app, kHomeDrawerTitles.at(2))->hasActiveFocus());
+    }
+
+    // Deleting the open conversation, confirmed: it leaves the list and the
+    // chat tab shows its home content.
+    void deletingTheOpenConversation()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(1))));
+        QVERIFY(app.waitFor(QStringLiteral("chatConversation")));
+        QTRY_VERIFY(homeDrawerClosed(app));
+
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(1)), {}, Qt::RightButton));
+        QVERIFY(app.waitFor(QStringLiteral("conversationMenuDelete")));
+        QVERIFY(app.click(QStringLiteral("conversationMenuDelete")));
+        QVERIFY(app.waitFor(QStringLiteral("conversationDeleteConfirm")));
+        QVERIFY(app.click(QStringLiteral("conversationDeleteConfirm")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("toastMessage")), QStringLiteral("The chat has been deleted"));
+        QTRY_VERIFY(!app.find(QStringLiteral("conversationDeleteConfirm")));
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{kHomeDrawerTitles.at(0), kHomeDrawerTitles.at(2),
+                                                  kHomeDrawerTitles.at(3)}));
+        QCOMPARE(homeRequestsTo(app, "DELETE", QStringLiteral("/v1/conversation/:id")), 1);
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(homeDrawerClosed(app));
+        QVERIFY(!app.find(QStringLiteral("chatConversation")));
+        QVERIFY(app.find(QStringLiteral("homeNavBar")));
+    }
+
+    // An accepted invitation makes its workspace the current one, with a
+    // word of success; a created workspace too.
+    void acceptingAnInvitationAndCreatingAWorkspace()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
+        QVERIFY(app.waitFor(QStringLiteral("workspaceSheetInvitedLabel")));
+        QTRY_VERIFY(homeSheetRowNamed(app, QStringLiteral("Northwind Research")));
+        QVERIFY(app.click(homeSheetRowNamed(app, QStringLiteral("Northwind Research"))));
+        QTRY_COMPARE(app.textOf(QStringLiteral("toastMessage")), QStringLiteral("Joined workspace successfully"));
+        QTRY_VERIFY(!app.find(QStringLiteral("workspaceSheetHeader")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("chatWorkspaceName")), QStringLiteral("Northwind Research"));
+        const QString northwind = app.container().get<CacheAuth>().xOrgId();
+        QVERIFY(northwind != QStringLiteral("org_01HX40A1KL"));
+
+        // Now one of hers: the sheet lists it without an invitation.
+        QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
+        QTRY_VERIFY(homeSheetRowNamed(app, QStringLiteral("Northwind Research")));
+        QTRY_VERIFY(!app.find(QStringLiteral("workspaceSheetInvitedLabel"))); // the list asked again
+        app.clock().advance(2000); // the word of the join has gone
+        QTRY_VERIFY(!app.find(QStringLiteral("toastMessage")));
+        QVERIFY(app.click(QStringLiteral("workspaceSheetCreate")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("toastMessage")), QStringLiteral("Create workspace successful"));
+        QTRY_VERIFY(!app.find(QStringLiteral("workspaceSheetHeader")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QTRY_VERIFY(app.textOf(QStringLiteral("chatWorkspaceName")).endsWith(QStringLiteral("'s workspace")));
+        QCOMPARE(homeRequestsTo(app, "POST", QStringLiteral("/v1/organization")), 1);
+        const QString created = app.container().get<CacheAuth>().xOrgId();
+        QVERIFY(created != northwind && created != QStringLiteral("org_01HX40A1KL"));
     }
 
     // A refused invitation is told and the sheet stays, in the same workspace.
