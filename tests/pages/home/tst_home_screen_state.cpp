@@ -6,6 +6,8 @@
 #include "harness/test_registry.h"
 #include "pages/home/drawer_conversation_list_model.h"
 #include "pages/home/home_screen_state.h"
+#include "pages/home/providers/page_index_provider.h"
+#include "pages/knowledge/knowledge_provider.h"
 
 #include <QAbstractItemModelTester>
 #include <QTest>
@@ -156,6 +158,38 @@ private Q_SLOTS:
         QFETCH(QRectF, row);
         QFETCH(QPointF, at);
         QCOMPARE(HomeScreenState::menuPosition(row, QSizeF(160, 94), QSizeF(390, 844), 24, 4, 16), at);
+    }
+
+    // Leaving the knowledge tab by the bar drops its filters; moving between
+    // other tabs keeps them. The chat tab chosen again shows its home content.
+    void choosingTabs()
+    {
+        ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
+        HomeScreenState home(env.container());
+        auto &pages = env.container().get<PageIndexProvider>();
+        KnowledgeProvider &knowledge = KnowledgeProvider::fileList(env.container());
+        knowledge.setSelectedType(QStringLiteral("pdf"));
+        QVERIFY(knowledge.hasActiveFilters());
+
+        home.chooseTab(PageIndexProvider::Settings);
+        home.chooseTab(PageIndexProvider::Agents);
+        drainEvents();
+        QVERIFY(knowledge.hasActiveFilters());
+        home.chooseTab(PageIndexProvider::Knowledge);
+        QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Knowledge));
+        home.chooseTab(PageIndexProvider::Knowledge);
+        drainEvents();
+        QVERIFY(knowledge.hasActiveFilters());
+        home.chooseTab(PageIndexProvider::Profile);
+        QTRY_VERIFY(!knowledge.hasActiveFilters());
+        QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Profile));
+
+        home.chooseTab(PageIndexProvider::Chat);
+        home.selectConversation(QStringLiteral("conv-101"), QStringLiteral("Onboarding checklist for new hires"));
+        QVERIFY(home.hasSelection());
+        home.chooseTab(PageIndexProvider::Chat);
+        QVERIFY(!home.hasSelection());
+        QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Chat));
     }
 
 private:

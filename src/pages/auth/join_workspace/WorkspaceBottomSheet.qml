@@ -44,9 +44,13 @@ BottomSheet {
 
             // The current workspace.
             Item {
+                id: sheetHeader
                 objectName: "workspaceSheetHeader"
                 width: content.width
-                height: headerText.implicitHeight + 8 * Theme.hUnit
+                // The address takes the whole width under the name and the button.
+                readonly property real topHeight: Math.max(headerText.implicitHeight, createButton.height)
+
+                height: topHeight + 2 * Theme.hUnit + email.implicitHeight + 8 * Theme.hUnit
 
                 Column {
                     id: headerText
@@ -70,14 +74,19 @@ BottomSheet {
                         textStyle: Theme.text14Regular
                         color: Theme.colors.gray500
                     }
-                    AppText {
-                        objectName: "workspaceSheetEmail"
-                        width: parent.width
-                        text: sheetState.email
-                        textStyle: Theme.text14Regular
-                        color: Theme.colors.gray500
-                        elide: Text.ElideRight
-                    }
+                }
+
+                AppText {
+                    id: email
+                    objectName: "workspaceSheetEmail"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    y: sheetHeader.topHeight + 2 * Theme.hUnit
+                    text: sheetState.email
+                    textStyle: Theme.text14Regular
+                    color: Theme.colors.gray500
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
                 }
 
                 Button {

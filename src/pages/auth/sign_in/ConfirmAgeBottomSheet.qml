@@ -16,8 +16,9 @@ Item {
 
     visible: root.sheet !== null
 
-    readonly property real boxSize: root.compact ? 18 : 24
-    readonly property real buttonHeight: root.compact ? 36 : 54
+    // A phone's sizes are design units.
+    readonly property real boxSize: root.compact ? 18 * Theme.wUnit : 24
+    readonly property real buttonHeight: root.compact ? 36 * Theme.hUnit : 54
 
     // Takes every click beside the panel.
     Rectangle {

@@ -93,20 +93,33 @@ Column {
                 spacing: 4
 
                 AppText {
+                    id: sentPrefixText
                     text: root.sentPrefix
                     textStyle: Theme.text16Regular
                     color: Theme.colors.gray600
                 }
 
                 Row {
-                    AppText {
-                        objectName: "otpEmail"
-                        text: root.entry.email
-                        textStyle: Theme.text16SemiBold
-                        color: Theme.colors.gray900
+                    // A long address is cut in its middle: the line stays one
+                    // line, the full stop right after what is shown.
+                    Item {
+                        width: email.paintedWidth
+                        height: email.height
+
+                        AppText {
+                            id: email
+                            objectName: "otpEmail"
+                            width: Math.min(implicitWidth, header.width - sentPrefixText.width - 4 - fullStop.width)
+                            text: root.entry.email
+                            textStyle: Theme.text16SemiBold
+                            color: Theme.colors.gray900
+                            elide: Text.ElideMiddle
+                            maximumLineCount: 1
+                        }
                     }
 
                     AppText {
+                        id: fullStop
                         text: "."
                         textStyle: Theme.text16Regular
                         color: Theme.colors.gray600
@@ -224,6 +237,7 @@ Column {
     TermsLine {
         id: terms
         objectName: "otpTermsLine"
+        width: parent.width
         anchors.horizontalCenter: parent.horizontalCenter
         opacity: entrance.staggerIn(0.3, 0.9)
         transform: Translate {
