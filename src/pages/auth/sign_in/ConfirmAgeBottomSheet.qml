@@ -138,9 +138,14 @@ Item {
                     }
                 }
 
-                MouseArea {
+                Clickable {
                     anchors.fill: parent
+                    text: qsTrId("label_confirm_age_checkbox")
+                    accessibleRole: Accessible.CheckBox
+                    checkable: true
+                    checked: root.confirmed
                     cursorShape: Qt.PointingHandCursor
+                    focusRingRadius: 8
                     onClicked: root.sheet?.toggle()
                 }
             }

@@ -182,14 +182,23 @@ Column {
             onClicked: root.entry.continuePressed()
         }
 
-        Rectangle {
+        Clickable {
             objectName: "otpResendControl"
             width: parent.width
             height: 54
-            radius: 8
-            color: Theme.colors.white
-            border.width: root.entry.canResend ? 1 : 0
-            border.color: Theme.colors.gray300
+            enabled: root.entry.canResend
+            text: root.entry.resendText
+            cursorShape: root.entry.canResend ? Qt.PointingHandCursor : Qt.ArrowCursor
+            focusRingRadius: 8
+            onClicked: root.entry.resendPressed()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: Theme.colors.white
+                border.width: root.entry.canResend ? 1 : 0
+                border.color: Theme.colors.gray300
+            }
 
             AppText {
                 objectName: "otpResendText"
@@ -198,27 +207,32 @@ Column {
                 textStyle: root.entry.canResend ? Theme.text16SemiBold : Theme.text14Regular
                 color: root.entry.canResend ? Theme.colors.gray800 : Theme.colors.gray600
             }
-
-            MouseArea {
-                anchors.fill: parent
-                enabled: root.entry.canResend
-                cursorShape: root.entry.canResend ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: root.entry.resendPressed()
-            }
         }
 
-        AppText {
+        Clickable {
             objectName: "otpBackToLogin"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: backLabel.implicitWidth
+            height: backLabel.implicitHeight
             text: root.backText
-            textStyle: Theme.text14Medium
-            color: Theme.colors.gray600
-            font.underline: true
+            accessibleRole: Accessible.Link
+            cursorShape: Qt.PointingHandCursor
+            focusRingRadius: 2
+            onClicked: root.entry.backToLogin()
 
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.entry.backToLogin()
+            AppText {
+                id: backLabel
+                text: root.backText
+                textStyle: Theme.text14Medium
+                color: Theme.colors.gray600
+            }
+            // The underline (a text style's font cannot take one of its own).
+            Rectangle {
+                x: 0
+                y: backLabel.baselineOffset + 2
+                width: backLabel.implicitWidth
+                height: 1
+                color: Theme.colors.gray600
             }
         }
     }

@@ -6,7 +6,9 @@ import Kestrum
 // the prefix, two underlined links and the word between them, centred in
 // the width it is given. When they do not fit on one line, the links go
 // centred under the prefix (which itself wraps when it alone is too wide).
-// Each link is reached by Tab and pressed by Space or Return.
+// Each link is reached by Tab and pressed by Space or Return; its underline
+// is drawn in light grey under the text (a text style's font cannot take
+// an underline of its own).
 Item {
     id: root
 
@@ -56,7 +58,12 @@ Item {
                 text: root.termsText
                 textStyle: root.textStyle
                 color: Theme.colors.gray500
-                font.underline: true
+            }
+            Rectangle {
+                y: termsLabel.baselineOffset + 2
+                width: termsLabel.implicitWidth
+                height: 1
+                color: Theme.colors.gray300
             }
         }
 
@@ -81,7 +88,12 @@ Item {
                 text: root.privacyText
                 textStyle: root.textStyle
                 color: Theme.colors.gray500
-                font.underline: true
+            }
+            Rectangle {
+                y: privacyLabel.baselineOffset + 2
+                width: privacyLabel.implicitWidth
+                height: 1
+                color: Theme.colors.gray300
             }
         }
     }
