@@ -265,7 +265,8 @@ private Q_SLOTS:
     // swipe from the left edge, searches with one request 500 ms after the
     // last key, opens a conversation on the chat tab and renames one; the
     // workspace sheet switches workspace (the drawer then lists the other
-    // workspace's conversations only) and signs out.
+    // workspace's conversations only) and signs out; signing in again on the
+    // phone's sign-in screens finds nothing of the session before.
     void drawerAndWorkspaceSheetFromSignInToSignOut()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
@@ -368,6 +369,38 @@ private Q_SLOTS:
         QVERIFY(app.click(QStringLiteral("dialogPrimary")));
         QVERIFY(app.waitFor(QStringLiteral("signInScreen")));
         QVERIFY(!app.container().get<CacheAuth>().isLogged());
+
+        // Signing in again on the phone's screens: her own workspace, its
+        // list as the service keeps it, nothing open, nothing searched.
+        QVERIFY(homeSettled(app));
+        QQuickItem *address = app.find(QStringLiteral("emailField"));
+        QVERIFY(address);
+        QVERIFY(app.click(address->findChild<QQuickItem *>(QStringLiteral("textFieldInput"))));
+        testing::typeText(app.window(), QStringLiteral("minji.kim@kestrum-labs.example"));
+        QVERIFY(app.click(QStringLiteral("emailSignInButton")));
+        QVERIFY(app.waitFor(QStringLiteral("otpDigit0")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.click(QStringLiteral("otpDigit0")));
+        testing::typeText(app.window(), QStringLiteral("246810"));
+        QVERIFY(app.click(QStringLiteral("otpContinueButton")));
+        QVERIFY(app.waitFor(QStringLiteral("joinWorkspaceScreen")));
+        QQuickItem *labs = nullptr;
+        QTRY_VERIFY((labs = [&]() -> QQuickItem * {
+            for (QQuickItem *name : testing::itemsNamed(app.window().contentItem(), QStringLiteral("workspaceRowName")))
+                if (name->isVisible() && name->property("text").toString() == QStringLiteral("Kestrum Labs"))
+                    return name;
+            return nullptr;
+        }()));
+        QVERIFY(homeSettled(app));
+        QVERIFY(app.click(labs));
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QTRY_COMPARE(app.textOf(QStringLiteral("chatWorkspaceName")), QStringLiteral("Kestrum Labs"));
+        QVERIFY(!app.find(QStringLiteral("chatConversation")));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), (QStringList{QStringLiteral("Q3 revenue summary"), kHomeDrawerTitles.at(1),
+                                                  kHomeDrawerTitles.at(2), kHomeDrawerTitles.at(3)}));
+        QVERIFY(!app.find(QStringLiteral("drawerSearchField")));
     }
 
     // A refused rename or delete is told and its dialog stays open with
