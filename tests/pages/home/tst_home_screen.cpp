@@ -468,6 +468,46 @@ private Q_SLOTS:
         QTRY_VERIFY(homeRowTitled(app, kHomeDrawerTitles.at(2))->hasActiveFocus());
     }
 
+    // The rename dialog checks the title as it is typed: required, at most
+    // 100 characters once trimmed; Return with a refused title does nothing.
+    void renameDialogChecksTheTitle()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(app.click(homeRowTitled(app, kHomeDrawerTitles.at(1)), {}, Qt::RightButton));
+        QVERIFY(app.waitFor(QStringLiteral("conversationMenuRename")));
+        QVERIFY(app.click(QStringLiteral("conversationMenuRename")));
+        QVERIFY(app.waitFor(QStringLiteral("renameField")));
+        QTRY_VERIFY(app.find(QStringLiteral("renameField"))->hasActiveFocus());
+        QCOMPARE(app.textOf(QStringLiteral("renameError")), QString()); // the title as it was
+        QQuickItem *ok = app.find(QStringLiteral("renameOk"));
+
+        QTest::keyClick(&app.window(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&app.window(), Qt::Key_Backspace);
+        QTRY_COMPARE(app.textOf(QStringLiteral("renameError")), QStringLiteral("This is required field"));
+        QVERIFY(!ok->isEnabled());
+        testing::typeText(app.window(), QString(101, QLatin1Char('a')));
+        QTRY_COMPARE(app.textOf(QStringLiteral("renameError")), QStringLiteral("Up to 100 characters"));
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        testing::drainEvents();
+        QCOMPARE(homeRequestsTo(app, "PUT", QStringLiteral("/v1/conversation/:id")), 0);
+        QVERIFY(app.find(QStringLiteral("renameField")));
+
+        // 100 characters and a blank: still said, but the trimmed title may go.
+        QTest::keyClick(&app.window(), Qt::Key_Backspace);
+        QTest::keyClick(&app.window(), Qt::Key_Space);
+        QCOMPARE(app.textOf(QStringLiteral("renameError")), QStringLiteral("Up to 100 characters"));
+        QTRY_VERIFY(ok->isEnabled());
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        QTRY_COMPARE(homeRequestsTo(app, "PUT", QStringLiteral("/v1/conversation/:id")), 1);
+        QTRY_VERIFY(!app.find(QStringLiteral("renameField")));
+        QTRY_VERIFY(homeRowTitled(app, QString(100, QLatin1Char('a')) + QLatin1Char(' ')));
+    }
+
     // Deleting the open conversation, confirmed: it leaves the list and the
     // chat tab shows its home content.
     void deletingTheOpenConversation()
