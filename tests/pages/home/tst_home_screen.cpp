@@ -468,6 +468,34 @@ private Q_SLOTS:
         QTRY_VERIFY(homeRowTitled(app, kHomeDrawerTitles.at(2))->hasActiveFocus());
     }
 
+    // A search without hits says so; clearing it shows the whole list again
+    // and the bar leaves the search.
+    void searchWithoutHits()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(!app.find(QStringLiteral("drawerEmpty")));
+        QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchField")));
+        QTRY_VERIFY(app.find(QStringLiteral("drawerSearchField"))->hasActiveFocus());
+        testing::typeText(app.window(), QStringLiteral("zebra"));
+        app.clock().advance(500);
+        QTRY_COMPARE(homeListRequests(app, QStringLiteral("zebra")), 1);
+        QVERIFY(app.waitFor(QStringLiteral("drawerEmpty")));
+        QCOMPARE(app.textOf(QStringLiteral("drawerEmptyTitle")), QStringLiteral("No conversations found"));
+        QVERIFY(homeRowTitles(app).isEmpty());
+
+        QVERIFY(app.waitFor(QStringLiteral("drawerSearchClear")));
+        QVERIFY(app.click(QStringLiteral("drawerSearchClear")));
+        QTRY_COMPARE(homeRowTitles(app), kHomeDrawerTitles);
+        QVERIFY(!app.find(QStringLiteral("drawerEmpty")));
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerSearchField")));
+        QVERIFY(app.find(QStringLiteral("drawerRecentsLabel")));
+    }
+
     // The rename dialog checks the title as it is typed: required, at most
     // 100 characters once trimmed; Return with a refused title does nothing.
     void renameDialogChecksTheTitle()
