@@ -468,6 +468,39 @@ private Q_SLOTS:
         QTRY_VERIFY(homeRowTitled(app, kHomeDrawerTitles.at(2))->hasActiveFocus());
     }
 
+    // A finger sliding the drawer's list up to its end loads the next page
+    // of 20, once.
+    void drawerPagesInNearItsEnd()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        auto &all = app.standin().data()[QStringLiteral("chat")]["conversations"];
+        for (int i = 0; i < 30; ++i)
+            all.push_back({{"id", "bulk-" + std::to_string(i)},
+                           {"title", "Weekly sync " + std::to_string(i)},
+                           {"orgId", "org_01HX40A1KL"}});
+        QVERIFY(app.waitFor(QStringLiteral("chatPage")));
+        QVERIFY(homeSettled(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
+        QQuickItem *list = app.find(QStringLiteral("drawerConversationList"));
+        QVERIFY(list);
+        QTRY_COMPARE(list->property("count").toInt(), 20);
+        const auto pageTwo = [&] {
+            int asked = 0;
+            for (const standin::Request &request : app.standin().requests("GET", QStringLiteral("/v1/conversation")))
+                asked += request.queryValue(QStringLiteral("page")) == QStringLiteral("2");
+            return asked;
+        };
+        QCOMPARE(pageTwo(), 0);
+        for (int swipe = 0; swipe < 6 && pageTwo() == 0; ++swipe) {
+            QVERIFY(testing::dragByTouch(app.window(), app.clock(), QPoint(195, 700), QPoint(195, 250), 10, 16));
+            testing::drainEvents();
+        }
+        QTRY_COMPARE(pageTwo(), 1);
+        QTRY_COMPARE(list->property("count").toInt(), 34);
+        testing::drainEvents();
+        QCOMPARE(pageTwo(), 1);
+    }
+
     // A search without hits says so; clearing it shows the whole list again
     // and the bar leaves the search.
     void searchWithoutHits()
