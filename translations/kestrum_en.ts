@@ -5539,6 +5539,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>New Conversation</source>
         <translation>New Conversation</translation>
     </message>
+    <message id="label_conversation_drawer">
+        <source>Conversation history</source>
+        <translation>Conversation history</translation>
+    </message>
     <message id="label_count_items">
         <source>%1 items</source>
         <extracomment>%1: number of selected items</extracomment>
@@ -5574,6 +5578,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="label_draft">
         <source>Draft</source>
         <translation>Draft</translation>
+    </message>
+    <message id="label_drawer_section_older">
+        <source>Older</source>
+        <translation>Older</translation>
     </message>
     <message id="label_drive">
         <source>Drive</source>
@@ -5751,6 +5759,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Nothing available</source>
         <translation>Nothing available</translation>
     </message>
+    <message id="label_open_conversation_drawer">
+        <source>Open conversation history</source>
+        <translation>Open conversation history</translation>
+    </message>
     <message id="label_organization">
         <source>Organization</source>
         <translation>Organization</translation>
@@ -5790,6 +5802,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="label_related">
         <source>Related</source>
         <translation>Related</translation>
+    </message>
+    <message id="label_search_conversations">
+        <source>Search conversations</source>
+        <translation>Search conversations</translation>
     </message>
     <message id="label_see_all_results">
         <source>See all results</source>
@@ -5838,6 +5854,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="label_suggested_follow_ups">
         <source>Suggested follow-ups</source>
         <translation>Suggested follow-ups</translation>
+    </message>
+    <message id="label_switch_workspace">
+        <source>Switch workspace</source>
+        <translation>Switch workspace</translation>
     </message>
     <message id="label_tag">
         <source>Tag</source>
@@ -5894,6 +5914,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="label_workspace_name">
         <source>Workspace Name</source>
         <translation>Workspace Name</translation>
+    </message>
+    <message id="label_workspaces">
+        <source>Workspaces</source>
+        <translation>Workspaces</translation>
     </message>
     <message id="language_english">
         <source>English</source>

@@ -5527,6 +5527,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>New Conversation</source>
         <translation>새 대화</translation>
     </message>
+    <message id="label_conversation_drawer">
+        <source>Conversation history</source>
+        <translation>대화 기록</translation>
+    </message>
     <message id="label_count_items">
         <source>%1 items</source>
         <extracomment>%1: number of selected items</extracomment>
@@ -5562,6 +5566,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="label_draft">
         <source>Draft</source>
         <translation>초안</translation>
+    </message>
+    <message id="label_drawer_section_older">
+        <source>Older</source>
+        <translation>이전</translation>
     </message>
     <message id="label_drive">
         <source>Drive</source>
@@ -5739,6 +5747,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Nothing available</source>
         <translation>사용할 수 있는 항목 없음</translation>
     </message>
+    <message id="label_open_conversation_drawer">
+        <source>Open conversation history</source>
+        <translation>대화 기록 열기</translation>
+    </message>
     <message id="label_organization">
         <source>Organization</source>
         <translation>조직</translation>
@@ -5778,6 +5790,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="label_related">
         <source>Related</source>
         <translation>관련 항목</translation>
+    </message>
+    <message id="label_search_conversations">
+        <source>Search conversations</source>
+        <translation>대화 검색</translation>
     </message>
     <message id="label_see_all_results">
         <source>See all results</source>
@@ -5826,6 +5842,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="label_suggested_follow_ups">
         <source>Suggested follow-ups</source>
         <translation>추천 후속 질문</translation>
+    </message>
+    <message id="label_switch_workspace">
+        <source>Switch workspace</source>
+        <translation>워크스페이스 전환</translation>
     </message>
     <message id="label_tag">
         <source>Tag</source>
@@ -5882,6 +5902,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="label_workspace_name">
         <source>Workspace Name</source>
         <translation>워크스페이스 이름</translation>
+    </message>
+    <message id="label_workspaces">
+        <source>Workspaces</source>
+        <translation>워크스페이스</translation>
     </message>
     <message id="language_english">
         <source>English</source>

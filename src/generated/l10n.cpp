@@ -1326,6 +1326,7 @@ enum Index : int {
     k_label_confirm_age_checkbox,
     k_label_conversation,
     k_label_conversation_default,
+    k_label_conversation_drawer,
     k_label_count_items,
     k_label_create_canvas,
     k_label_current,
@@ -1334,6 +1335,7 @@ enum Index : int {
     k_label_data_analysis_result,
     k_label_date_range,
     k_label_draft,
+    k_label_drawer_section_older,
     k_label_drive,
     k_label_error_detail,
     k_label_file_type,
@@ -1376,6 +1378,7 @@ enum Index : int {
     k_label_new_conversation,
     k_label_no_results,
     k_label_nothing_available,
+    k_label_open_conversation_drawer,
     k_label_organization,
     k_label_paragraph,
     k_label_permissions,
@@ -1386,6 +1389,7 @@ enum Index : int {
     k_label_private_desc,
     k_label_recent,
     k_label_related,
+    k_label_search_conversations,
     k_label_see_all_results,
     k_label_select,
     k_label_shared,
@@ -1397,6 +1401,7 @@ enum Index : int {
     k_label_sources,
     k_label_status_filter,
     k_label_suggested_follow_ups,
+    k_label_switch_workspace,
     k_label_tag,
     k_label_tag_name,
     k_label_tags,
@@ -1411,6 +1416,7 @@ enum Index : int {
     k_label_updated,
     k_label_workspace_image,
     k_label_workspace_name,
+    k_label_workspaces,
     k_language_english,
     k_language_korean,
     k_member_row_assigned_groups,
@@ -3598,6 +3604,7 @@ constexpr S::Message kMessages[] = {
     {"label_confirm_age_checkbox", u"I confirm that I am 14 years of age or older", ""},
     {"label_conversation", u"Conversation", ""},
     {"label_conversation_default", u"New Conversation", ""},
+    {"label_conversation_drawer", u"Conversation history", ""},
     {"label_count_items", u"%1 items", "int"},
     {"label_create_canvas", u"Create Canvas", ""},
     {"label_current", u"Current", ""},
@@ -3606,6 +3613,7 @@ constexpr S::Message kMessages[] = {
     {"label_data_analysis_result", u"RESULT", ""},
     {"label_date_range", u"Date range", ""},
     {"label_draft", u"Draft", ""},
+    {"label_drawer_section_older", u"Older", ""},
     {"label_drive", u"Drive", ""},
     {"label_error_detail", u"Error detail:", ""},
     {"label_file_type", u"File type", ""},
@@ -3648,6 +3656,7 @@ constexpr S::Message kMessages[] = {
     {"label_new_conversation", u"New Conversation", ""},
     {"label_no_results", u"No results found", ""},
     {"label_nothing_available", u"Nothing available", ""},
+    {"label_open_conversation_drawer", u"Open conversation history", ""},
     {"label_organization", u"Organization", ""},
     {"label_paragraph", u"Paragraph", ""},
     {"label_permissions", u"Permissions", ""},
@@ -3658,6 +3667,7 @@ constexpr S::Message kMessages[] = {
     {"label_private_desc", u"Only you can access this folder", ""},
     {"label_recent", u"Recents", ""},
     {"label_related", u"Related", ""},
+    {"label_search_conversations", u"Search conversations", ""},
     {"label_see_all_results", u"See all results", ""},
     {"label_select", u"Select", ""},
     {"label_shared", u"Shared", ""},
@@ -3669,6 +3679,7 @@ constexpr S::Message kMessages[] = {
     {"label_sources", u"Sources", ""},
     {"label_status_filter", u"Label", ""},
     {"label_suggested_follow_ups", u"Suggested follow-ups", ""},
+    {"label_switch_workspace", u"Switch workspace", ""},
     {"label_tag", u"Tag", ""},
     {"label_tag_name", u"Tag Name", ""},
     {"label_tags", u"Tags", ""},
@@ -3683,6 +3694,7 @@ constexpr S::Message kMessages[] = {
     {"label_updated", u"Updated", ""},
     {"label_workspace_image", u"Workspace image", ""},
     {"label_workspace_name", u"Workspace Name", ""},
+    {"label_workspaces", u"Workspaces", ""},
     {"language_english", u"English", ""},
     {"language_korean", u"Korean", ""},
     {"member_row_assigned_groups", u"Assigned Groups", ""},
@@ -7195,6 +7207,8 @@ QString S::label_conversation() const
 { return lookup(k_label_conversation); }
 QString S::label_conversation_default() const
 { return lookup(k_label_conversation_default); }
+QString S::label_conversation_drawer() const
+{ return lookup(k_label_conversation_drawer); }
 QString S::label_count_items(qint64 arg1) const
 { return lookup(k_label_count_items, QString::number(arg1)); }
 QString S::label_create_canvas() const
@@ -7211,6 +7225,8 @@ QString S::label_date_range() const
 { return lookup(k_label_date_range); }
 QString S::label_draft() const
 { return lookup(k_label_draft); }
+QString S::label_drawer_section_older() const
+{ return lookup(k_label_drawer_section_older); }
 QString S::label_drive() const
 { return lookup(k_label_drive); }
 QString S::label_error_detail() const
@@ -7295,6 +7311,8 @@ QString S::label_no_results() const
 { return lookup(k_label_no_results); }
 QString S::label_nothing_available() const
 { return lookup(k_label_nothing_available); }
+QString S::label_open_conversation_drawer() const
+{ return lookup(k_label_open_conversation_drawer); }
 QString S::label_organization() const
 { return lookup(k_label_organization); }
 QString S::label_paragraph() const
@@ -7315,6 +7333,8 @@ QString S::label_recent() const
 { return lookup(k_label_recent); }
 QString S::label_related() const
 { return lookup(k_label_related); }
+QString S::label_search_conversations() const
+{ return lookup(k_label_search_conversations); }
 QString S::label_see_all_results() const
 { return lookup(k_label_see_all_results); }
 QString S::label_select() const
@@ -7337,6 +7357,8 @@ QString S::label_status_filter() const
 { return lookup(k_label_status_filter); }
 QString S::label_suggested_follow_ups() const
 { return lookup(k_label_suggested_follow_ups); }
+QString S::label_switch_workspace() const
+{ return lookup(k_label_switch_workspace); }
 QString S::label_tag() const
 { return lookup(k_label_tag); }
 QString S::label_tag_name() const
@@ -7365,6 +7387,8 @@ QString S::label_workspace_image() const
 { return lookup(k_label_workspace_image); }
 QString S::label_workspace_name() const
 { return lookup(k_label_workspace_name); }
+QString S::label_workspaces() const
+{ return lookup(k_label_workspaces); }
 QString S::language_english() const
 { return lookup(k_language_english); }
 QString S::language_korean() const

@@ -1364,6 +1364,7 @@ public:
     QString label_confirm_age_checkbox() const;
     QString label_conversation() const;
     QString label_conversation_default() const;
+    QString label_conversation_drawer() const;
     QString label_count_items(qint64 arg1) const;
     QString label_create_canvas() const;
     QString label_current() const;
@@ -1372,6 +1373,7 @@ public:
     QString label_data_analysis_result() const;
     QString label_date_range() const;
     QString label_draft() const;
+    QString label_drawer_section_older() const;
     QString label_drive() const;
     QString label_error_detail() const;
     QString label_file_type() const;
@@ -1414,6 +1416,7 @@ public:
     QString label_new_conversation() const;
     QString label_no_results() const;
     QString label_nothing_available() const;
+    QString label_open_conversation_drawer() const;
     QString label_organization() const;
     QString label_paragraph() const;
     QString label_permissions() const;
@@ -1424,6 +1427,7 @@ public:
     QString label_private_desc() const;
     QString label_recent() const;
     QString label_related() const;
+    QString label_search_conversations() const;
     QString label_see_all_results() const;
     QString label_select() const;
     QString label_shared() const;
@@ -1435,6 +1439,7 @@ public:
     QString label_sources() const;
     QString label_status_filter() const;
     QString label_suggested_follow_ups() const;
+    QString label_switch_workspace() const;
     QString label_tag() const;
     QString label_tag_name() const;
     QString label_tags() const;
@@ -1449,6 +1454,7 @@ public:
     QString label_updated() const;
     QString label_workspace_image() const;
     QString label_workspace_name() const;
+    QString label_workspaces() const;
     QString language_english() const;
     QString language_korean() const;
     QString member_row_assigned_groups() const;

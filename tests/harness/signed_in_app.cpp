@@ -6,6 +6,7 @@
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/sign_in_fixtures.h"
+#include "os/preference_store.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -36,6 +37,11 @@ SignedInApp::SignedInApp(Options options)
         options.platform(m_app.platform());
     if (options.size)
         m_app.window().resize(*options.size);
+    if (options.analyticsConsent) {
+        const auto preferences = platform::PreferenceStore(m_app.preferencesPath()).open();
+        preferences->setValue(CacheAuth::kAnalyticsConsentKey, true);
+        preferences->sync();
+    }
     m_app.start();
     if (!options.locale.isEmpty())
         m_app.container().get<LocaleController>().setLocale(options.locale);

@@ -38,6 +38,8 @@ public:
         QString email = QStringLiteral("minji.kim@kestrum-labs.example");
         // Registers platform doubles before the app starts.
         std::function<void(platform::PlatformServices &)> platform;
+        // The person agreed to analytics before this run.
+        bool analyticsConsent = false;
     };
 
     SignedInApp() : SignedInApp(Options{}) {}

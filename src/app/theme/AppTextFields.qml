@@ -70,6 +70,10 @@ Column {
                 font: look.textStyle.font
                 color: look.textColor
                 enabled: look.editable
+                // Tab comes here and moves on from here in the page's order.
+                activeFocusOnTab: true
+                Accessible.role: Accessible.EditableText
+                Accessible.name: root.hintText
                 selectByMouse: true
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 EnterKey.type: root.keyboardAction

@@ -37,6 +37,8 @@ Rectangle {
             y: Math.max(32 * Theme.hUnit, (root.height - form.height) / 2)
             width: root.width * (root.width > root.height ? 0.5 : 0.9)
             entry: entry
+            // The six boxes keep within the form's width, 8 apart at the least.
+            fieldSize: Math.min(54 * Theme.wUnit, (form.width - 5 * 8 * Theme.wUnit) / 6)
             fieldSpacing: Math.max(8 * Theme.wUnit, (form.width - 6 * form.fieldSize) / 5)
             titleText: qsTrId("text_otp_sent_title")
             sentPrefix: qsTrId("text_otp_sent_email_prefix")
@@ -59,6 +61,7 @@ Rectangle {
     ConfirmAgeBottomSheet {
         objectName: "confirmAgeSheet"
         anchors.fill: parent
+        compact: true
         sheet: entry.ageConfirmation
     }
 }

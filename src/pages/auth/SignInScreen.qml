@@ -3,8 +3,8 @@ import QtQuick
 import Kestrum
 
 // The handheld sign-in screen: Google or an e-mail code, over the sign-in
-// state. The form is centred at half the width in landscape (60 % in
-// portrait); a tap beside the form takes the focus away.
+// state. On a phone the form takes the width, less the page's margins, with
+// buttons 46 units high; a tap beside the form takes the focus away.
 Rectangle {
     id: root
     objectName: "signInScreen"
@@ -20,7 +20,8 @@ Rectangle {
         id: form
         objectName: "signInForm"
         anchors.centerIn: parent
-        width: root.width * (root.width > root.height ? 0.5 : 0.6)
+        width: root.width - 48 * Theme.wUnit
+        controlHeight: 46 * Theme.hUnit
         googleText: qsTrId("btn_continue_with_google")
         hintText: qsTrId("hint_email")
         signInText: qsTrId("btn_sign_in")

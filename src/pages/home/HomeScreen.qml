@@ -1,29 +1,44 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
-// The handheld home screen: five tab pages over a bottom tab bar. The
-// current tab is the page index provider's, so any screen can choose it.
-// A tab's page is made on its first visit and kept while the home lives, so
-// it keeps its scroll place and what was typed.
+// The handheld home screen: five tab pages over the bottom bar, the
+// conversation drawer (opened by the chat tab's menu button or by a swipe
+// from the left edge) and the app-wide loading overlay. The current tab is
+// the page index provider's, so any screen can choose it. A tab's page is
+// made on its first visit and kept while the home lives, so it keeps its
+// scroll place and what was typed.
 Rectangle {
     id: root
     objectName: "homeScreen"
 
+    readonly property alias drawer: drawer
     readonly property int currentIndex: PageIndexProvider.state.currentPageIndex
     // The tab pages, in the order of the tabs.
     readonly property var pages: ["qrc:/Kestrum/pages/home/chat/ChatPage.qml", "qrc:/Kestrum/pages/knowledge/KnowledgeScreen.qml",
         "qrc:/Kestrum/pages/setting/SettingScreen.qml", "qrc:/Kestrum/pages/agent/AgentScreen.qml",
         "qrc:/Kestrum/pages/profile/ProfileScreen.qml"]
 
+    function openWorkspaces() {
+        const sheet = workspaceSheet.createObject(root) as WorkspaceBottomSheet;
+        sheet.closed.connect(sheet.destroy);
+        sheet.open();
+    }
+
     color: Theme.colors.white
+
+    HomeScreenState {
+        id: homeState
+        objectName: "homeScreenState"
+    }
 
     Item {
         id: body
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: tabBar.top
+        anchors.bottom: tabBar.visible ? tabBar.top : parent.bottom
 
         Repeater {
             model: root.pages
@@ -42,19 +57,87 @@ Rectangle {
                 source: page.modelData
                 onCurrentChanged: if (page.current) page.active = true
                 Component.onCompleted: if (page.current) page.active = true
+
+                // The chat tab shows the conversation chosen in the drawer.
+                Binding {
+                    target: page.item
+                    property: "homeState"
+                    value: homeState
+                    when: page.index === 0 && page.status === Loader.Ready
+                }
+
+                Connections {
+                    target: page.item
+                    ignoreUnknownSignals: true
+
+                    function onDrawerRequested() {
+                        drawer.open();
+                    }
+                    function onWorkspacesRequested() {
+                        root.openWorkspaces();
+                    }
+                }
             }
         }
     }
 
-    BottomTabBar {
+    HomeNavBar {
         id: tabBar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        visible: homeState.showsBottomBar
         currentIndex: root.currentIndex
-        tabs: [{icon: AppAssets.homeIcon.path, label: "Home"}, {icon: AppAssets.folderIcon.path, label: "Drive"},
-            {icon: AppAssets.settingNewIcon.path, label: "Settings"}, {icon: AppAssets.agentIcon.path, label: "Agents"},
-            {icon: AppAssets.profileIcon.path, label: "Profile"}]
-        onTabSelected: index => PageIndexProvider.navigateToPage(index)
+        tabs: [{icon: AppAssets.homeIcon.path, label: qsTrId("nav_home")}, {icon: AppAssets.folderIcon.path, label: qsTrId("tab_drive")},
+            {icon: AppAssets.settingNewIcon.path, label: qsTrId("page_title_setting")}, {icon: AppAssets.agentIcon.path, label: qsTrId("nav_agents")},
+            {icon: AppAssets.profileIcon.path, label: qsTrId("page_title_profile")}]
+        onTabSelected: index => homeState.chooseTab(index)
+    }
+
+    Drawer {
+        id: drawer
+        objectName: "homeDrawerPopup"
+        edge: Qt.LeftEdge
+        width: root.width
+        height: root.height
+        interactive: true
+        padding: 0
+        focus: true
+        onAboutToShow: homeState.drawerOpened()
+        Component.onCompleted: DrawerProvider.registerDrawer(drawer)
+        Component.onDestruction: DrawerProvider.registerDrawer(null)
+
+        background: Rectangle {
+            color: Theme.colors.white
+        }
+
+        contentItem: HomeDrawer {
+            objectName: "homeDrawer"
+            homeState: homeState
+            Accessible.role: Accessible.Dialog
+            Accessible.name: qsTrId("label_conversation_drawer")
+            onCloseRequested: drawer.close()
+            onConversationChosen: {
+                drawer.close();
+                PageIndexProvider.navigateToHome();
+            }
+            onProfileRequested: {
+                drawer.close();
+                PageIndexProvider.navigateToPage(PageIndexProvider.Profile);
+            }
+        }
+    }
+
+    Component {
+        id: workspaceSheet
+
+        WorkspaceBottomSheet {}
+    }
+
+    AppLoading {
+        objectName: "homeLoading"
+        anchors.fill: parent
+        z: 10
+        loading: homeState.isGlobalLoading
     }
 }

@@ -587,6 +587,38 @@ private Q_SLOTS:
     }
 
     // Every screen in English and Korean, at 1366 x 768 on the desktop and
+    // The keyboard alone signs in on a phone: Tab goes from the address to
+    // Sign in and on to the terms' links, Return presses what holds the
+    // focus; on the code screen Tab reaches "Back to login".
+    void keyboardAloneOnAPhone()
+    {
+        SignInRun run(false);
+        QVERIFY(run.openSignIn());
+        run.typeAddress(kDemoEmail);
+        QTest::keyClick(&run.app.window(), Qt::Key_Tab);
+        QQuickItem *signIn = run.inShown(QStringLiteral("emailSignInButton"));
+        QVERIFY(signIn);
+        QTRY_VERIFY(run.app.window().activeFocusItem() && signIn->isAncestorOf(run.app.window().activeFocusItem()));
+        QTest::keyClick(&run.app.window(), Qt::Key_Tab);
+        QTRY_COMPARE(run.app.window().activeFocusItem(), run.inShown(QStringLiteral("termsOfServiceLink")));
+        QTest::keyClick(&run.app.window(), Qt::Key_Tab);
+        QTRY_COMPARE(run.app.window().activeFocusItem(), run.inShown(QStringLiteral("privacyPolicyLink")));
+        QTest::keyClick(&run.app.window(), Qt::Key_Backtab);
+        QTest::keyClick(&run.app.window(), Qt::Key_Backtab);
+        QTRY_VERIFY(signIn->isAncestorOf(run.app.window().activeFocusItem()));
+        QTest::keyClick(&run.app.window(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return run.shown() && run.shown()->objectName() == run.codeName(); }, 5000));
+        QVERIFY(run.settle());
+
+        QQuickItem *back = run.inShown(QStringLiteral("otpBackToLogin"));
+        QVERIFY(back);
+        for (int i = 0; i < 12 && run.app.window().activeFocusItem() != back; ++i)
+            QTest::keyClick(&run.app.window(), Qt::Key_Tab);
+        QCOMPARE(run.app.window().activeFocusItem(), back);
+        QTest::keyClick(&run.app.window(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([&] { return run.shown() && run.shown()->objectName() == run.signInName(); }, 5000));
+    }
+
     // 390 x 844 on the handheld.
     void screens_data()
     {

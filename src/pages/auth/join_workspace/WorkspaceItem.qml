@@ -80,10 +80,13 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    Clickable {
         objectName: "workspaceRowTap"
         anchors.fill: parent
+        text: root.item.name
+        accessibleDescription: root.item.memberCount
         cursorShape: Qt.PointingHandCursor
+        focusRingRadius: root.radius
         onClicked: JoinWorkspaceProvider.choose(root.entry, root.invited)
     }
 }

@@ -53,11 +53,13 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    Clickable {
         id: area
         anchors.fill: parent
         enabled: root.active
+        text: root.text
         cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor
+        focusRingRadius: root.radius
         onClicked: root.clicked()
     }
 }

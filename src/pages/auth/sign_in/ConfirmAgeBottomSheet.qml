@@ -16,8 +16,9 @@ Item {
 
     visible: root.sheet !== null
 
-    readonly property real boxSize: root.compact ? 18 : 24
-    readonly property real buttonHeight: root.compact ? 36 : 54
+    // A phone's sizes are design units.
+    readonly property real boxSize: root.compact ? 18 * Theme.wUnit : 24
+    readonly property real buttonHeight: root.compact ? 36 * Theme.hUnit : 54
 
     // Takes every click beside the panel.
     Rectangle {
@@ -137,9 +138,14 @@ Item {
                     }
                 }
 
-                MouseArea {
+                Clickable {
                     anchors.fill: parent
+                    text: qsTrId("label_confirm_age_checkbox")
+                    accessibleRole: Accessible.CheckBox
+                    checkable: true
+                    checked: root.confirmed
                     cursorShape: Qt.PointingHandCursor
+                    focusRingRadius: 8
                     onClicked: root.sheet?.toggle()
                 }
             }

@@ -93,20 +93,33 @@ Column {
                 spacing: 4
 
                 AppText {
+                    id: sentPrefixText
                     text: root.sentPrefix
                     textStyle: Theme.text16Regular
                     color: Theme.colors.gray600
                 }
 
                 Row {
-                    AppText {
-                        objectName: "otpEmail"
-                        text: root.entry.email
-                        textStyle: Theme.text16SemiBold
-                        color: Theme.colors.gray900
+                    // A long address is cut in its middle: the line stays one
+                    // line, the full stop right after what is shown.
+                    Item {
+                        width: email.paintedWidth
+                        height: email.height
+
+                        AppText {
+                            id: email
+                            objectName: "otpEmail"
+                            width: Math.min(implicitWidth, header.width - sentPrefixText.width - 4 - fullStop.width)
+                            text: root.entry.email
+                            textStyle: Theme.text16SemiBold
+                            color: Theme.colors.gray900
+                            elide: Text.ElideMiddle
+                            maximumLineCount: 1
+                        }
                     }
 
                     AppText {
+                        id: fullStop
                         text: "."
                         textStyle: Theme.text16Regular
                         color: Theme.colors.gray600
@@ -169,14 +182,23 @@ Column {
             onClicked: root.entry.continuePressed()
         }
 
-        Rectangle {
+        Clickable {
             objectName: "otpResendControl"
             width: parent.width
             height: 54
-            radius: 8
-            color: Theme.colors.white
-            border.width: root.entry.canResend ? 1 : 0
-            border.color: Theme.colors.gray300
+            enabled: root.entry.canResend
+            text: root.entry.resendText
+            cursorShape: root.entry.canResend ? Qt.PointingHandCursor : Qt.ArrowCursor
+            focusRingRadius: 8
+            onClicked: root.entry.resendPressed()
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 8
+                color: Theme.colors.white
+                border.width: root.entry.canResend ? 1 : 0
+                border.color: Theme.colors.gray300
+            }
 
             AppText {
                 objectName: "otpResendText"
@@ -185,27 +207,32 @@ Column {
                 textStyle: root.entry.canResend ? Theme.text16SemiBold : Theme.text14Regular
                 color: root.entry.canResend ? Theme.colors.gray800 : Theme.colors.gray600
             }
-
-            MouseArea {
-                anchors.fill: parent
-                enabled: root.entry.canResend
-                cursorShape: root.entry.canResend ? Qt.PointingHandCursor : Qt.ArrowCursor
-                onClicked: root.entry.resendPressed()
-            }
         }
 
-        AppText {
+        Clickable {
             objectName: "otpBackToLogin"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: backLabel.implicitWidth
+            height: backLabel.implicitHeight
             text: root.backText
-            textStyle: Theme.text14Medium
-            color: Theme.colors.gray600
-            font.underline: true
+            accessibleRole: Accessible.Link
+            cursorShape: Qt.PointingHandCursor
+            focusRingRadius: 2
+            onClicked: root.entry.backToLogin()
 
-            MouseArea {
-                anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.entry.backToLogin()
+            AppText {
+                id: backLabel
+                text: root.backText
+                textStyle: Theme.text14Medium
+                color: Theme.colors.gray600
+            }
+            // The underline (a text style's font cannot take one of its own).
+            Rectangle {
+                x: 0
+                y: backLabel.baselineOffset + 2
+                width: backLabel.implicitWidth
+                height: 1
+                color: Theme.colors.gray600
             }
         }
     }
@@ -224,6 +251,7 @@ Column {
     TermsLine {
         id: terms
         objectName: "otpTermsLine"
+        width: parent.width
         anchors.horizontalCenter: parent.horizontalCenter
         opacity: entrance.staggerIn(0.3, 0.9)
         transform: Translate {

@@ -168,6 +168,7 @@ Column {
 
             TermsLine {
                 objectName: "signInTermsLine"
+                width: parent.width
                 anchors.horizontalCenter: parent.horizontalCenter
                 prefix: root.termsPrefix
                 termsText: root.termsText

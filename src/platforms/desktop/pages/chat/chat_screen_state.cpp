@@ -3,6 +3,7 @@
 #include "app/storage/cache_auth.h"
 #include "core/clock.h"
 #include "core/container.h"
+#include "pages/home/conversation_title_rules.h"
 #include "pages/home/home_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/chat/conversation_list_model.h"
@@ -318,36 +319,19 @@ void ChatScreenState::closeCanvas()
 
 QString ChatScreenState::renameError(const QString &text)
 {
-    if (text.trimmed().isEmpty())
-        return QStringLiteral("This is required field");
-    if (text.size() > kTitleLimit)
-        return QStringLiteral("Up to 100 characters");
-    return QString();
+    return conversation_title::renameError(text);
 }
 
 bool ChatScreenState::canRename(const QString &text, const QString &currentTitle)
 {
-    const QString trimmed = text.trimmed();
-    return !trimmed.isEmpty() && trimmed.size() <= kTitleLimit && trimmed != currentTitle;
+    return conversation_title::canRename(text, currentTitle);
 }
 
 QString ChatScreenState::highlightedTitle(const QString &title, const QString &query)
 {
-    if (query.isEmpty())
-        return title.toHtmlEscaped();
-    QString out;
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype at = title.indexOf(query, from, Qt::CaseInsensitive);
-        if (at < 0)
-            break;
-        out += title.mid(from, at - from).toHtmlEscaped();
-        out += QStringLiteral("<span style=\"font-weight:700; background-color:#FEF0C7\">")
-               + title.mid(at, query.size()).toHtmlEscaped() + QStringLiteral("</span>");
-        from = at + query.size();
-    }
-    out += title.mid(from).toHtmlEscaped();
-    return out;
+    return conversation_title::marked(title, query,
+                                      QStringLiteral("<span style=\"font-weight:700; background-color:#FEF0C7\">"),
+                                      QStringLiteral("</span>"));
 }
 
 } // namespace kestrum

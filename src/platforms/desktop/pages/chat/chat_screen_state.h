@@ -78,7 +78,6 @@ public:
     static constexpr int kSearchDebounceMs = 500;
     // The next page is asked this close to the end of the list.
     static constexpr qreal kPagingMargin = 100;
-    static constexpr int kTitleLimit = 100;
 
     explicit ChatScreenState(QObject *parent = nullptr);
     explicit ChatScreenState(core::Container &container, QObject *parent = nullptr);

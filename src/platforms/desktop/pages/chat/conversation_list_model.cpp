@@ -1,5 +1,6 @@
 #include "platforms/desktop/pages/chat/conversation_list_model.h"
 
+#include "pages/home/conversation_title_rules.h"
 #include "pages/home/home_provider.h"
 
 namespace kestrum {
@@ -19,7 +20,7 @@ QHash<int, QByteArray> ConversationListModel::roleNames() const
 
 QString ConversationListModel::shownTitle(const QString &title)
 {
-    return title.trimmed().isEmpty() ? QStringLiteral("Untitled Conversation") : title;
+    return conversation_title::shown(title);
 }
 
 QVariant ConversationListModel::roleData(const ConversationRow &row, int role) const
