@@ -1,0 +1,187 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// The end of the handheld general page: leave the workspace (members and
+// admins), delete it (the owner of a one-member workspace) or either (any
+// other owner), each through its questions, sheets and notice, and then on
+// to the workspace choice.
+Column {
+    id: root
+
+    objectName: "dangerZoneSection"
+    spacing: 8 * Theme.hUnit
+
+    DangerZoneSectionState {
+        id: zone
+        onLeft: root.showNotice(confirmLeave)
+        onDeleted: root.showNotice(workspaceDeleted)
+    }
+
+    function showNotice(component: Component) {
+        const notice = component.createObject(root) as SettingDialogFrame;
+        notice.finished.connect(() => {
+            notice.destroy();
+            zone.goToWorkspaceChoice();
+        });
+        notice.open();
+    }
+    function confirmAndLeaveMember() {
+        if (!zone.begin())
+            return;
+        const dialog = leaveQuestion.createObject(root) as LeaveWorkspaceDialog;
+        dialog.finished.connect(result => {
+            dialog.destroy();
+            if (result === true)
+                zone.leave();
+        });
+        dialog.open();
+    }
+    function handleDelete() {
+        if (!zone.begin())
+            return;
+        const sheet = deleteSheet.createObject(root) as DeleteWorkspaceSheet;
+        sheet.closed.connect(() => {
+            const confirmed = sheet.confirmed;
+            sheet.destroy();
+            if (confirmed)
+                zone.deleteWorkspace();
+        });
+        sheet.open();
+    }
+    function handleLeave() {
+        if (!zone.begin())
+            return;
+        const sheet = leaveSheet.createObject(root) as LeaveWorkspaceSheet;
+        sheet.closed.connect(() => {
+            const confirmed = sheet.confirmed;
+            sheet.destroy();
+            if (confirmed)
+                root.showFinalConfirmation();
+        });
+        sheet.open();
+        zone.loadCandidates();
+    }
+    function showFinalConfirmation() {
+        const dialog = finalQuestion.createObject(root) as FinalLeaveConfirmationDialog;
+        dialog.finished.connect(result => {
+            dialog.destroy();
+            if (result === true)
+                zone.handOverAndLeave();
+        });
+        dialog.open();
+    }
+
+    Component {
+        id: leaveQuestion
+        LeaveWorkspaceDialog {
+            workspaceName: zone.targetName
+        }
+    }
+    Component {
+        id: finalQuestion
+        FinalLeaveConfirmationDialog {
+            workspaceName: zone.targetName
+        }
+    }
+    Component {
+        id: confirmLeave
+        ConfirmLeaveDialog {}
+    }
+    Component {
+        id: workspaceDeleted
+        WorkspaceDeletedDialog {}
+    }
+    Component {
+        id: deleteSheet
+        DeleteWorkspaceSheet {
+            zone: zone
+        }
+    }
+    Component {
+        id: leaveSheet
+        LeaveWorkspaceSheet {
+            zone: zone
+        }
+    }
+
+    AppText {
+        text: qsTrId("label_danger_zone")
+        textStyle: Theme.text16SemiBold
+        font.pixelSize: Theme.fontSizes.px16 * Theme.spUnit
+        color: Theme.colors.gray900
+        Accessible.role: Accessible.Heading
+        Accessible.name: qsTrId("label_danger_zone")
+    }
+    AppText {
+        objectName: "dangerZoneLabel"
+        text: zone.actionLabel
+        textStyle: Theme.text14Regular
+        font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+        color: Theme.colors.red600
+    }
+
+    Item {
+        width: root.width
+        height: 44 * Theme.hUnit
+
+        DialogActionButton {
+            objectName: "dangerLeaveWorkspace"
+            anchors.fill: parent
+            visible: zone.flow === "leave"
+            enabled: !zone.busy
+            text: qsTrId("setting_danger_btn_leave_workspace")
+            Accessible.name: text
+            fillColor: Theme.colors.red600
+            borderColor: Theme.colors.red600
+            labelColor: Theme.colors.white
+            labelStyle: Theme.text14SemiBold
+            onClicked: root.confirmAndLeaveMember()
+        }
+        DialogActionButton {
+            objectName: "dangerDeleteWorkspace"
+            anchors.fill: parent
+            visible: zone.flow === "delete"
+            enabled: !zone.busy
+            text: qsTrId("btn_delete_workspace")
+            Accessible.name: text
+            fillColor: Theme.colors.red600
+            borderColor: Theme.colors.red600
+            labelColor: Theme.colors.white
+            labelStyle: Theme.text14SemiBold
+            onClicked: root.handleDelete()
+        }
+        Row {
+            anchors.fill: parent
+            visible: zone.flow === "leaveOrDelete"
+            spacing: 12 * Theme.wUnit
+
+            DialogActionButton {
+                objectName: "dangerLeave"
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                enabled: !zone.busy
+                text: qsTrId("setting_danger_btn_leave")
+                Accessible.name: text
+                fillColor: Theme.colors.gray800
+                borderColor: Theme.colors.gray800
+                labelColor: Theme.colors.white
+                labelStyle: Theme.text14SemiBold
+                onClicked: root.handleLeave()
+            }
+            DialogActionButton {
+                objectName: "dangerDelete"
+                width: (parent.width - parent.spacing) / 2
+                height: parent.height
+                enabled: !zone.busy
+                text: qsTrId("setting_danger_btn_delete")
+                Accessible.name: text
+                fillColor: Theme.colors.red600
+                borderColor: Theme.colors.red600
+                labelColor: Theme.colors.white
+                labelStyle: Theme.text14SemiBold
+                onClicked: root.handleDelete()
+            }
+        }
+    }
+}

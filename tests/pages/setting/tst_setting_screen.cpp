@@ -1,0 +1,357 @@
+// The handheld settings tab through the real shell on a phone over the
+// stand-in: the menu and its pages, renaming the workspace, inviting, a
+// new role, the Google Drive connect flow, and the danger zone's leave that
+// the stand-in refuses to hand over. Every page, sheet and step looked at
+// in both languages.
+
+#include "app/storage/cache_auth.h"
+#include "generated/l10n.h"
+#include "harness/api_test_env.h"
+#include "harness/fetching_browser.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "models/remote/auth_response/org_invite_response.h"
+#include "os/fake_image_picker.h"
+#include "os/linux_shared_content_intake.h"
+#include "os/loopback_google_sign_in.h"
+#include "pages/setting/general/general_tab_state.h"
+#include "pages/setting/members/add_members_dialog_state.h"
+#include "pages/setting/members/member_row_model.h"
+#include "pages/setting/providers/general_setting_provider.h"
+#include "pages/setting/setting_screen_state.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::platform;
+using standin::Json;
+
+namespace settings_screen {
+
+const QString kPhoneListMembers = QStringLiteral("/v1/organization/list-member");
+const QString kPhoneSendInvite = QStringLiteral("/v1/otp/send-invite");
+const QString kPhoneUpdateRole = QStringLiteral("/v1/organization/role");
+const QString kPhoneChangeOwner = QStringLiteral("/v1/organization/change-owner");
+const QString kPhoneLeave = QStringLiteral("/v1/organization/leave");
+
+class PhoneSettings : public testing::SignedInApp {
+public:
+    explicit PhoneSettings(const QString &locale, testing::FetchingBrowser **browser = nullptr, const QString &socket = {})
+        : SignedInApp({.deviceType = DeviceType::Mobile, .locale = locale,
+                       .platform = [browser, socket](PlatformServices &services) {
+              if (!browser)
+                  return;
+              auto fetching = std::make_unique<testing::FetchingBrowser>();
+              *browser = fetching.get();
+              services.add<UrlOpener>(std::move(fetching));
+              services.add<GoogleSignIn>(std::make_unique<LoopbackGoogleSignIn>());
+              auto intake = std::make_unique<LinuxSharedContentIntake>(socket, QStringList(), QStringLiteral("/"));
+              intake->claim();
+              services.add<SharedContentIntake>(std::move(intake));
+          }})
+        , m_lang(locale.left(2))
+    {
+        m_touch = QTest::createTouchDevice();
+    }
+
+    // The settings tab, as a person reaches it: the bar's third tab.
+    bool openSettings()
+    {
+        if (!waitFor(QStringLiteral("homeScreen")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
+            return false;
+        const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
+        return tabs.size() == 5 && tap(tabs.at(2)) && waitFor(QStringLiteral("settingMenuItem_general"));
+    }
+    // A page of the menu, once it slid in.
+    bool openPage(const QString &page, const QString &shown)
+    {
+        return tap(find(QStringLiteral("settingMenuItem_") + page)) && waitFor(shown) && testing::waitUntilStill(window());
+    }
+    // A finger's tap at the item's centre.
+    bool tap(QQuickItem *item)
+    {
+        if (!item || !item->isVisible())
+            return false;
+        window().grabWindow();
+        const QPoint at = testing::centreOf(item);
+        QTest::touchEvent(&window(), m_touch).press(0, at);
+        QTest::touchEvent(&window(), m_touch).release(0, at);
+        return true;
+    }
+    bool clickWhenShown(const QString &name)
+    {
+        return waitFor(name) && click(name);
+    }
+    void look(const QString &what)
+    {
+        testing::waitUntilStill(window(), {QStringLiteral("connectorFlowSpinner"), QStringLiteral("leaveCandidatesLoading")});
+        QVERIFY(!testing::grabScreenshot(window(), QStringLiteral("settings-%1-handheld-%2").arg(what, m_lang)).isEmpty());
+    }
+    void typeInto(const QString &field, const QString &text)
+    {
+        QQuickItem *item = find(field);
+        QVERIFY(item);
+        item->forceActiveFocus();
+        QTest::keySequence(&window(), QKeySequence::SelectAll);
+        QTest::keyClick(&window(), Qt::Key_Backspace);
+        testing::typeText(window(), text);
+    }
+
+private:
+    QString m_lang;
+    QPointingDevice *m_touch = nullptr;
+};
+
+void addLocales()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << QStringLiteral("en_US");
+    QTest::newRow("ko") << QStringLiteral("ko_KR");
+}
+
+} // namespace settings_screen
+
+using namespace settings_screen;
+
+class TestSettingScreen : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase() { S::load(QStringLiteral("en_US")); }
+
+    void nameRules_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("blanks") << QStringLiteral("   ") << QStringLiteral("Name cannot be empty");
+        QTest::newRow("101") << QString(101, QLatin1Char('a')) << QStringLiteral("Name cannot exceed 100 characters");
+        QTest::newRow("100") << QString(100, QLatin1Char('a')) << QString();
+        QTest::newRow("100 and a blank") << QString(100, QLatin1Char('a')) + QLatin1Char(' ') << QString();
+    }
+    void nameRules()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, error);
+        QCOMPARE(GeneralTabState::validateName(typed).value_or(QString()), error);
+    }
+
+    // Who may be removed, and whose role may change, as a row offers it.
+    void rowOffers_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("self");
+        QTest::addColumn<bool>("manage");
+        QTest::addColumn<bool>("removable");
+        QTest::addColumn<bool>("picker");
+        QTest::newRow("owner's row") << "owner" << false << true << false << false;
+        QTest::newRow("own row as admin") << "admin" << true << true << false << true;
+        QTest::newRow("own row as member") << "member" << true << true << false << false;
+        QTest::newRow("another member") << "member" << false << true << true << true;
+        QTest::newRow("viewer may not manage") << "admin" << false << false << false << false;
+    }
+    void rowOffers()
+    {
+        QFETCH(QString, role);
+        QFETCH(bool, self);
+        QFETCH(bool, manage);
+        models::MembersResponse member;
+        member.id = QStringLiteral("usr_row");
+        member.name = QStringLiteral("Row");
+        member.userRole = role;
+        const MemberRowView row = member_row::make(member, member_row::inputsFor(member, self ? *member.id : QString("usr_me"), manage));
+        QTEST(row.removable, "removable");
+        QTEST(row.showsRolePicker, "picker");
+        QVERIFY(!row.menuItems.contains(S::current().member_row_remove()) || row.removable);
+    }
+
+    void menuNamesItsPages()
+    {
+        QCOMPARE(setting_pages::screenName(QStringLiteral("members")), QStringLiteral("Settings_members"));
+        QCOMPARE(setting_pages::managementPages(),
+                 (QStringList{"groups", "tags", "auditLog", "statsUsage"}));
+        QVERIFY(setting_pages::showsManagement(std::nullopt));
+        QVERIFY(setting_pages::showsManagement(QStringLiteral("Member")));
+        QVERIFY(!setting_pages::showsManagement(QStringLiteral("member")));
+    }
+
+    // The must-hold run: rename, invite two people in one request, a new
+    // role, and Google Drive connected through its flow; each page, sheet
+    // and step looked at.
+    void renameInviteRoleAndConnectDrive_data() { addLocales(); }
+    void renameInviteRoleAndConnectDrive()
+    {
+        QFETCH(QString, locale);
+        testing::FetchingBrowser *browser = nullptr;
+        PhoneSettings f(locale, &browser, m_dir.filePath(QStringLiteral("intake-") + locale));
+        QVERIFY(f.openSettings());
+        QVERIFY(f.find(QStringLiteral("settingAdminSection")));
+        f.look(QStringLiteral("menu"));
+
+        // Rename.
+        QVERIFY(f.openPage(QStringLiteral("general"), QStringLiteral("generalTabContent")));
+        f.look(QStringLiteral("general"));
+        QVERIFY(f.tap(f.find(QStringLiteral("generalNameChange"))));
+        QVERIFY(f.waitFor(QStringLiteral("generalNameField")));
+        f.typeInto(QStringLiteral("generalNameField"), QStringLiteral("   "));
+        QTRY_VERIFY(!f.textOf(QStringLiteral("generalNameError")).isEmpty());
+        f.look(QStringLiteral("general-name-error"));
+        f.typeInto(QStringLiteral("generalNameField"), QStringLiteral("Orbit Studio"));
+        QVERIFY(f.click(QStringLiteral("generalNameSave")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("generalWorkspaceName")), QStringLiteral("Orbit Studio"));
+        QCOMPARE(f.container().get<CacheAuth>().originalWorkspace().name, QStringLiteral("Orbit Studio"));
+        QVERIFY(f.click(QStringLiteral("generalImageButton")));
+        QVERIFY(f.waitFor(QStringLiteral("workspaceImage_capture")));
+        f.look(QStringLiteral("image-sheet"));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("workspaceImage_capture")));
+
+        // Back to the menu, then the members.
+        QVERIFY(f.tap(f.find(QStringLiteral("settingTitleRow"))));
+        QVERIFY(f.waitFor(QStringLiteral("settingMenuItem_members")));
+        QTRY_VERIFY(!f.find(QStringLiteral("generalTabContent")));
+        QVERIFY(f.openPage(QStringLiteral("members"), QStringLiteral("memberRow_usr_01HX3KB0ZC")));
+        f.look(QStringLiteral("members"));
+
+        // A new role for Sora.
+        const qsizetype rolesBefore = f.standin().requests("PUT", kPhoneUpdateRole).size();
+        QQuickItem *soraRow = f.find(QStringLiteral("memberRow_usr_01HX3KB0ZC"));
+        QVERIFY(soraRow);
+        QQuickItem *picker = testing::itemsNamed(soraRow, QStringLiteral("memberRowRolePicker")).value(0);
+        QVERIFY(picker && picker->isVisible());
+        const QString current = picker->property("text").toString();
+        QVERIFY(f.click(picker));
+        const QString other = current == S::current().user_role_admin() ? S::current().user_role_member()
+                                                                         : S::current().user_role_admin();
+        QVERIFY(f.clickWhenShown(QStringLiteral("memberRoleOption_") + other));
+        QTRY_COMPARE(f.standin().requests("PUT", kPhoneUpdateRole).size(), rolesBefore + 1);
+        QTRY_VERIFY(f.find(QStringLiteral("memberRow_usr_01HX3KB0ZC")));
+
+        // Invite two addresses in one request.
+        QVERIFY(f.tap(f.find(QStringLiteral("membersInviteButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("addMembersField")));
+        const QStringList invitees{QStringLiteral("new.one@orbit.example"), QStringLiteral("new.two@orbit.example")};
+        for (const QString &address : invitees) {
+            f.typeInto(QStringLiteral("addMembersField"), address);
+            f.clock().advance(AddMembersDialogState::kVerifyDelayMs);
+            QTRY_VERIFY(f.find(QStringLiteral("addMembersAdd"))->isEnabled());
+            QVERIFY(f.click(QStringLiteral("addMembersAdd")));
+            QTRY_VERIFY(f.find(QStringLiteral("memberRow_") + address));
+        }
+        f.look(QStringLiteral("invite-sheet"));
+        const qsizetype invitesBefore = f.standin().requests("POST", kPhoneSendInvite).size();
+        QVERIFY(f.click(QStringLiteral("addMembersSend")));
+        QVERIFY(f.waitFor(QStringLiteral("sendInvitationsDialog")));
+        f.look(QStringLiteral("invite-confirm"));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QTRY_VERIFY(!f.find(QStringLiteral("addMembersSheet")));
+        const auto sent = f.standin().requests("POST", kPhoneSendInvite);
+        QCOMPARE(sent.size(), invitesBefore + 1);
+        QCOMPARE(sent.constLast().json()["invites"].size(), std::size_t(2));
+
+        // Google Drive, connected through its flow.
+        QVERIFY(f.tap(f.find(QStringLiteral("settingTitleRow"))));
+        QVERIFY(f.waitFor(QStringLiteral("settingMenuItem_aiConnectors")));
+        QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorCard_google_drive")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        f.look(QStringLiteral("connectors"));
+        QVERIFY(f.tap(f.find(QStringLiteral("connectorCard_google_drive"))));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_intro")));
+        f.look(QStringLiteral("drive-intro"));
+        QVERIFY(f.click(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_preparation")));
+        f.look(QStringLiteral("drive-preparation"));
+        browser->answers = true;
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmConnection")));
+        QVERIFY(f.waitFor(QStringLiteral("driveRow_drv-engineering")));
+        f.look(QStringLiteral("drive-drives"));
+        QVERIFY(f.click(QStringLiteral("driveRow_drv-engineering")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmDrives")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorSuccessGotIt")));
+        f.look(QStringLiteral("drive-success"));
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/connector/sync-drive-delegate")).last().json()["driveIds"],
+                 (Json{"drv-engineering"}));
+        QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorRow_google_drive")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorFlowPage")));
+        f.look(QStringLiteral("connectors-connected"));
+    }
+
+    // The owner's leave: the stand-in refuses the hand-over, so no leave is
+    // sent and the page says why.
+    void refusedHandOverSendsNoLeave_data() { addLocales(); }
+    void refusedHandOverSendsNoLeave()
+    {
+        QFETCH(QString, locale);
+        PhoneSettings f(locale);
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("general"), QStringLiteral("dangerLeave")));
+        f.look(QStringLiteral("danger-zone"));
+        f.standin().faults().failWith("POST", kPhoneChangeOwner, 500);
+        QVERIFY(f.tap(f.find(QStringLiteral("dangerLeave"))));
+        QVERIFY(f.waitFor(QStringLiteral("memberSelector")));
+        QTRY_VERIFY(f.find(QStringLiteral("leaveWorkspaceConfirm"))->isEnabled());
+        f.look(QStringLiteral("leave-sheet"));
+        QVERIFY(f.click(QStringLiteral("memberSelector")));
+        QVERIFY(f.waitFor(QStringLiteral("memberSelectorItem")));
+        f.look(QStringLiteral("owner-menu"));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find(QStringLiteral("memberSelectorItem")));
+        QVERIFY(f.click(QStringLiteral("leaveWorkspaceConfirm")));
+        QVERIFY(f.waitFor(QStringLiteral("finalLeaveConfirmationDialog")));
+        f.look(QStringLiteral("leave-final"));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QTRY_COMPARE(f.standin().requests("POST", kPhoneChangeOwner).size(), 1);
+        QTRY_VERIFY(f.find(QStringLiteral("dangerLeave")) && f.find(QStringLiteral("dangerLeave"))->isEnabled());
+        QCOMPARE(f.standin().requests("DELETE", kPhoneLeave).size(), 0);
+        QVERIFY(!f.find(QStringLiteral("confirmLeaveDialog")));
+        QCOMPARE(f.container().get<CacheAuth>().originalWorkspace().id, testing::kLabsWorkspace);
+        f.look(QStringLiteral("leave-refused"));
+    }
+
+    // A member leaves after one question, and lands on the workspace choice.
+    void memberLeaves()
+    {
+        PhoneSettings f(QStringLiteral("en_US"));
+        QVERIFY(f.openSettings());
+        models::OrgInviteResponse workspace = f.container().get<CacheAuth>().originalWorkspace();
+        workspace.userRole = QStringLiteral("member");
+        f.container().get<CacheAuth>().saveOriginalWorkspace(workspace, false);
+        f.container().get<GeneralSettingProvider>().syncWorkspaceFromCache();
+        QTRY_VERIFY(!f.find(QStringLiteral("settingAdminSection")));
+        QVERIFY(f.openPage(QStringLiteral("general"), QStringLiteral("dangerLeaveWorkspace")));
+        QVERIFY(!f.find(QStringLiteral("generalNameChange")));
+        QVERIFY(f.click(QStringLiteral("dangerLeaveWorkspace")));
+        QVERIFY(f.waitFor(QStringLiteral("leaveWorkspaceDialog")));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QVERIFY(f.waitFor(QStringLiteral("confirmLeaveDialog")));
+        QCOMPARE(f.standin().requests("DELETE", kPhoneLeave).size(), 1);
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("joinWorkspaceScreen")), 10000);
+    }
+
+    // A failed first page says so and offers Retry, which loads it.
+    void failedMembersOfferRetry()
+    {
+        PhoneSettings f(QStringLiteral("en_US"));
+        QVERIFY(f.openSettings());
+        f.standin().faults().failWith("GET", kPhoneListMembers, 500);
+        QVERIFY(f.openPage(QStringLiteral("members"), QStringLiteral("membersRetry")));
+        QVERIFY(!f.find(QStringLiteral("membersEmpty")));
+        f.look(QStringLiteral("members-error"));
+        f.standin().faults().clear();
+        QVERIFY(f.tap(f.find(QStringLiteral("membersRetry"))));
+        QVERIFY(f.waitFor(QStringLiteral("memberRow_usr_01HX3KB0ZC")));
+        QVERIFY(!f.find(QStringLiteral("membersRetry")));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestSettingScreen)
+#include "tst_setting_screen.moc"
