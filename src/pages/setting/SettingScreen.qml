@@ -107,7 +107,7 @@ Rectangle {
             accessibleName: qsTrId("setting_page_workspace_section") + " " + GeneralSettingProvider.workspaceName
             hasMenu: false
             onClicked: {
-                const sheet = switcher.createObject(root) as WorkspaceBottomSheet;
+                const sheet = switcher.createObject(root);
                 sheet.closed.connect(() => {
                     sheet.destroy();
                     selector.forceActiveFocus();

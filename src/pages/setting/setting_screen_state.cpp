@@ -185,10 +185,17 @@ void SettingScreenState::openPage(const QString &page)
         return;
     update([&](SettingScreenModel &next) { next.selectedPage = page; });
     container()->get<AnalyticsService>().logScreen(setting_pages::screenName(page));
+    MembersProvider &members = container()->get<MembersProvider>();
     if (page == u"members") {
         const models::PageRequest first{1, MembersProvider::kFirstPageSize};
-        run(container()->get<MembersProvider>().getMembers(first), [] {});
+        run(members.getMembers(first), [] {});
+        // The roles a row's picker turns into requests, and the tab's count.
+        run(members.getRoles(), [] {});
+        run(members.getWaitingCount(), [] {});
     }
+    // The counts the general page shows, fresh.
+    if (page == u"general" || page == u"members")
+        run(members.countMembers(), [] {});
 }
 
 void SettingScreenState::closePage()

@@ -19,8 +19,12 @@ BottomSheet {
     accessibleName: qsTrId("workspace_change_image_title")
     onOpened: upload.forceActiveFocus(Qt.PopupFocusReason)
 
+    Item {
+        implicitHeight: options.implicitHeight + 24 * Theme.hUnit
+
     Column {
-        implicitHeight: childrenRect.height + 24 * Theme.hUnit
+        id: options
+        width: parent.width
         leftPadding: 20 * Theme.wUnit
         rightPadding: 20 * Theme.wUnit
 
@@ -70,6 +74,7 @@ BottomSheet {
                 }
             }
         }
+    }
     }
 
     // The first option, which takes the focus when the sheet opens.

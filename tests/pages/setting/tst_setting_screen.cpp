@@ -43,8 +43,10 @@ const QString kPhoneLeave = QStringLiteral("/v1/organization/leave");
 
 class PhoneSettings : public testing::SignedInApp {
 public:
-    explicit PhoneSettings(const QString &locale, testing::FetchingBrowser **browser = nullptr, const QString &socket = {})
-        : SignedInApp({.deviceType = DeviceType::Mobile, .locale = locale,
+    explicit PhoneSettings(const QString &locale, testing::FetchingBrowser **browser = nullptr, const QString &socket = {},
+                           const QString &workspace = testing::kLabsWorkspace,
+                           const QString &workspaceName = QStringLiteral("Kestrum Labs"))
+        : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = workspace, .workspaceName = workspaceName, .locale = locale,
                        .platform = [browser, socket](PlatformServices &services) {
               if (!browser)
                   return;
@@ -251,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(f.waitFor(QStringLiteral("sendInvitationsDialog")));
         f.look(QStringLiteral("invite-confirm"));
         QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
-        QTRY_VERIFY(!f.find(QStringLiteral("addMembersSheet")));
+        QTRY_VERIFY(!f.find(QStringLiteral("addMembersField")));
         const auto sent = f.standin().requests("POST", kPhoneSendInvite);
         QCOMPARE(sent.size(), invitesBefore + 1);
         QCOMPARE(sent.constLast().json()["invites"].size(), std::size_t(2));
@@ -280,7 +282,7 @@ private Q_SLOTS:
                  (Json{"drv-engineering"}));
         QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
         QVERIFY(f.waitFor(QStringLiteral("connectorRow_google_drive")));
-        QTRY_VERIFY(!f.find(QStringLiteral("connectorFlowPage")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorFlowPageContent")));
         f.look(QStringLiteral("connectors-connected"));
     }
 
@@ -302,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("memberSelector")));
         QVERIFY(f.waitFor(QStringLiteral("memberSelectorItem")));
         f.look(QStringLiteral("owner-menu"));
-        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QVERIFY(f.click(QStringLiteral("memberSelectorItem")));
         QTRY_VERIFY(!f.find(QStringLiteral("memberSelectorItem")));
         QVERIFY(f.click(QStringLiteral("leaveWorkspaceConfirm")));
         QVERIFY(f.waitFor(QStringLiteral("finalLeaveConfirmationDialog")));
@@ -319,20 +321,24 @@ private Q_SLOTS:
     // A member leaves after one question, and lands on the workspace choice.
     void memberLeaves()
     {
-        PhoneSettings f(QStringLiteral("en_US"));
-        QVERIFY(f.openSettings());
+        PhoneSettings f(QStringLiteral("en_US"), nullptr, {}, testing::kStudioWorkspace, QStringLiteral("하늘 디자인 스튜디오"));
+        // The role the service gives the person there.
         models::OrgInviteResponse workspace = f.container().get<CacheAuth>().originalWorkspace();
         workspace.userRole = QStringLiteral("member");
         f.container().get<CacheAuth>().saveOriginalWorkspace(workspace, false);
         f.container().get<GeneralSettingProvider>().syncWorkspaceFromCache();
-        QTRY_VERIFY(!f.find(QStringLiteral("settingAdminSection")));
+        QVERIFY(f.openSettings());
+        QVERIFY(!f.find(QStringLiteral("settingAdminSection")));
         QVERIFY(f.openPage(QStringLiteral("general"), QStringLiteral("dangerLeaveWorkspace")));
         QVERIFY(!f.find(QStringLiteral("generalNameChange")));
         QVERIFY(f.click(QStringLiteral("dangerLeaveWorkspace")));
         QVERIFY(f.waitFor(QStringLiteral("leaveWorkspaceDialog")));
         QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
         QVERIFY(f.waitFor(QStringLiteral("confirmLeaveDialog")));
-        QCOMPARE(f.standin().requests("DELETE", kPhoneLeave).size(), 1);
+        const auto sent = f.standin().requests("DELETE", kPhoneLeave);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.constFirst().header("X-Org-Id"), testing::kStudioWorkspace.toUtf8());
+        f.look(QStringLiteral("left"));
         QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
         QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("joinWorkspaceScreen")), 10000);
     }

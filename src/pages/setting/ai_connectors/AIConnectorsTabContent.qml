@@ -27,7 +27,7 @@ FocusScope {
             title: question.title,
             message: question.message,
             primaryLabel: question.button
-        }) as SettingDialogFrame;
+        });
         dialog.finished.connect(result => {
             dialog.destroy();
             if (result === true)
@@ -39,7 +39,7 @@ FocusScope {
         const dialog = noticeDialog.createObject(root, {
             title: title,
             message: message
-        }) as SettingDialogFrame;
+        });
         dialog.finished.connect(() => dialog.destroy());
         dialog.open();
     }

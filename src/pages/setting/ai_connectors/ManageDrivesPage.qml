@@ -52,7 +52,7 @@ Popup {
     onConfirmShownChanged: if (root.confirmShown) root.askConfirm()
 
     function askConfirm() {
-        const dialog = confirmDialog.createObject(root) as SettingDialogFrame;
+        const dialog = confirmDialog.createObject(root);
         dialog.finished.connect(result => {
             dialog.destroy();
             drives.answerConfirm(result === true);

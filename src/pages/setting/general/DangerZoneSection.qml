@@ -13,61 +13,47 @@ Column {
     spacing: 8 * Theme.hUnit
 
     DangerZoneSectionState {
-        id: zone
+        id: dangerZone
         onLeft: root.showNotice(confirmLeave)
         onDeleted: root.showNotice(workspaceDeleted)
     }
 
     function showNotice(component: Component) {
-        const notice = component.createObject(root) as SettingDialogFrame;
+        const notice = component.createObject(root);
         notice.finished.connect(() => {
             notice.destroy();
-            zone.goToWorkspaceChoice();
+            dangerZone.goToWorkspaceChoice();
         });
         notice.open();
     }
     function confirmAndLeaveMember() {
-        if (!zone.begin())
+        if (!dangerZone.begin())
             return;
-        const dialog = leaveQuestion.createObject(root) as LeaveWorkspaceDialog;
+        const dialog = leaveQuestion.createObject(root);
         dialog.finished.connect(result => {
             dialog.destroy();
             if (result === true)
-                zone.leave();
+                dangerZone.leave();
         });
         dialog.open();
     }
     function handleDelete() {
-        if (!zone.begin())
+        if (!dangerZone.begin())
             return;
-        const sheet = deleteSheet.createObject(root) as DeleteWorkspaceSheet;
-        sheet.closed.connect(() => {
-            const confirmed = sheet.confirmed;
-            sheet.destroy();
-            if (confirmed)
-                zone.deleteWorkspace();
-        });
-        sheet.open();
+        deleteSheet.createObject(root).open();
     }
     function handleLeave() {
-        if (!zone.begin())
+        if (!dangerZone.begin())
             return;
-        const sheet = leaveSheet.createObject(root) as LeaveWorkspaceSheet;
-        sheet.closed.connect(() => {
-            const confirmed = sheet.confirmed;
-            sheet.destroy();
-            if (confirmed)
-                root.showFinalConfirmation();
-        });
-        sheet.open();
-        zone.loadCandidates();
+        leaveSheet.createObject(root).open();
+        dangerZone.loadCandidates();
     }
     function showFinalConfirmation() {
-        const dialog = finalQuestion.createObject(root) as FinalLeaveConfirmationDialog;
+        const dialog = finalQuestion.createObject(root);
         dialog.finished.connect(result => {
             dialog.destroy();
             if (result === true)
-                zone.handOverAndLeave();
+                dangerZone.handOverAndLeave();
         });
         dialog.open();
     }
@@ -75,13 +61,13 @@ Column {
     Component {
         id: leaveQuestion
         LeaveWorkspaceDialog {
-            workspaceName: zone.targetName
+            workspaceName: dangerZone.targetName
         }
     }
     Component {
         id: finalQuestion
         FinalLeaveConfirmationDialog {
-            workspaceName: zone.targetName
+            workspaceName: dangerZone.targetName
         }
     }
     Component {
@@ -95,13 +81,25 @@ Column {
     Component {
         id: deleteSheet
         DeleteWorkspaceSheet {
-            zone: zone
+            id: deleting
+            zone: dangerZone
+            onClosed: {
+                if (deleting.confirmed)
+                    dangerZone.deleteWorkspace();
+                deleting.destroy();
+            }
         }
     }
     Component {
         id: leaveSheet
         LeaveWorkspaceSheet {
-            zone: zone
+            id: leaving
+            zone: dangerZone
+            onClosed: {
+                if (leaving.confirmed)
+                    root.showFinalConfirmation();
+                leaving.destroy();
+            }
         }
     }
 
@@ -115,7 +113,7 @@ Column {
     }
     AppText {
         objectName: "dangerZoneLabel"
-        text: zone.actionLabel
+        text: dangerZone.actionLabel
         textStyle: Theme.text14Regular
         font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
         color: Theme.colors.red600
@@ -128,8 +126,8 @@ Column {
         DialogActionButton {
             objectName: "dangerLeaveWorkspace"
             anchors.fill: parent
-            visible: zone.flow === "leave"
-            enabled: !zone.busy
+            visible: dangerZone.flow === "leave"
+            enabled: !dangerZone.busy
             text: qsTrId("setting_danger_btn_leave_workspace")
             Accessible.name: text
             fillColor: Theme.colors.red600
@@ -141,8 +139,8 @@ Column {
         DialogActionButton {
             objectName: "dangerDeleteWorkspace"
             anchors.fill: parent
-            visible: zone.flow === "delete"
-            enabled: !zone.busy
+            visible: dangerZone.flow === "delete"
+            enabled: !dangerZone.busy
             text: qsTrId("btn_delete_workspace")
             Accessible.name: text
             fillColor: Theme.colors.red600
@@ -153,14 +151,14 @@ Column {
         }
         Row {
             anchors.fill: parent
-            visible: zone.flow === "leaveOrDelete"
+            visible: dangerZone.flow === "leaveOrDelete"
             spacing: 12 * Theme.wUnit
 
             DialogActionButton {
                 objectName: "dangerLeave"
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
-                enabled: !zone.busy
+                enabled: !dangerZone.busy
                 text: qsTrId("setting_danger_btn_leave")
                 Accessible.name: text
                 fillColor: Theme.colors.gray800
@@ -173,7 +171,7 @@ Column {
                 objectName: "dangerDelete"
                 width: (parent.width - parent.spacing) / 2
                 height: parent.height
-                enabled: !zone.busy
+                enabled: !dangerZone.busy
                 text: qsTrId("setting_danger_btn_delete")
                 Accessible.name: text
                 fillColor: Theme.colors.red600

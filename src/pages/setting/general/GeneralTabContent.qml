@@ -32,13 +32,13 @@ FocusScope {
             Qt.callLater(() => nameField.forceActiveFocus());
     }
     function uploadImage() {
-        const sheet = imageSheet.createObject(root) as WorkspaceImageSheet;
+        const sheet = imageSheet.createObject(root);
         sheet.chosen.connect(source => general.changeImage(source));
         sheet.closed.connect(() => sheet.destroy());
         sheet.open();
     }
     function confirmDeleteLogo() {
-        const dialog = deleteLogoDialog.createObject(root) as DeleteWorkspaceImageDialog;
+        const dialog = deleteLogoDialog.createObject(root);
         dialog.finished.connect(result => {
             if (result === true)
                 general.removeImage();

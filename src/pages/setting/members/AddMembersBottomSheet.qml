@@ -30,7 +30,7 @@ BottomSheet {
     onConfirmingChanged: if (root.confirming) root.confirm()
 
     function confirm() {
-        const dialog = confirmation.createObject(root) as SettingDialogFrame;
+        const dialog = confirmation.createObject(root);
         dialog.finished.connect(result => {
             dialog.destroy();
             invites.confirmSend(result === true);
@@ -51,6 +51,7 @@ BottomSheet {
     }
 
     Item {
+        width: parent ? parent.width : 0
         implicitHeight: (root.parent ? root.parent.height : 844 * Theme.hUnit) * 0.9 - 24 * Theme.hUnit
 
         Column {

@@ -17,7 +17,7 @@ FocusScope {
     }
 
     function openInvite() {
-        const sheet = inviteSheet.createObject(root) as AddMembersBottomSheet;
+        const sheet = inviteSheet.createObject(root);
         sheet.finished.connect(emails => {
             tab.invited(emails);
         });
@@ -141,9 +141,7 @@ FocusScope {
             anchors.fill: parent
             spacing: 16 * Theme.wUnit
             Repeater {
-                model: [{tab: MemberTab.All, label: qsTrId("tab_all_members")},
-                    {tab: MemberTab.Active, label: qsTrId("tab_active_members")},
-                    {tab: MemberTab.Waiting, label: tab.waitingLabel}]
+                model: tab.tabEntries
                 delegate: MemberTabItem {
                     required property var modelData
                     objectName: "membersTab" + modelData.tab
@@ -257,27 +255,25 @@ FocusScope {
             model: tab.rows
             onContentYChanged: tab.scrolled(list.contentY, list.contentHeight, list.height)
 
-            delegate: Loader {
+            delegate: Item {
                 id: entry
 
                 required property var row
 
                 width: list.width
                 height: 56 * Theme.hUnit
-                sourceComponent: entry.row.busy ? skeleton : memberRow
 
-                Component {
-                    id: skeleton
-                    MemberRowSkeleton {}
+                MemberRowSkeleton {
+                    width: entry.width
+                    visible: entry.row.busy
                 }
-                Component {
-                    id: memberRow
-                    MemberRow {
-                        row: entry.row
-                        onToggledAi: value => tab.toggleAi(entry.row.key, value)
-                        onRoleChosen: label => tab.chooseRole(entry.row.key, label)
-                        onRemoveTapped: tab.remove(entry.row.key)
-                    }
+                MemberRow {
+                    width: entry.width
+                    visible: !entry.row.busy
+                    row: entry.row
+                    onToggledAi: value => tab.toggleAi(entry.row.key, value)
+                    onRoleChosen: label => tab.chooseRole(entry.row.key, label)
+                    onRemoveTapped: tab.remove(entry.row.key)
                 }
             }
         }

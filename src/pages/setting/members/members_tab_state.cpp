@@ -8,6 +8,7 @@
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
+#include <QVariantMap>
 
 namespace kestrum {
 
@@ -67,6 +68,16 @@ QString MembersTabState::waitingLabel() const
     const int waiting = members() ? members()->state().waitingCount : 0;
     const S &s = S::current();
     return waiting == 0 ? s.tab_awaiting_access() : s.tab_awaiting_access_with_count(waiting);
+}
+
+QVariantList MembersTabState::tabEntries() const
+{
+    const S &s = S::current();
+    const auto entry = [](MemberTabType tab, const QString &label) {
+        return QVariantMap{{QStringLiteral("tab"), int(tab)}, {QStringLiteral("label"), label}};
+    };
+    return {entry(MemberTab::All, s.tab_all_members()), entry(MemberTab::Active, s.tab_active_members()),
+            entry(MemberTab::Waiting, waitingLabel())};
 }
 
 bool MembersTabState::showsHeader() const

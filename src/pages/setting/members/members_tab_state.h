@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <qqmlintegration.h>
 
 #include <memory>
@@ -45,6 +46,8 @@ class MembersTabState : public core::Notifier<MembersTabModel> {
     Q_PROPERTY(bool canManage READ canManage NOTIFY membersChanged)
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY membersChanged)
     Q_PROPERTY(QString waitingLabel READ waitingLabel NOTIFY membersChanged)
+    // {"tab" (MemberTab::Type), "label"} of each tab, in order.
+    Q_PROPERTY(QVariantList tabEntries READ tabEntries NOTIFY membersChanged)
     Q_PROPERTY(bool showsHeader READ showsHeader NOTIFY membersChanged)
     Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY membersChanged)
     Q_PROPERTY(bool showsEmpty READ showsEmpty NOTIFY membersChanged)
@@ -65,6 +68,7 @@ public:
     bool canManage() const;
     int selectedTab() const;
     QString waitingLabel() const;
+    QVariantList tabEntries() const;
     bool showsHeader() const;
     bool showsSkeleton() const;
     bool showsEmpty() const;

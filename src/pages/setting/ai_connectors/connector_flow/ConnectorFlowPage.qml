@@ -166,6 +166,7 @@ Popup {
     }
 
     contentItem: Item {
+        objectName: "connectorFlowPageContent"
         // The header: the connector and a close mark.
         Item {
             id: header

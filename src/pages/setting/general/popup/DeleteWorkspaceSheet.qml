@@ -23,6 +23,7 @@ BottomSheet {
     onOpened: emailField.forceActiveFocus(Qt.PopupFocusReason)
 
     Item {
+        width: parent ? parent.width : 0
         implicitHeight: content.height + 24 * Theme.hUnit
 
         TapHandler {

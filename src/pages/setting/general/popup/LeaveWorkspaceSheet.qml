@@ -18,6 +18,7 @@ BottomSheet {
     maximumHeightFraction: 0.9
 
     Item {
+        width: parent ? parent.width : 0
         implicitHeight: content.height + 24 * Theme.hUnit
 
         Column {

@@ -52,6 +52,8 @@ Popup {
     }
 
     contentItem: Column {
+        // The dialog's own name, for whoever looks for it among the items.
+        objectName: root.objectName
         spacing: 8 * Theme.hUnit
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
