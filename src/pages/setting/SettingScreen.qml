@@ -107,12 +107,7 @@ Rectangle {
             accessibleName: qsTrId("setting_page_workspace_section") + " " + GeneralSettingProvider.workspaceName
             hasMenu: false
             onClicked: {
-                const sheet = switcher.createObject(root);
-                sheet.closed.connect(() => {
-                    sheet.destroy();
-                    selector.forceActiveFocus();
-                });
-                sheet.open();
+                switcher.createObject(root).open();
             }
 
             Row {
@@ -140,7 +135,13 @@ Rectangle {
 
     Component {
         id: switcher
-        WorkspaceBottomSheet {}
+        WorkspaceBottomSheet {
+            id: switching
+            onClosed: {
+                switching.destroy();
+                selector.forceActiveFocus();
+            }
+        }
     }
 
     Rectangle {
@@ -201,6 +202,8 @@ Rectangle {
             x: (1 - root.pageShown) * content.width
             opacity: root.pageShown
             active: screen.pageOpen
+            // On its way out it takes no more touches.
+            enabled: transition.direction > 0
             source: screen.pageSource
             focus: true
             onLoaded: page.item.forceActiveFocus()

@@ -261,6 +261,7 @@ private Q_SLOTS:
         // Google Drive, connected through its flow.
         QVERIFY(f.tap(f.find(QStringLiteral("settingTitleRow"))));
         QVERIFY(f.waitFor(QStringLiteral("settingMenuItem_aiConnectors")));
+        QTRY_VERIFY(!f.find(QStringLiteral("membersTabContent")));
         QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorCard_google_drive")));
         QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
         f.look(QStringLiteral("connectors"));

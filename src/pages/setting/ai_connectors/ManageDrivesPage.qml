@@ -52,7 +52,7 @@ Popup {
     onConfirmShownChanged: if (root.confirmShown) root.askConfirm()
 
     function askConfirm() {
-        const dialog = confirmDialog.createObject(root);
+        const dialog = confirmDialog.createObject(root.contentItem);
         dialog.finished.connect(result => {
             dialog.destroy();
             drives.answerConfirm(result === true);

@@ -32,10 +32,7 @@ FocusScope {
             Qt.callLater(() => nameField.forceActiveFocus());
     }
     function uploadImage() {
-        const sheet = imageSheet.createObject(root);
-        sheet.chosen.connect(source => general.changeImage(source));
-        sheet.closed.connect(() => sheet.destroy());
-        sheet.open();
+        imageSheet.createObject(root).open();
     }
     function confirmDeleteLogo() {
         const dialog = deleteLogoDialog.createObject(root);
@@ -49,7 +46,11 @@ FocusScope {
 
     Component {
         id: imageSheet
-        WorkspaceImageSheet {}
+        WorkspaceImageSheet {
+            id: choosing
+            onChosen: source => general.changeImage(source)
+            onClosed: choosing.destroy()
+        }
     }
     Component {
         id: deleteLogoDialog

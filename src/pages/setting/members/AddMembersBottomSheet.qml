@@ -30,7 +30,7 @@ BottomSheet {
     onConfirmingChanged: if (root.confirming) root.confirm()
 
     function confirm() {
-        const dialog = confirmation.createObject(root);
+        const dialog = confirmation.createObject(root.contentItem);
         dialog.finished.connect(result => {
             dialog.destroy();
             invites.confirmSend(result === true);

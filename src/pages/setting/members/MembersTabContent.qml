@@ -17,20 +17,19 @@ FocusScope {
     }
 
     function openInvite() {
-        const sheet = inviteSheet.createObject(root);
-        sheet.finished.connect(emails => {
-            tab.invited(emails);
-        });
-        sheet.closed.connect(() => {
-            sheet.destroy();
-            invite.forceActiveFocus();
-        });
-        sheet.open();
+        inviteSheet.createObject(root).open();
     }
 
     Component {
         id: inviteSheet
-        AddMembersBottomSheet {}
+        AddMembersBottomSheet {
+            id: inviting
+            onFinished: emails => tab.invited(emails)
+            onClosed: {
+                inviting.destroy();
+                invite.forceActiveFocus();
+            }
+        }
     }
 
     TapHandler {
