@@ -22,7 +22,7 @@ Rectangle {
 
     objectName: "settingScreen"
     color: Theme.colors.white
-    onInitialPageChanged: Qt.callLater(() => screen.requestPage(root.initialPage))
+    onInitialPageChanged: screen.requestPage(root.initialPage)
     Component.onCompleted: screen.requestPage(root.initialPage)
 
     SettingScreenState {
@@ -107,7 +107,7 @@ Rectangle {
             accessibleName: qsTrId("setting_page_workspace_section") + " " + GeneralSettingProvider.workspaceName
             hasMenu: false
             onClicked: {
-                switcher.createObject(root).open();
+                (switcher.createObject(root) as WorkspaceBottomSheet).open();
             }
 
             Row {
@@ -206,7 +206,7 @@ Rectangle {
             enabled: transition.direction > 0
             source: screen.pageSource
             focus: true
-            onLoaded: page.item.forceActiveFocus()
+            onLoaded: (page.item as Item)?.forceActiveFocus()
         }
 
         Connections {

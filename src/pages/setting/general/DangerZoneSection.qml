@@ -40,12 +40,12 @@ Column {
     function handleDelete() {
         if (!dangerZone.begin())
             return;
-        deleteSheet.createObject(root).open();
+        (deleteSheet.createObject(root) as DeleteWorkspaceSheet).open();
     }
     function handleLeave() {
         if (!dangerZone.begin())
             return;
-        leaveSheet.createObject(root).open();
+        (leaveSheet.createObject(root) as LeaveWorkspaceSheet).open();
         dangerZone.loadCandidates();
     }
     function showFinalConfirmation() {

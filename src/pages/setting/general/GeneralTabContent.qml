@@ -29,10 +29,10 @@ FocusScope {
     }
     function saveEdit() {
         if (!general.saveEdit())
-            Qt.callLater(() => nameField.forceActiveFocus());
+            nameField.forceActiveFocus();
     }
     function uploadImage() {
-        imageSheet.createObject(root).open();
+        (imageSheet.createObject(root) as WorkspaceImageSheet).open();
     }
     function confirmDeleteLogo() {
         const dialog = deleteLogoDialog.createObject(root);

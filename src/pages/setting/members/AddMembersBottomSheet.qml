@@ -42,7 +42,7 @@ BottomSheet {
         id: confirmation
         SettingDialogFrame {
             objectName: "sendInvitationsDialog"
-            title: Tr.format(qsTrId("setting_members_popup_send_invitations_title"), [invites.rows.count])
+            title: Tr.format(qsTrId("setting_members_popup_send_invitations_title"), [invites.rows.rowCount()])
             primaryLabel: qsTrId("setting_members_popup_send_invitations_btn")
             primaryColor: Theme.colors.gray800
             secondaryLabel: qsTrId("setting_leave_btn_cancel")

@@ -17,7 +17,7 @@ FocusScope {
     }
 
     function openInvite() {
-        inviteSheet.createObject(root).open();
+        (inviteSheet.createObject(root) as AddMembersBottomSheet).open();
     }
 
     Component {

@@ -42,6 +42,8 @@ Popup {
 
     readonly property var texts: flowState.stepConfig
     readonly property string kind: flowState.stepKind
+    readonly property var errorTexts: flowState.errorDialog
+    readonly property var successTexts: flowState.successDialog
 
     ConnectorFlowState {
         id: flowState
@@ -632,26 +634,26 @@ Popup {
             visible: flowState.errorDialogShown
             Title {
                 objectName: "connectorErrorTitle"
-                text: flowState.errorDialog.title ?? ""
+                text: root.errorTexts.title ?? ""
             }
             Body {
                 horizontalAlignment: Text.AlignHCenter
-                text: flowState.errorDialog.description ?? ""
+                text: root.errorTexts.description ?? ""
             }
             Body {
                 objectName: "connectorErrorMessage"
-                text: flowState.errorDialog.errorBoxMessage ?? ""
+                text: root.errorTexts.errorBoxMessage ?? ""
                 color: Theme.colors.red700
             }
             FlowButton {
                 objectName: "connectorErrorRetry"
-                text: flowState.errorDialog.retryButtonText ?? ""
+                text: root.errorTexts.retryButtonText ?? ""
                 onClicked: flowState.answerErrorDialog(true)
             }
             FlowButton {
                 objectName: "connectorErrorBack"
                 primary: false
-                text: flowState.errorDialog.backButtonText ?? ""
+                text: root.errorTexts.backButtonText ?? ""
                 onClicked: flowState.answerErrorDialog(false)
             }
         }
@@ -661,15 +663,15 @@ Popup {
             visible: flowState.successDialogShown
             Title {
                 objectName: "connectorSuccessTitle"
-                text: flowState.successDialog.title ?? ""
+                text: root.successTexts.title ?? ""
             }
             Body {
                 horizontalAlignment: Text.AlignHCenter
-                text: flowState.successDialog.subtitle ?? ""
+                text: root.successTexts.subtitle ?? ""
             }
             FlowButton {
                 objectName: "connectorSuccessGotIt"
-                text: flowState.successDialog.buttonText ?? ""
+                text: root.successTexts.buttonText ?? ""
                 onClicked: flowState.closeSuccessDialog()
             }
         }
