@@ -11,8 +11,8 @@ BottomSheet {
     signal chosen(string source)
 
     function choose(source: string) {
-        root.close();
         root.chosen(source);
+        root.close();
     }
 
     objectName: "workspaceImageSheet"

@@ -344,6 +344,63 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("joinWorkspaceScreen")), 10000);
     }
 
+    // The owner changes the image from a photo, removes it, then deletes
+    // the workspace once alone in it, typing the account's address.
+    void ownerChangesImageAndDeletes_data() { addLocales(); }
+    void ownerChangesImageAndDeletes()
+    {
+        QFETCH(QString, locale);
+        PhoneSettings f(locale);
+        auto *picker = &f.app().platform().add(std::make_unique<platform::FakeImagePicker>());
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("general"), QStringLiteral("generalImageButton")));
+        QVERIFY(!f.find(QStringLiteral("generalRemoveImage")));
+
+        QTemporaryDir dir;
+        const QString picture = dir.filePath(QStringLiteral("logo.png"));
+        QImage image(64, 64, QImage::Format_RGB32);
+        image.fill(QColor(0x33, 0x66, 0x99));
+        QVERIFY(image.save(picture));
+        picker->setPickedPaths({picture});
+        QVERIFY(f.tap(f.find(QStringLiteral("generalImageButton"))));
+        QVERIFY(f.waitFor(QStringLiteral("workspaceImage_pick")));
+        QVERIFY(f.tap(f.find(QStringLiteral("workspaceImage_pick"))));
+        QTRY_VERIFY(!f.find(QStringLiteral("workspaceImage_pick")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("generalRemoveImage")), 10000);
+        const QString logo = f.container().get<CacheAuth>().originalWorkspace().logo.value_or(QString());
+        QVERIFY(!logo.isEmpty() && !logo.contains(QLatin1String("null")));
+        f.look(QStringLiteral("general-image"));
+
+        QVERIFY(f.click(QStringLiteral("generalRemoveImage")));
+        QVERIFY(f.waitFor(QStringLiteral("deleteWorkspaceImageDialog")));
+        f.look(QStringLiteral("image-remove-question"));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QTRY_COMPARE(f.container().get<CacheAuth>().originalWorkspace().logo, QStringLiteral("null"));
+        QTRY_VERIFY(!f.find(QStringLiteral("generalRemoveImage")));
+
+        // Alone in the workspace, as the service will soon see it.
+        auto &auth = f.container().get<CacheAuth>();
+        models::OrgInviteResponse alone = auth.originalWorkspace();
+        alone.totalMember = 1;
+        auth.saveOriginalWorkspace(alone, false);
+        f.container().get<GeneralSettingProvider>().syncWorkspaceFromCache();
+        QVERIFY(f.clickWhenShown(QStringLiteral("dangerDeleteWorkspace")));
+        QVERIFY(f.waitFor(QStringLiteral("deleteEmailField")));
+        QTRY_VERIFY(f.find(QStringLiteral("deleteEmailField"))->hasActiveFocus());
+        testing::typeText(f.window(), testing::kMinjiEmail.left(8));
+        QTRY_COMPARE(f.textOf(QStringLiteral("deleteEmailGhost")), testing::kMinjiEmail.mid(8));
+        QVERIFY(!f.find(QStringLiteral("deleteWorkspaceConfirm"))->isEnabled());
+        f.look(QStringLiteral("delete-sheet"));
+        testing::typeText(f.window(), testing::kMinjiEmail.mid(8) + QStringLiteral("  "));
+        QTRY_VERIFY(f.find(QStringLiteral("deleteWorkspaceConfirm"))->isEnabled());
+        QVERIFY(f.click(QStringLiteral("deleteWorkspaceConfirm")));
+        QVERIFY(f.waitFor(QStringLiteral("workspaceDeletedDialog")));
+        f.look(QStringLiteral("deleted"));
+        QCOMPARE(f.standin().requests("DELETE", QStringLiteral("/v1/organization")).size(), 1);
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("joinWorkspaceScreen")), 10000);
+    }
+
     // A failed first page says so and offers Retry, which loads it.
     void failedMembersOfferRetry()
     {
