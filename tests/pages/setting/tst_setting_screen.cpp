@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/fetching_browser.h"
+#include "harness/slack_return.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -16,6 +17,7 @@
 #include "os/fake_image_picker.h"
 #include "os/linux_shared_content_intake.h"
 #include "os/loopback_google_sign_in.h"
+#include "pages/setting/ai_connectors/connector_flow/connector_flow_state.h"
 #include "pages/setting/general/general_tab_state.h"
 #include "pages/setting/members/add_members_dialog_state.h"
 #include "pages/setting/members/member_row_model.h"
@@ -342,6 +344,51 @@ private Q_SLOTS:
         f.look(QStringLiteral("left"));
         QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
         QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("joinWorkspaceScreen")), 10000);
+    }
+
+    // Slack, disconnected and connected again: its page opens in the
+    // browser and the answer comes back through the app's own link, on to
+    // the channels.
+    void slackReturnsThroughItsLink()
+    {
+        testing::FetchingBrowser *browser = nullptr;
+        const QString socket = m_dir.filePath(QStringLiteral("intake-slack"));
+        PhoneSettings f(QStringLiteral("en_US"), &browser, socket);
+        browser->answers = false;
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorRow_slack")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        QVERIFY(f.click(QStringLiteral("connectorSettings_slack")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_disconnect")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorDisconnectDialog")));
+        f.look(QStringLiteral("disconnect-question"));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorNoticeDialog")));
+        f.look(QStringLiteral("disconnected"));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorCard_slack")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_intro")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_slackWaiting")));
+        f.clock().advance(connectors::ConnectorFlowState::kSlackStartDelayMs);
+        QTRY_COMPARE(browser->opened.size(), 1);
+        f.look(QStringLiteral("slack-waiting"));
+
+        const QString back = testing::slackReturnAddress(browser->opened.first());
+        QVERIFY(back.startsWith(QStringLiteral("kestrum://")));
+        LinuxSharedContentIntake launch(socket, {back}, QStringLiteral("/"));
+        QCOMPARE(launch.claim(), LinuxSharedContentIntake::Role::Forwarded);
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_channels")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowTeamName")), QStringLiteral("Kestrum Labs"));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowChannel_C01GENERAL")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#general"));
+        f.look(QStringLiteral("slack-channels"));
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmChannels")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorSuccessGotIt")));
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/connector/slack/sync-settings")).last().json()["channels"],
+                 (Json{"C01GENERAL"}));
+        QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorRow_slack")));
     }
 
     // The owner changes the image from a photo, removes it, then deletes
