@@ -2,7 +2,9 @@
 // true for "Log out", false for "Cancel" and nothing when dismissed, and
 // does nothing itself.
 
+#include "generated/locale_controller.h"
 #include "harness/scene.h"
+#include "harness/screenshot.h"
 #include "harness/test_registry.h"
 
 #include <QQuickItem>
@@ -61,6 +63,26 @@ private Q_SLOTS:
         }
         QFETCH(QString, answer);
         QTRY_COMPARE(root->property("answers").toStringList(), QStringList{answer});
+    }
+
+    // Looked at on the phone in both languages.
+    void looks_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void looks()
+    {
+        QFETCH(QString, locale);
+        testing::Scene scene({.deviceType = DeviceType::Mobile});
+        scene.container().get<LocaleController>().setLocale(locale);
+        QQuickItem *root = scene.load(kLogoutScene);
+        QVERIFY(root);
+        QMetaObject::invokeMethod(root, "ask");
+        QTRY_VERIFY(scene.findShown(QStringLiteral("logoutConfirmDialog")));
+        testing::waitUntilStill(scene.window());
+        QVERIFY(!testing::grabScreenshot(scene.window(), QStringLiteral("settings-logout-handheld-") + locale.left(2)).isEmpty());
     }
 };
 

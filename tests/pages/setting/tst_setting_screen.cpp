@@ -17,6 +17,7 @@
 #include "os/fake_image_picker.h"
 #include "os/linux_shared_content_intake.h"
 #include "os/loopback_google_sign_in.h"
+#include "pages/setting/ai_connectors/ai_connectors_tab_state.h"
 #include "pages/setting/ai_connectors/connector_flow/connector_flow_state.h"
 #include "pages/setting/general/general_tab_state.h"
 #include "pages/setting/members/add_members_dialog_state.h"
@@ -92,6 +93,16 @@ public:
     bool clickWhenShown(const QString &name)
     {
         return waitFor(name) && click(name);
+    }
+    // The texts of the toasts on show, oldest first.
+    QStringList toasts()
+    {
+        QStringList texts;
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("toastMessage"))) {
+            if (item->isVisible())
+                texts.append(item->property("text").toString());
+        }
+        return texts;
     }
     void look(const QString &what)
     {
@@ -349,11 +360,13 @@ private Q_SLOTS:
     // Slack, disconnected and connected again: its page opens in the
     // browser and the answer comes back through the app's own link, on to
     // the channels.
+    void slackReturnsThroughItsLink_data() { addLocales(); }
     void slackReturnsThroughItsLink()
     {
+        QFETCH(QString, locale);
         testing::FetchingBrowser *browser = nullptr;
-        const QString socket = m_dir.filePath(QStringLiteral("intake-slack"));
-        PhoneSettings f(QStringLiteral("en_US"), &browser, socket);
+        const QString socket = m_dir.filePath(QStringLiteral("intake-slack-") + locale);
+        PhoneSettings f(locale, &browser, socket);
         browser->answers = false;
         QVERIFY(f.openSettings());
         QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorRow_slack")));
@@ -389,6 +402,65 @@ private Q_SLOTS:
                  (Json{"C01GENERAL"}));
         QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
         QVERIFY(f.waitFor(QStringLiteral("connectorRow_slack")));
+    }
+
+    // The connect flow's dialogs: a drive set the service refuses shows the
+    // error dialog, whose Back returns to the drives; a Slack workspace
+    // already connected elsewhere is told, and Confirm ends the flow.
+    void connectFlowDialogs_data() { addLocales(); }
+    void connectFlowDialogs()
+    {
+        QFETCH(QString, locale);
+        testing::FetchingBrowser *browser = nullptr;
+        const QString socket = m_dir.filePath(QStringLiteral("intake-dialogs-") + locale);
+        PhoneSettings f(locale, &browser, socket);
+        Json &connector = f.standin().data()[QStringLiteral("connector")];
+        connector["driveSyncError"] = "drive_sync_unavailable";
+        connector["slackExchangeError"] = "integration_slack.connected";
+        Json &rows = connector["byWorkspace"][testing::kLabsWorkspace.toStdString()];
+        for (auto it = rows.begin(); it != rows.end(); ++it) {
+            if (it->value("name", "") == "slack") {
+                rows.erase(it);
+                break;
+            }
+        }
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorCard_slack")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        const qsizetype listsBefore = f.standin().requests("GET", QStringLiteral("/v1/connector/list")).size();
+
+        QVERIFY(f.tap(f.find(QStringLiteral("connectorCard_google_drive"))));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowStart")));
+        browser->answers = true;
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowConfirmConnection")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("driveRow_drv-engineering")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmDrives")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorErrorDialog")));
+        QVERIFY(!f.textOf(QStringLiteral("connectorErrorTitle")).isEmpty());
+        f.look(QStringLiteral("drive-error"));
+        QVERIFY(f.click(QStringLiteral("connectorErrorBack")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorErrorDialog")));
+        QVERIFY(f.find(QStringLiteral("connectorFlowStep_drives")));
+        QVERIFY(f.click(QStringLiteral("connectorFlowCancel")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorFlowPageContent")));
+        // Closed without a connection: the list is loaded again all the same.
+        QTRY_VERIFY(f.standin().requests("GET", QStringLiteral("/v1/connector/list")).size() > listsBefore);
+
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        browser->answers = false;
+        const qsizetype openedBefore = browser->opened.size();
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorCard_slack")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowStart")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_slackWaiting")));
+        f.clock().advance(connectors::ConnectorFlowState::kSlackStartDelayMs);
+        QTRY_COMPARE(browser->opened.size(), openedBefore + 1);
+        LinuxSharedContentIntake launch(socket, {testing::slackReturnAddress(browser->opened.last())}, QStringLiteral("/"));
+        QCOMPARE(launch.claim(), LinuxSharedContentIntake::Role::Forwarded);
+        QVERIFY(f.waitFor(QStringLiteral("slackAlreadyConnectedDialog")));
+        f.look(QStringLiteral("slack-already-connected"));
+        QVERIFY(f.click(QStringLiteral("slackAlreadyConnectedConfirm")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorFlowPageContent")));
+        QVERIFY(f.find(QStringLiteral("connectorCard_slack")));
     }
 
     // The owner changes the image from a photo, removes it, then deletes
@@ -446,6 +518,180 @@ private Q_SLOTS:
         QCOMPARE(f.standin().requests("DELETE", QStringLiteral("/v1/organization")).size(), 1);
         QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
         QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("joinWorkspaceScreen")), 10000);
+    }
+
+    // The owner's leave sheet whose candidates fail to load: it says so,
+    // offers no leave, and nothing is sent.
+    void failedCandidatesOfferNoLeave()
+    {
+        PhoneSettings f(QStringLiteral("en_US"));
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("general"), QStringLiteral("dangerLeave")));
+        f.standin().faults().failWith("GET", kPhoneListMembers, 500);
+        QVERIFY(f.tap(f.find(QStringLiteral("dangerLeave"))));
+        QVERIFY(f.waitFor(QStringLiteral("leaveSheetProblem")));
+        QCOMPARE(f.textOf(QStringLiteral("leaveSheetProblem")), S::current().setting_leave_error_candidates());
+        QVERIFY(!f.find(QStringLiteral("memberSelector")));
+        QVERIFY(!f.find(QStringLiteral("leaveWorkspaceConfirm"))->isEnabled());
+        f.look(QStringLiteral("leave-sheet-failed"));
+        QVERIFY(!f.click(QStringLiteral("leaveWorkspaceConfirm")) || !f.find(QStringLiteral("finalLeaveConfirmationDialog")));
+        QVERIFY(!f.find(QStringLiteral("finalLeaveConfirmationDialog")));
+        QCOMPARE(f.standin().requests("POST", kPhoneChangeOwner).size(), 0);
+        QCOMPARE(f.standin().requests("DELETE", kPhoneLeave).size(), 0);
+    }
+
+    // A member change the service refuses is told and the row stays as it
+    // was; a removal asks first and takes the member off the list; the
+    // owner's own row offers no removal.
+    void memberChangesAreTold()
+    {
+        PhoneSettings f(QStringLiteral("en_US"));
+        // Signed in as the workspace's owner, whose row the list holds.
+        models::UserResponse minji = f.container().get<CacheAuth>().userOrDefault();
+        minji.id = testing::kMinjiId;
+        f.container().get<CacheAuth>().saveAuthWithNewUserResponse(minji);
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("members"), QStringLiteral("memberRow_") + testing::kSoraId));
+        const auto partOf = [&f](const QString &row, const QString &part) {
+            QQuickItem *item = f.find(QStringLiteral("memberRow_") + row);
+            return item ? testing::itemsNamed(item, part).value(0) : nullptr;
+        };
+        QQuickItem *ownName = partOf(testing::kMinjiId, QStringLiteral("memberRowName"));
+        QVERIFY(ownName);
+        QVERIFY(ownName->property("text").toString().endsWith(S::current().member_row_you_indicator()));
+        QQuickItem *ownMore = partOf(testing::kMinjiId, QStringLiteral("memberRowMore"));
+        QVERIFY(ownMore && !ownMore->isVisible());
+
+        QQuickItem *ai = partOf(testing::kSoraId, QStringLiteral("memberRowAi"));
+        QVERIFY(ai);
+        const bool before = ai->property("value").toBool();
+        f.standin().faults().failWith("PUT", QStringLiteral("/v1/organization/using-ai"), 500);
+        QVERIFY(f.click(ai));
+        QTRY_VERIFY(f.toasts().contains(S::current().setting_members_toast_change_failed()));
+        QTRY_VERIFY(partOf(testing::kSoraId, QStringLiteral("memberRowAi")));
+        QCOMPARE(partOf(testing::kSoraId, QStringLiteral("memberRowAi"))->property("value").toBool(), before);
+        f.look(QStringLiteral("members-change-refused"));
+
+        QVERIFY(f.click(partOf(testing::kSoraId, QStringLiteral("memberRowMore"))));
+        QVERIFY(f.clickWhenShown(QStringLiteral("memberRowRemove")));
+        QVERIFY(f.waitFor(QStringLiteral("dialogPrimary")));
+        f.look(QStringLiteral("member-remove-question"));
+        QVERIFY(f.click(QStringLiteral("dialogPrimary")));
+        QTRY_COMPARE(f.standin().requests("DELETE", QStringLiteral("/v2/organization/remove-member")).size(), 1);
+        QTRY_VERIFY(!f.find(QStringLiteral("memberRow_") + testing::kSoraId));
+        QTRY_VERIFY(f.toasts().contains(S::current().setting_members_toast_member_removed()));
+    }
+
+    // Google Drive connected: its drives changed from the row's menu, then
+    // disconnected from its notice; a refused disconnection tells why and
+    // leaves the notice for another try.
+    void driveManagedThenDisconnected_data() { addLocales(); }
+    void driveManagedThenDisconnected()
+    {
+        QFETCH(QString, locale);
+        PhoneSettings f(locale);
+        Json &connector = f.standin().data()[QStringLiteral("connector")];
+        const std::string labs = testing::kLabsWorkspace.toStdString();
+        for (Json &row : connector["byWorkspace"][labs]) {
+            if (row.value("name", "") != "google_drive")
+                continue;
+            row["isConnected"] = true;
+            row["isLoggedIn"] = true;
+            row["status"] = "active";
+        }
+        connector["syncedDrives"][labs] = Json{"drv-engineering"};
+
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorRow_google_drive")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        QVERIFY(f.click(QStringLiteral("connectorSettings_google_drive")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_drives")));
+        QVERIFY(f.waitFor(QStringLiteral("driveRow_drv-marketing")));
+        QVERIFY(f.find(QStringLiteral("driveRow_drv-engineering"))->property("checked").toBool());
+        QVERIFY(!f.find(QStringLiteral("driveRow_drv-marketing"))->property("checked").toBool());
+        QVERIFY(f.find(QStringLiteral("manageDrivesConfirm"))->isEnabled());
+        f.look(QStringLiteral("manage-drives"));
+        QVERIFY(f.click(QStringLiteral("driveRow_drv-marketing")));
+        QTRY_VERIFY(f.find(QStringLiteral("driveRow_drv-marketing"))->property("checked").toBool());
+        QVERIFY(f.click(QStringLiteral("manageDrivesConfirm")));
+        QVERIFY(f.waitFor(QStringLiteral("confirmManageDrivesDialog")));
+        f.look(QStringLiteral("manage-drives-confirm"));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QTRY_VERIFY(!f.find(QStringLiteral("manageDrivesConfirm")));
+        const auto synced = f.standin().requests("POST", QStringLiteral("/v1/connector/sync-drive-delegate"));
+        QCOMPARE(synced.size(), 1);
+        QCOMPARE(synced.constFirst().json()["driveIds"], (Json{"drv-engineering", "drv-marketing"}));
+        QTRY_VERIFY(f.toasts().contains(S::current().toast_drives_updated_success()));
+
+        // Disconnected, after a first try the service refuses.
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorSettings_google_drive")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_disconnect")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorDisconnectDialog")));
+        QCOMPARE(f.textOf(QStringLiteral("settingDialogMessage")), S::current().connector_dialog_disconnect_google_message());
+        f.look(QStringLiteral("drive-disconnect-question"));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QVERIFY(f.waitFor(QStringLiteral("driveDisconnectNotice")));
+        f.look(QStringLiteral("drive-disconnect-notice"));
+        const QString disconnect = QStringLiteral("/v1/connector/disconnect/cn-drive-labs-old");
+        f.standin().faults().failWith("DELETE", disconnect, 500);
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QVERIFY(f.waitFor(QStringLiteral("driveDisconnectingDialog")));
+        QTRY_COMPARE(f.standin().requests("DELETE", disconnect).size(), 1);
+        QTRY_VERIFY(!f.find(QStringLiteral("driveDisconnectingCancel"))->isEnabled());
+        const QString failedPrefix = S::current().error_disconnect_api_failed(QString()).trimmed();
+        QTRY_VERIFY(!f.toasts().filter(failedPrefix).isEmpty());
+        f.look(QStringLiteral("drive-disconnect-failed"));
+        f.clock().advance(connectors::AIConnectorsTabState::kDriveFailureMs);
+        QTRY_VERIFY(!f.find(QStringLiteral("driveDisconnectingDialog")));
+        QVERIFY(f.find(QStringLiteral("driveDisconnectNotice")));
+        QVERIFY(f.find(QStringLiteral("connectorRow_google_drive")));
+
+        // The second try, under its progress dialog.
+        f.standin().faults().delay("DELETE", disconnect, 300);
+        QVERIFY(f.clickWhenShown(QStringLiteral("settingDialogPrimary")));
+        QVERIFY(f.waitFor(QStringLiteral("driveDisconnectingDialog")));
+        f.look(QStringLiteral("drive-disconnecting"));
+        QTRY_VERIFY(!f.find(QStringLiteral("driveDisconnectNotice")));
+        QVERIFY(!f.find(QStringLiteral("driveDisconnectingDialog")));
+        QCOMPARE(f.standin().requests("DELETE", disconnect).size(), 2);
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorRow_google_drive")));
+        QVERIFY(f.find(QStringLiteral("connectorCard_google_drive")));
+    }
+
+    // Cancelling the progress dialog closes only it: the notice stays and
+    // the abandoned call's answer shows nothing.
+    void driveDisconnectCancelled()
+    {
+        PhoneSettings f(QStringLiteral("en_US"));
+        Json &connector = f.standin().data()[QStringLiteral("connector")];
+        for (Json &row : connector["byWorkspace"][testing::kLabsWorkspace.toStdString()]) {
+            if (row.value("name", "") != "google_drive")
+                continue;
+            row["isConnected"] = true;
+            row["isLoggedIn"] = true;
+            row["status"] = "active";
+        }
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorRow_google_drive")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        QVERIFY(f.click(QStringLiteral("connectorSettings_google_drive")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_disconnect")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("settingDialogPrimary")));
+        QVERIFY(f.waitFor(QStringLiteral("driveDisconnectNotice")));
+        const QString disconnect = QStringLiteral("/v1/connector/disconnect/cn-drive-labs-old");
+        f.standin().faults().delay("DELETE", disconnect, 400);
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("driveDisconnectingCancel")));
+        QTRY_VERIFY(!f.find(QStringLiteral("driveDisconnectingDialog")));
+        QVERIFY(f.find(QStringLiteral("driveDisconnectNotice")));
+        // The call went through meanwhile: the list follows, nothing is told.
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorRow_google_drive")));
+        QCOMPARE(f.standin().requests("DELETE", disconnect).size(), 1);
+        QVERIFY(f.toasts().isEmpty());
+        QVERIFY(f.find(QStringLiteral("driveDisconnectNotice")));
+        QVERIFY(f.click(QStringLiteral("settingDialogSecondary")));
+        QTRY_VERIFY(!f.find(QStringLiteral("driveDisconnectNotice")));
     }
 
     // A failed first page says so and offers Retry, which loads it.

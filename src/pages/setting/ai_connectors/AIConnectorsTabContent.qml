@@ -6,8 +6,9 @@ import Kestrum
 
 // The handheld connectors page: the connected apps with their status and
 // settings menu, the apps still to connect, and the connect flow, the
-// manage-drives page and the disconnect dialogs around them. Pulled down,
-// it loads the list again.
+// manage-drives page and the disconnect dialogs around them (Google Drive's
+// disconnection runs from its own notice, under a progress dialog that may
+// be cancelled). Pulled down, it loads the list again.
 FocusScope {
     id: root
 
@@ -20,6 +21,36 @@ FocusScope {
         onDisconnectAsked: question => root.askDisconnect(question)
         onDisconnected: notice => root.notice(notice.title, notice.message, null)
         onManageDrivesRequested: (connectorId, loggedIn) => drives.openFor(loggedIn)
+        onDriveNoticeAsked: notice => root.askDriveNotice(notice)
+        onDriveDisconnected: {
+            driveProgress.close();
+            if (root.driveNotice)
+                root.driveNotice.answerWith(true);
+        }
+    }
+
+    // The open Google Drive notice, while it is up.
+    property SettingDialogFrame driveNotice: null
+    readonly property string driveStep: page.driveDisconnect
+    onDriveStepChanged: if (root.driveStep === "") driveProgress.close()
+
+    function askDriveNotice(notice: var) {
+        const dialog = driveNoticeDialog.createObject(root, {
+            title: notice.title,
+            message: notice.infoTitle,
+            note: notice.infoDesc
+        }) as SettingDialogFrame;
+        dialog.primaryPressed.connect(() => {
+            page.disconnectDrive(notice.id);
+            if (root.driveStep !== "")
+                driveProgress.open();
+        });
+        dialog.finished.connect(() => {
+            root.driveNotice = null;
+            dialog.destroy();
+        });
+        root.driveNotice = dialog;
+        dialog.open();
     }
 
     function askDisconnect(question: var) {
@@ -51,6 +82,7 @@ FocusScope {
             title: ""
             primaryLabel: ""
             secondaryLabel: qsTrId("btn_cancel")
+            dismissible: false
         }
     }
     Component {
@@ -60,6 +92,91 @@ FocusScope {
             title: ""
             primaryLabel: qsTrId("setting_popup_confirm_leave_btn")
             primaryColor: Theme.colors.gray800
+            dismissible: false
+        }
+    }
+    Component {
+        id: driveNoticeDialog
+        SettingDialogFrame {
+            objectName: "driveDisconnectNotice"
+            title: ""
+            primaryLabel: qsTrId("btn_confirm")
+            primaryColor: Theme.colors.gray800
+            secondaryLabel: qsTrId("btn_cancel")
+            dismissible: false
+            holdsOnPrimary: true
+            header: Component {
+                ConnectorLogoPair {
+                    connectorIcon: AppAssets.googleDriveIcon.path
+                }
+            }
+        }
+    }
+
+    // Google Drive being disconnected: Cancel drops the call's answer, a
+    // failure greys it out until the dialog goes.
+    Popup {
+        id: driveProgress
+        parent: Overlay.overlay
+        modal: true
+        dim: true
+        focus: true
+        padding: 24 * Theme.wUnit
+        width: (parent ? parent.width : 390 * Theme.wUnit) - 48 * Theme.wUnit
+        x: ((parent ? parent.width : width) - width) / 2
+        y: ((parent ? parent.height : height) - height) / 2
+        closePolicy: Popup.NoAutoClose
+        onOpened: progressCancel.forceActiveFocus(Qt.PopupFocusReason)
+
+        Overlay.modal: Rectangle {
+            color: Theme.colors.blackAlpha35
+        }
+        background: Rectangle {
+            radius: 16 * Theme.wUnit
+            color: Theme.colors.white
+        }
+        contentItem: Column {
+            objectName: "driveDisconnectingDialog"
+            spacing: 16 * Theme.hUnit
+            Accessible.role: Accessible.Dialog
+            Accessible.name: progressTitle.text
+
+            ConnectorLogoPair {
+                anchors.horizontalCenter: parent.horizontalCenter
+                connectorIcon: AppAssets.googleDriveIcon.path
+                arrow: false
+            }
+            AppText {
+                id: progressTitle
+                width: driveProgress.availableWidth
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                // No catalogue entry: the same words in every language.
+                text: "Disconnecting Google Drive from Varnhold"
+                textStyle: Theme.text16SemiBold
+                color: Theme.colors.gray900
+            }
+            LoadingIndicator {
+                objectName: "driveDisconnectingSpinner"
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 32 * Theme.wUnit
+                color: Theme.colors.gray800
+                running: root.driveStep === "running"
+            }
+            DialogActionButton {
+                id: progressCancel
+                objectName: "driveDisconnectingCancel"
+                width: driveProgress.availableWidth
+                height: 36 * Theme.hUnit
+                enabled: root.driveStep === "running"
+                text: "Cancel"
+                Accessible.name: text
+                fillColor: Theme.colors.white
+                borderColor: Theme.colors.gray300
+                labelColor: enabled ? Theme.colors.gray800 : Theme.colors.gray400
+                labelStyle: Theme.text14SemiBold
+                onClicked: page.cancelDriveDisconnect()
+            }
         }
     }
 

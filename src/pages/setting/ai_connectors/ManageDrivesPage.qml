@@ -81,6 +81,11 @@ Popup {
             y: 24 * Theme.hUnit
             width: parent.width - 40 * Theme.wUnit
             spacing: 8 * Theme.hUnit
+            ConnectorLogoPair {
+                anchors.horizontalCenter: parent.horizontalCenter
+                bottomPadding: 8 * Theme.hUnit
+                connectorIcon: AppAssets.googleDriveIcon.path
+            }
             AppText {
                 width: head.width
                 horizontalAlignment: Text.AlignHCenter
@@ -122,13 +127,70 @@ Popup {
                     color: Theme.colors.gray800
                 }
                 AppText {
+                    objectName: "manageDrivesError"
                     width: rows.width
-                    visible: drives.error !== ""
+                    visible: !drives.isLoading && drives.error !== ""
+                    horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: drives.error
                     textStyle: Theme.text14Regular
                     font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                     color: Theme.colors.red700
+                }
+                Clickable {
+                    objectName: "manageDrivesRetry"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !drives.isLoading && drives.error !== ""
+                    width: retryLabel.implicitWidth + 16 * Theme.wUnit
+                    height: 36 * Theme.hUnit
+                    text: retryLabel.text
+                    onClicked: drives.load()
+                    AppText {
+                        id: retryLabel
+                        anchors.centerIn: parent
+                        text: qsTrId("connector_error_tap_to_retry")
+                        textStyle: Theme.text14Medium
+                        font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                        color: Theme.colors.blue600
+                    }
+                }
+                Repeater {
+                    // What the service syncs of the drives ticked.
+                    model: !drives.isLoading && drives.error === "" ? [
+                        [qsTrId("connector_step_select_drives_user_owned"), qsTrId("connector_step_select_drives_user_owned_desc")],
+                        [qsTrId("connector_step_select_drives_shared"), qsTrId("connector_step_select_drives_shared_desc")]] : []
+                    delegate: Column {
+                        id: section
+                        required property var modelData
+                        width: rows.width
+                        topPadding: 10 * Theme.hUnit
+                        spacing: 2 * Theme.hUnit
+                        AppText {
+                            width: section.width
+                            wrapMode: Text.WordWrap
+                            text: section.modelData[0]
+                            textStyle: Theme.text14SemiBold
+                            font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                            color: Theme.colors.gray900
+                        }
+                        AppText {
+                            width: section.width
+                            wrapMode: Text.WordWrap
+                            text: section.modelData[1]
+                            textStyle: Theme.text12Regular
+                            font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                            color: Theme.colors.gray500
+                        }
+                        Item {
+                            width: 1
+                            height: 8 * Theme.hUnit
+                        }
+                        Rectangle {
+                            width: section.width
+                            height: 1
+                            color: Theme.colors.gray200
+                        }
+                    }
                 }
                 Repeater {
                     model: drives.drives

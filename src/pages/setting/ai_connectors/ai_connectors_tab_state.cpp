@@ -185,9 +185,11 @@ void AIConnectorsTabState::menuChosen(const QString &connectorId, const QString 
     if (value == kMenuDisconnect) {
         const S &s = S::current();
         const QString name = connector->getDisplayName();
+        const bool drive = connector->type == ConnectorType::googleDrive;
         Q_EMIT disconnectAsked({{QStringLiteral("id"), connectorId},
                                 {QStringLiteral("title"), s.connector_dialog_disconnect_title()},
-                                {QStringLiteral("message"), s.connector_dialog_disconnect_message(name)},
+                                {QStringLiteral("message"), drive ? s.connector_dialog_disconnect_google_message()
+                                                                  : s.connector_dialog_disconnect_message(name)},
                                 {QStringLiteral("button"), s.connector_dialog_disconnect_button()}});
     } else if (value == kMenuChannels) {
         requestFlow(connect_requests::forChannels(container()->env()));
@@ -201,7 +203,58 @@ void AIConnectorsTabState::disconnect(const QString &connectorId)
     const ConnectedConnectorData *connector = connectorById(connectorId);
     if (!connector || isMember() || connectors()->state().disconnecting.contains(connectorId))
         return;
+    if (connector->type == ConnectorType::googleDrive) {
+        // These texts have no catalogue entry: they read the same in every language.
+        Q_EMIT driveNoticeAsked(
+            {{QStringLiteral("id"), connectorId},
+             {QStringLiteral("title"), QStringLiteral("Disconnecting Google Drive from Varnhold")},
+             {QStringLiteral("infoTitle"), QStringLiteral("Google Drive data will be permanently removed from Varnhold")},
+             {QStringLiteral("infoDesc"),
+              QStringLiteral("This may take up to 3 hours. You can reconnect once the disconnection is complete.")}});
+        return;
+    }
     run(disconnectTask(connectorId, connector->type), [] {});
+}
+
+void AIConnectorsTabState::disconnectDrive(const QString &connectorId)
+{
+    const ConnectedConnectorData *connector = connectorById(connectorId);
+    if (!connector || isMember() || !state().driveDisconnect.isEmpty())
+        return;
+    update([](AIConnectorsTabModel &next) { next.driveDisconnect = QStringLiteral("running"); });
+    run(driveDisconnectTask(connectorId), [] {});
+}
+
+void AIConnectorsTabState::cancelDriveDisconnect()
+{
+    if (state().driveDisconnect != u"running")
+        return;
+    m_drive.take();
+    update([](AIConnectorsTabModel &next) { next.driveDisconnect.clear(); });
+}
+
+QCoro::Task<void> AIConnectorsTabState::driveDisconnectTask(QString id)
+{
+    const quint64 ticket = m_drive.take();
+    const auto answer = co_await guarded(connectors()->disconnectTellingWhy(id));
+    if (!answer || !m_drive.isLatest(ticket))
+        co_return; // cancelled, or the page's workspace is gone
+    if (answer->disconnected) {
+        update([](AIConnectorsTabModel &next) { next.driveDisconnect.clear(); });
+        Q_EMIT driveDisconnected();
+        co_return;
+    }
+    if (answer->failure.isEmpty()) {
+        update([](AIConnectorsTabModel &next) { next.driveDisconnect.clear(); });
+        co_return;
+    }
+    update([](AIConnectorsTabModel &next) { next.driveDisconnect = QStringLiteral("failed"); });
+    container()->get<ToastHelper>().showError(S::current().error_disconnect_api_failed(answer->failure));
+    // The failure shows a moment, then the notice is back for another try.
+    const bool waited = co_await guarded(container()->clock().sleep(kDriveFailureMs));
+    if (!waited || !m_drive.isLatest(ticket))
+        co_return;
+    update([](AIConnectorsTabModel &next) { next.driveDisconnect.clear(); });
 }
 
 QCoro::Task<void> AIConnectorsTabState::disconnectTask(QString id, ConnectorType type)

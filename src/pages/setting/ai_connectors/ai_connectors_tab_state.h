@@ -25,6 +25,9 @@ struct AIConnectorsTabModel {
     bool flowRunning = false;
     // A reload the page waits for under its loading overlay.
     bool refreshing = false;
+    // Google Drive's disconnection, made from its progress dialog: "" while
+    // none runs, "running", then "failed" for the moment its failure shows.
+    QString driveDisconnect;
 
     static AIConnectorsTabModel getDefault() { return {}; }
     bool operator==(const AIConnectorsTabModel &) const = default;
@@ -40,10 +43,13 @@ class AIConnectorsTabState : public core::Notifier<AIConnectorsTabModel> {
     Q_PROPERTY(bool showsLoading READ showsLoading NOTIFY connectorsChanged)
     Q_PROPERTY(bool showsConnected READ showsConnected NOTIFY connectorsChanged)
     Q_PROPERTY(bool showsAvailable READ showsAvailable NOTIFY connectorsChanged)
+    Q_PROPERTY(QString driveDisconnect READ driveDisconnect NOTIFY connectorsChanged)
     Q_PROPERTY(kestrum::connectors::ConnectedConnectorListModel *rows READ rows CONSTANT)
     Q_PROPERTY(kestrum::connectors::ConnectorCardListModel *cards READ cards CONSTANT)
 public:
     static constexpr int kNoticeMs = 4000;
+    // How long a failed Drive disconnection's progress dialog stays.
+    static constexpr int kDriveFailureMs = 2000;
 
     explicit AIConnectorsTabState(QObject *parent = nullptr);
     explicit AIConnectorsTabState(core::Container &container);
@@ -54,6 +60,7 @@ public:
     bool showsAvailable() const;
     ConnectedConnectorListModel *rows() const { return m_rows; }
     ConnectorCardListModel *cards() const { return m_cards; }
+    QString driveDisconnect() const { return state().driveDisconnect; }
 
     // The entries of a row's settings menu: {"value", "label", "enabled",
     // "danger"} for "channels", "drives" and "disconnect". Members are
@@ -64,8 +71,14 @@ public:
     Q_INVOKABLE void connectorTapped(const QString &type);
     Q_INVOKABLE void statusTapped(const QString &connectorId);
     Q_INVOKABLE void menuChosen(const QString &connectorId, const QString &value);
-    // The disconnect question was answered yes.
+    // The disconnect question was answered yes (Gmail and Slack: the
+    // page disconnects at once and tells it; Google Drive: its notice
+    // comes first, `driveNoticeAsked`).
     Q_INVOKABLE void disconnect(const QString &connectorId);
+    // The Drive notice's Confirm: its progress dialog makes the call.
+    Q_INVOKABLE void disconnectDrive(const QString &connectorId);
+    // The progress dialog's Cancel: the call runs on, its answer is dropped.
+    Q_INVOKABLE void cancelDriveDisconnect();
     // A flow this page asked for ended.
     Q_INVOKABLE void flowFinished(const QVariantMap &request, bool connected);
     // The manage-drives page ended; `saved`: a drive set was sent.
@@ -83,6 +96,11 @@ Q_SIGNALS:
     // {"title", "message"}: the notice after a disconnection.
     void disconnected(const QVariantMap &notice);
     void manageDrivesRequested(const QString &connectorId, bool loggedIn);
+    // {"id", "title", "infoTitle", "infoDesc"}: Google Drive's notice, from
+    // which its disconnection is started.
+    void driveNoticeAsked(const QVariantMap &notice);
+    // Google Drive was disconnected: its progress dialog and notice close.
+    void driveDisconnected();
 
 protected:
     void started() override;
@@ -95,9 +113,11 @@ private:
     void showConnectors();
     QCoro::Task<void> reloadUnderOverlay();
     QCoro::Task<void> disconnectTask(QString id, ConnectorType type);
+    QCoro::Task<void> driveDisconnectTask(QString id);
 
     ConnectedConnectorListModel *m_rows;
     ConnectorCardListModel *m_cards;
+    core::Lane m_drive;
 };
 
 } // namespace kestrum::connectors

@@ -213,7 +213,8 @@ Item {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
                 visible: !root.row.showsRolePicker
-                text: root.row.roleText
+                // A pending invitation shows the role it was sent with.
+                text: root.row.roleLabel
                 textStyle: Theme.text12Medium
                 font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                 color: Theme.colors.gray700

@@ -9,11 +9,15 @@ import Kestrum
 // one or two full-width buttons, the main one first. `finished` tells the
 // answer once: true for the main button, false for the second, null when
 // it was dismissed (a tap outside or Escape, only while `dismissible`).
+// With `holdsOnPrimary` the main button only tells `primaryPressed` and the
+// dialog stays until its caller answers it.
 Popup {
     id: root
 
     required property string title
     property string message
+    // A second, smaller line under the message.
+    property string note
     required property string primaryLabel
     property color primaryColor: Theme.colors.red600
     property color primaryLineColor: root.primaryColor
@@ -21,10 +25,14 @@ Popup {
     property bool dismissible: true
     property real buttonHeight: 36 * Theme.hUnit
     property real sideDistance: 24 * Theme.wUnit
+    property bool holdsOnPrimary: false
+    // Drawn above the title, when given.
+    property Component header: null
 
     property var answer: null
 
     signal finished(var result)
+    signal primaryPressed
 
     function answerWith(value: var) {
         root.answer = value;
@@ -60,6 +68,12 @@ Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
 
+        Loader {
+            anchors.horizontalCenter: parent.horizontalCenter
+            active: root.header !== null
+            visible: active
+            sourceComponent: root.header
+        }
         AppText {
             objectName: "settingDialogTitle"
             width: root.availableWidth
@@ -79,6 +93,16 @@ Popup {
             textStyle: Theme.text14Regular
             color: Theme.colors.gray500
         }
+        AppText {
+            objectName: "settingDialogNote"
+            width: root.availableWidth
+            visible: root.note !== ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.note
+            textStyle: Theme.text12Regular
+            color: Theme.colors.gray500
+        }
         Item {
             width: 1
             height: 12 * Theme.hUnit
@@ -94,7 +118,12 @@ Popup {
             borderColor: root.primaryLineColor
             labelColor: Theme.colors.white
             labelStyle: Theme.text14SemiBold
-            onClicked: root.answerWith(true)
+            onClicked: {
+                if (root.holdsOnPrimary)
+                    root.primaryPressed();
+                else
+                    root.answerWith(true);
+            }
         }
         DialogActionButton {
             objectName: "settingDialogSecondary"
