@@ -106,7 +106,8 @@ public:
     }
     void look(const QString &what)
     {
-        testing::waitUntilStill(window(), {QStringLiteral("connectorFlowSpinner"), QStringLiteral("leaveCandidatesLoading")});
+        testing::waitUntilStill(window(), {QStringLiteral("connectorFlowSpinner"), QStringLiteral("leaveCandidatesLoading"),
+                                           QStringLiteral("driveDisconnectingSpinner")});
         QVERIFY(!testing::grabScreenshot(window(), QStringLiteral("settings-%1-handheld-%2").arg(what, m_lang)).isEmpty());
     }
     void typeInto(const QString &field, const QString &text)
@@ -648,7 +649,7 @@ private Q_SLOTS:
         QVERIFY(f.find(QStringLiteral("connectorRow_google_drive")));
 
         // The second try, under its progress dialog.
-        f.standin().faults().delay("DELETE", disconnect, 300);
+        f.standin().faults().delay("DELETE", disconnect, 1500);
         QVERIFY(f.clickWhenShown(QStringLiteral("settingDialogPrimary")));
         QVERIFY(f.waitFor(QStringLiteral("driveDisconnectingDialog")));
         f.look(QStringLiteral("drive-disconnecting"));

@@ -17,9 +17,9 @@ FocusScope {
     AIConnectorsTabState {
         id: page
         onFlowRequested: request => flow.openWith(request)
-        onPermissionNeeded: texts => root.notice(texts.title, texts.message, null)
+        onPermissionNeeded: texts => root.notice(texts.title, texts.message, "", "", true)
         onDisconnectAsked: question => root.askDisconnect(question)
-        onDisconnected: notice => root.notice(notice.title, notice.message, null)
+        onDisconnected: notice => root.notice(notice.title, notice.message, notice.note, notice.icon, false)
         onManageDrivesRequested: (connectorId, loggedIn) => drives.openFor(loggedIn)
         onDriveNoticeAsked: notice => root.askDriveNotice(notice)
         onDriveDisconnected: {
@@ -66,10 +66,15 @@ FocusScope {
         });
         dialog.open();
     }
-    function notice(title: string, message: string) {
+    // The permission notice goes with a tap outside; a disconnection's
+    // notice only with its button.
+    function notice(title: string, message: string, note: string, icon: string, dismissible: bool) {
         const dialog = noticeDialog.createObject(root, {
             title: title,
-            message: message
+            message: message,
+            note: note,
+            headerConnectorIcon: icon,
+            dismissible: dismissible
         });
         dialog.finished.connect(() => dialog.destroy());
         dialog.open();
@@ -92,7 +97,6 @@ FocusScope {
             title: ""
             primaryLabel: qsTrId("setting_popup_confirm_leave_btn")
             primaryColor: Theme.colors.gray800
-            dismissible: false
         }
     }
     Component {
@@ -105,11 +109,7 @@ FocusScope {
             secondaryLabel: qsTrId("btn_cancel")
             dismissible: false
             holdsOnPrimary: true
-            header: Component {
-                ConnectorLogoPair {
-                    connectorIcon: AppAssets.googleDriveIcon.path
-                }
-            }
+            headerConnectorIcon: AppAssets.googleDriveIcon.path
         }
     }
 

@@ -271,7 +271,9 @@ QCoro::Task<void> AIConnectorsTabState::disconnectTask(QString id, ConnectorType
         co_return;
     }
     Q_EMIT disconnected({{QStringLiteral("title"), s.connector_dialog_disconnected_title(name)},
-                         {QStringLiteral("message"), s.connector_dialog_disconnected_info_desc(name)}});
+                         {QStringLiteral("message"), s.connector_dialog_disconnected_info_title(name)},
+                         {QStringLiteral("note"), s.connector_dialog_disconnected_info_desc(name)},
+                         {QStringLiteral("icon"), connector_type::iconPath(type)}});
 }
 
 void AIConnectorsTabState::flowFinished(const QVariantMap &request, bool connected)

@@ -93,7 +93,7 @@ Q_SIGNALS:
     void permissionNeeded(const QVariantMap &texts);
     // {"id", "title", "message", "button"}: asked before disconnecting.
     void disconnectAsked(const QVariantMap &question);
-    // {"title", "message"}: the notice after a disconnection.
+    // {"title", "message", "note", "icon"}: the notice after a disconnection.
     void disconnected(const QVariantMap &notice);
     void manageDrivesRequested(const QString &connectorId, bool loggedIn);
     // {"id", "title", "infoTitle", "infoDesc"}: Google Drive's notice, from

@@ -48,6 +48,7 @@ Popup {
     ConnectorFlowState {
         id: flowState
         objectName: "connectorFlowState"
+        catalogueTexts: true
         connectorType: root.request["connectorType"] ?? "gmail"
         clientId: root.request["clientId"] ?? ""
         scopes: root.request["scopes"] ?? []
@@ -169,16 +170,14 @@ Popup {
 
     contentItem: Item {
         objectName: "connectorFlowPageContent"
-        // The header: the connector and a close mark.
+        // The header: the app and the connector, and a close mark.
         Item {
             id: header
             width: parent.width
-            height: 56 * Theme.hUnit
-            AssetBuilder {
+            height: 64 * Theme.hUnit
+            ConnectorLogoPair {
                 anchors.centerIn: parent
-                width: 32 * Theme.wUnit
-                height: 32 * Theme.wUnit
-                path: root.texts.icon ?? flowState.brandIcon
+                connectorIcon: root.texts.icon ?? flowState.brandIcon
             }
             Clickable {
                 objectName: "connectorFlowCancel"
@@ -366,12 +365,15 @@ Popup {
                     visible: root.kind === "slackWaiting"
                     spacing: 16 * Theme.hUnit
                     Title {
-                        text: root.texts.introTitle ?? ""
+                        text: root.texts.configTitle ?? ""
                     }
                     Repeater {
-                        model: [{title: qsTrId("connector_slack_opens_new_tab"), text: qsTrId("connector_slack_manual_open_hint")},
-                            {title: qsTrId("connector_slack_owner_instruction"), text: ""},
-                            {title: qsTrId("connector_slack_no_permission_instruction"), text: ""}]
+                        model: [{title: qsTrId("connector_step_config_slack_step1_title"),
+                                 text: qsTrId("connector_step_config_slack_step1_desc_prefix")},
+                            {title: qsTrId("connector_step_config_slack_step2_title"),
+                             text: qsTrId("connector_step_config_slack_step2_desc")},
+                            {title: qsTrId("connector_step_config_slack_step3_title"),
+                             text: qsTrId("connector_step_config_slack_step3_desc")}]
                         delegate: Row {
                             id: waitingRow
                             required property var modelData
@@ -388,16 +390,19 @@ Popup {
                                     text: waitingRow.modelData.title
                                     color: Theme.colors.gray900
                                 }
+                                Body {
+                                    text: waitingRow.modelData.text
+                                }
                                 Clickable {
                                     objectName: "connectorFlowSlackRetry"
                                     visible: waitingRow.index === 0
                                     width: parent.width
-                                    height: retryText.height
-                                    text: waitingRow.modelData.text
+                                    height: visible ? retryText.height : 0
+                                    text: retryText.text
                                     onClicked: flowState.retrySlack()
                                     Body {
                                         id: retryText
-                                        text: waitingRow.modelData.text
+                                        text: qsTrId("connector_step_config_slack_step1_desc_link")
                                         font.underline: true
                                     }
                                 }
@@ -661,13 +666,40 @@ Popup {
         DialogCard {
             objectName: "connectorSuccessDialog"
             visible: flowState.successDialogShown
+            ConnectorLogoPair {
+                anchors.horizontalCenter: parent.horizontalCenter
+                connectorIcon: root.successTexts.icon ?? flowState.brandIcon
+            }
             Title {
                 objectName: "connectorSuccessTitle"
                 text: root.successTexts.title ?? ""
             }
             Body {
-                horizontalAlignment: Text.AlignHCenter
                 text: root.successTexts.subtitle ?? ""
+            }
+            Repeater {
+                model: root.successTexts.steps ?? []
+                delegate: Row {
+                    id: nextStep
+                    required property var modelData
+                    width: parent ? parent.width : 0
+                    spacing: 12 * Theme.wUnit
+                    Badge {
+                        number: nextStep.modelData["number"]
+                    }
+                    Column {
+                        width: nextStep.width - 36 * Theme.wUnit
+                        spacing: 2 * Theme.hUnit
+                        Body {
+                            text: nextStep.modelData["title"]
+                            color: Theme.colors.gray900
+                        }
+                        Body {
+                            visible: text !== ""
+                            text: nextStep.modelData["description"]
+                        }
+                    }
+                }
             }
             FlowButton {
                 objectName: "connectorSuccessGotIt"

@@ -26,8 +26,8 @@ Popup {
     property real buttonHeight: 36 * Theme.hUnit
     property real sideDistance: 24 * Theme.wUnit
     property bool holdsOnPrimary: false
-    // Drawn above the title, when given.
-    property Component header: null
+    // A connector's logo beside the app's above the title, when given.
+    property string headerConnectorIcon
 
     property var answer: null
 
@@ -68,11 +68,11 @@ Popup {
         Accessible.role: Accessible.Dialog
         Accessible.name: root.title
 
-        Loader {
+        ConnectorLogoPair {
             anchors.horizontalCenter: parent.horizontalCenter
-            active: root.header !== null
-            visible: active
-            sourceComponent: root.header
+            visible: root.headerConnectorIcon !== ""
+            bottomPadding: 8 * Theme.hUnit
+            connectorIcon: root.headerConnectorIcon
         }
         AppText {
             objectName: "settingDialogTitle"
