@@ -106,6 +106,30 @@ Popup {
             color: Theme.colors.gray600
         }
     }
+    // A numbered instruction: its title and, under it, its text.
+    component Instruction: Row {
+        id: instructionRow
+        required property int number
+        required property string title
+        property string text
+        width: parent ? parent.width : 0
+        spacing: 12 * Theme.wUnit
+        Badge {
+            number: instructionRow.number
+        }
+        Column {
+            width: instructionRow.width - 36 * Theme.wUnit
+            spacing: 2 * Theme.hUnit
+            Body {
+                text: instructionRow.title
+                color: Theme.colors.gray900
+            }
+            Body {
+                visible: text !== ""
+                text: instructionRow.text
+            }
+        }
+    }
     component TickRow: Clickable {
         id: tick
         required property string itemId
@@ -444,6 +468,19 @@ Popup {
                             font.underline: true
                         }
                     }
+                    Instruction {
+                        number: 1
+                        title: qsTrId("connector_step_select_channels_step1_title")
+                        text: qsTrId("connector_step_select_channels_step1_desc")
+                    }
+                    AppText {
+                        width: steps.width
+                        wrapMode: Text.WordWrap
+                        text: qsTrId("connector_step_select_channels_step1_slack_command")
+                        textStyle: Theme.text12Regular
+                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                        color: Theme.colors.gray500
+                    }
                     Row {
                         width: steps.width
                         spacing: 8 * Theme.wUnit
@@ -470,6 +507,11 @@ Popup {
                             text: qsTrId("connector_step_config_button_copy")
                             onClicked: flowState.copyInviteCommand()
                         }
+                    }
+                    Instruction {
+                        number: 2
+                        title: qsTrId("connector_step_select_channels_step2_title")
+                        text: qsTrId("connector_step_select_channels_step2_desc")
                     }
                     Clickable {
                         objectName: "connectorFlowRefreshChannels"
