@@ -606,7 +606,9 @@ private Q_SLOTS:
         QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorRow_google_drive")));
         QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
         QVERIFY(f.click(QStringLiteral("connectorSettings_google_drive")));
-        QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_drives")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorMenu_drives")));
+        f.look(QStringLiteral("connector-menu"));
+        QVERIFY(f.click(QStringLiteral("connectorMenu_drives")));
         QVERIFY(f.waitFor(QStringLiteral("driveRow_drv-marketing")));
         QVERIFY(f.find(QStringLiteral("driveRow_drv-engineering"))->property("checked").toBool());
         QVERIFY(!f.find(QStringLiteral("driveRow_drv-marketing"))->property("checked").toBool());

@@ -311,23 +311,30 @@ FocusScope {
                         width: 28 * Theme.wUnit
                         height: 28 * Theme.wUnit
                         enabled: row.settingsEnabled && page.menuEntries(row.connectorId).length > 0
-                        opacity: enabled ? 1 : 0.4
                         text: row.name
                         hasMenu: true
-                        onClicked: menu.popup(settings, 0, settings.height)
-                        onMenuRequested: menu.popup(settings, 0, settings.height)
+                        // Under the control, their right edges aligned.
+                        onClicked: menu.popup(settings, settings.width - menu.width, settings.height + 4 * Theme.hUnit)
+                        onMenuRequested: menu.popup(settings, settings.width - menu.width, settings.height + 4 * Theme.hUnit)
                         AssetBuilder {
                             anchors.centerIn: parent
                             width: 18 * Theme.wUnit
                             height: 18 * Theme.wUnit
-                            path: AppAssets.threeDotIcon.path
-                            color: Theme.colors.gray600
+                            path: AppAssets.settingIcon.path
+                            color: settings.enabled ? Theme.colors.gray600 : Theme.colors.gray300
                         }
                         Menu {
                             id: menu
+                            width: 180 * Theme.wUnit
+                            background: Rectangle {
+                                radius: 12 * Theme.wUnit
+                                color: Theme.colors.white
+                                border.color: Theme.colors.gray200
+                            }
                             Repeater {
                                 model: page.menuEntries(row.connectorId)
                                 delegate: MenuItem {
+                                    id: entry
                                     required property var modelData
                                     objectName: "connectorMenu_" + modelData.value
                                     text: modelData.label
@@ -335,6 +342,17 @@ FocusScope {
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                                     onTriggered: page.menuChosen(row.connectorId, modelData.value)
+                                    // Grey while it cannot be chosen; a disconnection in red.
+                                    contentItem: AppText {
+                                        leftPadding: 8 * Theme.wUnit
+                                        verticalAlignment: Text.AlignVCenter
+                                        text: entry.text
+                                        textStyle: Theme.text14Regular
+                                        font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                                        color: !entry.enabled ? Theme.colors.gray400
+                                                              : entry.modelData.danger ? Theme.colors.red600
+                                                                                       : Theme.colors.gray900
+                                    }
                                 }
                             }
                         }
