@@ -541,6 +541,32 @@ private Q_SLOTS:
         QCOMPARE(f.standin().requests("DELETE", kPhoneLeave).size(), 0);
     }
 
+    // An owner whose workspace holds nobody to hand over to (only pending
+    // invitations besides the owner) is told so and offered no leave.
+    void ownerWithoutSuccessorCannotLeave()
+    {
+        PhoneSettings f(QStringLiteral("en_US"));
+        for (Json &workspace : f.standin().data()[QStringLiteral("organization")]["workspaces"]) {
+            if (workspace.value("id", "") != testing::kLabsWorkspace.toStdString())
+                continue;
+            Json owners = Json::array();
+            for (const Json &member : workspace["members"]) {
+                if (member.value("role", "") == "owner")
+                    owners.push_back(member);
+            }
+            workspace["members"] = owners;
+        }
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("general"), QStringLiteral("dangerLeave")));
+        QVERIFY(f.tap(f.find(QStringLiteral("dangerLeave"))));
+        QVERIFY(f.waitFor(QStringLiteral("leaveSheetProblem")));
+        QCOMPARE(f.textOf(QStringLiteral("leaveSheetProblem")), S::current().setting_leave_no_candidates());
+        QVERIFY(!f.find(QStringLiteral("memberSelector")));
+        QVERIFY(!f.find(QStringLiteral("leaveWorkspaceConfirm"))->isEnabled());
+        f.look(QStringLiteral("leave-sheet-no-successor"));
+        QCOMPARE(f.standin().requests("DELETE", kPhoneLeave).size(), 0);
+    }
+
     // A member change the service refuses is told and the row stays as it
     // was; a removal asks first and takes the member off the list; the
     // owner's own row offers no removal.
