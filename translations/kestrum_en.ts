@@ -6761,6 +6761,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <translation>This action is permanent and cannot be undone. 
  To confirm deletion, please enter your account email.</translation>
     </message>
+    <message id="setting_delete_workspace_error">
+        <source>Could not delete the workspace.</source>
+        <translation>Could not delete the workspace.</translation>
+    </message>
     <message id="setting_delete_workspace_label_workspaces">
         <source>Workspaces you own</source>
         <translation>Workspaces you own</translation>
@@ -6861,6 +6865,22 @@ including the owner</translation>
         <translation>Are you sure you want to leave the `%1`?</translation>
         <extra-kestrum-args>text</extra-kestrum-args>
     </message>
+    <message id="setting_leave_error_candidates">
+        <source>The members could not be loaded, so ownership cannot be handed over.</source>
+        <translation>The members could not be loaded, so ownership cannot be handed over.</translation>
+    </message>
+    <message id="setting_leave_error_hand_over">
+        <source>Ownership could not be handed over, so you have not left the workspace.</source>
+        <translation>Ownership could not be handed over, so you have not left the workspace.</translation>
+    </message>
+    <message id="setting_leave_error_leave">
+        <source>Could not leave the workspace.</source>
+        <translation>Could not leave the workspace.</translation>
+    </message>
+    <message id="setting_leave_no_candidates">
+        <source>No member can take over ownership. Invite a member or delete the workspace.</source>
+        <translation>No member can take over ownership. Invite a member or delete the workspace.</translation>
+    </message>
     <message id="setting_leave_sheet_btn_leave">
         <source>Leave workspace</source>
         <translation>Leave workspace</translation>
@@ -6933,6 +6953,10 @@ entered keyword</source>
         <translation>No user name or account matches the 
 entered keyword</translation>
     </message>
+    <message id="setting_members_error_load">
+        <source>The members could not be loaded.</source>
+        <translation>The members could not be loaded.</translation>
+    </message>
     <message id="setting_members_popup_change_role_btn">
         <source>Change</source>
         <translation>Change</translation>
@@ -6986,6 +7010,10 @@ entered keyword</translation>
     <message id="setting_members_toast_ai_access_enabled">
         <source>AI access enabled</source>
         <translation>AI access enabled</translation>
+    </message>
+    <message id="setting_members_toast_change_failed">
+        <source>The change could not be saved.</source>
+        <translation>The change could not be saved.</translation>
     </message>
     <message id="setting_members_toast_invitation_canceled">
         <source>The invitation has been canceled</source>

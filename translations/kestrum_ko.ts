@@ -6749,6 +6749,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <translation>이 작업은 영구적이며 취소할 수 없습니다.
 삭제를 확인하려면 계정 이메일을 입력하세요.</translation>
     </message>
+    <message id="setting_delete_workspace_error">
+        <source>Could not delete the workspace.</source>
+        <translation>워크스페이스를 삭제하지 못했습니다.</translation>
+    </message>
     <message id="setting_delete_workspace_label_workspaces">
         <source>Workspaces you own</source>
         <translation>소유한 워크스페이스</translation>
@@ -6849,6 +6853,22 @@ including the owner</source>
         <translation>`%1`을(를) 나가시겠습니까?</translation>
         <extra-kestrum-args>text</extra-kestrum-args>
     </message>
+    <message id="setting_leave_error_candidates">
+        <source>The members could not be loaded, so ownership cannot be handed over.</source>
+        <translation>멤버를 불러오지 못해 소유권을 넘길 수 없습니다.</translation>
+    </message>
+    <message id="setting_leave_error_hand_over">
+        <source>Ownership could not be handed over, so you have not left the workspace.</source>
+        <translation>소유권을 넘기지 못해 워크스페이스를 나가지 않았습니다.</translation>
+    </message>
+    <message id="setting_leave_error_leave">
+        <source>Could not leave the workspace.</source>
+        <translation>워크스페이스를 나가지 못했습니다.</translation>
+    </message>
+    <message id="setting_leave_no_candidates">
+        <source>No member can take over ownership. Invite a member or delete the workspace.</source>
+        <translation>소유권을 넘겨받을 멤버가 없습니다. 멤버를 초대하거나 워크스페이스를 삭제하세요.</translation>
+    </message>
     <message id="setting_leave_sheet_btn_leave">
         <source>Leave workspace</source>
         <translation>워크스페이스 나가기</translation>
@@ -6920,6 +6940,10 @@ entered keyword</source>
         <translation>입력한 키워드와 일치하는
 사용자 이름 또는 계정이 없습니다</translation>
     </message>
+    <message id="setting_members_error_load">
+        <source>The members could not be loaded.</source>
+        <translation>멤버를 불러오지 못했습니다.</translation>
+    </message>
     <message id="setting_members_popup_change_role_btn">
         <source>Change</source>
         <translation>변경</translation>
@@ -6973,6 +6997,10 @@ entered keyword</source>
     <message id="setting_members_toast_ai_access_enabled">
         <source>AI access enabled</source>
         <translation>AI 접근이 활성화되었습니다</translation>
+    </message>
+    <message id="setting_members_toast_change_failed">
+        <source>The change could not be saved.</source>
+        <translation>변경 사항을 저장하지 못했습니다.</translation>
     </message>
     <message id="setting_members_toast_invitation_canceled">
         <source>The invitation has been canceled</source>

@@ -1623,6 +1623,7 @@ enum Index : int {
     k_setting_delete_workspace_btn_delete,
     k_setting_delete_workspace_desc_mobile,
     k_setting_delete_workspace_desc_tablet,
+    k_setting_delete_workspace_error,
     k_setting_delete_workspace_label_workspaces,
     k_setting_delete_workspace_owner,
     k_setting_delete_workspace_title,
@@ -1646,6 +1647,10 @@ enum Index : int {
     k_setting_leave_btn_leave,
     k_setting_leave_confirmation_message,
     k_setting_leave_confirmation_title,
+    k_setting_leave_error_candidates,
+    k_setting_leave_error_hand_over,
+    k_setting_leave_error_leave,
+    k_setting_leave_no_candidates,
     k_setting_leave_sheet_btn_leave,
     k_setting_leave_sheet_desc_mobile,
     k_setting_leave_sheet_desc_tablet,
@@ -1660,6 +1665,7 @@ enum Index : int {
     k_setting_members_dialog_remove_files_3,
     k_setting_members_dialog_remove_member_message,
     k_setting_members_empty_no_matches,
+    k_setting_members_error_load,
     k_setting_members_popup_change_role_btn,
     k_setting_members_popup_change_role_message,
     k_setting_members_popup_change_role_title,
@@ -1673,6 +1679,7 @@ enum Index : int {
     k_setting_members_table_header_using_ai,
     k_setting_members_toast_ai_access_disabled,
     k_setting_members_toast_ai_access_enabled,
+    k_setting_members_toast_change_failed,
     k_setting_members_toast_invitation_canceled,
     k_setting_members_toast_invitation_sent,
     k_setting_members_toast_member_removed,
@@ -3901,6 +3908,7 @@ constexpr S::Message kMessages[] = {
     {"setting_delete_workspace_btn_delete", u"Permanently Delete Workspace", ""},
     {"setting_delete_workspace_desc_mobile", u"This action is permanent and cannot be undone. \n To confirm deletion, please enter your account email.", ""},
     {"setting_delete_workspace_desc_tablet", u"This action is permanent and cannot be undone. \n To confirm deletion, please enter your account email.", ""},
+    {"setting_delete_workspace_error", u"Could not delete the workspace.", ""},
     {"setting_delete_workspace_label_workspaces", u"Workspaces you own", ""},
     {"setting_delete_workspace_owner", u"Owner : %1", "any"},
     {"setting_delete_workspace_title", u"Permanently delete your entire workspace?", ""},
@@ -3924,6 +3932,10 @@ constexpr S::Message kMessages[] = {
     {"setting_leave_btn_leave", u"Leave", ""},
     {"setting_leave_confirmation_message", u"Ownership of your files will be \n transferred to the workspace owner", ""},
     {"setting_leave_confirmation_title", u"Are you sure you want to leave the `%1`?", "text"},
+    {"setting_leave_error_candidates", u"The members could not be loaded, so ownership cannot be handed over.", ""},
+    {"setting_leave_error_hand_over", u"Ownership could not be handed over, so you have not left the workspace.", ""},
+    {"setting_leave_error_leave", u"Could not leave the workspace.", ""},
+    {"setting_leave_no_candidates", u"No member can take over ownership. Invite a member or delete the workspace.", ""},
     {"setting_leave_sheet_btn_leave", u"Leave workspace", ""},
     {"setting_leave_sheet_desc_mobile", u"You can transfer its ownership to another member. \n If you reassign the owner role, ownership of your files \n in Varnhold will be transferred to the new workspace \n owner.", ""},
     {"setting_leave_sheet_desc_tablet", u"You can transfer its ownership to another member.If you reassign the owner role, \n ownership of your files in Varnhold will be transferred to the new workspace owner.", ""},
@@ -3938,6 +3950,7 @@ constexpr S::Message kMessages[] = {
     {"setting_members_dialog_remove_files_3", u".", ""},
     {"setting_members_dialog_remove_member_message", u"Access will be revoked immediately.\nThe removed member will no longer be able to access the workspace.", ""},
     {"setting_members_empty_no_matches", u"No user name or account matches the \nentered keyword", ""},
+    {"setting_members_error_load", u"The members could not be loaded.", ""},
     {"setting_members_popup_change_role_btn", u"Change", ""},
     {"setting_members_popup_change_role_message", u"To become an Admin again, another Admin will need to update your role", ""},
     {"setting_members_popup_change_role_title", u"Change role?", ""},
@@ -3951,6 +3964,7 @@ constexpr S::Message kMessages[] = {
     {"setting_members_table_header_using_ai", u"Using AI", ""},
     {"setting_members_toast_ai_access_disabled", u"AI access disabled", ""},
     {"setting_members_toast_ai_access_enabled", u"AI access enabled", ""},
+    {"setting_members_toast_change_failed", u"The change could not be saved.", ""},
     {"setting_members_toast_invitation_canceled", u"The invitation has been canceled", ""},
     {"setting_members_toast_invitation_sent", u"Send a workspace invitation link by email", ""},
     {"setting_members_toast_member_removed", u"The member has been removed", ""},
@@ -7801,6 +7815,8 @@ QString S::setting_delete_workspace_desc_mobile() const
 { return lookup(k_setting_delete_workspace_desc_mobile); }
 QString S::setting_delete_workspace_desc_tablet() const
 { return lookup(k_setting_delete_workspace_desc_tablet); }
+QString S::setting_delete_workspace_error() const
+{ return lookup(k_setting_delete_workspace_error); }
 QString S::setting_delete_workspace_label_workspaces() const
 { return lookup(k_setting_delete_workspace_label_workspaces); }
 QString S::setting_delete_workspace_owner(const QVariant &arg1) const
@@ -7847,6 +7863,14 @@ QString S::setting_leave_confirmation_message() const
 { return lookup(k_setting_leave_confirmation_message); }
 QString S::setting_leave_confirmation_title(const QString &arg1) const
 { return lookup(k_setting_leave_confirmation_title, arg1); }
+QString S::setting_leave_error_candidates() const
+{ return lookup(k_setting_leave_error_candidates); }
+QString S::setting_leave_error_hand_over() const
+{ return lookup(k_setting_leave_error_hand_over); }
+QString S::setting_leave_error_leave() const
+{ return lookup(k_setting_leave_error_leave); }
+QString S::setting_leave_no_candidates() const
+{ return lookup(k_setting_leave_no_candidates); }
 QString S::setting_leave_sheet_btn_leave() const
 { return lookup(k_setting_leave_sheet_btn_leave); }
 QString S::setting_leave_sheet_desc_mobile() const
@@ -7875,6 +7899,8 @@ QString S::setting_members_dialog_remove_member_message() const
 { return lookup(k_setting_members_dialog_remove_member_message); }
 QString S::setting_members_empty_no_matches() const
 { return lookup(k_setting_members_empty_no_matches); }
+QString S::setting_members_error_load() const
+{ return lookup(k_setting_members_error_load); }
 QString S::setting_members_popup_change_role_btn() const
 { return lookup(k_setting_members_popup_change_role_btn); }
 QString S::setting_members_popup_change_role_message() const
@@ -7901,6 +7927,8 @@ QString S::setting_members_toast_ai_access_disabled() const
 { return lookup(k_setting_members_toast_ai_access_disabled); }
 QString S::setting_members_toast_ai_access_enabled() const
 { return lookup(k_setting_members_toast_ai_access_enabled); }
+QString S::setting_members_toast_change_failed() const
+{ return lookup(k_setting_members_toast_change_failed); }
 QString S::setting_members_toast_invitation_canceled() const
 { return lookup(k_setting_members_toast_invitation_canceled); }
 QString S::setting_members_toast_invitation_sent() const

@@ -1661,6 +1661,7 @@ public:
     QString setting_delete_workspace_btn_delete() const;
     QString setting_delete_workspace_desc_mobile() const;
     QString setting_delete_workspace_desc_tablet() const;
+    QString setting_delete_workspace_error() const;
     QString setting_delete_workspace_label_workspaces() const;
     QString setting_delete_workspace_owner(const QVariant &arg1) const;
     QString setting_delete_workspace_title() const;
@@ -1684,6 +1685,10 @@ public:
     QString setting_leave_btn_leave() const;
     QString setting_leave_confirmation_message() const;
     QString setting_leave_confirmation_title(const QString &arg1) const;
+    QString setting_leave_error_candidates() const;
+    QString setting_leave_error_hand_over() const;
+    QString setting_leave_error_leave() const;
+    QString setting_leave_no_candidates() const;
     QString setting_leave_sheet_btn_leave() const;
     QString setting_leave_sheet_desc_mobile() const;
     QString setting_leave_sheet_desc_tablet() const;
@@ -1698,6 +1703,7 @@ public:
     QString setting_members_dialog_remove_files_3() const;
     QString setting_members_dialog_remove_member_message() const;
     QString setting_members_empty_no_matches() const;
+    QString setting_members_error_load() const;
     QString setting_members_popup_change_role_btn() const;
     QString setting_members_popup_change_role_message() const;
     QString setting_members_popup_change_role_title() const;
@@ -1711,6 +1717,7 @@ public:
     QString setting_members_table_header_using_ai() const;
     QString setting_members_toast_ai_access_disabled() const;
     QString setting_members_toast_ai_access_enabled() const;
+    QString setting_members_toast_change_failed() const;
     QString setting_members_toast_invitation_canceled() const;
     QString setting_members_toast_invitation_sent() const;
     QString setting_members_toast_member_removed() const;

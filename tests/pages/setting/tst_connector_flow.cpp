@@ -4,6 +4,7 @@
 // dialog chooses.
 
 #include "core/container.h"
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/fetching_browser.h"
@@ -18,6 +19,7 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -142,6 +144,41 @@ private Q_SLOTS:
                                                 false)
                      .description,
                  description);
+    }
+
+    // The phone's flow speaks the interface language, the desktop's English;
+    // Slack's own error description reads the same in both.
+    void phoneTextsFollowTheLanguage()
+    {
+        S::load(QStringLiteral("ko_KR"));
+        const auto back = qScopeGuard([] { S::load(QStringLiteral("en_US")); });
+        const S &s = S::current();
+        const auto phone = ConnectorErrorConfig::fromType(ConnectorType::googleDrive, QStringLiteral("AUTHENTICATION"),
+                                                          std::nullopt, false, false, FlowTexts::Catalogue);
+        QCOMPARE(phone.title, s.connector_dialog_error_title_default());
+        QVERIFY(phone.title != QStringLiteral("Connection Error"));
+        QCOMPARE(phone.errorBoxMessage, s.connector_dialog_error_auth_failed());
+        QCOMPARE(phone.retryButtonText, s.connector_dialog_error_button_retry());
+        QCOMPARE(phone.description, s.connector_dialog_error_desc_default());
+        const auto desk = ConnectorErrorConfig::fromType(ConnectorType::googleDrive, QStringLiteral("AUTHENTICATION"),
+                                                         std::nullopt, false, false);
+        QCOMPARE(desk.title, QStringLiteral("Connection Error"));
+        QCOMPARE(ConnectorErrorConfig::fromType(ConnectorType::slack, std::nullopt, std::nullopt, false, false,
+                                                FlowTexts::Catalogue)
+                     .description,
+                 QStringLiteral("We couldn't connect to Slack. Review the steps and try again, or contact the support team."));
+
+        const QVariantMap steps = connector_flow_texts::stepConfig(ConnectorType::slack, {}, {}, FlowTexts::Catalogue);
+        QCOMPARE(steps.value(QStringLiteral("introTitle")).toString(), s.connector_step_intro_slack_title());
+        QCOMPARE(steps.value(QStringLiteral("configTitle")).toString(), s.connector_step_config_title_slack());
+        QCOMPARE(steps.value(QStringLiteral("startButtonText")).toString(), s.connector_step_intro_button_start());
+        QCOMPARE(connector_flow_texts::stepConfig(ConnectorType::slack, {}, {}).value(QStringLiteral("startButtonText")).toString(),
+                 QStringLiteral("Start Connection"));
+        const QVariantMap done = connector_flow_texts::successConfig(ConnectorType::gmail, FlowTexts::Catalogue);
+        QCOMPARE(done.value(QStringLiteral("title")).toString(), s.connector_dialog_success_title());
+        QCOMPARE(done.value(QStringLiteral("buttonText")).toString(), s.connector_dialog_success_button());
+        QCOMPARE(connector_flow_texts::successConfig(ConnectorType::gmail).value(QStringLiteral("title")).toString(),
+                 QStringLiteral("You're done!"));
     }
 
     void initialErrorCode_data()

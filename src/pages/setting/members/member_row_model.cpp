@@ -2,6 +2,7 @@
 
 #include "app/utils/member_role_action.h"
 #include "generated/l10n.h"
+#include "pages/setting/members/members_ui_model.h"
 
 #include <QSet>
 
@@ -29,6 +30,20 @@ QString roleLabel(const models::MembersResponse &member)
     if (role == u"admin")
         return s.user_role_admin();
     return s.user_role_member();
+}
+
+MemberRowInputs inputsFor(const models::MembersResponse &member, const QString &selfId, bool canManage)
+{
+    MemberRowInputs inputs;
+    inputs.selfId = selfId;
+    inputs.isPendingInvite = member.isInvitee();
+    inputs.usingAi = member.hasAiAccess();
+    inputs.canManage = canManage && !inputs.isPendingInvite;
+    const UserRole role = UserRoleX::fromValue(member.userRole.value_or(QString()));
+    const bool isSelf = !member.idText().isEmpty() && member.idText() == selfId;
+    inputs.canEditRole = inputs.isPendingInvite ? canManage
+                                                : canManage && role != UserRole::owner && !(isSelf && role == UserRole::member);
+    return inputs;
 }
 
 MemberRowView make(const models::MembersResponse &member, const MemberRowInputs &inputs)
@@ -97,6 +112,14 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
     } else {
         row.roleText = pendingHere ? s.member_row_inviting_status() : label;
     }
+    row.isSelf = self;
+    row.isPendingInvite = inputs.isPendingInvite;
+    row.roleLabel = label;
+    row.removable = !owner && !self && (inputs.canEditRole || inputs.isPendingInvite) && !inputs.isInviteMode;
+    if (row.hasRoleMenu && !pendingHere && self)
+        row.menuItems.removeAll(s.member_row_remove());
+    row.showsRolePicker = (!inputs.isPendingInvite || inputs.isInviteMode) && inputs.canEditRole && !owner;
+    row.pickerItems = MemberRoleActionX::allNoOwnerNoRemove();
     row.showRemoveIcon = inputs.showRemoveIcon;
     row.showTopBorder = inputs.showTopBorder;
     row.busy = inputs.busy && !row.key.isEmpty();

@@ -44,6 +44,12 @@ struct MemberRowView {
     Q_PROPERTY(bool showRemoveIcon MEMBER showRemoveIcon)
     Q_PROPERTY(bool showTopBorder MEMBER showTopBorder)
     Q_PROPERTY(bool busy MEMBER busy)
+    Q_PROPERTY(bool isSelf MEMBER isSelf)
+    Q_PROPERTY(bool isPendingInvite MEMBER isPendingInvite)
+    Q_PROPERTY(bool removable MEMBER removable)
+    Q_PROPERTY(bool showsRolePicker MEMBER showsRolePicker)
+    Q_PROPERTY(QStringList pickerItems MEMBER pickerItems)
+    Q_PROPERTY(QString roleLabel MEMBER roleLabel)
 public:
     enum AvatarKind { PendingIcon, Initial, Picture, NonUser };
 
@@ -71,6 +77,15 @@ public:
     bool showRemoveIcon = false;
     bool showTopBorder = false;
     bool busy = false; // an operation on the row is under way
+    bool isSelf = false; // the signed-in person's own row
+    bool isPendingInvite = false;
+    // The row offers its removal (or, for an invitation, its cancellation):
+    // never for an owner's row nor for one's own.
+    bool removable = false;
+    // The handheld row's role picker and its choices (the role labels).
+    bool showsRolePicker = false;
+    QStringList pickerItems;
+    QString roleLabel;
 
     bool showsPendingIcon() const { return avatarKind == PendingIcon; }
     bool showsNonUser() const { return avatarKind == NonUser; }
@@ -94,6 +109,9 @@ struct MemberRowInputs {
 };
 
 namespace member_row {
+// The members table's rules for one row, for a viewer with id `selfId` who
+// may (`canManage`) or may not manage members.
+MemberRowInputs inputsFor(const models::MembersResponse &member, const QString &selfId, bool canManage);
 // The member's role label: "owner" and "admin" (any case) give theirs,
 // another word "Member"; no role the default role label.
 QString roleLabel(const models::MembersResponse &member);

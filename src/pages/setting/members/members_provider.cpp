@@ -69,6 +69,20 @@ bool UserRoleX::managesMembers(const QString &roleText)
     return fromValue(roleText) != UserRole::member;
 }
 
+QString MembersProvider::roleIdOfLabel(const QList<models::RoleListResponse> &roles, const QString &label)
+{
+    // A label of the current language stands for its role's name.
+    const QString shown = label.trimmed();
+    QString value = shown;
+    for (const UserRole role : {UserRole::owner, UserRole::admin, UserRole::member}) {
+        if (shown == UserRoleX::getLabel(role)) {
+            value = UserRoleX::roleText(role);
+            break;
+        }
+    }
+    return roleIdOf(roles, value.toLower().trimmed());
+}
+
 QString MembersProvider::roleIdOf(const QList<models::RoleListResponse> &roles, const QString &name)
 {
     const QString wanted = normalisedRoleName(name);
@@ -115,6 +129,7 @@ QCoro::Task<void> MembersProvider::getMembers(models::PageRequest request, std::
     m_pageSize = std::max<qint64>(1, request.take);
     update([&request](MembersUIModel &model) {
         model.isLoading = true;
+        model.firstPageFailed = false;
         model.isLoadingMore = false;
         model.errorTextFromServer.clear();
         model.members.clear();
@@ -125,6 +140,7 @@ QCoro::Task<void> MembersProvider::getMembers(models::PageRequest request, std::
         // The list stays empty; paging keeps what it knew.
         update([&message](MembersUIModel &model) {
             model.isLoading = false;
+            model.firstPageFailed = true;
             model.errorTextFromServer = message;
         });
     });
@@ -136,6 +152,12 @@ QCoro::Task<void> MembersProvider::getMembers(models::PageRequest request, std::
         model.hasMoreMembers = hasNextPage(*answer);
         model.currentPage = int(request.page);
     });
+}
+
+QCoro::Task<void> MembersProvider::reloadFirstPage()
+{
+    const models::PageRequest request{1, m_pageSize};
+    co_await getMembers(request, m_search);
 }
 
 QCoro::Task<void> MembersProvider::refreshMembersSilently()

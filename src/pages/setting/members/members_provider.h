@@ -42,6 +42,8 @@ public:
     // Loads one page as the new list (emptied at once, so the views show
     // their loading look). `search` is the trimmed text, or none.
     QCoro::Task<void> getMembers(models::PageRequest request, std::optional<QString> search = std::nullopt);
+    // The first page again, with the search and page size of the last one.
+    QCoro::Task<void> reloadFirstPage();
     // Page 1 of the selected tab, unfiltered, in place of the list; no
     // loading state, paging unchanged.
     QCoro::Task<void> refreshMembersSilently();
@@ -72,6 +74,9 @@ public:
     // The identifier of the role whose name is `name` (compared lower-case,
     // "_" and "-" read as blanks, trimmed); "" when none is.
     static QString roleIdOf(const QList<models::RoleListResponse> &roles, const QString &name);
+    // The role id of a label shown in either interface language ("Admin",
+    // its Korean label) or of a role name; "" when no role is called so.
+    static QString roleIdOfLabel(const QList<models::RoleListResponse> &roles, const QString &label);
 
 private:
     static std::optional<bool> isJoinedOf(MemberTabType tab);

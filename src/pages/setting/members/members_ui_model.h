@@ -45,6 +45,7 @@ struct MembersUIModel {
     QML_VALUE_TYPE(membersUIModel)
     Q_PROPERTY(QString errorTextFromServer MEMBER errorTextFromServer)
     Q_PROPERTY(bool isLoading MEMBER isLoading)
+    Q_PROPERTY(bool firstPageFailed MEMBER firstPageFailed)
     Q_PROPERTY(int allCount MEMBER allCount)
     Q_PROPERTY(int adminCount MEMBER adminCount)
     Q_PROPERTY(int memberCount MEMBER memberCount)
@@ -57,6 +58,8 @@ public:
     QString errorTextFromServer;
     // A first-page load runs.
     bool isLoading = false;
+    // The last first-page load failed: the list is empty because of it.
+    bool firstPageFailed = false;
     // The loaded rows, in the service's order.
     QList<models::MembersResponse> members;
     int allCount = 0;

@@ -102,7 +102,7 @@ QString ConnectorFlowState::stepKind() const
 
 QVariantMap ConnectorFlowState::stepConfig() const
 {
-    return connector_flow_texts::stepConfig(m_type, m_clientId, m_scopes);
+    return connector_flow_texts::stepConfig(m_type, m_clientId, m_scopes, texts());
 }
 
 QString ConnectorFlowState::brandIcon() const
@@ -580,7 +580,7 @@ QCoro::Task<bool> ConnectorFlowState::askError(std::optional<QString> code, std:
                                                bool isConnectFailed, bool isLoginRequired)
 {
     const ConnectorErrorConfig config =
-        ConnectorErrorConfig::fromType(m_type, code, message, isConnectFailed, isLoginRequired);
+        ConnectorErrorConfig::fromType(m_type, code, message, isConnectFailed, isLoginRequired, texts());
     m_errorAnswer = core::Completion<bool>();
     update([&](ConnectorFlowModel &next) { next.errorDialog = config.toMap(); });
     const auto retry = co_await guarded(answerOf(m_errorAnswer));
@@ -596,7 +596,7 @@ void ConnectorFlowState::answerErrorDialog(bool retry)
 QCoro::Task<void> ConnectorFlowState::showSuccess()
 {
     m_successClosed = core::Completion<void>();
-    update([this](ConnectorFlowModel &next) { next.successDialog = connector_flow_texts::successConfig(m_type); });
+    update([this](ConnectorFlowModel &next) { next.successDialog = connector_flow_texts::successConfig(m_type, texts()); });
     const bool closed = co_await guarded(closingOf(m_successClosed));
     if (closed)
         finish(true);

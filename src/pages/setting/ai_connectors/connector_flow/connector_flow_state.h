@@ -11,6 +11,7 @@
 #include "core/notifier.h"
 #include "models/remote/connect/google_drive/list_drives_response.h"
 #include "models/remote/connect/slack/slack_channels_response.h"
+#include "pages/setting/ai_connectors/connector_flow/connector_flow_texts.h"
 #include "pages/setting/ai_connectors/providers/connector_type.h"
 #include "services/connector/connector_service.h"
 
@@ -68,6 +69,8 @@ class ConnectorFlowState : public core::Notifier<ConnectorFlowModel> {
     Q_PROPERTY(bool isLoginRequired MEMBER m_isLoginRequired NOTIFY inputsChanged)
     Q_PROPERTY(QString errorType MEMBER m_errorType NOTIFY inputsChanged)
     Q_PROPERTY(bool skipToChannelSelection MEMBER m_skipToChannelSelection NOTIFY inputsChanged)
+    // The phone's flow speaks the interface language; the desktop's English.
+    Q_PROPERTY(bool catalogueTexts MEMBER m_catalogueTexts NOTIFY inputsChanged)
     // Gmail: renew the login instead of connecting.
     Q_PROPERTY(bool reauthenticate MEMBER m_reauthenticate NOTIFY inputsChanged)
 
@@ -117,6 +120,7 @@ public:
     int stepCount() const { return int(stepKinds().size()); }
     QVariantMap stepPages() const;
     QVariantMap stepConfig() const;
+    FlowTexts texts() const { return m_catalogueTexts ? FlowTexts::Catalogue : FlowTexts::Fixed; }
     QString brandIcon() const;
     bool isConnecting() const { return state().isConnecting; }
     QString connectingError() const { return state().connectingError.value_or(QString()); }
@@ -197,6 +201,7 @@ private:
     void toast(const QString &message, bool error, int lifetimeMs = 0);
 
     ConnectorType m_type = ConnectorType::gmail;
+    bool m_catalogueTexts = false;
     QString m_clientId;
     QStringList m_scopes;
     bool m_isConnectFailed = false;

@@ -10,33 +10,50 @@ namespace kestrum::connectors {
 
 namespace {
 
-QString slackMessageText(const QString &message)
+// The catalogue's text on the phone, the English one on the desktop.
+struct Pick {
+    FlowTexts texts;
+    const S &s = S::current();
+    QString operator()(QString (S::*key)() const, const QString &english) const
+    {
+        return texts == FlowTexts::Catalogue ? (s.*key)() : english;
+    }
+};
+
+QString slackMessageText(const QString &message, const Pick &pick)
 {
     if (message.contains(QLatin1String("integration_slack.connected")))
-        return QStringLiteral("This Slack workspace is already connected.");
+        return pick(&S::connector_dialog_error_slack_connected, QStringLiteral("This Slack workspace is already connected."));
     if (message.contains(QLatin1String("integration_slack.not_owner_or_admin")))
-        return QStringLiteral("You need to be an owner or admin to connect Slack. Please contact your workspace administrator.");
+        return pick(&S::connector_dialog_error_slack_no_permission,
+                    QStringLiteral("You need to be an owner or admin to connect Slack. Please contact your workspace administrator."));
     if (message.contains(QLatin1String("integration_slack.team_not_match")))
-        return QStringLiteral("The Slack team does not match. Please connect the correct Slack workspace.");
+        return pick(&S::connector_dialog_error_slack_not_matching,
+                    QStringLiteral("The Slack team does not match. Please connect the correct Slack workspace."));
     if (message.contains(QLatin1String("integration_slack.code_invalid")))
-        return QStringLiteral("Invalid authorization code. Please try again.");
+        return pick(&S::connector_dialog_error_slack_code_invalid, QStringLiteral("Invalid authorization code. Please try again."));
     return QString();
 }
 
-QString codeText(const std::optional<QString> &code)
+QString codeText(const std::optional<QString> &code, const Pick &pick)
 {
     if (code == QStringLiteral("AUTHENTICATION"))
-        return QStringLiteral("Authentication failed. Please check your Admin Console setup and try again.");
+        return pick(&S::connector_dialog_error_auth_failed,
+                    QStringLiteral("Authentication failed. Please check your Admin Console setup and try again."));
     if (code == QStringLiteral("NOT_ORGANIZATION"))
-        return QStringLiteral("The logged-in Google account does not belong to the connected workspace domain. Please "
-                              "log in with a valid account.");
+        return pick(&S::connector_dialog_error_not_organization,
+                    QStringLiteral("The logged-in Google account does not belong to the connected workspace domain. Please "
+                                   "log in with a valid account."));
     if (code == QStringLiteral("NOT_SUPER_ADMIN"))
-        return QStringLiteral("The currently logged-in account does not have Google Workspace Super Admin "
-                              "privileges.\n\nPlease sign in with a valid Super Admin account and try again.");
+        return pick(&S::connector_dialog_error_not_super_admin,
+                    QStringLiteral("The currently logged-in account does not have Google Workspace Super Admin "
+                                   "privileges.\n\nPlease sign in with a valid Super Admin account and try again."));
     if (code == QStringLiteral("EMAIL_MISS_MATCH"))
-        return QStringLiteral("Account Mismatch Detected\n\nThe email address you entered doesn't match your "
-                              "connected Google account. Please sign in with the correct account to continue.");
-    return QStringLiteral("Unable to verify credentials due to a network error. Please try again later.");
+        return pick(&S::connector_dialog_error_email_mismatch,
+                    QStringLiteral("Account Mismatch Detected\n\nThe email address you entered doesn't match your "
+                                   "connected Google account. Please sign in with the correct account to continue."));
+    return pick(&S::connector_dialog_error_network,
+                QStringLiteral("Unable to verify credentials due to a network error. Please try again later."));
 }
 
 // The feature icons by kind: "externalLink", "check", "lock".
@@ -87,34 +104,43 @@ QString styled(const QString &text)
 
 ConnectorErrorConfig ConnectorErrorConfig::fromType(ConnectorType type, const std::optional<QString> &errorType,
                                                     const std::optional<QString> &errorMessage, bool isConnectFailed,
-                                                    bool isLoginRequired)
+                                                    bool isLoginRequired, FlowTexts texts)
 {
+    const Pick pick{texts};
     ConnectorErrorConfig config;
     config.connectorType = type;
     config.isConnectFailed = isConnectFailed;
-    config.title = isConnectFailed ? QStringLiteral("Connection failed") : QStringLiteral("Connection Error");
+    config.title = isConnectFailed ? pick(&S::connector_dialog_error_title_failed, QStringLiteral("Connection failed"))
+                                   : pick(&S::connector_dialog_error_title_default, QStringLiteral("Connection Error"));
     if (isConnectFailed) {
-        config.description = QStringLiteral(
-            "The connection could not be established. Please review the details below and try again.");
+        config.description = pick(&S::connector_dialog_error_desc_failed,
+                                  QStringLiteral("The connection could not be established. Please review the details "
+                                                 "below and try again."));
     } else if (type == ConnectorType::gmail) {
-        config.description = QStringLiteral(
-            "We couldn't connect to Google. Review the steps and try again, or contact the support team.");
+        config.description = pick(&S::connector_dialog_error_desc_default,
+                                  QStringLiteral("We couldn't connect to Google. Review the steps and try again, or "
+                                                 "contact the support team."));
     } else if (type == ConnectorType::googleDrive) {
-        config.description = QStringLiteral(
-            "We couldn't connect to Google Drive. Review the steps and try again, or contact the support team.");
+        config.description = pick(&S::connector_dialog_error_desc_default,
+                                  QStringLiteral("We couldn't connect to Google Drive. Review the steps and try again, "
+                                                 "or contact the support team."));
     } else {
+        // The same words in every language.
         config.description = QStringLiteral(
             "We couldn't connect to Slack. Review the steps and try again, or contact the support team.");
     }
-    config.backButtonText = isConnectFailed ? QStringLiteral("Cancel") : QStringLiteral("Back");
-    config.retryButtonText = isLoginRequired ? QStringLiteral("Log in again") : QStringLiteral("Retry connection");
+    config.backButtonText = isConnectFailed ? pick(&S::connector_dialog_error_button_cancel, QStringLiteral("Cancel"))
+                                            : pick(&S::connector_dialog_error_button_back, QStringLiteral("Back"));
+    config.retryButtonText = isLoginRequired
+                                 ? pick(&S::connector_dialog_error_button_login_again, QStringLiteral("Log in again"))
+                                 : pick(&S::connector_dialog_error_button_retry, QStringLiteral("Retry connection"));
     QString slackText;
     if (type == ConnectorType::slack && errorMessage)
-        slackText = slackMessageText(*errorMessage);
+        slackText = slackMessageText(*errorMessage, pick);
     // No browser: the attempt's own words, as the sign-in screen says it.
     if (errorType == kNoBrowserError && errorMessage)
         slackText = *errorMessage;
-    config.errorBoxMessage = slackText.isEmpty() ? codeText(errorType) : slackText;
+    config.errorBoxMessage = slackText.isEmpty() ? codeText(errorType, pick) : slackText;
     return config;
 }
 
@@ -170,88 +196,124 @@ QString instructionTitle(const QString &title)
            + styled(link) + QStringLiteral("</a>") + styled(title.mid(at + link.size()));
 }
 
-QVariantMap stepConfig(ConnectorType type, const QString &clientId, const QStringList &scopes)
+QVariantMap stepConfig(ConnectorType type, const QString &clientId, const QStringList &scopes, FlowTexts texts)
 {
+    const Pick pick{texts};
     QVariantMap config;
     config[QStringLiteral("icon")] = connector_type::iconPath(type);
-    const QString setupTitle = QStringLiteral("Google Workspace Console Setup Required");
+    const QString setupTitle = pick(&S::connector_step_intro_feature_setup_title,
+                                    QStringLiteral("Google Workspace Console Setup Required"));
     const QString setupDescription =
-        QStringLiteral("Click \"Start Connection\" to begin setup in your Google Workspace Admin Console.");
+        pick(&S::connector_step_intro_feature_setup_desc,
+             QStringLiteral("Click \"Start Connection\" to begin setup in your Google Workspace Admin Console."));
     QVariantList features;
     switch (type) {
     case ConnectorType::gmail:
-        config[QStringLiteral("introTitle")] = QStringLiteral("Getting Started with Varnhold AI on\nGoogle workspace");
+        config[QStringLiteral("introTitle")] = pick(&S::connector_step_intro_gmail_title,
+                                                    QStringLiteral("Getting Started with Varnhold AI on\nGoogle workspace"));
         features = {feature("externalLink", setupTitle, setupDescription),
-                    feature("check", QStringLiteral("Gmail permissions are strictly respected"),
-                            QStringLiteral("AI responses are based only on the emails sent or received by the "
-                                           "authenticated Gmail account.\nMembers cannot access or reference emails "
-                                           "outside their own account, even if they belong to the same Google "
-                                           "Workspace.")),
-                    feature("lock", QStringLiteral("Varnhold does not train its models on your Gmail data"))};
-        config[QStringLiteral("connectingTitle")] = QStringLiteral("Connecting Gmail from Varnhold");
+                    feature("check",
+                            pick(&S::connector_step_intro_feature_permissions_gmail_title,
+                                 QStringLiteral("Gmail permissions are strictly respected")),
+                            pick(&S::connector_step_intro_feature_permissions_gmail_desc,
+                                 QStringLiteral("AI responses are based only on the emails sent or received by the "
+                                                "authenticated Gmail account.\nMembers cannot access or reference emails "
+                                                "outside their own account, even if they belong to the same Google "
+                                                "Workspace."))),
+                    feature("lock", pick(&S::connector_step_intro_feature_privacy_gmail,
+                                         QStringLiteral("Varnhold does not train its models on your Gmail data")))};
+        config[QStringLiteral("connectingTitle")] = pick(&S::connector_step_connecting_title_gmail,
+                                                         QStringLiteral("Connecting Gmail from Varnhold"));
         break;
     case ConnectorType::googleDrive:
-        config[QStringLiteral("introTitle")] = QStringLiteral("Getting Started with Varnhold AI on\nGoogle Drive");
+        config[QStringLiteral("introTitle")] = pick(&S::connector_step_intro_drive_title,
+                                                    QStringLiteral("Getting Started with Varnhold AI on\nGoogle Drive"));
         features = {feature("externalLink", setupTitle, setupDescription),
-                    feature("check", QStringLiteral("Drive permissions are strictly respected"),
-                            QStringLiteral("AI responses are based only on the files you have access to in Google "
-                                           "Drive.")),
-                    feature("lock", QStringLiteral("Varnhold does not train its models on your Drive data"))};
-        config[QStringLiteral("connectingTitle")] = QStringLiteral("Connecting Google Drive from Varnhold");
+                    feature("check",
+                            pick(&S::connector_step_intro_feature_permissions_drive_title,
+                                 QStringLiteral("Drive permissions are strictly respected")),
+                            pick(&S::connector_step_intro_feature_permissions_drive_desc,
+                                 QStringLiteral("AI responses are based only on the files you have access to in Google "
+                                                "Drive."))),
+                    feature("lock", pick(&S::connector_step_intro_feature_privacy_drive,
+                                         QStringLiteral("Varnhold does not train its models on your Drive data")))};
+        config[QStringLiteral("connectingTitle")] = pick(&S::connector_step_connecting_title_drive,
+                                                         QStringLiteral("Connecting Google Drive from Varnhold"));
         break;
     case ConnectorType::slack:
-        config[QStringLiteral("introTitle")] = QStringLiteral("Getting Started with Varnhold AI on\nSlack");
-        features = {feature("externalLink", QStringLiteral("Slack will open in a new tab"),
-                            QStringLiteral("Click \"Start Connection\" below, then authenticate and agree to the terms "
-                                           "of service in the new tab.")),
-                    feature("check", QStringLiteral("Slack permissions are strictly respected."),
-                            QStringLiteral("Members can only receive AI responses based on the messages and channels "
-                                           "they are authorized to access.")),
-                    feature("lock", QStringLiteral("Varnhold does not train its models on your Slack data"))};
-        config[QStringLiteral("connectingTitle")] = QStringLiteral("Select Channels to Connect");
+        config[QStringLiteral("introTitle")] = pick(&S::connector_step_intro_slack_title,
+                                                    QStringLiteral("Getting Started with Varnhold AI on\nSlack"));
+        features = {feature("externalLink",
+                            pick(&S::connector_step_intro_feature_slack_new_tab_title,
+                                 QStringLiteral("Slack will open in a new tab")),
+                            pick(&S::connector_step_intro_feature_slack_new_tab_desc,
+                                 QStringLiteral("Click \"Start Connection\" below, then authenticate and agree to the "
+                                                "terms of service in the new tab."))),
+                    feature("check",
+                            pick(&S::connector_step_intro_feature_permissions_slack_title,
+                                 QStringLiteral("Slack permissions are strictly respected.")),
+                            pick(&S::connector_step_intro_feature_permissions_slack_desc,
+                                 QStringLiteral("Members can only receive AI responses based on the messages and "
+                                                "channels they are authorized to access."))),
+                    feature("lock", pick(&S::connector_step_intro_feature_privacy_slack,
+                                         QStringLiteral("Varnhold does not train its models on your Slack data")))};
+        config[QStringLiteral("connectingTitle")] = pick(&S::connector_step_connecting_title_slack,
+                                                         QStringLiteral("Select Channels to Connect"));
         break;
     }
     config[QStringLiteral("features")] = features;
     const bool slack = type == ConnectorType::slack;
-    config[QStringLiteral("configTitle")] = slack ? QStringLiteral("Follow Slack's prompts\nin your browser")
-                                                  : QStringLiteral("Follow the steps below in your browser");
-    config[QStringLiteral("startButtonText")] = slack ? QStringLiteral("Start Connection")
-                                                      : QStringLiteral("Start connection");
-    config[QStringLiteral("confirmButtonText")] = slack ? QStringLiteral("Confirm selection")
-                                                        : QStringLiteral("Confirm connection");
+    const bool phone = texts == FlowTexts::Catalogue;
+    config[QStringLiteral("configTitle")] =
+        slack ? pick(&S::connector_step_config_title_slack, QStringLiteral("Follow Slack's prompts\nin your browser"))
+              : pick(&S::connector_step_config_title_gmail, QStringLiteral("Follow the steps below in your browser"));
+    config[QStringLiteral("startButtonText")] = slack && !phone ? QStringLiteral("Start Connection")
+                                                                : pick(&S::connector_step_intro_button_start,
+                                                                       QStringLiteral("Start connection"));
+    config[QStringLiteral("confirmButtonText")] =
+        slack ? pick(&S::connector_step_select_channels_button_confirm, QStringLiteral("Confirm selection"))
+              : pick(&S::connector_step_config_button_confirm, QStringLiteral("Confirm connection"));
     config[QStringLiteral("instructions")] = QVariantList{
-        instruction(1, QStringLiteral("Open Google Admin Console"),
-                    {QStringLiteral("In the Admin Console, go to: Security > API Controls > Domain-Wide Delegation"),
-                     QStringLiteral("Click: Add new")},
+        instruction(1, pick(&S::connector_step_config_step1_title, QStringLiteral("Open Google Admin Console")),
+                    {pick(&S::connector_step_config_step1_bullet1,
+                          QStringLiteral("In the Admin Console, go to: Security > API Controls > Domain-Wide Delegation")),
+                     pick(&S::connector_step_config_step1_bullet2, QStringLiteral("Click: Add new"))},
                     {}, QString()),
-        instruction(2, QStringLiteral("Enter the Client ID and Scopes below"), {},
-                    {field(QStringLiteral("Client ID"), clientId, false),
-                     field(QStringLiteral("OAuth Scopes"), scopes.join(u'\n'), true)},
+        instruction(2, pick(&S::connector_step_config_step2_title, QStringLiteral("Enter the Client ID and Scopes below")),
+                    {},
+                    {field(pick(&S::connector_step_config_label_client_id, QStringLiteral("Client ID")), clientId, false),
+                     field(pick(&S::connector_step_config_label_oauth_scopes, QStringLiteral("OAuth Scopes")),
+                           scopes.join(u'\n'), true)},
                     QString()),
-        instruction(3, QStringLiteral("Save the configuration"), {}, {},
-                    QStringLiteral("Confirm and save the new API client setup.\n\nOnce setup is complete, return to "
-                                   "this screen and click Confirm connection to finish"))};
+        instruction(3, pick(&S::connector_step_config_step3_title, QStringLiteral("Save the configuration")), {}, {},
+                    pick(&S::connector_step_config_step3_desc,
+                         QStringLiteral("Confirm and save the new API client setup.\n\nOnce setup is complete, return "
+                                        "to this screen and click Confirm connection to finish")))};
     return config;
 }
 
-QVariantMap successConfig(ConnectorType type)
+QVariantMap successConfig(ConnectorType type, FlowTexts texts)
 {
+    const Pick pick{texts};
     const S &s = S::current();
     QString firstStep;
     QString secondStep;
     switch (type) {
     case ConnectorType::gmail:
         firstStep = s.connector_gmail_connecting();
-        secondStep = QStringLiteral("Varnhold will be able to search and answer questions across Varnhold and Gmail Knowledge");
+        secondStep = pick(&S::connector_dialog_success_step2_gmail,
+                          QStringLiteral("Varnhold will be able to search and answer questions across Varnhold and Gmail Knowledge"));
         break;
     case ConnectorType::slack:
         firstStep = s.connector_slack_connecting();
-        secondStep = QStringLiteral("Varnhold will be able to search and answer questions across Varnhold and Slack Knowledge");
+        secondStep = pick(&S::connector_dialog_success_step2_slack,
+                          QStringLiteral("Varnhold will be able to search and answer questions across Varnhold and Slack Knowledge"));
         break;
     case ConnectorType::googleDrive:
         firstStep = s.connector_google_drive_connecting();
-        secondStep = QStringLiteral(
-            "Varnhold will be able to search and answer questions across Varnhold and Google Drive Knowledge");
+        secondStep = pick(&S::connector_dialog_success_step2_drive,
+                          QStringLiteral("Varnhold will be able to search and answer questions across Varnhold and "
+                                         "Google Drive Knowledge"));
         break;
     }
     const QVariantList steps{
@@ -260,10 +322,10 @@ QVariantMap successConfig(ConnectorType type)
         QVariantMap{{QStringLiteral("number"), 2}, {QStringLiteral("title"), secondStep},
                     {QStringLiteral("description"), QString()}}};
     return {{QStringLiteral("icon"), connector_type::iconPath(type)},
-            {QStringLiteral("title"), QStringLiteral("You're done!")},
-            {QStringLiteral("subtitle"), QStringLiteral("What happens next:")},
+            {QStringLiteral("title"), pick(&S::connector_dialog_success_title, QStringLiteral("You're done!"))},
+            {QStringLiteral("subtitle"), pick(&S::connector_dialog_success_subtitle, QStringLiteral("What happens next:"))},
             {QStringLiteral("steps"), steps},
-            {QStringLiteral("buttonText"), QStringLiteral("Got it")}};
+            {QStringLiteral("buttonText"), pick(&S::connector_dialog_success_button, QStringLiteral("Got it"))}};
 }
 
 } // namespace connector_flow_texts

@@ -1,9 +1,9 @@
 #pragma once
 
-// The texts of the desktop connect flow, chosen by connector kind: the
-// steps, the connection error dialog and the success dialog. The desktop
-// spells them in English whatever the interface language (the success
-// dialog's first step excepted).
+// The texts of the connect flow, chosen by connector kind: the steps, the
+// connection error dialog and the success dialog. The desktop spells them
+// in English whatever the interface language (the success dialog's first
+// step excepted); the phone takes them from the catalogue.
 
 #include "pages/setting/ai_connectors/providers/connector_type.h"
 
@@ -14,6 +14,10 @@
 #include <optional>
 
 namespace kestrum::connectors {
+
+// Where a flow's texts come from: English spelt out (the desktop) or the
+// catalogue in the interface language (the phone).
+enum class FlowTexts { Fixed, Catalogue };
 
 struct ConnectorErrorConfig {
     ConnectorType connectorType = ConnectorType::gmail;
@@ -28,7 +32,7 @@ struct ConnectorErrorConfig {
     // (read for Slack only).
     static ConnectorErrorConfig fromType(ConnectorType type, const std::optional<QString> &errorType,
                                          const std::optional<QString> &errorMessage, bool isConnectFailed,
-                                         bool isLoginRequired);
+                                         bool isLoginRequired, FlowTexts texts = FlowTexts::Fixed);
     QVariantMap toMap() const;
     bool operator==(const ConnectorErrorConfig &) const = default;
 };
@@ -45,7 +49,8 @@ namespace connector_flow_texts {
 // (each "number", "title", "bullets", "fields" with "label", "value",
 // "multiline", "description"), "connectingTitle", "startButtonText",
 // "confirmButtonText", "icon".
-QVariantMap stepConfig(ConnectorType type, const QString &clientId, const QStringList &scopes);
+QVariantMap stepConfig(ConnectorType type, const QString &clientId, const QStringList &scopes,
+                       FlowTexts texts = FlowTexts::Fixed);
 
 // A preparation text as styled text (special characters escaped): the
 // first occurrence of each of the bold phrases, taken in their order from
@@ -58,7 +63,7 @@ inline constexpr auto kAdminConsoleLink = "https://admin.google.com/";
 
 // The success dialog: "title", "subtitle", "steps" (each "number", "title",
 // "description"), "buttonText", "icon".
-QVariantMap successConfig(ConnectorType type);
+QVariantMap successConfig(ConnectorType type, FlowTexts texts = FlowTexts::Fixed);
 
 } // namespace connector_flow_texts
 } // namespace kestrum::connectors

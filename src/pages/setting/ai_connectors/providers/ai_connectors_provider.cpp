@@ -75,19 +75,25 @@ QCoro::Task<void> AIConnectorsProvider::loadConnectors()
 
 QCoro::Task<bool> AIConnectorsProvider::disconnect(QString connectorId)
 {
+    const DisconnectAnswer answer = co_await disconnectTellingWhy(std::move(connectorId));
+    co_return answer.disconnected;
+}
+
+QCoro::Task<AIConnectorsProvider::DisconnectAnswer> AIConnectorsProvider::disconnectTellingWhy(QString connectorId)
+{
     update([&](AIConnectorsUIModel &next) { next.disconnecting.insert(connectorId); });
-    bool refused = false;
-    const auto answer = co_await guarded(m_api.disconnectConnector(connectorId), [&refused](const QString &message) {
-        refused = true;
+    QString failure;
+    const auto answer = co_await guarded(m_api.disconnectConnector(connectorId), [&failure](const QString &message) {
+        failure = message.isEmpty() ? QStringLiteral("?") : message;
         qCDebug(lcState) << "Disconnecting failed:" << message;
     });
-    if (!answer && !refused)
-        co_return false; // a switch or sign-out came first
+    if (!answer && failure.isEmpty())
+        co_return DisconnectAnswer{}; // a switch or sign-out came first
     update([&](AIConnectorsUIModel &next) { next.disconnecting.remove(connectorId); });
-    if (refused)
-        co_return false;
+    if (!failure.isEmpty())
+        co_return DisconnectAnswer{false, failure};
     reload();
-    co_return true;
+    co_return DisconnectAnswer{true, QString()};
 }
 
 QString AIConnectorsProvider::workspaceRole() const

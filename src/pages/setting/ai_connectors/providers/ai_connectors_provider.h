@@ -66,6 +66,14 @@ public:
     // soon as the answer comes, whoever still waits for it. True when the
     // service accepted it; a refusal throws.
     QCoro::Task<bool> disconnect(QString connectorId);
+    // The same, telling a refusal's text: `failure` is empty when the
+    // service accepted (`disconnected`) and when the answer was no longer
+    // wanted (a switch or sign-out came first).
+    struct DisconnectAnswer {
+        bool disconnected = false;
+        QString failure;
+    };
+    QCoro::Task<DisconnectAnswer> disconnectTellingWhy(QString connectorId);
     // The signed-in person's role in the current workspace.
     QString workspaceRole() const;
     Q_INVOKABLE void reload();

@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "pages/setting/general/workspace_rules.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "platforms/desktop/navigation/desktop_sidebar_state.h"
 #include "services/image/workspace_image_service.h"
@@ -13,23 +14,25 @@ namespace general_content {
 
 std::optional<QString> validateName(const QString &text)
 {
-    const QString name = text.trimmed();
-    if (name.isEmpty())
+    switch (workspace_rules::nameProblem(text)) {
+    case workspace_rules::NameProblem::Empty:
         return QStringLiteral("Name cannot be empty");
-    if (name.size() > DesktopGeneralContentState::kMaxNameLength)
+    case workspace_rules::NameProblem::TooLong:
         return QStringLiteral("Name cannot exceed 100 characters");
+    case workspace_rules::NameProblem::None:
+        break;
+    }
     return std::nullopt;
 }
 
 bool logoIsEmpty(const std::optional<QString> &logo)
 {
-    const QString text = logo.value_or(QString()).trimmed();
-    return text.isEmpty() || text.contains(QLatin1String("null"), Qt::CaseInsensitive);
+    return workspace_rules::logoIsEmpty(logo);
 }
 
 bool isMemberView(const std::optional<QString> &role)
 {
-    return role && role->trimmed().compare(QLatin1String("member"), Qt::CaseInsensitive) == 0;
+    return workspace_rules::isMemberView(role);
 }
 
 } // namespace general_content

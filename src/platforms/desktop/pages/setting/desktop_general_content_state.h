@@ -56,8 +56,7 @@ class DesktopGeneralContentState : public core::Notifier<DesktopGeneralContentMo
     Q_PROPERTY(int fieldMaxLength READ fieldMaxLength CONSTANT)
 public:
     static constexpr int kMaxNameLength = 100;
-    // The field takes one more, so the limit's message can show.
-    static constexpr int kFieldMaxLength = 101;
+    static constexpr int kFieldMaxLength = kMaxNameLength + 1;
 
     explicit DesktopGeneralContentState(QObject *parent = nullptr);
     explicit DesktopGeneralContentState(core::Container &container);

@@ -123,16 +123,7 @@ void DesktopMembersContentState::refreshRows()
     QList<MemberRowView> rows;
     bool first = true;
     for (const models::MembersResponse &member : provider->state().members) {
-        MemberRowInputs inputs;
-        inputs.selfId = self;
-        inputs.isPendingInvite = member.isInvitee();
-        inputs.usingAi = member.hasAiAccess();
-        inputs.canManage = manage && !inputs.isPendingInvite;
-        const UserRole role = UserRoleX::fromValue(member.userRoleText());
-        const bool isSelf = !member.idText().isEmpty() && member.idText() == self;
-        inputs.canEditRole = inputs.isPendingInvite
-                                 ? manage
-                                 : manage && role != UserRole::owner && !(isSelf && role == UserRole::member);
+        MemberRowInputs inputs = member_row::inputsFor(member, self, manage);
         inputs.showTopBorder = first;
         inputs.busy = state().busy.contains(member.idText());
         rows.append(member_row::make(member, inputs));
@@ -202,16 +193,7 @@ void DesktopMembersContentState::toggleAi(const QString &id, bool usingAi)
 
 QString DesktopMembersContentState::roleIdOfLabel(const QString &label) const
 {
-    // A label of the current language stands for its role's name.
-    const QString shown = label.trimmed();
-    QString value = shown;
-    for (const UserRole role : {UserRole::owner, UserRole::admin, UserRole::member}) {
-        if (shown == UserRoleX::getLabel(role)) {
-            value = UserRoleX::roleText(role);
-            break;
-        }
-    }
-    return members() ? MembersProvider::roleIdOf(members()->state().roles, value.toLower().trimmed()) : QString();
+    return members() ? MembersProvider::roleIdOfLabel(members()->state().roles, label) : QString();
 }
 
 void DesktopMembersContentState::chooseRole(const QString &id, const QString &label)

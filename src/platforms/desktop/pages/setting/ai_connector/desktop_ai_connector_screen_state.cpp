@@ -6,6 +6,7 @@
 #include "core/container.h"
 #include "pages/home/home_provider.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
+#include "pages/setting/ai_connectors/providers/connect_requests.h"
 #include "services/connector/connector_service.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -180,11 +181,7 @@ void DesktopAIConnectorScreenState::connectorTapped(const QString &type)
         update([](DesktopAIConnectorScreenModel &next) { next.permissionDialogShown = true; });
         return;
     }
-    const ConnectorType kind = connector_type::fromName(type);
-    requestFlow({{QStringLiteral("connectorType"), connector_type::wireName(kind)},
-                 {QStringLiteral("clientId"), container()->env().googleConnectorId},
-                 {QStringLiteral("scopes"), connector_type::scopes(kind)},
-                 {QStringLiteral("origin"), QStringLiteral("card")}});
+    requestFlow(connect_requests::forCard(connector_type::fromName(type), container()->env()));
 }
 
 void DesktopAIConnectorScreenState::closePermissionDialog()
@@ -197,20 +194,8 @@ void DesktopAIConnectorScreenState::statusTapped(const QString &connectorId)
     const ConnectedConnectorData *connector = connectorById(connectorId);
     if (!connector)
         return;
-    const ConnectionDisplayStatus status = connector->getDisplayStatus();
-    const bool loginRequired = status == ConnectionDisplayStatus::loginRequired;
-    if (!loginRequired && status != ConnectionDisplayStatus::connectionFailed)
-        return;
-    requestFlow(
-        {{QStringLiteral("connectorType"), connector_type::wireName(connector->type)},
-         {QStringLiteral("clientId"), container()->env().googleConnectorId},
-         {QStringLiteral("scopes"),
-          loginRequired ? connector_service::loginRequiredScopes() : connector_type::scopes(connector->type)},
-         {QStringLiteral("isConnectFailed"), true},
-         {QStringLiteral("isLoginRequired"), loginRequired},
-         {QStringLiteral("errorType"), connector->message.value_or(QString())},
-         {QStringLiteral("reauthenticate"), loginRequired},
-         {QStringLiteral("origin"), QStringLiteral("status")}});
+    if (const auto request = connect_requests::forStatus(*connector, container()->env()))
+        requestFlow(*request);
 }
 
 void DesktopAIConnectorScreenState::settingsTapped(const QString &connectorId)
@@ -233,11 +218,7 @@ void DesktopAIConnectorScreenState::menuChosen(const QString &value)
                                       {QStringLiteral("message"), disconnectMessage(connector->type)}};
         });
     } else if (value == kChannels) {
-        requestFlow({{QStringLiteral("connectorType"), connector_type::wireName(ConnectorType::slack)},
-                     {QStringLiteral("clientId"), container()->env().slackClientId},
-                     {QStringLiteral("scopes"), QStringList()},
-                     {QStringLiteral("skipToChannelSelection"), true},
-                     {QStringLiteral("origin"), QStringLiteral("channels")}});
+        requestFlow(connect_requests::forChannels(container()->env()));
     } else if (value == kDrives) {
         const bool loggedIn = connector->isLoggedIn.value_or(false);
         update([&](DesktopAIConnectorScreenModel &next) {

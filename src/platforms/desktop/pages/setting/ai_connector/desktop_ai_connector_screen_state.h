@@ -8,8 +8,8 @@
 
 #include "core/notifier.h"
 #include "pages/setting/ai_connectors/providers/connected_connector_data.h"
-#include "platforms/desktop/pages/setting/ai_connector/connected_connector_list_model.h"
-#include "platforms/desktop/pages/setting/ai_connector/connector_card_list_model.h"
+#include "pages/setting/ai_connectors/providers/connected_connector_list_model.h"
+#include "pages/setting/ai_connectors/providers/connector_card_list_model.h"
 
 #include <QObject>
 #include <QString>

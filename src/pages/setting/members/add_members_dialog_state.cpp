@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/add_members_dialog_state.h"
+#include "pages/setting/members/add_members_dialog_state.h"
 
 #include "app/utils/validation_account.h"
 #include "core/container.h"

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/ai_connector/manage_drives_state.h"
+#include "pages/setting/ai_connectors/providers/manage_drives_state.h"
 
 #include "app/assets/app_assets.h"
 #include "core/container.h"

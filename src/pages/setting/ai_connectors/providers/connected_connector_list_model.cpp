@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/ai_connector/connected_connector_list_model.h"
+#include "pages/setting/ai_connectors/providers/connected_connector_list_model.h"
 
 #include "app/theme/app_colors.h"
 

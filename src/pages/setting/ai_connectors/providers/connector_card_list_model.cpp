@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/ai_connector/connector_card_list_model.h"
+#include "pages/setting/ai_connectors/providers/connector_card_list_model.h"
 
 namespace kestrum::connectors {
 

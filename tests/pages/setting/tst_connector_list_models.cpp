@@ -8,8 +8,8 @@
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
-#include "platforms/desktop/pages/setting/ai_connector/connected_connector_list_model.h"
-#include "platforms/desktop/pages/setting/ai_connector/connector_card_list_model.h"
+#include "pages/setting/ai_connectors/providers/connected_connector_list_model.h"
+#include "pages/setting/ai_connectors/providers/connector_card_list_model.h"
 #include "platforms/desktop/pages/setting/ai_connector/desktop_ai_connector_screen_state.h"
 
 #include <QAbstractItemModelTester>

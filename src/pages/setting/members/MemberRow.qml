@@ -1,0 +1,254 @@
+pragma ComponentBehavior: Bound
+// qmllint disable deferred-property-id
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// One handheld line of a member table: avatar, name and e-mail, the
+// AI-access switch, the groups (left out when `compact`) and the role, as a
+// picker where it may change, with a menu holding Remove where the row may
+// go. It changes nothing itself; its choices go out as signals. In the
+// add-members sheet (`compact`) a close mark in front drops the entry.
+Item {
+    id: root
+
+    required property var row
+    property bool compact: false
+
+    signal toggledAi(bool value)
+    signal roleChosen(string label)
+    signal removeTapped
+
+    objectName: "memberRow_" + root.row.key
+    height: 56 * Theme.hUnit
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Theme.colors.gray200
+    }
+
+    Row {
+        id: cells
+        anchors.fill: parent
+        readonly property real fixed: 60 * Theme.wUnit + (root.compact ? 0 : 58 * Theme.wUnit) + 100 * Theme.wUnit
+
+        Item {
+            id: memberCell
+            width: cells.width - cells.fixed
+            height: parent.height
+            opacity: root.row.isPendingInvite && !root.compact ? 0.5 : 1
+
+            Row {
+                id: lead
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 6 * Theme.wUnit
+                Clickable {
+                    objectName: "memberRowRemoveEntry"
+                    visible: root.row.showRemoveIcon
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 16 * Theme.wUnit
+                    height: 16 * Theme.wUnit
+                    text: qsTrId("member_row_remove")
+                    accessibleDescription: root.row.emailLine
+                    onClicked: root.removeTapped()
+                    AssetBuilder {
+                        anchors.fill: parent
+                        path: AppAssets.closeIcon.path
+                        color: Theme.colors.gray500
+                    }
+                }
+                Rectangle {
+                    width: 26 * Theme.wUnit
+                    height: 26 * Theme.wUnit
+                    radius: width / 2
+                    color: Theme.colors.gray100
+                    clip: true
+                    AppText {
+                        anchors.centerIn: parent
+                        visible: root.row.showsInitial || (root.row.showsPicture && picture.failed)
+                        text: root.row.initial
+                        textStyle: Theme.text12Bold
+                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                        color: Theme.colors.gray500
+                    }
+                    AssetBuilder {
+                        anchors.fill: parent
+                        visible: root.row.showsPendingIcon || root.row.showsNonUser
+                        path: root.row.showsPendingIcon ? AppAssets.pendingInviteIcon.path : AppAssets.avatarNonUserIcon.path
+                    }
+                    BaseCachedNetworkImage {
+                        id: picture
+                        readonly property bool failed: picture.view === NetworkImages.Failure
+                        anchors.fill: parent
+                        circle: true
+                        visible: root.row.showsPicture
+                        imageUrl: root.row.avatarUrl
+                    }
+                }
+            }
+            Column {
+                anchors.left: lead.right
+                anchors.leftMargin: 10 * Theme.wUnit
+                anchors.right: parent.right
+                anchors.rightMargin: 4 * Theme.wUnit
+                anchors.verticalCenter: parent.verticalCenter
+                AppText {
+                    objectName: "memberRowName"
+                    width: parent.width
+                    visible: root.row.showsName
+                    text: root.row.nameLine
+                    textStyle: Theme.text14Medium
+                    font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                    color: Theme.colors.gray900
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+                AppText {
+                    objectName: "memberRowEmail"
+                    width: parent.width
+                    visible: text !== ""
+                    text: root.row.emailLine
+                    textStyle: Theme.text12Regular
+                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                    color: Theme.colors.gray500
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+        }
+
+        Item {
+            width: 60 * Theme.wUnit
+            height: parent.height
+            opacity: root.row.isPendingInvite && !root.compact ? 0.5 : 1
+            ToggleSwitch {
+                objectName: "memberRowAi"
+                anchors.centerIn: parent
+                value: root.row.usingAi
+                interactive: root.row.aiEnabled
+                switchStyle: ToggleSwitches.Blue
+                opacity: root.row.aiEnabled ? 1 : 0.5
+                Accessible.name: qsTrId("setting_members_table_header_using_ai")
+                onToggled: value => root.toggledAi(value)
+            }
+        }
+
+        Item {
+            width: 58 * Theme.wUnit
+            height: parent.height
+            visible: !root.compact
+            AppText {
+                objectName: "memberRowGroups"
+                anchors.fill: parent
+                verticalAlignment: Text.AlignVCenter
+                text: root.row.groupsLabel
+                textStyle: Theme.text12Regular
+                font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                color: root.row.groups.length > 0 ? Theme.colors.gray700 : Theme.colors.gray400
+                elide: Text.ElideRight
+            }
+        }
+
+        Item {
+            width: 100 * Theme.wUnit
+            height: parent.height
+
+            Clickable {
+                id: picker
+                objectName: "memberRowRolePicker"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.row.showsRolePicker
+                width: pickerRow.width
+                height: 32 * Theme.hUnit
+                text: root.row.roleLabel
+                accessibleDescription: qsTrId("setting_members_table_header_role")
+                hasMenu: true
+                onClicked: roleMenu.open()
+                onMenuRequested: roleMenu.open()
+
+                Row {
+                    id: pickerRow
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 2 * Theme.wUnit
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.row.roleLabel
+                        textStyle: Theme.text12Medium
+                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                        color: Theme.colors.gray800
+                    }
+                    AssetBuilder {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 14 * Theme.wUnit
+                        height: 14 * Theme.wUnit
+                        path: AppAssets.arrowDownIcon.path
+                        color: Theme.colors.gray500
+                    }
+                }
+
+                Menu {
+                    id: roleMenu
+                    objectName: "memberRowRoleMenu"
+                    y: picker.height
+                    Repeater {
+                        model: root.row.pickerItems
+                        delegate: MenuItem {
+                            required property string modelData
+                            objectName: "memberRoleOption_" + modelData
+                            text: modelData
+                            checkable: true
+                            checked: modelData === root.row.roleLabel
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                            onTriggered: root.roleChosen(modelData)
+                        }
+                    }
+                }
+            }
+            AppText {
+                objectName: "memberRowRole"
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !root.row.showsRolePicker
+                // A pending invitation shows the role it was sent with.
+                text: root.row.roleLabel
+                textStyle: Theme.text12Medium
+                font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                color: Theme.colors.gray700
+            }
+            Clickable {
+                id: more
+                objectName: "memberRowMore"
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 24 * Theme.wUnit
+                height: 24 * Theme.wUnit
+                visible: root.row.removable && !root.compact
+                text: qsTrId("member_row_remove")
+                accessibleDescription: root.row.emailLine
+                onClicked: moreMenu.open()
+                AssetBuilder {
+                    anchors.centerIn: parent
+                    width: 18 * Theme.wUnit
+                    height: 18 * Theme.wUnit
+                    path: AppAssets.threeDotIcon.path
+                    color: Theme.colors.gray500
+                }
+                Menu {
+                    id: moreMenu
+                    y: more.height
+                    MenuItem {
+                        objectName: "memberRowRemove"
+                        text: qsTrId("member_row_remove")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                        onTriggered: root.removeTapped()
+                    }
+                }
+            }
+        }
+    }
+}
