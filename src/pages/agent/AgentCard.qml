@@ -115,7 +115,7 @@ Clickable {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 6 * Theme.hUnit
 
-                AgentStatusBadge {
+                AgentActivityBadge {
                     anchors.right: parent.right
                     isActive: root.isActive
                     text: root.statusText

@@ -94,7 +94,7 @@ PushedPage {
                     elide: Text.ElideRight
                     maximumLineCount: 1
                 }
-                AgentStatusBadge {
+                AgentActivityBadge {
                     id: detailBadge
                     isActive: root.summary.isActive ?? false
                     text: root.summary.statusText ?? ""

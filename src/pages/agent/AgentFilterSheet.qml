@@ -39,6 +39,7 @@ BottomSheet {
     maximumHeightFraction: 0.85
 
     contentItem: Column {
+        objectName: "agentFilterSheetBody"
         spacing: 12 * Theme.hUnit
 
         Item {

@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Not bound: the info cards go to the tooltip's Loader, and Qt 6.4's
+// Loader refuses bound components made in another file.
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -41,6 +42,7 @@ PushedPage {
         accessibleName: qsTrId("agent_form_avatar_ai_themes")
 
         contentItem: Column {
+            objectName: "agentAvatarSheetBody"
             spacing: 12 * Theme.hUnit
             bottomPadding: 16 * Theme.hUnit
 
@@ -642,7 +644,7 @@ PushedPage {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             value: tool.modelData.on
-                            Accessible.name: tool.modelData.label
+                            text: tool.modelData.label
                             onToggled: value => form.setTool(tool.index, value)
                         }
                     }

@@ -12,6 +12,8 @@ Item {
     property string avatarUrl
     property string letter
     property string roleText
+    // The role shows as text unless a trailing control takes its place.
+    property bool showsRole: true
     default property alias trailing: trailingSlot.data
 
     objectName: "agentMemberRow"
@@ -81,7 +83,7 @@ Item {
             objectName: "agentMemberRole"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: trailingSlot.children.length <= 1
+            visible: root.showsRole
             text: root.roleText
             textStyle: Theme.text12Medium
             color: Theme.colors.gray700

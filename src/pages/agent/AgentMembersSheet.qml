@@ -22,6 +22,7 @@ BottomSheet {
     }
 
     contentItem: Column {
+        objectName: "agentMembersSheetBody"
         spacing: 12 * Theme.hUnit
         bottomPadding: 24 * Theme.hUnit
 

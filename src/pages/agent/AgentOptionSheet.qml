@@ -36,6 +36,7 @@ BottomSheet {
     }
 
     contentItem: Column {
+        objectName: "agentOptionSheetBody"
         spacing: 12 * Theme.hUnit
 
         AppText {

@@ -1,4 +1,5 @@
-pragma ComponentBehavior: Bound
+// Not bound: the pages go to the page stack and Qt 6.4 refuses to make
+// bound components of another file there.
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -28,9 +29,10 @@ FocusScope {
     Component {
         id: detailPage
         AgentDetailPage {
+            id: page
             onEditRequested: agent => stack.push(formPage, {agent: agent}, result => {
                 if (result === true)
-                    editSaved();
+                    page.editSaved();
             })
         }
     }

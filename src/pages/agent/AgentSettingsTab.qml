@@ -62,7 +62,7 @@ Flickable {
                 textStyle: Theme.text14Medium
                 color: Theme.colors.gray700
             }
-            AgentStatusBadge {
+            AgentActivityBadge {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 isActive: root.summary.isActive ?? false

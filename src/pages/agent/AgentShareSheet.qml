@@ -28,6 +28,7 @@ BottomSheet {
     }
 
     contentItem: Column {
+        objectName: "agentShareSheetBody"
         spacing: 12 * Theme.hUnit
 
         AppText {
@@ -158,6 +159,7 @@ BottomSheet {
                     avatarUrl: member.model.avatar
                     letter: member.model.initial
                     roleText: member.model.roleLabel
+                    showsRole: !member.model.showsMenu && !member.model.busy
 
                     LoadingIndicator {
                         visible: member.model.busy
@@ -165,12 +167,13 @@ BottomSheet {
                         running: visible
                     }
                     Clickable {
+                        id: roleButton
                         objectName: "agentShareRoleButton"
                         visible: member.model.showsMenu
                         width: roleRow.width + 12 * Theme.wUnit
                         height: 32 * Theme.hUnit
                         text: member.model.roleLabel
-                        onClicked: roleMenu.popup(this, 0, height)
+                        onClicked: roleMenu.popup(roleButton, 0, roleButton.height)
 
                         Row {
                             id: roleRow

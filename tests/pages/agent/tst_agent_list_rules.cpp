@@ -44,7 +44,7 @@ QList<models::AgentDataResponse> loaded()
     };
 }
 
-QStringList idsOf(const QList<models::AgentDataResponse> &agents)
+QStringList shownIds(const QList<models::AgentDataResponse> &agents)
 {
     QStringList ids;
     for (const auto &agent : agents)
@@ -79,7 +79,7 @@ private Q_SLOTS:
         // Nobody signed in: "mine" is what has no creator.
         QTest::newRow("mine, nobody") << "" << filters(S::all, R::owner, O::recentlyUpdated) << QStringList{"d"};
         QTest::newRow("others', nobody") << "" << filters(S::all, R::member, O::nameAZ)
-                                         << QStringList{"a", "b", "c", "e"};
+                                         << QStringList{"a", "b", "e", "c"};
         QTest::newRow("created") << "me" << filters(S::all, R::all, O::recentlyCreated) << QStringList{"e", "a", "c", "b", "d"};
         QTest::newRow("name a-z") << "me" << filters(S::all, R::all, O::nameAZ) << QStringList{"a", "b", "d", "e", "c"};
         QTest::newRow("name z-a") << "me" << filters(S::all, R::all, O::nameZA) << QStringList{"c", "e", "d", "b", "a"};
@@ -89,7 +89,7 @@ private Q_SLOTS:
         QFETCH(QString, me);
         QFETCH(AgentListFilters, filters);
         QFETCH(QStringList, ids);
-        QCOMPARE(idsOf(agent::visibleAgents(loaded(), me, filters)), ids);
+        QCOMPARE(shownIds(agent::visibleAgents(loaded(), me, filters)), ids);
     }
 
     void nonDefaultFilters()

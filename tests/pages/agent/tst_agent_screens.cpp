@@ -5,6 +5,7 @@
 // agent is shared with a workspace member as a viewer. The screens are
 // grabbed in English and Korean.
 
+#include "harness/api_test_env.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
@@ -64,7 +65,8 @@ bool openAgentsTab(testing::SignedInApp &app)
 {
     if (!app.waitFor(QStringLiteral("homeScreen")))
         return false;
-    QTRY_VERIFY_WITH_TIMEOUT(app.app().navigatorSettled(), 10000);
+    if (!QTest::qWaitFor([&app] { return app.app().navigatorSettled(); }, 10000))
+        return false;
     const auto tabs = testing::itemsNamed(root(app), QStringLiteral("bottomTab"));
     if (tabs.size() < 4 || !app.click(tabs.at(3)))
         return false;
@@ -101,13 +103,13 @@ class TestAgentScreens : public QObject {
 private Q_SLOTS:
     void filterCreateEditShare()
     {
-        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US")});
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
         QVERIFY(openAgentsTab(app));
         QVERIFY(!app.find(QStringLiteral("agentFilterDot")));
 
         // My active agents: Status → Active, Role → Owner, Apply.
         QVERIFY(app.click(QStringLiteral("agentFilterButton")));
-        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheet")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheetBody")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Status"))));
         QVERIFY(app.click(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Active"))));
@@ -118,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(app.click(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Owner"))));
         QVERIFY(app.find(QStringLiteral("agentFilterReset")));
         QVERIFY(app.click(QStringLiteral("agentFilterApply")));
-        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheet")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheetBody")));
         QVERIFY(app.find(QStringLiteral("agentFilterDot")));
         QTRY_VERIFY(!shownCardNames(app).isEmpty());
         for (const QString &name : shownCardNames(app))
@@ -198,7 +200,7 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
         QVERIFY(app.click(withText(app, QStringLiteral("agentDetailTab"), QStringLiteral("Share"))));
         QVERIFY(app.click(QStringLiteral("agentShareOpen")));
-        QVERIFY(app.waitFor(QStringLiteral("agentShareSheet")));
+        QVERIFY(app.waitFor(QStringLiteral("agentShareSheetBody")));
         QVERIFY(testing::waitUntilStill(app.window()));
         // Opening the share controls makes no share link.
         QCOMPARE(app.standin().requests("POST", QStringLiteral("/v1/agent/:id/share-link")).size(), qsizetype(0));
@@ -234,12 +236,12 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-list-handheld-") + suffix).isEmpty());
 
         QVERIFY(app.click(QStringLiteral("agentFilterButton")));
-        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheet")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheetBody")));
         QVERIFY(app.click(visibleNamed(app, QStringLiteral("agentFilterSectionHeader")).value(2)));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-filter-handheld-") + suffix).isEmpty());
         QTest::keyClick(&app.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheet")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheetBody")));
 
         QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot"))));
         QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
@@ -250,11 +252,11 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-detail-share-handheld-") + suffix).isEmpty());
         QVERIFY(app.click(QStringLiteral("agentShareOpen")));
-        QVERIFY(app.waitFor(QStringLiteral("agentShareSheet")));
+        QVERIFY(app.waitFor(QStringLiteral("agentShareSheetBody")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-share-handheld-") + suffix).isEmpty());
         QTest::keyClick(&app.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!app.find(QStringLiteral("agentShareSheet")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentShareSheetBody")));
 
         // The edit form, one section after another.
         QVERIFY(app.click(QStringLiteral("agentDetailEdit")));
