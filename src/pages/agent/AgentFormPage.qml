@@ -174,8 +174,11 @@ PushedPage {
         contentHeight: formColumn.height + 32 * Theme.hUnit
         clip: true
 
-        TapHandler {
-            onTapped: scroller.forceActiveFocus()
+        // A tap beside the inputs takes the keyboard focus away from them.
+        MouseArea {
+            width: scroller.width
+            height: Math.max(scroller.height, scroller.contentHeight)
+            onClicked: scroller.forceActiveFocus()
         }
 
         Column {

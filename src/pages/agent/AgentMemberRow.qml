@@ -48,7 +48,7 @@ Item {
         id: texts
         anchors.left: avatarCircle.right
         anchors.leftMargin: 12 * Theme.wUnit
-        anchors.right: trailingSlot.left
+        anchors.right: roleLabel.visible ? roleLabel.left : trailingSlot.left
         anchors.rightMargin: 8 * Theme.wUnit
         anchors.verticalCenter: parent.verticalCenter
 
@@ -75,18 +75,18 @@ Item {
         id: trailingSlot
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(childrenRect.width, roleLabel.visible ? roleLabel.width : 0)
-        height: Math.max(childrenRect.height, roleLabel.height)
+        width: childrenRect.width
+        height: childrenRect.height
+    }
 
-        AppText {
-            id: roleLabel
-            objectName: "agentMemberRole"
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            visible: root.showsRole
-            text: root.roleText
-            textStyle: Theme.text12Medium
-            color: Theme.colors.gray700
-        }
+    AppText {
+        id: roleLabel
+        objectName: "agentMemberRole"
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.showsRole
+        text: root.roleText
+        textStyle: Theme.text12Medium
+        color: Theme.colors.gray700
     }
 }

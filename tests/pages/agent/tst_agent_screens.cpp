@@ -146,11 +146,13 @@ private Q_SLOTS:
         QQuickItem *tools = app.find(QStringLiteral("agentToolsCard"));
         QVERIFY(app.click(inside(app, tools, QStringLiteral("agentAdvancedHeader"))));
         QTRY_VERIFY(inside(app, tools, QStringLiteral("agentToolSwitch")));
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(withText(app, QStringLiteral("agentToolSwitch"), QStringLiteral("Web Search"), tools)));
 
         QQuickItem *safety = app.find(QStringLiteral("agentSafetyCard"));
         QVERIFY(app.click(inside(app, safety, QStringLiteral("agentAdvancedSwitch")))); // on, and open
         QTRY_VERIFY(inside(app, safety, QStringLiteral("agentTagField")));
+        QVERIFY(testing::waitUntilStill(app.window()));
         QQuickItem *keywordInput = inside(app, safety, QStringLiteral("agentKeywordInput"));
         QQuickItem *add = inside(app, keywordInput, QStringLiteral("agentTagAdd"));
         QVERIFY(add && !add->isEnabled());
@@ -173,8 +175,10 @@ private Q_SLOTS:
         QCOMPARE(guardrail["prompt_injection_detection"], standin::Json(false));
         QTRY_VERIFY(!app.find(QStringLiteral("agentFormPage")));
 
-        // The new agent is one of mine: the filtered list shows it. Only its
-        // name is edited.
+        // The new agent is one of mine: searched for, the filtered list shows
+        // it. Only its name is edited.
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentSearchField")), QStringLiteral("Helper")));
+        app.clock().advance(500);
         QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("Helper")));
         QQuickItem *card = withText(app, QStringLiteral("agentCard"), QStringLiteral("Helper"));
         QVERIFY(app.click(inside(app, card, QStringLiteral("agentEditButton"))));
@@ -198,6 +202,7 @@ private Q_SLOTS:
         QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("Helper Bot")));
         QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("Helper Bot"))));
         QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(withText(app, QStringLiteral("agentDetailTab"), QStringLiteral("Share"))));
         QVERIFY(app.click(QStringLiteral("agentShareOpen")));
         QVERIFY(app.waitFor(QStringLiteral("agentShareSheetBody")));
@@ -245,6 +250,7 @@ private Q_SLOTS:
 
         QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot"))));
         QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
         QTRY_VERIFY(!app.textOf(QStringLiteral("agentSettingsModel")).isEmpty());
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-detail-handheld-") + suffix).isEmpty());
@@ -261,11 +267,13 @@ private Q_SLOTS:
         // The edit form, one section after another.
         QVERIFY(app.click(QStringLiteral("agentDetailEdit")));
         QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
         QQuickItem *scroll = app.find(QStringLiteral("agentFormScroll"));
         const QStringList sections{QStringLiteral("agentIdentitySection"), QStringLiteral("agentInstructionsSection"),
                                    QStringLiteral("agentAiBrainSection"), QStringLiteral("agentSafetyCard")};
         QQuickItem *safety = app.find(QStringLiteral("agentSafetyCard"));
         QVERIFY(app.click(inside(app, safety, QStringLiteral("agentAdvancedHeader"))));
+        QVERIFY(testing::waitUntilStill(app.window()));
         for (const QString &section : sections) {
             testing::scrollIntoView(scroll, app.find(section));
             QVERIFY(testing::waitUntilStill(app.window()));
