@@ -248,6 +248,9 @@ private Q_SLOTS:
         QTest::keyClick(&app.window(), Qt::Key_Escape);
         QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheetBody")));
 
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentSearchField")), QStringLiteral("Sales")));
+        app.clock().advance(500);
+        QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot")));
         QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot"))));
         QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
         QVERIFY(testing::waitUntilStill(app.window()));
