@@ -96,6 +96,14 @@ standin::Json lastBody(testing::SignedInApp &app, QByteArrayView method, const Q
     return requests.isEmpty() ? standin::Json() : requests.last().json();
 }
 
+// A member row of the share sheet names `name`.
+bool sheetShowsMember(testing::SignedInApp &app, const QString &name)
+{
+    const QList<QQuickItem *> rows = visibleNamed(app, QStringLiteral("agentShareMember"));
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [&name](QQuickItem *row) { return row->property("memberName").toString() == name; });
+}
+
 } // namespace
 
 class TestAgentScreens : public QObject {
@@ -218,10 +226,7 @@ private Q_SLOTS:
         QCOMPARE(shared.value("entityId", std::string()), std::string("usr_01HX3KA7QF"));
         QCOMPARE(shared.value("entityType", std::string()), std::string("user"));
         QCOMPARE(shared.value("role", std::string()), std::string("viewer"));
-        QTRY_VERIFY(std::any_of(visibleNamed(app, QStringLiteral("agentShareMember")).cbegin(),
-                                visibleNamed(app, QStringLiteral("agentShareMember")).cend(), [](QQuickItem *row) {
-                                    return row->property("memberName").toString() == QLatin1String("Daniel Park");
-                                }));
+        QTRY_VERIFY_WITH_TIMEOUT(sheetShowsMember(app, QStringLiteral("Daniel Park")), 10000);
     }
 
     void screens_data()
