@@ -6,7 +6,11 @@
 
 #include "harness/api_test_env.h"
 #include "harness/test_registry.h"
+#include "harness/wait_for_task.h"
+#include "pages/agent/agent_detail_state.h"
 #include "pages/agent/agent_screen_state.h"
+#include "pages/home/providers/page_index_provider.h"
+#include "pages/home/providers/pending_chat_provider.h"
 #include "pages/agent/providers/agent_provider.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -136,6 +140,40 @@ private Q_SLOTS:
         QCOMPARE(ready.last().first().value<models::AgentDataResponse>().id, QStringLiteral("agent-sales"));
         screen.detailClosed(true);
         QTRY_COMPARE(env.standin().requests("GET", kListPath).size(), qsizetype(2)); // the list reloads
+    }
+
+    // Start chat on an agent's page: an active agent goes to the chat tab
+    // once, however often it is tapped; an inactive one does not.
+    void startChatHandsOverOnce_data()
+    {
+        QTest::addColumn<QString>("agentId");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("active") << QStringLiteral("agent-sales") << true;
+        QTest::newRow("inactive") << QStringLiteral("agent-old") << false;
+    }
+    void startChatHandsOverOnce()
+    {
+        QFETCH(QString, agentId);
+        QFETCH(bool, handedOver);
+        testing::ApiTestEnv env;
+        const auto detail = testing::waitForTask(env.container().get<AgentProvider>().getDetailAgent(agentId));
+        QVERIFY(detail && detail->data);
+        AgentDetailState page(env.container());
+        page.setAgent(QVariant::fromValue(*detail->data));
+        QSignalSpy handed(&page, &AgentDetailState::chatHandedOver);
+        PageIndexProvider &tabs = env.container().get<PageIndexProvider>();
+        tabs.navigateToPage(3);
+        page.startChat();
+        page.startChat();
+        QCOMPARE(handed.size(), handedOver ? 1 : 0);
+        const auto &pending = env.container().get<PendingChatProvider>().state().message;
+        QCOMPARE(pending.has_value(), handedOver);
+        QCOMPARE(tabs.state().currentPageIndex, handedOver ? 0 : 3);
+        if (handedOver) {
+            QVERIFY(pending->agent);
+            QCOMPARE(pending->agent->id, agentId);
+            QVERIFY(pending->message.isEmpty());
+        }
     }
 };
 
