@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // The handheld page of one agent: its header, the Settings and Share tabs

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
+// The sheet's content is named, so it is made at once rather than deferred.
+// qmllint disable deferred-property-id
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // The handheld agent list's filter sheet: status, creator and order, each
@@ -10,26 +11,13 @@ import Kestrum
 BottomSheet {
     id: root
 
-    // The values being edited: indexes of the choices below.
-    property int status: 0
-    property int role: 0
-    property int sort: 0
     // The open section: 0 status, 1 role, 2 sort; -1 none.
     property int expanded: -1
-    readonly property bool nonDefault: root.status !== 0 || root.role !== 0 || root.sort !== 0
-    readonly property var statusLabels: [qsTrId("agent_filter_status_all"), qsTrId("agent_filter_status_active"),
-        qsTrId("agent_filter_status_inactive")]
-    readonly property var roleLabels: [qsTrId("agent_filter_role_all"), qsTrId("agent_filter_role_owner"),
-        qsTrId("agent_filter_role_member")]
-    readonly property var sortLabels: [qsTrId("agent_filter_sort_recently_updated"), qsTrId("agent_filter_sort_recently_created"),
-        qsTrId("agent_filter_sort_name_az"), qsTrId("agent_filter_sort_name_za")]
 
     signal applied(int status, int role, int sort)
 
     function openWith(status: int, role: int, sort: int) {
-        root.status = status;
-        root.role = role;
-        root.sort = sort;
+        sheetState.start(status, role, sort);
         root.expanded = -1;
         root.open();
     }
@@ -37,6 +25,10 @@ BottomSheet {
     objectName: "agentFilterSheet"
     accessibleName: qsTrId("agent_filter_title")
     maximumHeightFraction: 0.85
+
+    AgentFilterSheetState {
+        id: sheetState
+    }
 
     contentItem: Column {
         objectName: "agentFilterSheetBody"
@@ -59,13 +51,9 @@ BottomSheet {
                 anchors.verticalCenter: parent.verticalCenter
                 width: resetLabel.width
                 height: parent.height
-                visible: root.nonDefault
+                visible: sheetState.nonDefault
                 text: qsTrId("agent_filter_button_reset")
-                onClicked: {
-                    root.status = 0;
-                    root.role = 0;
-                    root.sort = 0;
-                }
+                onClicked: sheetState.reset()
                 AppText {
                     id: resetLabel
                     anchors.verticalCenter: parent.verticalCenter
@@ -90,9 +78,7 @@ BottomSheet {
                 spacing: 8 * Theme.hUnit
 
                 Repeater {
-                    model: [{title: qsTrId("agent_filter_status"), labels: root.statusLabels, key: "status"},
-                        {title: qsTrId("agent_filter_role"), labels: root.roleLabels, key: "role"},
-                        {title: qsTrId("agent_filter_sort"), labels: root.sortLabels, key: "sort"}]
+                    model: sheetState.sections
 
                     delegate: Rectangle {
                         id: section
@@ -100,9 +86,8 @@ BottomSheet {
                         required property var modelData
                         required property int index
                         readonly property bool open: root.expanded === section.index
-                        readonly property int chosen: section.index === 0 ? root.status : section.index === 1 ? root.role : root.sort
-                        // The choice shown in the closed header: none for "All", the order always.
-                        readonly property string summary: section.index === 2 || section.chosen !== 0 ? section.modelData.labels[section.chosen] : ""
+                        readonly property int chosen: sheetState.chosen[section.index] ?? 0
+                        readonly property string summary: sheetState.summaries[section.index] ?? ""
 
                         objectName: "agentFilterSection"
                         width: sections.width
@@ -167,10 +152,16 @@ BottomSheet {
                             Column {
                                 width: parent.width
                                 visible: section.open
+                                opacity: section.open ? 1 : 0
                                 padding: 4 * Theme.wUnit
+                                Behavior on opacity {
+                                    NumberAnimation {
+                                        duration: Theme.durations.sheetSlide
+                                    }
+                                }
 
                                 Repeater {
-                                    model: section.modelData.labels
+                                    model: section.modelData.options
 
                                     delegate: Clickable {
                                         id: option
@@ -185,14 +176,7 @@ BottomSheet {
                                         text: option.modelData
                                         checkable: true
                                         checked: option.isSelected
-                                        onClicked: {
-                                            if (section.index === 0)
-                                                root.status = option.index;
-                                            else if (section.index === 1)
-                                                root.role = option.index;
-                                            else
-                                                root.sort = option.index;
-                                        }
+                                        onClicked: sheetState.choose(section.index, option.index)
 
                                         Rectangle {
                                             anchors.fill: parent
@@ -249,7 +233,7 @@ BottomSheet {
                 kind: AppButtons.Primary
                 text: qsTrId("agent_filter_button_apply")
                 onClicked: {
-                    root.applied(root.status, root.role, root.sort);
+                    root.applied(sheetState.status, sheetState.role, sheetState.sort);
                     root.close();
                 }
             }

@@ -1,5 +1,8 @@
 // Not bound: the info cards go to the tooltip's Loader, and Qt 6.4's
-// Loader refuses bound components made in another file.
+// Loader refuses bound components made in another file; they reach this
+// file's ids through the context. The avatar sheet's content is named, so it
+// is made at once rather than deferred.
+// qmllint disable unqualified deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum

@@ -1,4 +1,6 @@
 pragma ComponentBehavior: Bound
+// The sheet's content is named, so it is made at once rather than deferred.
+// qmllint disable deferred-property-id
 import QtQuick
 import Kestrum
 
@@ -42,13 +44,14 @@ BottomSheet {
         AppText {
             objectName: "agentMembersEmpty"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: !share.membersLoading && share.members.count === 0
+            visible: !share.membersLoading && memberRows.count === 0
             text: qsTrId("agent_share_members_empty")
             textStyle: Theme.text14Regular
             color: Theme.colors.gray500
         }
 
         Repeater {
+            id: memberRows
             model: share.membersLoading ? null : share.members
 
             delegate: AgentMemberRow {

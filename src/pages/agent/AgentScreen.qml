@@ -1,5 +1,7 @@
 // Not bound: the pages go to the page stack and Qt 6.4 refuses to make
-// bound components of another file there.
+// bound components of another file there; they reach this file's ids
+// through the context.
+// qmllint disable unqualified
 import QtQuick
 import QtQuick.Controls
 import Kestrum

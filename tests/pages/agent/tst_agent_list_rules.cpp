@@ -5,8 +5,10 @@
 
 #include "app/theme/app_colors.h"
 #include "harness/test_registry.h"
+#include "pages/agent/agent_filter_sheet_state.h"
 #include "pages/agent/agent_list_rules.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kestrum;
@@ -151,6 +153,42 @@ private Q_SLOTS:
         QVERIFY(agent::isSvgAvatar(QStringLiteral("https://cdn.example.test/a.svg")));
         QVERIFY(!agent::isSvgAvatar(QStringLiteral("https://cdn.example.test/a.png")));
         QVERIFY(!agent::isSvgAvatar(QString()));
+    }
+
+    // The filter sheet edits a copy: a closed section tells its choice
+    // (none for "All", the order always), Reset goes back to the defaults,
+    // and values out of range read as the defaults.
+    void filterSheet()
+    {
+        AgentFilterSheetState sheet;
+        sheet.start(0, 0, 0);
+        QVERIFY(!sheet.nonDefault());
+        QCOMPARE(sheet.summaries(), (QStringList{QString(), QString(), QStringLiteral("Recently Updated")}));
+        QCOMPARE(sheet.sections().size(), 3);
+        QCOMPARE(sheet.sections().first().toMap().value(QStringLiteral("options")).toStringList(),
+                 (QStringList{QStringLiteral("All"), QStringLiteral("Active"), QStringLiteral("Inactive")}));
+
+        sheet.start(2, 1, 0);
+        QVERIFY(sheet.nonDefault());
+        QCOMPARE(sheet.chosen(), (QList<int>{2, 1, 0}));
+        QCOMPARE(sheet.summaries(),
+                 (QStringList{QStringLiteral("Inactive"), QStringLiteral("Owner"), QStringLiteral("Recently Updated")}));
+
+        // A choice changes the values, not the sections' texts.
+        QSignalSpy sectionsSpy(&sheet, &AgentFilterSheetState::sectionsChanged);
+        sheet.choose(2, 3);
+        QCOMPARE(sheet.sort(), int(AgentSortOption::nameZA));
+        QCOMPARE(sheet.summaries().last(), QStringLiteral("Name Z \u2192 A"));
+        QCOMPARE(sectionsSpy.count(), 0);
+
+        sheet.reset();
+        QVERIFY(!sheet.nonDefault());
+        QCOMPARE(sheet.chosen(), (QList<int>{0, 0, 0}));
+
+        sheet.start(7, -1, 4);
+        QCOMPARE(sheet.chosen(), (QList<int>{0, 0, 0}));
+        sheet.choose(1, 9);
+        QCOMPARE(sheet.role(), 0);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "harness/test_registry.h"
 #include "standin/request.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -102,6 +103,24 @@ bool sheetShowsMember(testing::SignedInApp &app, const QString &name)
     const QList<QQuickItem *> rows = visibleNamed(app, QStringLiteral("agentShareMember"));
     return std::any_of(rows.cbegin(), rows.cend(),
                        [&name](QQuickItem *row) { return row->property("memberName").toString() == name; });
+}
+
+// The filter option (or other named item) that holds the keyboard focus.
+QQuickItem *focusedNamed(testing::SignedInApp &app, const QString &name)
+{
+    for (QQuickItem *item = app.window().activeFocusItem(); item; item = item->parentItem()) {
+        if (item->objectName() == name)
+            return item;
+    }
+    return nullptr;
+}
+
+QStringList shownSummaries(testing::SignedInApp &app)
+{
+    QStringList texts;
+    for (QQuickItem *summary : visibleNamed(app, QStringLiteral("agentFilterSummary")))
+        texts.append(summary->property("text").toString());
+    return texts;
 }
 
 } // namespace
@@ -227,6 +246,73 @@ private Q_SLOTS:
         QCOMPARE(shared.value("entityType", std::string()), std::string("user"));
         QCOMPARE(shared.value("role", std::string()), std::string("viewer"));
         QTRY_VERIFY_WITH_TIMEOUT(sheetShowsMember(app, QStringLiteral("Daniel Park")), 10000);
+    }
+
+    // Reset and Cancel leave the list's choices as they were; an order
+    // chosen from the keyboard keeps the focus on its row and, applied,
+    // orders the cards and marks the filter button.
+    void filterSheetKeepsOrAppliesChoices()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
+        QVERIFY(openAgentsTab(app));
+        const QStringList firstCards = shownCardNames(app);
+
+        QVERIFY(app.click(QStringLiteral("agentFilterButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        // The defaults: no Reset, only the order is told, every section closed.
+        QVERIFY(!app.find(QStringLiteral("agentFilterReset")));
+        QCOMPARE(shownSummaries(app), QStringList{QStringLiteral("Recently Updated")});
+        QCOMPARE(visibleNamed(app, QStringLiteral("agentFilterOption")).size(), 0);
+
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Sort"))));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Name A \u2192 Z"))));
+        QVERIFY(app.find(QStringLiteral("agentFilterReset")));
+        QVERIFY(app.click(QStringLiteral("agentFilterReset")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterReset")));
+        QVERIFY(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Recently Updated"))->property("checked").toBool());
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Status"))));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Inactive"))));
+        QVERIFY(app.click(QStringLiteral("agentFilterCancel")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(!app.find(QStringLiteral("agentFilterDot")));
+        QCOMPARE(shownCardNames(app), firstCards);
+
+        // Opened again, the sheet starts from the list's values.
+        QVERIFY(app.click(QStringLiteral("agentFilterButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(shownSummaries(app), QStringList{QStringLiteral("Recently Updated")});
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Sort"))));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        const QString zToA = QStringLiteral("Name Z \u2192 A");
+        for (int presses = 0; presses < 20; ++presses) {
+            QQuickItem *focused = focusedNamed(app, QStringLiteral("agentFilterOption"));
+            if (focused && focused->property("text").toString() == zToA)
+                break;
+            QTest::keyClick(&app.window(), Qt::Key_Tab);
+        }
+        const QPointer<QQuickItem> option = focusedNamed(app, QStringLiteral("agentFilterOption"));
+        QVERIFY(option);
+        QCOMPARE(option->property("text").toString(), zToA);
+        QTest::keyClick(&app.window(), Qt::Key_Space);
+        // The pressed row stays, chosen and still holding the focus.
+        QTRY_VERIFY(!option || option->property("checked").toBool());
+        QVERIFY(option);
+        QCOMPARE(focusedNamed(app, QStringLiteral("agentFilterOption")), option.data());
+        QVERIFY(!withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Recently Updated"))->property("checked").toBool());
+        // Closing the section tells the new order.
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Sort"))));
+        QCOMPARE(visibleNamed(app, QStringLiteral("agentFilterOption")).size(), 0);
+        QCOMPARE(shownSummaries(app), QStringList{zToA});
+        QVERIFY(app.click(QStringLiteral("agentFilterApply")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(app.find(QStringLiteral("agentFilterDot")));
+        QTRY_VERIFY(shownCardNames(app) != firstCards);
+        const QStringList ordered = shownCardNames(app);
+        QVERIFY(ordered.size() > 1);
+        for (qsizetype i = 1; i < ordered.size(); ++i)
+            QVERIFY2(ordered.at(i - 1).toLower() >= ordered.at(i).toLower(), qPrintable(ordered.join(u", ")));
     }
 
     void screens_data()
