@@ -224,7 +224,8 @@ PushedPage {
                         color: Theme.colors.gray600
                     }
                     AppText {
-                        text: qsTrId("agent_share_restricted")
+                        objectName: "agentShareAccessScope"
+                        text: detail.accessScopeLabel
                         textStyle: Theme.text14SemiBold
                         color: Theme.colors.gray800
                     }

@@ -104,6 +104,12 @@ bool AgentDetailState::membersEmpty() const
     return !membersLoading() && m_members->count() == 0;
 }
 
+QString AgentDetailState::accessScopeLabel() const
+{
+    const bool everyone = m_agents && state().agent && agent::workspaceEntry(m_agents->state().agentMembers).has_value();
+    return everyone ? S::current().share_everyone_in_workspace() : S::current().agent_share_restricted();
+}
+
 bool AgentDetailState::isViewer() const
 {
     return state().agent && state().agent->myRole == QLatin1String("viewer");

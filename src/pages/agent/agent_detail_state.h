@@ -45,6 +45,7 @@ class AgentDetailState : public core::Notifier<AgentDetailUIModel> {
     Q_PROPERTY(QAbstractItemModel *members READ members CONSTANT)
     Q_PROPERTY(bool membersLoading READ membersLoading NOTIFY viewChanged)
     Q_PROPERTY(bool membersEmpty READ membersEmpty NOTIFY viewChanged)
+    Q_PROPERTY(QString accessScopeLabel READ accessScopeLabel NOTIFY viewChanged)
     Q_PROPERTY(bool isViewer READ isViewer NOTIFY viewChanged)
     Q_PROPERTY(bool isCreator READ isCreator NOTIFY viewChanged)
 public:
@@ -60,6 +61,9 @@ public:
     QAbstractItemModel *members() const;
     bool membersLoading() const;
     bool membersEmpty() const;
+    // The share tab's access scope: everyone in the workspace once the
+    // members hold the workspace, else only the invited members.
+    QString accessScopeLabel() const;
     bool isViewer() const;
     // The signed-in user created the agent.
     bool isCreator() const;

@@ -231,6 +231,8 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(withText(app, QStringLiteral("agentDetailTab"), QStringLiteral("Share"))));
+        // Not shared with the workspace, the tab says so.
+        QTRY_COMPARE(app.textOf(QStringLiteral("agentShareAccessScope")), QStringLiteral("Only invited members"));
         QVERIFY(app.click(QStringLiteral("agentShareOpen")));
         QVERIFY(app.waitFor(QStringLiteral("agentShareSheetBody")));
         QVERIFY(testing::waitUntilStill(app.window()));
@@ -319,13 +321,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral("en");
-        QTest::newRow("ko") << QStringLiteral("ko_KR") << QStringLiteral("ko");
+        QTest::addColumn<QString>("everyoneInWorkspace");
+        QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral("en") << QStringLiteral("Everyone in workspace");
+        QTest::newRow("ko") << QStringLiteral("ko_KR") << QStringLiteral("ko")
+                            << QStringLiteral("\uC6CC\uD06C\uC2A4\uD398\uC774\uC2A4\uC758 \uBAA8\uB4E0 \uC0AC\uB78C");
     }
     void screens()
     {
         QFETCH(QString, locale);
         QFETCH(QString, suffix);
+        QFETCH(QString, everyoneInWorkspace);
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale});
         QVERIFY(openAgentsTab(app));
         QVERIFY(testing::waitUntilStill(app.window()));
@@ -349,6 +354,8 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-detail-handheld-") + suffix).isEmpty());
         QVERIFY(app.click(visibleNamed(app, QStringLiteral("agentDetailTab")).value(1)));
+        // Shared with the whole workspace, the tab's access scope says so.
+        QTRY_COMPARE(app.textOf(QStringLiteral("agentShareAccessScope")), everyoneInWorkspace);
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-detail-share-handheld-") + suffix).isEmpty());
         QVERIFY(app.click(QStringLiteral("agentShareOpen")));
