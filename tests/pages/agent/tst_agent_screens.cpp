@@ -382,6 +382,20 @@ private Q_SLOTS:
                                                                + QStringLiteral("-handheld-") + suffix)
                          .isEmpty());
         }
+        // The tools and memory cards, opened.
+        for (const QString &card : {QStringLiteral("agentToolsCard"), QStringLiteral("agentMemoryCard")}) {
+            testing::scrollIntoView(scroll, app.find(card));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            QVERIFY(app.click(inside(app, app.find(card), QStringLiteral("agentAdvancedHeader"))));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            testing::scrollIntoView(scroll, app.find(card));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-form-") + card.mid(5).toLower()
+                                                               + QStringLiteral("-handheld-") + suffix)
+                         .isEmpty());
+        }
+        testing::scrollIntoView(scroll, safety);
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(visibleNamed(app, QStringLiteral("agentInfoButton")).value(0)));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-form-info-handheld-") + suffix).isEmpty());
