@@ -2,8 +2,10 @@
 // sheet narrows the list to one's own active agents, a new agent goes out
 // with exactly the tool and the blocked word that were chosen, an edit of
 // only its name sends back the stored model and temperature, and the
-// agent is shared with a workspace member as a viewer. The screens are
-// grabbed in English and Korean.
+// agent is shared with a workspace member as a viewer. The filter sheet's
+// Reset and Cancel leave the list alone, and a choice made from the
+// keyboard keeps the focus. The share tab tells the access scope. The
+// screens are grabbed in English and Korean.
 
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
