@@ -998,6 +998,10 @@ override agent instructions</translation>
         <source>Revoke link</source>
         <translation>Revoke link</translation>
     </message>
+    <message id="agent_share_role_change_failed">
+        <source>Failed to change the role</source>
+        <translation>Failed to change the role</translation>
+    </message>
     <message id="agent_share_role_update_failed">
         <source>Cannot assign member as Editor</source>
         <translation>Cannot assign member as Editor</translation>

@@ -987,6 +987,10 @@ override agent instructions</source>
         <source>Revoke link</source>
         <translation>링크 취소</translation>
     </message>
+    <message id="agent_share_role_change_failed">
+        <source>Failed to change the role</source>
+        <translation>역할을 변경하지 못했습니다</translation>
+    </message>
     <message id="agent_share_role_update_failed">
         <source>Cannot assign member as Editor</source>
         <translation>멤버를 편집자로 지정할 수 없습니다</translation>

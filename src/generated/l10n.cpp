@@ -247,6 +247,7 @@ enum Index : int {
     k_agent_share_members_title,
     k_agent_share_restricted,
     k_agent_share_revoke_link,
+    k_agent_share_role_change_failed,
     k_agent_share_role_update_failed,
     k_agent_share_search_hint,
     k_agent_share_settings_done,
@@ -2532,6 +2533,7 @@ constexpr S::Message kMessages[] = {
     {"agent_share_members_title", u"Shared members", ""},
     {"agent_share_restricted", u"Only invited members", ""},
     {"agent_share_revoke_link", u"Revoke link", ""},
+    {"agent_share_role_change_failed", u"Failed to change the role", ""},
     {"agent_share_role_update_failed", u"Cannot assign member as Editor", ""},
     {"agent_share_search_hint", u"Search members...", ""},
     {"agent_share_settings_done", u"Done", ""},
@@ -5063,6 +5065,8 @@ QString S::agent_share_restricted() const
 { return lookup(k_agent_share_restricted); }
 QString S::agent_share_revoke_link() const
 { return lookup(k_agent_share_revoke_link); }
+QString S::agent_share_role_change_failed() const
+{ return lookup(k_agent_share_role_change_failed); }
 QString S::agent_share_role_update_failed() const
 { return lookup(k_agent_share_role_update_failed); }
 QString S::agent_share_search_hint() const

@@ -285,6 +285,7 @@ public:
     QString agent_share_members_title() const;
     QString agent_share_restricted() const;
     QString agent_share_revoke_link() const;
+    QString agent_share_role_change_failed() const;
     QString agent_share_role_update_failed() const;
     QString agent_share_search_hint() const;
     QString agent_share_settings_done() const;

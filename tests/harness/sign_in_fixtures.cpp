@@ -4,13 +4,13 @@
 
 namespace kestrum::testing {
 
-models::VerifyEmailResponse signInRecord(const QString &token, const QString &email)
+models::VerifyEmailResponse signInRecord(const QString &token, const QString &email, const QString &userId)
 {
     json::Json body = {
         {"data",
          {{"token", {{"expiresIn", 3600}, {"accessToken", token.toStdString()}}},
           {"newUser", false},
-          {"user", {{"id", "user-1"}, {"email", email.toStdString()}, {"name", "민아 Park"}, {"status", "active"}}},
+          {"user", {{"id", userId.toStdString()}, {"email", email.toStdString()}, {"name", "민아 Park"}, {"status", "active"}}},
           {"orgs", json::Json::array({{{"id", "org-1"}, {"name", "Orbit Labs"}, {"userRole", "owner"}}})},
           {"orgsInvite", json::Json::array()}}},
         {"status", true}};

@@ -10,7 +10,8 @@
 namespace kestrum::testing {
 
 // A sign-in result for "mina@example.com" carrying `token`.
-models::VerifyEmailResponse signInRecord(const QString &token, const QString &email = QStringLiteral("mina@example.com"));
+models::VerifyEmailResponse signInRecord(const QString &token, const QString &email = QStringLiteral("mina@example.com"),
+                                         const QString &userId = QStringLiteral("user-1"));
 // A workspace entry with this identifier (none: the key is left out) and name.
 models::OrgInviteResponse workspaceRecord(const std::optional<QString> &id, const QString &name = QStringLiteral("Orbit Labs"));
 

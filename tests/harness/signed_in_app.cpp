@@ -46,7 +46,7 @@ SignedInApp::SignedInApp(Options options)
     if (!options.locale.isEmpty())
         m_app.container().get<LocaleController>().setLocale(options.locale);
     CacheAuth &auth = m_app.container().get<CacheAuth>();
-    auth.saveAuth(signInRecord(options.token, options.email));
+    auth.saveAuth(signInRecord(options.token, options.email, options.userId));
     auth.saveOriginalWorkspace(workspaceRecord(options.workspace, options.workspaceName), false);
     m_app.container().get<AppRoute>().navigateWithFade(AppRoute::kHome);
 }

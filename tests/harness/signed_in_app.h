@@ -36,6 +36,9 @@ public:
         // Who is signed in: one of the stand-in's seeded people.
         QString token = QStringLiteral("standin-access-minji");
         QString email = QStringLiteral("minji.kim@kestrum-labs.example");
+        // The id the stored sign-in gives the user (the stand-in's own id
+        // of the person where a screen tells their own things apart).
+        QString userId = QStringLiteral("user-1");
         // Registers platform doubles before the app starts.
         std::function<void(platform::PlatformServices &)> platform;
         // The person agreed to analytics before this run.

@@ -8,6 +8,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 #include <qqmlintegration.h>
 
 #include <functional>
@@ -67,6 +69,12 @@ public:
     // "~10K chars": the limit sent for a choice.
     static QString inputLengthHint(agent::AgentMaxInputLength length);
 
+    // What the form shows, as both layouts read it: one map of every card's
+    // texts, rows, icons and colours.
+    QVariantMap formView() const;
+    // The avatar themes as the pickers show them: emoji and colour.
+    static QVariantList avatarThemes();
+
     // Fills the form: empty for a new agent, from `agent` to edit it.
     void open(std::optional<models::AgentDataResponse> agent);
 
@@ -90,6 +98,8 @@ public:
     Q_INVOKABLE void setInstructions(const QString &text);
     Q_INVOKABLE void chooseTheme(int index);
     Q_INVOKABLE void pickAvatar();
+    // No picture and no theme: the letters show (an edited agent drops its own).
+    Q_INVOKABLE void removeAvatar();
     // A picked local image (the picker's result).
     void setPickedImage(const QString &localPath);
     Q_INVOKABLE void chooseTemplate(int index);

@@ -11,7 +11,9 @@
 #include "widgets/commons/keyed_row_list_model.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QClipboard>
 #include <QCoro/QCoroTask>
+#include <QGuiApplication>
 
 #include <algorithm>
 
@@ -117,6 +119,7 @@ void AgentShareState::setAgentId(const QString &agentId)
     if (agentId == m_agentId)
         return;
     m_agentId = agentId;
+    m_hasLink = false;
     Q_EMIT agentChanged();
 }
 
@@ -383,8 +386,10 @@ void AgentShareState::chooseRole(const QString &memberId, const QString &choice)
 
 QCoro::Task<void> AgentShareState::changeRole(QString memberId, QString role)
 {
-    // Neither a success nor a failure is announced.
-    co_await guarded(agents().updateAgentMemberRole(m_agentId, memberId, role));
+    // A failure is told: the row shows the old role again.
+    const auto updated = co_await guarded(agents().updateAgentMemberRole(m_agentId, memberId, role));
+    if (updated && !*updated)
+        m_container->get<ToastHelper>().showError(S::current().agent_share_role_change_failed());
 }
 
 QCoro::Task<void> AgentShareState::remove(QString memberId, bool quiet)
@@ -412,6 +417,58 @@ void AgentShareState::chooseGeneralAccess(const QString &choice)
     } else if (choice == QLatin1String("invited") && workspace) {
         run(remove(workspace->id, true), [] {});
     }
+}
+
+// The share link
+
+bool AgentShareState::canRevokeLink() const
+{
+    return m_hasLink && m_isOwner && everyoneShared() && m_agents && agents().state().agentShareLink
+        && !agents().state().agentShareLink->data.shareUrl.isEmpty();
+}
+
+bool AgentShareState::linkLoading() const
+{
+    return m_agents && agents().state().isLoadingShareLink;
+}
+
+void AgentShareState::copyLink()
+{
+    if (!m_agents || m_agentId.isEmpty() || !canCopyLink() || linkLoading())
+        return;
+    run(copy(), [] {});
+}
+
+QCoro::Task<void> AgentShareState::copy()
+{
+    const auto link = co_await guarded(agents().fetchAgentShareLink(m_agentId));
+    if (!link || !*link)
+        co_return;
+    const QString url = (*link)->data.shareUrl;
+    if (url.isEmpty())
+        co_return;
+    m_hasLink = true;
+    QGuiApplication::clipboard()->setText(url);
+    m_container->get<ToastHelper>().showSuccess(S::current().toast_link_copied());
+    Q_EMIT viewChanged();
+}
+
+void AgentShareState::revokeLink()
+{
+    if (!canRevokeLink())
+        return;
+    run(revoke(), [] {});
+}
+
+QCoro::Task<void> AgentShareState::revoke()
+{
+    const auto revoked = co_await guarded(agents().revokeAgentShareLink(m_agentId));
+    if (!revoked || !*revoked)
+        co_return;
+    // The next copy makes a fresh link.
+    m_hasLink = false;
+    m_container->get<ToastHelper>().showSuccess(S::current().agent_share_link_revoked());
+    Q_EMIT viewChanged();
 }
 
 } // namespace kestrum

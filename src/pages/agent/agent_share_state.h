@@ -65,6 +65,9 @@ class AgentShareState : public core::Notifier<AgentShareUIModel> {
     Q_PROPERTY(bool resultsEmpty READ resultsEmpty NOTIFY viewChanged)
     Q_PROPERTY(bool everyoneShared READ everyoneShared NOTIFY viewChanged)
     Q_PROPERTY(QString generalAccessLabel READ generalAccessLabel NOTIFY viewChanged)
+    Q_PROPERTY(bool canCopyLink READ canCopyLink NOTIFY viewChanged)
+    Q_PROPERTY(bool canRevokeLink READ canRevokeLink NOTIFY viewChanged)
+    Q_PROPERTY(bool linkLoading READ linkLoading NOTIFY viewChanged)
 public:
     static constexpr int kSearchDebounceMs = 400;
     static constexpr int kFocusGraceMs = 200;
@@ -99,6 +102,11 @@ public:
     bool resultsEmpty() const;
     bool everyoneShared() const;
     QString generalAccessLabel() const;
+    // The share link is offered while the whole workspace has access; only
+    // its owner may revoke one, once it was made from here.
+    bool canCopyLink() const { return everyoneShared(); }
+    bool canRevokeLink() const;
+    bool linkLoading() const;
 
     // The dialog opened: a fresh search, and the agent's members load.
     Q_INVOKABLE void opened();
@@ -111,6 +119,11 @@ public:
     Q_INVOKABLE void chooseRole(const QString &memberId, const QString &choice);
     // "everyone" or "invited".
     Q_INVOKABLE void chooseGeneralAccess(const QString &choice);
+    // Asks the service for the agent's link (it makes one when there is
+    // none) and puts it on the clipboard. Opening the share controls makes
+    // no link: only this does.
+    Q_INVOKABLE void copyLink();
+    Q_INVOKABLE void revokeLink();
 
 Q_SIGNALS:
     void agentChanged();
@@ -129,6 +142,8 @@ private:
     QCoro::Task<void> add(models::AgentAddMemberRequest request, bool quiet);
     QCoro::Task<void> changeRole(QString memberId, QString role);
     QCoro::Task<void> remove(QString memberId, bool quiet);
+    QCoro::Task<void> copy();
+    QCoro::Task<void> revoke();
 
     core::Container *m_container = nullptr;
     AgentProvider *m_agents = nullptr;
@@ -143,6 +158,7 @@ private:
     bool m_canEdit = false;
     bool m_isOwner = false;
     bool m_focused = false;
+    bool m_hasLink = false; // a link of this agent was made or read from here
 };
 
 } // namespace kestrum

@@ -196,7 +196,7 @@ static void registerAgentRoutes(Server &server)
     });
 
     serve(server, "POST", QStringLiteral("/v1/agent"), Access::Member,
-          [&server](const Request &request) {
+          [&server](const Request &request, const account::Caller &caller) {
         Json &agents = server.data()[QStringLiteral("agent")]["agents"];
         const Json body = request.json();
         if (!body.is_object() || textOf(body, "name").empty())
@@ -208,7 +208,9 @@ static void registerAgentRoutes(Server &server)
         created["scope"] = "user";
         created["sharedMemberCount"] = 0;
         created["isShared"] = false;
-        created["createdBy"] = "u-1";
+        // The creator is the caller, so "my agents" holds what one made.
+        const std::string creator = caller.userId();
+        created["createdBy"] = creator.empty() ? "u-1" : creator;
         created["createdAt"] = created["updatedAt"] = nowIso();
         created["deletedAt"] = nullptr;
         created["myRole"] = "owner";

@@ -5,6 +5,7 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "generated/l10n.h"
+#include "pages/agent/agent_list_rules.h"
 #include "pages/agent/agent_share_rules.h"
 #include "pages/agent/agent_vocabulary.h"
 #include "pages/agent/providers/agent_provider.h"
@@ -69,30 +70,6 @@ QVariantMap option(const QString &label, bool selected, int value)
 QVariantMap sortOption(const QString &label, bool selected, const QString &key)
 {
     return {{QStringLiteral("label"), label}, {QStringLiteral("selected"), selected}, {QStringLiteral("key"), key}};
-}
-
-// The tools of the settings summary in their fixed order, with fixed
-// English labels.
-QVariantList toolsOf(const QList<QString> &wireNames)
-{
-    struct Tool {
-        agent::AgentTool tool;
-        const char *label;
-        const char *icon;
-    };
-    static const Tool tools[] = {
-        {agent::AgentTool::webSearch, "Web Search", "assets/app/svg/globe.svg"},
-        {agent::AgentTool::dataAnalysis, "Data Analysis", "assets/app/svg/data_report_icon.svg"},
-        {agent::AgentTool::canvasCreation, "Document Creation", "assets/app/svg/file_single.svg"},
-        {agent::AgentTool::followUpSuggestions, "Follow-up Suggestions", "assets/app/svg/book_open.svg"},
-    };
-    QVariantList enabled;
-    for (const Tool &tool : tools) {
-        if (wireNames.contains(agent::wireText(tool.tool)))
-            enabled.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(tool.label)},
-                                       {QStringLiteral("icon"), QString::fromLatin1(tool.icon)}});
-    }
-    return enabled;
 }
 
 // "editor" as "Editor".
@@ -673,36 +650,7 @@ QVariantMap DesktopAgentScreenState::detail() const
 {
     if (!state().detailAgent)
         return {};
-    const models::AgentDataResponse &agent = *state().detailAgent;
-    const QString avatar = text(agent.avatar);
-    const QString description = text(agent.description);
-    const auto model = agent::aiModelById(agent.model);
-    const agent::GuardrailSummary guardrails = agent::GuardrailSummary::fromConfig(agent.guardrailConfig);
-    const QVariantList tools = toolsOf(agent.agentTools);
-    const bool active = isActiveStatus(agent.status);
-    const bool advancedEmpty = !guardrails.promptInjectionDetection && guardrails.blockedKeywords.isEmpty()
-        && guardrails.deniedTopics.isEmpty() && tools.isEmpty() && !agent.useUserIntelligence;
-    return {{QStringLiteral("agentId"), agent.id},
-            {QStringLiteral("name"), agent.name},
-            {QStringLiteral("description"), description},
-            {QStringLiteral("hasDescription"), !description.isEmpty()},
-            {QStringLiteral("avatar"), avatar},
-            {QStringLiteral("isSvgAvatar"), !avatar.isEmpty() && isSvg(avatar)},
-            {QStringLiteral("initial"), agent.name.isEmpty() ? QStringLiteral("?") : agent.name.left(1).toUpper()},
-            {QStringLiteral("modelName"), model ? model->name : agent::defaultAiModel().name},
-            {QStringLiteral("isActive"), active},
-            {QStringLiteral("statusText"),
-             active ? S::current().agent_status_active() : S::current().agent_status_inactive()},
-            {QStringLiteral("instruction"), text(agent.instructionPrompt)},
-            {QStringLiteral("injectionProtection"), guardrails.promptInjectionDetection},
-            {QStringLiteral("blockedWords"), guardrails.blockedKeywords},
-            {QStringLiteral("deniedTopics"), guardrails.deniedTopics},
-            {QStringLiteral("tools"), tools},
-            {QStringLiteral("memory"), agent.useUserIntelligence},
-            {QStringLiteral("advancedEmpty"), advancedEmpty},
-            {QStringLiteral("canEdit"), agent::canEditAgent(agent.myRole)},
-            {QStringLiteral("isOwner"), agent::isAgentOwner(agent.myRole)},
-            {QStringLiteral("canShare"), agent::canEditAgent(agent.myRole)}};
+    return agent::agentSummary(*state().detailAgent);
 }
 
 bool DesktopAgentScreenState::shareTabLoading() const

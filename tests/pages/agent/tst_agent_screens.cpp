@@ -1,0 +1,408 @@
+// The handheld agents tab on a phone, driven as a person does: the filter
+// sheet narrows the list to one's own active agents, a new agent goes out
+// with exactly the tool and the blocked word that were chosen, an edit of
+// only its name sends back the stored model and temperature, and the
+// agent is shared with a workspace member as a viewer. The filter sheet's
+// Reset and Cancel leave the list alone, and a choice made from the
+// keyboard keeps the focus. The share tab tells the access scope. The
+// screens are grabbed in English and Korean.
+
+#include "harness/api_test_env.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "standin/request.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kAgentCollection = QStringLiteral("/v1/agent");
+const QString kAgentItem = QStringLiteral("/v1/agent/:id");
+
+// Minji's active agents in the stand-in's data.
+const QStringList kMyActiveAgents{QStringLiteral("HR 도우미"), QStringLiteral("Sales Co-Pilot"),
+                                  QStringLiteral("Operations Desk"), QStringLiteral("디자인 리뷰어"),
+                                  QStringLiteral("Meeting Notes"), QStringLiteral("Blog Writer"),
+                                  QStringLiteral("QA 체크리스트")};
+
+QQuickItem *root(testing::SignedInApp &app)
+{
+    return app.window().contentItem();
+}
+
+QList<QQuickItem *> visibleNamed(testing::SignedInApp &app, const QString &name, QQuickItem *within = nullptr)
+{
+    QList<QQuickItem *> shown;
+    for (QQuickItem *item : testing::itemsNamed(within ? within : root(app), name)) {
+        if (item->isVisible())
+            shown.append(item);
+    }
+    return shown;
+}
+
+// The first visible item called `name` whose text is `text`.
+QQuickItem *withText(testing::SignedInApp &app, const QString &name, const QString &text, QQuickItem *within = nullptr)
+{
+    for (QQuickItem *item : visibleNamed(app, name, within)) {
+        if (item->property("text").toString() == text)
+            return item;
+    }
+    return nullptr;
+}
+
+QQuickItem *inside(testing::SignedInApp &app, QQuickItem *within, const QString &name)
+{
+    const auto found = visibleNamed(app, name, within);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+bool openAgentsTab(testing::SignedInApp &app)
+{
+    if (!app.waitFor(QStringLiteral("homeScreen")))
+        return false;
+    if (!QTest::qWaitFor([&app] { return app.app().navigatorSettled(); }, 10000))
+        return false;
+    const auto tabs = testing::itemsNamed(root(app), QStringLiteral("bottomTab"));
+    if (tabs.size() < 4 || !app.click(tabs.at(3)))
+        return false;
+    return app.waitFor(QStringLiteral("agentListPage")) && app.waitFor(QStringLiteral("agentCard"));
+}
+
+// Clicks a field and types into it.
+bool typeInto(testing::SignedInApp &app, QQuickItem *field, const QString &text)
+{
+    if (!app.click(field))
+        return false;
+    testing::typeText(app.window(), text);
+    return true;
+}
+
+QStringList shownCardNames(testing::SignedInApp &app)
+{
+    QStringList names;
+    for (QQuickItem *card : visibleNamed(app, QStringLiteral("agentCard")))
+        names.append(card->property("text").toString());
+    return names;
+}
+
+standin::Json lastBody(testing::SignedInApp &app, QByteArrayView method, const QString &path)
+{
+    const auto requests = app.standin().requests(method, path);
+    return requests.isEmpty() ? standin::Json() : requests.last().json();
+}
+
+// A member row of the share sheet names `name`.
+bool sheetShowsMember(testing::SignedInApp &app, const QString &name)
+{
+    const QList<QQuickItem *> rows = visibleNamed(app, QStringLiteral("agentShareMember"));
+    return std::any_of(rows.cbegin(), rows.cend(),
+                       [&name](QQuickItem *row) { return row->property("memberName").toString() == name; });
+}
+
+// The filter option (or other named item) that holds the keyboard focus.
+QQuickItem *focusedNamed(testing::SignedInApp &app, const QString &name)
+{
+    for (QQuickItem *item = app.window().activeFocusItem(); item; item = item->parentItem()) {
+        if (item->objectName() == name)
+            return item;
+    }
+    return nullptr;
+}
+
+QStringList shownSummaries(testing::SignedInApp &app)
+{
+    QStringList texts;
+    for (QQuickItem *summary : visibleNamed(app, QStringLiteral("agentFilterSummary")))
+        texts.append(summary->property("text").toString());
+    return texts;
+}
+
+} // namespace
+
+class TestAgentScreens : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void filterCreateEditShare()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
+        QVERIFY(openAgentsTab(app));
+        QVERIFY(!app.find(QStringLiteral("agentFilterDot")));
+
+        // My active agents: Status → Active, Role → Owner, Apply.
+        QVERIFY(app.click(QStringLiteral("agentFilterButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Status"))));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Active"))));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Role"))));
+        // Opening Role closed Status, which now tells its choice.
+        QCOMPARE(visibleNamed(app, QStringLiteral("agentFilterOption")).size(), 3);
+        QVERIFY(withText(app, QStringLiteral("agentFilterSummary"), QStringLiteral("Active")));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Owner"))));
+        QVERIFY(app.find(QStringLiteral("agentFilterReset")));
+        QVERIFY(app.click(QStringLiteral("agentFilterApply")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(app.find(QStringLiteral("agentFilterDot")));
+        QTRY_VERIFY(!shownCardNames(app).isEmpty());
+        for (const QString &name : shownCardNames(app))
+            QVERIFY2(kMyActiveAgents.contains(name), qPrintable(name));
+        for (QQuickItem *status : visibleNamed(app, QStringLiteral("agentStatusText")))
+            QCOMPARE(status->property("text").toString(), QStringLiteral("Active"));
+        // Nothing of the filter went to the service.
+        for (const auto &request : app.standin().requests("GET", kAgentCollection))
+            QVERIFY(!request.query.hasQueryItem(QStringLiteral("status")));
+
+        // A new agent with one tool and one blocked word.
+        QVERIFY(app.click(QStringLiteral("agentCreateButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *save = app.find(QStringLiteral("agentFormSave"));
+        QVERIFY(save && !save->isEnabled());
+        QVERIFY(typeInto(app, inside(app, app.find(QStringLiteral("agentNameField")), QStringLiteral("agentFieldInput")),
+                         QStringLiteral("Helper")));
+        QVERIFY(!save->isEnabled()); // no instructions yet
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentInstructionsField")), QStringLiteral("Be kind")));
+        QTRY_VERIFY(save->isEnabled());
+
+        QQuickItem *tools = app.find(QStringLiteral("agentToolsCard"));
+        QVERIFY(app.click(inside(app, tools, QStringLiteral("agentAdvancedHeader"))));
+        QTRY_VERIFY(inside(app, tools, QStringLiteral("agentToolSwitch")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentToolSwitch"), QStringLiteral("Web Search"), tools)));
+
+        QQuickItem *safety = app.find(QStringLiteral("agentSafetyCard"));
+        QVERIFY(app.click(inside(app, safety, QStringLiteral("agentAdvancedSwitch")))); // on, and open
+        QTRY_VERIFY(inside(app, safety, QStringLiteral("agentTagField")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *keywordInput = inside(app, safety, QStringLiteral("agentKeywordInput"));
+        QQuickItem *add = inside(app, keywordInput, QStringLiteral("agentTagAdd"));
+        QVERIFY(add && !add->isEnabled());
+        QVERIFY(typeInto(app, inside(app, keywordInput, QStringLiteral("agentTagField")), QStringLiteral("  salary ")));
+        QVERIFY(app.click(add));
+        QTRY_COMPARE(visibleNamed(app, QStringLiteral("agentKeywordChip"), safety).size(), 1);
+        QVERIFY(app.click(withText(app, QStringLiteral("agentGuardrailSwitch"),
+                                   QStringLiteral("Blocked Words"), safety)));
+
+        QVERIFY(app.click(save));
+        QTRY_COMPARE(app.standin().requests("POST", kAgentCollection).size(), qsizetype(1));
+        const standin::Json created = lastBody(app, "POST", kAgentCollection);
+        QCOMPARE(created.value("name", std::string()), std::string("Helper"));
+        QCOMPARE(created.value("instructionPrompt", std::string()), std::string("Be kind"));
+        QCOMPARE(created["agentTools"], standin::Json::array({"web_search"}));
+        const standin::Json &guardrail = created["guardrailConfig"];
+        QCOMPARE(guardrail["blocked_keywords"], standin::Json::array({"salary"}));
+        QCOMPARE(guardrail["denied_topics"], standin::Json::array());
+        QCOMPARE(guardrail["pii_handling"], standin::Json::array());
+        QCOMPARE(guardrail["prompt_injection_detection"], standin::Json(false));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFormPage")));
+
+        // The new agent is one of mine: searched for, the filtered list shows
+        // it. Only its name is edited.
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentSearchField")), QStringLiteral("Helper")));
+        app.clock().advance(500);
+        QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("Helper")));
+        QQuickItem *card = withText(app, QStringLiteral("agentCard"), QStringLiteral("Helper"));
+        QVERIFY(app.click(inside(app, card, QStringLiteral("agentEditButton"))));
+        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(app.textOf(QStringLiteral("agentFormTitle")), QStringLiteral("Helper"));
+        QQuickItem *name = inside(app, app.find(QStringLiteral("agentNameField")), QStringLiteral("agentFieldInput"));
+        QVERIFY(app.click(name));
+        QTest::keyClick(&app.window(), Qt::Key_End);
+        testing::typeText(app.window(), QStringLiteral(" Bot"));
+        QVERIFY(app.click(QStringLiteral("agentFormSave")));
+        QTRY_COMPARE(app.standin().requests("PATCH", kAgentItem).size(), qsizetype(1));
+        const standin::Json edited = lastBody(app, "PATCH", kAgentItem);
+        QCOMPARE(edited.value("name", std::string()), std::string("Helper Bot"));
+        QCOMPARE(edited["model"], created["model"]);
+        QCOMPARE(edited["temperature"], created["temperature"]);
+        QCOMPARE(edited["agentTools"], standin::Json::array({"web_search"}));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFormPage")));
+
+        // Shared with Daniel, a workspace member, as a viewer.
+        QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("Helper Bot")));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("Helper Bot"))));
+        QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentDetailTab"), QStringLiteral("Share"))));
+        // Not shared with the workspace, the tab says so.
+        QTRY_COMPARE(app.textOf(QStringLiteral("agentShareAccessScope")), QStringLiteral("Only invited members"));
+        QVERIFY(app.click(QStringLiteral("agentShareOpen")));
+        QVERIFY(app.waitFor(QStringLiteral("agentShareSheetBody")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        // Opening the share controls makes no share link.
+        QCOMPARE(app.standin().requests("POST", QStringLiteral("/v1/agent/:id/share-link")).size(), qsizetype(0));
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentShareSearch")), QStringLiteral("Daniel")));
+        app.clock().advance(1000);
+        QVERIFY(app.waitFor(QStringLiteral("agentShareResult")));
+        QVERIFY(app.click(QStringLiteral("agentShareResult")));
+        QTRY_COMPARE(app.standin().requests("POST", QStringLiteral("/v1/agent/:id/members")).size(), qsizetype(1));
+        const standin::Json shared = lastBody(app, "POST", QStringLiteral("/v1/agent/:id/members"));
+        QCOMPARE(shared.value("entityId", std::string()), std::string("usr_01HX3KA7QF"));
+        QCOMPARE(shared.value("entityType", std::string()), std::string("user"));
+        QCOMPARE(shared.value("role", std::string()), std::string("viewer"));
+        QTRY_VERIFY_WITH_TIMEOUT(sheetShowsMember(app, QStringLiteral("Daniel Park")), 10000);
+    }
+
+    // Reset and Cancel leave the list's choices as they were; an order
+    // chosen from the keyboard keeps the focus on its row and, applied,
+    // orders the cards and marks the filter button.
+    void filterSheetKeepsOrAppliesChoices()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = QStringLiteral("en_US"), .userId = testing::kMinjiId});
+        QVERIFY(openAgentsTab(app));
+        const QStringList firstCards = shownCardNames(app);
+
+        QVERIFY(app.click(QStringLiteral("agentFilterButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        // The defaults: no Reset, only the order is told, every section closed.
+        QVERIFY(!app.find(QStringLiteral("agentFilterReset")));
+        QCOMPARE(shownSummaries(app), QStringList{QStringLiteral("Recently Updated")});
+        QCOMPARE(visibleNamed(app, QStringLiteral("agentFilterOption")).size(), 0);
+
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Sort"))));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Name A \u2192 Z"))));
+        QVERIFY(app.find(QStringLiteral("agentFilterReset")));
+        QVERIFY(app.click(QStringLiteral("agentFilterReset")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterReset")));
+        QVERIFY(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Recently Updated"))->property("checked").toBool());
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Status"))));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Inactive"))));
+        QVERIFY(app.click(QStringLiteral("agentFilterCancel")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(!app.find(QStringLiteral("agentFilterDot")));
+        QCOMPARE(shownCardNames(app), firstCards);
+
+        // Opened again, the sheet starts from the list's values.
+        QVERIFY(app.click(QStringLiteral("agentFilterButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(shownSummaries(app), QStringList{QStringLiteral("Recently Updated")});
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Sort"))));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        const QString zToA = QStringLiteral("Name Z \u2192 A");
+        for (int presses = 0; presses < 20; ++presses) {
+            QQuickItem *focused = focusedNamed(app, QStringLiteral("agentFilterOption"));
+            if (focused && focused->property("text").toString() == zToA)
+                break;
+            QTest::keyClick(&app.window(), Qt::Key_Tab);
+        }
+        const QPointer<QQuickItem> option = focusedNamed(app, QStringLiteral("agentFilterOption"));
+        QVERIFY(option);
+        QCOMPARE(option->property("text").toString(), zToA);
+        QTest::keyClick(&app.window(), Qt::Key_Space);
+        // The pressed row stays, chosen and still holding the focus.
+        QTRY_VERIFY(!option || option->property("checked").toBool());
+        QVERIFY(option);
+        QCOMPARE(focusedNamed(app, QStringLiteral("agentFilterOption")), option.data());
+        QVERIFY(!withText(app, QStringLiteral("agentFilterOption"), QStringLiteral("Recently Updated"))->property("checked").toBool());
+        // Closing the section tells the new order.
+        QVERIFY(app.click(withText(app, QStringLiteral("agentFilterSectionHeader"), QStringLiteral("Sort"))));
+        QCOMPARE(visibleNamed(app, QStringLiteral("agentFilterOption")).size(), 0);
+        QCOMPARE(shownSummaries(app), QStringList{zToA});
+        QVERIFY(app.click(QStringLiteral("agentFilterApply")));
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(app.find(QStringLiteral("agentFilterDot")));
+        QTRY_VERIFY(shownCardNames(app) != firstCards);
+        const QStringList ordered = shownCardNames(app);
+        QVERIFY(ordered.size() > 1);
+        for (qsizetype i = 1; i < ordered.size(); ++i)
+            QVERIFY2(ordered.at(i - 1).toLower() >= ordered.at(i).toLower(), qPrintable(ordered.join(u", ")));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("everyoneInWorkspace");
+        QTest::newRow("en") << QStringLiteral("en_US") << QStringLiteral("en") << QStringLiteral("Everyone in workspace");
+        QTest::newRow("ko") << QStringLiteral("ko_KR") << QStringLiteral("ko")
+                            << QStringLiteral("\uC6CC\uD06C\uC2A4\uD398\uC774\uC2A4\uC758 \uBAA8\uB4E0 \uC0AC\uB78C");
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, suffix);
+        QFETCH(QString, everyoneInWorkspace);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale});
+        QVERIFY(openAgentsTab(app));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-list-handheld-") + suffix).isEmpty());
+
+        QVERIFY(app.click(QStringLiteral("agentFilterButton")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFilterSheetBody")));
+        QVERIFY(app.click(visibleNamed(app, QStringLiteral("agentFilterSectionHeader")).value(2)));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-filter-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("agentFilterSheetBody")));
+
+        QVERIFY(typeInto(app, app.find(QStringLiteral("agentSearchField")), QStringLiteral("Sales")));
+        app.clock().advance(500);
+        QTRY_VERIFY(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot")));
+        QVERIFY(app.click(withText(app, QStringLiteral("agentCard"), QStringLiteral("Sales Co-Pilot"))));
+        QVERIFY(app.waitFor(QStringLiteral("agentDetailPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QTRY_VERIFY(!app.textOf(QStringLiteral("agentSettingsModel")).isEmpty());
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-detail-handheld-") + suffix).isEmpty());
+        QVERIFY(app.click(visibleNamed(app, QStringLiteral("agentDetailTab")).value(1)));
+        // Shared with the whole workspace, the tab's access scope says so.
+        QTRY_COMPARE(app.textOf(QStringLiteral("agentShareAccessScope")), everyoneInWorkspace);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-detail-share-handheld-") + suffix).isEmpty());
+        QVERIFY(app.click(QStringLiteral("agentShareOpen")));
+        QVERIFY(app.waitFor(QStringLiteral("agentShareSheetBody")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-share-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("agentShareSheetBody")));
+
+        // The edit form, one section after another.
+        QVERIFY(app.click(QStringLiteral("agentDetailEdit")));
+        QVERIFY(app.waitFor(QStringLiteral("agentFormPage")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *scroll = app.find(QStringLiteral("agentFormScroll"));
+        const QStringList sections{QStringLiteral("agentIdentitySection"), QStringLiteral("agentInstructionsSection"),
+                                   QStringLiteral("agentAiBrainSection"), QStringLiteral("agentSafetyCard")};
+        QQuickItem *safety = app.find(QStringLiteral("agentSafetyCard"));
+        QVERIFY(app.click(inside(app, safety, QStringLiteral("agentAdvancedHeader"))));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        for (const QString &section : sections) {
+            testing::scrollIntoView(scroll, app.find(section));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-form-") + section.mid(5).toLower()
+                                                               + QStringLiteral("-handheld-") + suffix)
+                         .isEmpty());
+        }
+        // The tools and memory cards, opened.
+        for (const QString &card : {QStringLiteral("agentToolsCard"), QStringLiteral("agentMemoryCard")}) {
+            testing::scrollIntoView(scroll, app.find(card));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            QVERIFY(app.click(inside(app, app.find(card), QStringLiteral("agentAdvancedHeader"))));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            testing::scrollIntoView(scroll, app.find(card));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-form-") + card.mid(5).toLower()
+                                                               + QStringLiteral("-handheld-") + suffix)
+                         .isEmpty());
+        }
+        testing::scrollIntoView(scroll, safety);
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(visibleNamed(app, QStringLiteral("agentInfoButton")).value(0)));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("agent-form-info-handheld-") + suffix).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestAgentScreens)
+#include "tst_agent_screens.moc"
