@@ -1,0 +1,312 @@
+// The handheld groups and tags pages over the stand-in, as a person uses
+// them on a phone: a group is created with two members in one request, one
+// of them is taken off again, a tag is renamed, and a failure of any of
+// these is told rather than passed over.
+
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace group_screens {
+
+const QString kGroups = QStringLiteral("/v1/permissions/groups");
+const QString kGroupMembers = QStringLiteral("/v1/permissions/groups/:id/members");
+const QString kTag = QStringLiteral("/v1/knowledge/tags/:id");
+const QString kDaniel = QStringLiteral("usr_01HX3KA7QF");
+const QString kSora = QStringLiteral("usr_01HX3KB0ZC");
+const QByteArray kBroke = R"({"statusCode":500,"message":"Something broke"})";
+
+// The settings tab's page at `address`, shown over the tab as the settings
+// screen shows it once a person has chosen it there.
+QQuickItem *openSettingsPage(testing::SignedInApp &app, const QString &address)
+{
+    if (!app.waitFor(QStringLiteral("homeScreen")) || !app.waitFor(QStringLiteral("chatPage")))
+        return nullptr;
+    if (!QTest::qWaitFor([&] { return app.app().navigatorSettled(); }, 10000))
+        return nullptr;
+    QQuickItem *tab = app.find(QStringLiteral("homeTabPage0"));
+    if (!tab)
+        return nullptr;
+    QQmlComponent component(qmlEngine(tab), QUrl(address));
+    auto *host = qobject_cast<QQuickItem *>(component.create());
+    if (!host)
+        return nullptr;
+    QQuickItem *area = tab->parentItem();
+    host->setParent(area);
+    host->setParentItem(area);
+    host->setZ(10);
+    host->setSize(area->size());
+    return host;
+}
+
+QString lastToast(testing::SignedInApp &app)
+{
+    ToastHelper &toasts = app.container().get<ToastHelper>();
+    return toasts.count() > 0 ? toasts.messageAt(toasts.count() - 1) : QString();
+}
+
+// Clicks the field and types into it as a person does.
+bool typeInto(testing::SignedInApp &app, const QString &field, const QString &text)
+{
+    if (!app.click(field))
+        return false;
+    testing::typeText(app.window(), text);
+    return true;
+}
+
+// The row of the group called `name`, once the list shows it.
+QQuickItem *groupRow(testing::SignedInApp &app, const QString &name)
+{
+    app.window().grabWindow();
+    for (QQuickItem *label : testing::itemsNamed(app.window().contentItem(), QStringLiteral("groupItemName"))) {
+        if (label->property("text").toString() != name)
+            continue;
+        for (QQuickItem *up = label; up; up = up->parentItem()) {
+            if (up->objectName().startsWith(QLatin1String("groupItem_")))
+                return up;
+        }
+    }
+    return nullptr;
+}
+
+// What the row of the group called `name` shows under `part`.
+QString rowText(testing::SignedInApp &app, const QString &name, const QString &part)
+{
+    QQuickItem *row = groupRow(app, name);
+    QQuickItem *item = row ? testing::firstVisible(row, part) : nullptr;
+    return item ? item->property("text").toString() : QString();
+}
+
+bool pickMember(testing::SignedInApp &app, const QString &search, const QString &memberId)
+{
+    if (!typeInto(app, QStringLiteral("groupMemberSearch"), search))
+        return false;
+    return app.click(QStringLiteral("memberResult_") + memberId);
+}
+
+class TestGroupScreens : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Two members picked one after another go out in the one request that
+    // creates the group; taking one off later sends only that one.
+    void createsAGroupAndTakesAMemberOff()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QVERIFY(app.waitFor(QStringLiteral("groupsContent")));
+        QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
+
+        QVERIFY(app.click(QStringLiteral("groupsAddButton")));
+        QVERIFY(app.waitFor(QStringLiteral("createGroupSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!app.find(QStringLiteral("createGroupButton"))->property("enabled").toBool());
+        QVERIFY(typeInto(app, QStringLiteral("groupNameField"), QStringLiteral("  Launch crew ")));
+        QVERIFY(pickMember(app, QStringLiteral("daniel"), kDaniel));
+        QVERIFY(app.waitFor(QStringLiteral("chosenMember_") + kDaniel));
+        QVERIFY(pickMember(app, QStringLiteral("sora"), kSora));
+        QVERIFY(app.waitFor(QStringLiteral("chosenMember_") + kSora));
+        QVERIFY(app.click(QStringLiteral("createGroupButton")));
+
+        QTRY_COMPARE(app.standin().requests("POST", kGroups).size(), 1);
+        const auto created = app.standin().requests("POST", kGroups).constFirst().json();
+        QCOMPARE(created["name"], "Launch crew");
+        QCOMPARE(created["memberIds"], standin::Json::parse(R"(["usr_01HX3KA7QF","usr_01HX3KB0ZC"])"));
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Group created successfully"));
+        QTRY_VERIFY(!app.find(QStringLiteral("createGroupSheetContent")));
+        QTRY_COMPARE(rowText(app, QStringLiteral("Launch crew"), QStringLiteral("groupItemMembers")),
+                     QStringLiteral("2 members"));
+
+        // The group's options, then its members: Sora is taken off.
+        QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Launch crew")), QStringLiteral("groupItemOptions"))));
+        QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("groupOptionMember")));
+        QVERIFY(app.waitFor(QStringLiteral("manageMembersSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(app.textOf(QStringLiteral("groupMembersCount")), QStringLiteral("2 members selected"));
+        QQuickItem *sora = app.find(QStringLiteral("groupMember_") + kSora);
+        QVERIFY(sora);
+        QVERIFY(app.click(testing::firstVisible(sora, QStringLiteral("memberChipRemove"))));
+        QTRY_COMPARE(app.textOf(QStringLiteral("groupMembersCount")), QStringLiteral("1 members selected"));
+        QVERIFY(app.click(QStringLiteral("saveMembersButton")));
+
+        QTRY_COMPARE(app.standin().requests("PUT", kGroupMembers).size(), 1);
+        const auto changed = app.standin().requests("PUT", kGroupMembers).constFirst().json();
+        QCOMPARE(changed["removeMemberIds"], standin::Json::parse(R"(["usr_01HX3KB0ZC"])"));
+        QCOMPARE(changed["addMemberIds"], standin::Json::array());
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Members updated successfully"));
+        QTRY_VERIFY(!app.find(QStringLiteral("manageMembersSheetContent")));
+        QTRY_COMPARE(rowText(app, QStringLiteral("Launch crew"), QStringLiteral("groupItemMembers")),
+                     QStringLiteral("1 member"));
+        QCOMPARE(app.standin().requests("POST", kGroups).size(), 1);
+    }
+
+    // A refused create and a refused change of members leave their sheet
+    // open with what was entered, and say so.
+    void failuresAreTold_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("create") << "create";
+        QTest::newRow("members") << "members";
+    }
+    void failuresAreTold()
+    {
+        QFETCH(QString, step);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QVERIFY(app.waitFor(QStringLiteral("groupsContent")));
+        QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
+
+        QVERIFY(app.click(QStringLiteral("groupsAddButton")));
+        QVERIFY(app.waitFor(QStringLiteral("createGroupSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(typeInto(app, QStringLiteral("groupNameField"), QStringLiteral("Ops")));
+        QVERIFY(pickMember(app, QStringLiteral("daniel"), kDaniel));
+        if (step == QLatin1String("create"))
+            app.standin().faults().failWith("POST", kGroups, 500, kBroke);
+        QVERIFY(app.click(QStringLiteral("createGroupButton")));
+        if (step == QLatin1String("create")) {
+            QTRY_COMPARE(lastToast(app), QStringLiteral("Something broke"));
+            QVERIFY(app.find(QStringLiteral("createGroupSheetContent")));
+            QVERIFY(app.find(QStringLiteral("chosenMember_") + kDaniel));
+            QTRY_VERIFY(app.find(QStringLiteral("createGroupButton"))->property("enabled").toBool());
+            return;
+        }
+        QTRY_VERIFY(groupRow(app, QStringLiteral("Ops")));
+        QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Ops")), QStringLiteral("groupItemOptions"))));
+        QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("groupOptionMember")));
+        QVERIFY(app.waitFor(QStringLiteral("manageMembersSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(testing::firstVisible(app.find(QStringLiteral("groupMember_") + kDaniel),
+                                                QStringLiteral("memberChipRemove"))));
+        app.standin().faults().failWith("PUT", kGroupMembers, 500, kBroke);
+        QVERIFY(app.click(QStringLiteral("saveMembersButton")));
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Something broke"));
+        QVERIFY(app.find(QStringLiteral("manageMembersSheetContent")));
+        QTRY_VERIFY(app.find(QStringLiteral("saveMembersButton"))->property("enabled").toBool());
+    }
+
+    // A tag's options lead to the tag sheet, which sends the new name
+    // trimmed; the list then shows it.
+    void renamesATag()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QVERIFY(app.waitFor(QStringLiteral("tagsContent")));
+        QTRY_VERIFY(testing::itemsNamed(app.window().contentItem(), QStringLiteral("tagsList")).size() == 1);
+        QQuickItem *list = app.find(QStringLiteral("tagsList"));
+        QTRY_VERIFY(list && list->property("count").toInt() > 0);
+        app.window().grabWindow();
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = testing::firstVisible(list, QStringLiteral("tagRow_tag_l1"))));
+        QVERIFY(app.click(row));
+        QVERIFY(app.waitFor(QStringLiteral("tagOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("tagOptionEdit")));
+        QVERIFY(app.waitFor(QStringLiteral("updateTagSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("tagNameField")));
+        QTest::keySequence(&app.window(), QKeySequence::SelectAll);
+        QTest::keyClick(&app.window(), Qt::Key_Backspace);
+        QTRY_COMPARE(app.textOf(QStringLiteral("tagNameFieldError")), QStringLiteral("Tag name is required"));
+        testing::typeText(app.window(), QStringLiteral(" Launch plan "));
+        QTRY_VERIFY(app.textOf(QStringLiteral("tagNameFieldError")).isEmpty());
+        QVERIFY(app.click(QStringLiteral("saveTagButton")));
+
+        QTRY_COMPARE(app.standin().requests("PUT", kTag).size(), 1);
+        QCOMPARE(app.standin().requests("PUT", kTag).constFirst().json()["name"], "Launch plan");
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Tag updated successfully"));
+        QTRY_VERIFY(!app.find(QStringLiteral("updateTagSheetContent")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("tagRowName_tag_l1")), QStringLiteral("Launch plan"));
+    }
+
+    // A tag list that cannot be loaded says so.
+    void aFailedTagLoadIsTold()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+        app.standin().faults().failWith("GET", QStringLiteral("/v1/knowledge/tags"), 500, kBroke,
+                                        standin::FaultSwitches::kAlways);
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Something broke"));
+        app.standin().faults().clear();
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en";
+        QTest::newRow("ko") << "ko";
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale == QLatin1String("ko") ? QStringLiteral("ko_KR") : QString()});
+        QQuickItem *groups = openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml"));
+        QVERIFY(groups);
+        QVERIFY(app.waitFor(QStringLiteral("groupsContent")));
+        QVERIFY(app.click(QStringLiteral("groupsAddButton")));
+        QVERIFY(app.waitFor(QStringLiteral("createGroupSheetContent")));
+        QVERIFY(typeInto(app, QStringLiteral("groupNameField"), QStringLiteral("Design")));
+        QVERIFY(pickMember(app, QStringLiteral("daniel"), kDaniel));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("group-create-handheld-") + locale);
+        QVERIFY(app.click(QStringLiteral("createGroupButton")));
+        QTRY_VERIFY(!app.find(QStringLiteral("createGroupSheetContent")));
+        QTRY_VERIFY(app.find(QStringLiteral("groupItemName")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("groups-handheld-") + locale);
+        QVERIFY(app.click(QStringLiteral("groupItemOptions")));
+        QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("group-options-handheld-") + locale);
+        QVERIFY(app.click(QStringLiteral("groupOptionMember")));
+        QVERIFY(app.waitFor(QStringLiteral("manageMembersSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("group-members-handheld-") + locale);
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("manageMembersSheetContent")));
+        QVERIFY(app.click(QStringLiteral("groupItemOptions")));
+        QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("groupOptionEdit")));
+        QVERIFY(app.waitFor(QStringLiteral("editGroupSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("group-edit-handheld-") + locale);
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("editGroupSheetContent")));
+        delete groups;
+
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QVERIFY(app.waitFor(QStringLiteral("tagsContent")));
+        QTRY_VERIFY(app.find(QStringLiteral("tagRow_tag_l1")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("tags-handheld-") + locale);
+        QVERIFY(app.click(QStringLiteral("tagRow_tag_l1")));
+        QVERIFY(app.waitFor(QStringLiteral("tagOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("tag-options-handheld-") + locale);
+        QVERIFY(app.click(QStringLiteral("tagOptionEdit")));
+        QVERIFY(app.waitFor(QStringLiteral("updateTagSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("tag-edit-handheld-") + locale);
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestGroupScreens)
+
+} // namespace group_screens
+
+#include "tst_group_screens.moc"
