@@ -28,13 +28,13 @@ Rectangle {
 
     function openSheet(component: Component, properties: var): var {
         const sheet = component.createObject(root, properties ?? {});
-        sheet.closed.connect(() => sheet.destroy());
+        sheet.closed.connect(sheet.destroy);
         sheet.open();
         return sheet;
     }
     function openCreate() {
         const sheet = root.openSheet(createSheet, {});
-        sheet.closed.connect(() => pageState.refresh());
+        sheet.closed.connect(pageState.refresh);
     }
     function openOptions(groupId: string) {
         const group = pageState.group(groupId);
@@ -194,7 +194,7 @@ Rectangle {
             onMembersRequested: groupId => root.openSheet(membersSheet, {groupId: groupId})
             onEditRequested: groupId => {
                 const sheet = root.openSheet(editSheet, {groupId: groupId});
-                sheet.saved.connect(() => pageState.refresh());
+                sheet.saved.connect(pageState.refresh);
             }
             onDeleteRequested: groupId => pageState.deleteGroup(groupId)
         }

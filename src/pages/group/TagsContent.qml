@@ -26,7 +26,7 @@ Rectangle {
 
     function openSheet(component: Component, properties: var): var {
         const sheet = component.createObject(root, properties ?? {});
-        sheet.closed.connect(() => sheet.destroy());
+        sheet.closed.connect(sheet.destroy);
         sheet.open();
         return sheet;
     }
@@ -79,7 +79,7 @@ Rectangle {
             focusRingRadius: 8 * Theme.wUnit
             onClicked: {
                 const sheet = root.openSheet(updateSheet, {tagId: "", tagName: ""});
-                sheet.closed.connect(() => pageState.refresh());
+                sheet.closed.connect(pageState.refresh);
             }
             Rectangle {
                 anchors.fill: parent

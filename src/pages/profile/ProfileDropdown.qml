@@ -22,7 +22,7 @@ Clickable {
     accessibleDescription: root.chosenLabel
     onClicked: {
         const sheet = optionSheet.createObject(root);
-        sheet.closed.connect(() => sheet.destroy());
+        sheet.closed.connect(sheet.destroy);
         sheet.open();
     }
 

@@ -127,6 +127,7 @@ private Q_SLOTS:
                      QStringLiteral("2 members"));
 
         // The group's options, then its members: Sora is taken off.
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Launch crew")), QStringLiteral("groupItemOptions"))));
         QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
         QVERIFY(testing::waitUntilStill(app.window()));
@@ -176,13 +177,14 @@ private Q_SLOTS:
             app.standin().faults().failWith("POST", kGroups, 500, kBroke);
         QVERIFY(app.click(QStringLiteral("createGroupButton")));
         if (step == QLatin1String("create")) {
-            QTRY_COMPARE(lastToast(app), QStringLiteral("Something broke"));
+            QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
             QVERIFY(app.find(QStringLiteral("createGroupSheetContent")));
             QVERIFY(app.find(QStringLiteral("chosenMember_") + kDaniel));
             QTRY_VERIFY(app.find(QStringLiteral("createGroupButton"))->property("enabled").toBool());
             return;
         }
         QTRY_VERIFY(groupRow(app, QStringLiteral("Ops")));
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Ops")), QStringLiteral("groupItemOptions"))));
         QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
         QVERIFY(testing::waitUntilStill(app.window()));
@@ -193,7 +195,7 @@ private Q_SLOTS:
                                                 QStringLiteral("memberChipRemove"))));
         app.standin().faults().failWith("PUT", kGroupMembers, 500, kBroke);
         QVERIFY(app.click(QStringLiteral("saveMembersButton")));
-        QTRY_COMPARE(lastToast(app), QStringLiteral("Something broke"));
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
         QVERIFY(app.find(QStringLiteral("manageMembersSheetContent")));
         QTRY_VERIFY(app.find(QStringLiteral("saveMembersButton"))->property("enabled").toBool());
     }
@@ -240,7 +242,7 @@ private Q_SLOTS:
         app.standin().faults().failWith("GET", QStringLiteral("/v1/knowledge/tags"), 500, kBroke,
                                         standin::FaultSwitches::kAlways);
         QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
-        QTRY_COMPARE(lastToast(app), QStringLiteral("Something broke"));
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
         app.standin().faults().clear();
     }
 

@@ -133,7 +133,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.find(QStringLiteral("profileLanguageSheetContent")));
         QVERIFY(app.click(QStringLiteral("profileLanguage")));
         QVERIFY(app.waitFor(QStringLiteral("profileLanguageSheetContent")));
-        QTRY_VERIFY(app.find(QStringLiteral("option_2"))->property("checked").toBool());
+        QQuickItem *korean = nullptr;
+        QTRY_VERIFY((korean = app.find(QStringLiteral("option_2"))));
+        QVERIFY(korean->property("checked").toBool());
+        QVERIFY(!app.find(QStringLiteral("option_1"))->property("checked").toBool());
     }
 
     void screens_data()
