@@ -18,6 +18,7 @@ Item {
     required property int position
 
     signal optionsRequested(string groupId, Item anchor)
+    signal openRequested(string groupId)
 
     objectName: "groupItem_" + root.groupId
     implicitHeight: 76 * Theme.hUnit
@@ -26,6 +27,15 @@ Item {
         id: face
         width: parent.width
         height: parent.height
+
+        // The whole row opens the group; its options button lies over it.
+        Clickable {
+            objectName: "groupItemOpen"
+            anchors.fill: parent
+            text: root.name
+            accessibleDescription: root.membersLabel
+            onClicked: root.openRequested(root.groupId)
+        }
         opacity: root.animated ? 0 : 1
         transform: Translate {
             id: slide

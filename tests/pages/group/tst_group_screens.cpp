@@ -200,6 +200,49 @@ private Q_SLOTS:
         QTRY_VERIFY(app.find(QStringLiteral("saveMembersButton"))->property("enabled").toBool());
     }
 
+    // A group's page lists its members; taking one off asks first and sends
+    // that member alone, a refused removal keeps the row and says so.
+    void takesAMemberOffOnTheGroupPage_data()
+    {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("removed") << false;
+        QTest::newRow("refused") << true;
+    }
+    void takesAMemberOffOnTheGroupPage()
+    {
+        QFETCH(bool, refused);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Engineering")), QStringLiteral("groupItemOpen"))));
+        QVERIFY(app.waitFor(QStringLiteral("groupDetailPage")));
+        QCOMPARE(app.textOf(QStringLiteral("groupDetailName")), QStringLiteral("Engineering"));
+        QTRY_VERIFY(app.find(QStringLiteral("groupDetailMember_") + kDaniel));
+        QCOMPARE(app.textOf(QStringLiteral("groupDetailCount")), QStringLiteral("1 members"));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(testing::firstVisible(app.find(QStringLiteral("groupDetailMember_") + kDaniel),
+                                                QStringLiteral("groupDetailRemove"))));
+        QTRY_COMPARE(app.textOf(QStringLiteral("dialogTitle")), QStringLiteral("Remove this member?"));
+        if (refused)
+            app.standin().faults().failWith("PUT", kGroupMembers, 500, kBroke);
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+
+        QTRY_COMPARE(app.standin().requests("PUT", kGroupMembers).size(), 1);
+        QCOMPARE(app.standin().requests("PUT", kGroupMembers).constFirst().json()["removeMemberIds"],
+                 standin::Json::parse(R"(["usr_01HX3KA7QF"])"));
+        if (refused) {
+            QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
+            QVERIFY(app.find(QStringLiteral("groupDetailMember_") + kDaniel));
+            return;
+        }
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Member removed successfully"));
+        QTRY_COMPARE(app.textOf(QStringLiteral("groupDetailEmpty")), QStringLiteral("No members in this group"));
+        QVERIFY(app.click(QStringLiteral("groupDetailBack")));
+        QTRY_VERIFY(!app.find(QStringLiteral("groupDetailPage")));
+        QTRY_COMPARE(rowText(app, QStringLiteral("Engineering"), QStringLiteral("groupItemMembers")), QStringLiteral("No member"));
+    }
+
     // A tag's options lead to the tag sheet, which sends the new name
     // trimmed; the list then shows it.
     void renamesATag()
@@ -289,6 +332,11 @@ private Q_SLOTS:
         testing::grabScreenshot(app.window(), QStringLiteral("group-edit-handheld-") + locale);
         QTest::keyClick(&app.window(), Qt::Key_Escape);
         QTRY_VERIFY(!app.find(QStringLiteral("editGroupSheetContent")));
+        QVERIFY(app.click(QStringLiteral("groupItemOpen")));
+        QVERIFY(app.waitFor(QStringLiteral("groupDetailPage")));
+        QTRY_VERIFY(app.find(QStringLiteral("groupDetailMembers")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("group-detail-handheld-") + locale);
         delete groups;
 
         QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
