@@ -17,8 +17,8 @@ Item {
     required property bool animated
     required property int position
 
-    signal optionsRequested(string groupId, Item anchor)
-    signal openRequested(string groupId)
+    signal optionsRequested(string groupId, string name)
+    signal openRequested(string groupId, string name)
 
     objectName: "groupItem_" + root.groupId
     implicitHeight: 76 * Theme.hUnit
@@ -34,7 +34,7 @@ Item {
             anchors.fill: parent
             text: root.name
             accessibleDescription: root.membersLabel
-            onClicked: root.openRequested(root.groupId)
+            onClicked: root.openRequested(root.groupId, root.name)
         }
         opacity: root.animated ? 0 : 1
         transform: Translate {
@@ -110,7 +110,7 @@ Item {
                 text: qsTrId("group_item_options")
                 accessibleDescription: root.name
                 focusRingRadius: 8 * Theme.wUnit
-                onClicked: root.optionsRequested(root.groupId, options)
+                onClicked: root.optionsRequested(root.groupId, root.name)
                 AssetBuilder {
                     anchors.centerIn: parent
                     width: 20 * Theme.wUnit

@@ -26,8 +26,8 @@ Rectangle {
     // The sheet on show: made when it opens, gone once it closed.
     property var options: null
 
-    function openSheet(component: Component, properties: var): var {
-        const sheet = component.createObject(root, properties ?? {});
+    function openSheet(component: Component, properties: var): BottomSheet {
+        const sheet = component.createObject(root, properties ?? {}) as BottomSheet;
         sheet.closed.connect(sheet.destroy);
         sheet.open();
         return sheet;
@@ -36,14 +36,12 @@ Rectangle {
         const sheet = root.openSheet(createSheet, {});
         sheet.closed.connect(pageState.refresh);
     }
-    function openOptions(groupId: string) {
-        const group = pageState.group(groupId);
-        root.options = root.openSheet(optionsSheet, {groupId: groupId, groupName: group.name ?? ""});
+    function openOptions(groupId: string, name: string) {
+        root.options = root.openSheet(optionsSheet, {groupId: groupId, groupName: name});
     }
 
-    function openGroup(groupId: string) {
-        const group = pageState.group(groupId);
-        pages.push(detailPage, {groupId: groupId, groupName: group.name ?? ""}, null);
+    function openGroup(groupId: string, name: string) {
+        pages.push(detailPage, {groupId: groupId, groupName: name}, null);
     }
 
     HandheldPageStack {
@@ -161,8 +159,8 @@ Rectangle {
                 model: pageState.rows
                 delegate: GroupItem {
                     width: list.width
-                    onOptionsRequested: groupId => root.openOptions(groupId)
-                    onOpenRequested: groupId => root.openGroup(groupId)
+                    onOptionsRequested: (groupId, name) => root.openOptions(groupId, name)
+                    onOpenRequested: (groupId, name) => root.openGroup(groupId, name)
                 }
                 onContentYChanged: pageState.listScrolled(list.contentY - list.originY, list.contentHeight, list.height)
             }
@@ -217,7 +215,7 @@ Rectangle {
             // A saved change of members reloads the list by itself.
             onMembersRequested: groupId => root.openSheet(membersSheet, {groupId: groupId})
             onEditRequested: groupId => {
-                const sheet = root.openSheet(editSheet, {groupId: groupId});
+                const sheet = root.openSheet(editSheet, {groupId: groupId}) as EditGroupBottomSheet;
                 sheet.saved.connect(pageState.refresh);
             }
             onDeleteRequested: groupId => pageState.deleteGroup(groupId)

@@ -24,8 +24,8 @@ Rectangle {
 
     property var options: null
 
-    function openSheet(component: Component, properties: var): var {
-        const sheet = component.createObject(root, properties ?? {});
+    function openSheet(component: Component, properties: var): BottomSheet {
+        const sheet = component.createObject(root, properties ?? {}) as BottomSheet;
         sheet.closed.connect(sheet.destroy);
         sheet.open();
         return sheet;
