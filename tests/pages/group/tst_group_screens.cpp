@@ -7,6 +7,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "widgets/handheld/handheld_touch.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QQmlComponent>
@@ -106,7 +107,9 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("groupsContent")));
         QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
 
-        QVERIFY(app.click(QStringLiteral("groupsAddButton")));
+        // A finger on the add button.
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::tapByTouch(app.window(), testing::centreOf(app.find(QStringLiteral("groupsAddButton"))));
         QVERIFY(app.waitFor(QStringLiteral("createGroupSheetContent")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!app.find(QStringLiteral("createGroupButton"))->property("enabled").toBool());
@@ -256,7 +259,8 @@ private Q_SLOTS:
         app.window().grabWindow();
         QQuickItem *row = nullptr;
         QTRY_VERIFY((row = testing::firstVisible(list, QStringLiteral("tagRow_tag_l1"))));
-        QVERIFY(app.click(row));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::tapByTouch(app.window(), testing::centreOf(row));
         QVERIFY(app.waitFor(QStringLiteral("tagOptionsSheetContent")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(QStringLiteral("tagOptionEdit")));

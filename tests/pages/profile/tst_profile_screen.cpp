@@ -8,6 +8,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "widgets/handheld/handheld_touch.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "widgets/commons/toast_helper.h"
 
@@ -54,7 +55,8 @@ private Q_SLOTS:
         QVERIFY(openProfile(app));
         app.standin().faults().failWith("GET", kWorkspaces, 500, kBroke);
         const qsizetype before = app.standin().requests("GET", kWorkspaces).size();
-        QVERIFY(app.click(QStringLiteral("profileDeleteAccount")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::tapByTouch(app.window(), testing::centreOf(app.find(QStringLiteral("profileDeleteAccount"))));
 
         QTRY_COMPARE(app.standin().requests("GET", kWorkspaces).size(), before + 1);
         QTRY_COMPARE(lastToast(app), QStringLiteral("The workspaces you own could not be loaded, so nothing was deleted. Please try again."));
