@@ -3,8 +3,10 @@ import QtQuick
 import Kestrum
 
 // A group's options on the handheld layout: its name over "Member", "Edit
-// group" and "Delete". The first two close the sheet and ask for their own
-// sheet; "Delete" confirms, and the sheet closes once the deletion answered.
+// group" and "Delete". Each closes the sheet and asks for what follows: the
+// members or edit sheet, or the page's confirmation of the deletion (which
+// would otherwise show under the sheet; called off, it brings the options
+// back).
 BottomSheet {
     id: root
 
@@ -89,7 +91,10 @@ BottomSheet {
             text: qsTrId("group_options_menu_delete")
             iconPath: AppAssets.deleteIcon.path
             tint: Theme.colors.red600
-            onClicked: root.deleteRequested(root.groupId)
+            onClicked: {
+                root.close();
+                root.deleteRequested(root.groupId);
+            }
         }
     }
 }

@@ -17,17 +17,41 @@ Rectangle {
     GroupsContentState {
         id: pageState
         objectName: "groupsContentState"
-        onDeletionEnded: groupId => {
-            if (root.options && root.options.groupId === groupId)
-                root.options.close();
+        // Called off at the confirmation: the options are back.
+        onDeletionCancelled: groupId => {
+            const group = pageState.group(groupId);
+            if (group.groupId)
+                root.openOptions(group.groupId, group.name);
         }
     }
 
-    // The sheet on show: made when it opens, gone once it closed.
-    property var options: null
+    // Sheets on show, and where the keys go once the last of them has gone
+    // (a sheet opened from another sheet hands the keys back to where the
+    // first one was opened).
+    property int openSheets: 0
+    property Item returnFocus: null
 
+    function holds(item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up === root)
+                return true;
+        }
+        return false;
+    }
     function openSheet(component: Component, properties: var): BottomSheet {
         const sheet = component.createObject(root, properties ?? {}) as BottomSheet;
+        const focused = root.Window.activeFocusItem;
+        if (root.openSheets === 0 && root.holds(focused))
+            root.returnFocus = focused;
+        root.openSheets += 1;
+        sheet.closed.connect(() => {
+            if (!root)
+                return; // the page went first
+            root.openSheets -= 1;
+            // A confirmation over the page keeps the keys it took.
+            if (root.openSheets === 0 && DialogHost.count === 0 && root.returnFocus && root.returnFocus.visible)
+                root.returnFocus.forceActiveFocus();
+        });
         sheet.closed.connect(sheet.destroy);
         sheet.open();
         return sheet;
@@ -37,7 +61,7 @@ Rectangle {
         sheet.closed.connect(pageState.refresh);
     }
     function openOptions(groupId: string, name: string) {
-        root.options = root.openSheet(optionsSheet, {groupId: groupId, groupName: name});
+        root.openSheet(optionsSheet, {groupId: groupId, groupName: name});
     }
 
     function openGroup(groupId: string, name: string) {

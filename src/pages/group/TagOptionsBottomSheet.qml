@@ -3,8 +3,9 @@ import QtQuick
 import Kestrum
 
 // A tag's options on the handheld layout: its name over "Edit Tag" and
-// "Delete". "Edit Tag" closes the sheet and asks for the tag sheet;
-// "Delete" confirms, and the sheet closes once the deletion answered.
+// "Delete". Each closes the sheet and asks for what follows: the tag sheet,
+// or the page's confirmation of the deletion (which would otherwise show
+// under the sheet; called off, it brings the options back).
 BottomSheet {
     id: root
 
@@ -79,7 +80,10 @@ BottomSheet {
             text: qsTrId("tag_options_delete")
             iconPath: AppAssets.trashIcon.path
             tint: Theme.colors.red600
-            onClicked: root.deleteRequested(root.tagId)
+            onClicked: {
+                root.close();
+                root.deleteRequested(root.tagId);
+            }
         }
     }
 }

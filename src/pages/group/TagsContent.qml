@@ -16,19 +16,43 @@ Rectangle {
     TagsContentState {
         id: pageState
         objectName: "tagsContentState"
-        onDeletionEnded: tagId => {
-            if (root.options && root.options.tagId === tagId)
-                root.options.close();
-        }
+        // Called off at the confirmation: the options are back.
+        onDeletionCancelled: (tagId, name) => root.openOptions(tagId, name)
     }
 
-    property var options: null
+    // Sheets on show, and where the keys go once the last of them has gone
+    // (a sheet opened from another sheet hands the keys back to where the
+    // first one was opened).
+    property int openSheets: 0
+    property Item returnFocus: null
 
+    function holds(item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up === root)
+                return true;
+        }
+        return false;
+    }
     function openSheet(component: Component, properties: var): BottomSheet {
         const sheet = component.createObject(root, properties ?? {}) as BottomSheet;
+        const focused = root.Window.activeFocusItem;
+        if (root.openSheets === 0 && root.holds(focused))
+            root.returnFocus = focused;
+        root.openSheets += 1;
+        sheet.closed.connect(() => {
+            if (!root)
+                return; // the page went first
+            root.openSheets -= 1;
+            // A confirmation over the page keeps the keys it took.
+            if (root.openSheets === 0 && DialogHost.count === 0 && root.returnFocus && root.returnFocus.visible)
+                root.returnFocus.forceActiveFocus();
+        });
         sheet.closed.connect(sheet.destroy);
         sheet.open();
         return sheet;
+    }
+    function openOptions(tagId: string, name: string) {
+        root.openSheet(optionsSheet, {tagId: tagId, tagName: name});
     }
 
     TapHandler {
@@ -135,7 +159,7 @@ Rectangle {
         delegate: TagItem {
             id: row
             width: list.width
-            onClicked: root.options = root.openSheet(optionsSheet, {tagId: row.tagId, tagName: row.name})
+            onClicked: root.openOptions(row.tagId, row.name)
         }
         onContentYChanged: pageState.listScrolled(list.contentY - list.originY, list.contentHeight, list.height)
     }

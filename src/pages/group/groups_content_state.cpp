@@ -207,7 +207,8 @@ void GroupsContentState::deleteGroup(const QString &groupId)
     const S &s = S::current();
     container()->get<DialogHost>().showDeleteConfirmation(
         s.dialog_delete_group_title(), s.dialog_delete_group_warning(), s.btn_delete(),
-        whileAlive([this, groupId] { run(remove(groupId), [] {}); }), {});
+        whileAlive([this, groupId] { run(remove(groupId), [] {}); }),
+        whileAlive([this, groupId] { Q_EMIT deletionCancelled(groupId); }));
 }
 
 QCoro::Task<void> GroupsContentState::remove(QString groupId)

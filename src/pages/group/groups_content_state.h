@@ -79,9 +79,11 @@ public:
 
 Q_SIGNALS:
     void groupsChanged();
-    // A confirmed deletion has its answer (deleted or not): the group's
-    // options close.
+    // A confirmed deletion has its answer (deleted or not).
     void deletionEnded(const QString &groupId);
+    // The deletion was called off at its confirmation: the group's options
+    // come back.
+    void deletionCancelled(const QString &groupId);
 
 protected:
     void started() override;

@@ -21,7 +21,11 @@ Clickable {
     text: root.label
     accessibleDescription: root.chosenLabel
     onClicked: {
-        const sheet = optionSheet.createObject(root);
+        const sheet = optionSheet.createObject(root) as BottomSheet;
+        sheet.closed.connect(() => {
+            if (root)
+                root.forceActiveFocus();
+        });
         sheet.closed.connect(sheet.destroy);
         sheet.open();
     }

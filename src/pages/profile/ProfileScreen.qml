@@ -358,13 +358,22 @@ Rectangle {
         }
     }
 
+    // Once the deletion's last sheet has gone, the keys go back to its button.
+    function deletionSheetClosed() {
+        if (!deletion.reviewOpen && !deletion.changeOwnerOpen && !deletion.finalOpen)
+            deleteButton.forceActiveFocus();
+    }
+
     DeleteAccountReviewSheet {
         flow: deletion
+        onClosed: root.deletionSheetClosed()
     }
     ChangeOwnerSheet {
         flow: deletion
+        onClosed: root.deletionSheetClosed()
     }
     FinalDeleteAccountSheet {
         flow: deletion
+        onClosed: root.deletionSheetClosed()
     }
 }

@@ -21,6 +21,7 @@ using namespace kestrum;
 namespace group_screens {
 
 const QString kGroups = QStringLiteral("/v1/permissions/groups");
+const QString kGroup = QStringLiteral("/v1/permissions/groups/:id");
 const QString kGroupMembers = QStringLiteral("/v1/permissions/groups/:id/members");
 const QString kTag = QStringLiteral("/v1/knowledge/tags/:id");
 const QString kDaniel = QStringLiteral("usr_01HX3KA7QF");
@@ -203,6 +204,93 @@ private Q_SLOTS:
         QTRY_VERIFY(app.find(QStringLiteral("saveMembersButton"))->property("enabled").toBool());
     }
 
+    // A list that cannot be loaded, a rename and a deletion the service
+    // refuses each say so; the refused ones keep the group as it was.
+    void groupFailuresAreTold_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("load") << "load";
+        QTest::newRow("edit") << "edit";
+        QTest::newRow("delete") << "delete";
+    }
+    void groupFailuresAreTold()
+    {
+        QFETCH(QString, step);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        if (step == QLatin1String("load")) {
+            QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+            app.standin().faults().failWith("GET", kGroups, 500, kBroke, standin::FaultSwitches::kAlways);
+            QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+            QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
+            QTRY_COMPARE(app.textOf(QStringLiteral("groupsEmpty")), QStringLiteral("No groups yet"));
+            app.standin().faults().clear();
+            return;
+        }
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Engineering")), QStringLiteral("groupItemOptions"))));
+        QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        if (step == QLatin1String("edit")) {
+            QVERIFY(app.click(QStringLiteral("groupOptionEdit")));
+            QVERIFY(app.waitFor(QStringLiteral("editGroupSheetContent")));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            QVERIFY(app.click(QStringLiteral("groupNameField")));
+            QTest::keyClick(&app.window(), Qt::Key_End);
+            testing::typeText(app.window(), QStringLiteral(" Ops"));
+            app.standin().faults().failWith("PUT", kGroup, 500, kBroke);
+            QVERIFY(app.click(QStringLiteral("updateGroupButton")));
+            QTRY_COMPARE(app.standin().requests("PUT", kGroup).size(), 1);
+            QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
+            QVERIFY(app.find(QStringLiteral("editGroupSheetContent")));
+            QCOMPARE(app.find(QStringLiteral("groupNameField"))->property("text").toString(), QStringLiteral("Engineering Ops"));
+            QTRY_VERIFY(app.find(QStringLiteral("updateGroupButton"))->property("enabled").toBool());
+            return;
+        }
+        QVERIFY(app.click(QStringLiteral("groupOptionDelete")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("dialogTitle")), QStringLiteral("Delete this group?"));
+        QTRY_VERIFY(!app.find(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        app.standin().faults().failWith("DELETE", kGroup, 500, kBroke);
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        QTRY_COMPARE(app.standin().requests("DELETE", kGroup).size(), 1);
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
+        QVERIFY(groupRow(app, QStringLiteral("Engineering")));
+    }
+
+    // Delete asks first, over the page: called off, the options are back and
+    // nothing is sent; confirmed, the group goes and the list follows.
+    void deletesAGroupOnceConfirmed()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(testing::firstVisible(groupRow(app, QStringLiteral("Engineering")), QStringLiteral("groupItemOptions"))));
+        QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("groupOptionDelete")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("dialogTitle")), QStringLiteral("Delete this group?"));
+        QTRY_VERIFY(!app.find(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("dialogSecondary")));
+        QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
+        QCOMPARE(app.textOf(QStringLiteral("groupOptionsName")), QStringLiteral("Engineering"));
+        QTRY_VERIFY(!app.find(QStringLiteral("dialogTitle")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(app.standin().requests("DELETE", kGroup).size(), 0);
+
+        QVERIFY(app.click(QStringLiteral("groupOptionDelete")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("dialogTitle")), QStringLiteral("Delete this group?"));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        QTRY_COMPARE(app.standin().requests("DELETE", kGroup).size(), 1);
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Group deleted successfully"));
+        QTRY_VERIFY(!groupRow(app, QStringLiteral("Engineering")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("groupsCount")), QStringLiteral("1 groups"));
+    }
+
     // A group's page lists its members; taking one off asks first and sends
     // that member alone, a refused removal keeps the row and says so.
     void takesAMemberOffOnTheGroupPage_data()
@@ -246,6 +334,29 @@ private Q_SLOTS:
         QTRY_COMPARE(rowText(app, QStringLiteral("Engineering"), QStringLiteral("groupItemMembers")), QStringLiteral("No member"));
     }
 
+    // The keyboard reaches the add button from the search, opens the sheet
+    // with the name field taking the keys, and Escape closes it again, the
+    // keys going back to the add button.
+    void theKeyboardOpensAndClosesTheCreateSheet()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
+        QVERIFY(app.click(QStringLiteral("groupsSearchField")));
+        QTest::keyClick(&app.window(), Qt::Key_Tab);
+        QQuickItem *add = app.find(QStringLiteral("groupsAddButton"));
+        QTRY_VERIFY(add->hasActiveFocus());
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("createGroupSheetContent")));
+        QTRY_COMPARE(app.window().activeFocusItem(), app.find(QStringLiteral("groupNameField")));
+        testing::typeText(app.window(), QStringLiteral("Ops"));
+        QTRY_COMPARE(app.textOf(QStringLiteral("groupNameFieldCounter")), QStringLiteral("3/100"));
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("createGroupSheetContent")));
+        QTRY_VERIFY(add->hasActiveFocus());
+        QCOMPARE(app.standin().requests("POST", kGroups).size(), 0);
+    }
+
     // A tag's options lead to the tag sheet, which sends the new name
     // trimmed; the list then shows it.
     void renamesATag()
@@ -279,6 +390,84 @@ private Q_SLOTS:
         QTRY_COMPARE(lastToast(app), QStringLiteral("Tag updated successfully"));
         QTRY_VERIFY(!app.find(QStringLiteral("updateTagSheetContent")));
         QTRY_COMPARE(app.textOf(QStringLiteral("tagRowName_tag_l1")), QStringLiteral("Launch plan"));
+    }
+
+    // A rename or a deletion the service refuses says so and keeps the tag.
+    void tagFailuresAreTold_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("rename") << "rename";
+        QTest::newRow("delete") << "delete";
+    }
+    void tagFailuresAreTold()
+    {
+        QFETCH(QString, step);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = app.find(QStringLiteral("tagRow_tag_l1"))));
+        const QString name = app.textOf(QStringLiteral("tagRowName_tag_l1"));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(row));
+        QVERIFY(app.waitFor(QStringLiteral("tagOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        if (step == QLatin1String("rename")) {
+            QVERIFY(app.click(QStringLiteral("tagOptionEdit")));
+            QVERIFY(app.waitFor(QStringLiteral("updateTagSheetContent")));
+            QVERIFY(testing::waitUntilStill(app.window()));
+            QVERIFY(app.click(QStringLiteral("tagNameField")));
+            QTest::keyClick(&app.window(), Qt::Key_End);
+            testing::typeText(app.window(), QStringLiteral("2"));
+            app.standin().faults().failWith("PUT", kTag, 500, kBroke);
+            QVERIFY(app.click(QStringLiteral("saveTagButton")));
+            QTRY_COMPARE(app.standin().requests("PUT", kTag).size(), 1);
+            QTRY_COMPARE(lastToast(app), QStringLiteral("Failed to update tag"));
+            QVERIFY(app.find(QStringLiteral("updateTagSheetContent")));
+            QCOMPARE(app.find(QStringLiteral("tagNameField"))->property("text").toString(), name + QStringLiteral("2"));
+            QTRY_VERIFY(app.find(QStringLiteral("saveTagButton"))->property("enabled").toBool());
+            return;
+        }
+        QVERIFY(app.click(QStringLiteral("tagOptionDelete")));
+        QTRY_VERIFY(app.find(QStringLiteral("dialogPrimary")));
+        QTRY_VERIFY(!app.find(QStringLiteral("tagOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        app.standin().faults().failWith("DELETE", kTag, 500, kBroke);
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        QTRY_COMPARE(app.standin().requests("DELETE", kTag).size(), 1);
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Something went wrong. Please try again."));
+        QCOMPARE(app.textOf(QStringLiteral("tagRowName_tag_l1")), name);
+    }
+
+    // Delete asks first, over the page: called off, the tag's options are
+    // back and nothing is sent; confirmed, the tag leaves the list.
+    void deletesATagOnceConfirmed()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/TagsContent.qml")));
+        QTRY_VERIFY(app.find(QStringLiteral("tagRow_tag_l1")));
+        const QString name = app.textOf(QStringLiteral("tagRowName_tag_l1"));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("tagRow_tag_l1")));
+        QVERIFY(app.waitFor(QStringLiteral("tagOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("tagOptionDelete")));
+        QTRY_VERIFY(app.find(QStringLiteral("dialogSecondary")));
+        QTRY_VERIFY(!app.find(QStringLiteral("tagOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("dialogSecondary")));
+        QVERIFY(app.waitFor(QStringLiteral("tagOptionsSheetContent")));
+        QCOMPARE(app.textOf(QStringLiteral("tagOptionsName")), name);
+        QTRY_VERIFY(!app.find(QStringLiteral("dialogSecondary")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(app.standin().requests("DELETE", kTag).size(), 0);
+
+        QVERIFY(app.click(QStringLiteral("tagOptionDelete")));
+        QTRY_VERIFY(app.find(QStringLiteral("dialogPrimary")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("dialogPrimary")));
+        QTRY_COMPARE(app.standin().requests("DELETE", kTag).size(), 1);
+        QTRY_COMPARE(lastToast(app), QStringLiteral("Tag deleted successfully"));
+        QTRY_VERIFY(!app.find(QStringLiteral("tagRow_tag_l1")));
     }
 
     // A tag list that cannot be loaded says so.

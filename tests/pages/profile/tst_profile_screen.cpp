@@ -3,6 +3,8 @@
 // deleting the account, which stops with an error when the owned
 // workspaces cannot be loaded.
 
+#include "app/routes/app_route.h"
+#include "app/state/locale_provider.h"
 #include "app/storage/cache_auth.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -22,12 +24,24 @@ namespace profile_screen {
 const QString kWorkspaces = QStringLiteral("/v1/organization/list");
 const QString kWithdraw = QStringLiteral("/v1/auth/withdraw");
 const QString kUser = QStringLiteral("/v1/user");
+const QString kHandOver = QStringLiteral("/v1/organization/change-owner/multi");
 const QByteArray kBroke = R"({"statusCode":500,"message":"Something broke"})";
 
 QString lastToast(testing::SignedInApp &app)
 {
     ToastHelper &toasts = app.container().get<ToastHelper>();
     return toasts.count() > 0 ? toasts.messageAt(toasts.count() - 1) : QString();
+}
+
+// Where the first request to `path` stands among all the stand-in took.
+qsizetype indexOf(testing::SignedInApp &app, const QString &path)
+{
+    const QList<standin::Request> &all = app.standin().requests();
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        if (all.at(i).path == path)
+            return i;
+    }
+    return -1;
 }
 
 // The profile tab, tapped on the bar.
@@ -65,6 +79,53 @@ private Q_SLOTS:
         QVERIFY(!app.find(QStringLiteral("finalDeleteAccountSheetContent")));
         QCOMPARE(app.standin().requests("POST", kWithdraw).size(), 0);
         QVERIFY(app.container().get<CacheAuth>().isLogged());
+    }
+
+    // Alex hands the studio he shares to Minji, lets Northwind go with the
+    // account, types his e-mail and deletes: the hand-over goes out before
+    // the withdrawal, the notice shows, and its button leads to sign-in.
+    void deletesTheAccountAfterHandingOver()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile,
+                                  .workspace = QStringLiteral("org_01HX40B7MN"),
+                                  .workspaceName = QStringLiteral("Studio"),
+                                  .token = QStringLiteral("standin-access-alex"),
+                                  .email = QStringLiteral("alex.morgan@studio-haneul.example")});
+        QVERIFY(openProfile(app));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("profileDeleteAccount")));
+        QVERIFY(app.waitFor(QStringLiteral("deleteAccountReviewSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(app.click(QStringLiteral("workspaceActionMenu_0")));
+        QVERIFY(app.click(QStringLiteral("workspaceAction_0_leave")));
+        QVERIFY(app.waitFor(QStringLiteral("changeOwnerSheetContent")));
+        QTRY_VERIFY(app.find(QStringLiteral("changeOwnerCandidate_0")));
+        QVERIFY(app.click(QStringLiteral("changeOwnerCandidate_0")));
+        QVERIFY(app.click(QStringLiteral("changeOwnerConfirm")));
+        QTRY_VERIFY(!app.find(QStringLiteral("changeOwnerSheetContent")));
+        QTRY_COMPARE(app.textOf(QStringLiteral("workspaceActionOwner_0")),
+                     QStringLiteral("Owner : minji.kim@kestrum-labs.example"));
+        QVERIFY(app.click(QStringLiteral("deleteAccountReviewNext")));
+        QVERIFY(app.waitFor(QStringLiteral("finalDeleteAccountSheetContent")));
+        QTRY_VERIFY(app.find(QStringLiteral("finalWorkspaceItem_0")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!app.find(QStringLiteral("finalDeleteConfirm"))->property("enabled").toBool());
+        QVERIFY(app.click(QStringLiteral("finalDeleteEmail")));
+        testing::typeText(app.window(), QStringLiteral(" alex.morgan@studio-haneul.example "));
+        QTRY_VERIFY(app.find(QStringLiteral("finalDeleteConfirm"))->property("enabled").toBool());
+        QCOMPARE(app.standin().requests("POST", kWithdraw).size(), 0);
+        QVERIFY(app.click(QStringLiteral("finalDeleteConfirm")));
+
+        QTRY_COMPARE(app.standin().requests("POST", kWithdraw).size(), 1);
+        QCOMPARE(app.standin().requests("POST", kHandOver).size(), 1);
+        QVERIFY(indexOf(app, kHandOver) < indexOf(app, kWithdraw));
+        QTRY_VERIFY(!app.container().get<CacheAuth>().isLogged());
+        QTRY_COMPARE(app.textOf(QStringLiteral("dialogTitle")), QStringLiteral("Your account is deleted"));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *confirm = testing::firstVisible(app.window().contentItem(), QStringLiteral("dialogCommonPrimary"));
+        QVERIFY(app.click(confirm ? confirm : testing::firstVisible(app.window().contentItem(), QStringLiteral("dialogPrimary"))));
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("signInScreen")) && app.app().navigatorSettled(), 10000);
+        QCOMPARE(app.container().get<AppRoute>().currentRoute(), AppRoute::kSignIn);
     }
 
     // The name is checked as it is typed and sent trimmed; a name the rules
@@ -157,6 +218,9 @@ private Q_SLOTS:
                                   .locale = locale == QLatin1String("ko") ? QStringLiteral("ko_KR") : QString(),
                                   .token = QStringLiteral("standin-access-alex"),
                                   .email = QStringLiteral("alex.morgan@studio-haneul.example")});
+        // Korean as a person picks it, so the language row shows it too.
+        if (locale == QLatin1String("ko"))
+            app.container().get<LocaleProvider>().changeLocale(2);
         QVERIFY(openProfile(app));
         QVERIFY(testing::waitUntilStill(app.window()));
         testing::grabScreenshot(app.window(), QStringLiteral("profile-handheld-") + locale);
@@ -180,6 +244,12 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(app.window()));
         testing::grabScreenshot(app.window(), QStringLiteral("delete-account-final-handheld-") + locale);
         QCOMPARE(app.standin().requests("POST", kWithdraw).size(), 0);
+        QVERIFY(app.click(QStringLiteral("finalDeleteEmail")));
+        testing::typeText(app.window(), QStringLiteral("alex.morgan@studio-haneul.example"));
+        QVERIFY(app.click(QStringLiteral("finalDeleteConfirm")));
+        QTRY_VERIFY(app.find(QStringLiteral("dialogTitle")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("account-deleted-handheld-") + locale);
     }
 };
 

@@ -188,8 +188,12 @@ QCoro::Task<void> TagsContentState::remove(QString tagId, QString name)
     DialogHost::Notice notice{s.dialog_delete_tag_title(), message, s.btn_delete_tag(), s.btn_cancel(), true,
                               AppAssets::init().alertTriangleIcon().path};
     const auto answer = co_await guarded(container()->get<DialogHost>().showNotice(std::move(notice)));
-    if (!answer || !answer->toBool())
+    if (!answer)
         co_return;
+    if (!answer->toBool()) {
+        Q_EMIT deletionCancelled(tagId, name);
+        co_return;
+    }
     const auto deleted = co_await guarded(tags()->deleteTag(tagId));
     if (!deleted)
         co_return;
