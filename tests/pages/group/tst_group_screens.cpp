@@ -510,6 +510,13 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
         QVERIFY(testing::waitUntilStill(app.window()));
         testing::grabScreenshot(app.window(), QStringLiteral("group-options-handheld-") + locale);
+        QVERIFY(app.click(QStringLiteral("groupOptionDelete")));
+        QTRY_VERIFY(!app.find(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("group-delete-confirm-handheld-") + locale);
+        QVERIFY(app.click(QStringLiteral("dialogSecondary")));
+        QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(QStringLiteral("groupOptionMember")));
         QVERIFY(app.waitFor(QStringLiteral("manageMembersSheetContent")));
         QVERIFY(testing::waitUntilStill(app.window()));
@@ -541,6 +548,13 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("tagOptionsSheetContent")));
         QVERIFY(testing::waitUntilStill(app.window()));
         testing::grabScreenshot(app.window(), QStringLiteral("tag-options-handheld-") + locale);
+        QVERIFY(app.click(QStringLiteral("tagOptionDelete")));
+        QTRY_VERIFY(!app.find(QStringLiteral("tagOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        testing::grabScreenshot(app.window(), QStringLiteral("tag-delete-confirm-handheld-") + locale);
+        QVERIFY(app.click(QStringLiteral("dialogSecondary")));
+        QVERIFY(app.waitFor(QStringLiteral("tagOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(QStringLiteral("tagOptionEdit")));
         QVERIFY(app.waitFor(QStringLiteral("updateTagSheetContent")));
         QVERIFY(testing::waitUntilStill(app.window()));
