@@ -274,6 +274,8 @@ private Q_SLOTS:
         QTRY_COMPARE(app.textOf(QStringLiteral("dialogTitle")), QStringLiteral("Delete this group?"));
         QTRY_VERIFY(!app.find(QStringLiteral("groupOptionsSheetContent")));
         QVERIFY(testing::waitUntilStill(app.window()));
+        // The options went after the confirmation came: it keeps the keys.
+        QCOMPARE(app.window().activeFocusItem(), testing::firstVisible(app.window().contentItem(), QStringLiteral("dialogPrimary")));
         QVERIFY(app.click(QStringLiteral("dialogSecondary")));
         QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
         QCOMPARE(app.textOf(QStringLiteral("groupOptionsName")), QStringLiteral("Engineering"));
@@ -355,6 +357,36 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.find(QStringLiteral("createGroupSheetContent")));
         QTRY_VERIFY(add->hasActiveFocus());
         QCOMPARE(app.standin().requests("POST", kGroups).size(), 0);
+    }
+
+    // From a row's options the keyboard opens the edit sheet: the closing
+    // options leave the keys in its name field, and once the edit sheet is
+    // gone they are back on the row's options button.
+    void theKeyboardGoesFromTheOptionsToTheEditSheet()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml")));
+        QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QQuickItem *options = testing::firstVisible(groupRow(app, QStringLiteral("Engineering")), QStringLiteral("groupItemOptions"));
+        options->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&app.window(), Qt::Key_Space);
+        QVERIFY(app.waitFor(QStringLiteral("groupOptionsSheetContent")));
+        QTRY_COMPARE(app.window().activeFocusItem(), app.find(QStringLiteral("groupOptionMember")));
+        QTest::keyClick(&app.window(), Qt::Key_Tab);
+        QTRY_COMPARE(app.window().activeFocusItem(), app.find(QStringLiteral("groupOptionEdit")));
+        QTest::keyClick(&app.window(), Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("editGroupSheetContent")));
+        QTRY_VERIFY(!app.find(QStringLiteral("groupOptionsSheetContent")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QCOMPARE(app.window().activeFocusItem(), app.find(QStringLiteral("groupNameField")));
+        QTest::keyClick(&app.window(), Qt::Key_End);
+        testing::typeText(app.window(), QStringLiteral(" Ops"));
+        QTRY_COMPARE(app.textOf(QStringLiteral("groupNameFieldCounter")), QStringLiteral("15/100"));
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("editGroupSheetContent")));
+        QTRY_VERIFY(options->hasActiveFocus());
+        QCOMPARE(app.standin().requests("PUT", kGroup).size(), 0);
     }
 
     // A tag's options lead to the tag sheet, which sends the new name
