@@ -4751,6 +4751,26 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Something went wrong. Please try again.</source>
         <translation>Something went wrong. Please try again.</translation>
     </message>
+    <message id="error_group_create_failed">
+        <source>Failed to create group</source>
+        <translation>Failed to create group</translation>
+    </message>
+    <message id="error_group_delete_failed">
+        <source>Failed to delete group</source>
+        <translation>Failed to delete group</translation>
+    </message>
+    <message id="error_group_load_failed">
+        <source>Failed to load groups</source>
+        <translation>Failed to load groups</translation>
+    </message>
+    <message id="error_group_members_update_failed">
+        <source>Failed to update members</source>
+        <translation>Failed to update members</translation>
+    </message>
+    <message id="error_group_update_failed">
+        <source>Failed to update group</source>
+        <translation>Failed to update group</translation>
+    </message>
     <message id="error_load_channels_failed">
         <source>Failed to load channels: %1</source>
         <extracomment>%1: text form of the error raised while loading the channels</extracomment>
@@ -4829,6 +4849,14 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Organization not found</source>
         <translation>Organization not found</translation>
     </message>
+    <message id="error_owned_workspaces_failed">
+        <source>The workspaces you own could not be loaded, so nothing was deleted. Please try again.</source>
+        <translation>The workspaces you own could not be loaded, so nothing was deleted. Please try again.</translation>
+    </message>
+    <message id="error_remove_image_failed">
+        <source>Failed to remove image. Please try again.</source>
+        <translation>Failed to remove image. Please try again.</translation>
+    </message>
     <message id="error_rename_conversation_failed">
         <source>Failed to rename conversation</source>
         <translation>Failed to rename conversation</translation>
@@ -4863,9 +4891,17 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Failed to create tag</source>
         <translation>Failed to create tag</translation>
     </message>
+    <message id="error_tag_delete_failed">
+        <source>Failed to delete tag</source>
+        <translation>Failed to delete tag</translation>
+    </message>
     <message id="error_tag_exists">
         <source>Tag name already exists</source>
         <translation>Tag name already exists</translation>
+    </message>
+    <message id="error_tag_load_failed">
+        <source>Failed to load tags</source>
+        <translation>Failed to load tags</translation>
     </message>
     <message id="error_tag_name_required">
         <source>Tag name is required</source>
@@ -5174,6 +5210,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="group_item_no_member">
         <source>No member</source>
         <translation>No member</translation>
+    </message>
+    <message id="group_item_options">
+        <source>Group options</source>
+        <translation>Group options</translation>
     </message>
     <message id="group_item_updated_by">
         <source>Updated by: %1</source>
@@ -6396,6 +6436,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="profile_privacy_policy">
         <source>Privacy policy</source>
         <translation>Privacy policy</translation>
+    </message>
+    <message id="profile_remove_image">
+        <source>Remove image</source>
+        <translation>Remove image</translation>
     </message>
     <message id="profile_report_problem">
         <source>Report a Problem</source>

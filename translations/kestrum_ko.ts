@@ -4739,6 +4739,26 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Something went wrong. Please try again.</source>
         <translation>문제가 발생했습니다. 다시 시도해 주세요.</translation>
     </message>
+    <message id="error_group_create_failed">
+        <source>Failed to create group</source>
+        <translation>그룹을 만들지 못했습니다</translation>
+    </message>
+    <message id="error_group_delete_failed">
+        <source>Failed to delete group</source>
+        <translation>그룹을 삭제하지 못했습니다</translation>
+    </message>
+    <message id="error_group_load_failed">
+        <source>Failed to load groups</source>
+        <translation>그룹을 불러오지 못했습니다</translation>
+    </message>
+    <message id="error_group_members_update_failed">
+        <source>Failed to update members</source>
+        <translation>멤버를 업데이트하지 못했습니다</translation>
+    </message>
+    <message id="error_group_update_failed">
+        <source>Failed to update group</source>
+        <translation>그룹을 수정하지 못했습니다</translation>
+    </message>
     <message id="error_load_channels_failed">
         <source>Failed to load channels: %1</source>
         <extracomment>%1: text form of the error raised while loading the channels</extracomment>
@@ -4817,6 +4837,14 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Organization not found</source>
         <translation>조직을 찾을 수 없습니다</translation>
     </message>
+    <message id="error_owned_workspaces_failed">
+        <source>The workspaces you own could not be loaded, so nothing was deleted. Please try again.</source>
+        <translation>소유한 워크스페이스를 불러오지 못해 아무것도 삭제되지 않았습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="error_remove_image_failed">
+        <source>Failed to remove image. Please try again.</source>
+        <translation>이미지를 삭제하지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
     <message id="error_rename_conversation_failed">
         <source>Failed to rename conversation</source>
         <translation>대화 이름 변경에 실패했습니다</translation>
@@ -4851,9 +4879,17 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Failed to create tag</source>
         <translation>태그 생성 실패</translation>
     </message>
+    <message id="error_tag_delete_failed">
+        <source>Failed to delete tag</source>
+        <translation>태그를 삭제하지 못했습니다</translation>
+    </message>
     <message id="error_tag_exists">
         <source>Tag name already exists</source>
         <translation>이미 존재하는 태그 이름입니다</translation>
+    </message>
+    <message id="error_tag_load_failed">
+        <source>Failed to load tags</source>
+        <translation>태그를 불러오지 못했습니다</translation>
     </message>
     <message id="error_tag_name_required">
         <source>Tag name is required</source>
@@ -5162,6 +5198,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="group_item_no_member">
         <source>No member</source>
         <translation>멤버 없음</translation>
+    </message>
+    <message id="group_item_options">
+        <source>Group options</source>
+        <translation>그룹 옵션</translation>
     </message>
     <message id="group_item_updated_by">
         <source>Updated by: %1</source>
@@ -6384,6 +6424,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="profile_privacy_policy">
         <source>Privacy policy</source>
         <translation>개인정보 처리방침</translation>
+    </message>
+    <message id="profile_remove_image">
+        <source>Remove image</source>
+        <translation>이미지 삭제</translation>
     </message>
     <message id="profile_report_problem">
         <source>Report a Problem</source>

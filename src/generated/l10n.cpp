@@ -1137,6 +1137,11 @@ enum Index : int {
     k_error_folder_limit_200,
     k_error_folder_save_failed,
     k_error_generic_try_again,
+    k_error_group_create_failed,
+    k_error_group_delete_failed,
+    k_error_group_load_failed,
+    k_error_group_members_update_failed,
+    k_error_group_update_failed,
     k_error_load_channels_failed,
     k_error_max_folders_reached,
     k_error_move_circular_dependency,
@@ -1156,6 +1161,8 @@ enum Index : int {
     k_error_no_content_to_download,
     k_error_no_files_upload,
     k_error_organization_not_found,
+    k_error_owned_workspaces_failed,
+    k_error_remove_image_failed,
     k_error_rename_conversation_failed,
     k_error_save_docx_file_failed,
     k_error_save_file_failed,
@@ -1164,7 +1171,9 @@ enum Index : int {
     k_error_storage_upload_failed,
     k_error_sync_drives_failed,
     k_error_tag_create_failed,
+    k_error_tag_delete_failed,
     k_error_tag_exists,
+    k_error_tag_load_failed,
     k_error_tag_name_required,
     k_error_tag_update_failed,
     k_error_type_label,
@@ -1237,6 +1246,7 @@ enum Index : int {
     k_group_item_member_plural,
     k_group_item_member_singular,
     k_group_item_no_member,
+    k_group_item_options,
     k_group_item_updated_by,
     k_group_manage_members_badge_owner,
     k_group_manage_members_button_cancel,
@@ -1533,6 +1543,7 @@ enum Index : int {
     k_profile_language_korean,
     k_profile_page_title,
     k_profile_privacy_policy,
+    k_profile_remove_image,
     k_profile_report_problem,
     k_profile_select_placeholder,
     k_profile_terms_of_use,
@@ -3423,6 +3434,11 @@ constexpr S::Message kMessages[] = {
     {"error_folder_limit_200", u"You can create up to 200 folders only.", ""},
     {"error_folder_save_failed", u"Could not save folder, please try again", ""},
     {"error_generic_try_again", u"Something went wrong. Please try again.", ""},
+    {"error_group_create_failed", u"Failed to create group", ""},
+    {"error_group_delete_failed", u"Failed to delete group", ""},
+    {"error_group_load_failed", u"Failed to load groups", ""},
+    {"error_group_members_update_failed", u"Failed to update members", ""},
+    {"error_group_update_failed", u"Failed to update group", ""},
     {"error_load_channels_failed", u"Failed to load channels: %1", "text"},
     {"error_max_folders_reached", u"You can create up to 200 folders only.", ""},
     {"error_move_circular_dependency", u"Move failed. Circular folder dependency. Target folder is a descendant of one of the folders being moved.", ""},
@@ -3442,6 +3458,8 @@ constexpr S::Message kMessages[] = {
     {"error_no_content_to_download", u"No content to download", ""},
     {"error_no_files_upload", u"No files to upload", ""},
     {"error_organization_not_found", u"Organization not found", ""},
+    {"error_owned_workspaces_failed", u"The workspaces you own could not be loaded, so nothing was deleted. Please try again.", ""},
+    {"error_remove_image_failed", u"Failed to remove image. Please try again.", ""},
     {"error_rename_conversation_failed", u"Failed to rename conversation", ""},
     {"error_save_docx_file_failed", u"Failed to save DOCX file", ""},
     {"error_save_file_failed", u"Failed to save file", ""},
@@ -3450,7 +3468,9 @@ constexpr S::Message kMessages[] = {
     {"error_storage_upload_failed", u"Storage upload failed. Please try again.", ""},
     {"error_sync_drives_failed", u"Failed to sync drives: %1", "text"},
     {"error_tag_create_failed", u"Failed to create tag", ""},
+    {"error_tag_delete_failed", u"Failed to delete tag", ""},
     {"error_tag_exists", u"Tag name already exists", ""},
+    {"error_tag_load_failed", u"Failed to load tags", ""},
     {"error_tag_name_required", u"Tag name is required", ""},
     {"error_tag_update_failed", u"Failed to update tag", ""},
     {"error_type_label", u"[TaskTriggerError]", ""},
@@ -3523,6 +3543,7 @@ constexpr S::Message kMessages[] = {
     {"group_item_member_plural", u"%1 members", "int"},
     {"group_item_member_singular", u"%1 member", "int"},
     {"group_item_no_member", u"No member", ""},
+    {"group_item_options", u"Group options", ""},
     {"group_item_updated_by", u"Updated by: %1", "any"},
     {"group_manage_members_badge_owner", u"Owner", ""},
     {"group_manage_members_button_cancel", u"Cancel", ""},
@@ -3819,6 +3840,7 @@ constexpr S::Message kMessages[] = {
     {"profile_language_korean", u"Korean", ""},
     {"profile_page_title", u"My account", ""},
     {"profile_privacy_policy", u"Privacy policy", ""},
+    {"profile_remove_image", u"Remove image", ""},
     {"profile_report_problem", u"Report a Problem", ""},
     {"profile_select_placeholder", u"Select", ""},
     {"profile_terms_of_use", u"Terms of Use", ""},
@@ -6845,6 +6867,16 @@ QString S::error_folder_save_failed() const
 { return lookup(k_error_folder_save_failed); }
 QString S::error_generic_try_again() const
 { return lookup(k_error_generic_try_again); }
+QString S::error_group_create_failed() const
+{ return lookup(k_error_group_create_failed); }
+QString S::error_group_delete_failed() const
+{ return lookup(k_error_group_delete_failed); }
+QString S::error_group_load_failed() const
+{ return lookup(k_error_group_load_failed); }
+QString S::error_group_members_update_failed() const
+{ return lookup(k_error_group_members_update_failed); }
+QString S::error_group_update_failed() const
+{ return lookup(k_error_group_update_failed); }
 QString S::error_load_channels_failed(const QString &arg1) const
 { return lookup(k_error_load_channels_failed, arg1); }
 QString S::error_max_folders_reached() const
@@ -6883,6 +6915,10 @@ QString S::error_no_files_upload() const
 { return lookup(k_error_no_files_upload); }
 QString S::error_organization_not_found() const
 { return lookup(k_error_organization_not_found); }
+QString S::error_owned_workspaces_failed() const
+{ return lookup(k_error_owned_workspaces_failed); }
+QString S::error_remove_image_failed() const
+{ return lookup(k_error_remove_image_failed); }
 QString S::error_rename_conversation_failed() const
 { return lookup(k_error_rename_conversation_failed); }
 QString S::error_save_docx_file_failed() const
@@ -6899,8 +6935,12 @@ QString S::error_sync_drives_failed(const QString &arg1) const
 { return lookup(k_error_sync_drives_failed, arg1); }
 QString S::error_tag_create_failed() const
 { return lookup(k_error_tag_create_failed); }
+QString S::error_tag_delete_failed() const
+{ return lookup(k_error_tag_delete_failed); }
 QString S::error_tag_exists() const
 { return lookup(k_error_tag_exists); }
+QString S::error_tag_load_failed() const
+{ return lookup(k_error_tag_load_failed); }
 QString S::error_tag_name_required() const
 { return lookup(k_error_tag_name_required); }
 QString S::error_tag_update_failed() const
@@ -7045,6 +7085,8 @@ QString S::group_item_member_singular(qint64 arg1) const
 { return lookup(k_group_item_member_singular, QString::number(arg1)); }
 QString S::group_item_no_member() const
 { return lookup(k_group_item_no_member); }
+QString S::group_item_options() const
+{ return lookup(k_group_item_options); }
 QString S::group_item_updated_by(const QVariant &arg1) const
 { return lookup(k_group_item_updated_by, arg1.toString()); }
 QString S::group_manage_members_badge_owner() const
@@ -7637,6 +7679,8 @@ QString S::profile_page_title() const
 { return lookup(k_profile_page_title); }
 QString S::profile_privacy_policy() const
 { return lookup(k_profile_privacy_policy); }
+QString S::profile_remove_image() const
+{ return lookup(k_profile_remove_image); }
 QString S::profile_report_problem() const
 { return lookup(k_profile_report_problem); }
 QString S::profile_select_placeholder() const

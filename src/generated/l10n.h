@@ -1175,6 +1175,11 @@ public:
     QString error_folder_limit_200() const;
     QString error_folder_save_failed() const;
     QString error_generic_try_again() const;
+    QString error_group_create_failed() const;
+    QString error_group_delete_failed() const;
+    QString error_group_load_failed() const;
+    QString error_group_members_update_failed() const;
+    QString error_group_update_failed() const;
     QString error_load_channels_failed(const QString &arg1) const;
     QString error_max_folders_reached() const;
     QString error_move_circular_dependency() const;
@@ -1194,6 +1199,8 @@ public:
     QString error_no_content_to_download() const;
     QString error_no_files_upload() const;
     QString error_organization_not_found() const;
+    QString error_owned_workspaces_failed() const;
+    QString error_remove_image_failed() const;
     QString error_rename_conversation_failed() const;
     QString error_save_docx_file_failed() const;
     QString error_save_file_failed() const;
@@ -1202,7 +1209,9 @@ public:
     QString error_storage_upload_failed() const;
     QString error_sync_drives_failed(const QString &arg1) const;
     QString error_tag_create_failed() const;
+    QString error_tag_delete_failed() const;
     QString error_tag_exists() const;
+    QString error_tag_load_failed() const;
     QString error_tag_name_required() const;
     QString error_tag_update_failed() const;
     QString error_type_label() const;
@@ -1275,6 +1284,7 @@ public:
     QString group_item_member_plural(qint64 arg1) const;
     QString group_item_member_singular(qint64 arg1) const;
     QString group_item_no_member() const;
+    QString group_item_options() const;
     QString group_item_updated_by(const QVariant &arg1) const;
     QString group_manage_members_badge_owner() const;
     QString group_manage_members_button_cancel() const;
@@ -1571,6 +1581,7 @@ public:
     QString profile_language_korean() const;
     QString profile_page_title() const;
     QString profile_privacy_policy() const;
+    QString profile_remove_image() const;
     QString profile_report_problem() const;
     QString profile_select_placeholder() const;
     QString profile_terms_of_use() const;

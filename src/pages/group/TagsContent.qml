@@ -1,8 +1,216 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
-// The settings page of the workspace's knowledge tags. Empty until its screen is built.
+// The handheld settings page of the workspace's knowledge tags: a search,
+// the add button, the count, and the tags with their item counts, paged as
+// the list scrolls and refreshed by a pull. Tapping a tag opens its options
+// (rename, delete); closing the create sheet reloads the list.
 Rectangle {
+    id: root
     objectName: "tagsContent"
+
     color: Theme.colors.white
+
+    TagsContentState {
+        id: pageState
+        objectName: "tagsContentState"
+        // Called off at the confirmation: the options are back.
+        onDeletionCancelled: (tagId, name) => root.openOptions(tagId, name)
+    }
+
+    // Sheets on show, and where the keys go once the last of them has gone
+    // (a sheet opened from another sheet hands the keys back to where the
+    // first one was opened).
+    property int openSheets: 0
+    property Item returnFocus: null
+
+    function holds(item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up === root)
+                return true;
+        }
+        return false;
+    }
+    function openSheet(component: Component, properties: var): BottomSheet {
+        const sheet = component.createObject(root, properties ?? {}) as BottomSheet;
+        const focused = root.Window.activeFocusItem;
+        if (root.openSheets === 0 && root.holds(focused))
+            root.returnFocus = focused;
+        root.openSheets += 1;
+        sheet.closed.connect(() => {
+            if (!root)
+                return; // the page went first
+            root.openSheets -= 1;
+            // A confirmation over the page keeps the keys it took.
+            if (root.openSheets === 0 && DialogHost.count === 0 && root.returnFocus && root.returnFocus.visible)
+                root.returnFocus.forceActiveFocus();
+        });
+        sheet.closed.connect(sheet.destroy);
+        sheet.open();
+        return sheet;
+    }
+    function openOptions(tagId: string, name: string) {
+        root.openSheet(optionsSheet, {tagId: tagId, tagName: name});
+    }
+
+    TapHandler {
+        onTapped: root.forceActiveFocus()
+    }
+
+    Row {
+        id: bar
+        x: 16 * Theme.wUnit
+        y: 12 * Theme.hUnit
+        width: parent.width - 32 * Theme.wUnit
+        spacing: 8 * Theme.wUnit
+
+        Rectangle {
+            width: parent.width - addButton.width - bar.spacing
+            height: 40 * Theme.hUnit
+            radius: 8 * Theme.wUnit
+            border.width: 1
+            border.color: Theme.colors.gray300
+            AssetBuilder {
+                id: searchIcon
+                x: 12 * Theme.wUnit
+                anchors.verticalCenter: parent.verticalCenter
+                width: 16 * Theme.wUnit
+                height: 16 * Theme.wUnit
+                path: AppAssets.searchIcon.path
+                color: Theme.colors.gray500
+            }
+            TextField {
+                objectName: "tagsSearchField"
+                anchors.left: searchIcon.right
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                placeholderText: qsTrId("tag_search_placeholder")
+                placeholderTextColor: Theme.colors.gray400
+                font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                background: null
+                Accessible.name: qsTrId("tag_search_placeholder")
+                onTextEdited: pageState.setSearchText(text)
+            }
+        }
+        Clickable {
+            id: addButton
+            objectName: "tagsAddButton"
+            width: 40 * Theme.wUnit
+            height: 40 * Theme.hUnit
+            text: qsTrId("tag_dialog_create_title")
+            focusRingRadius: 8 * Theme.wUnit
+            onClicked: {
+                const sheet = root.openSheet(updateSheet, {tagId: "", tagName: ""});
+                sheet.closed.connect(pageState.refresh);
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 8 * Theme.wUnit
+                color: Theme.colors.gray900
+            }
+            AssetBuilder {
+                anchors.centerIn: parent
+                width: 20 * Theme.wUnit
+                height: 20 * Theme.wUnit
+                path: AppAssets.plusIcon.path
+                color: Theme.colors.white
+            }
+        }
+    }
+
+    Item {
+        id: countLine
+        anchors.top: bar.bottom
+        anchors.topMargin: 12 * Theme.hUnit
+        x: 16 * Theme.wUnit
+        width: parent.width - 32 * Theme.wUnit
+        height: count.implicitHeight
+        clip: true
+        HandheldText {
+            id: count
+            objectName: "tagsCount"
+            text: pageState.countText
+            textStyle: Theme.text14Medium
+            color: Theme.colors.gray700
+            onTextChanged: countEntrance.restart()
+            NumberAnimation on opacity {
+                id: countEntrance
+                from: 0
+                to: 1
+                duration: 300
+                running: false
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "tagsList"
+        anchors.top: countLine.bottom
+        anchors.topMargin: 8 * Theme.hUnit
+        anchors.bottom: more.top
+        width: parent.width
+        clip: true
+        visible: !pageState.showsEmpty
+        boundsBehavior: Flickable.DragOverBounds
+        model: pageState.rows
+        delegate: TagItem {
+            id: row
+            width: list.width
+            onClicked: root.openOptions(row.tagId, row.name)
+        }
+        onContentYChanged: pageState.listScrolled(list.contentY - list.originY, list.contentHeight, list.height)
+    }
+    // The next page on its way.
+    LoadMoreIndicator {
+        id: more
+        objectName: "loadMoreRow"
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        height: pageState.loadingMore ? implicitHeight : 0
+        visible: pageState.loadingMore
+    }
+    PullToRefresh {
+        anchors.fill: list
+        target: list
+        onRefresh: pageState.refresh()
+    }
+
+    Flickable {
+        id: empty
+        anchors.top: countLine.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: pageState.showsEmpty
+        contentWidth: width
+        contentHeight: height + 1
+        boundsBehavior: Flickable.DragOverBounds
+        HandheldText {
+            objectName: "tagsEmpty"
+            anchors.centerIn: parent
+            text: pageState.emptyText
+            textStyle: Theme.text14Regular
+            color: Theme.colors.gray500
+        }
+    }
+    PullToRefresh {
+        anchors.fill: empty
+        target: empty
+        onRefresh: pageState.refresh()
+    }
+
+    Component {
+        id: optionsSheet
+        TagOptionsBottomSheet {
+            // A saved name reloads the list by itself.
+            onEditRequested: (tagId, tagName) => root.openSheet(updateSheet, {tagId: tagId, tagName: tagName})
+            onDeleteRequested: tagId => pageState.deleteTag(tagId)
+        }
+    }
+    Component {
+        id: updateSheet
+        UpdateTagBottomSheet {}
+    }
 }

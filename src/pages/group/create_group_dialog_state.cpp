@@ -55,14 +55,25 @@ QAbstractItemModel *CreateGroupDialogState::chosen() const
     return m_chosen.get();
 }
 
+void CreateGroupDialogState::setSheet(bool sheet)
+{
+    if (m_sheet == sheet)
+        return;
+    m_sheet = sheet;
+    Q_EMIT sheetChanged();
+    Q_EMIT stateChanged();
+}
+
 QString CreateGroupDialogState::nameCounter() const
 {
-    return QStringLiteral("%1 / %2").arg(state().name.size()).arg(kNameMax);
+    const QString format = m_sheet ? QStringLiteral("%1/%2") : QStringLiteral("%1 / %2");
+    return format.arg(state().name.size()).arg(kNameMax);
 }
 
 QString CreateGroupDialogState::descriptionCounter() const
 {
-    return QStringLiteral("%1 / %2").arg(state().description.size()).arg(kDescriptionMax);
+    const QString format = m_sheet ? QStringLiteral("%1/%2") : QStringLiteral("%1 / %2");
+    return format.arg(state().description.size()).arg(kDescriptionMax);
 }
 
 QString CreateGroupDialogState::stepText() const
@@ -127,7 +138,7 @@ void CreateGroupDialogState::refreshRows()
 void CreateGroupDialogState::validateName(CreateGroupDialogModel &next) const
 {
     if (next.name.trimmed().isEmpty())
-        next.nameError = QStringLiteral("Group name is required");
+        next.nameError = m_sheet ? S::current().group_create_error_name_required() : QStringLiteral("Group name is required");
     else
         next.nameError.reset();
 }
@@ -234,10 +245,18 @@ void CreateGroupDialogState::addMember(const QString &memberId)
     if (picked)
         return;
     const models::MembersResponse member = *result;
-    m_searches.take();
+    // The sheet keeps the other results offered; the dialog always closes them.
+    const bool othersLeft = std::any_of(now.results.begin(), now.results.end(), [&](const models::MembersResponse &other) {
+        return other.id.value_or(QString()) != memberId;
+    });
+    const bool keepOffering = m_sheet && othersLeft;
+    if (!keepOffering)
+        m_searches.take();
     update([&](CreateGroupDialogModel &next) {
         next.chosen.append(member);
         next.results.removeIf([&](const models::MembersResponse &other) { return other.id.value_or(QString()) == memberId; });
+        if (keepOffering)
+            return;
         next.searchText.clear();
         next.showsDropdown = false;
         next.searching = false;
@@ -253,6 +272,14 @@ void CreateGroupDialogState::removeMember(const QString &memberId)
 
 void CreateGroupDialogState::create()
 {
+    if (m_sheet) {
+        update([&](CreateGroupDialogModel &next) {
+            next.nameTouched = true;
+            validateName(next);
+        });
+        if (state().nameError)
+            return;
+    }
     if (state().creating || !container())
         return;
     run(send(), [] {});
@@ -273,11 +300,14 @@ QCoro::Task<void> CreateGroupDialogState::send()
     const auto created = co_await guarded(groups.createNewGroup(name, description, memberIds), onFailure);
     if (!created)
         co_return;
+    ToastHelper &toasts = container()->get<ToastHelper>();
     if (!*created) {
         update([](CreateGroupDialogModel &next) { next.creating = false; });
+        const QString error = groups.state().createError.value_or(QString());
+        toasts.showError(error.isEmpty() ? S::current().error_group_create_failed() : error);
         co_return;
     }
-    container()->get<ToastHelper>().showSuccess(QStringLiteral("Group created successfully"));
+    toasts.showSuccess(m_sheet ? S::current().toast_group_created() : QStringLiteral("Group created successfully"));
     QTimer::singleShot(0, this, &CreateGroupDialogState::done);
 }
 

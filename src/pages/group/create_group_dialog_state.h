@@ -4,6 +4,11 @@
 // 100 characters) and the description (up to 200), step 2 the members found
 // by searching the workspace; one request creates the group with them.
 // Made by the dialog each time it opens. Step 1 texts are fixed English.
+//
+// The handheld sheet (`sheet`) takes everything on one page: it creates
+// from the first step, its texts and counters follow the interface
+// language, and picking one of several results keeps the others offered.
+// A create that fails says so in an error toast, in either layout.
 
 #include "core/notifier.h"
 #include "models/remote/member_response/members_response.h"
@@ -45,6 +50,8 @@ class CreateGroupDialogState : public core::Notifier<CreateGroupDialogModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(bool sheet READ sheet WRITE setSheet NOTIFY sheetChanged)
+    Q_PROPERTY(bool canCreate READ canCreate NOTIFY stateChanged)
     Q_PROPERTY(int step READ step NOTIFY stateChanged)
     Q_PROPERTY(bool onFirstStep READ onFirstStep NOTIFY stateChanged)
     Q_PROPERTY(QString stepText READ stepText NOTIFY stateChanged)
@@ -77,6 +84,10 @@ public:
     explicit CreateGroupDialogState(core::Container &container);
     ~CreateGroupDialogState() override;
 
+    bool sheet() const { return m_sheet; }
+    void setSheet(bool sheet);
+    // The sheet's "Create Group": a name and no create on its way.
+    bool canCreate() const { return canGoNext() && !state().creating; }
     int step() const { return state().step; }
     bool onFirstStep() const { return state().step == 1; }
     // Step 1 speaks fixed English, step 2 the interface language.
@@ -123,6 +134,7 @@ public:
     Q_INVOKABLE void outsideTapped(bool searchFocused);
 
 Q_SIGNALS:
+    void sheetChanged();
     // The group was created: the dialog closes (told on the next turn of
     // the event loop, so the handler may release this state).
     void done();
@@ -142,6 +154,7 @@ private:
     std::unique_ptr<KeyedRowListModel> m_chosen;
     std::unique_ptr<api::MembersApi> m_members;
     core::Lane m_searches;
+    bool m_sheet = false;
 };
 
 } // namespace kestrum

@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "pages/group/create_group_dialog_state.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "widgets/commons/toast_helper.h"
@@ -11,18 +12,6 @@
 
 namespace kestrum {
 
-namespace {
-
-void validate(EditGroupDialogModel &next)
-{
-    next.nameTouched = true;
-    if (next.name.trimmed().isEmpty())
-        next.nameError = QStringLiteral("Group name is required");
-    else
-        next.nameError.reset();
-}
-
-} // namespace
 
 EditGroupDialogState::EditGroupDialogState(QObject *parent)
     : core::Notifier<EditGroupDialogModel>(core::Scope::Workspace, EditGroupDialogModel::getDefault(), parent)
@@ -42,6 +31,24 @@ void EditGroupDialogState::setGroupId(const QString &id)
         return;
     m_groupId = id;
     Q_EMIT groupIdChanged();
+}
+
+void EditGroupDialogState::validate(EditGroupDialogModel &next) const
+{
+    next.nameTouched = true;
+    if (next.name.trimmed().isEmpty())
+        next.nameError = m_sheet ? S::current().group_edit_error_name_required() : QStringLiteral("Group name is required");
+    else
+        next.nameError.reset();
+}
+
+void EditGroupDialogState::setSheet(bool sheet)
+{
+    if (m_sheet == sheet)
+        return;
+    m_sheet = sheet;
+    Q_EMIT sheetChanged();
+    Q_EMIT stateChanged();
 }
 
 void EditGroupDialogState::started()
@@ -67,12 +74,14 @@ void EditGroupDialogState::restart()
 
 QString EditGroupDialogState::nameCounter() const
 {
-    return QStringLiteral("%1 / %2").arg(state().name.size()).arg(CreateGroupDialogState::kNameMax);
+    const QString format = m_sheet ? QStringLiteral("%1/%2") : QStringLiteral("%1 / %2");
+    return format.arg(state().name.size()).arg(CreateGroupDialogState::kNameMax);
 }
 
 QString EditGroupDialogState::descriptionCounter() const
 {
-    return QStringLiteral("%1 / %2").arg(state().description.size()).arg(CreateGroupDialogState::kDescriptionMax);
+    const QString format = m_sheet ? QStringLiteral("%1/%2") : QStringLiteral("%1 / %2");
+    return format.arg(state().description.size()).arg(CreateGroupDialogState::kDescriptionMax);
 }
 
 bool EditGroupDialogState::canSave() const
@@ -80,7 +89,7 @@ bool EditGroupDialogState::canSave() const
     const auto &now = state();
     const QString name = now.name.trimmed();
     const bool changed = name != now.initialName || now.description.trimmed() != now.initialDescription;
-    return !name.isEmpty() && !now.saving && !now.nameError && changed;
+    return !name.isEmpty() && !now.saving && !now.nameError && (changed || m_sheet);
 }
 
 void EditGroupDialogState::setName(const QString &text)
@@ -101,7 +110,7 @@ void EditGroupDialogState::setDescription(const QString &text)
 
 void EditGroupDialogState::save()
 {
-    update(validate);
+    update([this](EditGroupDialogModel &next) { validate(next); });
     if (!canSave() || !container())
         return;
     run(send(), [] {});
@@ -116,12 +125,15 @@ QCoro::Task<void> EditGroupDialogState::send()
     const auto saved = co_await guarded(groups.updateExistingGroup(m_groupId, name, description));
     if (!saved)
         co_return;
+    ToastHelper &toasts = container()->get<ToastHelper>();
     if (!*saved) {
         qCWarning(lcState) << "The group was not updated";
         update([](EditGroupDialogModel &next) { next.saving = false; });
+        const QString error = groups.state().updateError.value_or(QString());
+        toasts.showError(error.isEmpty() ? S::current().error_group_update_failed() : error);
         co_return;
     }
-    container()->get<ToastHelper>().showSuccess(QStringLiteral("Group updated successfully"));
+    toasts.showSuccess(m_sheet ? S::current().toast_group_updated() : QStringLiteral("Group updated successfully"));
     // The page that opened the dialog reloads the list.
     QTimer::singleShot(0, this, [this, name] { Q_EMIT done(name); });
 }

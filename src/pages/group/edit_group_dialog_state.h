@@ -5,6 +5,10 @@
 // changed. Emptying the description sends the empty description, so the
 // group loses it. Made by the dialog each time it opens for a group of the
 // group list. Texts are fixed English.
+//
+// The handheld sheet (`sheet`) speaks the interface language, writes its
+// counters without blanks and saves an unchanged group too. An update that
+// fails says so in an error toast, in either layout.
 
 #include "core/notifier.h"
 
@@ -37,6 +41,7 @@ class EditGroupDialogState : public core::Notifier<EditGroupDialogModel> {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString groupId READ groupId WRITE setGroupId NOTIFY groupIdChanged)
+    Q_PROPERTY(bool sheet READ sheet WRITE setSheet NOTIFY sheetChanged)
     Q_PROPERTY(QString name READ name NOTIFY stateChanged)
     Q_PROPERTY(QString description READ description NOTIFY stateChanged)
     Q_PROPERTY(QString nameCounter READ nameCounter NOTIFY stateChanged)
@@ -52,6 +57,8 @@ public:
 
     QString groupId() const { return m_groupId; }
     void setGroupId(const QString &id);
+    bool sheet() const { return m_sheet; }
+    void setSheet(bool sheet);
     QString name() const { return state().name; }
     QString description() const { return state().description; }
     QString nameCounter() const;
@@ -71,6 +78,7 @@ public:
 
 Q_SIGNALS:
     void groupIdChanged();
+    void sheetChanged();
     // Saved: the dialog closes; the group's new name.
     void done(const QString &name);
 
@@ -80,7 +88,10 @@ protected:
 private:
     QCoro::Task<void> send();
 
+    void validate(EditGroupDialogModel &next) const;
+
     QString m_groupId;
+    bool m_sheet = false;
 };
 
 } // namespace kestrum

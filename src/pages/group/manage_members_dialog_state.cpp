@@ -1,7 +1,9 @@
 #include "pages/group/manage_members_dialog_state.h"
 
+#include "app/storage/cache_auth.h"
 #include "core/container.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "pages/group/group_member_search.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "widgets/commons/keyed_row_list_model.h"
@@ -16,7 +18,7 @@ namespace gk = models::group_knowledge;
 
 ManageMembersDialogState::ManageMembersDialogState(QObject *parent)
     : core::Notifier<ManageMembersDialogModel>(core::Scope::Workspace, ManageMembersDialogModel::getDefault(), parent)
-    , m_members(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar"}))
+    , m_members(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar", "isSelf"}))
     , m_results(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "memberId", "name", "email", "initial", "avatar"}))
 {
 }
@@ -24,7 +26,7 @@ ManageMembersDialogState::ManageMembersDialogState(QObject *parent)
 ManageMembersDialogState::ManageMembersDialogState(core::Container &container, const QString &groupId)
     : core::Notifier<ManageMembersDialogModel>(container, core::Scope::Workspace)
     , m_groupId(groupId)
-    , m_members(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar"}))
+    , m_members(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "userId", "name", "email", "initial", "avatar", "isSelf"}))
     , m_results(std::make_unique<KeyedRowListModel>(QByteArrayList{"key", "memberId", "name", "email", "initial", "avatar"}))
 {
     started();
@@ -38,6 +40,28 @@ void ManageMembersDialogState::setGroupId(const QString &id)
         return;
     m_groupId = id;
     Q_EMIT groupIdChanged();
+}
+
+void ManageMembersDialogState::setSheet(bool sheet)
+{
+    if (m_sheet == sheet)
+        return;
+    m_sheet = sheet;
+    Q_EMIT sheetChanged();
+    Q_EMIT stateChanged();
+}
+
+QString ManageMembersDialogState::countText() const
+{
+    return S::current().group_manage_members_count_selected(state().members.size());
+}
+
+QString ManageMembersDialogState::selfId() const
+{
+    if (!container())
+        return QString();
+    const auto user = container()->get<CacheAuth>().user();
+    return user ? user->id.value_or(QString()) : QString();
 }
 
 void ManageMembersDialogState::started()
@@ -76,6 +100,7 @@ QAbstractItemModel *ManageMembersDialogState::results() const
 void ManageMembersDialogState::refreshRows()
 {
     QList<QVariantMap> members;
+    const QString self = selfId();
     for (const gk::GroupMember &member : state().members) {
         const QString name = member.user ? member.user->name : QString();
         members.append({{QStringLiteral("key"), member.userId},
@@ -83,7 +108,8 @@ void ManageMembersDialogState::refreshRows()
                          {QStringLiteral("name"), name},
                          {QStringLiteral("email"), QString()}, // the rows show names only
                          {QStringLiteral("initial"), group_member_search::initialOf(name)},
-                         {QStringLiteral("avatar"), member.user ? member.user->avatarText() : QString()}});
+                         {QStringLiteral("avatar"), member.user ? member.user->avatarText() : QString()},
+                         {QStringLiteral("isSelf"), !self.isEmpty() && member.userId == self}});
     }
     m_members->show(std::move(members));
     QList<QVariantMap> results;
@@ -165,6 +191,9 @@ void ManageMembersDialogState::addMember(const QString &memberId)
 
 void ManageMembersDialogState::removeMember(const QString &userId)
 {
+    // The sheet keeps the signed-in person, who owns the group there.
+    if (m_sheet && userId == selfId())
+        return;
     update([&](ManageMembersDialogModel &next) {
         if (!next.added.removeOne(userId) && !next.removed.contains(userId))
             next.removed.append(userId);
@@ -195,10 +224,15 @@ QCoro::Task<void> ManageMembersDialogState::send()
     ToastHelper &toasts = container()->get<ToastHelper>();
     if (!*saved) {
         update([](ManageMembersDialogModel &next) { next.saving = false; });
-        toasts.showError(QStringLiteral("Failed to update members"));
+        if (m_sheet) {
+            const QString error = groups.state().updateMembersError.value_or(QString());
+            toasts.showError(error.isEmpty() ? S::current().error_group_members_update_failed() : error);
+        } else {
+            toasts.showError(QStringLiteral("Failed to update members"));
+        }
         co_return;
     }
-    toasts.showSuccess(QStringLiteral("Members updated successfully"));
+    toasts.showSuccess(m_sheet ? S::current().toast_members_updated() : QStringLiteral("Members updated successfully"));
     QTimer::singleShot(0, this, &ManageMembersDialogState::done);
 }
 

@@ -5,6 +5,10 @@
 // sent in one request on save. Taking a member off and adding them again
 // (or the other way round) cancels out: nothing is sent for them. Made by
 // the dialog each time it opens for a group of the group list.
+//
+// The handheld sheet (`sheet`) shows the members as chips with their count,
+// marks the signed-in person as the owner, whom it does not take off, and
+// speaks the interface language.
 
 #include "core/notifier.h"
 #include "models/remote/knowledge_response/group_data.h"
@@ -45,6 +49,8 @@ class ManageMembersDialogState : public core::Notifier<ManageMembersDialogModel>
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString groupId READ groupId WRITE setGroupId NOTIFY groupIdChanged)
+    Q_PROPERTY(bool sheet READ sheet WRITE setSheet NOTIFY sheetChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY stateChanged)
     Q_PROPERTY(QAbstractItemModel *members READ members CONSTANT)
     Q_PROPERTY(QAbstractItemModel *results READ results CONSTANT)
     Q_PROPERTY(QString searchText READ searchText NOTIFY stateChanged)
@@ -64,6 +70,10 @@ public:
 
     QString groupId() const { return m_groupId; }
     void setGroupId(const QString &id);
+    bool sheet() const { return m_sheet; }
+    void setSheet(bool sheet);
+    // "{N} members selected": every listed member, the signed-in one too.
+    QString countText() const;
     QAbstractItemModel *members() const;
     QAbstractItemModel *results() const;
     QString searchText() const { return state().searchText; }
@@ -94,6 +104,7 @@ public:
 
 Q_SIGNALS:
     void groupIdChanged();
+    void sheetChanged();
     // Saved: the dialog closes.
     void done();
 
@@ -105,7 +116,10 @@ private:
     QCoro::Task<void> search(QString query);
     QCoro::Task<void> send();
 
+    QString selfId() const;
+
     QString m_groupId;
+    bool m_sheet = false;
     std::unique_ptr<KeyedRowListModel> m_members;
     std::unique_ptr<KeyedRowListModel> m_results;
     std::unique_ptr<api::MembersApi> m_api;

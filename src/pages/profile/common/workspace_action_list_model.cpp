@@ -1,5 +1,7 @@
 #include "pages/profile/common/workspace_action_list_model.h"
 
+#include "generated/l10n.h"
+
 #include <algorithm>
 
 namespace kestrum {
@@ -82,7 +84,9 @@ QHash<int, QByteArray> WorkspaceActionListModel::roleNames() const
 {
     return {{WorkspaceRole, "workspace"},       {IdRole, "workspaceId"},         {NameRole, "name"},
             {MemberTextRole, "memberText"},     {OwnerLineRole, "ownerLine"},    {ActionRole, "action"},
-            {ActionLabelRole, "actionLabel"},   {CanLeaveRole, "canLeave"},      {CanChangeOwnerRole, "canChangeOwner"}};
+            {ActionLabelRole, "actionLabel"},   {CanLeaveRole, "canLeave"},      {CanChangeOwnerRole, "canChangeOwner"},
+            {LocalNameRole, "localName"},       {LocalMemberTextRole, "localMemberText"},
+            {LocalOwnerLineRole, "localOwnerLine"}};
 }
 
 QVariant WorkspaceActionListModel::roleData(const WorkspaceActionRow &row, int role) const
@@ -108,6 +112,19 @@ QVariant WorkspaceActionListModel::roleData(const WorkspaceActionRow &row, int r
         return row.canLeave();
     case CanChangeOwnerRole:
         return row.canChangeOwner();
+    case LocalNameRole: {
+        const QString name = row.workspace.name.value_or(QString());
+        return name.isEmpty() ? S::current().profile_default_workspace() : name;
+    }
+    case LocalMemberTextRole: {
+        const qint64 count = row.workspace.totalMember.value_or(0);
+        const S &s = S::current();
+        return QString::number(count) + QLatin1Char(' ') + (count == 1 ? s.profile_label_member() : s.profile_label_members());
+    }
+    case LocalOwnerLineRole: {
+        const QString email = row.ownerEmail();
+        return email.isEmpty() ? QString() : S::current().profile_label_owner(email);
+    }
     default:
         return QVariant();
     }

@@ -44,6 +44,10 @@ public:
         ActionLabelRole,
         CanLeaveRole,
         CanChangeOwnerRole,
+        // The same texts in the interface language, for the handheld sheets.
+        LocalNameRole,
+        LocalMemberTextRole,
+        LocalOwnerLineRole,
     };
 
     explicit WorkspaceActionListModel(QObject *parent = nullptr);

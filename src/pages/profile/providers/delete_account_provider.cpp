@@ -2,6 +2,7 @@
 
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
+#include "generated/l10n.h"
 #include "pages/profile/common/workspace_action_list_model.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "pages/setting/general/danger_zone_state.h"
@@ -86,6 +87,12 @@ QString DeleteAccountProvider::changeOwnerText() const
     return QStringLiteral("Select a new owner for \"%1\".").arg(name.isEmpty() ? QStringLiteral("Workspace") : name);
 }
 
+QString DeleteAccountProvider::localChangeOwnerText() const
+{
+    const QString name = state().changeOwnerWorkspace.name.value_or(QString());
+    return S::current().profile_bottom_sheet_change_owner_desc(name.isEmpty() ? S::current().profile_default_workspace() : name);
+}
+
 bool DeleteAccountProvider::noCandidates() const
 {
     const DeleteAccountUIModel &s = state();
@@ -129,7 +136,7 @@ QCoro::Task<void> DeleteAccountProvider::begin()
     if (!owned)
         co_return;
     if (!*owned) {
-        stop(QStringLiteral("The workspaces you own could not be loaded, so nothing was deleted. Please try again."));
+        stop(S::current().error_owned_workspaces_failed());
         co_return;
     }
     const QList<models::OrgInviteResponse> &workspaces = **owned;
@@ -277,7 +284,7 @@ QCoro::Task<void> DeleteAccountProvider::openFinal()
     if (!owned)
         co_return;
     if (!*owned) {
-        stop(QStringLiteral("The workspaces you own could not be loaded, so nothing was deleted. Please try again."));
+        stop(S::current().error_owned_workspaces_failed());
         co_return;
     }
     const QList<models::OrgInviteResponse> workspaces = **owned;

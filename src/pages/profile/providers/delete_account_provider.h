@@ -71,6 +71,8 @@ class DeleteAccountProvider : public core::Notifier<DeleteAccountUIModel> {
     // The change-owner step.
     Q_PROPERTY(bool changeOwnerOpen READ changeOwnerOpen NOTIFY stateChanged)
     Q_PROPERTY(QString changeOwnerText READ changeOwnerText NOTIFY stateChanged)
+    // The same in the interface language, for the handheld sheet.
+    Q_PROPERTY(QString localChangeOwnerText READ localChangeOwnerText NOTIFY stateChanged)
     Q_PROPERTY(bool loadingMembers READ loadingMembers NOTIFY stateChanged)
     Q_PROPERTY(bool noCandidates READ noCandidates NOTIFY stateChanged)
     Q_PROPERTY(bool membersFailed READ membersFailed NOTIFY stateChanged)
@@ -96,6 +98,7 @@ public:
     WorkspaceActionListModel *reviewRows() const { return m_reviewRows; }
     bool changeOwnerOpen() const { return state().changeOwnerOpen; }
     QString changeOwnerText() const;
+    QString localChangeOwnerText() const;
     bool loadingMembers() const { return state().loadingMembers; }
     bool noCandidates() const;
     bool membersFailed() const { return state().membersFailed; }

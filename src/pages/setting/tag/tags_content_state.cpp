@@ -107,7 +107,7 @@ void TagsContentState::refreshRows()
     m_rows->show(std::move(rows));
 }
 
-QCoro::Task<void> TagsContentState::reload()
+QCoro::Task<void> TagsContentState::reload(bool firstPage)
 {
     TagListNotifier *list = tags();
     if (!list)
@@ -115,9 +115,28 @@ QCoro::Task<void> TagsContentState::reload()
     container()->get<HomeProvider>().setGlobalLoading(true);
     const std::optional<QString> word = keyword();
     // Empty only when the page is gone; after a reset the overlay still goes off.
-    const auto loaded = co_await guarded(core::acrossResets, guarded(list->fetchTagList(word)));
-    if (loaded)
-        container()->get<HomeProvider>().setGlobalLoading(false);
+    std::optional<bool> loaded;
+    if (firstPage)
+        loaded = co_await guarded(core::acrossResets, guarded(list->fetchTagList(word)));
+    else
+        loaded = co_await guarded(core::acrossResets, guarded(list->refresh(word)));
+    if (!loaded)
+        co_return;
+    container()->get<HomeProvider>().setGlobalLoading(false);
+    if (*loaded)
+        tellLoadFailure();
+}
+
+void TagsContentState::tellLoadFailure()
+{
+    const std::optional<QString> error = tags()->state().error;
+    if (error)
+        container()->get<ToastHelper>().showError(error->isEmpty() ? S::current().error_tag_load_failed() : *error);
+}
+
+void TagsContentState::refresh()
+{
+    run(reload(false), [] {});
 }
 
 void TagsContentState::setSearchText(const QString &text)
@@ -141,8 +160,10 @@ QCoro::Task<void> TagsContentState::loadMore()
 {
     update([](TagsContentModel &next) { next.loadingMore = true; });
     const bool loaded = co_await guarded(tags()->loadMore());
-    Q_UNUSED(loaded);
+    if (!loaded)
+        co_return;
     update([](TagsContentModel &next) { next.loadingMore = false; });
+    tellLoadFailure();
 }
 
 void TagsContentState::deleteTag(const QString &tagId)
@@ -167,11 +188,21 @@ QCoro::Task<void> TagsContentState::remove(QString tagId, QString name)
     DialogHost::Notice notice{s.dialog_delete_tag_title(), message, s.btn_delete_tag(), s.btn_cancel(), true,
                               AppAssets::init().alertTriangleIcon().path};
     const auto answer = co_await guarded(container()->get<DialogHost>().showNotice(std::move(notice)));
-    if (!answer || !answer->toBool())
+    if (!answer)
         co_return;
+    if (!answer->toBool()) {
+        Q_EMIT deletionCancelled(tagId, name);
+        co_return;
+    }
     const auto deleted = co_await guarded(tags()->deleteTag(tagId));
-    if (!deleted || !*deleted)
+    if (!deleted)
         co_return;
+    Q_EMIT deletionEnded(tagId);
+    if (!*deleted) {
+        const std::optional<QString> error = tags()->state().error;
+        container()->get<ToastHelper>().showError(error && !error->isEmpty() ? *error : S::current().error_tag_delete_failed());
+        co_return;
+    }
     container()->get<ToastHelper>().showSuccess(S::current().toast_tag_deleted());
     co_await reload();
 }

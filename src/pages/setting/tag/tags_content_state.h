@@ -4,7 +4,8 @@
 // their item counts, searched 500 ms after typing pauses, paged (30 a page)
 // as the list is scrolled, and each tag's menu to edit or delete it. The
 // tags are the shared tag list (TagListNotifier); this holds the page's own
-// view state. Texts follow the interface language.
+// view state. Texts follow the interface language. A load or a deletion
+// that fails says so in an error toast.
 
 #include "core/notifier.h"
 
@@ -66,8 +67,17 @@ public:
     // Asks first, then deletes the tag.
     Q_INVOKABLE void deleteTag(const QString &tagId);
 
+    // Pulled down, or the create sheet closed: page 1 again with the search
+    // in effect, under the loading overlay.
+    Q_INVOKABLE void refresh();
+
 Q_SIGNALS:
     void tagsChanged();
+    // A confirmed deletion has its answer (deleted or not).
+    void deletionEnded(const QString &tagId);
+    // The deletion was called off at its confirmation: the tag's options
+    // come back.
+    void deletionCancelled(const QString &tagId, const QString &name);
 
 protected:
     void started() override;
@@ -75,7 +85,8 @@ protected:
 private:
     TagListNotifier *tags() const;
     void refreshRows();
-    QCoro::Task<void> reload();
+    QCoro::Task<void> reload(bool firstPage = true);
+    void tellLoadFailure();
     QCoro::Task<void> loadMore();
     QCoro::Task<void> remove(QString tagId, QString name);
 
