@@ -46,7 +46,7 @@ QString relativeDate(const std::optional<QString> &isoText, const QDateTime &now
         return s.audit_log_date_picker_preset_today();
     if (days == 1)
         return s.audit_log_date_picker_preset_yesterday();
-    return QString::number(days) + QStringLiteral(" days ago");
+    return s.audit_log_timestamp_days_ago(days);
 }
 
 QString formatCalendarButtonDate(const DateTimeRange &range)

@@ -13,8 +13,14 @@ Rectangle {
     // A page the home screen asks for by name ("members", ...; "" for none).
     property string initialPage
 
+    // The title of the open page's own sub-page (the audit log's), or "".
+    readonly property string subPageTitle: page.item?.subPageTitle ?? ""
+
     function navigateBack() {
         if (!screen.pageOpen)
+            return;
+        // A page with sub-pages closes its sub-page first.
+        if (page.item?.goBack?.())
             return;
         transition.direction = -1;
         transition.restart();
@@ -64,7 +70,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             width: titleContent.width
             height: 40 * Theme.hUnit
-            text: screen.title
+            text: root.subPageTitle !== "" ? root.subPageTitle : screen.title
                         accessibleRole: screen.pageOpen ? Accessible.Button : Accessible.Heading
             enabled: screen.pageOpen
             cursorShape: screen.pageOpen ? Qt.PointingHandCursor : Qt.ArrowCursor
@@ -87,7 +93,7 @@ Rectangle {
                 AppText {
                     objectName: "settingTitle"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: screen.title
+                    text: root.subPageTitle !== "" ? root.subPageTitle : screen.title
                     textStyle: Theme.text20SemiBold
                     font.pixelSize: Theme.fontSizes.px20 * Theme.spUnit
                     color: Theme.colors.gray900
