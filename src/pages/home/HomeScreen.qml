@@ -4,8 +4,8 @@ import QtQuick.Controls
 import Kestrum
 
 // The handheld home screen: five tab pages over the bottom bar, the
-// conversation drawer (opened by the chat tab's menu button or by a swipe
-// from the left edge) and the app-wide loading overlay. The current tab is
+// conversation drawer (opened by the chat tab's menu button only, never by
+// a swipe from the edge) and the app-wide loading overlay. The current tab is
 // the page index provider's, so any screen can choose it. A tab's page is
 // made on its first visit and kept while the home lives, so it keeps its
 // scroll place and what was typed.
@@ -101,6 +101,8 @@ Rectangle {
         width: root.width
         height: root.height
         interactive: true
+        // No swipe from the window's edge opens it.
+        dragMargin: 0
         padding: 0
         focus: true
         onAboutToShow: homeState.drawerOpened()

@@ -123,6 +123,12 @@ void HomeScreenState::tabChanged()
         return;
     m_shownTab = index;
     c.get<AnalyticsService>().logScreen(PageIndexProvider::screenName(index));
+    // Entered again from another tab, the knowledge and agents lists load
+    // again; on the first visit their page loads them as it is made.
+    const bool again = m_visitedTabs.contains(index);
+    m_visitedTabs.insert(index);
+    if (!again)
+        return;
     if (index == PageIndexProvider::Knowledge) {
         run(KnowledgeProvider::fileList(c).refreshCurrentView(c.get<FolderNavigationNotifier>().state().currentFolderId()),
             [] {});

@@ -19,6 +19,7 @@
 
 #include <QCoroTask>
 #include <QObject>
+#include <QSet>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -178,6 +179,9 @@ private:
     DrawerConversationListModel *m_rows = nullptr;
     core::Lane m_search;
     int m_shownTab = 0;
+    // The tabs shown since the home opened: a tab's first visit makes its page,
+    // which loads its own list.
+    QSet<int> m_visitedTabs{0};
 };
 
 } // namespace kestrum

@@ -191,8 +191,9 @@ private Q_SLOTS:
     }
 
     // Every change of tab is a screen view under the tab's name, the tab the
-    // home opens on too; entering the knowledge or the agents tab from
-    // another loads its list again, choosing the shown tab again does not.
+    // home opens on too. The knowledge and agents tabs load their list once
+    // on their first visit, again each time they are entered from another
+    // tab, and not when the shown tab is chosen again.
     void tabChangesAreScreenViewsAndReloadTheirLists()
     {
         platform::FakeAnalyticsSink *sink = nullptr;
@@ -228,6 +229,13 @@ private Q_SLOTS:
                                   "HomeTab_Settings", "HomeTab_Chat"}));
         QCOMPARE(homeRequestsTo(app, "GET", agentList), agentLoads + 1);
         QCOMPARE(homeRequestsTo(app, "GET", knowledgeList), knowledgeLoads + 1);
+
+        QVERIFY(app.click(tabAt(app, 3)));
+        QTRY_COMPARE(homeRequestsTo(app, "GET", agentList), agentLoads + 2);
+        QVERIFY(app.click(tabAt(app, 1)));
+        QTRY_COMPARE(homeRequestsTo(app, "GET", knowledgeList), knowledgeLoads + 2);
+        testing::drainEvents();
+        QCOMPARE(homeRequestsTo(app, "GET", agentList), agentLoads + 2);
     }
 
     // Coming back to the chat tab by the bar shows its home content, not the
@@ -281,11 +289,14 @@ private Q_SLOTS:
         QCOMPARE(firstPage.queryValue(QStringLiteral("take")), QStringLiteral("20"));
         QVERIFY(!testing::itemsNamed(app.window().contentItem(), QStringLiteral("drawerSectionLabel")).isEmpty());
 
-        // Escape closes it; a swipe from the left edge opens it again.
+        // Escape closes it; a swipe from the left edge does not open it, the
+        // menu button does.
         QTest::keyClick(&app.window(), Qt::Key_Escape);
         QTRY_VERIFY(homeDrawerClosed(app));
         QVERIFY(testing::dragByTouch(app.window(), app.clock(), QPoint(2, 400), QPoint(340, 400), 8, 16));
-        QTRY_VERIFY(homeDrawerOpen(app));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(homeDrawerClosed(app));
+        QVERIFY(homeOpenDrawerByMenu(app));
 
         // Search: two keys 300 ms apart, one request 500 ms after the last.
         QVERIFY(app.click(QStringLiteral("drawerSearchButton")));
