@@ -8899,6 +8899,12 @@ entered keyword</translation>
         <translation>%1 %2 deleted permanently</translation>
         <extra-kestrum-args>text text</extra-kestrum-args>
     </message>
+    <message id="toast_items_not_deleted">
+        <source>%1 item(s) could not be deleted</source>
+        <extracomment>%1: number of selected items the service kept</extracomment>
+        <translation>%1 item(s) could not be deleted</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
     <message id="toast_items_restored">
         <source>%1 %2 restored successfully</source>
         <extracomment>%1 number of items as text; %2 the English word &quot;file&quot; for one item, &quot;files&quot; otherwise</extracomment>

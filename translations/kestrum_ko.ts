@@ -8886,6 +8886,12 @@ entered keyword</source>
         <translation>%1개의 %2이(가) 영구적으로 삭제되었습니다</translation>
         <extra-kestrum-args>text text</extra-kestrum-args>
     </message>
+    <message id="toast_items_not_deleted">
+        <source>%1 item(s) could not be deleted</source>
+        <extracomment>%1: number of selected items the service kept</extracomment>
+        <translation>%1개 항목을 삭제하지 못했습니다</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
+    </message>
     <message id="toast_items_restored">
         <source>%1 %2 restored successfully</source>
         <extracomment>%1 number of items as text; %2 the English word &quot;file&quot; for one item, &quot;files&quot; otherwise</extracomment>

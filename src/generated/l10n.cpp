@@ -2132,6 +2132,7 @@ enum Index : int {
     k_toast_item_restored,
     k_toast_items_delete_failed,
     k_toast_items_deleted,
+    k_toast_items_not_deleted,
     k_toast_items_restored,
     k_toast_join_workspace_success,
     k_toast_link_copied,
@@ -4404,6 +4405,7 @@ constexpr S::Message kMessages[] = {
     {"toast_item_restored", u"%1 restored successfully", "text"},
     {"toast_items_delete_failed", u"Failed to delete selected items", ""},
     {"toast_items_deleted", u"%1 %2 deleted permanently", "text text"},
+    {"toast_items_not_deleted", u"%1 item(s) could not be deleted", "int"},
     {"toast_items_restored", u"%1 %2 restored successfully", "text text"},
     {"toast_join_workspace_success", u"Joined workspace successfully", ""},
     {"toast_link_copied", u"Link copied to clipboard", ""},
@@ -8807,6 +8809,8 @@ QString S::toast_items_delete_failed() const
 { return lookup(k_toast_items_delete_failed); }
 QString S::toast_items_deleted(const QString &arg1, const QString &arg2) const
 { return lookup(k_toast_items_deleted, arg1, arg2); }
+QString S::toast_items_not_deleted(qint64 arg1) const
+{ return lookup(k_toast_items_not_deleted, QString::number(arg1)); }
 QString S::toast_items_restored(const QString &arg1, const QString &arg2) const
 { return lookup(k_toast_items_restored, arg1, arg2); }
 QString S::toast_join_workspace_success() const

@@ -2170,6 +2170,7 @@ public:
     QString toast_item_restored(const QString &arg1) const;
     QString toast_items_delete_failed() const;
     QString toast_items_deleted(const QString &arg1, const QString &arg2) const;
+    QString toast_items_not_deleted(qint64 arg1) const;
     QString toast_items_restored(const QString &arg1, const QString &arg2) const;
     QString toast_join_workspace_success() const;
     QString toast_link_copied() const;
