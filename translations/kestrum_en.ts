@@ -5499,6 +5499,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Awaiting access</source>
         <translation>Awaiting access</translation>
     </message>
+    <message id="label_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="label_beta">
         <source>BETA</source>
         <translation>BETA</translation>
@@ -5734,6 +5738,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="label_members">
         <source>Members</source>
         <translation>Members</translation>
+    </message>
+    <message id="label_more_options">
+        <source>More options</source>
+        <translation>More options</translation>
     </message>
     <message id="label_new_badge">
         <source>NEW</source>

@@ -5487,6 +5487,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Awaiting access</source>
         <translation>접근 권한 대기</translation>
     </message>
+    <message id="label_back">
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
     <message id="label_beta">
         <source>BETA</source>
         <translation>BETA</translation>
@@ -5722,6 +5726,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="label_members">
         <source>Members</source>
         <translation>멤버</translation>
+    </message>
+    <message id="label_more_options">
+        <source>More options</source>
+        <translation>더보기</translation>
     </message>
     <message id="label_new_badge">
         <source>NEW</source>

@@ -1316,6 +1316,7 @@ enum Index : int {
     k_label_answer_incomplete,
     k_label_auto_build_ai,
     k_label_awaiting_access,
+    k_label_back,
     k_label_beta,
     k_label_by_activity,
     k_label_by_model,
@@ -1372,6 +1373,7 @@ enum Index : int {
     k_label_loading_more_messages,
     k_label_member,
     k_label_members,
+    k_label_more_options,
     k_label_new_badge,
     k_label_new_conversation,
     k_label_no_results,
@@ -3589,6 +3591,7 @@ constexpr S::Message kMessages[] = {
     {"label_answer_incomplete", u"Incomplete answer", ""},
     {"label_auto_build_ai", u"Auto Build AI Knowledge", ""},
     {"label_awaiting_access", u"Awaiting access", ""},
+    {"label_back", u"Back", ""},
     {"label_beta", u"BETA", ""},
     {"label_by_activity", u"By activity", ""},
     {"label_by_model", u"By model", ""},
@@ -3645,6 +3648,7 @@ constexpr S::Message kMessages[] = {
     {"label_loading_more_messages", u"Loading more messages...", ""},
     {"label_member", u"Member", ""},
     {"label_members", u"Members", ""},
+    {"label_more_options", u"More options", ""},
     {"label_new_badge", u"NEW", ""},
     {"label_new_conversation", u"New Conversation", ""},
     {"label_no_results", u"No results found", ""},
@@ -7177,6 +7181,8 @@ QString S::label_auto_build_ai() const
 { return lookup(k_label_auto_build_ai); }
 QString S::label_awaiting_access() const
 { return lookup(k_label_awaiting_access); }
+QString S::label_back() const
+{ return lookup(k_label_back); }
 QString S::label_beta() const
 { return lookup(k_label_beta); }
 QString S::label_by_activity() const
@@ -7289,6 +7295,8 @@ QString S::label_member() const
 { return lookup(k_label_member); }
 QString S::label_members() const
 { return lookup(k_label_members); }
+QString S::label_more_options() const
+{ return lookup(k_label_more_options); }
 QString S::label_new_badge() const
 { return lookup(k_label_new_badge); }
 QString S::label_new_conversation() const

@@ -1354,6 +1354,7 @@ public:
     QString label_answer_incomplete() const;
     QString label_auto_build_ai() const;
     QString label_awaiting_access() const;
+    QString label_back() const;
     QString label_beta() const;
     QString label_by_activity() const;
     QString label_by_model() const;
@@ -1410,6 +1411,7 @@ public:
     QString label_loading_more_messages() const;
     QString label_member() const;
     QString label_members() const;
+    QString label_more_options() const;
     QString label_new_badge() const;
     QString label_new_conversation() const;
     QString label_no_results() const;

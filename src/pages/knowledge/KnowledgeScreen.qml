@@ -1,8 +1,43 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The handheld knowledge tab. Empty until its screen is built.
-Rectangle {
+// The handheld knowledge tab: the drive's browser, with the pages it pushes
+// over it (the move page) on its own page stack.
+FocusScope {
+    id: root
     objectName: "knowledgeScreen"
-    color: Theme.colors.white
+
+    readonly property KnowledgeScreenState screenState: screenState
+
+    KnowledgeScreenState {
+        id: screenState
+        onMoveRequested: (folderIds, documentIds, currentFolderId, knowledgeId) => {
+            stack.push(movePage, {
+                folderIds: folderIds,
+                documentIds: documentIds,
+                sourceFolderId: currentFolderId,
+                knowledgeId: knowledgeId
+            }, result => screenState.moveFinished(result));
+        }
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.colors.white
+    }
+
+    HandheldPageStack {
+        id: stack
+        anchors.fill: parent
+        focus: true
+        initialItem: KnowledgeBrowserPage {
+            screenState: screenState
+        }
+    }
+
+    Component {
+        id: movePage
+        MoveFilesPage {}
+    }
 }

@@ -890,6 +890,12 @@ void KnowledgeScreenState::openSharedWithMe()
     run(m_refreshLane, shared.fetchShareWithMeList(1), [] {});
 }
 
+void KnowledgeScreenState::chooseMenuEntry(const QString &key)
+{
+    if (key == u"shared")
+        openSharedWithMe();
+}
+
 void KnowledgeScreenState::exitSharedWithMe()
 {
     if (!container())

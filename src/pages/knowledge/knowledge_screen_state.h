@@ -181,6 +181,8 @@ public:
     // The back arrow and the system back step: true when the screen took it.
     Q_INVOKABLE bool back();
     Q_INVOKABLE void openSharedWithMe();
+    // A row of the knowledge menu: "analyze", "review", "shared" or "trash".
+    Q_INVOKABLE void chooseMenuEntry(const QString &key);
     Q_INVOKABLE void exitSharedWithMe();
     // Pull to refresh.
     Q_INVOKABLE void refresh();

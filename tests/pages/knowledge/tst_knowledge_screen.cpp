@@ -1,0 +1,296 @@
+// The handheld knowledge tab on a phone over the stand-in's drive: a person
+// opens a folder, searches (quick results, then all results), filters by a
+// tag, selects two files and moves them, and a delete the service refuses
+// for one file keeps that file's row. Screens of the list, the filter
+// sheet, the sort sheet and the action sheet are grabbed in both languages.
+
+#include "harness/api_test_env.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "generated/l10n.h"
+#include "harness/wait_for_task.h"
+#include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/knowledge_browser_rows.h"
+#include "pages/knowledge/knowledge_screen_state.h"
+#include "pages/knowledge/tag_list_notifier.h"
+#include "routes/drive_data.h"
+#include "services/apis/knowledge/knowledge_api.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+class KnowledgeTab : public testing::SignedInApp {
+public:
+    explicit KnowledgeTab(const QString &locale = {})
+        : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = testing::kStudioWorkspace,
+                       .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+    {
+    }
+
+    // Opens the tab as a person does, and waits for its first rows.
+    bool open()
+    {
+        if (!waitFor(QStringLiteral("homeScreen"))) {
+            qWarning() << "knowledge tab: no home";
+            return false;
+        }
+        if (!waitFor(QStringLiteral("chatPage")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
+            return false;
+        const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
+        if (tabs.size() < 2 || !click(tabs.at(1))) {
+            qWarning() << "knowledge tab: no tab" << tabs.size();
+            return false;
+        }
+        if (!waitFor(QStringLiteral("knowledgeScreen"))) {
+            qWarning() << "knowledge tab: no screen";
+            for (QQuickItem *page : testing::itemsNamed(window().contentItem(), QStringLiteral("homeTabPage1")))
+                qWarning() << page << page->property("status") << page->property("item") << page->isVisible()
+                           << page->property("source");
+            return false;
+        }
+        const bool loaded = QTest::qWaitFor(
+            [this] { return screen() && screen()->rows()->count() > 0 && !screen()->listLoading(); }, 10000);
+        if (!loaded)
+            qWarning() << "knowledge tab:" << bool(screen()) << (screen() ? screen()->rows()->count() : -1);
+        return loaded;
+    }
+    KnowledgeScreenState *screen()
+    {
+        QQuickItem *root = find(QStringLiteral("knowledgeScreen"));
+        return root ? root->property("screenState").value<KnowledgeScreenState *>() : nullptr;
+    }
+    const QList<KnowledgeBrowserRow> &rows() { return screen()->rows()->rows(); }
+    // The row the list shows for `id`, scrolled to when it is made.
+    QQuickItem *row(const QString &id)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("knowledgeItemRow"))) {
+            if (item->isVisible() && item->property("itemId").toString() == id)
+                return item;
+        }
+        return nullptr;
+    }
+    bool shows(const QString &id)
+    {
+        for (const auto &entry : rows()) {
+            if (entry.id == id)
+                return true;
+        }
+        return false;
+    }
+    // The first rows the list has made, files or folders.
+    QStringList madeRows(bool folders, int count)
+    {
+        QStringList out;
+        for (const auto &entry : rows()) {
+            if (out.size() < count && entry.isFolder == folders && row(entry.id))
+                out.append(entry.id);
+        }
+        return out;
+    }
+    // A press held until the row answers with a selection.
+    bool holdRow(const QString &id)
+    {
+        QQuickItem *item = row(id);
+        if (!item)
+            return false;
+        (void)window().grabWindow();
+        const QPoint at = item->mapToScene(QPointF(item->width() / 3, item->height() / 2)).toPoint();
+        QTest::mousePress(&window(), Qt::LeftButton, {}, at);
+        const bool held = QTest::qWaitFor([this] { return screen()->isSelectionMode(); }, 5000);
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
+        return held;
+    }
+    QString lastToasts()
+    {
+        ToastHelper &toasts = container().get<ToastHelper>();
+        QStringList out;
+        for (int i = 0; i < toasts.count(); ++i)
+            out.append(toasts.messageAt(i));
+        return out.join(u'\n');
+    }
+    // Minji's view of a folder of the stand-in's drive (the top level without one).
+    QHash<QString, models::KnowledgeDataResponse> drive(const std::optional<QString> &folder = std::nullopt)
+    {
+        api::KnowledgeApi api(container());
+        models::ListKnowledgeRequest request;
+        request.parentFolderId = folder;
+        request.take = 500;
+        QHash<QString, models::KnowledgeDataResponse> out;
+        for (const auto &item : testing::run(api.getListKnowledge(request)).data)
+            out.insert(item.id, item);
+        return out;
+    }
+};
+
+QString rowName(KnowledgeTab &tab, const QString &id)
+{
+    for (const auto &entry : tab.rows()) {
+        if (entry.id == id)
+            return entry.fullName;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestKnowledgeScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void browseSearchFilterSelectMoveAndDelete()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QCOMPARE(window.size(), QSize(390, 844));
+
+        // Open a folder: the folder bar names it and its items show.
+        const QStringList folders = tab.madeRows(true, 1);
+        QVERIFY(!folders.isEmpty());
+        const QString folderName = rowName(tab, folders.first());
+        QVERIFY(tab.click(tab.row(folders.first())));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), folderName);
+        QTRY_VERIFY(!tab.screen()->listLoading());
+
+        // Search from inside the folder: the quick results follow the typed
+        // text, "See all results" searches that text across the drive.
+        QVERIFY(tab.click(QStringLiteral("knowledgeFolderSearch")));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField")) != nullptr);
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField"))->hasActiveFocus());
+        testing::typeText(window, QStringLiteral("a"));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeQuickResults")) != nullptr);
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSeeAllResults")) != nullptr);
+        QVERIFY(tab.click(QStringLiteral("knowledgeSeeAllResults")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSearchResultsTitle")));
+        QTRY_VERIFY(!tab.screen()->listLoading() && tab.screen()->rows()->count() > 0);
+        for (const auto &entry : tab.rows())
+            QVERIFY2(entry.fullName.contains(u'a', Qt::CaseInsensitive), qPrintable(entry.fullName));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSearchClear")));
+        QTRY_VERIFY(!tab.screen()->showAllResults());
+        QTRY_VERIFY(!tab.screen()->listLoading() && tab.screen()->rows()->count() > 0);
+
+        // Filter by a tag: only items with that tag stay.
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterSheet")));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
+        const models::TagData tag = tab.container().get<TagListNotifier>().state().tags.first();
+        QVERIFY(!tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterOption_") + tag.id));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        const auto allTagged = [&tab, &tag] {
+            if (tab.screen()->listLoading() || tab.rows().isEmpty())
+                return false;
+            for (const auto &entry : tab.rows()) {
+                const bool tagged = std::any_of(entry.tags.cbegin(), entry.tags.cend(), [&tag](const QVariant &value) {
+                    return value.toMap().value(QStringLiteral("name")).toString() == tag.name;
+                });
+                if (!tagged)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allTagged(), 10000);
+        QVERIFY(tab.screen()->filtersActive());
+
+        // Select two files.
+        QTRY_VERIFY(tab.madeRows(false, 2).size() == 2);
+        const QStringList files = tab.madeRows(false, 2);
+        QVERIFY(tab.holdRow(files.at(0)));
+        QVERIFY(tab.click(tab.row(files.at(1))));
+        QTRY_COMPARE(tab.screen()->selectionTitle(), S::current().label_items_selected_count(2));
+        QVERIFY(tab.find(QStringLiteral("knowledgeSelectionCount"))->isVisible());
+
+        // Move them into a folder: the browser opens that folder.
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesPage")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        QQuickItem *target = tab.find(QStringLiteral("moveFilesFolder"));
+        const QString targetName = target->property("text").toString();
+        QVERIFY(tab.click(target));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), targetName);
+        QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), targetName);
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_move_completed()));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && tab.shows(files.at(0)) && tab.shows(files.at(1)), 10000);
+        QVERIFY(!tab.screen()->isSelectionMode());
+        const std::optional<QString> targetId = tab.container().get<FolderNavigationNotifier>().state().currentFolderId();
+        QVERIFY(targetId);
+        const auto moved = tab.drive(targetId);
+        QVERIFY(moved.contains(files.at(0)) && moved.contains(files.at(1)));
+        QVERIFY(!tab.drive().contains(files.at(0)));
+
+        // Meanwhile Minji keeps only a viewer's access to the second file:
+        // the service refuses to delete it and its row stays.
+        for (standin::Json &item : standin::drive::items(tab.standin())) {
+            if (item.value("id", "") == files.at(1).toStdString()) {
+                item["ownerId"] = "usr_someone_else";
+                item["document"]["documentPermissions"] = standin::Json::array(
+                    {standin::Json{{"id", "p-refused"}, {"permissionType", "viewer"}, {"entityType", "user"},
+                                   {"entityId", testing::kMinjiId.toStdString()}}});
+            }
+        }
+        QTRY_VERIFY(tab.row(files.at(0)) && tab.row(files.at(1)));
+        QVERIFY(tab.holdRow(files.at(0)));
+        QVERIFY(tab.click(tab.row(files.at(1))));
+        QTRY_COMPARE(tab.screen()->selectionTitle(), S::current().label_items_selected_count(2));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_delete")));
+        QVERIFY(tab.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(tab.click(QStringLiteral("dialogPrimary")));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.shows(files.at(0)), 10000);
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_items_not_deleted(1)));
+        QTRY_VERIFY(!tab.screen()->listLoading());
+        QVERIFY(tab.shows(files.at(1)));
+        QVERIFY(!tab.lastToasts().contains(DeleteConfig::forMode(DeleteMode::moveToTrash, 2).successMessage));
+        QVERIFY(tab.lastToasts().contains(DeleteConfig::forMode(DeleteMode::moveToTrash, 1).successMessage));
+        QVERIFY(tab.drive(targetId).contains(files.at(1)));
+        QVERIFY(!tab.drive(targetId).contains(files.at(0)));
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QString();
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        const QString suffix = locale.isEmpty() ? QStringLiteral("en") : QStringLiteral("ko");
+        KnowledgeTab tab(locale);
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-list-handheld-") + suffix).isEmpty());
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterSheet")));
+        QTRY_VERIFY(!tab.screen()->filterTags().isEmpty());
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-filter-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterSheet")));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeSortButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSortSheet")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-sort-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeSortSheet")));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeItemMore")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheet")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-actions-handheld-") + suffix).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestKnowledgeScreen)
+#include "tst_knowledge_screen.moc"
