@@ -57,19 +57,23 @@ BottomSheet {
             color: Theme.colors.gray200
         }
         Repeater {
-            model: root.screenState.sheetEntries
+            model: root.screenState.sheetChoices
             delegate: Clickable {
                 id: entry
-                required property var modelData
+                required property string key
+                required property string label
+                required property string icon
+                required property bool allowed
+                required property bool danger
                 required property int index
-                objectName: "knowledgeFileSheetEntry_" + entry.modelData.action
+                objectName: "knowledgeFileSheetEntry_" + entry.key
                 width: root.width
                 height: 52 * Theme.hUnit
-                text: entry.modelData.label
-                enabled: entry.modelData.enabled
+                text: entry.label
+                enabled: entry.allowed
                 focus: entry.index === 0
-                opacity: entry.modelData.enabled ? 1 : 0.4
-                onClicked: root.screenState.chooseSheetEntry(entry.modelData.action)
+                opacity: entry.allowed ? 1 : 0.4
+                onClicked: root.screenState.chooseSheetEntry(entry.key)
                 Row {
                     x: 20 * Theme.wUnit
                     anchors.verticalCenter: parent.verticalCenter
@@ -78,13 +82,13 @@ BottomSheet {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 20 * Theme.wUnit
                         height: 20 * Theme.wUnit
-                        path: entry.modelData.icon
-                        color: entry.modelData.danger && entry.modelData.enabled ? Theme.colors.red600 : Theme.colors.gray800
+                        path: entry.icon
+                        color: entry.danger && entry.allowed ? Theme.colors.red600 : Theme.colors.gray800
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: entry.modelData.label
-                        color: entry.modelData.danger && entry.modelData.enabled ? Theme.colors.red600 : Theme.colors.gray800
+                        text: entry.label
+                        color: entry.danger && entry.allowed ? Theme.colors.red600 : Theme.colors.gray800
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                         font.weight: Font.Medium

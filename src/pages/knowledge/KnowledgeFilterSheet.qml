@@ -18,7 +18,7 @@ BottomSheet {
     component Section: Column {
         id: section
         required property string title
-        required property var options
+        required property KnowledgeChoiceRows options
         property bool multiple: false
         signal chosen(string value)
         width: parent ? parent.width : 0
@@ -37,20 +37,24 @@ BottomSheet {
                 model: section.options
                 delegate: Clickable {
                     id: chip
-                    required property var modelData
-                    objectName: "knowledgeFilterOption_" + chip.modelData.value
+                    required property string key
+                    required property string label
+                    required property string icon
+                    required property string color
+                    required property bool chosen
+                    objectName: "knowledgeFilterOption_" + chip.key
                     width: chipRow.width + 20 * Theme.wUnit
                     height: 32 * Theme.hUnit
-                    text: chip.modelData.label
+                    text: chip.label
                     checkable: true
-                    checked: chip.modelData.selected
+                    checked: chip.chosen
                     focusRingRadius: height / 2
-                    onClicked: section.chosen(chip.modelData.value)
+                    onClicked: section.chosen(chip.key)
                     Rectangle {
                         anchors.fill: parent
                         radius: height / 2
-                        color: chip.modelData.selected ? Theme.colors.gray800 : Theme.colors.white
-                        border.color: chip.modelData.selected ? Theme.colors.gray800 : Theme.colors.gray200
+                        color: chip.chosen ? Theme.colors.gray800 : Theme.colors.white
+                        border.color: chip.chosen ? Theme.colors.gray800 : Theme.colors.gray200
                         border.width: 1
                     }
                     Row {
@@ -59,23 +63,23 @@ BottomSheet {
                         spacing: 6 * Theme.wUnit
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: (chip.modelData.color ?? "").length > 0
+                            visible: chip.color.length > 0
                             width: 8 * Theme.wUnit
                             height: 8 * Theme.wUnit
                             radius: width / 2
-                            color: chip.modelData.color ?? Theme.colors.transparent
+                            color: chip.color.length > 0 ? chip.color : Theme.colors.transparent
                         }
                         AssetBuilder {
                             anchors.verticalCenter: parent.verticalCenter
-                            visible: chip.modelData.icon.length > 0
+                            visible: chip.icon.length > 0
                             width: 16 * Theme.wUnit
                             height: 16 * Theme.wUnit
-                            path: chip.modelData.icon
+                            path: chip.icon
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
-                            text: chip.modelData.label
-                            color: chip.modelData.selected ? Theme.colors.white : Theme.colors.gray800
+                            text: chip.label
+                            color: chip.chosen ? Theme.colors.white : Theme.colors.gray800
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontSizes.px13 * Theme.spUnit
                             font.weight: Font.Medium
@@ -144,28 +148,28 @@ BottomSheet {
                 Section {
                     visible: root.screenState.filterOffersSource
                     title: qsTrId("label_source")
-                    options: root.screenState.filterSources
+                    options: root.screenState.filterSourceChoices
                     onChosen: value => root.screenState.chooseFilterSource(value)
                 }
                 Section {
                     visible: root.screenState.filterOffersSource
                     title: qsTrId("label_status_filter")
-                    options: root.screenState.filterStatuses
+                    options: root.screenState.filterStatusChoices
                     onChosen: value => root.screenState.toggleFilterStatus(value)
                 }
                 Section {
                     title: qsTrId("label_type")
-                    options: root.screenState.filterTypes
+                    options: root.screenState.filterTypeChoices
                     onChosen: value => root.screenState.chooseFilterType(value)
                 }
                 Section {
                     title: qsTrId("label_updated")
-                    options: root.screenState.filterPeriods
+                    options: root.screenState.filterPeriodChoices
                     onChosen: value => root.screenState.chooseFilterPeriod(value)
                 }
                 Section {
                     title: qsTrId("label_tags")
-                    options: root.screenState.filterTags
+                    options: root.screenState.filterTagChoices
                     onChosen: value => root.screenState.toggleFilterTag(value)
                 }
             }

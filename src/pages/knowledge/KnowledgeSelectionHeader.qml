@@ -67,23 +67,26 @@ Rectangle {
         spacing: 4 * Theme.wUnit
 
         Repeater {
-            model: root.screenState.selectionActions
+            model: root.screenState.selectionChoices
             delegate: Clickable {
                 id: action
-                required property var modelData
-                objectName: "knowledgeSelectionAction_" + action.modelData.action
-                anchors.verticalCenter: parent.verticalCenter
+                required property string key
+                required property string label
+                required property string icon
+                required property bool allowed
+                objectName: "knowledgeSelectionAction_" + action.key
+                y: 6 * Theme.hUnit
                 width: 32 * Theme.wUnit
                 height: 32 * Theme.hUnit
-                text: action.modelData.label
-                enabled: action.modelData.enabled
-                onClicked: root.screenState.chooseSelectionAction(action.modelData.action)
+                text: action.label
+                enabled: action.allowed
+                onClicked: root.screenState.chooseSelectionAction(action.key)
                 AssetBuilder {
                     anchors.centerIn: parent
                     width: 18 * Theme.wUnit
                     height: 18 * Theme.wUnit
-                    path: action.modelData.icon
-                    color: action.modelData.enabled ? Theme.colors.gray800 : Theme.colors.gray400
+                    path: action.icon
+                    color: action.allowed ? Theme.colors.gray800 : Theme.colors.gray400
                 }
             }
         }

@@ -30,19 +30,21 @@ BottomSheet {
             color: Theme.colors.gray200
         }
         Repeater {
-            model: root.screenState.sortOptions
+            model: root.screenState.sortChoices
             delegate: Clickable {
                 id: option
-                required property var modelData
+                required property string key
+                required property string label
+                required property bool ascending
                 required property int index
                 objectName: "knowledgeSortOption"
                 width: root.width
                 height: 44 * Theme.hUnit
                 focus: option.index === 0
-                text: option.modelData.label
+                text: option.label
                 onClicked: {
-                    root.screenState.chooseSort(option.modelData.key);
                     root.close();
+                    root.screenState.chooseSort(option.key);
                 }
                 Row {
                     x: 20 * Theme.wUnit
@@ -52,11 +54,11 @@ BottomSheet {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 18 * Theme.wUnit
                         height: 18 * Theme.wUnit
-                        path: option.modelData.ascending ? AppAssets.arrowUpSortIcon.path : AppAssets.arrowDownSortIcon.path
+                        path: option.ascending ? AppAssets.arrowUpSortIcon.path : AppAssets.arrowDownSortIcon.path
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: option.modelData.label
+                        text: option.label
                         color: Theme.colors.gray800
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit

@@ -10,6 +10,7 @@
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_browser_rows.h"
+#include "pages/knowledge/knowledge_choice_rows.h"
 #include "pages/knowledge/knowledge_item_actions.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/knowledge_status_chip.h"
@@ -78,7 +79,8 @@ QString iconOf(const models::KnowledgeDataResponse &item)
 
 QVariantMap optionMap(const QString &value, const QString &label, bool selected, const QString &icon = {})
 {
-    return {{QStringLiteral("value"), value},
+    return {{QStringLiteral("key"), value},
+            {QStringLiteral("value"), value},
             {QStringLiteral("label"), label},
             {QStringLiteral("selected"), selected},
             {QStringLiteral("icon"), icon}};
@@ -86,7 +88,8 @@ QVariantMap optionMap(const QString &value, const QString &label, bool selected,
 
 QVariantMap entryMap(const QString &action, const QString &label, const QString &icon, bool enabled, bool danger = false)
 {
-    return {{QStringLiteral("action"), action},
+    return {{QStringLiteral("key"), action},
+            {QStringLiteral("action"), action},
             {QStringLiteral("label"), label},
             {QStringLiteral("icon"), icon},
             {QStringLiteral("enabled"), enabled},
@@ -122,6 +125,7 @@ KnowledgeScreenState::KnowledgeScreenState(QObject *parent)
     , m_rows(new KnowledgeBrowserRows(this))
     , m_quickRows(new KnowledgeBrowserRows(this))
 {
+    makeChoices();
     connect(this, &KnowledgeScreenState::stateChanged, this, &KnowledgeScreenState::follow);
 }
 
@@ -131,8 +135,32 @@ KnowledgeScreenState::KnowledgeScreenState(core::Container &container, QObject *
     , m_rows(new KnowledgeBrowserRows(this))
     , m_quickRows(new KnowledgeBrowserRows(this))
 {
+    makeChoices();
     connect(this, &KnowledgeScreenState::stateChanged, this, &KnowledgeScreenState::follow);
     attach();
+}
+
+void KnowledgeScreenState::makeChoices()
+{
+    for (KnowledgeChoiceRows *&rows : m_choices)
+        rows = new KnowledgeChoiceRows(this);
+}
+
+void KnowledgeScreenState::showChoices()
+{
+    m_choices[0]->show(selectionActions());
+    m_choices[1]->show(sheetEntries());
+    m_choices[2]->show(sortOptions());
+    m_choices[3]->show(filterSources());
+    m_choices[4]->show(filterStatuses());
+    m_choices[5]->show(filterTypes());
+    m_choices[6]->show(filterPeriods());
+    m_choices[7]->show(filterTags());
+}
+
+void KnowledgeScreenState::later(std::function<void()> action)
+{
+    QMetaObject::invokeMethod(this, std::move(action), Qt::QueuedConnection);
 }
 
 KnowledgeScreenState::~KnowledgeScreenState() = default;
@@ -594,6 +622,7 @@ void KnowledgeScreenState::follow()
     if (!container()) {
         m_rows->show({});
         m_quickRows->show({});
+        showChoices();
         Q_EMIT viewChanged();
         return;
     }
@@ -657,6 +686,7 @@ void KnowledgeScreenState::follow()
     for (qsizetype i = 0; i < results.size() && i < kQuickResults; ++i)
         quick.append(rowOf(results.at(i), true));
     m_quickRows->show(std::move(quick));
+    showChoices();
     Q_EMIT viewChanged();
 }
 
@@ -1057,12 +1087,15 @@ void KnowledgeScreenState::openSheet(const QString &id)
 {
     if (!itemById(id))
         return;
-    update([&](KnowledgeScreenUIModel &next) { next.sheetItemId = id; });
+    update([&](KnowledgeScreenUIModel &next) {
+        next.sheetItemId = id;
+        next.sheetVisible = true;
+    });
 }
 
 void KnowledgeScreenState::closeSheet()
 {
-    update([](KnowledgeScreenUIModel &next) { next.sheetItemId.clear(); });
+    update([](KnowledgeScreenUIModel &next) { next.sheetVisible = false; });
 }
 
 void KnowledgeScreenState::chooseSheetEntry(const QString &action)
@@ -1080,6 +1113,13 @@ void KnowledgeScreenState::chooseSheetEntry(const QString &action)
     if (!enabled)
         return;
     closeSheet();
+    later([this, item, action] { actOnItem(item, action); });
+}
+
+void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, const QString &action)
+{
+    if (!container())
+        return;
     if (action == u"build") {
         run(build({item.id}, false, item.isFolder()), [] {});
     } else if (action == u"move") {
@@ -1110,8 +1150,15 @@ void KnowledgeScreenState::chooseSort(const QString &key)
     const std::optional<SortOption> option = sortOf(key);
     if (!option || !container())
         return;
-    update([&](KnowledgeScreenUIModel &next) { next.sortOption = *option; });
-    const sort_option::SortParams params = sort_option::getSortParams(*option);
+    later([this, option] { sortBy(*option); });
+}
+
+void KnowledgeScreenState::sortBy(SortOption option)
+{
+    if (!container())
+        return;
+    update([&](KnowledgeScreenUIModel &next) { next.sortOption = option; });
+    const sort_option::SortParams params = sort_option::getSortParams(option);
     if (state().showAllResults) {
         // The search's filters stay applied in the new order.
         run(m_searchLane, container()->get<SearchResultProvider>().resort(params.sort, params.order), [] {});
@@ -1149,6 +1196,13 @@ void KnowledgeScreenState::chooseSelectionAction(const QString &action)
             enabled = map.value(QStringLiteral("enabled")).toBool();
     }
     if (!enabled)
+        return;
+    later([this, action] { actOnSelection(action); });
+}
+
+void KnowledgeScreenState::actOnSelection(const QString &action)
+{
+    if (!container())
         return;
     const QList<models::KnowledgeDataResponse> items = selectedShownItems();
     if (action == u"build") {

@@ -21,13 +21,16 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+#include <functional>
 #include <optional>
 
 Q_MOC_INCLUDE("pages/knowledge/knowledge_browser_rows.h")
+Q_MOC_INCLUDE("pages/knowledge/knowledge_choice_rows.h")
 
 namespace kestrum {
 
 class KnowledgeBrowserRows;
+class KnowledgeChoiceRows;
 
 struct KnowledgeScreenUIModel {
     QString searchText;
@@ -44,8 +47,9 @@ struct KnowledgeScreenUIModel {
     bool filterOpen = false;
     KnowledgeFilter filterOpening;
     KnowledgeFilter filterDraft;
-    // The item whose action sheet is open.
+    // The item whose action sheet was opened last, and whether it shows.
     QString sheetItemId;
+    bool sheetVisible = false;
 
     static KnowledgeScreenUIModel getDefault() { return {}; }
     bool operator==(const KnowledgeScreenUIModel &) const = default;
@@ -60,6 +64,15 @@ class KnowledgeScreenState : public core::Notifier<KnowledgeScreenUIModel> {
     QML_ELEMENT
     Q_PROPERTY(kestrum::KnowledgeBrowserRows *rows READ rows CONSTANT)
     Q_PROPERTY(kestrum::KnowledgeBrowserRows *quickRows READ quickRows CONSTANT)
+    // The lists of choices, as the properties of the same names below give them.
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *selectionChoices READ selectionChoices CONSTANT)
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *sheetChoices READ sheetChoices CONSTANT)
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *sortChoices READ sortChoices CONSTANT)
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *filterSourceChoices READ filterSourceChoices CONSTANT)
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *filterStatusChoices READ filterStatusChoices CONSTANT)
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *filterTypeChoices READ filterTypeChoices CONSTANT)
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *filterPeriodChoices READ filterPeriodChoices CONSTANT)
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *filterTagChoices READ filterTagChoices CONSTANT)
     Q_PROPERTY(QString searchText READ searchText NOTIFY viewChanged)
     Q_PROPERTY(bool searchFocused READ searchFocused NOTIFY viewChanged)
     Q_PROPERTY(bool isInFolder READ isInFolder NOTIFY viewChanged)
@@ -123,6 +136,14 @@ public:
 
     KnowledgeBrowserRows *rows() const { return m_rows; }
     KnowledgeBrowserRows *quickRows() const { return m_quickRows; }
+    KnowledgeChoiceRows *selectionChoices() const { return m_choices[0]; }
+    KnowledgeChoiceRows *sheetChoices() const { return m_choices[1]; }
+    KnowledgeChoiceRows *sortChoices() const { return m_choices[2]; }
+    KnowledgeChoiceRows *filterSourceChoices() const { return m_choices[3]; }
+    KnowledgeChoiceRows *filterStatusChoices() const { return m_choices[4]; }
+    KnowledgeChoiceRows *filterTypeChoices() const { return m_choices[5]; }
+    KnowledgeChoiceRows *filterPeriodChoices() const { return m_choices[6]; }
+    KnowledgeChoiceRows *filterTagChoices() const { return m_choices[7]; }
 
     QString searchText() const { return state().searchText; }
     bool searchFocused() const { return state().searchFocused; }
@@ -151,7 +172,7 @@ public:
     bool isSelectionMode() const;
     QString selectionTitle() const;
     QVariantList selectionActions() const;
-    bool sheetOpen() const { return !state().sheetItemId.isEmpty(); }
+    bool sheetOpen() const { return state().sheetVisible; }
     QString sheetTitle() const;
     QString sheetIcon() const;
     bool sheetIsFolder() const;
@@ -258,10 +279,19 @@ private:
     QCoro::Task<void> download(QList<models::KnowledgeDataResponse> items, bool endSelection);
     void startMove(const QList<models::KnowledgeDataResponse> &items);
     void bulkBuild();
+    void actOnItem(const models::KnowledgeDataResponse &item, const QString &action);
+    void actOnSelection(const QString &action);
+    void sortBy(SortOption option);
     KnowledgeFilter currentFilter() const;
 
     KnowledgeBrowserRows *m_rows = nullptr;
     KnowledgeBrowserRows *m_quickRows = nullptr;
+    KnowledgeChoiceRows *m_choices[8] = {};
+    void makeChoices();
+    void showChoices();
+    // Runs `action` on the next turn of the event loop: after the control
+    // that asked for it is done (its row may go with the change).
+    void later(std::function<void()> action);
     bool m_attached = false;
     bool m_searchPending = false;
     core::Lane m_searchLane;

@@ -9,6 +9,8 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "app/splash/splash_provider.h"
+#include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "harness/wait_for_task.h"
 #include "pages/knowledge/folder_navigation.h"
@@ -19,7 +21,12 @@
 #include "services/apis/knowledge/knowledge_api.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QWheelEvent>
+
+#include <functional>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -35,9 +42,15 @@ public:
     {
     }
 
-    // Opens the tab as a person does, and waits for its first rows.
+    // Opens the tab as a person does, and waits for its first rows. The
+    // profile is asked for first, as the splash screen does before home.
     bool open()
     {
+        testing::run(container().get<SplashProvider>().getMe());
+        if (container().get<CacheAuth>().userInfo().idText() != testing::kMinjiId) {
+            qWarning() << "knowledge tab: no profile";
+            return false;
+        }
         if (!waitFor(QStringLiteral("homeScreen"))) {
             qWarning() << "knowledge tab: no home";
             return false;
@@ -85,15 +98,42 @@ public:
         }
         return false;
     }
-    // The first rows the list has made, files or folders.
-    QStringList madeRows(bool folders, int count)
+    // The first rows the list has made, files or folders (only those Minji
+    // owns when `owned`).
+    QStringList madeRows(bool folders, int count, bool owned = false)
     {
         QStringList out;
         for (const auto &entry : rows()) {
-            if (out.size() < count && entry.isFolder == folders && row(entry.id))
+            if (out.size() < count && entry.isFolder == folders && (!owned || ownsItem(entry.id)) && row(entry.id))
                 out.append(entry.id);
         }
         return out;
+    }
+    // Whether the stand-in's drive names Minji as the owner of `id`.
+    bool ownsItem(const QString &id)
+    {
+        for (const standin::Json &item : standin::drive::items(standin())) {
+            if (item.value("id", "") == id.toStdString())
+                return item.value("ownerId", "") == testing::kMinjiId.toStdString();
+        }
+        return false;
+    }
+    // Turns the mouse wheel over the list, as a person scrolls down to what
+    // they look for, until `found` holds (at most `turns` notches).
+    bool scrollUntil(const std::function<bool()> &found, int turns = 40)
+    {
+        QQuickItem *list = find(QStringLiteral("knowledgeList"));
+        if (!list)
+            return false;
+        for (int i = 0; i < turns && !found(); ++i) {
+            (void)window().grabWindow();
+            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+            QWheelEvent wheel(at, window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window(), &wheel);
+            (void)QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 2000);
+        }
+        return found();
     }
     // A press held until the row answers with a selection.
     bool holdRow(const QString &id)
@@ -101,8 +141,11 @@ public:
         QQuickItem *item = row(id);
         if (!item)
             return false;
+        testing::scrollIntoView(find(QStringLiteral("knowledgeList")), item);
+        (void)QTest::qWaitFor([this] { return !find(QStringLiteral("knowledgeList"))->property("moving").toBool(); }, 2000);
         (void)window().grabWindow();
         const QPoint at = item->mapToScene(QPointF(item->width() / 3, item->height() / 2)).toPoint();
+        QTest::mouseMove(&window(), at);
         QTest::mousePress(&window(), Qt::LeftButton, {}, at);
         const bool held = QTest::qWaitFor([this] { return screen()->isSelectionMode(); }, 5000);
         QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
@@ -152,8 +195,8 @@ private Q_SLOTS:
         QCOMPARE(window.size(), QSize(390, 844));
 
         // Open a folder: the folder bar names it and its items show.
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(true, 1).isEmpty(); }));
         const QStringList folders = tab.madeRows(true, 1);
-        QVERIFY(!folders.isEmpty());
         const QString folderName = rowName(tab, folders.first());
         QVERIFY(tab.click(tab.row(folders.first())));
         QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), folderName);
@@ -178,13 +221,14 @@ private Q_SLOTS:
 
         // Filter by a tag: only items with that tag stay.
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
-        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterSheet")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
         QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
         const models::TagData tag = tab.container().get<TagListNotifier>().state().tags.first();
         QVERIFY(!tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterOption_") + tag.id));
         QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
         const auto allTagged = [&tab, &tag] {
             if (tab.screen()->listLoading() || tab.rows().isEmpty())
                 return false;
@@ -200,18 +244,19 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(allTagged(), 10000);
         QVERIFY(tab.screen()->filtersActive());
 
-        // Select two files.
-        QTRY_VERIFY(tab.madeRows(false, 2).size() == 2);
-        const QStringList files = tab.madeRows(false, 2);
+        // Select two of Minji's own files.
+        QVERIFY(tab.scrollUntil([&tab] { return tab.madeRows(false, 2, true).size() == 2; }));
+        const QStringList files = tab.madeRows(false, 2, true);
         QVERIFY(tab.holdRow(files.at(0)));
         QVERIFY(tab.click(tab.row(files.at(1))));
-        QTRY_COMPARE(tab.screen()->selectionTitle(), S::current().label_items_selected_count(2));
-        QVERIFY(tab.find(QStringLiteral("knowledgeSelectionCount"))->isVisible());
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(2));
+        QVERIFY(testing::waitUntilStill(window)); // the selection bar has slid in
 
         // Move them into a folder: the browser opens that folder.
         QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
         QVERIFY(tab.waitFor(QStringLiteral("moveFilesPage")));
         QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        QVERIFY(testing::waitUntilStill(window)); // the page has slid in
         QQuickItem *target = tab.find(QStringLiteral("moveFilesFolder"));
         const QString targetName = target->property("text").toString();
         QVERIFY(tab.click(target));
@@ -238,18 +283,27 @@ private Q_SLOTS:
             }
         }
         QTRY_VERIFY(tab.row(files.at(0)) && tab.row(files.at(1)));
+        QVERIFY(testing::waitUntilStill(window));
         QVERIFY(tab.holdRow(files.at(0)));
         QVERIFY(tab.click(tab.row(files.at(1))));
-        QTRY_COMPARE(tab.screen()->selectionTitle(), S::current().label_items_selected_count(2));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(2));
+        QVERIFY(testing::waitUntilStill(window)); // the selection bar has slid in
         QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_delete")));
         QVERIFY(tab.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(testing::waitUntilStill(window));
         QVERIFY(tab.click(QStringLiteral("dialogPrimary")));
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.shows(files.at(0)), 10000);
+        // The list follows a short settle after the service's answer.
+        QTRY_VERIFY(!tab.standin().requests("DELETE", QStringLiteral("/v1/knowledge")).isEmpty());
+        QVERIFY(tab.clock().advanceUntil([&tab, &files] { return !tab.shows(files.at(0)); }));
         QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_items_not_deleted(1)));
         QTRY_VERIFY(!tab.screen()->listLoading());
         QVERIFY(tab.shows(files.at(1)));
-        QVERIFY(!tab.lastToasts().contains(DeleteConfig::forMode(DeleteMode::moveToTrash, 2).successMessage));
-        QVERIFY(tab.lastToasts().contains(DeleteConfig::forMode(DeleteMode::moveToTrash, 1).successMessage));
+        // The success text counts only the file that went, in its own mode.
+        const DeleteMode goneMode = moved.value(files.at(0)).isKnowledgeShared ? DeleteMode::deleteShared
+                                                                               : DeleteMode::moveToTrash;
+        for (DeleteMode mode : {DeleteMode::moveToTrash, DeleteMode::deleteShared})
+            QVERIFY(!tab.lastToasts().contains(DeleteConfig::forMode(mode, 2).successMessage));
+        QVERIFY2(tab.lastToasts().contains(DeleteConfig::forMode(goneMode, 1).successMessage), qPrintable(tab.lastToasts()));
         QVERIFY(tab.drive(targetId).contains(files.at(1)));
         QVERIFY(!tab.drive(targetId).contains(files.at(0)));
     }
@@ -271,22 +325,22 @@ private Q_SLOTS:
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-list-handheld-") + suffix).isEmpty());
 
         QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
-        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterSheet")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
         QTRY_VERIFY(!tab.screen()->filterTags().isEmpty());
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-filter-handheld-") + suffix).isEmpty());
         QTest::keyClick(&window, Qt::Key_Escape);
-        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterSheet")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
 
         QVERIFY(tab.click(QStringLiteral("knowledgeSortButton")));
-        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSortSheet")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSortOption")));
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-sort-handheld-") + suffix).isEmpty());
         QTest::keyClick(&window, Qt::Key_Escape);
-        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeSortSheet")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeSortOption")));
 
         QVERIFY(tab.click(QStringLiteral("knowledgeItemMore")));
-        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheet")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetTitle")));
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-actions-handheld-") + suffix).isEmpty());
     }
