@@ -52,9 +52,12 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         currentIndex: root.currentIndex
-        tabs: [{icon: AppAssets.homeIcon.path, label: "Home"}, {icon: AppAssets.folderIcon.path, label: "Drive"},
-            {icon: AppAssets.settingNewIcon.path, label: "Settings"}, {icon: AppAssets.agentIcon.path, label: "Agents"},
-            {icon: AppAssets.profileIcon.path, label: "Profile"}]
+        // The labels a Korean reader reads too: from the catalogue.
+        tabs: [{icon: AppAssets.homeIcon.path, label: qsTrId("nav_home")},
+            {icon: AppAssets.folderIcon.path, label: qsTrId("tab_drive")},
+            {icon: AppAssets.settingNewIcon.path, label: qsTrId("page_title_setting")},
+            {icon: AppAssets.agentIcon.path, label: qsTrId("nav_agents")},
+            {icon: AppAssets.profileIcon.path, label: qsTrId("page_title_profile")}]
         onTabSelected: index => PageIndexProvider.navigateToPage(index)
     }
 }

@@ -20,6 +20,7 @@ FocusScope {
                 knowledgeId: knowledgeId
             }, result => screenState.moveFinished(result));
         }
+        onTagsRequested: (itemIds, tags, subtitle, bulk) => tagSheet.edit(itemIds, tags, subtitle, bulk)
     }
 
     Rectangle {
@@ -34,6 +35,11 @@ FocusScope {
         initialItem: KnowledgeBrowserPage {
             screenState: screenState
         }
+    }
+
+    KnowledgeTagSheet {
+        id: tagSheet
+        onFinished: changed => screenState.tagsFinished(changed)
     }
 
     Component {

@@ -381,16 +381,16 @@ QVariantList KnowledgeScreenState::sheetEntries() const
     const AppAssets &assets = AppAssets::init();
     const S &texts = S::current();
     QVariantList out;
-    out.append(entryMap(QStringLiteral("build"), texts.btn_build_ai_knowledges(), assets.aiReadyIcon().path,
+    out.append(entryMap(QStringLiteral("build"), texts.btn_build_ai_knowledges(), assets.aiBuildKnowledgeIcon().path,
                         allowed.canBuildAiKnowledge && !processing));
     if (item->isFolder())
         out.append(entryMap(QStringLiteral("analyze"), texts.analyze_action(), assets.searchIcon().path, true));
-    out.append(entryMap(QStringLiteral("move"), texts.btn_move_to(), assets.folderIcon().path, allowed.canMove));
+    out.append(entryMap(QStringLiteral("move"), texts.btn_move_to(), assets.moveFileIcon().path, allowed.canMove));
     out.append(entryMap(QStringLiteral("rename"), texts.btn_rename(), assets.renameIcon().path, allowed.canRename));
     out.append(entryMap(QStringLiteral("download"), texts.btn_download(), assets.downloadIcon().path, true));
     out.append(entryMap(QStringLiteral("share"), texts.btn_share(), assets.shareIcon().path, allowed.canShare));
-    out.append(entryMap(QStringLiteral("tag"), texts.btn_manage_tags(), assets.editTagIcon().path, allowed.canTag));
-    out.append(entryMap(QStringLiteral("delete"), allowed.deleteLabel, assets.trashIcon().path, allowed.canDelete, true));
+    out.append(entryMap(QStringLiteral("tag"), texts.label_tag(), assets.tagTitleIcon().path, allowed.canTag));
+    out.append(entryMap(QStringLiteral("delete"), allowed.deleteLabel, assets.deleteIcon().path, allowed.canDelete, true));
     return out;
 }
 
@@ -1126,9 +1126,51 @@ void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, 
         startMove({item});
     } else if (action == u"download") {
         run(download({item}, false), [] {});
+    } else if (action == u"tag") {
+        run(tagLater(item.id), [] {});
     } else if (action == u"delete") {
         askToDelete({item});
     }
+}
+
+QCoro::Task<void> KnowledgeScreenState::tagLater(QString itemId)
+{
+    // The sheet has gone first; a row gone meanwhile is not tagged.
+    const bool waited = co_await guarded(container()->clock().sleep(kTagSheetDelayMs));
+    if (!waited)
+        co_return;
+    if (const auto *item = itemById(itemId))
+        askForTags({*item});
+}
+
+void KnowledgeScreenState::askForTags(const QList<models::KnowledgeDataResponse> &items)
+{
+    if (items.isEmpty())
+        return;
+    QStringList ids;
+    QStringList seen;
+    QVariantList tags;
+    for (const auto &item : items) {
+        ids.append(item.id);
+        for (const auto &tag : item.tags) {
+            if (tag.id.isEmpty() || seen.contains(tag.id))
+                continue;
+            seen.append(tag.id);
+            tags.append(QVariantMap{{QStringLiteral("id"), tag.id},
+                                    {QStringLiteral("name"), tag.name},
+                                    {QStringLiteral("color"), tag.colorCode}});
+        }
+    }
+    const bool bulk = items.size() > 1;
+    Q_EMIT tagsRequested(ids, tags, bulk ? QString() : items.constFirst().originalFilename, bulk);
+}
+
+void KnowledgeScreenState::tagsFinished(bool changed)
+{
+    if (!changed || !container())
+        return;
+    container()->get<SelectionModeNotifier>().exitSelectionMode();
+    reloadShown();
 }
 
 void KnowledgeScreenState::openQuickResult(const QString &id)
@@ -1212,6 +1254,8 @@ void KnowledgeScreenState::actOnSelection(const QString &action)
     } else if (action == u"download") {
         if (!items.isEmpty())
             run(download(items, true), [] {});
+    } else if (action == u"tag") {
+        askForTags(items);
     } else if (action == u"delete") {
         askToDelete(items);
     }

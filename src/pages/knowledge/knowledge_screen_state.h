@@ -129,6 +129,7 @@ public:
     static constexpr int kFilterTags = 100;
     static constexpr int kSharedFolderDelayMs = 100;
     static constexpr int kDeleteSettleMs = 200;
+    static constexpr int kTagSheetDelayMs = 100;
 
     explicit KnowledgeScreenState(QObject *parent = nullptr);
     explicit KnowledgeScreenState(core::Container &container, QObject *parent = nullptr);
@@ -241,6 +242,8 @@ public:
     // --- Results of pages the screen pushed
     // The move page's answer: {"success", "isInFolderView", "targetFolderId", "targetFolderName"}, or null.
     Q_INVOKABLE void moveFinished(const QVariant &result);
+    // The tag sheet closed; `changed`: something was put on or taken off.
+    Q_INVOKABLE void tagsFinished(bool changed);
     // The upload button.
     Q_INVOKABLE void tapUpload();
 
@@ -252,6 +255,9 @@ Q_SIGNALS:
     // The screen pushes the move page for these items.
     void moveRequested(const QStringList &folderIds, const QStringList &documentIds, const QString &currentFolderId,
                        const QString &knowledgeId);
+    // The screen opens the tag sheet for these items and the tags they
+    // carry ({"id", "name", "color"}), naming `subtitle` (one item).
+    void tagsRequested(const QStringList &itemIds, const QVariantList &tags, const QString &subtitle, bool bulk);
     // The screen opens the file's preview, or the canvas.
     void previewRequested(const QString &documentId, const QString &name);
     // The home screen's upload flow for the shown folder.
@@ -281,6 +287,8 @@ private:
     void bulkBuild();
     void actOnItem(const models::KnowledgeDataResponse &item, const QString &action);
     void actOnSelection(const QString &action);
+    void askForTags(const QList<models::KnowledgeDataResponse> &items);
+    QCoro::Task<void> tagLater(QString itemId);
     void sortBy(SortOption option);
     KnowledgeFilter currentFilter() const;
 

@@ -308,6 +308,76 @@ private Q_SLOTS:
         QVERIFY(!tab.drive(targetId).contains(files.at(0)));
     }
 
+    // An item's action sheet opens the tag sheet: a tag put on shows as a
+    // chip at once and is sent, a cross takes it off again, and closing
+    // after a change shows the tag on the item's row.
+    void tagAnItemFromItsSheet()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(false, 1, true).isEmpty(); }));
+        const QString file = tab.madeRows(false, 1, true).first();
+        QVERIFY(testing::waitUntilStill(window));
+        const auto more = testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore"));
+        QCOMPARE(more.size(), 1);
+        QVERIFY(tab.click(more.first()));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")); }));
+
+        const models::KnowledgeDataResponse before = tab.drive().value(file);
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeTagSheetSubtitle")), before.originalFilename);
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeTagSheetCurrentTitle")),
+                 S::current().label_current_tags_count(before.tags.size()));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().isLoading);
+        std::optional<models::TagData> fresh;
+        for (const models::TagData &tag : tab.container().get<TagListNotifier>().state().tags) {
+            const bool carried = std::any_of(before.tags.cbegin(), before.tags.cend(),
+                                             [&tag](const auto &now) { return now.id == tag.id; });
+            if (!carried && !fresh)
+                fresh = tag;
+        }
+        QVERIFY(fresh);
+        QVERIFY(testing::waitUntilStill(window));
+        tab.standin().clearRequests();
+        QVERIFY(tab.click(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeTagChip_") + fresh->id));
+        QVERIFY(!tab.find(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
+        const auto sent = tab.standin().requests("POST", QStringLiteral("/v1/knowledge/tags/bulk"));
+        QCOMPARE(sent.size(), 1);
+        const standin::Json body = standin::Json::parse(sent.first().body.toStdString());
+        QCOMPARE(body["knowledgeIds"], standin::Json::array({file.toStdString()}));
+        QCOMPARE(body["addTagsIds"], standin::Json::array({fresh->id.toStdString()}));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.lastToasts().contains(u"Tag added successfully"_qs); }));
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeTagSheetCurrentTitle")),
+                 S::current().label_current_tags_count(before.tags.size() + 1));
+
+        // The cross takes it off again, and it is offered once more.
+        QVERIFY(tab.click(QStringLiteral("knowledgeTagRemove_") + fresh->id));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeTagChip_") + fresh->id));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
+        QTRY_VERIFY(tab.lastToasts().contains(u"Tag removed successfully"_qs));
+        const auto offAgain = tab.drive().value(file).tags;
+        QVERIFY(std::none_of(offAgain.cbegin(), offAgain.cend(), [&fresh](const auto &tag) { return tag.id == fresh->id; }));
+
+        // Put on for good, then closed: the row shows the tag.
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeTagChip_") + fresh->id));
+        QVERIFY(tab.click(QStringLiteral("knowledgeTagSheetClose")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")));
+        const QString name = fresh->name;
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(tab.rows().cbegin(), tab.rows().cend(), [&file, &name](const auto &entry) {
+            return entry.id == file && std::any_of(entry.tags.cbegin(), entry.tags.cend(), [&name](const QVariant &tag) {
+                return tag.toMap().value(QStringLiteral("name")).toString() == name;
+            });
+        }), 10000);
+        const auto after = tab.drive().value(file).tags;
+        QVERIFY(std::any_of(after.cbegin(), after.cend(), [&fresh](const auto &tag) { return tag.id == fresh->id; }));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
@@ -343,6 +413,20 @@ private Q_SLOTS:
         QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetTitle")));
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-actions-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFileSheetTitle")));
+
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(false, 1, true).isEmpty(); }));
+        const QString file = tab.madeRows(false, 1, true).first();
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")); }));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().isLoading);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-tags-handheld-") + suffix).isEmpty());
     }
 };
 
