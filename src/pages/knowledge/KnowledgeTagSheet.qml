@@ -128,7 +128,7 @@ BottomSheet {
                 spacing: 8 * Theme.wUnit
                 Repeater {
                     model: tagState.currentTags
-                    delegate: Rectangle {
+                    delegate: Item {
                         id: chip
                         required property string key
                         required property string label
@@ -136,9 +136,12 @@ BottomSheet {
                         objectName: "knowledgeTagChip_" + chip.key
                         width: chipRow.implicitWidth + 20 * Theme.wUnit
                         height: 30 * Theme.hUnit
-                        radius: height / 2
-                        color: Theme.colors.gray100
                         opacity: tagState.busy ? 0.5 : 1
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: height / 2
+                            color: Theme.colors.gray100
+                        }
                         Row {
                             id: chipRow
                             anchors.centerIn: parent

@@ -425,6 +425,7 @@ private Q_SLOTS:
         QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_tag")));
         QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")); }));
         QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().isLoading);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFileSheetTitle")));
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-tags-handheld-") + suffix).isEmpty());
     }
