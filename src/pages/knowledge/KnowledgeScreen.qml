@@ -21,6 +21,7 @@ FocusScope {
             }, result => screenState.moveFinished(result));
         }
         onTagsRequested: (itemIds, tags, subtitle, bulk) => tagSheet.edit(itemIds, tags, subtitle, bulk)
+        onRenameRequested: (itemId, name) => renameSheet.edit(itemId, name)
     }
 
     Rectangle {
@@ -35,6 +36,11 @@ FocusScope {
         initialItem: KnowledgeBrowserPage {
             screenState: screenState
         }
+    }
+
+    KnowledgeRenameSheet {
+        id: renameSheet
+        screenState: screenState
     }
 
     KnowledgeTagSheet {

@@ -8,6 +8,7 @@
 #include "generated/l10n.h"
 #include "models/domain/document_status.h"
 #include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/drive_item_rules.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_browser_rows.h"
 #include "pages/knowledge/knowledge_choice_rows.h"
@@ -1126,6 +1127,8 @@ void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, 
         startMove({item});
     } else if (action == u"download") {
         run(download({item}, false), [] {});
+    } else if (action == u"rename") {
+        Q_EMIT renameRequested(item.id, item.originalFilename);
     } else if (action == u"tag") {
         run(tagLater(item.id), [] {});
     } else if (action == u"delete") {
@@ -1163,6 +1166,46 @@ void KnowledgeScreenState::askForTags(const QList<models::KnowledgeDataResponse>
     }
     const bool bulk = items.size() > 1;
     Q_EMIT tagsRequested(ids, tags, bulk ? QString() : items.constFirst().originalFilename, bulk);
+}
+
+QString KnowledgeScreenState::renameError(const QString &text) const
+{
+    return folder_name::validate(text);
+}
+
+void KnowledgeScreenState::saveRename(const QString &itemId, const QString &text)
+{
+    if (!container())
+        return;
+    const auto *item = itemById(itemId);
+    // Bad input loses nothing: the sheet keeps the text and says why.
+    const QString problem = folder_name::validate(text);
+    if (!item || !problem.isEmpty()) {
+        Q_EMIT renameFinished(false, problem);
+        return;
+    }
+    const QString name = item->isFolder() ? text.trimmed()
+                                          : folder_name::withOriginalExtension(text.trimmed(), item->originalFilename);
+    run(rename(*item, name), [] {});
+}
+
+QCoro::Task<void> KnowledgeScreenState::rename(models::KnowledgeDataResponse item, QString name)
+{
+    core::Container &c = *container();
+    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().rename(item.id, name));
+    if (!outcome || !*outcome)
+        co_return;
+    if (!(*outcome)->succeeded) {
+        // The selection and the old name stay.
+        Q_EMIT renameFinished(false, (*outcome)->message);
+        co_return;
+    }
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(c);
+    knowledge.updateFolderInList(item.id, name);
+    Q_EMIT renameFinished(true, QString());
+    c.get<ToastHelper>().showSuccess(S::current().toastRenameCompleted());
+    c.get<SelectionModeNotifier>().exitSelectionMode();
+    co_await guarded(knowledge.refreshCurrentView(c.get<FolderNavigationNotifier>().state().currentFolderId()));
 }
 
 void KnowledgeScreenState::tagsFinished(bool changed)
@@ -1254,6 +1297,9 @@ void KnowledgeScreenState::actOnSelection(const QString &action)
     } else if (action == u"download") {
         if (!items.isEmpty())
             run(download(items, true), [] {});
+    } else if (action == u"rename") {
+        if (items.size() == 1)
+            Q_EMIT renameRequested(items.constFirst().id, items.constFirst().originalFilename);
     } else if (action == u"tag") {
         askForTags(items);
     } else if (action == u"delete") {

@@ -242,6 +242,11 @@ public:
     // --- Results of pages the screen pushed
     // The move page's answer: {"success", "isInFolderView", "targetFolderId", "targetFolderName"}, or null.
     Q_INVOKABLE void moveFinished(const QVariant &result);
+    // The message a typed name gets in the rename sheet, empty when it may be saved.
+    Q_INVOKABLE QString renameError(const QString &text) const;
+    // Saves the typed name of item `itemId` (a file keeps its extension);
+    // `renameFinished` tells how it went.
+    Q_INVOKABLE void saveRename(const QString &itemId, const QString &text);
     // The tag sheet closed; `changed`: something was put on or taken off.
     Q_INVOKABLE void tagsFinished(bool changed);
     // The upload button.
@@ -258,6 +263,10 @@ Q_SIGNALS:
     // The screen opens the tag sheet for these items and the tags they
     // carry ({"id", "name", "color"}), naming `subtitle` (one item).
     void tagsRequested(const QStringList &itemIds, const QVariantList &tags, const QString &subtitle, bool bulk);
+    // The screen opens the rename sheet for the item with its name now.
+    void renameRequested(const QString &itemId, const QString &name);
+    // The rename went through (the sheet closes), or failed with `message`.
+    void renameFinished(bool saved, const QString &message);
     // The screen opens the file's preview, or the canvas.
     void previewRequested(const QString &documentId, const QString &name);
     // The home screen's upload flow for the shown folder.
@@ -289,6 +298,7 @@ private:
     void actOnSelection(const QString &action);
     void askForTags(const QList<models::KnowledgeDataResponse> &items);
     QCoro::Task<void> tagLater(QString itemId);
+    QCoro::Task<void> rename(models::KnowledgeDataResponse item, QString name);
     void sortBy(SortOption option);
     KnowledgeFilter currentFilter() const;
 

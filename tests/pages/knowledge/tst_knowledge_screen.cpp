@@ -378,6 +378,56 @@ private Q_SLOTS:
         QVERIFY(std::any_of(after.cbegin(), after.cend(), [&fresh](const auto &tag) { return tag.id == fresh->id; }));
     }
 
+    // An item's action sheet opens the rename sheet with its name: a name
+    // that may not be saved says why and sends nothing; a good one is saved
+    // with the file's extension and the row shows it.
+    void renameAnItemFromItsSheet()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(false, 1, true).isEmpty(); }));
+        const QString file = tab.madeRows(false, 1, true).first();
+        const QString oldName = rowName(tab, file);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeRenameField")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeRenameField")), oldName);
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeRenameField"))->hasActiveFocus());
+        QVERIFY(testing::waitUntilStill(window));
+
+        // The name was selected: typing replaces it.
+        tab.standin().clearRequests();
+        testing::typeText(window, QStringLiteral("Q3/plan"));
+        QTRY_VERIFY(!tab.textOf(QStringLiteral("knowledgeRenameProblem")).isEmpty());
+        QVERIFY(tab.click(QStringLiteral("knowledgeRenameSave")));
+        QVERIFY(tab.find(QStringLiteral("knowledgeRenameField")));
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeRenameField")), u"Q3/plan"_qs);
+        const auto &sent = tab.standin().requests();
+        QVERIFY(std::none_of(sent.cbegin(), sent.cend(), [](const auto &request) { return request.method == "PATCH"; }));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeRenameField")));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeRenameField"))->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_End);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&window, Qt::Key_Backspace);
+        testing::typeText(window, QStringLiteral(" plan"));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeRenameProblem")));
+        QVERIFY(tab.click(QStringLiteral("knowledgeRenameSave")));
+        const QString extension = oldName.mid(oldName.lastIndexOf(u'.'));
+        const QString saved = QStringLiteral("Q3 plan") + extension;
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeRenameField")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toastRenameCompleted()));
+        QTRY_COMPARE(rowName(tab, file), saved);
+        QCOMPARE(tab.drive().value(file).originalFilename, saved);
+        const auto &renames = tab.standin().requests();
+        QCOMPARE(std::count_if(renames.cbegin(), renames.cend(), [](const auto &request) { return request.method == "PATCH"; }),
+                 1);
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
