@@ -428,6 +428,89 @@ private Q_SLOTS:
                  1);
     }
 
+    // Building AI knowledge on a selected folder says "Indexing all
+    // supported files…" only when the service took the build; a refused
+    // build keeps the selection and says nothing of the kind.
+    void buildAFolder_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void buildAFolder()
+    {
+        QFETCH(bool, accepted);
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(true, 1, true).isEmpty(); }));
+        const QString folder = tab.madeRows(true, 1, true).first();
+        if (!accepted)
+            tab.standin().faults().failWith("POST", QStringLiteral("/v1/documents/trigger-rag/bulk"), 500);
+        QVERIFY(tab.holdRow(folder));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(1));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_build")));
+        QTRY_COMPARE(tab.standin().requests("POST", QStringLiteral("/v1/documents/trigger-rag/bulk")).size(), 1);
+        const QString indexing = S::current().dialog_indexing_all_supported_files();
+        if (accepted) {
+            QTRY_VERIFY(tab.lastToasts().contains(indexing));
+            QTRY_VERIFY(!tab.screen()->isSelectionMode());
+        } else {
+            // Whatever the answer brings has arrived once the list is idle again.
+            QTRY_VERIFY(tab.standin().faults().pending() == 0);
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(!tab.lastToasts().contains(indexing));
+            QVERIFY(tab.screen()->isSelectionMode());
+            QCOMPARE(tab.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(1));
+        }
+    }
+
+    // The filter sheet edits a draft: dismissed, it changes nothing; Apply
+    // goes whenever the draft differs, taking off the last filter too.
+    void filterDraft()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
+        const QString option = QStringLiteral("knowledgeFilterOption_")
+            + tab.container().get<TagListNotifier>().state().tags.first().id;
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(option));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(tab.screen()->filtersActive() && !tab.screen()->listLoading());
+
+        // Taken off in the draft, then dismissed: the filter stays.
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QVERIFY(testing::waitUntilStill(window));
+        QTRY_VERIFY(tab.find(option) && tab.find(option)->property("checked").toBool());
+        QVERIFY(!tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(option));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QVERIFY(tab.screen()->filtersActive());
+
+        // Taken off and applied: no filter is left.
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QVERIFY(testing::waitUntilStill(window));
+        QTRY_VERIFY(tab.find(option) && tab.find(option)->property("checked").toBool());
+        QVERIFY(tab.click(option));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.screen()->filtersActive());
+        const auto lists = tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list"));
+        QVERIFY(!lists.isEmpty());
+        QVERIFY(!lists.constLast().query.hasQueryItem(QStringLiteral("tagsIds")));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
