@@ -511,6 +511,47 @@ private Q_SLOTS:
         QVERIFY(!lists.constLast().query.hasQueryItem(QStringLiteral("tagsIds")));
     }
 
+    // All results, filtered by a tag, then sorted: the new order keeps the
+    // tag filter.
+    void sortSearchResultsKeepsTheirFilter()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.click(QStringLiteral("knowledgeSearchField")));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField"))->hasActiveFocus());
+        testing::typeText(window, QStringLiteral("a"));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSeeAllResults")) != nullptr);
+        QVERIFY(tab.click(QStringLiteral("knowledgeSeeAllResults")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSearchResultsTitle")));
+        QTRY_VERIFY(!tab.screen()->listLoading());
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
+        const QString tagId = tab.container().get<TagListNotifier>().state().tags.first().id;
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterOption_") + tagId));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        const auto searched = [&tab, &tagId](const QString &sort) {
+            const auto sent = tab.standin().requests("GET", QStringLiteral("/v1/knowledge/search"));
+            return !sent.isEmpty() && QString::fromUtf8(sent.constLast().target).contains(tagId)
+                && (sort.isEmpty() || QString::fromUtf8(sent.constLast().target).contains(sort));
+        };
+        QTRY_VERIFY(searched(QString()));
+        QTRY_VERIFY(!tab.screen()->listLoading());
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeSortButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSortOption")));
+        QVERIFY(testing::waitUntilStill(window));
+        // The first order offered is by name, A to Z.
+        QVERIFY(tab.click(QStringLiteral("knowledgeSortOption")));
+        QTRY_VERIFY(searched(QStringLiteral("order=asc")));
+        QVERIFY(tab.screen()->showAllResults());
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
