@@ -13,6 +13,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "harness/wait_for_task.h"
+#include "widgets/handheld/handheld_touch.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_browser_rows.h"
 #include "pages/knowledge/knowledge_screen_state.h"
@@ -512,8 +513,8 @@ private Q_SLOTS:
     }
 
     // All results, filtered by a tag, then sorted: the new order keeps the
-    // tag filter.
-    void sortSearchResultsKeepsTheirFilter()
+    // tag filter, and a pull to refresh keeps both.
+    void sortAndRefreshSearchResultsKeepTheirFilter()
     {
         KnowledgeTab tab;
         QVERIFY(tab.open());
@@ -550,6 +551,23 @@ private Q_SLOTS:
         QVERIFY(tab.click(QStringLiteral("knowledgeSortOption")));
         QTRY_VERIFY(searched(QStringLiteral("order=asc")));
         QVERIFY(tab.screen()->showAllResults());
+        QTRY_VERIFY(!tab.screen()->listLoading());
+
+        // Pulled down with the text still in the field: the results reload,
+        // with their filter and order.
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeSortOption")));
+        QVERIFY(testing::waitUntilStill(window));
+        const qsizetype before = tab.standin().requests("GET", QStringLiteral("/v1/knowledge/search")).size();
+        QQuickItem *list = tab.find(QStringLiteral("knowledgeList"));
+        QVERIFY(list);
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+        QTest::touchEvent(&window, testing::touchScreen()).press(0, from, &window);
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(testing::moveByTouch(window, from + QPoint(0, 30 * i)));
+        QTest::touchEvent(&window, testing::touchScreen()).release(0, from + QPoint(0, 300), &window);
+        QTRY_COMPARE(tab.standin().requests("GET", QStringLiteral("/v1/knowledge/search")).size(), before + 1);
+        QVERIFY(searched(QStringLiteral("order=asc")));
+        QCOMPARE(tab.screen()->searchText(), u"a"_qs);
     }
 
     void screens_data()
