@@ -947,7 +947,10 @@ void KnowledgeScreenState::refresh()
     if (!container() || state().refreshing)
         return;
     update([](KnowledgeScreenUIModel &next) { next.refreshing = true; });
-    run(refreshList(), [] {});
+    // The spinner goes when the reload ends either way; nothing is applied
+    // once the screen is gone.
+    const auto settle = [this] { update([](KnowledgeScreenUIModel &next) { next.refreshing = false; }); };
+    run(refreshList(), settle, [settle](const QString &) { settle(); });
 }
 
 QCoro::Task<void> KnowledgeScreenState::refreshList()
@@ -955,15 +958,13 @@ QCoro::Task<void> KnowledgeScreenState::refreshList()
     core::Container &c = *container();
     // Whatever the search field holds, the list shown is what reloads, with
     // its filters and sort.
-    if (state().isSharedWithMe) {
-        co_await guarded(c.get<ShareWithMeProvider>().refresh());
-    } else if (state().showAllResults) {
-        co_await guarded(c.get<SearchResultProvider>().refresh());
-    } else {
-        co_await guarded(KnowledgeProvider::fileList(c).refreshCurrentView(
-            c.get<FolderNavigationNotifier>().state().currentFolderId()));
-    }
-    update([](KnowledgeScreenUIModel &next) { next.refreshing = false; });
+    if (state().isSharedWithMe)
+        co_await c.get<ShareWithMeProvider>().refresh();
+    else if (state().showAllResults)
+        co_await c.get<SearchResultProvider>().refresh();
+    else
+        co_await KnowledgeProvider::fileList(c).refreshCurrentView(
+            c.get<FolderNavigationNotifier>().state().currentFolderId());
 }
 
 void KnowledgeScreenState::loadMore()

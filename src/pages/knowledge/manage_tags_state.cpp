@@ -185,10 +185,9 @@ QCoro::Task<void> ManageTagsState::change(ManageTagsTag tag, bool add)
     QStringList removing;
     (add ? adding : removing).append(tag.id);
     const auto done = co_await guarded(c.get<TagListNotifier>().addTagsToFile(adding, m_itemIds, removing));
-    if (!done) {
-        update([](ManageTagsUIModel &next) { next.busy = false; });
+    // None: the sheet is gone, or the workspace changed.
+    if (!done)
         co_return;
-    }
     ToastHelper &toasts = c.get<ToastHelper>();
     if (!*done) {
         // What the items carried stays as it was.
