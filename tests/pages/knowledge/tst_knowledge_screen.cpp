@@ -570,6 +570,31 @@ private Q_SLOTS:
         QCOMPARE(tab.screen()->searchText(), u"a"_qs);
     }
 
+    // The app goes away while a pull to refresh waits for its answer: the
+    // late answer finds no screen to touch, and the next start is sound.
+    void leaveWhileRefreshing()
+    {
+        {
+            KnowledgeTab tab;
+            QVERIFY(tab.open());
+            QQuickWindow &window = tab.window();
+            QVERIFY(testing::waitUntilStill(window));
+            tab.standin().faults().delay("GET", QStringLiteral("/v3/knowledge/list"), 300);
+            const qsizetype before = tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).size();
+            QQuickItem *list = tab.find(QStringLiteral("knowledgeList"));
+            QVERIFY(list);
+            const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+            QTest::touchEvent(&window, testing::touchScreen()).press(0, from, &window);
+            for (int i = 1; i <= 10; ++i)
+                QVERIFY(testing::moveByTouch(window, from + QPoint(0, 30 * i)));
+            QTest::touchEvent(&window, testing::touchScreen()).release(0, from + QPoint(0, 300), &window);
+            QTRY_VERIFY(tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).size() > before);
+            QVERIFY(tab.screen()->property("refreshing").toBool());
+        }
+        KnowledgeTab again;
+        QVERIFY(again.open());
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
