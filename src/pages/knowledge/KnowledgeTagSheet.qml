@@ -169,7 +169,7 @@ BottomSheet {
                                 height: 18 * Theme.wUnit
                                 text: qsTrId("button_close") + " " + chip.label
                                 enabled: !tagState.busy
-                                onClicked: Qt.callLater(tagState.detach, chip.key)
+                                onClicked: tagState.detach(chip.key)
                                 AssetBuilder {
                                     anchors.centerIn: parent
                                     width: 12 * Theme.wUnit
@@ -260,7 +260,7 @@ BottomSheet {
                     text: entry.label
                     enabled: !tagState.busy
                     opacity: tagState.busy ? 0.5 : 1
-                    onClicked: Qt.callLater(tagState.attach, entry.key)
+                    onClicked: tagState.attach(entry.key)
                     Row {
                         x: 20 * Theme.wUnit
                         anchors.verticalCenter: parent.verticalCenter
