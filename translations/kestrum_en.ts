@@ -5551,6 +5551,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Awaiting access</source>
         <translation>Awaiting access</translation>
     </message>
+    <message id="label_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
     <message id="label_beta">
         <source>BETA</source>
         <translation>BETA</translation>
@@ -5794,6 +5798,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="label_members">
         <source>Members</source>
         <translation>Members</translation>
+    </message>
+    <message id="label_more_options">
+        <source>More options</source>
+        <translation>More options</translation>
     </message>
     <message id="label_new_badge">
         <source>NEW</source>
@@ -9006,6 +9014,12 @@ entered keyword</translation>
         <extracomment>%1 number of items as text; %2 the English word &quot;file&quot; for one item, &quot;files&quot; otherwise</extracomment>
         <translation>%1 %2 deleted permanently</translation>
         <extra-kestrum-args>text text</extra-kestrum-args>
+    </message>
+    <message id="toast_items_not_deleted">
+        <source>%1 item(s) could not be deleted</source>
+        <extracomment>%1: number of selected items the service kept</extracomment>
+        <translation>%1 item(s) could not be deleted</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
     </message>
     <message id="toast_items_restored">
         <source>%1 %2 restored successfully</source>

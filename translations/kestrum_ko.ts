@@ -5539,6 +5539,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Awaiting access</source>
         <translation>접근 권한 대기</translation>
     </message>
+    <message id="label_back">
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
     <message id="label_beta">
         <source>BETA</source>
         <translation>BETA</translation>
@@ -5782,6 +5786,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="label_members">
         <source>Members</source>
         <translation>멤버</translation>
+    </message>
+    <message id="label_more_options">
+        <source>More options</source>
+        <translation>더보기</translation>
     </message>
     <message id="label_new_badge">
         <source>NEW</source>
@@ -8993,6 +9001,12 @@ entered keyword</source>
         <extracomment>%1 number of items as text; %2 the English word &quot;file&quot; for one item, &quot;files&quot; otherwise</extracomment>
         <translation>%1개의 %2이(가) 영구적으로 삭제되었습니다</translation>
         <extra-kestrum-args>text text</extra-kestrum-args>
+    </message>
+    <message id="toast_items_not_deleted">
+        <source>%1 item(s) could not be deleted</source>
+        <extracomment>%1: number of selected items the service kept</extracomment>
+        <translation>%1개 항목을 삭제하지 못했습니다</translation>
+        <extra-kestrum-args>int</extra-kestrum-args>
     </message>
     <message id="toast_items_restored">
         <source>%1 %2 restored successfully</source>

@@ -1329,6 +1329,7 @@ enum Index : int {
     k_label_answer_incomplete,
     k_label_auto_build_ai,
     k_label_awaiting_access,
+    k_label_back,
     k_label_beta,
     k_label_by_activity,
     k_label_by_model,
@@ -1387,6 +1388,7 @@ enum Index : int {
     k_label_loading_more_messages,
     k_label_member,
     k_label_members,
+    k_label_more_options,
     k_label_new_badge,
     k_label_new_conversation,
     k_label_no_results,
@@ -2159,6 +2161,7 @@ enum Index : int {
     k_toast_item_restored,
     k_toast_items_delete_failed,
     k_toast_items_deleted,
+    k_toast_items_not_deleted,
     k_toast_items_restored,
     k_toast_join_workspace_success,
     k_toast_link_copied,
@@ -3628,6 +3631,7 @@ constexpr S::Message kMessages[] = {
     {"label_answer_incomplete", u"Incomplete answer", ""},
     {"label_auto_build_ai", u"Auto Build AI Knowledge", ""},
     {"label_awaiting_access", u"Awaiting access", ""},
+    {"label_back", u"Back", ""},
     {"label_beta", u"BETA", ""},
     {"label_by_activity", u"By activity", ""},
     {"label_by_model", u"By model", ""},
@@ -3686,6 +3690,7 @@ constexpr S::Message kMessages[] = {
     {"label_loading_more_messages", u"Loading more messages...", ""},
     {"label_member", u"Member", ""},
     {"label_members", u"Members", ""},
+    {"label_more_options", u"More options", ""},
     {"label_new_badge", u"NEW", ""},
     {"label_new_conversation", u"New Conversation", ""},
     {"label_no_results", u"No results found", ""},
@@ -4458,6 +4463,7 @@ constexpr S::Message kMessages[] = {
     {"toast_item_restored", u"%1 restored successfully", "text"},
     {"toast_items_delete_failed", u"Failed to delete selected items", ""},
     {"toast_items_deleted", u"%1 %2 deleted permanently", "text text"},
+    {"toast_items_not_deleted", u"%1 item(s) could not be deleted", "int"},
     {"toast_items_restored", u"%1 %2 restored successfully", "text text"},
     {"toast_join_workspace_success", u"Joined workspace successfully", ""},
     {"toast_link_copied", u"Link copied to clipboard", ""},
@@ -7255,6 +7261,8 @@ QString S::label_auto_build_ai() const
 { return lookup(k_label_auto_build_ai); }
 QString S::label_awaiting_access() const
 { return lookup(k_label_awaiting_access); }
+QString S::label_back() const
+{ return lookup(k_label_back); }
 QString S::label_beta() const
 { return lookup(k_label_beta); }
 QString S::label_by_activity() const
@@ -7371,6 +7379,8 @@ QString S::label_member() const
 { return lookup(k_label_member); }
 QString S::label_members() const
 { return lookup(k_label_members); }
+QString S::label_more_options() const
+{ return lookup(k_label_more_options); }
 QString S::label_new_badge() const
 { return lookup(k_label_new_badge); }
 QString S::label_new_conversation() const
@@ -8915,6 +8925,8 @@ QString S::toast_items_delete_failed() const
 { return lookup(k_toast_items_delete_failed); }
 QString S::toast_items_deleted(const QString &arg1, const QString &arg2) const
 { return lookup(k_toast_items_deleted, arg1, arg2); }
+QString S::toast_items_not_deleted(qint64 arg1) const
+{ return lookup(k_toast_items_not_deleted, QString::number(arg1)); }
 QString S::toast_items_restored(const QString &arg1, const QString &arg2) const
 { return lookup(k_toast_items_restored, arg1, arg2); }
 QString S::toast_join_workspace_success() const

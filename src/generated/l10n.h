@@ -1367,6 +1367,7 @@ public:
     QString label_answer_incomplete() const;
     QString label_auto_build_ai() const;
     QString label_awaiting_access() const;
+    QString label_back() const;
     QString label_beta() const;
     QString label_by_activity() const;
     QString label_by_model() const;
@@ -1425,6 +1426,7 @@ public:
     QString label_loading_more_messages() const;
     QString label_member() const;
     QString label_members() const;
+    QString label_more_options() const;
     QString label_new_badge() const;
     QString label_new_conversation() const;
     QString label_no_results() const;
@@ -2197,6 +2199,7 @@ public:
     QString toast_item_restored(const QString &arg1) const;
     QString toast_items_delete_failed() const;
     QString toast_items_deleted(const QString &arg1, const QString &arg2) const;
+    QString toast_items_not_deleted(qint64 arg1) const;
     QString toast_items_restored(const QString &arg1, const QString &arg2) const;
     QString toast_join_workspace_success() const;
     QString toast_link_copied() const;

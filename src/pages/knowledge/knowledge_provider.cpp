@@ -376,6 +376,15 @@ QCoro::Task<void> KnowledgeProvider::refreshCurrentView(std::optional<QString> p
     co_await fetchKnowledgeList(std::move(load));
 }
 
+QCoro::Task<void> KnowledgeProvider::resort(std::optional<QString> parentId, QString sort, QString order)
+{
+    const bool inFolder = parentId.has_value();
+    KnowledgeListLoad load = filteredLoad(std::move(parentId), pageSizeOf(inFolder));
+    load.sort = std::move(sort);
+    load.order = std::move(order);
+    co_await fetchKnowledgeList(std::move(load));
+}
+
 void KnowledgeProvider::setSearchQuery(const std::optional<QString> &text)
 {
     update([&](FileListScreenUIModel &next) { next.searchQuery = text; });

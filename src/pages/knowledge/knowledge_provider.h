@@ -121,6 +121,9 @@ public:
     // Page 1 of the top level or of a folder with the current filters.
     QCoro::Task<void> refreshCurrentView(std::optional<QString> parentId = std::nullopt, bool forceDefaultSort = false);
     QCoro::Task<void> refresh() { return refreshCurrentView(); }
+    // Page 1 of the top level or of a folder in another order, with the
+    // current filters; the order is kept for further pages.
+    QCoro::Task<void> resort(std::optional<QString> parentId, QString sort, QString order);
     QCoro::Task<void> fetchWithDefaultSort(std::optional<QString> folderId = std::nullopt)
     {
         return refreshCurrentView(std::move(folderId), true);

@@ -153,6 +153,14 @@ QCoro::Task<void> SearchResultProvider::refresh()
     co_await fetchSearchResult(std::move(load));
 }
 
+QCoro::Task<void> SearchResultProvider::resort(QString sort, QString order)
+{
+    SearchResultLoad load = storedLoad(1);
+    load.sort = std::move(sort);
+    load.order = std::move(order);
+    co_await fetchSearchResult(std::move(load));
+}
+
 void SearchResultProvider::applyFilters()
 {
     run(refresh(), [] {});

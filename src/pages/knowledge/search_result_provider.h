@@ -84,6 +84,8 @@ public:
     QCoro::Task<void> loadMore();
     // Page 1 again with the stored keyword, filters, sort and order.
     QCoro::Task<void> refresh();
+    // Reruns the current search from page 1 in another order, with all its filters.
+    QCoro::Task<void> resort(QString sort, QString order);
     // The same reload, started without waiting.
     void applyFilters();
     // Drops the four filters and, with a keyword, searches again without them.

@@ -6,6 +6,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
+#include "pages/knowledge/knowledge_item_permissions.h"
 #include "pages/home/home_provider.h"
 #include "pages/knowledge/download_notifier.h"
 #include "pages/knowledge/drive_permissions.h"
@@ -244,13 +245,7 @@ QList<models::KnowledgeDataResponse> DriveItemActions::selectedItems() const
 
 DriveViewer DriveItemActions::viewer() const
 {
-    DriveViewer viewer;
-    if (!container())
-        return viewer;
-    const CacheAuth &auth = container()->get<CacheAuth>();
-    viewer.userId = auth.userInfo().idText();
-    viewer.workspaceId = auth.xOrgId();
-    return viewer;
+    return container() ? drive_viewer::signedIn(*container()) : DriveViewer();
 }
 
 bool DriveItemActions::inFolder() const
@@ -1315,14 +1310,9 @@ QCoro::Task<void> DriveItemActions::performBulkDelete(BulkDeleteCategories categ
                                                       QStringList itemIds)
 {
     KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
-    // The documents of the items, to tell which items the service left behind.
-    QHash<QString, QString> itemOfDocument;
-    if (m_screen) {
-        for (const auto &item : m_screen->currentList()) {
-            if (itemIds.contains(item.id) && !item.isFolder())
-                itemOfDocument.insert(item.documentId, item.id);
-        }
-    }
+    // The items as listed before the request, to tell which ones the service left behind.
+    const QList<models::KnowledgeDataResponse> listed = m_screen ? m_screen->currentList()
+                                                                 : QList<models::KnowledgeDataResponse>();
     const auto outcome = co_await guarded(
         container()->get<KnowledgeItemActions>().deleteItems(categories.documentIds, categories.folderIds));
     if (!outcome || !*outcome)
@@ -1332,14 +1322,8 @@ QCoro::Task<void> DriveItemActions::performBulkDelete(BulkDeleteCategories categ
         co_return;
     }
     // Documents the service did not delete stay listed.
-    QStringList failedItems;
-    for (const QString &documentId : (*outcome)->failedDocumentIds)
-        failedItems.append(itemOfDocument.value(documentId, documentId));
-    QStringList removed;
-    for (const QString &id : itemIds) {
-        if (!failedItems.contains(id))
-            removed.append(id);
-    }
+    const QStringList &failedItems = (*outcome)->failedDocumentIds;
+    const QStringList removed = delete_outcome::removedItems(listed, itemIds, failedItems);
     if (removed.isEmpty()) {
         co_await deleteFailed(config, false);
         co_return;

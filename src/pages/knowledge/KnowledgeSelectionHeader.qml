@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// The selection bar that slides down over the header while items are
+// selected: close, "{0} selected" and the bulk actions (build AI knowledge,
+// move, rename, share, tag, download, delete). A disabled icon is grey and
+// does nothing.
+Rectangle {
+    id: root
+
+    required property KnowledgeScreenState screenState
+
+    objectName: "knowledgeSelectionHeader"
+    color: Theme.colors.white
+    visible: slide.y > -root.height
+    clip: false
+
+    transform: Translate {
+        id: slide
+        y: root.screenState.isSelectionMode ? 0 : -root.height
+        Behavior on y {
+            NumberAnimation {
+                duration: 300
+                easing.type: Easing.OutCubic
+            }
+        }
+    }
+
+    Row {
+        x: 12 * Theme.wUnit
+        y: 40 * Theme.hUnit
+        height: 44 * Theme.hUnit
+        spacing: 8 * Theme.wUnit
+
+        Clickable {
+            objectName: "knowledgeSelectionClose"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32 * Theme.wUnit
+            height: 32 * Theme.hUnit
+            text: qsTrId("button_close")
+            onClicked: root.screenState.exitSelection()
+            AssetBuilder {
+                anchors.centerIn: parent
+                width: 18 * Theme.wUnit
+                height: 18 * Theme.wUnit
+                path: AppAssets.closeIcon.path
+                color: Theme.colors.gray800
+            }
+        }
+        Text {
+            objectName: "knowledgeSelectionCount"
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.screenState.selectionTitle
+            color: Theme.colors.gray800
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+            font.weight: Font.Medium
+        }
+    }
+
+    Row {
+        anchors.right: parent.right
+        anchors.rightMargin: 12 * Theme.wUnit
+        y: 40 * Theme.hUnit
+        height: 44 * Theme.hUnit
+        spacing: 4 * Theme.wUnit
+
+        Repeater {
+            model: root.screenState.selectionChoices
+            delegate: Clickable {
+                id: action
+                required property string key
+                required property string label
+                required property string icon
+                required property bool allowed
+                objectName: "knowledgeSelectionAction_" + action.key
+                y: 6 * Theme.hUnit
+                width: 32 * Theme.wUnit
+                height: 32 * Theme.hUnit
+                text: action.label
+                enabled: action.allowed
+                onClicked: root.screenState.chooseSelectionAction(action.key)
+                AssetBuilder {
+                    anchors.centerIn: parent
+                    width: 18 * Theme.wUnit
+                    height: 18 * Theme.wUnit
+                    path: action.icon
+                    color: action.allowed ? Theme.colors.gray800 : Theme.colors.gray400
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,1509 @@
+#include "pages/knowledge/knowledge_screen_state.h"
+
+#include "app/assets/app_assets.h"
+#include "app/assets/file_type_knowledge.h"
+#include "app/utils/source_helpers.h"
+#include "core/clock.h"
+#include "core/container.h"
+#include "generated/l10n.h"
+#include "models/domain/document_status.h"
+#include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/drive_item_rules.h"
+#include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/knowledge_browser_rows.h"
+#include "pages/knowledge/knowledge_choice_rows.h"
+#include "pages/knowledge/knowledge_item_actions.h"
+#include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/knowledge_status_chip.h"
+#include "pages/knowledge/needs_review_doc_ids_notifier.h"
+#include "pages/knowledge/search_result_provider.h"
+#include "pages/knowledge/selection_mode.h"
+#include "pages/knowledge/share_with_me_provider.h"
+#include "pages/knowledge/tag_list_notifier.h"
+#include "services/analytics/analytics_service.h"
+#include "widgets/commons/dialog_host.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QDateTime>
+#include <QLoggingCategory>
+#include <QMetaObject>
+
+#include <algorithm>
+
+Q_LOGGING_CATEGORY(lcKnowledgeScreen, "kestrum.state.knowledge")
+
+namespace kestrum {
+
+namespace {
+
+// The AI-ready chip of a handheld row: a check mark, green on pale green.
+constexpr QRgb kReadyText = 0xFF12B76A;
+constexpr QRgb kReadyBackground = 0xFFD1FADF;
+const QString kSeparator = QStringLiteral("  \u2022  ");
+
+std::optional<QString> textOrNone(const QString &text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+bool sameMembers(const QStringList &a, const QStringList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    return std::all_of(b.cbegin(), b.cend(), [&a](const QString &value) { return a.contains(value); });
+}
+
+bool sameFilter(const KnowledgeFilter &a, const KnowledgeFilter &b)
+{
+    return a.source == b.source && a.type == b.type && a.updated == b.updated && sameMembers(a.tags, b.tags)
+        && sameMembers(a.statuses, b.statuses);
+}
+
+QString iconOf(const models::KnowledgeDataResponse &item)
+{
+    if (item.isFolder())
+        return AppAssets::init().folderIcon().path;
+    if (item.sourceType == u"canvas")
+        return AppAssets::init().fileIcon().path;
+    FileTypeKnowledge kind = FileTypeKnowledge::unknown;
+    if (item.mimeType.isEmpty()) {
+        kind = FileTypeKnowledgeX::fromFileName(item.originalFilename);
+    } else {
+        kind = FileTypeKnowledgeX::fromMimeType(item.mimeType);
+        if (kind == FileTypeKnowledge::unknown)
+            kind = FileTypeKnowledgeX::fromFileName(item.originalFilename);
+    }
+    if (kind == FileTypeKnowledge::md && item.sourceType == u"upload")
+        return AppAssets::init().markdownIcon().path;
+    return FileTypeKnowledgeX::icon(kind).path;
+}
+
+QVariantMap optionMap(const QString &value, const QString &label, bool selected, const QString &icon = {})
+{
+    return {{QStringLiteral("key"), value},
+            {QStringLiteral("value"), value},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("selected"), selected},
+            {QStringLiteral("icon"), icon}};
+}
+
+QVariantMap entryMap(const QString &action, const QString &label, const QString &icon, bool enabled, bool danger = false)
+{
+    return {{QStringLiteral("key"), action},
+            {QStringLiteral("action"), action},
+            {QStringLiteral("label"), label},
+            {QStringLiteral("icon"), icon},
+            {QStringLiteral("enabled"), enabled},
+            {QStringLiteral("danger"), danger}};
+}
+
+std::optional<SortOption> sortOf(const QString &key)
+{
+    for (SortOption option : sort_option::all) {
+        if (sort_option::storedLabel(option) == key)
+            return option;
+    }
+    return std::nullopt;
+}
+
+SelectionItem selectionItemOf(const DriveViewer &viewer, const models::KnowledgeDataResponse &item)
+{
+    SelectionItem out;
+    out.id = item.id;
+    out.isFolder = item.isFolder();
+    if (out.isFolder)
+        out.folderId = item.folderId;
+    else
+        out.documentId = item.documentId;
+    out.limitedAccess = knowledge_item_rules::isViewer(viewer, item);
+    return out;
+}
+
+} // namespace
+
+KnowledgeScreenState::KnowledgeScreenState(QObject *parent)
+    : core::Notifier<KnowledgeScreenUIModel>(core::Scope::Workspace, KnowledgeScreenUIModel::getDefault(), parent)
+    , m_rows(new KnowledgeBrowserRows(this))
+    , m_quickRows(new KnowledgeBrowserRows(this))
+{
+    makeChoices();
+    connect(this, &KnowledgeScreenState::stateChanged, this, &KnowledgeScreenState::follow);
+}
+
+KnowledgeScreenState::KnowledgeScreenState(core::Container &container, QObject *parent)
+    : core::Notifier<KnowledgeScreenUIModel>(container, core::Scope::Workspace, KnowledgeScreenUIModel::getDefault(),
+                                            parent)
+    , m_rows(new KnowledgeBrowserRows(this))
+    , m_quickRows(new KnowledgeBrowserRows(this))
+{
+    makeChoices();
+    connect(this, &KnowledgeScreenState::stateChanged, this, &KnowledgeScreenState::follow);
+    attach();
+}
+
+void KnowledgeScreenState::makeChoices()
+{
+    for (KnowledgeChoiceRows *&rows : m_choices)
+        rows = new KnowledgeChoiceRows(this);
+}
+
+void KnowledgeScreenState::showChoices()
+{
+    m_choices[0]->show(selectionActions());
+    m_choices[1]->show(sheetEntries());
+    m_choices[2]->show(sortOptions());
+    m_choices[3]->show(filterSources());
+    m_choices[4]->show(filterStatuses());
+    m_choices[5]->show(filterTypes());
+    m_choices[6]->show(filterPeriods());
+    m_choices[7]->show(filterTags());
+}
+
+void KnowledgeScreenState::later(std::function<void()> action)
+{
+    QMetaObject::invokeMethod(this, std::move(action), Qt::QueuedConnection);
+}
+
+KnowledgeScreenState::~KnowledgeScreenState() = default;
+
+void KnowledgeScreenState::started()
+{
+    attach();
+}
+
+void KnowledgeScreenState::attach()
+{
+    if (m_attached || !container())
+        return;
+    m_attached = true;
+    core::Container &c = *container();
+    connect(&KnowledgeProvider::fileList(c), &KnowledgeProvider::stateChanged, this, &KnowledgeScreenState::follow);
+    connect(&c.get<SearchResultProvider>(), &SearchResultProvider::stateChanged, this, &KnowledgeScreenState::follow);
+    connect(&c.get<SelectionModeNotifier>(), &SelectionModeNotifier::stateChanged, this, &KnowledgeScreenState::follow);
+    connect(&c.get<FolderNavigationNotifier>(), &FolderNavigationNotifier::stateChanged, this,
+            &KnowledgeScreenState::follow);
+    connect(&c.get<ShareWithMeProvider>(), &ShareWithMeProvider::stateChanged, this, &KnowledgeScreenState::follow);
+    connect(&c.get<TagListNotifier>(), &TagListNotifier::stateChanged, this, &KnowledgeScreenState::follow);
+    connect(&c.get<AutoBuildKnowledgeNotifier>(), &AutoBuildKnowledgeNotifier::stateChanged, this,
+            &KnowledgeScreenState::follow);
+    // The first load of the shown list.
+    const std::optional<QString> folder = c.get<FolderNavigationNotifier>().state().currentFolderId();
+    run(m_refreshLane, KnowledgeProvider::fileList(c).refreshCurrentView(folder), [this] {
+        update([](KnowledgeScreenUIModel &next) { next.firstLoadDone = true; });
+    });
+    follow();
+}
+
+void KnowledgeScreenState::onReset()
+{
+    m_searchPending = false;
+    follow();
+}
+
+// --- What the screen shows
+
+bool KnowledgeScreenState::isInFolder() const
+{
+    return container() && container()->get<FolderNavigationNotifier>().isInFolder();
+}
+
+QString KnowledgeScreenState::currentFolderName() const
+{
+    return container() ? container()->get<FolderNavigationNotifier>().state().currentFolderName().value_or(QString())
+                       : QString();
+}
+
+bool KnowledgeScreenState::showsQuickResults() const
+{
+    return !state().searchText.trimmed().isEmpty() && !state().showAllResults && state().showDropdown;
+}
+
+bool KnowledgeScreenState::quickResultsEmpty() const
+{
+    return m_quickRows->count() == 0;
+}
+
+QString KnowledgeScreenState::headerTitle() const
+{
+    return state().isSharedWithMe ? S::current().label_shared_with_me() : S::current().label_drive();
+}
+
+bool KnowledgeScreenState::listLoading() const
+{
+    if (!container())
+        return false;
+    if (state().isSharedWithMe)
+        return container()->get<ShareWithMeProvider>().state().isLoading;
+    if (state().showAllResults)
+        return container()->get<SearchResultProvider>().state().isLoading;
+    return KnowledgeProvider::fileList(*container()).isLoading();
+}
+
+bool KnowledgeScreenState::showsControls() const
+{
+    // Nothing at all while the very first page loads.
+    return state().firstLoadDone || !listLoading();
+}
+
+bool KnowledgeScreenState::isLoadingMore() const
+{
+    if (!container())
+        return false;
+    if (state().showAllResults)
+        return container()->get<SearchResultProvider>().state().isLoadingMore;
+    return KnowledgeProvider::fileList(*container()).isLoadingMore();
+}
+
+bool KnowledgeScreenState::filtersActive() const
+{
+    if (!container())
+        return false;
+    if (state().isSharedWithMe)
+        return container()->get<ShareWithMeProvider>().state().hasActiveFilters();
+    if (state().showAllResults)
+        return container()->get<SearchResultProvider>().state().hasActiveFilters();
+    return KnowledgeProvider::fileList(*container()).hasActiveFilters();
+}
+
+QString KnowledgeScreenState::emptyKind() const
+{
+    if (m_rows->count() > 0 || listLoading() || !showsControls())
+        return QString();
+    return filtersActive() ? QStringLiteral("noMatch") : QStringLiteral("empty");
+}
+
+QString KnowledgeScreenState::emptyTitle() const
+{
+    const QString kind = emptyKind();
+    if (kind == u"noMatch")
+        return S::current().empty_no_results();
+    if (kind.isEmpty())
+        return QString();
+    if (state().showAllResults)
+        return S::current().empty_no_search_results();
+    if (isInFolder())
+        return S::current().empty_folder_empty();
+    return S::current().empty_upload_files_message();
+}
+
+QString KnowledgeScreenState::emptyMessage() const
+{
+    if (emptyKind() != u"empty" || state().showAllResults)
+        return QString();
+    return S::current().label_knowledge_empty_state();
+}
+
+QString KnowledgeScreenState::sortLabel() const
+{
+    const SortOption option = state().sortOption;
+    return option == SortOption::nameAsc || option == SortOption::nameDesc ? S::current().sort_label_file_name()
+                                                                         : S::current().sort_label_updated();
+}
+
+QVariantList KnowledgeScreenState::sortOptions() const
+{
+    QVariantList out;
+    for (SortOption option : {SortOption::nameAsc, SortOption::nameDesc, SortOption::updatedDesc, SortOption::updatedAsc}) {
+        if (option == state().sortOption)
+            continue;
+        out.append(QVariantMap{{QStringLiteral("key"), sort_option::storedLabel(option)},
+                               {QStringLiteral("label"), sort_option::getLocalizedLabel(option)},
+                               {QStringLiteral("ascending"), sort_option::isAscending(option)}});
+    }
+    return out;
+}
+
+bool KnowledgeScreenState::autoBuild() const
+{
+    return container() && container()->get<AutoBuildKnowledgeNotifier>().enabled();
+}
+
+bool KnowledgeScreenState::showsUploadButton() const
+{
+    return !isSelectionMode() && !state().isSharedWithMe;
+}
+
+bool KnowledgeScreenState::isSelectionMode() const
+{
+    return container() && !state().isSharedWithMe && container()->get<SelectionModeNotifier>().state().isSelectionMode;
+}
+
+QString KnowledgeScreenState::selectionTitle() const
+{
+    if (!container())
+        return QString();
+    return S::current().label_items_selected_count(
+        int(container()->get<SelectionModeNotifier>().state().selectedIds.size()));
+}
+
+QVariantList KnowledgeScreenState::selectionActions() const
+{
+    if (!container())
+        return {};
+    const SelectionModeState &selection = container()->get<SelectionModeNotifier>().state();
+    const KnowledgeBulkPermissions allowed = KnowledgeBulkPermissions::of(
+        int(selection.selectedIds.size()), !selection.viewerOrEditorItems.isEmpty(), selectedShownItems());
+    const AppAssets &assets = AppAssets::init();
+    const S &texts = S::current();
+    return {entryMap(QStringLiteral("build"), texts.btn_build_ai_knowledges(), assets.aiReadyIcon().path, true),
+            entryMap(QStringLiteral("move"), texts.btn_move_to(), assets.folderIcon().path, allowed.canMove),
+            entryMap(QStringLiteral("rename"), texts.btn_rename(), assets.renameIcon().path, allowed.canRename),
+            entryMap(QStringLiteral("share"), texts.btn_share(), assets.shareIcon().path, allowed.canShare),
+            entryMap(QStringLiteral("tag"), texts.label_tag(), assets.editTagIcon().path, allowed.canTag),
+            entryMap(QStringLiteral("download"), texts.btn_download(), assets.downloadIcon().path, true),
+            entryMap(QStringLiteral("delete"), texts.btn_delete(), assets.trashIcon().path, allowed.canDelete, true)};
+}
+
+QString KnowledgeScreenState::sheetTitle() const
+{
+    const auto *item = itemById(state().sheetItemId);
+    return item ? item->originalFilename : QString();
+}
+
+QString KnowledgeScreenState::sheetIcon() const
+{
+    const auto *item = itemById(state().sheetItemId);
+    return item ? iconOf(*item) : QString();
+}
+
+bool KnowledgeScreenState::sheetIsFolder() const
+{
+    const auto *item = itemById(state().sheetItemId);
+    return item && item->isFolder();
+}
+
+QVariantList KnowledgeScreenState::sheetEntries() const
+{
+    const auto *item = itemById(state().sheetItemId);
+    if (!item)
+        return {};
+    const KnowledgeItemPermissions allowed = permissionsOf(*item);
+    const bool processing = document_status::fromByString(item->status) == DocumentStatus::processing;
+    const AppAssets &assets = AppAssets::init();
+    const S &texts = S::current();
+    QVariantList out;
+    out.append(entryMap(QStringLiteral("build"), texts.btn_build_ai_knowledges(), assets.aiBuildKnowledgeIcon().path,
+                        allowed.canBuildAiKnowledge && !processing));
+    if (item->isFolder())
+        out.append(entryMap(QStringLiteral("analyze"), texts.analyze_action(), assets.searchIcon().path, true));
+    out.append(entryMap(QStringLiteral("move"), texts.btn_move_to(), assets.moveFileIcon().path, allowed.canMove));
+    out.append(entryMap(QStringLiteral("rename"), texts.btn_rename(), assets.renameIcon().path, allowed.canRename));
+    out.append(entryMap(QStringLiteral("download"), texts.btn_download(), assets.downloadIcon().path, true));
+    out.append(entryMap(QStringLiteral("share"), texts.btn_share(), assets.shareIcon().path, allowed.canShare));
+    out.append(entryMap(QStringLiteral("tag"), texts.label_tag(), assets.tagTitleIcon().path, allowed.canTag));
+    out.append(entryMap(QStringLiteral("delete"), allowed.deleteLabel, assets.deleteIcon().path, allowed.canDelete, true));
+    return out;
+}
+
+// --- The filter sheet
+
+KnowledgeFilter KnowledgeScreenState::currentFilter() const
+{
+    if (!container())
+        return {};
+    if (state().showAllResults)
+        return container()->get<KnowledgeFilterProvider>().search();
+    return container()->get<KnowledgeFilterProvider>().list();
+}
+
+QVariantList KnowledgeScreenState::filterSources() const
+{
+    QVariantList out;
+    for (KnowledgeSource source : knowledge_source::all) {
+        const QString value = knowledge_source::value(source);
+        out.append(optionMap(value, knowledge_source::getLabel(source), state().filterDraft.source == value));
+    }
+    return out;
+}
+
+QVariantList KnowledgeScreenState::filterStatuses() const
+{
+    QVariantList out;
+    for (RagStatusOption option : rag_status_option::all) {
+        const QString value = rag_status_option::value(option);
+        out.append(optionMap(value, rag_status_option::getLabel(option), state().filterDraft.statuses.contains(value)));
+    }
+    return out;
+}
+
+QVariantList KnowledgeScreenState::filterTypes() const
+{
+    QVariantList out;
+    for (FilterFileType type : filter_file_type::all) {
+        const QString value = filter_file_type::value(type);
+        out.append(optionMap(value, filter_file_type::getLabel(type), state().filterDraft.type == value,
+                             filter_file_type::icon(type).path));
+    }
+    return out;
+}
+
+QVariantList KnowledgeScreenState::filterPeriods() const
+{
+    QVariantList out;
+    for (UpdatePeriod period : update_period::all) {
+        const QString value = update_period::value(period);
+        out.append(optionMap(value, update_period::getLabel(period), state().filterDraft.updated == value));
+    }
+    return out;
+}
+
+QVariantList KnowledgeScreenState::filterTags() const
+{
+    if (!container())
+        return {};
+    QVariantList out;
+    const auto &tags = container()->get<TagListNotifier>().state().tags;
+    for (qsizetype i = 0; i < tags.size() && i < kFilterTags; ++i) {
+        QVariantMap entry = optionMap(tags.at(i).id, tags.at(i).name, state().filterDraft.tags.contains(tags.at(i).id));
+        entry.insert(QStringLiteral("color"), tags.at(i).colorCode);
+        out.append(entry);
+    }
+    return out;
+}
+
+bool KnowledgeScreenState::filterTagsLoading() const
+{
+    return container() && container()->get<TagListNotifier>().state().isLoading;
+}
+
+bool KnowledgeScreenState::filterCanApply() const
+{
+    return state().filterOpen && !sameFilter(state().filterOpening, state().filterDraft);
+}
+
+void KnowledgeScreenState::openFilter()
+{
+    if (!container())
+        return;
+    const KnowledgeFilter now = currentFilter();
+    update([&](KnowledgeScreenUIModel &next) {
+        next.filterOpen = true;
+        next.filterOpening = now;
+        next.filterDraft = now;
+    });
+    run(container()->get<TagListNotifier>().fetchTagList(std::nullopt, 1, kFilterTags), [] {});
+}
+
+void KnowledgeScreenState::dismissFilter()
+{
+    update([](KnowledgeScreenUIModel &next) { next.filterOpen = false; });
+}
+
+void KnowledgeScreenState::chooseFilterSource(const QString &value)
+{
+    update([&](KnowledgeScreenUIModel &next) {
+        next.filterDraft.source = next.filterDraft.source == value ? std::nullopt : textOrNone(value);
+    });
+}
+
+void KnowledgeScreenState::toggleFilterStatus(const QString &value)
+{
+    update([&](KnowledgeScreenUIModel &next) { next.filterDraft.statuses = selection_id_set_ops::toggle(next.filterDraft.statuses, value); });
+}
+
+void KnowledgeScreenState::chooseFilterType(const QString &value)
+{
+    update([&](KnowledgeScreenUIModel &next) {
+        next.filterDraft.type = next.filterDraft.type == value ? std::nullopt : textOrNone(value);
+    });
+}
+
+void KnowledgeScreenState::chooseFilterPeriod(const QString &value)
+{
+    update([&](KnowledgeScreenUIModel &next) {
+        next.filterDraft.updated = next.filterDraft.updated == value ? std::nullopt : textOrNone(value);
+    });
+}
+
+void KnowledgeScreenState::toggleFilterTag(const QString &tagId)
+{
+    update([&](KnowledgeScreenUIModel &next) { next.filterDraft.tags = selection_id_set_ops::toggle(next.filterDraft.tags, tagId); });
+}
+
+void KnowledgeScreenState::applyFilter()
+{
+    if (!container() || !filterCanApply())
+        return;
+    const KnowledgeFilter draft = state().filterDraft;
+    update([](KnowledgeScreenUIModel &next) { next.filterOpen = false; });
+    if (state().showAllResults) {
+        SearchResultProvider &search = container()->get<SearchResultProvider>();
+        search.setSelectedSource(std::nullopt);
+        search.setSelectedType(draft.type);
+        search.setSelectedUpdated(draft.updated);
+        search.setSelectedTags(draft.tags);
+        search.applyFilters();
+        return;
+    }
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    knowledge.setSelectedSource(draft.source);
+    knowledge.setSelectedType(draft.type);
+    knowledge.setSelectedUpdated(draft.updated);
+    knowledge.setSelectedTags(draft.tags);
+    knowledge.setSelectedRagStatuses(draft.statuses);
+    knowledge.applyFilters(container()->get<FolderNavigationNotifier>().state().currentFolderId());
+}
+
+void KnowledgeScreenState::clearFilter()
+{
+    if (!container())
+        return;
+    update([](KnowledgeScreenUIModel &next) {
+        next.filterOpen = false;
+        next.filterDraft = {};
+    });
+    if (state().showAllResults) {
+        container()->get<SearchResultProvider>().clearAllFilters();
+        return;
+    }
+    run(KnowledgeProvider::fileList(*container()).clearAllFilters(
+            container()->get<FolderNavigationNotifier>().state().currentFolderId()),
+        [] {});
+}
+
+// --- Rows
+
+QList<models::KnowledgeDataResponse> KnowledgeScreenState::shownItems() const
+{
+    if (!container())
+        return {};
+    if (state().isSharedWithMe) {
+        QList<models::KnowledgeDataResponse> out;
+        for (const auto &shared : container()->get<ShareWithMeProvider>().state().sharedItems)
+            out.append(shared.knowledge);
+        return out;
+    }
+    if (state().showAllResults) {
+        QList<models::KnowledgeDataResponse> out;
+        for (const auto &result : container()->get<SearchResultProvider>().state().searchResultData)
+            out.append(result.toKnowledgeDataResponse());
+        return out;
+    }
+    const FileListScreenUIModel &list = KnowledgeProvider::fileList(*container()).state();
+    return isInFolder() ? list.fileDataInFolder : list.fileData;
+}
+
+const models::KnowledgeDataResponse *KnowledgeScreenState::itemById(const QString &id) const
+{
+    if (!container() || id.isEmpty())
+        return nullptr;
+    const FileListScreenUIModel &list = KnowledgeProvider::fileList(*container()).state();
+    for (const auto *items : {&list.fileDataInFolder, &list.fileData, &list.fileDataFilter}) {
+        for (const auto &item : *items) {
+            if (item.id == id)
+                return &item;
+        }
+    }
+    return nullptr;
+}
+
+QList<models::KnowledgeDataResponse> KnowledgeScreenState::selectedShownItems() const
+{
+    if (!container())
+        return {};
+    const QStringList &ids = container()->get<SelectionModeNotifier>().state().selectedIds;
+    QList<models::KnowledgeDataResponse> out;
+    for (const auto &item : shownItems()) {
+        if (ids.contains(item.id))
+            out.append(item);
+    }
+    return out;
+}
+
+KnowledgeItemPermissions KnowledgeScreenState::permissionsOf(const models::KnowledgeDataResponse &item) const
+{
+    if (!container())
+        return {};
+    return KnowledgeItemPermissions::fromFile(drive_viewer::signedIn(*container()), item,
+                                              drive_viewer::isPlainMember(*container()));
+}
+
+void KnowledgeScreenState::follow()
+{
+    if (!container()) {
+        m_rows->show({});
+        m_quickRows->show({});
+        showChoices();
+        Q_EMIT viewChanged();
+        return;
+    }
+    const QStringList selected = isSelectionMode() ? container()->get<SelectionModeNotifier>().state().selectedIds
+                                                   : QStringList();
+    const QDateTime now = container()->clock().now();
+    const auto rowOf = [&](const models::KnowledgeDataResponse &item, bool quick) {
+        KnowledgeBrowserRow row;
+        const DocumentStatus status = document_status::fromByString(item.status.isEmpty() ? QStringLiteral("active")
+                                                                                        : item.status);
+        const bool failed = status == DocumentStatus::failed;
+        row.id = item.id;
+        row.fullName = item.originalFilename;
+        row.isFolder = !quick && item.isFolder();
+        row.isShared = !quick && item.isKnowledgeShared;
+        row.iconPath = quick && item.isFolder() ? AppAssets::init().folderIcon().path : iconOf(item);
+        if (quick) {
+            row.title = item.originalFilename;
+            row.infoText = item.owner.name + kSeparator
+                + formatDateStringToShowTimeSection(item.createdAt.toQDateTime().toString(Qt::ISODateWithMs), now) + u' ';
+            return row;
+        }
+        row.title = displayFileName(item.originalFilename, false, item.isFolder(), !failed);
+        QStringList info{formatOwnerName(item.owner.name),
+                         formatDateStringToShowTimeSection(item.updatedAt.toQDateTime().toString(Qt::ISODateWithMs), now)};
+        if (!item.isFolder() && item.fileSize && *item.fileSize > 0)
+            info.append(formatFileSize(item.fileSize));
+        row.infoText = info.join(kSeparator);
+        row.showInfoLine = item.status.isEmpty()
+            || (status != DocumentStatus::failed && status != DocumentStatus::processing);
+        for (const auto &tag : item.tags)
+            row.tags.append(QVariantMap{{QStringLiteral("name"), tag.name}, {QStringLiteral("color"), tag.colorCode}});
+        if (!item.status.isEmpty()) {
+            if (status == DocumentStatus::active) {
+                row.chipText = S::current().status_ai_ready();
+                row.chipTextColor = QColor::fromRgba(kReadyText);
+                row.chipBackground = QColor::fromRgba(kReadyBackground);
+                row.chipIcon = AppAssets::init().checkIcon().path;
+                row.chipTappable = item.ragFlag;
+            } else {
+                const KnowledgeStatusChip chip = KnowledgeStatusChip::of(status, false, false, item.isFolder(), item.ragFlag);
+                if (chip.visible) {
+                    row.chipText = chip.text;
+                    row.chipTextColor = chip.textColor;
+                    row.chipBackground = chip.background;
+                    row.chipIcon = chip.icon.path;
+                    row.chipTappable = failed;
+                }
+            }
+        }
+        row.needsReview = !item.isFolder() && item.needsReview();
+        row.isSelected = selected.contains(item.id);
+        return row;
+    };
+    QList<KnowledgeBrowserRow> rows;
+    for (const auto &item : shownItems())
+        rows.append(rowOf(item, false));
+    m_rows->show(std::move(rows));
+    QList<KnowledgeBrowserRow> quick;
+    const auto &results = KnowledgeProvider::fileList(*container()).state().fileDataFilter;
+    for (qsizetype i = 0; i < results.size() && i < kQuickResults; ++i)
+        quick.append(rowOf(results.at(i), true));
+    m_quickRows->show(std::move(quick));
+    showChoices();
+    Q_EMIT viewChanged();
+}
+
+// --- Search
+
+void KnowledgeScreenState::setSearchText(const QString &text)
+{
+    if (text == state().searchText)
+        return;
+    update([&](KnowledgeScreenUIModel &next) { next.searchText = text; });
+    // The reaction runs on a later turn of the event loop; a newer change
+    // before then is read by the same reaction.
+    if (m_searchPending)
+        return;
+    m_searchPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+        if (!m_searchPending)
+            return;
+        m_searchPending = false;
+        searchReaction();
+    }, Qt::QueuedConnection);
+}
+
+void KnowledgeScreenState::searchReaction()
+{
+    if (!container())
+        return;
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    const QString query = state().searchText.trimmed();
+    const FileListScreenUIModel model = knowledge.state();
+    knowledge.setSearchQuery(textOrNone(query));
+    if (!query.isEmpty()) {
+        container()->get<AnalyticsService>().logEvent(QStringLiteral("knowledge_search_performed"),
+                                                      {{QStringLiteral("query_length"), qint64(query.size())}});
+        KnowledgeListLoad load;
+        load.page = 1;
+        load.take = kPageSize;
+        load.keyword = query;
+        load.type = model.selectedSource;
+        load.fileTypeGroup = model.selectedType;
+        load.parentId = container()->get<FolderNavigationNotifier>().state().currentFolderId();
+        load.sort = model.sort;
+        load.order = model.order;
+        load.forFilter = true;
+        run(m_searchLane, knowledge.fetchKnowledgeList(load), [] {});
+        return;
+    }
+    if (!state().isSharedWithMe || state().showAllResults) {
+        hideSearchResults();
+        return;
+    }
+    knowledge.clearFileDataFilter();
+    knowledge.setSearchQuery(std::nullopt);
+}
+
+void KnowledgeScreenState::hideSearchResults()
+{
+    if (!container())
+        return;
+    if (state().isSharedWithMe)
+        selection_mixin::exitSelectionMode(container()->get<ShareWithMeProvider>());
+    update([](KnowledgeScreenUIModel &next) {
+        next.showAllResults = false;
+        next.isSharedWithMe = false;
+    });
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    knowledge.clearFileDataFilter();
+    knowledge.setSearchQuery(std::nullopt);
+    container()->get<SearchResultProvider>().exitSearchResultMode();
+    reloadShown();
+}
+
+void KnowledgeScreenState::reloadShown()
+{
+    if (!container())
+        return;
+    run(m_refreshLane,
+        KnowledgeProvider::fileList(*container()).refreshCurrentView(
+            container()->get<FolderNavigationNotifier>().state().currentFolderId()),
+        [] {});
+}
+
+void KnowledgeScreenState::setSearchFocused(bool focused)
+{
+    if (focused == state().searchFocused)
+        return;
+    update([&](KnowledgeScreenUIModel &next) {
+        next.searchFocused = focused;
+        if (focused)
+            next.showDropdown = true;
+        else if (isInFolder())
+            next.showSearchInFolder = false;
+    });
+    if (!focused && state().searchText.isEmpty() && !state().isSharedWithMe && !state().showAllResults)
+        hideSearchResults();
+}
+
+void KnowledgeScreenState::clearSearch()
+{
+    m_searchPending = false;
+    update([](KnowledgeScreenUIModel &next) {
+        next.searchText.clear();
+        next.showDropdown = true;
+    });
+    if (!state().isSharedWithMe) {
+        hideSearchResults();
+        return;
+    }
+    if (container()) {
+        KnowledgeProvider::fileList(*container()).clearFileDataFilter();
+        KnowledgeProvider::fileList(*container()).setSearchQuery(std::nullopt);
+    }
+}
+
+void KnowledgeScreenState::showAllSearchResults()
+{
+    if (!container())
+        return;
+    // The results cover the whole drive: a folder that was open is left for
+    // the top level, and what was typed is what is searched.
+    const QString query = state().searchText.trimmed();
+    if (query.isEmpty())
+        return;
+    m_searchPending = false;
+    FolderNavigationNotifier &folders = container()->get<FolderNavigationNotifier>();
+    if (folders.isInFolder())
+        folders.resetToRoot();
+    if (state().isSharedWithMe)
+        selection_mixin::exitSelectionMode(container()->get<ShareWithMeProvider>());
+    container()->get<SelectionModeNotifier>().exitSelectionMode();
+    SearchResultLoad load;
+    load.page = 1;
+    load.take = kPageSize;
+    load.keyword = query;
+    run(m_searchLane, container()->get<SearchResultProvider>().fetchSearchResult(load), [] {});
+    update([](KnowledgeScreenUIModel &next) {
+        next.isSharedWithMe = false;
+        next.showSearchInFolder = false;
+        next.showAllResults = true;
+        next.showDropdown = false;
+        next.searchFocused = false;
+    });
+}
+
+void KnowledgeScreenState::toggleSearchBar()
+{
+    update([](KnowledgeScreenUIModel &next) {
+        next.showSearchInFolder = true;
+        next.searchFocused = true;
+        next.showDropdown = true;
+    });
+}
+
+// --- Moving around
+
+void KnowledgeScreenState::navigateToFolder(const QString &folderId, const QString &name)
+{
+    if (!container())
+        return;
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    container()->get<FolderNavigationNotifier>().pushFolder(folderId, name);
+    m_searchPending = false;
+    update([](KnowledgeScreenUIModel &next) {
+        next.showSearchInFolder = false;
+        next.showAllResults = false;
+        next.sortOption = SortOption::updatedDesc;
+        next.searchText.clear();
+        next.searchFocused = false;
+    });
+    knowledge.clearFileDataFilter();
+    knowledge.setSearchQuery(std::nullopt);
+    run(m_refreshLane, knowledge.fetchWithDefaultSort(folderId), [] {});
+}
+
+bool KnowledgeScreenState::back()
+{
+    if (!container())
+        return false;
+    if (state().isSharedWithMe) {
+        exitSharedWithMe();
+        return true;
+    }
+    SelectionModeNotifier &selection = container()->get<SelectionModeNotifier>();
+    if (selection.state().isSelectionMode) {
+        selection.exitSelectionMode();
+        return true;
+    }
+    FolderNavigationNotifier &folders = container()->get<FolderNavigationNotifier>();
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    if (folders.isInFolder()) {
+        if (knowledge.hasActiveFilters())
+            run(knowledge.clearAllFilters(), [] {});
+        folders.popFolder();
+        m_searchPending = false;
+        update([](KnowledgeScreenUIModel &next) {
+            next.showSearchInFolder = false;
+            next.showAllResults = false;
+            next.sortOption = SortOption::updatedDesc;
+            next.searchText.clear();
+            next.searchFocused = false;
+        });
+        knowledge.clearFileDataFilter();
+        knowledge.setSearchQuery(std::nullopt);
+        run(m_refreshLane, knowledge.fetchWithDefaultSort(folders.state().currentFolderId()), [] {});
+        return true;
+    }
+    if (state().showAllResults) {
+        clearSearch();
+        return true;
+    }
+    return false;
+}
+
+void KnowledgeScreenState::openSharedWithMe()
+{
+    if (!container())
+        return;
+    container()->get<FolderNavigationNotifier>().resetToRoot();
+    container()->get<SelectionModeNotifier>().exitSelectionMode();
+    ShareWithMeProvider &shared = container()->get<ShareWithMeProvider>();
+    selection_mixin::exitSelectionMode(shared);
+    m_searchPending = false;
+    update([](KnowledgeScreenUIModel &next) {
+        next.isSharedWithMe = true;
+        next.searchText.clear();
+        next.showAllResults = false;
+        next.showDropdown = true;
+        next.showSearchInFolder = false;
+        next.searchFocused = false;
+    });
+    run(m_refreshLane, shared.fetchShareWithMeList(1), [] {});
+}
+
+void KnowledgeScreenState::chooseMenuEntry(const QString &key)
+{
+    if (key == u"shared")
+        openSharedWithMe();
+}
+
+void KnowledgeScreenState::exitSharedWithMe()
+{
+    if (!container())
+        return;
+    selection_mixin::exitSelectionMode(container()->get<ShareWithMeProvider>());
+    m_searchPending = false;
+    update([](KnowledgeScreenUIModel &next) {
+        next.isSharedWithMe = false;
+        next.searchText.clear();
+        next.showAllResults = false;
+        next.showDropdown = true;
+    });
+    reloadShown();
+}
+
+void KnowledgeScreenState::refresh()
+{
+    if (!container() || state().refreshing)
+        return;
+    update([](KnowledgeScreenUIModel &next) { next.refreshing = true; });
+    // The spinner goes when the reload ends either way; nothing is applied
+    // once the screen is gone.
+    const auto settle = [this] { update([](KnowledgeScreenUIModel &next) { next.refreshing = false; }); };
+    run(refreshList(), settle, [settle](const QString &) { settle(); });
+}
+
+QCoro::Task<void> KnowledgeScreenState::refreshList()
+{
+    core::Container &c = *container();
+    // Whatever the search field holds, the list shown is what reloads, with
+    // its filters and sort.
+    if (state().isSharedWithMe)
+        co_await c.get<ShareWithMeProvider>().refresh();
+    else if (state().showAllResults)
+        co_await c.get<SearchResultProvider>().refresh();
+    else
+        co_await KnowledgeProvider::fileList(c).refreshCurrentView(
+            c.get<FolderNavigationNotifier>().state().currentFolderId());
+}
+
+void KnowledgeScreenState::loadMore()
+{
+    if (!container())
+        return;
+    if (state().isSharedWithMe) {
+        run(container()->get<ShareWithMeProvider>().loadMore(), [] {});
+        return;
+    }
+    if (state().showAllResults) {
+        run(container()->get<SearchResultProvider>().loadMore(), [] {});
+        return;
+    }
+    run(KnowledgeProvider::fileList(*container()).loadMore(isInFolder()), [] {});
+}
+
+// --- Rows
+
+void KnowledgeScreenState::tapRow(const QString &id)
+{
+    if (!container())
+        return;
+    QList<models::KnowledgeDataResponse> items = shownItems();
+    const auto found = std::find_if(items.cbegin(), items.cend(), [&id](const auto &item) { return item.id == id; });
+    if (found == items.cend())
+        return;
+    const models::KnowledgeDataResponse item = *found;
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    if (state().isSharedWithMe) {
+        if (item.isFolder() && item.folderId) {
+            exitSharedWithMe();
+            run(openSharedFolderLater(*item.folderId, item.originalFilename), [] {});
+        } else if (!item.isFolder()) {
+            Q_EMIT previewRequested(item.documentId, item.originalFilename);
+        }
+        return;
+    }
+    if (!item.isFolder())
+        run(knowledge.trackActionKnowledge(item.documentId), [] {});
+    if (isSelectionMode()) {
+        toggleRow(id);
+        return;
+    }
+    if (item.isFolder()) {
+        if (!isInFolder() && knowledge.hasActiveFilters())
+            run(knowledge.clearAllFilters(), [] {});
+        if (!item.folderId)
+            return;
+        // Uploading into a folder shared as viewer is not allowed.
+        const bool viewer = knowledge_item_rules::isViewer(drive_viewer::signedIn(*container()), item);
+        update([&](KnowledgeScreenUIModel &next) { next.noUploadPermission = viewer; });
+        knowledge.clearFolderData();
+        navigateToFolder(*item.folderId, item.originalFilename);
+        return;
+    }
+    Q_EMIT previewRequested(item.documentId, item.originalFilename);
+}
+
+QCoro::Task<void> KnowledgeScreenState::openSharedFolderLater(QString folderId, QString name)
+{
+    const bool waited = co_await guarded(container()->clock().sleep(kSharedFolderDelayMs));
+    if (!waited)
+        co_return;
+    navigateToFolder(folderId, name);
+}
+
+void KnowledgeScreenState::longPressRow(const QString &id)
+{
+    if (!container() || state().isSharedWithMe || state().showAllResults)
+        return;
+    for (const auto &item : shownItems()) {
+        if (item.id == id) {
+            container()->get<SelectionModeNotifier>().enterSelectionMode(
+                selectionItemOf(drive_viewer::signedIn(*container()), item));
+            return;
+        }
+    }
+}
+
+void KnowledgeScreenState::toggleRow(const QString &id)
+{
+    if (!container())
+        return;
+    for (const auto &item : shownItems()) {
+        if (item.id == id) {
+            container()->get<SelectionModeNotifier>().toggleSelection(
+                selectionItemOf(drive_viewer::signedIn(*container()), item));
+            return;
+        }
+    }
+}
+
+void KnowledgeScreenState::tapStatus(const QString &id)
+{
+    if (!container())
+        return;
+    const auto *item = itemById(id);
+    if (!item)
+        return;
+    const DocumentStatus status = document_status::fromByString(item->status);
+    if (status == DocumentStatus::active && item->ragFlag) {
+        if (item->document && item->document->description && !item->document->description->isEmpty())
+            container()->get<ToastHelper>().showSuccess(*item->document->description);
+        return;
+    }
+    if (status != DocumentStatus::failed)
+        return;
+    const QString memo = item->document && item->document->memo ? *item->document->memo : QStringLiteral("Chunking failed");
+    const QStringList documents{item->documentId};
+    const std::optional<QString> folder = container()->get<FolderNavigationNotifier>().state().currentFolderId();
+    auto retry = whileAlive([this, documents, folder](int) {
+        run(KnowledgeProvider::fileList(*container()).retryChunking(documents, folder), [] {});
+    });
+    run(container()->get<DialogHost>().showConfirmation(
+            S::current().status_chunk_failed_title(), S::current().error_type_label() + QStringLiteral(" : ") + memo,
+            S::current().btn_retry(), S::current().btn_cancel(), std::move(retry)),
+        [](const QVariant &) {});
+}
+
+void KnowledgeScreenState::openSheet(const QString &id)
+{
+    if (!itemById(id))
+        return;
+    update([&](KnowledgeScreenUIModel &next) {
+        next.sheetItemId = id;
+        next.sheetVisible = true;
+    });
+}
+
+void KnowledgeScreenState::closeSheet()
+{
+    update([](KnowledgeScreenUIModel &next) { next.sheetVisible = false; });
+}
+
+void KnowledgeScreenState::chooseSheetEntry(const QString &action)
+{
+    const auto *found = itemById(state().sheetItemId);
+    if (!found || !container())
+        return;
+    const models::KnowledgeDataResponse item = *found;
+    bool enabled = false;
+    for (const QVariant &entry : sheetEntries()) {
+        const QVariantMap map = entry.toMap();
+        if (map.value(QStringLiteral("action")).toString() == action)
+            enabled = map.value(QStringLiteral("enabled")).toBool();
+    }
+    if (!enabled)
+        return;
+    closeSheet();
+    later([this, item, action] { actOnItem(item, action); });
+}
+
+void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, const QString &action)
+{
+    if (!container())
+        return;
+    if (action == u"build") {
+        run(build({item.id}, false, item.isFolder()), [] {});
+    } else if (action == u"move") {
+        startMove({item});
+    } else if (action == u"download") {
+        run(download({item}, false), [] {});
+    } else if (action == u"rename") {
+        Q_EMIT renameRequested(item.id, item.originalFilename);
+    } else if (action == u"tag") {
+        run(tagLater(item.id), [] {});
+    } else if (action == u"delete") {
+        askToDelete({item});
+    }
+}
+
+QCoro::Task<void> KnowledgeScreenState::tagLater(QString itemId)
+{
+    // The sheet has gone first; a row gone meanwhile is not tagged.
+    const bool waited = co_await guarded(container()->clock().sleep(kTagSheetDelayMs));
+    if (!waited)
+        co_return;
+    if (const auto *item = itemById(itemId))
+        askForTags({*item});
+}
+
+void KnowledgeScreenState::askForTags(const QList<models::KnowledgeDataResponse> &items)
+{
+    if (items.isEmpty())
+        return;
+    QStringList ids;
+    QStringList seen;
+    QVariantList tags;
+    for (const auto &item : items) {
+        ids.append(item.id);
+        for (const auto &tag : item.tags) {
+            if (tag.id.isEmpty() || seen.contains(tag.id))
+                continue;
+            seen.append(tag.id);
+            tags.append(QVariantMap{{QStringLiteral("id"), tag.id},
+                                    {QStringLiteral("name"), tag.name},
+                                    {QStringLiteral("color"), tag.colorCode}});
+        }
+    }
+    const bool bulk = items.size() > 1;
+    Q_EMIT tagsRequested(ids, tags, bulk ? QString() : items.constFirst().originalFilename, bulk);
+}
+
+QString KnowledgeScreenState::renameError(const QString &text) const
+{
+    return folder_name::validate(text);
+}
+
+void KnowledgeScreenState::saveRename(const QString &itemId, const QString &text)
+{
+    if (!container())
+        return;
+    const auto *item = itemById(itemId);
+    // Bad input loses nothing: the sheet keeps the text and says why.
+    const QString problem = folder_name::validate(text);
+    if (!item || !problem.isEmpty()) {
+        Q_EMIT renameFinished(false, problem);
+        return;
+    }
+    const QString name = item->isFolder() ? text.trimmed()
+                                          : folder_name::withOriginalExtension(text.trimmed(), item->originalFilename);
+    run(rename(*item, name), [] {});
+}
+
+QCoro::Task<void> KnowledgeScreenState::rename(models::KnowledgeDataResponse item, QString name)
+{
+    core::Container &c = *container();
+    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().rename(item.id, name));
+    if (!outcome || !*outcome)
+        co_return;
+    if (!(*outcome)->succeeded) {
+        // The selection and the old name stay.
+        Q_EMIT renameFinished(false, (*outcome)->message);
+        co_return;
+    }
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(c);
+    knowledge.updateFolderInList(item.id, name);
+    Q_EMIT renameFinished(true, QString());
+    c.get<ToastHelper>().showSuccess(S::current().toastRenameCompleted());
+    c.get<SelectionModeNotifier>().exitSelectionMode();
+    co_await guarded(knowledge.refreshCurrentView(c.get<FolderNavigationNotifier>().state().currentFolderId()));
+}
+
+void KnowledgeScreenState::tagsFinished(bool changed)
+{
+    if (!changed || !container())
+        return;
+    container()->get<SelectionModeNotifier>().exitSelectionMode();
+    reloadShown();
+}
+
+void KnowledgeScreenState::openQuickResult(const QString &id)
+{
+    if (!container())
+        return;
+    for (const auto &item : KnowledgeProvider::fileList(*container()).state().fileDataFilter) {
+        if (item.id == id) {
+            Q_EMIT previewRequested(item.documentId, item.originalFilename);
+            return;
+        }
+    }
+}
+
+// --- Sort
+
+void KnowledgeScreenState::chooseSort(const QString &key)
+{
+    const std::optional<SortOption> option = sortOf(key);
+    if (!option || !container())
+        return;
+    later([this, option] { sortBy(*option); });
+}
+
+void KnowledgeScreenState::sortBy(SortOption option)
+{
+    if (!container())
+        return;
+    update([&](KnowledgeScreenUIModel &next) { next.sortOption = option; });
+    const sort_option::SortParams params = sort_option::getSortParams(option);
+    if (state().showAllResults) {
+        // The search's filters stay applied in the new order.
+        run(m_searchLane, container()->get<SearchResultProvider>().resort(params.sort, params.order), [] {});
+        return;
+    }
+    // The list's filters stay applied in the new order.
+    run(m_refreshLane,
+        KnowledgeProvider::fileList(*container()).resort(
+            container()->get<FolderNavigationNotifier>().state().currentFolderId(), params.sort, params.order),
+        [] {});
+}
+
+void KnowledgeScreenState::setAutoBuild(bool enabled)
+{
+    if (container())
+        container()->get<AutoBuildKnowledgeNotifier>().setEnabled(enabled);
+}
+
+// --- Selection
+
+void KnowledgeScreenState::exitSelection()
+{
+    if (container())
+        container()->get<SelectionModeNotifier>().exitSelectionMode();
+}
+
+void KnowledgeScreenState::chooseSelectionAction(const QString &action)
+{
+    if (!container())
+        return;
+    bool enabled = false;
+    for (const QVariant &entry : selectionActions()) {
+        const QVariantMap map = entry.toMap();
+        if (map.value(QStringLiteral("action")).toString() == action)
+            enabled = map.value(QStringLiteral("enabled")).toBool();
+    }
+    if (!enabled)
+        return;
+    later([this, action] { actOnSelection(action); });
+}
+
+void KnowledgeScreenState::actOnSelection(const QString &action)
+{
+    if (!container())
+        return;
+    const QList<models::KnowledgeDataResponse> items = selectedShownItems();
+    if (action == u"build") {
+        bulkBuild();
+    } else if (action == u"move") {
+        startMove(items);
+    } else if (action == u"download") {
+        if (!items.isEmpty())
+            run(download(items, true), [] {});
+    } else if (action == u"rename") {
+        if (items.size() == 1)
+            Q_EMIT renameRequested(items.constFirst().id, items.constFirst().originalFilename);
+    } else if (action == u"tag") {
+        askForTags(items);
+    } else if (action == u"delete") {
+        askToDelete(items);
+    }
+}
+
+void KnowledgeScreenState::bulkBuild()
+{
+    const QStringList ids = container()->get<SelectionModeNotifier>().state().selectedIds;
+    const QList<models::KnowledgeDataResponse> shown = shownItems();
+    bool folderIncluded = false;
+    int active = 0;
+    int already = 0;
+    QStringList send;
+    for (const QString &id : ids) {
+        const auto found = std::find_if(shown.cbegin(), shown.cend(), [&id](const auto &item) { return item.id == id; });
+        if (found == shown.cend())
+            continue;
+        const bool folder = found->sourceType == u"folder" || found->isFolder();
+        folderIncluded = folderIncluded || folder;
+        if ((found->ragFlag && found->status != u"active") || folder)
+            ++active;
+        else if (found->status == u"active")
+            ++already;
+        if ((found->ragFlag && found->status != u"active" && found->status != u"processing") || folder)
+            send.append(found->id);
+    }
+    ToastHelper &toasts = container()->get<ToastHelper>();
+    if (active == 0) {
+        toasts.showSuccess(already > 0 ? S::current().dialog_already_built_ai_knowledge()
+                                       : S::current().dialog_not_support_build_ai_knowledge());
+        return;
+    }
+    if (send.isEmpty())
+        return;
+    run(build(send, true, folderIncluded), [] {});
+}
+
+QCoro::Task<void> KnowledgeScreenState::build(QStringList ids, bool endSelection, bool folderIncluded)
+{
+    core::Container &c = *container();
+    const auto accepted = co_await guarded(KnowledgeProvider::fileList(c).triggerRagBulk(ids));
+    if (!accepted)
+        co_return;
+    // Nothing more when the service did not take the build.
+    if (!*accepted)
+        co_return;
+    if (endSelection)
+        c.get<SelectionModeNotifier>().exitSelectionMode();
+    if (folderIncluded)
+        c.get<ToastHelper>().showSuccess(S::current().dialog_indexing_all_supported_files());
+    co_await guarded(KnowledgeProvider::fileList(c).refreshCurrentView(
+        c.get<FolderNavigationNotifier>().state().currentFolderId()));
+}
+
+QCoro::Task<void> KnowledgeScreenState::download(QList<models::KnowledgeDataResponse> items, bool endSelection)
+{
+    core::Container &c = *container();
+    QList<models::DownloadItem> downloads;
+    for (const auto &item : items) {
+        models::DownloadItem entry;
+        if (item.isFolder()) {
+            entry.type = QStringLiteral("folder");
+            entry.id = item.folderId.value_or(QString());
+        } else {
+            entry.type = QStringLiteral("document");
+            entry.id = item.documentId;
+        }
+        downloads.append(entry);
+    }
+    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().download(downloads));
+    if (!outcome || !*outcome)
+        co_return;
+    if (!(*outcome)->succeeded) {
+        c.get<ToastHelper>().showError(S::current().error_download_failed());
+        co_return;
+    }
+    if (endSelection)
+        c.get<SelectionModeNotifier>().exitSelectionMode();
+}
+
+void KnowledgeScreenState::startMove(const QList<models::KnowledgeDataResponse> &items)
+{
+    if (items.isEmpty() || !container())
+        return;
+    QStringList folders;
+    QStringList documents;
+    for (const auto &item : items) {
+        if (item.isFolder()) {
+            if (item.folderId)
+                folders.append(*item.folderId);
+        } else {
+            documents.append(item.documentId);
+        }
+    }
+    const QString reference = !folders.isEmpty() ? folders.constFirst() : documents.value(0);
+    if (reference.isEmpty())
+        return;
+    Q_EMIT moveRequested(folders, documents,
+                         container()->get<FolderNavigationNotifier>().state().currentFolderId().value_or(QString()),
+                         reference);
+}
+
+void KnowledgeScreenState::moveFinished(const QVariant &result)
+{
+    if (!container())
+        return;
+    const QVariantMap answer = result.toMap();
+    if (!answer.value(QStringLiteral("success")).toBool())
+        return;
+    container()->get<SelectionModeNotifier>().exitSelectionMode();
+    const QString target = answer.value(QStringLiteral("targetFolderId")).toString();
+    const QString name = answer.value(QStringLiteral("targetFolderName")).toString();
+    if (answer.value(QStringLiteral("isInFolderView")).toBool() && !target.isEmpty() && !name.isEmpty()) {
+        navigateToFolder(target, name);
+        return;
+    }
+    reloadShown();
+}
+
+void KnowledgeScreenState::tapUpload()
+{
+    if (!container())
+        return;
+    if (state().noUploadPermission && isInFolder()) {
+        container()->get<ToastHelper>().showSuccess(S::current().toast_no_upload_permission());
+        return;
+    }
+    Q_EMIT uploadRequested();
+}
+
+// --- Delete
+
+void KnowledgeScreenState::askToDelete(const QList<models::KnowledgeDataResponse> &items)
+{
+    if (items.isEmpty() || !container())
+        return;
+    const BulkDeleteCategories categories = delete_mode_helper::categorizeFiles(drive_viewer::signedIn(*container()), items);
+    const DeleteMode mode = delete_mode_helper::getBulkDeleteMode(categories);
+    if (mode == DeleteMode::disabled)
+        return;
+    const DeleteConfig config = DeleteConfig::forMode(mode, int(items.size()));
+    QStringList itemIds;
+    for (const auto &item : items)
+        itemIds.append(item.id);
+    QString message = config.message;
+    if (mode == DeleteMode::mixed) {
+        const S &texts = S::current();
+        QStringList lines;
+        const int own = categories.moveToTrashCount + categories.deleteSharedCount;
+        if (own > 0)
+            lines << texts.dialog_delete_files_my_files(QString::number(own)) << texts.dialog_delete_my_files_desc();
+        if (categories.removeFromListCount > 0)
+            lines << texts.dialog_delete_files_shared_files(QString::number(categories.removeFromListCount))
+                  << texts.dialog_delete_shared_files_desc();
+        message = lines.join(u'\n');
+    }
+    auto confirm = whileAlive([this, categories, config, itemIds] { run(performDelete(categories, config, itemIds), [] {}); });
+    container()->get<DialogHost>().showDeleteConfirmation(config.title, message, config.confirmLabel, std::move(confirm), {});
+}
+
+QCoro::Task<void> KnowledgeScreenState::performDelete(BulkDeleteCategories categories, DeleteConfig config,
+                                                     QStringList itemIds)
+{
+    core::Container &c = *container();
+    const QList<models::KnowledgeDataResponse> listed = shownItems();
+    const bool inFolder = isInFolder();
+    const auto outcome = co_await guarded(c.get<KnowledgeItemActions>().deleteItems(categories.documentIds,
+                                                                                   categories.folderIds));
+    if (!outcome || !*outcome)
+        co_return;
+    ToastHelper &toasts = c.get<ToastHelper>();
+    if (!(*outcome)->succeeded) {
+        // Refused as a whole: every item stays.
+        toasts.showError(QStringLiteral("Failed to ") + config.confirmLabel.toLower());
+        co_return;
+    }
+    const QStringList removed = delete_outcome::removedItems(listed, itemIds, (*outcome)->failedDocumentIds);
+    invalidateAnalyzeCachesAfterExternalTrash(c);
+    const bool waited = co_await guarded(c.clock().sleep(kDeleteSettleMs));
+    if (!waited)
+        co_return;
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(c);
+    knowledge.removeFilesFromList(removed, inFolder);
+    c.get<SelectionModeNotifier>().exitSelectionMode();
+    if (removed.size() == itemIds.size()) {
+        toasts.showSuccess(config.successMessage);
+    } else {
+        const int refused = int(itemIds.size() - removed.size());
+        toasts.showError(S::current().toast_items_not_deleted(refused));
+        // The success text tells only what went.
+        QList<models::KnowledgeDataResponse> gone;
+        for (const auto &item : listed) {
+            if (removed.contains(item.id))
+                gone.append(item);
+        }
+        const DeleteMode goneMode = delete_mode_helper::getBulkDeleteMode(
+            delete_mode_helper::categorizeFiles(drive_viewer::signedIn(c), gone));
+        if (!gone.isEmpty() && goneMode != DeleteMode::disabled)
+            toasts.showSuccess(DeleteConfig::forMode(goneMode, int(gone.size())).successMessage);
+    }
+    co_await guarded(knowledge.refreshCurrentView(c.get<FolderNavigationNotifier>().state().currentFolderId()));
+}
+
+} // namespace kestrum

@@ -1,0 +1,106 @@
+#pragma once
+
+// The handheld manage-tags sheet: the tags one item (or a selection) carries,
+// the workspace's tags that can still be put on, a search over them, and a
+// tap that puts a tag on or takes it off at once. One change at a time; the
+// sheet tells its opener whether anything changed when it closes. Made by
+// the sheet; it lives and dies with it.
+
+#include "core/notifier.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <qqmlintegration.h>
+
+Q_MOC_INCLUDE("pages/knowledge/knowledge_choice_rows.h")
+
+namespace kestrum {
+
+class KnowledgeChoiceRows;
+
+struct ManageTagsTag {
+    QString id;
+    QString name;
+    QString color;
+    bool operator==(const ManageTagsTag &) const = default;
+};
+
+struct ManageTagsUIModel {
+    QList<ManageTagsTag> current; // as put on, in order
+    QString searchText;
+    bool loaded = false;
+    bool busy = false;
+    bool changed = false;
+    static ManageTagsUIModel getDefault() { return {}; }
+    bool operator==(const ManageTagsUIModel &) const = default;
+};
+
+#ifdef Q_MOC_RUN
+class ManageTagsState : public kestrum::core::NotifierBase {
+#else
+class ManageTagsState : public core::Notifier<ManageTagsUIModel> {
+#endif
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *currentTags READ currentTags CONSTANT)
+    Q_PROPERTY(kestrum::KnowledgeChoiceRows *availableTags READ availableTags CONSTANT)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY viewChanged)
+    Q_PROPERTY(QString currentTitle READ currentTitle NOTIFY viewChanged)
+    Q_PROPERTY(bool hasCurrent READ hasCurrent NOTIFY viewChanged)
+    Q_PROPERTY(bool listLoading READ listLoading NOTIFY viewChanged)
+    // Empty while tags show or load: "No tags found" or "No more tags available".
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY viewChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY viewChanged)
+    Q_PROPERTY(bool changed READ changed NOTIFY viewChanged)
+public:
+    static constexpr int kTake = 30;
+    static constexpr int kSearchDelayMs = 300;
+    static constexpr int kToastDelayMs = 150;
+
+    explicit ManageTagsState(QObject *parent = nullptr);
+    explicit ManageTagsState(core::Container &container, QObject *parent = nullptr);
+    ~ManageTagsState() override;
+
+    KnowledgeChoiceRows *currentTags() const { return m_currentRows; }
+    KnowledgeChoiceRows *availableTags() const { return m_availableRows; }
+    QString subtitle() const;
+    QString currentTitle() const;
+    bool hasCurrent() const { return !state().current.isEmpty(); }
+    bool listLoading() const;
+    QString emptyText() const;
+    bool busy() const { return state().busy; }
+    bool changed() const { return state().changed; }
+
+    // What the sheet edits: the items, their tags now ({"id", "name",
+    // "color"}), the subject named under the title, and whether several
+    // items are edited. Called once, before the sheet shows.
+    Q_INVOKABLE void begin(const QStringList &itemIds, const QVariantList &tags, const QString &subtitle, bool bulk);
+    Q_INVOKABLE void setSearchText(const QString &text);
+    Q_INVOKABLE void attach(const QString &tagId);
+    Q_INVOKABLE void detach(const QString &tagId);
+
+Q_SIGNALS:
+    void viewChanged();
+
+protected:
+    void started() override;
+
+private:
+    void show();
+    void load();
+    QCoro::Task<void> searchLater(QString text);
+    QCoro::Task<void> change(ManageTagsTag tag, bool add);
+    QList<ManageTagsTag> available() const;
+
+    KnowledgeChoiceRows *m_currentRows = nullptr;
+    KnowledgeChoiceRows *m_availableRows = nullptr;
+    QStringList m_itemIds;
+    QString m_subtitle;
+    bool m_bulk = false;
+    bool m_attached = false;
+    core::Lane m_loadLane;
+};
+
+} // namespace kestrum

@@ -1,0 +1,652 @@
+// The handheld knowledge tab on a phone over the stand-in's drive: a person
+// opens a folder, searches (quick results, then all results), filters by a
+// tag, selects two files and moves them, and a delete the service refuses
+// for one file keeps that file's row. Screens of the list, the filter
+// sheet, the sort sheet and the action sheet are grabbed in both languages.
+
+#include "harness/api_test_env.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "app/splash/splash_provider.h"
+#include "app/storage/cache_auth.h"
+#include "generated/l10n.h"
+#include "harness/wait_for_task.h"
+#include "widgets/handheld/handheld_touch.h"
+#include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/knowledge_browser_rows.h"
+#include "pages/knowledge/knowledge_screen_state.h"
+#include "pages/knowledge/tag_list_notifier.h"
+#include "routes/drive_data.h"
+#include "services/apis/knowledge/knowledge_api.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QWheelEvent>
+
+#include <functional>
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+class KnowledgeTab : public testing::SignedInApp {
+public:
+    explicit KnowledgeTab(const QString &locale = {})
+        : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = testing::kStudioWorkspace,
+                       .workspaceName = QStringLiteral("Workspace"), .locale = locale})
+    {
+    }
+
+    // Opens the tab as a person does, and waits for its first rows. The
+    // profile is asked for first, as the splash screen does before home.
+    bool open()
+    {
+        testing::run(container().get<SplashProvider>().getMe());
+        if (container().get<CacheAuth>().userInfo().idText() != testing::kMinjiId) {
+            qWarning() << "knowledge tab: no profile";
+            return false;
+        }
+        if (!waitFor(QStringLiteral("homeScreen"))) {
+            qWarning() << "knowledge tab: no home";
+            return false;
+        }
+        if (!waitFor(QStringLiteral("chatPage")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
+            return false;
+        const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
+        if (tabs.size() < 2 || !click(tabs.at(1))) {
+            qWarning() << "knowledge tab: no tab" << tabs.size();
+            return false;
+        }
+        if (!waitFor(QStringLiteral("knowledgeScreen"))) {
+            qWarning() << "knowledge tab: no screen";
+            for (QQuickItem *page : testing::itemsNamed(window().contentItem(), QStringLiteral("homeTabPage1")))
+                qWarning() << page << page->property("status") << page->property("item") << page->isVisible()
+                           << page->property("source");
+            return false;
+        }
+        const bool loaded = QTest::qWaitFor(
+            [this] { return screen() && screen()->rows()->count() > 0 && !screen()->listLoading(); }, 10000);
+        if (!loaded)
+            qWarning() << "knowledge tab:" << bool(screen()) << (screen() ? screen()->rows()->count() : -1);
+        return loaded;
+    }
+    KnowledgeScreenState *screen()
+    {
+        QQuickItem *root = find(QStringLiteral("knowledgeScreen"));
+        return root ? root->property("screenState").value<KnowledgeScreenState *>() : nullptr;
+    }
+    const QList<KnowledgeBrowserRow> &rows() { return screen()->rows()->rows(); }
+    // The row the list shows for `id`, scrolled to when it is made.
+    QQuickItem *row(const QString &id)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("knowledgeItemRow"))) {
+            if (item->isVisible() && item->property("itemId").toString() == id)
+                return item;
+        }
+        return nullptr;
+    }
+    bool shows(const QString &id)
+    {
+        for (const auto &entry : rows()) {
+            if (entry.id == id)
+                return true;
+        }
+        return false;
+    }
+    // The first rows the list has made, files or folders (only those Minji
+    // owns when `owned`).
+    QStringList madeRows(bool folders, int count, bool owned = false)
+    {
+        QStringList out;
+        for (const auto &entry : rows()) {
+            if (out.size() < count && entry.isFolder == folders && (!owned || ownsItem(entry.id)) && row(entry.id))
+                out.append(entry.id);
+        }
+        return out;
+    }
+    // Whether the stand-in's drive names Minji as the owner of `id`.
+    bool ownsItem(const QString &id)
+    {
+        for (const standin::Json &item : standin::drive::items(standin())) {
+            if (item.value("id", "") == id.toStdString())
+                return item.value("ownerId", "") == testing::kMinjiId.toStdString();
+        }
+        return false;
+    }
+    // Turns the mouse wheel over the list, as a person scrolls down to what
+    // they look for, until `found` holds (at most `turns` notches).
+    bool scrollUntil(const std::function<bool()> &found, int turns = 40)
+    {
+        QQuickItem *list = find(QStringLiteral("knowledgeList"));
+        if (!list)
+            return false;
+        for (int i = 0; i < turns && !found(); ++i) {
+            (void)window().grabWindow();
+            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
+            QWheelEvent wheel(at, window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&window(), &wheel);
+            (void)QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 2000);
+        }
+        return found();
+    }
+    // A press held until the row answers with a selection.
+    bool holdRow(const QString &id)
+    {
+        QQuickItem *item = row(id);
+        if (!item)
+            return false;
+        testing::scrollIntoView(find(QStringLiteral("knowledgeList")), item);
+        (void)QTest::qWaitFor([this] { return !find(QStringLiteral("knowledgeList"))->property("moving").toBool(); }, 2000);
+        (void)window().grabWindow();
+        const QPoint at = item->mapToScene(QPointF(item->width() / 3, item->height() / 2)).toPoint();
+        QTest::mouseMove(&window(), at);
+        QTest::mousePress(&window(), Qt::LeftButton, {}, at);
+        const bool held = QTest::qWaitFor([this] { return screen()->isSelectionMode(); }, 5000);
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
+        return held;
+    }
+    QString lastToasts()
+    {
+        ToastHelper &toasts = container().get<ToastHelper>();
+        QStringList out;
+        for (int i = 0; i < toasts.count(); ++i)
+            out.append(toasts.messageAt(i));
+        return out.join(u'\n');
+    }
+    // Minji's view of a folder of the stand-in's drive (the top level without one).
+    QHash<QString, models::KnowledgeDataResponse> drive(const std::optional<QString> &folder = std::nullopt)
+    {
+        api::KnowledgeApi api(container());
+        models::ListKnowledgeRequest request;
+        request.parentFolderId = folder;
+        request.take = 500;
+        QHash<QString, models::KnowledgeDataResponse> out;
+        for (const auto &item : testing::run(api.getListKnowledge(request)).data)
+            out.insert(item.id, item);
+        return out;
+    }
+};
+
+QString rowName(KnowledgeTab &tab, const QString &id)
+{
+    for (const auto &entry : tab.rows()) {
+        if (entry.id == id)
+            return entry.fullName;
+    }
+    return {};
+}
+
+} // namespace
+
+class TestKnowledgeScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void browseSearchFilterSelectMoveAndDelete()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QCOMPARE(window.size(), QSize(390, 844));
+
+        // Open a folder: the folder bar names it and its items show.
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(true, 1).isEmpty(); }));
+        const QStringList folders = tab.madeRows(true, 1);
+        const QString folderName = rowName(tab, folders.first());
+        QVERIFY(tab.click(tab.row(folders.first())));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), folderName);
+        QTRY_VERIFY(!tab.screen()->listLoading());
+
+        // Search from inside the folder: the quick results follow the typed
+        // text, "See all results" searches that text across the drive.
+        QVERIFY(tab.click(QStringLiteral("knowledgeFolderSearch")));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField")) != nullptr);
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField"))->hasActiveFocus());
+        testing::typeText(window, QStringLiteral("a"));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeQuickResults")) != nullptr);
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSeeAllResults")) != nullptr);
+        QVERIFY(tab.click(QStringLiteral("knowledgeSeeAllResults")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSearchResultsTitle")));
+        QTRY_VERIFY(!tab.screen()->listLoading() && tab.screen()->rows()->count() > 0);
+        for (const auto &entry : tab.rows())
+            QVERIFY2(entry.fullName.contains(u'a', Qt::CaseInsensitive), qPrintable(entry.fullName));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSearchClear")));
+        QTRY_VERIFY(!tab.screen()->showAllResults());
+        QTRY_VERIFY(!tab.screen()->listLoading() && tab.screen()->rows()->count() > 0);
+
+        // Filter by a tag: only items with that tag stay.
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
+        const models::TagData tag = tab.container().get<TagListNotifier>().state().tags.first();
+        QVERIFY(!tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterOption_") + tag.id));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        const auto allTagged = [&tab, &tag] {
+            if (tab.screen()->listLoading() || tab.rows().isEmpty())
+                return false;
+            for (const auto &entry : tab.rows()) {
+                const bool tagged = std::any_of(entry.tags.cbegin(), entry.tags.cend(), [&tag](const QVariant &value) {
+                    return value.toMap().value(QStringLiteral("name")).toString() == tag.name;
+                });
+                if (!tagged)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allTagged(), 10000);
+        QVERIFY(tab.screen()->filtersActive());
+
+        // Select two of Minji's own files.
+        QVERIFY(tab.scrollUntil([&tab] { return tab.madeRows(false, 2, true).size() == 2; }));
+        const QStringList files = tab.madeRows(false, 2, true);
+        QVERIFY(tab.holdRow(files.at(0)));
+        QVERIFY(tab.click(tab.row(files.at(1))));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(2));
+        QVERIFY(testing::waitUntilStill(window)); // the selection bar has slid in
+
+        // Move them into a folder: the browser opens that folder.
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesPage")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        QVERIFY(testing::waitUntilStill(window)); // the page has slid in
+        QQuickItem *target = tab.find(QStringLiteral("moveFilesFolder"));
+        const QString targetName = target->property("text").toString();
+        QVERIFY(tab.click(target));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), targetName);
+        QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), targetName);
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_move_completed()));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && tab.shows(files.at(0)) && tab.shows(files.at(1)), 10000);
+        QVERIFY(!tab.screen()->isSelectionMode());
+        const std::optional<QString> targetId = tab.container().get<FolderNavigationNotifier>().state().currentFolderId();
+        QVERIFY(targetId);
+        const auto moved = tab.drive(targetId);
+        QVERIFY(moved.contains(files.at(0)) && moved.contains(files.at(1)));
+        QVERIFY(!tab.drive().contains(files.at(0)));
+
+        // Meanwhile Minji keeps only a viewer's access to the second file:
+        // the service refuses to delete it and its row stays.
+        for (standin::Json &item : standin::drive::items(tab.standin())) {
+            if (item.value("id", "") == files.at(1).toStdString()) {
+                item["ownerId"] = "usr_someone_else";
+                item["document"]["documentPermissions"] = standin::Json::array(
+                    {standin::Json{{"id", "p-refused"}, {"permissionType", "viewer"}, {"entityType", "user"},
+                                   {"entityId", testing::kMinjiId.toStdString()}}});
+            }
+        }
+        QTRY_VERIFY(tab.row(files.at(0)) && tab.row(files.at(1)));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.holdRow(files.at(0)));
+        QVERIFY(tab.click(tab.row(files.at(1))));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(2));
+        QVERIFY(testing::waitUntilStill(window)); // the selection bar has slid in
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_delete")));
+        QVERIFY(tab.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("dialogPrimary")));
+        // The list follows a short settle after the service's answer.
+        QTRY_VERIFY(!tab.standin().requests("DELETE", QStringLiteral("/v1/knowledge")).isEmpty());
+        QVERIFY(tab.clock().advanceUntil([&tab, &files] { return !tab.shows(files.at(0)); }));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_items_not_deleted(1)));
+        QTRY_VERIFY(!tab.screen()->listLoading());
+        QVERIFY(tab.shows(files.at(1)));
+        // The success text counts only the file that went, in its own mode.
+        const DeleteMode goneMode = moved.value(files.at(0)).isKnowledgeShared ? DeleteMode::deleteShared
+                                                                               : DeleteMode::moveToTrash;
+        for (DeleteMode mode : {DeleteMode::moveToTrash, DeleteMode::deleteShared})
+            QVERIFY(!tab.lastToasts().contains(DeleteConfig::forMode(mode, 2).successMessage));
+        QVERIFY2(tab.lastToasts().contains(DeleteConfig::forMode(goneMode, 1).successMessage), qPrintable(tab.lastToasts()));
+        QVERIFY(tab.drive(targetId).contains(files.at(1)));
+        QVERIFY(!tab.drive(targetId).contains(files.at(0)));
+    }
+
+    // An item's action sheet opens the tag sheet: a tag put on shows as a
+    // chip at once and is sent, a cross takes it off again, and closing
+    // after a change shows the tag on the item's row.
+    void tagAnItemFromItsSheet()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(false, 1, true).isEmpty(); }));
+        const QString file = tab.madeRows(false, 1, true).first();
+        QVERIFY(testing::waitUntilStill(window));
+        const auto more = testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore"));
+        QCOMPARE(more.size(), 1);
+        QVERIFY(tab.click(more.first()));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")); }));
+
+        const models::KnowledgeDataResponse before = tab.drive().value(file);
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeTagSheetSubtitle")), before.originalFilename);
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeTagSheetCurrentTitle")),
+                 S::current().label_current_tags_count(before.tags.size()));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().isLoading);
+        std::optional<models::TagData> fresh;
+        for (const models::TagData &tag : tab.container().get<TagListNotifier>().state().tags) {
+            const bool carried = std::any_of(before.tags.cbegin(), before.tags.cend(),
+                                             [&tag](const auto &now) { return now.id == tag.id; });
+            if (!carried && !fresh)
+                fresh = tag;
+        }
+        QVERIFY(fresh);
+        QVERIFY(testing::waitUntilStill(window));
+        tab.standin().clearRequests();
+        QVERIFY(tab.click(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeTagChip_") + fresh->id));
+        QVERIFY(!tab.find(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
+        const auto sent = tab.standin().requests("POST", QStringLiteral("/v1/knowledge/tags/bulk"));
+        QCOMPARE(sent.size(), 1);
+        const standin::Json body = standin::Json::parse(sent.first().body.toStdString());
+        QCOMPARE(body["knowledgeIds"], standin::Json::array({file.toStdString()}));
+        QCOMPARE(body["addTagsIds"], standin::Json::array({fresh->id.toStdString()}));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.lastToasts().contains(u"Tag added successfully"_qs); }));
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeTagSheetCurrentTitle")),
+                 S::current().label_current_tags_count(before.tags.size() + 1));
+
+        // The cross takes it off again, and it is offered once more.
+        QVERIFY(tab.click(QStringLiteral("knowledgeTagRemove_") + fresh->id));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeTagChip_") + fresh->id));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
+        QTRY_VERIFY(tab.lastToasts().contains(u"Tag removed successfully"_qs));
+        const auto offAgain = tab.drive().value(file).tags;
+        QVERIFY(std::none_of(offAgain.cbegin(), offAgain.cend(), [&fresh](const auto &tag) { return tag.id == fresh->id; }));
+
+        // Put on for good, then closed: the row shows the tag.
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeTagAvailable_") + fresh->id));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeTagChip_") + fresh->id));
+        QVERIFY(tab.click(QStringLiteral("knowledgeTagSheetClose")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")));
+        const QString name = fresh->name;
+        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(tab.rows().cbegin(), tab.rows().cend(), [&file, &name](const auto &entry) {
+            return entry.id == file && std::any_of(entry.tags.cbegin(), entry.tags.cend(), [&name](const QVariant &tag) {
+                return tag.toMap().value(QStringLiteral("name")).toString() == name;
+            });
+        }), 10000);
+        const auto after = tab.drive().value(file).tags;
+        QVERIFY(std::any_of(after.cbegin(), after.cend(), [&fresh](const auto &tag) { return tag.id == fresh->id; }));
+    }
+
+    // An item's action sheet opens the rename sheet with its name: a name
+    // that may not be saved says why and sends nothing; a good one is saved
+    // with the file's extension and the row shows it.
+    void renameAnItemFromItsSheet()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(false, 1, true).isEmpty(); }));
+        const QString file = tab.madeRows(false, 1, true).first();
+        const QString oldName = rowName(tab, file);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeRenameField")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeRenameField")), oldName);
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeRenameField"))->hasActiveFocus());
+        QVERIFY(testing::waitUntilStill(window));
+
+        // The name was selected: typing replaces it.
+        tab.standin().clearRequests();
+        testing::typeText(window, QStringLiteral("Q3/plan"));
+        QTRY_VERIFY(!tab.textOf(QStringLiteral("knowledgeRenameProblem")).isEmpty());
+        QVERIFY(tab.click(QStringLiteral("knowledgeRenameSave")));
+        QVERIFY(tab.find(QStringLiteral("knowledgeRenameField")));
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeRenameField")), u"Q3/plan"_qs);
+        const auto &sent = tab.standin().requests();
+        QVERIFY(std::none_of(sent.cbegin(), sent.cend(), [](const auto &request) { return request.method == "PATCH"; }));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeRenameField")));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeRenameField"))->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_End);
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(&window, Qt::Key_Backspace);
+        testing::typeText(window, QStringLiteral(" plan"));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeRenameProblem")));
+        QVERIFY(tab.click(QStringLiteral("knowledgeRenameSave")));
+        const QString extension = oldName.mid(oldName.lastIndexOf(u'.'));
+        const QString saved = QStringLiteral("Q3 plan") + extension;
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeRenameField")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toastRenameCompleted()));
+        QTRY_COMPARE(rowName(tab, file), saved);
+        QCOMPARE(tab.drive().value(file).originalFilename, saved);
+        const auto &renames = tab.standin().requests();
+        QCOMPARE(std::count_if(renames.cbegin(), renames.cend(), [](const auto &request) { return request.method == "PATCH"; }),
+                 1);
+    }
+
+    // Building AI knowledge on a selected folder says "Indexing all
+    // supported files…" only when the service took the build; a refused
+    // build keeps the selection and says nothing of the kind.
+    void buildAFolder_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("accepted") << true;
+        QTest::newRow("refused") << false;
+    }
+    void buildAFolder()
+    {
+        QFETCH(bool, accepted);
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(true, 1, true).isEmpty(); }));
+        const QString folder = tab.madeRows(true, 1, true).first();
+        if (!accepted)
+            tab.standin().faults().failWith("POST", QStringLiteral("/v1/documents/trigger-rag/bulk"), 500);
+        QVERIFY(tab.holdRow(folder));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(1));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_build")));
+        QTRY_COMPARE(tab.standin().requests("POST", QStringLiteral("/v1/documents/trigger-rag/bulk")).size(), 1);
+        const QString indexing = S::current().dialog_indexing_all_supported_files();
+        if (accepted) {
+            QTRY_VERIFY(tab.lastToasts().contains(indexing));
+            QTRY_VERIFY(!tab.screen()->isSelectionMode());
+        } else {
+            // Whatever the answer brings has arrived once the list is idle again.
+            QTRY_VERIFY(tab.standin().faults().pending() == 0);
+            QVERIFY(testing::waitUntilStill(window));
+            QVERIFY(!tab.lastToasts().contains(indexing));
+            QVERIFY(tab.screen()->isSelectionMode());
+            QCOMPARE(tab.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(1));
+        }
+    }
+
+    // The filter sheet edits a draft: dismissed, it changes nothing; Apply
+    // goes whenever the draft differs, taking off the last filter too.
+    void filterDraft()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
+        const QString option = QStringLiteral("knowledgeFilterOption_")
+            + tab.container().get<TagListNotifier>().state().tags.first().id;
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(option));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(tab.screen()->filtersActive() && !tab.screen()->listLoading());
+
+        // Taken off in the draft, then dismissed: the filter stays.
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QVERIFY(testing::waitUntilStill(window));
+        QTRY_VERIFY(tab.find(option) && tab.find(option)->property("checked").toBool());
+        QVERIFY(!tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(option));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QVERIFY(tab.screen()->filtersActive());
+
+        // Taken off and applied: no filter is left.
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QVERIFY(testing::waitUntilStill(window));
+        QTRY_VERIFY(tab.find(option) && tab.find(option)->property("checked").toBool());
+        QVERIFY(tab.click(option));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.screen()->filtersActive());
+        const auto lists = tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list"));
+        QVERIFY(!lists.isEmpty());
+        QVERIFY(!lists.constLast().query.hasQueryItem(QStringLiteral("tagsIds")));
+    }
+
+    // All results, filtered by a tag, then sorted: the new order keeps the
+    // tag filter, and a pull to refresh keeps both.
+    void sortAndRefreshSearchResultsKeepTheirFilter()
+    {
+        KnowledgeTab tab;
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(tab.click(QStringLiteral("knowledgeSearchField")));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSearchField"))->hasActiveFocus());
+        testing::typeText(window, QStringLiteral("a"));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeSeeAllResults")) != nullptr);
+        QVERIFY(tab.click(QStringLiteral("knowledgeSeeAllResults")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSearchResultsTitle")));
+        QTRY_VERIFY(!tab.screen()->listLoading());
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().tags.isEmpty());
+        const QString tagId = tab.container().get<TagListNotifier>().state().tags.first().id;
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterOption_") + tagId));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        const auto searched = [&tab, &tagId](const QString &sort) {
+            const auto sent = tab.standin().requests("GET", QStringLiteral("/v1/knowledge/search"));
+            return !sent.isEmpty() && QString::fromUtf8(sent.constLast().target).contains(tagId)
+                && (sort.isEmpty() || QString::fromUtf8(sent.constLast().target).contains(sort));
+        };
+        QTRY_VERIFY(searched(QString()));
+        QTRY_VERIFY(!tab.screen()->listLoading());
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeSortButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSortOption")));
+        QVERIFY(testing::waitUntilStill(window));
+        // The first order offered is by name, A to Z.
+        QVERIFY(tab.click(QStringLiteral("knowledgeSortOption")));
+        QTRY_VERIFY(searched(QStringLiteral("order=asc")));
+        QVERIFY(tab.screen()->showAllResults());
+        QTRY_VERIFY(!tab.screen()->listLoading());
+
+        // Pulled down with the text still in the field: the results reload,
+        // with their filter and order.
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeSortOption")));
+        QVERIFY(testing::waitUntilStill(window));
+        const qsizetype before = tab.standin().requests("GET", QStringLiteral("/v1/knowledge/search")).size();
+        QQuickItem *list = tab.find(QStringLiteral("knowledgeList"));
+        QVERIFY(list);
+        const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+        QTest::touchEvent(&window, testing::touchScreen()).press(0, from, &window);
+        for (int i = 1; i <= 10; ++i)
+            QVERIFY(testing::moveByTouch(window, from + QPoint(0, 30 * i)));
+        QTest::touchEvent(&window, testing::touchScreen()).release(0, from + QPoint(0, 300), &window);
+        QTRY_COMPARE(tab.standin().requests("GET", QStringLiteral("/v1/knowledge/search")).size(), before + 1);
+        QVERIFY(searched(QStringLiteral("order=asc")));
+        QCOMPARE(tab.screen()->searchText(), u"a"_qs);
+    }
+
+    // The app goes away while a pull to refresh waits for its answer: the
+    // late answer finds no screen to touch, and the next start is sound.
+    void leaveWhileRefreshing()
+    {
+        {
+            KnowledgeTab tab;
+            QVERIFY(tab.open());
+            QQuickWindow &window = tab.window();
+            QVERIFY(testing::waitUntilStill(window));
+            tab.standin().faults().delay("GET", QStringLiteral("/v3/knowledge/list"), 300);
+            const qsizetype before = tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).size();
+            QQuickItem *list = tab.find(QStringLiteral("knowledgeList"));
+            QVERIFY(list);
+            const QPoint from = list->mapToScene(QPointF(list->width() / 2, 40)).toPoint();
+            QTest::touchEvent(&window, testing::touchScreen()).press(0, from, &window);
+            for (int i = 1; i <= 10; ++i)
+                QVERIFY(testing::moveByTouch(window, from + QPoint(0, 30 * i)));
+            QTest::touchEvent(&window, testing::touchScreen()).release(0, from + QPoint(0, 300), &window);
+            QTRY_VERIFY(tab.standin().requests("GET", QStringLiteral("/v3/knowledge/list")).size() > before);
+            QVERIFY(tab.screen()->property("refreshing").toBool());
+        }
+        KnowledgeTab again;
+        QVERIFY(again.open());
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QString();
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        const QString suffix = locale.isEmpty() ? QStringLiteral("en") : QStringLiteral("ko");
+        KnowledgeTab tab(locale);
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-list-handheld-") + suffix).isEmpty());
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.screen()->filterTags().isEmpty());
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-filter-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeSortButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeSortOption")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-sort-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeSortOption")));
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeItemMore")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetTitle")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-actions-handheld-") + suffix).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFileSheetTitle")));
+
+        QVERIFY(tab.scrollUntil([&tab] { return !tab.madeRows(false, 1, true).isEmpty(); }));
+        const QString file = tab.madeRows(false, 1, true).first();
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(testing::itemsNamed(tab.row(file), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_tag")));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("knowledgeTagSheetCurrentTitle")); }));
+        QTRY_VERIFY(!tab.container().get<TagListNotifier>().state().isLoading);
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFileSheetTitle")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("knowledge-tags-handheld-") + suffix).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestKnowledgeScreen)
+#include "tst_knowledge_screen.moc"
