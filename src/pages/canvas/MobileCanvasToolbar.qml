@@ -33,6 +33,7 @@ FocusScope {
         border.color: Theme.colors.gray200
 
         Flickable {
+            objectName: "toolbarScroll"
             anchors.fill: parent
             anchors.leftMargin: 6 * Theme.wUnit
             anchors.rightMargin: 6 * Theme.wUnit

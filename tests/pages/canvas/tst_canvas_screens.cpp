@@ -12,7 +12,9 @@
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/canvas_doc/document_text.h"
 
+#include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QWheelEvent>
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QTest>
@@ -68,6 +70,34 @@ public:
         return true;
     }
     bool tap(const QString &name) { return tap(shown(name)); }
+    // The wheel turned sideways over the item, as the toolbar is moved to
+    // show its buttons at the end.
+    void wheelLeft(QQuickItem *item)
+    {
+        (void)window().grabWindow();
+        const QPointF at = testing::centreOf(item);
+        for (int notch = 0; notch < 6; ++notch) {
+            QWheelEvent event(at, window().mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            m_wheelTime += 400;
+            event.setTimestamp(m_wheelTime);
+            QGuiApplication::sendEvent(&window(), &event);
+        }
+    }
+    // Taps a toolbar button, moving the toolbar first when it lies past its end.
+    bool tapTool(const QString &name)
+    {
+        QQuickItem *button = shown(name);
+        QQuickItem *bar = shown(QStringLiteral("mobileCanvasToolbar"));
+        if (!button || !bar)
+            return false;
+        for (int turn = 0; turn < 30 && button->mapToScene(QPointF(button->width(), 0)).x() > bar->width() - 8; ++turn) {
+            wheelLeft(bar);
+            if (!testing::waitUntilStill(window(), kLoops))
+                return false;
+        }
+        return tap(button);
+    }
 
     // The list as the home would open it: there is no entry to it on the
     // handheld home yet, so the route is opened directly.
@@ -140,6 +170,7 @@ public:
 
 private:
     QPointingDevice *m_touch = QTest::createTouchDevice();
+    ulong m_wheelTime = 1000;
 };
 
 } // namespace
@@ -182,12 +213,16 @@ private Q_SLOTS:
         QTRY_VERIFY(f.editor()->hasSelection());
         QVERIFY(f.tap(QStringLiteral("toolbarFormat_bold")));
         QTRY_VERIFY(f.shown(QStringLiteral("toolbarFormat_bold"))->property("checked").toBool());
-        QVERIFY(f.tap(QStringLiteral("toolbarTextColor")));
+        QVERIFY(f.tapTool(QStringLiteral("toolbarTextColor")));
         QVERIFY(f.waitFor(QStringLiteral("colorPicker")));
         QVERIFY(!heading->hasActiveFocus()); // the panel took the keyboard's place
-        QList<QQuickItem *> tiles = f.allShown(QStringLiteral("colorTile"));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        const QList<QQuickItem *> tiles = f.allShown(QStringLiteral("colorTile"));
         QCOMPARE(tiles.size(), 10);
-        QVERIFY(f.tap(tiles.last())); // "Red"
+        const auto red = std::find_if(tiles.begin(), tiles.end(),
+                                      [](QQuickItem *tile) { return tile->property("text").toString() == "Red"; });
+        QVERIFY(red != tiles.end());
+        QVERIFY(f.tap(*red));
         // The panel gives the selection and the keyboard back.
         QTRY_VERIFY(!f.shown(QStringLiteral("colorPicker")));
         QTRY_VERIFY(heading->hasActiveFocus());
@@ -415,21 +450,22 @@ private Q_SLOTS:
         QTRY_VERIFY(f.shown(QStringLiteral("mobileCanvasToolbar")));
         f.screenshot(QStringLiteral("canvas-toolbar") + suffix);
 
-        QVERIFY(f.tap(QStringLiteral("toolbarBlockType")));
+        QVERIFY(f.tapTool(QStringLiteral("toolbarBlockType")));
         QVERIFY(f.waitFor(QStringLiteral("blockTypePicker")));
+        QCOMPARE(f.allShown(QStringLiteral("blockTypeTile")).size(), 5);
         f.screenshot(QStringLiteral("canvas-block-types") + suffix);
-        QVERIFY(f.tap(QStringLiteral("toolbarKeyboard")));
+        QVERIFY(f.tapTool(QStringLiteral("toolbarKeyboard")));
         QTRY_VERIFY(!f.shown(QStringLiteral("blockTypePicker")));
 
-        QVERIFY(f.tap(QStringLiteral("toolbarTextColor")));
+        QVERIFY(f.tapTool(QStringLiteral("toolbarTextColor")));
         QVERIFY(f.waitFor(QStringLiteral("colorPicker")));
         f.screenshot(QStringLiteral("canvas-text-colors") + suffix);
-        QVERIFY(f.tap(QStringLiteral("toolbarKeyboard")));
+        QVERIFY(f.tapTool(QStringLiteral("toolbarKeyboard")));
         QTRY_VERIFY(!f.shown(QStringLiteral("colorPicker")));
-        QVERIFY(f.tap(QStringLiteral("toolbarBackgroundColor")));
+        QVERIFY(f.tapTool(QStringLiteral("toolbarBackgroundColor")));
         QVERIFY(f.waitFor(QStringLiteral("colorPicker")));
         f.screenshot(QStringLiteral("canvas-background-colors") + suffix);
-        QVERIFY(f.tap(QStringLiteral("toolbarKeyboard")));
+        QVERIFY(f.tapTool(QStringLiteral("toolbarKeyboard")));
         QTRY_VERIFY(!f.shown(QStringLiteral("colorPicker")));
 
         QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
