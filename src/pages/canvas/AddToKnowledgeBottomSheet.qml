@@ -35,6 +35,7 @@ BottomSheet {
     }
 
     Column {
+        width: root.availableWidth
         spacing: 8 * Theme.hUnit
         bottomPadding: 16 * Theme.hUnit
 

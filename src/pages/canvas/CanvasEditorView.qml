@@ -35,9 +35,15 @@ Item {
         panelArea.forceActiveFocus();
     }
     function closePanel() {
-        root.panel = root.blockTypeUnder && root.panel === "color" ? "blockType" : "";
+        const next = root.blockTypeUnder && root.panel === "color" ? "blockType" : "";
         root.blockTypeUnder = false;
-        if (root.panel.length === 0)
+        // The focus leaves the panel before it goes.
+        if (next.length > 0)
+            panelArea.forceActiveFocus();
+        else
+            editorScope.forceActiveFocus();
+        root.panel = next;
+        if (next.length === 0)
             editorController.restoreSelection();
     }
     function dismissKeyboard() {
@@ -200,6 +206,7 @@ Item {
                 focus: visible
                 options: editorController.handheldBlockTypes
                 onPicked: action => {
+                    editorScope.forceActiveFocus();
                     editorController.restoreSelection();
                     editorController.applyBlockAction(action);
                     root.panel = "";

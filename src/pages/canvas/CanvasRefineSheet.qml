@@ -32,6 +32,8 @@ BottomSheet {
     }
 
     Item {
+        objectName: "canvasRefineContent"
+        width: root.availableWidth
         implicitHeight: refine.showResult ? 420 * Theme.hUnit : menu.implicitHeight + 16 * Theme.hUnit
 
         Flickable {

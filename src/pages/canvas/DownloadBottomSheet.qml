@@ -14,6 +14,7 @@ BottomSheet {
     accessibleName: qsTrId("canvas_download_title")
 
     Column {
+        width: root.availableWidth
         spacing: 4 * Theme.hUnit
         bottomPadding: 16 * Theme.hUnit
 

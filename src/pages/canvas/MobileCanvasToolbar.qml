@@ -85,7 +85,7 @@ FocusScope {
                     delegate: MobileToolbarButton {
                         required property var modelData
                         objectName: "toolbarFormat_" + modelData.key
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: (buttons.height - height) / 2
                         icon: modelData.icon
                         text: modelData.label
                         active: root.controller.activeFormats.indexOf(modelData.key) >= 0
@@ -110,7 +110,7 @@ FocusScope {
                     delegate: MobileToolbarButton {
                         required property var modelData
                         objectName: "toolbarList_" + modelData.key
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: (buttons.height - height) / 2
                         icon: modelData.icon
                         text: modelData.label
                         onClicked: root.controller.applyBlockAction(modelData.action)
@@ -159,7 +159,7 @@ FocusScope {
     }
 
     component ToolbarSeparator: Rectangle {
-        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        y: parent ? (parent.height - height) / 2 : 0
         width: 1
         height: 20 * Theme.hUnit
         color: Theme.colors.gray200

@@ -57,6 +57,7 @@ Popup {
     }
 
     Column {
+        width: root.availableWidth
         spacing: 12 * Theme.hUnit
 
         Text {

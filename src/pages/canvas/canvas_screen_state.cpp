@@ -134,6 +134,7 @@ void CanvasScreenState::started()
     connect(m_tick.get(), &core::ClockTimer::timeout, this,
             [this] { update([](CanvasScreenUIModel &next) { next.savedTick = false; }); });
     connect(&page(), &CanvasPageProvider::stateChanged, this, &CanvasScreenState::stateChanged);
+    connect(&container()->get<CacheAuth>(), &CacheAuth::userInfoChanged, this, &CanvasScreenState::stateChanged);
     connect(&container()->get<ChatProvider>(), &ChatProvider::stateChanged, this, &CanvasScreenState::stateChanged);
     if (state().canvasId.isEmpty())
         setUp(state().openerContent);

@@ -4,19 +4,24 @@
 // second after the last key, and opened again.
 
 #include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
+#include "models/remote/user_response.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "os/fake_file_picker.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/canvas_doc/document_text.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QWheelEvent>
 #include <QQuickItem>
 #include <QQuickTextDocument>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -37,6 +42,11 @@ public:
     explicit Phone(const QString &locale = QString())
         : SignedInApp({.deviceType = DeviceType::Mobile, .locale = locale})
     {
+        // Who is signed in, as the start-up's look-up of the person tells it.
+        models::UserResponse minji;
+        minji.id = QStringLiteral("usr_01HX3K9M2A");
+        container().get<CacheAuth>().saveUserInfo(minji);
+        picker = &app().platform().add(std::make_unique<platform::FakeFilePicker>());
     }
 
     QQuickItem *shown(const QString &name)
@@ -72,27 +82,29 @@ public:
     bool tap(const QString &name) { return tap(shown(name)); }
     // The wheel turned sideways over the item, as the toolbar is moved to
     // show its buttons at the end.
-    void wheelLeft(QQuickItem *item)
+    void wheel(QQuickItem *item, int notches)
     {
         (void)window().grabWindow();
         const QPointF at = testing::centreOf(item);
         for (int notch = 0; notch < 6; ++notch) {
-            QWheelEvent event(at, window().mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton, Qt::NoModifier,
+            QWheelEvent event(at, window().mapToGlobal(at), QPoint(), QPoint(notches, 0), Qt::NoButton, Qt::NoModifier,
                               Qt::NoScrollPhase, false);
             m_wheelTime += 400;
             event.setTimestamp(m_wheelTime);
             QGuiApplication::sendEvent(&window(), &event);
         }
     }
-    // Taps a toolbar button, moving the toolbar first when it lies past its end.
+    // Taps a toolbar button, moving the toolbar first when the button lies
+    // past either end of it.
     bool tapTool(const QString &name)
     {
         QQuickItem *button = shown(name);
         QQuickItem *bar = shown(QStringLiteral("mobileCanvasToolbar"));
         if (!button || !bar)
             return false;
-        for (int turn = 0; turn < 30 && button->mapToScene(QPointF(button->width(), 0)).x() > bar->width() - 8; ++turn) {
-            wheelLeft(bar);
+        const auto left = [button] { return button->mapToScene(QPointF()).x(); };
+        for (int turn = 0; turn < 30 && (left() + button->width() > bar->width() - 8 || left() < 8); ++turn) {
+            wheel(bar, left() < 8 ? 120 : -120);
             if (!testing::waitUntilStill(window(), kLoops))
                 return false;
         }
@@ -162,11 +174,22 @@ public:
         done.setCommitString(commit);
         QCoreApplication::sendEvent(target, &done);
     }
+    // An entry of the app bar's menu, opened with a tap on its button.
+    bool chooseFromMenu(const QString &key)
+    {
+        // As a person waits for the last sheet or dialog to go first.
+        if (!testing::waitUntilStill(window(), kLoops) || !tap(QStringLiteral("canvasMoreButton"))
+            || !waitFor(QStringLiteral("canvasMenu_") + key) || !testing::waitUntilStill(window(), kLoops))
+            return false;
+        return tap(QStringLiteral("canvasMenu_") + key);
+    }
     void screenshot(const QString &name)
     {
         QVERIFY(testing::waitUntilStill(window(), kLoops));
         QVERIFY(!testing::grabScreenshot(window(), name).isEmpty());
     }
+
+    platform::FakeFilePicker *picker = nullptr;
 
 private:
     QPointingDevice *m_touch = QTest::createTouchDevice();
@@ -314,7 +337,7 @@ private Q_SLOTS:
         const QString text = f.editor()->markdownContent();
 
         QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
-        QVERIFY(f.waitFor(QStringLiteral("canvasRefineSheet")));
+        QVERIFY(f.waitFor(QStringLiteral("canvasRefineContent")));
         // The passage is marked on screen, never in the document.
         QTextDocument *shown = heading->property("textDocument").value<QQuickTextDocument *>()->textDocument();
         QTextCursor marked(shown);
@@ -327,7 +350,7 @@ private Q_SLOTS:
 
         // Dismissed: nothing changes and the mark goes.
         QTest::keyClick(&f.window(), Qt::Key_Escape);
-        QTRY_VERIFY(!f.shown(QStringLiteral("canvasRefineSheet")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("canvasRefineContent")));
         QTRY_VERIFY(marked.charFormat().background().style() == Qt::NoBrush
                     || marked.charFormat().background().color().alpha() == 0);
         QCOMPARE(f.editor()->markdownContent(), text);
@@ -341,6 +364,7 @@ private Q_SLOTS:
         QTRY_VERIFY(f.editor()->hasSelection());
         QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
         QVERIFY(f.waitFor(QStringLiteral("refineTool_shorten")));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
         QVERIFY(f.tap(QStringLiteral("refineTool_shorten")));
         QTRY_COMPARE(f.textOf(QStringLiteral("refineTitle")), QStringLiteral("Shorten"));
         QTRY_VERIFY(f.shown(QStringLiteral("refineReplace")) && f.shown(QStringLiteral("refineReplace"))->isEnabled());
@@ -348,7 +372,7 @@ private Q_SLOTS:
         QCOMPARE(QString::fromStdString(sent.value("tool_selected", "")), QStringLiteral("shorten"));
         QVERIFY(QString::fromStdString(sent.value("message", "")).contains(QStringLiteral("notes")));
         QVERIFY(f.tap(QStringLiteral("refineReplace")));
-        QTRY_VERIFY(!f.shown(QStringLiteral("canvasRefineSheet")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("canvasRefineContent")));
         QTRY_VERIFY(f.blockReading(QStringLiteral("Sales rose 12%.")));
         QVERIFY(f.blockReading(QStringLiteral("Weekly sync ")));
         f.clock().advance(1000);
@@ -426,6 +450,64 @@ private Q_SLOTS:
         QVERIFY(QString::fromStdString(f.canvas("Weekly sync notes")->value("content", "")).contains(QStringLiteral("!?")));
     }
 
+    // The app bar's menu on a canvas of Minji's that is not in the knowledge
+    // base yet: renamed, downloaded as a PDF into the file she picks, added
+    // to the knowledge base, after which it offers sharing.
+    void renamesDownloadsAndAddsToKnowledge_data() { screens_data(); }
+    void renamesDownloadsAndAddsToKnowledge()
+    {
+        QFETCH(QString, locale);
+        const QString suffix = QStringLiteral("-handheld-") + locale.left(2);
+        Phone f(locale);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("notes.pdf"));
+        f.picker->savePaths << QUrl::fromLocalFile(path);
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QVERIFY(f.shown(QStringLiteral("canvasDraftBadge")));
+
+        QVERIFY(f.chooseFromMenu(QStringLiteral("changeName")));
+        QVERIFY(f.waitFor(QStringLiteral("renameCanvasField")));
+        QQuickItem *field = f.shown(QStringLiteral("renameCanvasField"));
+        QTRY_VERIFY(field->hasActiveFocus());
+        QCOMPARE(field->property("text").toString(), QStringLiteral("Weekly sync notes"));
+        QVERIFY(field->width() > 200);
+        f.screenshot(QStringLiteral("canvas-rename") + suffix);
+        f.key(Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(f.window(), QStringLiteral("Weekly sync minutes"));
+        QVERIFY(f.tap(QStringLiteral("renameCanvasOk")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("renameCanvasField")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("canvasTitle")), QStringLiteral("Weekly sync minutes"));
+        QVERIFY(f.canvas("Weekly sync minutes"));
+
+        QVERIFY(f.chooseFromMenu(QStringLiteral("download")));
+        QVERIFY(f.waitFor(QStringLiteral("downloadOption_pdf")));
+        QVERIFY(f.shown(QStringLiteral("downloadOption_docx")));
+        f.screenshot(QStringLiteral("canvas-download") + suffix);
+        QVERIFY(f.tap(QStringLiteral("downloadOption_pdf")));
+        QTRY_VERIFY(QFile::exists(path));
+        QCOMPARE(f.picker->saveRequests.size(), 1);
+        QCOMPARE(f.picker->saveRequests[0].title, QStringLiteral("Save pdf file"));
+        QVERIFY(f.picker->saveRequests[0].suggestedName.startsWith(QStringLiteral("weekly_sync_minutes_")));
+        QVERIFY(f.picker->saveRequests[0].suggestedName.endsWith(QStringLiteral(".pdf")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.size() > 0);
+
+        QVERIFY(f.chooseFromMenu(QStringLiteral("addKnowledge")));
+        QVERIFY(f.waitFor(QStringLiteral("addToKnowledgeCurrent")));
+        QTRY_VERIFY(f.shown(QStringLiteral("addToKnowledgeAdd")) && f.shown(QStringLiteral("addToKnowledgeAdd"))->isEnabled());
+        f.screenshot(QStringLiteral("canvas-add-to-knowledge") + suffix);
+        QVERIFY(f.tap(QStringLiteral("addToKnowledgeAdd")));
+        QTRY_VERIFY(f.canvas("Weekly sync minutes")->value("addedToKnowledge", false));
+        QTRY_VERIFY(!f.shown(QStringLiteral("addToKnowledgeCurrent")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("canvasDraftBadge")));
+        QVERIFY(f.tap(QStringLiteral("canvasMoreButton")));
+        QVERIFY(f.waitFor(QStringLiteral("canvasMenu_share")));
+        QVERIFY(!f.shown(QStringLiteral("canvasMenu_addKnowledge")));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
@@ -468,8 +550,8 @@ private Q_SLOTS:
         QVERIFY(f.tapTool(QStringLiteral("toolbarKeyboard")));
         QTRY_VERIFY(!f.shown(QStringLiteral("colorPicker")));
 
-        QVERIFY(f.tap(QStringLiteral("toolbarRefine")));
-        QVERIFY(f.waitFor(QStringLiteral("canvasRefineSheet")));
+        QVERIFY(f.tapTool(QStringLiteral("toolbarRefine")));
+        QVERIFY(f.waitFor(QStringLiteral("canvasRefineContent")));
         f.screenshot(QStringLiteral("canvas-refine") + suffix);
     }
 };
