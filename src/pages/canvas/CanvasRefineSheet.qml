@@ -100,6 +100,7 @@ BottomSheet {
                         required property var modelData
                         objectName: "refineTool_" + modelData.key
                         width: menu.width
+                        icon: modelData.icon
                         title: modelData.title
                         description: modelData.description
                         onClicked: refine.chooseTool(modelData.key)
@@ -108,6 +109,7 @@ BottomSheet {
                 RefineRow {
                     objectName: "refineTranslate"
                     width: menu.width
+                    icon: "assets/app/svg/refine_translate_icon.svg"
                     title: qsTrId("canvas_refine_translate")
                     description: qsTrId("canvas_refine_translate_desc")
                     expandable: true
@@ -324,6 +326,13 @@ BottomSheet {
                     enabled: refine.actionsEnabled
                     text: qsTrId("canvas_refine_button_insert")
                     onClicked: refine.insertBelow()
+                    // Outlined, beside the filled Replace.
+                    background: Rectangle {
+                        implicitHeight: 40 * Theme.hUnit
+                        radius: 8 * Theme.wUnit
+                        color: Theme.colors.white
+                        border.color: Theme.colors.gray300
+                    }
                 }
                 Button {
                     objectName: "refineReplace"
@@ -341,15 +350,25 @@ BottomSheet {
         id: row
         property string title
         property string description
+        property string icon
         property bool expandable: false
         property bool expanded: false
         height: (row.description.length > 0 ? 56 : 40) * Theme.hUnit
         text: row.title
         accessibleDescription: row.description
 
+        AssetBuilder {
+            id: rowIcon
+            visible: row.icon.length > 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: 20 * Theme.wUnit
+            height: 20 * Theme.wUnit
+            path: row.icon
+        }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 32 * Theme.wUnit
+            x: rowIcon.visible ? rowIcon.width + 12 * Theme.wUnit : 0
+            width: parent.width - x - 32 * Theme.wUnit
             Text {
                 width: parent.width
                 text: row.title

@@ -160,16 +160,20 @@ bool CanvasRefineSheetState::actionsEnabled() const
 QVariantList CanvasRefineSheetState::tools() const
 {
     const S &s = S::current();
-    const auto row = [](const char *key, const QString &title, const QString &description) {
+    const auto row = [](const char *key, const char *icon, const QString &title, const QString &description) {
         return QVariantMap{{QStringLiteral("key"), QString::fromLatin1(key)},
+                           {QStringLiteral("icon"), QStringLiteral("assets/app/svg/%1.svg").arg(QLatin1String(icon))},
                            {QStringLiteral("title"), title},
                            {QStringLiteral("description"), description}};
     };
-    return {row("improve_writing", s.canvas_refine_improve_writing(), s.canvas_refine_improve_writing_desc()),
-            row("autocomplete", s.canvas_refine_autocomplete(), s.canvas_refine_autocomplete_desc()),
-            row("shorten", s.canvas_refine_shorten(), s.canvas_refine_shorten_desc()),
-            row("summarization", s.canvas_refine_summarize(), s.canvas_refine_summarize_desc()),
-            row("spelling_grammar", s.canvas_refine_spelling_grammar(), s.canvas_refine_spelling_grammar_desc())};
+    return {row("improve_writing", "refine_improve_icon", s.canvas_refine_improve_writing(),
+                s.canvas_refine_improve_writing_desc()),
+            row("autocomplete", "refine_autocomplete_icon", s.canvas_refine_autocomplete(),
+                s.canvas_refine_autocomplete_desc()),
+            row("shorten", "refine_shorten_icon", s.canvas_refine_shorten(), s.canvas_refine_shorten_desc()),
+            row("summarization", "refine_summary_icon", s.canvas_refine_summarize(), s.canvas_refine_summarize_desc()),
+            row("spelling_grammar", "refine_spelling_icon", s.canvas_refine_spelling_grammar(),
+                s.canvas_refine_spelling_grammar_desc())};
 }
 
 QVariantList CanvasRefineSheetState::languages() const

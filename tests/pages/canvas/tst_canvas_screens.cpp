@@ -382,6 +382,57 @@ private Q_SLOTS:
         QVERIFY2(!stored.contains(QStringLiteral("330066FF"), Qt::CaseInsensitive), qPrintable(stored));
     }
 
+    // The passage already has a background of the person's own: the mark
+    // lies over it while the sheet is open and it is there again, in the
+    // view and in the document, once the sheet goes.
+    void refineMarkLeavesTheOwnBackground()
+    {
+        Phone f;
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QQuickItem *heading = f.blockReading(QStringLiteral("Weekly sync notes"));
+        QVERIFY(heading);
+        QVERIFY(f.tap(heading));
+        f.key(Qt::Key_End);
+        for (int i = 0; i < 5; ++i)
+            f.key(Qt::Key_Left, Qt::ShiftModifier);
+        QTRY_VERIFY(f.editor()->hasSelection());
+        const int first = f.saves();
+        QVERIFY(f.tapTool(QStringLiteral("toolbarBackgroundColor")));
+        QVERIFY(f.waitFor(QStringLiteral("colorPicker")));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        const QList<QQuickItem *> tiles = f.allShown(QStringLiteral("colorTile"));
+        const auto yellow = std::find_if(tiles.begin(), tiles.end(),
+                                         [](QQuickItem *tile) { return tile->property("text").toString() == "Yellow"; });
+        QVERIFY(yellow != tiles.end());
+        QVERIFY(f.tap(*yellow));
+        QTRY_VERIFY(!f.shown(QStringLiteral("colorPicker")));
+        QTRY_VERIFY(f.editor()->hasSelection());
+        f.clock().advance(1000);
+        QTRY_COMPARE(f.saves(), first + 1);
+        const QString text = f.editor()->markdownContent();
+        QVERIFY2(text.contains(QStringLiteral("DFAB01"), Qt::CaseInsensitive), qPrintable(text));
+        QTextDocument *shown = heading->property("textDocument").value<QQuickTextDocument *>()->textDocument();
+        QTextCursor marked(shown);
+        marked.setPosition(14);
+        QCOMPARE(marked.charFormat().background().color().rgba(), 0xFFDFAB01u);
+
+        QVERIFY(f.tapTool(QStringLiteral("toolbarRefine")));
+        QVERIFY(f.waitFor(QStringLiteral("canvasRefineContent")));
+        QCOMPARE(marked.charFormat().background().color().rgba(), 0x330066FFu);
+        QCOMPARE(f.editor()->markdownContent(), text);
+
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.shown(QStringLiteral("canvasRefineContent")));
+        QTRY_COMPARE(marked.charFormat().background().color().rgba(), 0xFFDFAB01u);
+        QCOMPARE(f.editor()->markdownContent(), text);
+        // Nothing was changed, so nothing more is saved.
+        f.clock().advance(2000);
+        testing::drainEvents();
+        QCOMPARE(f.saves(), first + 1);
+        QVERIFY(f.shown(QStringLiteral("canvasPage")));
+    }
+
     void whoMayChangeACanvas_data()
     {
         QTest::addColumn<QString>("title");
@@ -553,6 +604,9 @@ private Q_SLOTS:
         QVERIFY(f.tapTool(QStringLiteral("toolbarRefine")));
         QVERIFY(f.waitFor(QStringLiteral("canvasRefineContent")));
         f.screenshot(QStringLiteral("canvas-refine") + suffix);
+        QVERIFY(f.tap(QStringLiteral("refineTool_shorten")));
+        QTRY_VERIFY(f.shown(QStringLiteral("refineReplace")) && f.shown(QStringLiteral("refineReplace"))->isEnabled());
+        f.screenshot(QStringLiteral("canvas-refine-result") + suffix);
     }
 };
 
