@@ -21,6 +21,7 @@
 #include <QWheelEvent>
 #include <QQuickItem>
 #include <QQuickTextDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -431,6 +432,74 @@ private Q_SLOTS:
         testing::drainEvents();
         QCOMPARE(f.saves(), first + 1);
         QVERIFY(f.shown(QStringLiteral("canvasPage")));
+    }
+
+    // The toolbar's block kinds: a heading made a second-level one from the
+    // block-type panel, which gives the keyboard back to it; a list item
+    // made a paragraph by its list button, and undone.
+    void toolbarSwitchesBlockTypesAndLists()
+    {
+        Phone f;
+        QVERIFY(f.openList());
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QQuickItem *heading = f.blockReading(QStringLiteral("Weekly sync notes"));
+        QVERIFY(heading);
+        QVERIFY(f.tap(heading));
+        QTRY_VERIFY(heading->hasActiveFocus());
+        f.key(Qt::Key_End);
+        for (int i = 0; i < 5; ++i)
+            f.key(Qt::Key_Left, Qt::ShiftModifier);
+        QTRY_VERIFY(f.editor()->hasSelection());
+        const int before = f.saves();
+
+        QVERIFY(f.tapTool(QStringLiteral("toolbarBlockType")));
+        QVERIFY(f.waitFor(QStringLiteral("blockTypePicker")));
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops));
+        QVERIFY(!heading->hasActiveFocus());
+        QQuickItem *second = nullptr;
+        for (QQuickItem *tile : f.allShown(QStringLiteral("blockTypeTile"))) {
+            if (tile->property("text").toString() == QStringLiteral("Heading 2"))
+                second = tile;
+        }
+        QVERIFY(f.tap(second));
+        QTRY_VERIFY(!f.shown(QStringLiteral("blockTypePicker")));
+        QTRY_VERIFY(f.editor()->markdownContent().startsWith(QStringLiteral("## Weekly sync notes\n")));
+        QTRY_VERIFY(f.blockReading(QStringLiteral("Weekly sync notes"))
+                    && f.blockReading(QStringLiteral("Weekly sync notes"))->hasActiveFocus());
+
+        QQuickItem *item = f.blockReading(QStringLiteral("Beta blockers: none"));
+        QVERIFY(item);
+        QVERIFY(f.tap(item));
+        QTRY_VERIFY(item->hasActiveFocus());
+        QVERIFY(f.tapTool(QStringLiteral("toolbarList_bulleted")));
+        const QRegularExpression betaListed(QStringLiteral("(^|\\n)[-*] Beta blockers: none"));
+        const QRegularExpression nextListed(QStringLiteral("(^|\\n)[-*] Next review: Friday"));
+        QTRY_VERIFY(!f.editor()->markdownContent().contains(betaListed));
+        QVERIFY(f.editor()->markdownContent().contains(QStringLiteral("Beta blockers: none")));
+        QVERIFY2(f.editor()->markdownContent().contains(nextListed), qPrintable(f.editor()->markdownContent()));
+        f.clock().advance(1000);
+        QTRY_COMPARE(f.saves(), before + 1);
+        const QString stored = QString::fromStdString(f.canvas("Weekly sync notes")->value("content", ""));
+        QVERIFY2(stored.startsWith(QStringLiteral("## Weekly sync notes")), qPrintable(stored));
+        QVERIFY2(!stored.contains(betaListed) && stored.contains(nextListed), qPrintable(stored));
+
+        // Opened again: the paragraph and the list item after it are as left.
+        QVERIFY(f.tap(QStringLiteral("canvasBackButton")));
+        QTRY_VERIFY(!f.shown(QStringLiteral("canvasPage")));
+        QVERIFY(f.openCanvas(QStringLiteral("Weekly sync notes")));
+        QVERIFY(f.editor()->markdownContent().startsWith(QStringLiteral("## Weekly sync notes\n")));
+        QVERIFY2(!f.editor()->markdownContent().contains(betaListed)
+                     && f.editor()->markdownContent().contains(nextListed),
+                 qPrintable(f.editor()->markdownContent()));
+
+        // A list item again, and undone.
+        item = f.blockReading(QStringLiteral("Beta blockers: none"));
+        QVERIFY(f.tap(item));
+        QTRY_VERIFY(item->hasActiveFocus());
+        QVERIFY(f.tapTool(QStringLiteral("toolbarList_bulleted")));
+        QTRY_VERIFY(f.editor()->markdownContent().contains(betaListed));
+        QVERIFY(f.tapTool(QStringLiteral("toolbarUndo")));
+        QTRY_VERIFY(!f.editor()->markdownContent().contains(betaListed));
     }
 
     void whoMayChangeACanvas_data()

@@ -31,10 +31,10 @@ private Q_SLOTS:
 
         QTest::newRow("replace inside a paragraph keeps both ends")
             << "Hello brave world" << Path{0} << 6 << Path{0} << 11 << true << "bold **new**"
-            << "paragraph: Hello \nparagraph: bold [new|bold=true]\nparagraph:  world" << "bold new";
+            << "paragraph: Hello \nparagraph: bold [new|bold=true]\nparagraph:  world" << " world";
         QTest::newRow("replace across two paragraphs")
             << "one two\nthree four" << Path{0} << 4 << Path{1} << 5 << true << "X"
-            << "paragraph: one \nparagraph: X\nparagraph:  four" << "X";
+            << "paragraph: one \nparagraph: X\nparagraph:  four" << " four";
         QTest::newRow("replace drops leading blank lines")
             << "alpha" << Path{0} << 0 << Path{0} << 5 << true << "\n\n\nbeta"
             << "paragraph: beta" << "beta";
@@ -64,7 +64,8 @@ private Q_SLOTS:
         const Selection passage(Position{from, fromOffset}, Position{to, toOffset});
         QVERIFY(replace ? replaceWithAnswer(state, answer, passage) : insertAnswerBelow(state, answer, passage));
         QCOMPARE(describe(state.document()), expected);
-        // The caret ends collapsed in the last block put in.
+        // The caret ends collapsed at the end of the last block put in: the
+        // text that followed the passage when there is some.
         const Selection caret = state.selection();
         QVERIFY(caret.isCollapsed());
         QCOMPARE(state.document().nodeAt(caret.end.path)->delta.plainText(), caretBlock);
