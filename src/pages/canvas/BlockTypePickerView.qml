@@ -51,12 +51,10 @@ FocusScope {
                     delegate: Clickable {
                         id: tile
                         required property var modelData
-                        required property int index
                         objectName: "blockTypeTile"
                         width: grid.tileWidth
                         height: grid.tileWidth / 3.5
                         text: modelData.label
-                        focus: index === 0
                         focusRingRadius: 6 * Theme.wUnit
                         onClicked: root.picked(tile.modelData.action)
 

@@ -39,12 +39,10 @@ FocusScope {
             delegate: Clickable {
                 id: tile
                 required property var modelData
-                required property int index
                 objectName: "colorTile"
                 width: grid.tileWidth
                 height: grid.tileWidth / 0.75
                 text: modelData.name
-                focus: index === 0
                 onClicked: {
                     if (tile.modelData.value.length > 0)
                         root.picked(tile.modelData.value);

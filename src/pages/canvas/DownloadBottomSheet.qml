@@ -36,13 +36,11 @@ BottomSheet {
             delegate: Clickable {
                 id: row
                 required property var modelData
-                required property int index
                 objectName: "downloadOption_" + modelData.key
                 x: 12 * Theme.wUnit
                 width: parent.width - 24 * Theme.wUnit
                 height: 56 * Theme.hUnit
                 text: modelData.label
-                focus: index === 0
                 focusRingRadius: 8 * Theme.wUnit
                 onClicked: {
                     root.close();
