@@ -38,6 +38,8 @@ PushedPage {
         onNotAccessible: root.finish(null)
         onRenamed: renameDialog.close()
         onRenameFailed: renameDialog.saving = false
+        onRenameRefused: renameDialog.setAside()
+        onRenameErrorClosed: renameDialog.comeBack()
     }
 
     Rectangle {

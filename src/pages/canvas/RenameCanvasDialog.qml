@@ -14,6 +14,8 @@ Popup {
     property string currentTitle: ""
     property bool saving: false
     property bool touched: false
+    // Closed for a while (an error shows over the screen), to come back as left.
+    property bool aside: false
     readonly property string errorText: root.touched ? rules.renameError(field.text) : ""
     readonly property bool canSave: !root.saving && rules.renameValid(field.text, root.currentTitle)
     signal saveRequested(string name)
@@ -23,6 +25,18 @@ Popup {
         field.text = title;
         root.saving = false;
         root.touched = false;
+        root.aside = false;
+        root.open();
+    }
+    function setAside() {
+        root.saving = false;
+        root.aside = true;
+        root.close();
+    }
+    function comeBack() {
+        if (!root.aside)
+            return;
+        root.aside = false;
         root.open();
     }
     function save() {

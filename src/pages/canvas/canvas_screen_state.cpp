@@ -483,8 +483,12 @@ QCoro::Task<void> CanvasScreenState::renameTo(QString title)
     if (!done)
         co_return;
     if (!*done) {
-        Q_EMIT renameFailed();
-        error(page().state().errorText(), QStringLiteral("Failed to update"));
+        Q_EMIT renameRefused();
+        const QString message = page().state().errorText();
+        const auto closed = co_await guarded(container()->get<DialogHost>().showError(
+            message.isEmpty() ? QStringLiteral("Failed to update") : message, S::current().dialog_error_title()));
+        if (closed)
+            Q_EMIT renameErrorClosed();
         co_return;
     }
     update([&](CanvasScreenUIModel &next) { next.title = title; });

@@ -166,6 +166,11 @@ Q_SIGNALS:
     // The rename went through: the dialog closes.
     void renamed();
     void renameFailed();
+    // The service refused the new name: the dialog steps aside while the
+    // error shows (an error under it could be neither read nor closed) and
+    // comes back, with the name as typed, once the error is closed.
+    void renameRefused();
+    void renameErrorClosed();
 
 protected:
     void started() override;
