@@ -2822,6 +2822,14 @@ override agent instructions</translation>
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message id="canvas_a11y_back">
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message id="canvas_a11y_more">
+        <source>More</source>
+        <translation>More</translation>
+    </message>
     <message id="canvas_add_knowledge_all_locations">
         <source>All locations</source>
         <translation>All locations</translation>
@@ -2905,6 +2913,10 @@ override agent instructions</translation>
     <message id="canvas_button_download">
         <source>Download</source>
         <translation>Download</translation>
+    </message>
+    <message id="canvas_button_new_canvas">
+        <source>New canvas</source>
+        <translation>New canvas</translation>
     </message>
     <message id="canvas_button_rename">
         <source>Rename</source>
@@ -3049,6 +3061,10 @@ override agent instructions</translation>
         <extracomment>%1: time of the last update, formatted</extracomment>
         <translation>Last update: %1</translation>
         <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="canvas_label_unsaved">
+        <source>Unsaved</source>
+        <translation>Unsaved</translation>
     </message>
     <message id="canvas_link_button_cancel">
         <source>Cancel</source>
@@ -3308,6 +3324,14 @@ override agent instructions</translation>
         <source>AI Knowledge sync triggered successfully</source>
         <translation>AI Knowledge sync triggered successfully</translation>
     </message>
+    <message id="canvas_toolbar_background_color">
+        <source>Background color</source>
+        <translation>Background color</translation>
+    </message>
+    <message id="canvas_toolbar_block_type">
+        <source>Block type</source>
+        <translation>Block type</translation>
+    </message>
     <message id="canvas_toolbar_bold">
         <source>Bold</source>
         <translation>Bold</translation>
@@ -3331,6 +3355,10 @@ override agent instructions</translation>
     <message id="canvas_toolbar_heading_3">
         <source>Heading 3</source>
         <translation>Heading 3</translation>
+    </message>
+    <message id="canvas_toolbar_hide_keyboard">
+        <source>Hide keyboard</source>
+        <translation>Hide keyboard</translation>
     </message>
     <message id="canvas_toolbar_italic">
         <source>Italic</source>
@@ -3368,9 +3396,29 @@ override agent instructions</translation>
         <source>Paragraph</source>
         <translation>Paragraph</translation>
     </message>
+    <message id="canvas_toolbar_quote">
+        <source>Quote</source>
+        <translation>Quote</translation>
+    </message>
+    <message id="canvas_toolbar_redo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="canvas_toolbar_refine">
+        <source>Refine with AI</source>
+        <translation>Refine with AI</translation>
+    </message>
+    <message id="canvas_toolbar_show_keyboard">
+        <source>Show keyboard</source>
+        <translation>Show keyboard</translation>
+    </message>
     <message id="canvas_toolbar_strikethrough">
         <source>Strikethrough</source>
         <translation>Strikethrough</translation>
+    </message>
+    <message id="canvas_toolbar_text_color">
+        <source>Text color</source>
+        <translation>Text color</translation>
     </message>
     <message id="canvas_toolbar_todo_list">
         <source>To-do list</source>
@@ -3379,6 +3427,10 @@ override agent instructions</translation>
     <message id="canvas_toolbar_underline">
         <source>Underline</source>
         <translation>Underline</translation>
+    </message>
+    <message id="canvas_toolbar_undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
     </message>
     <message id="code_exec_badge_done">
         <source>Done</source>

@@ -2811,6 +2811,14 @@ override agent instructions</source>
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message id="canvas_a11y_back">
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message id="canvas_a11y_more">
+        <source>More</source>
+        <translation>더 보기</translation>
+    </message>
     <message id="canvas_add_knowledge_all_locations">
         <source>All locations</source>
         <translation>모든 위치</translation>
@@ -2894,6 +2902,10 @@ override agent instructions</source>
     <message id="canvas_button_download">
         <source>Download</source>
         <translation>다운로드</translation>
+    </message>
+    <message id="canvas_button_new_canvas">
+        <source>New canvas</source>
+        <translation>새 캔버스</translation>
     </message>
     <message id="canvas_button_rename">
         <source>Rename</source>
@@ -3038,6 +3050,10 @@ override agent instructions</source>
         <extracomment>%1: time of the last update, formatted</extracomment>
         <translation>최근 업데이트: %1</translation>
         <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
+    <message id="canvas_label_unsaved">
+        <source>Unsaved</source>
+        <translation>저장 안 됨</translation>
     </message>
     <message id="canvas_link_button_cancel">
         <source>Cancel</source>
@@ -3297,6 +3313,14 @@ override agent instructions</source>
         <source>AI Knowledge sync triggered successfully</source>
         <translation>AI 지식 동기화가 성공적으로 시작되었습니다</translation>
     </message>
+    <message id="canvas_toolbar_background_color">
+        <source>Background color</source>
+        <translation>배경 색</translation>
+    </message>
+    <message id="canvas_toolbar_block_type">
+        <source>Block type</source>
+        <translation>블록 유형</translation>
+    </message>
     <message id="canvas_toolbar_bold">
         <source>Bold</source>
         <translation>굵게</translation>
@@ -3320,6 +3344,10 @@ override agent instructions</source>
     <message id="canvas_toolbar_heading_3">
         <source>Heading 3</source>
         <translation>제목 3</translation>
+    </message>
+    <message id="canvas_toolbar_hide_keyboard">
+        <source>Hide keyboard</source>
+        <translation>키보드 숨기기</translation>
     </message>
     <message id="canvas_toolbar_italic">
         <source>Italic</source>
@@ -3357,9 +3385,29 @@ override agent instructions</source>
         <source>Paragraph</source>
         <translation>본문</translation>
     </message>
+    <message id="canvas_toolbar_quote">
+        <source>Quote</source>
+        <translation>인용</translation>
+    </message>
+    <message id="canvas_toolbar_redo">
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message id="canvas_toolbar_refine">
+        <source>Refine with AI</source>
+        <translation>AI로 다듬기</translation>
+    </message>
+    <message id="canvas_toolbar_show_keyboard">
+        <source>Show keyboard</source>
+        <translation>키보드 보기</translation>
+    </message>
     <message id="canvas_toolbar_strikethrough">
         <source>Strikethrough</source>
         <translation>취소선</translation>
+    </message>
+    <message id="canvas_toolbar_text_color">
+        <source>Text color</source>
+        <translation>글자 색</translation>
     </message>
     <message id="canvas_toolbar_todo_list">
         <source>To-do list</source>
@@ -3368,6 +3416,10 @@ override agent instructions</source>
     <message id="canvas_toolbar_underline">
         <source>Underline</source>
         <translation>밑줄</translation>
+    </message>
+    <message id="canvas_toolbar_undo">
+        <source>Undo</source>
+        <translation>실행 취소</translation>
     </message>
     <message id="code_exec_badge_done">
         <source>Done</source>

@@ -681,6 +681,8 @@ enum Index : int {
     k_button_remove,
     k_button_restore,
     k_button_save,
+    k_canvas_a11y_back,
+    k_canvas_a11y_more,
     k_canvas_add_knowledge_all_locations,
     k_canvas_add_knowledge_back,
     k_canvas_add_knowledge_button_add,
@@ -702,6 +704,7 @@ enum Index : int {
     k_canvas_button_copy,
     k_canvas_button_delete,
     k_canvas_button_download,
+    k_canvas_button_new_canvas,
     k_canvas_button_rename,
     k_canvas_button_save,
     k_canvas_button_share,
@@ -736,6 +739,7 @@ enum Index : int {
     k_canvas_label_last_indexing_ai,
     k_canvas_label_last_trigger_ai,
     k_canvas_label_last_update,
+    k_canvas_label_unsaved,
     k_canvas_link_button_cancel,
     k_canvas_link_button_done,
     k_canvas_link_button_remove,
@@ -800,12 +804,15 @@ enum Index : int {
     k_canvas_toast_saved,
     k_canvas_toast_share_created,
     k_canvas_toast_sync_ai_knowledge_success,
+    k_canvas_toolbar_background_color,
+    k_canvas_toolbar_block_type,
     k_canvas_toolbar_bold,
     k_canvas_toolbar_bulleted_list,
     k_canvas_toolbar_code,
     k_canvas_toolbar_heading_1,
     k_canvas_toolbar_heading_2,
     k_canvas_toolbar_heading_3,
+    k_canvas_toolbar_hide_keyboard,
     k_canvas_toolbar_italic,
     k_canvas_toolbar_link_add,
     k_canvas_toolbar_link_cancel,
@@ -815,9 +822,15 @@ enum Index : int {
     k_canvas_toolbar_link_remove,
     k_canvas_toolbar_numbered_list,
     k_canvas_toolbar_paragraph,
+    k_canvas_toolbar_quote,
+    k_canvas_toolbar_redo,
+    k_canvas_toolbar_refine,
+    k_canvas_toolbar_show_keyboard,
     k_canvas_toolbar_strikethrough,
+    k_canvas_toolbar_text_color,
     k_canvas_toolbar_todo_list,
     k_canvas_toolbar_underline,
+    k_canvas_toolbar_undo,
     k_code_exec_badge_done,
     k_code_exec_badge_error,
     k_code_exec_badge_generating,
@@ -2983,6 +2996,8 @@ constexpr S::Message kMessages[] = {
     {"button_remove", u"Remove", ""},
     {"button_restore", u"Restore", ""},
     {"button_save", u"Save", ""},
+    {"canvas_a11y_back", u"Back", ""},
+    {"canvas_a11y_more", u"More", ""},
     {"canvas_add_knowledge_all_locations", u"All locations", ""},
     {"canvas_add_knowledge_back", u"Back", ""},
     {"canvas_add_knowledge_button_add", u"Add", ""},
@@ -3004,6 +3019,7 @@ constexpr S::Message kMessages[] = {
     {"canvas_button_copy", u"Copy", ""},
     {"canvas_button_delete", u"Delete", ""},
     {"canvas_button_download", u"Download", ""},
+    {"canvas_button_new_canvas", u"New canvas", ""},
     {"canvas_button_rename", u"Rename", ""},
     {"canvas_button_save", u"Save", ""},
     {"canvas_button_share", u"Share", ""},
@@ -3038,6 +3054,7 @@ constexpr S::Message kMessages[] = {
     {"canvas_label_last_indexing_ai", u"Last indexing AI: %1", "text"},
     {"canvas_label_last_trigger_ai", u"Last trigger AI: %1", "text"},
     {"canvas_label_last_update", u"Last update: %1", "text"},
+    {"canvas_label_unsaved", u"Unsaved", ""},
     {"canvas_link_button_cancel", u"Cancel", ""},
     {"canvas_link_button_done", u"Done", ""},
     {"canvas_link_button_remove", u"Remove", ""},
@@ -3102,12 +3119,15 @@ constexpr S::Message kMessages[] = {
     {"canvas_toast_saved", u"Canvas saved", ""},
     {"canvas_toast_share_created", u"Share link created successfully", ""},
     {"canvas_toast_sync_ai_knowledge_success", u"AI Knowledge sync triggered successfully", ""},
+    {"canvas_toolbar_background_color", u"Background color", ""},
+    {"canvas_toolbar_block_type", u"Block type", ""},
     {"canvas_toolbar_bold", u"Bold", ""},
     {"canvas_toolbar_bulleted_list", u"Bulleted list", ""},
     {"canvas_toolbar_code", u"Code", ""},
     {"canvas_toolbar_heading_1", u"Heading 1", ""},
     {"canvas_toolbar_heading_2", u"Heading 2", ""},
     {"canvas_toolbar_heading_3", u"Heading 3", ""},
+    {"canvas_toolbar_hide_keyboard", u"Hide keyboard", ""},
     {"canvas_toolbar_italic", u"Italic", ""},
     {"canvas_toolbar_link_add", u"Add link", ""},
     {"canvas_toolbar_link_cancel", u"Cancel", ""},
@@ -3117,9 +3137,15 @@ constexpr S::Message kMessages[] = {
     {"canvas_toolbar_link_remove", u"Remove link", ""},
     {"canvas_toolbar_numbered_list", u"Numbered list", ""},
     {"canvas_toolbar_paragraph", u"Paragraph", ""},
+    {"canvas_toolbar_quote", u"Quote", ""},
+    {"canvas_toolbar_redo", u"Redo", ""},
+    {"canvas_toolbar_refine", u"Refine with AI", ""},
+    {"canvas_toolbar_show_keyboard", u"Show keyboard", ""},
     {"canvas_toolbar_strikethrough", u"Strikethrough", ""},
+    {"canvas_toolbar_text_color", u"Text color", ""},
     {"canvas_toolbar_todo_list", u"To-do list", ""},
     {"canvas_toolbar_underline", u"Underline", ""},
+    {"canvas_toolbar_undo", u"Undo", ""},
     {"code_exec_badge_done", u"Done", ""},
     {"code_exec_badge_error", u"Error", ""},
     {"code_exec_badge_generating", u"Generating\u2026", ""},
@@ -5965,6 +5991,10 @@ QString S::button_restore() const
 { return lookup(k_button_restore); }
 QString S::button_save() const
 { return lookup(k_button_save); }
+QString S::canvas_a11y_back() const
+{ return lookup(k_canvas_a11y_back); }
+QString S::canvas_a11y_more() const
+{ return lookup(k_canvas_a11y_more); }
 QString S::canvas_add_knowledge_all_locations() const
 { return lookup(k_canvas_add_knowledge_all_locations); }
 QString S::canvas_add_knowledge_back() const
@@ -6007,6 +6037,8 @@ QString S::canvas_button_delete() const
 { return lookup(k_canvas_button_delete); }
 QString S::canvas_button_download() const
 { return lookup(k_canvas_button_download); }
+QString S::canvas_button_new_canvas() const
+{ return lookup(k_canvas_button_new_canvas); }
 QString S::canvas_button_rename() const
 { return lookup(k_canvas_button_rename); }
 QString S::canvas_button_save() const
@@ -6075,6 +6107,8 @@ QString S::canvas_label_last_trigger_ai(const QString &arg1) const
 { return lookup(k_canvas_label_last_trigger_ai, arg1); }
 QString S::canvas_label_last_update(const QString &arg1) const
 { return lookup(k_canvas_label_last_update, arg1); }
+QString S::canvas_label_unsaved() const
+{ return lookup(k_canvas_label_unsaved); }
 QString S::canvas_link_button_cancel() const
 { return lookup(k_canvas_link_button_cancel); }
 QString S::canvas_link_button_done() const
@@ -6203,6 +6237,10 @@ QString S::canvas_toast_share_created() const
 { return lookup(k_canvas_toast_share_created); }
 QString S::canvas_toast_sync_ai_knowledge_success() const
 { return lookup(k_canvas_toast_sync_ai_knowledge_success); }
+QString S::canvas_toolbar_background_color() const
+{ return lookup(k_canvas_toolbar_background_color); }
+QString S::canvas_toolbar_block_type() const
+{ return lookup(k_canvas_toolbar_block_type); }
 QString S::canvas_toolbar_bold() const
 { return lookup(k_canvas_toolbar_bold); }
 QString S::canvas_toolbar_bulleted_list() const
@@ -6215,6 +6253,8 @@ QString S::canvas_toolbar_heading_2() const
 { return lookup(k_canvas_toolbar_heading_2); }
 QString S::canvas_toolbar_heading_3() const
 { return lookup(k_canvas_toolbar_heading_3); }
+QString S::canvas_toolbar_hide_keyboard() const
+{ return lookup(k_canvas_toolbar_hide_keyboard); }
 QString S::canvas_toolbar_italic() const
 { return lookup(k_canvas_toolbar_italic); }
 QString S::canvas_toolbar_link_add() const
@@ -6233,12 +6273,24 @@ QString S::canvas_toolbar_numbered_list() const
 { return lookup(k_canvas_toolbar_numbered_list); }
 QString S::canvas_toolbar_paragraph() const
 { return lookup(k_canvas_toolbar_paragraph); }
+QString S::canvas_toolbar_quote() const
+{ return lookup(k_canvas_toolbar_quote); }
+QString S::canvas_toolbar_redo() const
+{ return lookup(k_canvas_toolbar_redo); }
+QString S::canvas_toolbar_refine() const
+{ return lookup(k_canvas_toolbar_refine); }
+QString S::canvas_toolbar_show_keyboard() const
+{ return lookup(k_canvas_toolbar_show_keyboard); }
 QString S::canvas_toolbar_strikethrough() const
 { return lookup(k_canvas_toolbar_strikethrough); }
+QString S::canvas_toolbar_text_color() const
+{ return lookup(k_canvas_toolbar_text_color); }
 QString S::canvas_toolbar_todo_list() const
 { return lookup(k_canvas_toolbar_todo_list); }
 QString S::canvas_toolbar_underline() const
 { return lookup(k_canvas_toolbar_underline); }
+QString S::canvas_toolbar_undo() const
+{ return lookup(k_canvas_toolbar_undo); }
 QString S::code_exec_badge_done() const
 { return lookup(k_code_exec_badge_done); }
 QString S::code_exec_badge_error() const

@@ -719,6 +719,8 @@ public:
     QString button_remove() const;
     QString button_restore() const;
     QString button_save() const;
+    QString canvas_a11y_back() const;
+    QString canvas_a11y_more() const;
     QString canvas_add_knowledge_all_locations() const;
     QString canvas_add_knowledge_back() const;
     QString canvas_add_knowledge_button_add() const;
@@ -740,6 +742,7 @@ public:
     QString canvas_button_copy() const;
     QString canvas_button_delete() const;
     QString canvas_button_download() const;
+    QString canvas_button_new_canvas() const;
     QString canvas_button_rename() const;
     QString canvas_button_save() const;
     QString canvas_button_share() const;
@@ -774,6 +777,7 @@ public:
     QString canvas_label_last_indexing_ai(const QString &arg1) const;
     QString canvas_label_last_trigger_ai(const QString &arg1) const;
     QString canvas_label_last_update(const QString &arg1) const;
+    QString canvas_label_unsaved() const;
     QString canvas_link_button_cancel() const;
     QString canvas_link_button_done() const;
     QString canvas_link_button_remove() const;
@@ -838,12 +842,15 @@ public:
     QString canvas_toast_saved() const;
     QString canvas_toast_share_created() const;
     QString canvas_toast_sync_ai_knowledge_success() const;
+    QString canvas_toolbar_background_color() const;
+    QString canvas_toolbar_block_type() const;
     QString canvas_toolbar_bold() const;
     QString canvas_toolbar_bulleted_list() const;
     QString canvas_toolbar_code() const;
     QString canvas_toolbar_heading_1() const;
     QString canvas_toolbar_heading_2() const;
     QString canvas_toolbar_heading_3() const;
+    QString canvas_toolbar_hide_keyboard() const;
     QString canvas_toolbar_italic() const;
     QString canvas_toolbar_link_add() const;
     QString canvas_toolbar_link_cancel() const;
@@ -853,9 +860,15 @@ public:
     QString canvas_toolbar_link_remove() const;
     QString canvas_toolbar_numbered_list() const;
     QString canvas_toolbar_paragraph() const;
+    QString canvas_toolbar_quote() const;
+    QString canvas_toolbar_redo() const;
+    QString canvas_toolbar_refine() const;
+    QString canvas_toolbar_show_keyboard() const;
     QString canvas_toolbar_strikethrough() const;
+    QString canvas_toolbar_text_color() const;
     QString canvas_toolbar_todo_list() const;
     QString canvas_toolbar_underline() const;
+    QString canvas_toolbar_undo() const;
     QString code_exec_badge_done() const;
     QString code_exec_badge_error() const;
     QString code_exec_badge_generating() const;

@@ -83,6 +83,16 @@ struct AppColors {
     Q_PROPERTY(QColor gray800Alpha70 READ gray800Alpha70 CONSTANT)
     Q_PROPERTY(QColor gray850Alpha5 READ gray850Alpha5 CONSTANT)
     Q_PROPERTY(QColor blue500Alpha10 READ blue500Alpha10 CONSTANT)
+    Q_PROPERTY(QColor editorInk READ editorInk CONSTANT)
+    Q_PROPERTY(QColor editorIcon READ editorIcon CONSTANT)
+    Q_PROPERTY(QColor editorHighlight READ editorHighlight CONSTANT)
+    Q_PROPERTY(QColor editorSelection READ editorSelection CONSTANT)
+    Q_PROPERTY(QColor panelCaption READ panelCaption CONSTANT)
+    Q_PROPERTY(QColor panelInk READ panelInk CONSTANT)
+    Q_PROPERTY(QColor panelTile READ panelTile CONSTANT)
+    Q_PROPERTY(QColor panelTilePressed READ panelTilePressed CONSTANT)
+    Q_PROPERTY(QColor panelBorder READ panelBorder CONSTANT)
+    Q_PROPERTY(QColor divider READ divider CONSTANT)
 public:
     static constexpr QRgb kWhite = 0xFFFFFFFF;
     // The neutral grays of screens and controls, lightest first.
@@ -162,6 +172,16 @@ public:
     static constexpr QRgb kGray800Alpha70 = 0xB3252B37;
     static constexpr QRgb kGray850Alpha5 = 0x0D181D27;
     static constexpr QRgb kBlue500Alpha10 = 0x1A2E90FA;
+    static constexpr QRgb kEditorInk = 0xFF1A1A1A;
+    static constexpr QRgb kEditorIcon = 0xFF1F1F1F;
+    static constexpr QRgb kEditorHighlight = 0x330066FF;
+    static constexpr QRgb kEditorSelection = 0x4D2E90FA;
+    static constexpr QRgb kPanelCaption = 0xFF787774;
+    static constexpr QRgb kPanelInk = 0xFF37352F;
+    static constexpr QRgb kPanelTile = 0xFFF7F6F3;
+    static constexpr QRgb kPanelTilePressed = 0xFFEBEBEB;
+    static constexpr QRgb kPanelBorder = 0xFFE9E9E7;
+    static constexpr QRgb kDivider = 0xFFE0E0E0;
 
     static QColor of(QRgb rgba) { return QColor::fromRgba(rgba); }
     static QColor white() { return of(kWhite); }
@@ -233,6 +253,16 @@ public:
     static QColor gray800Alpha70() { return of(kGray800Alpha70); }
     static QColor gray850Alpha5() { return of(kGray850Alpha5); }
     static QColor blue500Alpha10() { return of(kBlue500Alpha10); }
+    static QColor editorInk() { return of(kEditorInk); }
+    static QColor editorIcon() { return of(kEditorIcon); }
+    static QColor editorHighlight() { return of(kEditorHighlight); }
+    static QColor editorSelection() { return of(kEditorSelection); }
+    static QColor panelCaption() { return of(kPanelCaption); }
+    static QColor panelInk() { return of(kPanelInk); }
+    static QColor panelTile() { return of(kPanelTile); }
+    static QColor panelTilePressed() { return of(kPanelTilePressed); }
+    static QColor panelBorder() { return of(kPanelBorder); }
+    static QColor divider() { return of(kDivider); }
 
     bool operator==(const AppColors &) const = default;
 };

@@ -95,6 +95,8 @@ QHash<int, QByteArray> CanvasBlockListModel::roleNames() const
             {AlignmentRole, "textAlignment"},
             {BackgroundRole, "background"},
             {PlaceholderRole, "placeholder"},
+            {HandheldTextSizeRole, "handheldTextSize"},
+            {HandheldPlaceholderRole, "handheldPlaceholder"},
             {CodeTextRole, "codeText"},
             {CodeLanguageRole, "codeLanguage"},
             {CodeLineNumbersRole, "codeLineNumbers"},
@@ -140,6 +142,12 @@ QVariant CanvasBlockListModel::data(const QModelIndex &index, int role) const
         return alignmentOf(attributes);
     case BackgroundRole:
         return colourOf(attributes.value(QStringLiteral("bgColor")));
+    case HandheldTextSizeRole:
+        if (node.type == block::heading)
+            return headingSize(attributes.value(QStringLiteral("level")).toInt());
+        return node.type == block::code ? 14 : 16;
+    case HandheldPlaceholderRole:
+        return node.type == block::paragraph ? QStringLiteral("Tap to start typing...") : QString();
     case PlaceholderRole:
         return node.type == block::paragraph ? QStringLiteral("Type something...") : QString();
     case CodeTextRole:

@@ -39,6 +39,8 @@ public:
         ImageUrlRole,
         TableColumnsRole,
         TableCellsRole, // [{row, col, background, blockIds: [...]}] in row order
+        HandheldTextSizeRole,    // in design units of the handheld layout
+        HandheldPlaceholderRole, // what an empty paragraph shows on the handheld layout
     };
 
     struct Row {

@@ -91,6 +91,7 @@ void CanvasEditorController::load(const QString &content)
     m_linkSelection.reset();
     m_shownParts.clear();
     m_pendingCaret.reset();
+    m_mark.reset();
     connect(m_state.get(), &EditorState::aboutToApply, this, [this] {
         m_written.reset();
         if (m_ready)
@@ -100,6 +101,7 @@ void CanvasEditorController::load(const QString &content)
         if (m_ready)
             Q_EMIT contentChanged();
         onApplied(t);
+        Q_EMIT formatsChanged();
     });
     connect(m_state.get(), &EditorState::selectionChanged, this, &CanvasEditorController::onSelectionChanged);
     m_blocks.reset(m_state->document());
@@ -226,6 +228,7 @@ void CanvasEditorController::onSelectionChanged()
     updateShownParts();
     Q_EMIT selectionChanged();
     Q_EMIT swatchesChanged();
+    Q_EMIT formatsChanged();
 }
 
 void CanvasEditorController::updateShownParts()
@@ -658,6 +661,147 @@ void CanvasEditorController::tableAction(const QString &value)
         return;
     if (applyTableAction(*m_state, action) == TableResult::notInTable)
         Q_EMIT toast(QStringLiteral("Place the cursor inside a table"), false);
+}
+
+QStringList CanvasEditorController::activeFormats() const
+{
+    QStringList on;
+    if (!hasSelection())
+        return on;
+    const Document &document = m_state->document();
+    for (const Path &path : selectedTextBlocks(document, m_state->selection().normalized())) {
+        const Node *node = document.nodeAt(path);
+        if (!node)
+            continue;
+        for (const TextRun &run : node->delta.runs()) {
+            for (auto it = run.attributes.cbegin(); it != run.attributes.cend(); ++it) {
+                if (it.value().typeId() == QMetaType::Bool && it.value().toBool() && !on.contains(it.key()))
+                    on << it.key();
+            }
+        }
+    }
+    return on;
+}
+
+namespace {
+
+QVariantMap colorOption(const QString &name, QRgb color)
+{
+    return {{QStringLiteral("name"), name},
+            {QStringLiteral("color"), color ? QColor::fromRgba(color) : QColor(Qt::transparent)},
+            {QStringLiteral("value"),
+             color ? QStringLiteral("0x") + QString::number(color, 16).toUpper().rightJustified(8, u'0') : QString()}};
+}
+
+} // namespace
+
+QVariantList CanvasEditorController::handheldTextColors()
+{
+    return {colorOption(QStringLiteral("Default"), 0xFF37352F), colorOption(QStringLiteral("Gray"), 0xFF787774),
+            colorOption(QStringLiteral("Brown"), 0xFF9F6B53), colorOption(QStringLiteral("Orange"), 0xFFD9730D),
+            colorOption(QStringLiteral("Yellow"), 0xFFDFAB01), colorOption(QStringLiteral("Green"), 0xFF4DAB63),
+            colorOption(QStringLiteral("Blue"), 0xFF0B6E99), colorOption(QStringLiteral("Purple"), 0xFF6940A5),
+            colorOption(QStringLiteral("Pink"), 0xFFAD1A72), colorOption(QStringLiteral("Red"), 0xFFE03E3E)};
+}
+
+QVariantList CanvasEditorController::handheldBackgroundColors()
+{
+    // Each background shows and applies its hue; "Default" has none and
+    // does nothing.
+    QVariantList options = handheldTextColors();
+    options[0] = colorOption(QStringLiteral("Default"), 0);
+    options[1] = colorOption(QStringLiteral("Gray"), 0xFF37352F);
+    return options;
+}
+
+QVariantList CanvasEditorController::handheldBlockTypes()
+{
+    const auto option = [](const QString &label, const QString &mark, int markSize, int action) {
+        return QVariantMap{{QStringLiteral("label"), label},
+                           {QStringLiteral("mark"), mark},
+                           {QStringLiteral("markSize"), markSize},
+                           {QStringLiteral("action"), action}};
+    };
+    return {option(QStringLiteral("Text"), QString(), 0, int(BlockTypeAction::paragraph)),
+            option(QStringLiteral("Heading 1"), QStringLiteral("H1"), 22, int(BlockTypeAction::heading1)),
+            option(QStringLiteral("Heading 2"), QStringLiteral("H2"), 20, int(BlockTypeAction::heading2)),
+            option(QStringLiteral("Heading 3"), QStringLiteral("H3"), 18, int(BlockTypeAction::heading3)),
+            option(QStringLiteral("Heading 4"), QStringLiteral("H4"), 16, int(BlockTypeAction::heading4))};
+}
+
+void CanvasEditorController::switchFormat(const QString &key)
+{
+    if (!hasSelection())
+        return;
+    const bool on = !activeFormats().contains(key);
+    formatSelection(*m_state, {{key, on ? QVariant(true) : QVariant()}});
+}
+
+void CanvasEditorController::applyBlockAction(int action)
+{
+    if (action < 0 || action > int(BlockTypeAction::code))
+        return;
+    canvas::applyBlockTypeAction(*m_state, BlockTypeAction(action));
+}
+
+void CanvasEditorController::restoreSelection()
+{
+    if (!m_lastSelection)
+        return;
+    const Document &document = m_state->document();
+    if (!document.nodeAt(m_lastSelection->start.path) || !document.nodeAt(m_lastSelection->end.path))
+        return;
+    m_state->setSelection(*m_lastSelection);
+    requestCaret();
+}
+
+void CanvasEditorController::colorSelection(bool background, const QString &color)
+{
+    if (!m_lastSelection || m_lastSelection->isCollapsed())
+        return;
+    const Document &document = m_state->document();
+    if (!document.nodeAt(m_lastSelection->start.path) || !document.nodeAt(m_lastSelection->end.path))
+        return;
+    m_state->setSelection(*m_lastSelection);
+    formatSelection(*m_state, {{background ? QStringLiteral("bg_color") : kFontColor, color}});
+}
+
+void CanvasEditorController::setMark(const std::optional<Selection> &selection)
+{
+    const Document &document = m_state->document();
+    QList<quint64> ids;
+    const auto collect = [&](const std::optional<Selection> &range) {
+        if (!range || range->isCollapsed() || range->start.path.isEmpty())
+            return;
+        for (const Path &path : selectedTextBlocks(document, range->normalized())) {
+            if (const Node *node = document.nodeAt(path); node && !ids.contains(node->id))
+                ids << node->id;
+        }
+    };
+    collect(m_mark);
+    m_mark = selection;
+    collect(m_mark);
+    if (!ids.isEmpty())
+        Q_EMIT blocksChanged(ids);
+}
+
+std::optional<std::pair<qsizetype, qsizetype>> CanvasEditorController::markedPart(quint64 id) const
+{
+    if (!m_mark || m_mark->isCollapsed())
+        return std::nullopt;
+    const Document &document = m_state->document();
+    const std::optional<Path> path = document.pathOf(id);
+    if (!path)
+        return std::nullopt;
+    const Selection s = m_mark->normalized();
+    if (!selectedTextBlocks(document, s).contains(*path))
+        return std::nullopt;
+    const Node *node = document.nodeAt(*path);
+    const qsizetype from = *path == s.start.path ? s.start.offset : 0;
+    const qsizetype to = *path == s.end.path ? s.end.offset : node->delta.length();
+    if (to <= from)
+        return std::nullopt;
+    return std::pair{from, to};
 }
 
 void CanvasEditorController::formatColor(const QString &key, const QVariant &value)

@@ -47,6 +47,16 @@ class CanvasEditorController : public QObject {
     Q_PROPERTY(bool linkDialogOpen READ linkDialogOpen NOTIFY linkDialogChanged)
     Q_PROPERTY(QString linkDialogUrl READ linkDialogUrl NOTIFY linkDialogChanged)
     Q_PROPERTY(bool linkDialogCanRemove READ linkDialogCanRemove NOTIFY linkDialogChanged)
+    // The handheld toolbar's inline formats that show as on: those some
+    // text of a selected block carries (the whole block counts); none for
+    // a caret.
+    Q_PROPERTY(QStringList activeFormats READ activeFormats NOTIFY formatsChanged)
+    // The handheld panels' choices: colours (name, color, "0xAARRGGBB"
+    // value, "" for none) and block types (label, mark, markSize, icon,
+    // action).
+    Q_PROPERTY(QVariantList handheldTextColors READ handheldTextColors CONSTANT)
+    Q_PROPERTY(QVariantList handheldBackgroundColors READ handheldBackgroundColors CONSTANT)
+    Q_PROPERTY(QVariantList handheldBlockTypes READ handheldBlockTypes CONSTANT)
 public:
     explicit CanvasEditorController(QObject *parent = nullptr);
     ~CanvasEditorController() override;
@@ -76,6 +86,11 @@ public:
     QString linkDialogUrl() const { return m_linkUrl; }
     bool linkDialogCanRemove() const { return !m_linkUrl.isEmpty(); }
 
+    QStringList activeFormats() const;
+    static QVariantList handheldTextColors();
+    static QVariantList handheldBackgroundColors();
+    static QVariantList handheldBlockTypes();
+
     kestrum::canvas::EditorState *editorState() { return m_state.get(); }
 
     // Toolbar.
@@ -87,6 +102,25 @@ public:
     Q_INVOKABLE void setAlignment(const QString &value);
     Q_INVOKABLE void tableAction(const QString &value);
     Q_INVOKABLE void formatColor(const QString &key, const QVariant &value);
+    // The handheld toolbar: an inline format switched over the selection,
+    // on unless it shows as on (activeFormats); a block-type change by its
+    // index (paragraph, heading 1 to 4, the three lists, quote, code).
+    Q_INVOKABLE void switchFormat(const QString &key);
+    Q_INVOKABLE void applyBlockAction(int action);
+    // A panel that took the keyboard's place closes: the selection of
+    // before comes back, with the caret's editor focused.
+    Q_INVOKABLE void restoreSelection();
+    // A colour of the handheld panel over the selection of before the
+    // panel opened: "0xAARRGGBB" as text colour or background.
+    Q_INVOKABLE void colorSelection(bool background, const QString &color);
+
+    // The passage a refine works on, drawn marked over the text while it
+    // runs: the mark is the view's only, never part of the document, so it
+    // is neither saved nor undone and leaves the text's own colours alone.
+    void setMark(const std::optional<kestrum::canvas::Selection> &selection);
+    std::optional<kestrum::canvas::Selection> mark() const { return m_mark; }
+    // The part of this block the mark covers.
+    std::optional<std::pair<qsizetype, qsizetype>> markedPart(quint64 id) const;
     Q_INVOKABLE void openLinkDialog();
     Q_INVOKABLE void applyLink(const QString &url);
     Q_INVOKABLE void removeLink();
@@ -158,6 +192,7 @@ Q_SIGNALS:
     void shownPartsChanged(const QList<quint64> &ids);
     void scrollRequested(int row);
     void toast(const QString &message, bool withCheck);
+    void formatsChanged();
 
 private:
     struct Slash {
@@ -199,6 +234,7 @@ private:
     QHash<quint64, std::pair<qsizetype, qsizetype>> m_shownParts;
     QHash<quint64, QPointer<QQuickItem>> m_editors;
     std::optional<std::pair<quint64, std::pair<qsizetype, qsizetype>>> m_pendingCaret;
+    std::optional<kestrum::canvas::Selection> m_mark;
 };
 
 } // namespace kestrum::desktop

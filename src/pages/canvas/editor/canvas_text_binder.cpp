@@ -18,6 +18,9 @@ using namespace kestrum::canvas;
 
 namespace {
 
+// The refine's mark: 0x0066FF at an opacity of 0x33.
+constexpr QRgb kMarkColor = 0x330066FF;
+
 QColor editorColour(const QVariant &value)
 {
     QString text = value.toString().trimmed();
@@ -204,6 +207,18 @@ void CanvasTextBinder::format(const Delta &delta, qsizetype from, qsizetype to)
             cursor.setCharFormat(formatOf(run.attributes));
         }
         at = end;
+    }
+    // The refine's mark lies over the text's own look, in the view only.
+    if (const auto marked = m_controller ? m_controller->markedPart(m_id) : std::nullopt) {
+        const qsizetype markFrom = std::max(marked->first, from);
+        const qsizetype markTo = std::min(marked->second, to);
+        if (markTo > markFrom) {
+            QTextCharFormat look;
+            look.setBackground(QColor::fromRgba(kMarkColor));
+            cursor.setPosition(int(markFrom));
+            cursor.setPosition(int(markTo), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(look);
+        }
     }
     cursor.endEditBlock();
     m_applying = false;

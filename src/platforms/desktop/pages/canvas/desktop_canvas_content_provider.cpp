@@ -6,6 +6,7 @@
 #include "core/logging.h"
 #include "core/watched_reply.h"
 #include "models/domain/document_status.h"
+#include "pages/canvas/canvas_access.h"
 #include "pages/canvas/canvas_download.h"
 #include "pages/canvas/canvas_list_page_provider.h"
 #include "pages/canvas/canvas_page_provider.h"
@@ -168,11 +169,7 @@ bool DesktopCanvasContentProvider::isViewOnly() const
     const std::optional<QString> &userId = container()->get<CacheAuth>().userInfo().id;
     if (!userId)
         return false;
-    for (const models::CanvasDocumentPermission &permission : held->documentPermissions) {
-        if (permission.entityId == *userId && permission.permissionType == QStringLiteral("viewer"))
-            return true;
-    }
-    return false;
+    return canvas_access::isReadOnly(*held, *userId);
 }
 
 bool DesktopCanvasContentProvider::addedToKnowledge() const

@@ -1,4 +1,4 @@
-#include "platforms/desktop/widgets/canvas/editor/canvas_code_highlight.h"
+#include "pages/canvas/editor/canvas_code_highlight.h"
 
 #include "core/clock.h"
 #include "core/container.h"

@@ -1,0 +1,218 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Qt.labs.qmlmodels
+import Kestrum
+
+// The handheld canvas editor: the blocks of the document in a virtualised
+// list, and under it (unless read-only) the floating toolbar with the panel
+// that takes the keyboard's place: block types or colours. A panel that
+// opens takes the focus (the keyboard goes); when it closes the selection
+// of before comes back with the keyboard.
+Item {
+    id: root
+
+    property string content: ""
+    property bool readOnly: false
+    readonly property CanvasEditorController controller: editorController
+    // The panel shown under the toolbar: "", "blockType" or "color".
+    property string panel: ""
+    property bool colorForBackground: false
+    // The block-type panel waits under a colour panel opened over it.
+    property bool blockTypeUnder: false
+    readonly property bool showToolbar: !root.readOnly && (editorScope.activeFocus || root.panel.length > 0)
+    signal refineRequested()
+
+    objectName: "canvasEditorView"
+
+    function openBlockTypes() {
+        root.panel = "blockType";
+        panelArea.forceActiveFocus();
+    }
+    function openColors(background: bool) {
+        root.blockTypeUnder = root.panel === "blockType";
+        root.colorForBackground = background;
+        root.panel = "color";
+        panelArea.forceActiveFocus();
+    }
+    function closePanel() {
+        const next = root.blockTypeUnder && root.panel === "color" ? "blockType" : "";
+        root.blockTypeUnder = false;
+        // The focus leaves the panel before it goes.
+        if (next.length > 0)
+            panelArea.forceActiveFocus();
+        else
+            editorScope.forceActiveFocus();
+        root.panel = next;
+        if (next.length === 0)
+            editorController.restoreSelection();
+    }
+    function dismissKeyboard() {
+        toolbar.forceActiveFocus();
+    }
+
+    CanvasEditorController {
+        id: editorController
+        objectName: "canvasEditorController"
+        content: root.content
+        editable: !root.readOnly
+        onScrollRequested: row => blockList.positionViewAtIndex(row, ListView.Contain)
+    }
+
+    FocusScope {
+        id: editorScope
+        anchors.top: parent.top
+        anchors.bottom: toolbarGroup.visible ? toolbarGroup.top : parent.bottom
+        width: parent.width
+
+        ListView {
+            id: blockList
+            objectName: "canvasBlockList"
+            anchors.fill: parent
+            anchors.leftMargin: 16 * Theme.wUnit
+            anchors.rightMargin: 16 * Theme.wUnit
+            clip: true
+            cacheBuffer: 400
+            boundsBehavior: Flickable.StopAtBounds
+            model: editorController.blocks
+            topMargin: 16 * Theme.hUnit
+            bottomMargin: 16 * Theme.hUnit
+
+            delegate: DelegateChooser {
+                role: "kind"
+
+                DelegateChoice {
+                    roleValue: "text"
+                    HandheldCanvasTextBlock {
+                        required property var model
+                        width: blockList.width
+                        controller: editorController
+                        blockId: model.blockId
+                        depth: model.depth
+                        textSize: model.handheldTextSize * Theme.spUnit
+                        textWeight: model.textWeight
+                        marker: model.marker
+                        checkable: model.checkable
+                        checked: model.checked
+                        quote: model.quote
+                        textAlignment: model.textAlignment
+                        background: model.background
+                        placeholder: model.handheldPlaceholder
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "code"
+                    HandheldCanvasCodeBlock {
+                        required property var model
+                        width: blockList.width
+                        codeText: model.codeText
+                        codeLanguage: model.codeLanguage
+                        codeLineNumbers: model.codeLineNumbers
+                        codeLineCount: model.codeLineCount
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "table"
+                    HandheldCanvasTableBlock {
+                        required property var model
+                        width: blockList.width
+                        controller: editorController
+                        tableCells: model.tableCells
+                        tableColumns: model.tableColumns
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "divider"
+                    Item {
+                        objectName: "canvasDivider"
+                        width: blockList.width
+                        height: 33 * Theme.hUnit
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width
+                            height: 1
+                            color: Theme.colors.divider
+                        }
+                    }
+                }
+                DelegateChoice {
+                    roleValue: "image"
+                    Image {
+                        required property var model
+                        objectName: "canvasImage"
+                        width: blockList.width
+                        height: 200 * Theme.hUnit
+                        fillMode: Image.PreserveAspectFit
+                        asynchronous: true
+                        source: model.imageUrl
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        id: toolbarGroup
+        objectName: "canvasToolbarGroup"
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: !root.readOnly && root.showToolbar
+
+        MobileCanvasToolbar {
+            id: toolbar
+            width: parent.width
+            controller: editorController
+            panelOpen: root.panel.length > 0
+            onTextColorRequested: root.openColors(false)
+            onBackgroundColorRequested: root.openColors(true)
+            onBlockTypesRequested: root.openBlockTypes()
+            onShowKeyboardRequested: root.closePanel()
+            onHideKeyboardRequested: root.dismissKeyboard()
+            onRefineRequested: root.refineRequested()
+        }
+
+        FocusScope {
+            id: panelArea
+            objectName: "canvasPanelArea"
+            width: parent.width
+            height: root.panel === "color" ? colors.implicitHeight : root.panel === "blockType" ? 300 * Theme.hUnit : 0
+            clip: true
+            Keys.onEscapePressed: event => {
+                event.accepted = true;
+                root.closePanel();
+            }
+
+            Behavior on height {
+                NumberAnimation {
+                    duration: 200
+                    easing.type: Easing.InOutCubic
+                }
+            }
+
+            ColorPickerView {
+                id: colors
+                width: parent.width
+                visible: root.panel === "color"
+                focus: visible
+                options: root.colorForBackground ? editorController.handheldBackgroundColors : editorController.handheldTextColors
+                onPicked: value => {
+                    editorController.colorSelection(root.colorForBackground, value);
+                    root.closePanel();
+                }
+            }
+            BlockTypePickerView {
+                width: parent.width
+                height: 300 * Theme.hUnit
+                visible: root.panel === "blockType" && !colors.visible
+                focus: visible
+                options: editorController.handheldBlockTypes
+                onPicked: action => {
+                    editorScope.forceActiveFocus();
+                    editorController.restoreSelection();
+                    editorController.applyBlockAction(action);
+                    root.panel = "";
+                    root.blockTypeUnder = false;
+                }
+            }
+        }
+    }
+}

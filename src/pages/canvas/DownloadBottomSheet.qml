@@ -1,0 +1,80 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Kestrum
+
+// The handheld sheet that asks which format a canvas downloads in (PDF,
+// Word). A tap on a format closes the sheet and reports its key.
+BottomSheet {
+    id: root
+
+    property var options: []
+    signal chosen(string key)
+
+    objectName: "downloadBottomSheet"
+    accessibleName: qsTrId("canvas_download_title")
+
+    Column {
+        width: root.availableWidth
+        spacing: 4 * Theme.hUnit
+        bottomPadding: 16 * Theme.hUnit
+
+        Text {
+            x: 20 * Theme.wUnit
+            text: qsTrId("canvas_download_title")
+            font.family: "Pretendard"
+            font.pixelSize: 14 * Theme.spUnit
+            color: Theme.colors.gray500
+        }
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Theme.colors.gray200
+        }
+        Repeater {
+            model: root.options
+
+            delegate: Clickable {
+                id: row
+                required property var modelData
+                objectName: "downloadOption_" + modelData.key
+                x: 12 * Theme.wUnit
+                width: parent.width - 24 * Theme.wUnit
+                height: 56 * Theme.hUnit
+                text: modelData.label
+                focusRingRadius: 8 * Theme.wUnit
+                onClicked: {
+                    root.close();
+                    root.chosen(row.modelData.key);
+                }
+
+                Row {
+                    x: 8 * Theme.wUnit
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 12 * Theme.wUnit
+
+                    AssetBuilder {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 24 * Theme.wUnit
+                        height: 24 * Theme.wUnit
+                        path: row.modelData.icon
+                    }
+                    Column {
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            text: row.modelData.label
+                            font.family: "Pretendard"
+                            font.pixelSize: 15 * Theme.spUnit
+                            color: Theme.colors.gray800
+                        }
+                        Text {
+                            text: row.modelData.extension
+                            font.family: "Pretendard"
+                            font.pixelSize: 12 * Theme.spUnit
+                            color: Theme.colors.gray500
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
