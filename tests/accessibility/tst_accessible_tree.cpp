@@ -119,6 +119,25 @@ private Q_SLOTS:
         QVERIFY(settled(app.window()));
         compareWithKnown(QStringLiteral("desktop sign-in"), testing::checkAccessibleTree(app.window()));
     }
+    void signInCode()
+    {
+        testing::StandinFixture standin;
+        testing::TestApp app;
+        testing::StandinEnvScope env(standin, app.container());
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        app.clock().advance(2400);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInDesktopScreen"))
+                                     && app.navigatorSettled(),
+                                 10000);
+        app.container().get<AppRoute>().pushNamed(AppRoute::kSignInOtp,
+                                                  QVariantMap{{QStringLiteral("email"), testing::kMinjiEmail}});
+        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInOTPDesktopScreen"))
+                                     && app.navigatorSettled(),
+                                 10000);
+        QVERIFY(settled(app.window()));
+        compareWithKnown(QStringLiteral("desktop sign-in code"), testing::checkAccessibleTree(app.window()));
+    }
     void workspaceChooser()
     {
         testing::StandinFixture standin;

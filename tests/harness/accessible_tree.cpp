@@ -4,6 +4,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QUrl>
 
 namespace kestrum::testing {
@@ -237,6 +238,19 @@ QList<QQuickItem *> tabChain(QQuickWindow &window)
     if (start != window.contentItem())
         chain << start;
     return chain;
+}
+
+bool tabTo(QQuickWindow &window, QQuickItem *target, int maxPresses, bool backwards)
+{
+    if (!target)
+        return false;
+    const auto there = [&] {
+        QQuickItem *focused = window.activeFocusItem();
+        return focused && (focused == target || target->isAncestorOf(focused));
+    };
+    for (int press = 0; press < maxPresses && !there(); ++press)
+        QTest::keyClick(&window, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    return there();
 }
 
 QString accessibleNameOf(QQuickItem *item)

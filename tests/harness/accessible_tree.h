@@ -38,6 +38,11 @@ AccessibleTreeReport checkAccessibleTree(QQuickWindow &window);
 // The items Tab visits from the window's content item, in order, once round.
 QList<QQuickItem *> tabChain(QQuickWindow &window);
 
+// Presses Tab (Shift+Tab when `backwards`) until `target`, or an item inside
+// it, holds the keyboard focus, as a person walks to it; false when it does
+// not within `maxPresses`.
+bool tabTo(QQuickWindow &window, QQuickItem *target, int maxPresses = 60, bool backwards = false);
+
 // The accessible name of `item` as a screen reader reads it (empty without a node).
 QString accessibleNameOf(QQuickItem *item);
 

@@ -80,10 +80,12 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    Clickable {
         objectName: "workspaceRowTap"
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        text: root.item.name
+        accessibleDescription: root.item.memberCount
+        focusRingRadius: root.radius
         onClicked: JoinWorkspaceProvider.choose(root.entry, root.invited)
     }
 }

@@ -53,10 +53,13 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    Clickable {
         id: area
+        objectName: "authButtonArea"
         anchors.fill: parent
+        text: root.text
         enabled: root.active
+        focusRingRadius: root.radius
         cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: root.clicked()
     }

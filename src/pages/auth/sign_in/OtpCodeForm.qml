@@ -140,6 +140,7 @@ Column {
                 id: digit
                 objectName: "otpDigit" + index
                 entry: root.entry
+                accessibleName: root.titleText
                 boxSize: root.fieldSize
                 opacity: entrance.staggerIn(0.1 + 0.05 * digit.index, Math.min(1, 0.7 + 0.05 * digit.index))
                 transform: Translate {
@@ -186,10 +187,12 @@ Column {
                 color: root.entry.canResend ? Theme.colors.gray800 : Theme.colors.gray600
             }
 
-            MouseArea {
+            Clickable {
+                objectName: "otpResendArea"
                 anchors.fill: parent
+                text: root.entry.resendText
                 enabled: root.entry.canResend
-                cursorShape: root.entry.canResend ? Qt.PointingHandCursor : Qt.ArrowCursor
+                focusRingRadius: parent.radius
                 onClicked: root.entry.resendPressed()
             }
         }
@@ -202,9 +205,10 @@ Column {
             color: Theme.colors.gray600
             font.underline: true
 
-            MouseArea {
+            Clickable {
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
+                text: root.backText
+                accessibleRole: Accessible.Link
                 onClicked: root.entry.backToLogin()
             }
         }

@@ -31,9 +31,10 @@ Row {
         color: Theme.colors.gray500
         font.underline: true
 
-        MouseArea {
+        Clickable {
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
+            text: root.termsText
+            accessibleRole: Accessible.Link
             onClicked: root.termsClicked()
         }
     }
@@ -51,9 +52,10 @@ Row {
         color: Theme.colors.gray500
         font.underline: true
 
-        MouseArea {
+        Clickable {
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
+            text: root.privacyText
+            accessibleRole: Accessible.Link
             onClicked: root.privacyClicked()
         }
     }
