@@ -3,6 +3,62 @@
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
     <name></name>
+    <message id="a11y_chat_mode">
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="a11y_collapse_folder">
+        <source>Collapse</source>
+        <translation>Collapse</translation>
+    </message>
+    <message id="a11y_enhance_prompt">
+        <source>Enhance prompt</source>
+        <translation>Enhance prompt</translation>
+    </message>
+    <message id="a11y_expand_folder">
+        <source>Expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message id="a11y_more_actions">
+        <source>More actions</source>
+        <translation>More actions</translation>
+    </message>
+    <message id="a11y_next_page">
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message id="a11y_previous_page">
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message id="a11y_prompt_field">
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message id="a11y_refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="a11y_resize_panel">
+        <source>Resize panel</source>
+        <translation>Resize panel</translation>
+    </message>
+    <message id="a11y_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="a11y_select_all">
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message id="a11y_send_prompt">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="a11y_stop_answer">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
     <message id="access_organization">
         <source>Organization</source>
         <translation>Organization</translation>

@@ -44,6 +44,20 @@ public:
     static const S &load(const QString &localeName);
     static const S &load(const QLocale &locale);
 
+    QString a11y_chat_mode() const;
+    QString a11y_collapse_folder() const;
+    QString a11y_enhance_prompt() const;
+    QString a11y_expand_folder() const;
+    QString a11y_more_actions() const;
+    QString a11y_next_page() const;
+    QString a11y_previous_page() const;
+    QString a11y_prompt_field() const;
+    QString a11y_refresh() const;
+    QString a11y_resize_panel() const;
+    QString a11y_search() const;
+    QString a11y_select_all() const;
+    QString a11y_send_prompt() const;
+    QString a11y_stop_answer() const;
     QString access_organization() const;
     QString access_restricted() const;
     QString action_ai_insights_inquiry() const;

@@ -5,6 +5,7 @@
 #include "harness/accessible_tree.h"
 #include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
+#include "harness/signed_in_app.h"
 #include "harness/standin_fixture.h"
 #include "harness/test_app.h"
 #include "harness/test_registry.h"
@@ -73,6 +74,30 @@ private:
     testing::StandinEnvScope m_scope;
 };
 
+// The shown item called `name` whose `property` reads `value`.
+QQuickItem *shownWith(QQuickWindow &window, const QString &name, const char *property, const QString &value)
+{
+    for (QQuickItem *item : testing::itemsNamed(window.contentItem(), name)) {
+        if (item->isVisible() && item->property(property).toString() == value)
+            return item;
+    }
+    return nullptr;
+}
+
+// The shown clickable inside `holder` (a row, a button) that the keyboard presses.
+QQuickItem *clickableIn(QQuickItem *holder)
+{
+    if (!holder)
+        return nullptr;
+    if (holder->property("accessibleName").isValid() && holder->activeFocusOnTab())
+        return holder;
+    for (QQuickItem *child : holder->childItems()) {
+        if (QQuickItem *found = clickableIn(child); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestKeyboardWalks : public QObject {
@@ -110,6 +135,48 @@ private Q_SLOTS:
         QVERIFY(testing::firstVisible(labs, QStringLiteral("focusRing"))); // the keyboard's place shows
         run.press(Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(run.shows(QStringLiteral("desktopNavigationShell")), 10000);
+    }
+
+    // From the home to the chat, into a conversation, and a prompt sent;
+    // Tab then leaves the composer (it offers no completion, so Tab never
+    // types) and Shift+Tab comes back.
+    void openAConversationAndSendAPrompt()
+    {
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("sidebarItem_chat")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarItem_chat"))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("desktopChatScreen")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId",
+                                     QStringLiteral("conv-101"))) != nullptr);
+        QVERIFY(testing::tabTo(window, clickableIn(row)));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(row->property("isSelected").toBool());
+
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = app.find(QStringLiteral("composerField"))) != nullptr);
+        QVERIFY(testing::tabTo(window, field));
+        QCOMPARE(testing::accessibleNameOf(field), QStringLiteral("Prompt"));
+        const auto sent = [&] { return app.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).size(); };
+        const qsizetype before = sent();
+        for (const QChar c : QStringLiteral("Summarise the leave policy"))
+            QTest::keyClick(&window, c.toLatin1());
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY(!field->hasActiveFocus());
+        QVERIFY(!field->property("text").toString().contains(QLatin1Char('\t')));
+        QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(sent(), before + 1, 10000);
+        QVERIFY(app.standin()
+                    .requests("POST", QStringLiteral("/v1/agent/:id/chat"))
+                    .constLast()
+                    .body.contains("Summarise the leave policy"));
     }
 };
 

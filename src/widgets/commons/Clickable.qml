@@ -52,6 +52,23 @@ FocusScope {
     Accessible.onPressAction: root.clicked()
     Accessible.onToggleAction: root.clicked()
 
+    // The item the keyboard reaches comes into view in the list or page
+    // that scrolls it.
+    onActiveFocusChanged: {
+        if (!root.activeFocus)
+            return;
+        for (let up = root.parent; up; up = up.parent) {
+            if (up instanceof Flickable) {
+                const top = root.mapToItem(up.contentItem, 0, 0).y;
+                if (top < up.contentY)
+                    up.contentY = top;
+                else if (top + root.height > up.contentY + up.height)
+                    up.contentY = Math.min(top, top + root.height - up.height);
+                return;
+            }
+        }
+    }
+
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             if (!event.isAutoRepeat)
