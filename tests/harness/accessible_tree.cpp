@@ -86,8 +86,9 @@ QString placeOf(const QObject *object, QQuickItem *holder)
     return where;
 }
 
-// A pointer area marked `Accessible.ignored` is no control: a backdrop that
-// closes a popup or takes the focus off a field, a layer that only keeps
+// A pointer area marked `Accessible.ignored` (a tap handler: declaring
+// `ignoredByReader: true`) is no control: a backdrop that closes a popup,
+// takes the focus off a field or clears a selection, a layer that only keeps
 // presses from what lies under it.
 bool ignoredByReader(const QObject *item)
 {
@@ -96,6 +97,37 @@ bool ignoredByReader(const QObject *item)
             return child->property("ignored").toBool();
     }
     return false;
+}
+
+// A clickable beside a pointer area of its own, over the same place (a row
+// that is dragged keeps its pointer area; the clickable names it and takes
+// the keyboard).
+QQuickItem *keyboardTwin(QQuickItem *area)
+{
+    QQuickItem *parent = area->parentItem();
+    if (!parent)
+        return nullptr;
+    const QRectF place = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+    for (QQuickItem *sibling : parent->childItems()) {
+        if (sibling != area && sibling->property("handlesPointer").isValid()
+            && !sibling->property("handlesPointer").toBool()
+            && sibling->mapRectToScene(QRectF(0, 0, sibling->width(), sibling->height())) == place)
+            return sibling;
+    }
+    return nullptr;
+}
+
+// The same for a pointer handler of `holder` itself: a clickable inside it
+// that fills it.
+QQuickItem *keyboardTwinInside(QQuickItem *holder)
+{
+    const QRectF place = holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height()));
+    for (QQuickItem *child : holder->childItems()) {
+        if (child->property("handlesPointer").isValid() && !child->property("handlesPointer").toBool()
+            && child->mapRectToScene(QRectF(0, 0, child->width(), child->height())) == place)
+            return child;
+    }
+    return nullptr;
 }
 
 class Walk {
@@ -157,16 +189,11 @@ private:
         return false;
     }
 
-    void check(QObject *what, QQuickItem *item, std::initializer_list<QQuickItem *> candidates, bool field = false)
+    // A field's placeholder is no name (the reader tells it as a description).
+    void check(QObject *what, QQuickItem *item, std::initializer_list<QQuickItem *> candidates)
     {
         ++m_report.interactive;
         QQuickItem *owner = namedOwner(candidates);
-        if (owner && field) {
-            // A field named by its placeholder alone has no name of its own.
-            const QString placeholder = owner->property("placeholderText").toString();
-            if (!placeholder.isEmpty() && accessibleNameOf(owner) == placeholder)
-                owner = nullptr;
-        }
         if (!owner)
             m_report.unnamed << placeOf(what, item) + QStringLiteral(": no accessible role and name");
         if (!reachable(item, owner))
@@ -184,19 +211,20 @@ private:
             control = true;
             const bool field = item->inherits("QQuickTextField") || item->inherits("QQuickTextArea");
             if (!(field && item->property("readOnly").toBool()))
-                check(item, item, {item}, field);
+                check(item, item, {item});
         } else if (usable && !inControl && item->inherits("QQuickMouseArea")) {
             if (item->property("acceptedButtons").toInt() != Qt::NoButton && !ignoredByReader(item))
-                check(item, item, {item, item->parentItem()});
+                check(item, item, {item, item->parentItem(), keyboardTwin(item)});
         } else if (usable && !inControl
                    && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
                    && !item->property("readOnly").toBool()) {
-            check(item, item, {item, item->parentItem()}, true);
+            check(item, item, {item, item->parentItem()});
         }
         if (usable && !inControl) {
             for (QObject *child : item->children()) {
-                if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool() && !ignoredByReader(item))
-                    check(child, item, {item, item->parentItem()});
+                if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool() && !ignoredByReader(item)
+                    && !child->property("ignoredByReader").toBool())
+                    check(child, item, {item, item->parentItem(), keyboardTwinInside(item)});
             }
         }
         bool named = inNamed;

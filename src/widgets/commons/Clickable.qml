@@ -32,6 +32,10 @@ FocusScope {
     property alias pressAndHoldInterval: pointer.pressAndHoldInterval
     // Right presses ask for the menu (`menuRequested`) when this is set.
     property bool hasMenu: false
+    // False where the item keeps a pointer area of its own (a row that is
+    // also dragged): this one then only names it, takes the keyboard and
+    // shows the ring, and lies under that area.
+    property bool handlesPointer: true
 
     signal clicked()
     signal doubleClicked()
@@ -40,7 +44,7 @@ FocusScope {
     // item's lower left corner when the keyboard asked.
     signal menuRequested(real x, real y)
 
-    activeFocusOnTab: root.enabled && root.visible
+    activeFocusOnTab: root.enabled
     Accessible.role: root.accessibleRole
     Accessible.name: root.accessibleName
     Accessible.description: root.accessibleDescription
@@ -85,7 +89,7 @@ FocusScope {
         objectName: "clickableArea"
         anchors.fill: parent
         z: -1
-        enabled: root.enabled
+        enabled: root.enabled && root.handlesPointer
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         acceptedButtons: root.hasMenu ? (Qt.LeftButton | Qt.RightButton) : Qt.LeftButton
