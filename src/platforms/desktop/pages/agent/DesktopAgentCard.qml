@@ -43,9 +43,14 @@ Rectangle {
         id: cardHover
         cursorShape: Qt.PointingHandCursor
     }
-    TapHandler {
+    // Under the card's content: its switch and icons take their own presses.
+    Clickable {
         objectName: "agentCardTap"
-        onTapped: root.tapped()
+        anchors.fill: parent
+        text: root.name
+        accessibleDescription: root.description
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
     }
 
     Item {
@@ -179,9 +184,11 @@ Rectangle {
                     cursorShape: Qt.PointingHandCursor
                     onHoveredChanged: root.membersHovered(membersHover.hovered, membersIcon.mapToItem(null, 0, membersIcon.height))
                 }
-                MouseArea {
+                Clickable {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    accessibleName: qsTrId("label_members")
+                    accessibleDescription: root.name
+                    focusRingRadius: 4
                     onClicked: root.membersTapped(membersIcon.mapToItem(null, 0, membersIcon.height))
                 }
             }
@@ -191,17 +198,20 @@ Rectangle {
                 spacing: 4
                 DesktopAgentActionIcon {
                     objectName: "agentEditIcon"
+                    label: qsTrId("agent_options_menu_edit")
                     icon: "assets/app/svg/square_pen_icon.svg"
                     disabled: !root.canEdit
                     onTapped: root.editTapped()
                 }
                 DesktopAgentActionIcon {
                     objectName: "agentCopyIcon"
+                    label: qsTrId("a11y_copy_agent")
                     icon: "assets/app/svg/copy_icon.svg"
                     onTapped: root.copyTapped()
                 }
                 DesktopAgentActionIcon {
                     objectName: "agentDeleteIcon"
+                    label: qsTrId("agent_options_menu_delete")
                     icon: "assets/app/svg/trash_icon.svg"
                     disabled: !root.isOwner
                     onTapped: root.deleteTapped()

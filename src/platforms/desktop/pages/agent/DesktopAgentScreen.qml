@@ -91,9 +91,12 @@ Rectangle {
                     id: newAgentHover
                     cursorShape: screenState.canCreate ? Qt.PointingHandCursor : Qt.ArrowCursor
                 }
-                TapHandler {
+                Clickable {
+                    anchors.fill: parent
                     enabled: screenState.canCreate
-                    onTapped: screenState.openCreateForm()
+                    text: qsTrId("agent_item_new_agent")
+                    focusRingRadius: newAgentButton.radius
+                    onClicked: screenState.openCreateForm()
                 }
             }
         }
@@ -116,6 +119,8 @@ Rectangle {
                 width: parent.width - 44
                 anchors.verticalCenter: parent.verticalCenter
                 placeholderText: qsTrId("agent_page_search_placeholder")
+                Accessible.name: qsTrId("a11y_search")
+                Accessible.description: placeholderText
                 font.pixelSize: Theme.fontSizes.px14
                 background: null
                 onTextEdited: screenState.setSearchText(text)
