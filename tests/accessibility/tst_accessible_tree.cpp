@@ -176,6 +176,18 @@ private Q_SLOTS:
         compareWithKnown(QStringLiteral("desktop ") + key, testing::checkAccessibleTree(app.window()));
     }
 
+    // A canvas open in the editor: its header, the toolbar and the blocks.
+    void desktopCanvasEditor()
+    {
+        testing::SignedInApp app;
+        QVERIFY(app.openDestination(QStringLiteral("canvas"), QStringLiteral("desktopCanvasScreen")));
+        QTRY_VERIFY(testing::firstVisible(app.window().contentItem(), QStringLiteral("canvasListItemArea")));
+        QVERIFY(app.click(testing::firstVisible(app.window().contentItem(), QStringLiteral("canvasListItemArea"))));
+        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("canvasBlockEditor")), 10000);
+        QVERIFY(testing::waitUntilStill(app.window(), {QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")}));
+        compareWithKnown(QStringLiteral("desktop canvas editor"), testing::checkAccessibleTree(app.window()));
+    }
+
     // The handheld home and each of its tabs, chosen on the bar.
     void handheldHomeTabs_data()
     {
