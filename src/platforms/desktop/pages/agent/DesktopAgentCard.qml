@@ -73,6 +73,8 @@ Rectangle {
                 width: top.width - 48 - badges.width - 10
                 spacing: 4
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "agentCardName"
                     width: parent.width
                     text: root.name
@@ -101,6 +103,8 @@ Rectangle {
                             color: root.dotColor
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             width: Math.min(implicitWidth, top.width - 170)
                             text: root.modelName
                             elide: Text.ElideRight
@@ -122,6 +126,8 @@ Rectangle {
                     radius: 4
                     color: root.isActive ? Theme.colors.blue100 : Theme.colors.gray200
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         id: statusLabel
                         anchors.centerIn: parent
                         text: root.statusText
@@ -143,6 +149,8 @@ Rectangle {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             objectName: "agentCardDescription"
             y: 74
             width: parent.width
