@@ -231,6 +231,16 @@ private Q_SLOTS:
         QVERIFY(app.waitFor(QStringLiteral("desktopKnowledgeContent")));
         QVERIFY(testing::waitUntilStill(window));
 
+        // The divider between the folders and the list: the arrows move it.
+        QQuickItem *divider = app.find(QStringLiteral("desktopKnowledgeDivider"));
+        QVERIFY(testing::tabTo(window, divider, 80));
+        QCOMPARE(testing::accessibleNameOf(divider), QStringLiteral("Resize panel"));
+        const qreal left = divider->mapToScene(QPointF()).x();
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTRY_COMPARE(divider->mapToScene(QPointF()).x(), left + 16);
+        QTest::keyClick(&window, Qt::Key_Left);
+        QTRY_COMPARE(divider->mapToScene(QPointF()).x(), left);
+
         QQuickItem *folder = nullptr;
         QTRY_VERIFY((folder = driveRow(window, QStringLiteral("My drafts"))) != nullptr);
         QVERIFY(testing::tabTo(window, folder, 150));
