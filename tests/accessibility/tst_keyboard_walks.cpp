@@ -334,6 +334,29 @@ private Q_SLOTS:
     // The canvas list to a canvas, typed into; Escape leaves the text for
     // the list of blocks, Tab goes on past the editor, Shift+Tab comes back
     // and Return goes into the same block again.
+    // The handheld home, 390 x 844: Tab reaches the tab bar, the arrows go
+    // along it, Return and Space choose.
+    void chooseHandheldTabs()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QQuickWindow &window = app.window();
+        QCOMPARE(window.size(), QSize(390, 844));
+        QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        const QList<QQuickItem *> tabs = testing::itemsNamed(window.contentItem(), QStringLiteral("bottomTab"));
+        QCOMPARE(tabs.size(), 5);
+        QVERIFY(testing::tabTo(window, tabs.at(0)));
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTest::keyClick(&window, Qt::Key_Right);
+        QVERIFY(tabs.at(2)->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("settingScreen")));
+        QTest::keyClick(&window, Qt::Key_Left);
+        QVERIFY(tabs.at(1)->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(app.waitFor(QStringLiteral("knowledgeScreen")));
+    }
+
     void openACanvasTypeAndLeaveIt_data()
     {
         QTest::addColumn<QString>("locale");
