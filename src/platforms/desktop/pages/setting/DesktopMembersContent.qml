@@ -336,6 +336,10 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: pageState.rows
+            // No current row: a row's own buttons take the keyboard, not the
+            // row around them (while a changed row is busy the list holds it).
+            currentIndex: -1
+            keyNavigationEnabled: false
             onContentYChanged: pageState.scrolled(list.contentY, list.contentHeight, list.height)
             ScrollBar.vertical: ScrollBar {}
             delegate: Item {
