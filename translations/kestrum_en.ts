@@ -3,6 +3,98 @@
 <TS version="2.1" language="en_US" sourcelanguage="en_US">
 <context>
     <name></name>
+    <message id="a11y_canvas_content">
+        <source>Canvas content</source>
+        <translation>Canvas content</translation>
+    </message>
+    <message id="a11y_canvas_text">
+        <source>Canvas text</source>
+        <translation>Canvas text</translation>
+    </message>
+    <message id="a11y_chat_mode">
+        <source>Chat</source>
+        <translation>Chat</translation>
+    </message>
+    <message id="a11y_collapse_folder">
+        <source>Collapse</source>
+        <translation>Collapse</translation>
+    </message>
+    <message id="a11y_copy_agent">
+        <source>Copy agent</source>
+        <translation>Copy agent</translation>
+    </message>
+    <message id="a11y_enhance_prompt">
+        <source>Enhance prompt</source>
+        <translation>Enhance prompt</translation>
+    </message>
+    <message id="a11y_expand_folder">
+        <source>Expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message id="a11y_inline_code">
+        <source>Inline code</source>
+        <translation>Inline code</translation>
+    </message>
+    <message id="a11y_more_actions">
+        <source>More actions</source>
+        <translation>More actions</translation>
+    </message>
+    <message id="a11y_next_month">
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
+    <message id="a11y_next_page">
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
+    <message id="a11y_previous_month">
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message id="a11y_previous_page">
+        <source>Previous page</source>
+        <translation>Previous page</translation>
+    </message>
+    <message id="a11y_prompt_field">
+        <source>Prompt</source>
+        <translation>Prompt</translation>
+    </message>
+    <message id="a11y_quote">
+        <source>Quote</source>
+        <translation>Quote</translation>
+    </message>
+    <message id="a11y_redo">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="a11y_refresh">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="a11y_resize_panel">
+        <source>Resize panel</source>
+        <translation>Resize panel</translation>
+    </message>
+    <message id="a11y_search">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="a11y_select_all">
+        <source>Select all</source>
+        <translation>Select all</translation>
+    </message>
+    <message id="a11y_send_prompt">
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message id="a11y_stop_answer">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="a11y_undo">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
     <message id="access_organization">
         <source>Organization</source>
         <translation>Organization</translation>

@@ -3,6 +3,98 @@
 <TS version="2.1" language="ko_KR" sourcelanguage="en_US">
 <context>
     <name></name>
+    <message id="a11y_canvas_content">
+        <source>Canvas content</source>
+        <translation>캔버스 내용</translation>
+    </message>
+    <message id="a11y_canvas_text">
+        <source>Canvas text</source>
+        <translation>캔버스 텍스트</translation>
+    </message>
+    <message id="a11y_chat_mode">
+        <source>Chat</source>
+        <translation>채팅</translation>
+    </message>
+    <message id="a11y_collapse_folder">
+        <source>Collapse</source>
+        <translation>접기</translation>
+    </message>
+    <message id="a11y_copy_agent">
+        <source>Copy agent</source>
+        <translation>에이전트 복사</translation>
+    </message>
+    <message id="a11y_enhance_prompt">
+        <source>Enhance prompt</source>
+        <translation>프롬프트 개선</translation>
+    </message>
+    <message id="a11y_expand_folder">
+        <source>Expand</source>
+        <translation>펼치기</translation>
+    </message>
+    <message id="a11y_inline_code">
+        <source>Inline code</source>
+        <translation>인라인 코드</translation>
+    </message>
+    <message id="a11y_more_actions">
+        <source>More actions</source>
+        <translation>더 보기</translation>
+    </message>
+    <message id="a11y_next_month">
+        <source>Next month</source>
+        <translation>다음 달</translation>
+    </message>
+    <message id="a11y_next_page">
+        <source>Next page</source>
+        <translation>다음 페이지</translation>
+    </message>
+    <message id="a11y_previous_month">
+        <source>Previous month</source>
+        <translation>이전 달</translation>
+    </message>
+    <message id="a11y_previous_page">
+        <source>Previous page</source>
+        <translation>이전 페이지</translation>
+    </message>
+    <message id="a11y_prompt_field">
+        <source>Prompt</source>
+        <translation>프롬프트</translation>
+    </message>
+    <message id="a11y_quote">
+        <source>Quote</source>
+        <translation>인용</translation>
+    </message>
+    <message id="a11y_redo">
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message id="a11y_refresh">
+        <source>Refresh</source>
+        <translation>새로고침</translation>
+    </message>
+    <message id="a11y_resize_panel">
+        <source>Resize panel</source>
+        <translation>패널 크기 조절</translation>
+    </message>
+    <message id="a11y_search">
+        <source>Search</source>
+        <translation>검색</translation>
+    </message>
+    <message id="a11y_select_all">
+        <source>Select all</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message id="a11y_send_prompt">
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+    <message id="a11y_stop_answer">
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message id="a11y_undo">
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
     <message id="access_organization">
         <source>Organization</source>
         <translation>조직</translation>

@@ -6,6 +6,29 @@ namespace kestrum {
 
 namespace {
 enum Index : int {
+    k_a11y_canvas_content,
+    k_a11y_canvas_text,
+    k_a11y_chat_mode,
+    k_a11y_collapse_folder,
+    k_a11y_copy_agent,
+    k_a11y_enhance_prompt,
+    k_a11y_expand_folder,
+    k_a11y_inline_code,
+    k_a11y_more_actions,
+    k_a11y_next_month,
+    k_a11y_next_page,
+    k_a11y_previous_month,
+    k_a11y_previous_page,
+    k_a11y_prompt_field,
+    k_a11y_quote,
+    k_a11y_redo,
+    k_a11y_refresh,
+    k_a11y_resize_panel,
+    k_a11y_search,
+    k_a11y_select_all,
+    k_a11y_send_prompt,
+    k_a11y_stop_answer,
+    k_a11y_undo,
     k_access_organization,
     k_access_restricted,
     k_action_ai_insights_inquiry,
@@ -2321,6 +2344,29 @@ enum Index : int {
 };
 
 constexpr S::Message kMessages[] = {
+    {"a11y_canvas_content", u"Canvas content", ""},
+    {"a11y_canvas_text", u"Canvas text", ""},
+    {"a11y_chat_mode", u"Chat", ""},
+    {"a11y_collapse_folder", u"Collapse", ""},
+    {"a11y_copy_agent", u"Copy agent", ""},
+    {"a11y_enhance_prompt", u"Enhance prompt", ""},
+    {"a11y_expand_folder", u"Expand", ""},
+    {"a11y_inline_code", u"Inline code", ""},
+    {"a11y_more_actions", u"More actions", ""},
+    {"a11y_next_month", u"Next month", ""},
+    {"a11y_next_page", u"Next page", ""},
+    {"a11y_previous_month", u"Previous month", ""},
+    {"a11y_previous_page", u"Previous page", ""},
+    {"a11y_prompt_field", u"Prompt", ""},
+    {"a11y_quote", u"Quote", ""},
+    {"a11y_redo", u"Redo", ""},
+    {"a11y_refresh", u"Refresh", ""},
+    {"a11y_resize_panel", u"Resize panel", ""},
+    {"a11y_search", u"Search", ""},
+    {"a11y_select_all", u"Select all", ""},
+    {"a11y_send_prompt", u"Send", ""},
+    {"a11y_stop_answer", u"Stop", ""},
+    {"a11y_undo", u"Undo", ""},
     {"access_organization", u"Organization", ""},
     {"access_restricted", u"Restricted", ""},
     {"action_ai_insights_inquiry", u"AI Insights & Inquiry", ""},
@@ -4641,6 +4687,52 @@ std::span<const S::Message> S::messages()
     return kMessages;
 }
 
+QString S::a11y_canvas_content() const
+{ return lookup(k_a11y_canvas_content); }
+QString S::a11y_canvas_text() const
+{ return lookup(k_a11y_canvas_text); }
+QString S::a11y_chat_mode() const
+{ return lookup(k_a11y_chat_mode); }
+QString S::a11y_collapse_folder() const
+{ return lookup(k_a11y_collapse_folder); }
+QString S::a11y_copy_agent() const
+{ return lookup(k_a11y_copy_agent); }
+QString S::a11y_enhance_prompt() const
+{ return lookup(k_a11y_enhance_prompt); }
+QString S::a11y_expand_folder() const
+{ return lookup(k_a11y_expand_folder); }
+QString S::a11y_inline_code() const
+{ return lookup(k_a11y_inline_code); }
+QString S::a11y_more_actions() const
+{ return lookup(k_a11y_more_actions); }
+QString S::a11y_next_month() const
+{ return lookup(k_a11y_next_month); }
+QString S::a11y_next_page() const
+{ return lookup(k_a11y_next_page); }
+QString S::a11y_previous_month() const
+{ return lookup(k_a11y_previous_month); }
+QString S::a11y_previous_page() const
+{ return lookup(k_a11y_previous_page); }
+QString S::a11y_prompt_field() const
+{ return lookup(k_a11y_prompt_field); }
+QString S::a11y_quote() const
+{ return lookup(k_a11y_quote); }
+QString S::a11y_redo() const
+{ return lookup(k_a11y_redo); }
+QString S::a11y_refresh() const
+{ return lookup(k_a11y_refresh); }
+QString S::a11y_resize_panel() const
+{ return lookup(k_a11y_resize_panel); }
+QString S::a11y_search() const
+{ return lookup(k_a11y_search); }
+QString S::a11y_select_all() const
+{ return lookup(k_a11y_select_all); }
+QString S::a11y_send_prompt() const
+{ return lookup(k_a11y_send_prompt); }
+QString S::a11y_stop_answer() const
+{ return lookup(k_a11y_stop_answer); }
+QString S::a11y_undo() const
+{ return lookup(k_a11y_undo); }
 QString S::access_organization() const
 { return lookup(k_access_organization); }
 QString S::access_restricted() const

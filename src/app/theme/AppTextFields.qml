@@ -16,6 +16,9 @@ Column {
     property real fieldHeight: -1
     property string errorText
     property string hintText
+    // What a screen reader calls the field: its label where it has one,
+    // else the hint that stands in for it.
+    property string accessibleName: root.hintText
     property int fieldState: TextFieldState.Normal
     property int keyboardAction: Qt.EnterKeyDefault
     // The input item (the focus node): forceActiveFocus() on it to focus.
@@ -75,6 +78,13 @@ Column {
                 Accessible.role: Accessible.EditableText
                 Accessible.name: root.hintText
                 selectByMouse: true
+                activeFocusOnTab: true
+                Accessible.role: Accessible.EditableText
+                Accessible.name: root.accessibleName
+                Accessible.description: root.errorText
+                Accessible.editable: true
+                Accessible.focusable: true
+                Accessible.focused: input.activeFocus
                 inputMethodHints: Qt.ImhEmailCharactersOnly | Qt.ImhNoAutoUppercase
                 EnterKey.type: root.keyboardAction
                 onTextEdited: root.textEdited(input.text)

@@ -33,6 +33,11 @@ AbstractButton {
     topPadding: root.look.verticalPadding
     bottomPadding: root.look.verticalPadding
 
+    // Named by its label even where no screen reader was running when it was made.
+    Accessible.role: Accessible.Button
+    Accessible.name: root.text
+    Accessible.onPressAction: root.clicked()
+
     Keys.onReturnPressed: root.clicked()
     Keys.onEnterPressed: root.clicked()
 

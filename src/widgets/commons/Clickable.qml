@@ -32,6 +32,10 @@ FocusScope {
     property alias pressAndHoldInterval: pointer.pressAndHoldInterval
     // Right presses ask for the menu (`menuRequested`) when this is set.
     property bool hasMenu: false
+    // False where the item keeps a pointer area of its own (a row that is
+    // also dragged): this one then only names it, takes the keyboard and
+    // shows the ring, and lies under that area.
+    property bool handlesPointer: true
 
     signal clicked()
     signal doubleClicked()
@@ -40,7 +44,7 @@ FocusScope {
     // item's lower left corner when the keyboard asked.
     signal menuRequested(real x, real y)
 
-    activeFocusOnTab: root.enabled && root.visible
+    activeFocusOnTab: root.enabled
     Accessible.role: root.accessibleRole
     Accessible.name: root.accessibleName
     Accessible.description: root.accessibleDescription
@@ -51,6 +55,23 @@ FocusScope {
     Accessible.selected: root.selected
     Accessible.onPressAction: root.clicked()
     Accessible.onToggleAction: root.clicked()
+
+    // The item the keyboard reaches comes into view in the list or page
+    // that scrolls it.
+    onActiveFocusChanged: {
+        if (!root.activeFocus)
+            return;
+        for (let up = root.parent; up; up = up.parent) {
+            if (up instanceof Flickable) {
+                const top = root.mapToItem(up.contentItem, 0, 0).y;
+                if (top < up.contentY)
+                    up.contentY = top;
+                else if (top + root.height > up.contentY + up.height)
+                    up.contentY = Math.min(top, top + root.height - up.height);
+                return;
+            }
+        }
+    }
 
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
@@ -68,7 +89,7 @@ FocusScope {
         objectName: "clickableArea"
         anchors.fill: parent
         z: -1
-        enabled: root.enabled
+        enabled: root.enabled && root.handlesPointer
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
         acceptedButtons: root.hasMenu ? (Qt.LeftButton | Qt.RightButton) : Qt.LeftButton

@@ -18,6 +18,11 @@ AbstractButton {
     signal toggled(bool newValue)
 
     focusPolicy: Qt.StrongFocus
+    // A screen reader hears a check box that is on or off; the owner names it.
+    Accessible.role: Accessible.CheckBox
+    Accessible.checkable: true
+    Accessible.checked: root.value
+    Accessible.onToggleAction: root.clicked()
     implicitWidth: root.look.trackWidth
     implicitHeight: root.look.trackHeight
     padding: 0

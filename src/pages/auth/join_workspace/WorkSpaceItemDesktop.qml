@@ -36,9 +36,12 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
     }
 
-    MouseArea {
+    Clickable {
         objectName: "desktopWorkspaceRowTap"
         anchors.fill: parent
+        text: root.item.name
+        accessibleDescription: root.item.memberCount
+        focusRingRadius: root.radius
         onClicked: JoinWorkspaceProvider.startEnter(root.entry)
     }
 

@@ -55,9 +55,10 @@ Rectangle {
 
     Clickable {
         id: area
+        objectName: "authButtonArea"
         anchors.fill: parent
-        enabled: root.active
         text: root.text
+        enabled: root.active
         cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor
         focusRingRadius: root.radius
         onClicked: root.clicked()

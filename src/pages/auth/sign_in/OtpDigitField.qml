@@ -10,6 +10,14 @@ FocusScope {
     required property int index
     required property OtpCodeEntry entry
     property real boxSize: 54
+    // What a screen reader calls each box: the code's heading.
+    property string accessibleName
+
+    Accessible.role: Accessible.EditableText
+    Accessible.name: root.accessibleName
+    Accessible.editable: true
+    Accessible.focusable: true
+    Accessible.focused: root.activeFocus
 
     width: root.boxSize
     height: root.boxSize

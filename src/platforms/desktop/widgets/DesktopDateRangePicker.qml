@@ -32,6 +32,7 @@ Column {
         height: 28
         DesktopPaginationButton {
             objectName: "previousMonth"
+            label: qsTrId("a11y_previous_month")
             size: 28
             glyph: "‹"
             onTapped: root.displayMonth = DesktopListControls.shiftMonth(root.displayMonth, -1)
@@ -46,6 +47,7 @@ Column {
         }
         DesktopPaginationButton {
             objectName: "nextMonth"
+            label: qsTrId("a11y_next_month")
             anchors.right: parent.right
             size: 28
             glyph: "›"

@@ -39,12 +39,27 @@ Rectangle {
             color: Theme.colors.gray400
         }
     }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: menu.popup(root, 0, root.height + 4) }
+    Clickable {
+        id: opener
+        anchors.fill: parent
+        text: root.label
+        accessibleRole: Accessible.ButtonMenu
+        focusRingRadius: root.radius
+        onClicked: {
+            menu.fromKeyboard = opener.activeFocus;
+            menu.popup(root, 0, root.height + 4);
+        }
+    }
 
     Menu {
         id: menu
         objectName: "filterMenu"
+        // Opened from the keyboard, it gives the keyboard back to its button.
+        property bool fromKeyboard: false
+        onClosed: {
+            if (menu.fromKeyboard)
+                opener.forceActiveFocus(Qt.OtherFocusReason);
+        }
         background: Rectangle {
             implicitWidth: Math.max(root.width, 160)
             radius: 8

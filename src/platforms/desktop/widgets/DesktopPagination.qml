@@ -32,6 +32,7 @@ Item {
 
         DesktopPaginationButton {
             objectName: "previousPage"
+            label: qsTrId("a11y_previous_page")
             glyph: "‹"
             enabled: root.currentPage > 1
             onTapped: root.pageRequested(root.currentPage - 1)
@@ -69,13 +70,14 @@ Item {
                             font.weight: entry.current ? Font.DemiBold : Font.Normal
                             color: entry.current ? Theme.colors.white : Theme.colors.gray700
                         }
-                        HoverHandler {
+                        Clickable {
+                            anchors.fill: parent
                             enabled: !entry.current
-                            cursorShape: Qt.PointingHandCursor
-                        }
-                        TapHandler {
-                            enabled: !entry.current
-                            onTapped: root.pageRequested(entry.modelData)
+                            text: String(entry.modelData)
+                            accessibleRole: Accessible.PageTab
+                            selected: entry.current
+                            focusRingRadius: 6
+                            onClicked: root.pageRequested(entry.modelData)
                         }
                     }
                 }
@@ -83,6 +85,7 @@ Item {
         }
         DesktopPaginationButton {
             objectName: "nextPage"
+            label: qsTrId("a11y_next_page")
             glyph: "›"
             enabled: root.currentPage < root.totalPages
             onTapped: root.pageRequested(root.currentPage + 1)

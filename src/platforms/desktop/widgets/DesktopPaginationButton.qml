@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     property string glyph
+    // What a screen reader calls it ("Next page").
+    property string label
     property int size: 32
 
     signal tapped()
@@ -24,12 +26,11 @@ Rectangle {
         font.pixelSize: Theme.fontSizes.px18
         color: root.enabled ? Theme.colors.gray700 : Theme.colors.gray300
     }
-    HoverHandler {
+    Clickable {
+        anchors.fill: parent
         enabled: root.enabled
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        enabled: root.enabled
-        onTapped: root.tapped()
+        accessibleName: root.label
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
     }
 }

@@ -48,11 +48,17 @@ Rectangle {
             color: Theme.colors.gray800
         }
     }
-    HoverHandler {
+    Clickable {
         id: hover
-        cursorShape: Qt.PointingHandCursor
+        anchors.fill: parent
+        text: root.label
+        accessibleRole: Accessible.ButtonMenu
+        focusRingRadius: root.radius
+        onClicked: {
+            panel.fromKeyboard = hover.activeFocus;
+            root.toggle();
+        }
     }
-    TapHandler { onTapped: root.toggle() }
 
     Popup {
         id: panel
@@ -64,6 +70,18 @@ Rectangle {
         modal: false
         dim: false
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        // Opened from the keyboard, it takes it (its first option) and gives
+        // it back to its button when it closes.
+        property bool fromKeyboard: false
+        focus: panel.fromKeyboard
+        onOpened: {
+            if (panel.fromKeyboard)
+                panel.contentItem.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason);
+        }
+        onClosed: {
+            if (panel.fromKeyboard)
+                hover.forceActiveFocus(Qt.OtherFocusReason);
+        }
         background: Rectangle {
             radius: 12
             color: Theme.colors.white
@@ -95,14 +113,27 @@ Rectangle {
                     Item { width: 1; height: 2 }
                     Repeater {
                         model: section.modelData.items
-                        delegate: Rectangle {
+                        delegate: Clickable {
                             id: option
                             required property var modelData
                             objectName: "sortOption"
                             width: section.width
                             height: 30
-                            radius: 8
-                            color: option.modelData.selected ? Theme.colors.gray100 : (optionHover.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
+                            text: option.modelData.label
+                            accessibleRole: Accessible.RadioButton
+                            checkable: true
+                            checked: option.modelData.selected === true
+                            focusRingRadius: 8
+                            onClicked: {
+                                if (option.modelData.action)
+                                    option.modelData.action();
+                                panel.close();
+                            }
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: 8
+                                color: option.modelData.selected ? Theme.colors.gray100 : (option.hovered ? Theme.colors.gray50 : Theme.colors.transparent)
+                            }
                             Row {
                                 x: 8
                                 anchors.verticalCenter: parent.verticalCenter
@@ -125,17 +156,6 @@ Rectangle {
                                     font.pixelSize: Theme.fontSizes.px14
                                     font.weight: Font.Medium
                                     color: Theme.colors.gray800
-                                }
-                            }
-                            HoverHandler {
-                                id: optionHover
-                                cursorShape: Qt.PointingHandCursor
-                            }
-                            TapHandler {
-                                onTapped: {
-                                    if (option.modelData.action)
-                                        option.modelData.action();
-                                    panel.close();
                                 }
                             }
                         }

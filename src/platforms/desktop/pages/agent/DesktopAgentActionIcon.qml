@@ -8,6 +8,8 @@ Item {
     id: root
 
     property string icon
+    // What a screen reader calls it.
+    property string label
     property bool disabled: false
 
     signal tapped()
@@ -21,15 +23,15 @@ Item {
         height: 16
         path: root.icon
         color: Theme.colors.gray500
-        opacity: root.disabled ? 0.35 : (area.containsMouse ? 0.65 : 1)
+        opacity: root.disabled ? 0.35 : (area.hovered ? 0.65 : 1)
     }
     // Takes the press, so the card under it does not count it as its own.
-    MouseArea {
+    Clickable {
         id: area
         anchors.fill: parent
         enabled: !root.disabled
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        accessibleName: root.label
+        focusRingRadius: 4
         onClicked: root.tapped()
     }
 }

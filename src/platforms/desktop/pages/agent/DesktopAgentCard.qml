@@ -43,9 +43,14 @@ Rectangle {
         id: cardHover
         cursorShape: Qt.PointingHandCursor
     }
-    TapHandler {
+    // Under the card's content: its switch and icons take their own presses.
+    Clickable {
         objectName: "agentCardTap"
-        onTapped: root.tapped()
+        anchors.fill: parent
+        text: root.name
+        accessibleDescription: root.description
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
     }
 
     Item {
@@ -68,6 +73,8 @@ Rectangle {
                 width: top.width - 48 - badges.width - 10
                 spacing: 4
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "agentCardName"
                     width: parent.width
                     text: root.name
@@ -96,6 +103,8 @@ Rectangle {
                             color: root.dotColor
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             width: Math.min(implicitWidth, top.width - 170)
                             text: root.modelName
                             elide: Text.ElideRight
@@ -117,6 +126,8 @@ Rectangle {
                     radius: 4
                     color: root.isActive ? Theme.colors.blue100 : Theme.colors.gray200
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         id: statusLabel
                         anchors.centerIn: parent
                         text: root.statusText
@@ -138,6 +149,8 @@ Rectangle {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             objectName: "agentCardDescription"
             y: 74
             width: parent.width
@@ -179,9 +192,11 @@ Rectangle {
                     cursorShape: Qt.PointingHandCursor
                     onHoveredChanged: root.membersHovered(membersHover.hovered, membersIcon.mapToItem(null, 0, membersIcon.height))
                 }
-                MouseArea {
+                Clickable {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    accessibleName: qsTrId("label_members")
+                    accessibleDescription: root.name
+                    focusRingRadius: 4
                     onClicked: root.membersTapped(membersIcon.mapToItem(null, 0, membersIcon.height))
                 }
             }
@@ -191,17 +206,20 @@ Rectangle {
                 spacing: 4
                 DesktopAgentActionIcon {
                     objectName: "agentEditIcon"
+                    label: qsTrId("agent_options_menu_edit")
                     icon: "assets/app/svg/square_pen_icon.svg"
                     disabled: !root.canEdit
                     onTapped: root.editTapped()
                 }
                 DesktopAgentActionIcon {
                     objectName: "agentCopyIcon"
+                    label: qsTrId("a11y_copy_agent")
                     icon: "assets/app/svg/copy_icon.svg"
                     onTapped: root.copyTapped()
                 }
                 DesktopAgentActionIcon {
                     objectName: "agentDeleteIcon"
+                    label: qsTrId("agent_options_menu_delete")
                     icon: "assets/app/svg/trash_icon.svg"
                     disabled: !root.isOwner
                     onTapped: root.deleteTapped()

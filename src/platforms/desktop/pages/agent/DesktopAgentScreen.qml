@@ -51,6 +51,8 @@ Rectangle {
             width: page.width
             height: Math.max(title.height, newAgentButton.height)
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 id: title
                 objectName: "agentScreenTitle"
                 anchors.verticalCenter: parent.verticalCenter
@@ -81,6 +83,8 @@ Rectangle {
                         color: Theme.colors.white
                     }
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: qsTrId("agent_item_new_agent")
                         font.pixelSize: Theme.fontSizes.px14
                         font.weight: Font.DemiBold
@@ -91,9 +95,12 @@ Rectangle {
                     id: newAgentHover
                     cursorShape: screenState.canCreate ? Qt.PointingHandCursor : Qt.ArrowCursor
                 }
-                TapHandler {
+                Clickable {
+                    anchors.fill: parent
                     enabled: screenState.canCreate
-                    onTapped: screenState.openCreateForm()
+                    text: qsTrId("agent_item_new_agent")
+                    focusRingRadius: newAgentButton.radius
+                    onClicked: screenState.openCreateForm()
                 }
             }
         }
@@ -116,6 +123,8 @@ Rectangle {
                 width: parent.width - 44
                 anchors.verticalCenter: parent.verticalCenter
                 placeholderText: qsTrId("agent_page_search_placeholder")
+                Accessible.name: qsTrId("a11y_search")
+                Accessible.description: placeholderText
                 font.pixelSize: Theme.fontSizes.px14
                 background: null
                 onTextEdited: screenState.setSearchText(text)
@@ -140,6 +149,8 @@ Rectangle {
                     items: root.menuEntries(screenState.roleOptions, value => screenState.applyRoleFilter(value))
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "agentCount"
                     height: 28
                     leftPadding: 4
@@ -256,6 +267,8 @@ Rectangle {
                     }
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     objectName: "agentEmptyTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: screenState.emptyTitle
@@ -264,6 +277,8 @@ Rectangle {
                     color: Theme.colors.gray800
                 }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: screenState.showsEmptyLine
                     text: qsTrId("agent_page_subtitle")

@@ -12,8 +12,10 @@ Rectangle {
 
     color: Theme.colors.white
 
+    // A press beside the form takes the focus off the field: no control.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: form.emailField.input.focus = false
     }
 

@@ -27,8 +27,10 @@ Rectangle {
         desktop: true
     }
 
+    // A press beside the code takes the focus off its boxes: no control.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: entry.focusField(-1)
     }
 

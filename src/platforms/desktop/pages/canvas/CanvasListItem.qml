@@ -18,17 +18,7 @@ Rectangle {
 
     height: 30
     radius: 8
-    color: root.selected || area.containsMouse ? Theme.colors.gray100 : Theme.colors.white
-    border.width: root.activeFocus ? 1 : 0
-    border.color: Theme.colors.blue500
-    activeFocusOnTab: true
-    Accessible.role: Accessible.ListItem
-    Accessible.name: root.title
-    Accessible.selected: root.selected
-    Accessible.onPressAction: root.tapped()
-    Keys.onReturnPressed: root.tapped()
-    Keys.onEnterPressed: root.tapped()
-    Keys.onSpacePressed: root.tapped()
+    color: root.selected || area.hovered ? Theme.colors.gray100 : Theme.colors.white
     Behavior on color { ColorAnimation { duration: 150; easing.type: Easing.OutQuad } }
 
     Row {
@@ -93,15 +83,17 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    Clickable {
         id: area
         objectName: "canvasListItemArea"
+        text: root.title
+        accessibleRole: Accessible.ListItem
+        selected: root.selected
+        focusRingRadius: root.radius
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
         // The whole title, once the pointer has rested on the row.
-        ToolTip.visible: area.containsMouse
+        ToolTip.visible: area.hovered
         ToolTip.delay: 1500
         ToolTip.text: root.title
     }

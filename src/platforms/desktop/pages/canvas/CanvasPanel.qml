@@ -32,7 +32,7 @@ Item {
             radius: 8
             border.width: 1
             border.color: Theme.colors.gray300
-            color: newArea.containsMouse ? Theme.colors.gray100Alpha50 : Theme.colors.white
+            color: newArea.hovered ? Theme.colors.gray100Alpha50 : Theme.colors.white
             Behavior on color { ColorAnimation { duration: 150 } }
             Row {
                 id: newRow
@@ -51,12 +51,11 @@ Item {
                     path: "assets/app/svg/plus_icon.svg"
                 }
             }
-            MouseArea {
+            Clickable {
                 id: newArea
                 objectName: "canvasNewButtonArea"
+                text: "New"
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
                 onClicked: root.screenState.createNewCanvas()
             }
         }
@@ -88,6 +87,8 @@ Item {
             anchors.right: trailing.left
             anchors.verticalCenter: parent.verticalCenter
             placeholderText: "Search files"
+            Accessible.name: qsTrId("a11y_search")
+            Accessible.description: field.placeholderText
             font.pixelSize: Theme.fontSizes.px14
             background: Item {}
             text: root.screenState.searchText
@@ -120,11 +121,11 @@ Item {
                 height: 16
                 visible: root.screenState.showsClear
                 path: "assets/app/svg/close_icon.svg"
-                MouseArea {
+                Clickable {
                     objectName: "canvasSearchClearArea"
+                    text: qsTrId("btn_clear")
                     anchors.fill: parent
                     enabled: root.screenState.showsClear
-                    cursorShape: Qt.PointingHandCursor
                     onClicked: root.screenState.clearSearch()
                 }
             }

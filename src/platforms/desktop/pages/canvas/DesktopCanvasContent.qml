@@ -217,8 +217,21 @@ Rectangle {
         }
     }
 
+    // What had the keyboard when the menu opened has it again once the
+    // menu, or the dialog it opened, closes.
+    property Item focusBeforeMenu: null
+    function giveFocusBack() {
+        if (renameDialog.visible || deleteDialog.visible || moreMenu.visible)
+            return;
+        if (root.focusBeforeMenu && root.focusBeforeMenu.visible)
+            root.focusBeforeMenu.forceActiveFocus(Qt.OtherFocusReason);
+        root.focusBeforeMenu = null;
+    }
+
     Menu {
         id: moreMenu
+        onAboutToShow: root.focusBeforeMenu = root.Window.activeFocusItem
+        onClosed: root.giveFocusBack()
         objectName: "canvasMoreMenu"
         margins: 8
         background: Rectangle {
@@ -246,11 +259,13 @@ Rectangle {
 
     DesktopRenameCanvasDialog {
         id: renameDialog
+        onClosed: root.giveFocusBack()
         onSaveRequested: title => contentState.rename(title)
     }
 
     DesktopCanvasDeleteDialog {
         id: deleteDialog
+        onClosed: root.giveFocusBack()
         question: "Delete this canvas?"
         onConfirmed: contentState.deleteCanvas()
     }

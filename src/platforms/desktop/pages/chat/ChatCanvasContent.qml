@@ -132,8 +132,21 @@ Rectangle {
         conversationId: root.conversationId
     }
 
+    // What had the keyboard when the menu opened has it again once the
+    // menu, or the dialog it opened, closes.
+    property Item focusBeforeMenu: null
+    function giveFocusBack() {
+        if (renameDialog.visible || deleteDialog.visible || canvasMenu.visible)
+            return;
+        if (root.focusBeforeMenu && root.focusBeforeMenu.visible)
+            root.focusBeforeMenu.forceActiveFocus(Qt.OtherFocusReason);
+        root.focusBeforeMenu = null;
+    }
+
     Menu {
         id: canvasMenu
+        onAboutToShow: root.focusBeforeMenu = root.Window.activeFocusItem
+        onClosed: root.giveFocusBack()
         objectName: "chatCanvasMenu"
         background: Rectangle {
             implicitWidth: 160
@@ -164,11 +177,13 @@ Rectangle {
 
     DesktopRenameCanvasDialog {
         id: renameDialog
+        onClosed: root.giveFocusBack()
         onSaveRequested: title => chatCanvas.rename(title)
     }
 
     DesktopCanvasDeleteDialog {
         id: deleteDialog
+        onClosed: root.giveFocusBack()
         question: "Delete this canvas?"
         onConfirmed: chatCanvas.deleteCanvas()
     }

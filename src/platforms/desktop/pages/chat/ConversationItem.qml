@@ -16,9 +16,11 @@ Rectangle {
     required property string title
 
     readonly property bool isSelected: root.screenState.selectedConversationId === root.conversationId
-    property bool isHovered: rowArea.containsMouse || moreArea.containsMouse
+    property bool isHovered: rowArea.hovered || moreArea.hovered
     property bool isMenuOpen: menu.opened
-    readonly property bool showsMore: root.isHovered || root.isSelected || root.isMenuOpen
+    // The keyboard reaches the more button from the row.
+    readonly property bool showsMore: root.isHovered || root.isSelected || root.isMenuOpen || rowArea.activeFocus
+                                      || moreArea.activeFocus
 
     // The menu's entries, once the menu has closed.
     signal renameRequested(string conversationId, string title)
@@ -29,12 +31,17 @@ Rectangle {
     color: root.isSelected || root.isHovered ? Theme.colors.gray100 : Theme.colors.white
     Behavior on color { ColorAnimation { duration: 150 } }
 
-    MouseArea {
+    Clickable {
         id: rowArea
+        text: root.title
+        accessibleRole: Accessible.ListItem
+        selected: root.isSelected
+        focusRingRadius: root.radius
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
+        // Shift+F10 or the Menu key opens the row's menu.
+        hasMenu: true
         onClicked: root.screenState.selectConversation(root.conversationId)
+        onMenuRequested: menu.open()
     }
 
     // The whole title after a long hover: dark, above the row, or below it
@@ -44,7 +51,7 @@ Rectangle {
     ToolTip {
         id: tip
         objectName: "conversationTooltip"
-        visible: rowArea.containsMouse
+        visible: rowArea.hovered
         delay: 1500
         text: root.title
         x: 8
@@ -112,18 +119,18 @@ Rectangle {
         height: 24
         radius: 6
         visible: root.showsMore
-        color: moreArea.containsMouse ? Theme.colors.gray200 : Theme.colors.transparent
+        color: moreArea.hovered ? Theme.colors.gray200 : Theme.colors.transparent
         AssetBuilder {
             anchors.centerIn: parent
             width: 16
             height: 16
             path: "assets/app/svg/ic_more_horizontal.svg"
         }
-        MouseArea {
+        Clickable {
             id: moreArea
+            text: qsTrId("a11y_more_actions")
+            accessibleRole: Accessible.ButtonMenu
             anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
             onClicked: menu.open()
         }
     }

@@ -57,7 +57,7 @@ Rectangle {
             height: 32
             radius: 8
             border.color: Theme.colors.gray300
-            color: newArea.containsMouse ? Theme.colors.gray100Alpha50 : Theme.colors.white
+            color: newArea.hovered ? Theme.colors.gray100Alpha50 : Theme.colors.white
             Behavior on color { ColorAnimation { duration: 150 } }
             Row {
                 id: newRow
@@ -77,11 +77,10 @@ Rectangle {
                     path: "assets/app/svg/plus_icon.svg"
                 }
             }
-            MouseArea {
+            Clickable {
                 id: newArea
+                text: "New"
                 anchors.fill: parent
-                hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
                 onClicked: root.screenState.createNewConversation()
             }
         }
@@ -112,6 +111,8 @@ Rectangle {
             anchors.right: trailing.left
             anchors.verticalCenter: parent.verticalCenter
             placeholderText: "Search chat"
+            Accessible.name: qsTrId("a11y_search")
+            Accessible.description: field.placeholderText
             font.pixelSize: Theme.fontSizes.px14
             background: null
             onTextChanged: root.screenState.setSearchText(field.text)
@@ -136,9 +137,9 @@ Rectangle {
                 height: 16
                 visible: !root.screenState.isSearching && root.screenState.searchQuery !== ""
                 path: "assets/app/svg/close_icon.svg"
-                MouseArea {
+                Clickable {
+                    text: qsTrId("btn_clear")
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
                     onClicked: {
                         field.text = "";
                         field.focus = false;

@@ -187,8 +187,10 @@ Rectangle {
         root.anchorItem = null;
     }
 
+    // A press on the backdrop takes the focus off the composer: no control.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: root.forceActiveFocus()
     }
 
@@ -270,18 +272,18 @@ Rectangle {
                     width: 28
                     height: 28
                     radius: 6
-                    color: moreArea.containsMouse ? Theme.colors.gray100 : Theme.colors.transparent
+                    color: moreArea.hovered ? Theme.colors.gray100 : Theme.colors.transparent
                     AssetBuilder {
                         anchors.centerIn: parent
                         width: 16
                         height: 16
                         path: "assets/app/svg/ic_more_horizontal.svg"
                     }
-                    MouseArea {
+                    Clickable {
                         id: moreArea
+                        text: qsTrId("a11y_more_actions")
+                        accessibleRole: Accessible.ButtonMenu
                         anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
                         onClicked: moreMenu.open()
                     }
                     Menu {
@@ -438,8 +440,10 @@ Rectangle {
                         id: retryHover
                         cursorShape: Qt.PointingHandCursor
                     }
-                    TapHandler {
-                        onTapped: contentState.retryHistory()
+                    Clickable {
+                        anchors.fill: parent
+                        text: retryLabel.text
+                        onClicked: contentState.retryHistory()
                     }
                 }
             }

@@ -50,12 +50,12 @@ Item {
                     height: 2
                     color: Theme.colors.gray850
                 }
-                MouseArea {
+                Clickable {
                     id: hover
-                    readonly property bool hovered: hover.containsMouse
                     anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
+                    text: tab.modelData
+                    accessibleRole: Accessible.PageTab
+                    selected: tab.selected
                     onClicked: root.tabSelected(tab.modelData)
                 }
             }

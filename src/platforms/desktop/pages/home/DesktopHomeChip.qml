@@ -25,12 +25,10 @@ Rectangle {
         font.pixelSize: Theme.fontSizes.px12
         color: Theme.colors.gray700
     }
-    MouseArea {
+    Clickable {
         id: hover
-        readonly property bool hovered: hover.containsMouse
+        text: root.label
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.tapped()
     }
 }

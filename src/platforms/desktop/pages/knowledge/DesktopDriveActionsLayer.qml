@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
 // The item actions of the drive: their state, the item menu and the
@@ -15,6 +16,40 @@ Item {
         id: itemActions
         objectName: "driveItemActions"
         screen: root.screenState
+    }
+
+    // The menu and the dialogs take the keyboard while they show; when the
+    // last of them closes, it goes back to what had it before the menu
+    // opened (the row or its menu button).
+    readonly property bool anyOpen: itemActions.menuOpen || itemActions.moveDialogOpen || itemActions.tagsDialogOpen
+                                    || itemActions.nameDialogOpen
+    property Item focusBefore: null
+    // What has the keyboard while none of them shows (the menu takes it as
+    // it opens, before `anyOpen` tells).
+    property Item lastFocus: null
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem;
+            if (!root.anyOpen && item && !root.inPopup(item))
+                root.lastFocus = item;
+        }
+    }
+    function inPopup(item: Item): bool {
+        for (let up = item; up; up = up.parent) {
+            if (up === Overlay.overlay)
+                return true;
+        }
+        return false;
+    }
+    onAnyOpenChanged: {
+        if (root.anyOpen) {
+            root.focusBefore = root.lastFocus;
+            return;
+        }
+        if (root.focusBefore && root.focusBefore.visible)
+            root.focusBefore.forceActiveFocus(Qt.OtherFocusReason);
+        root.focusBefore = null;
     }
 
     // Each made from its file with the actions as its one input (a bound

@@ -50,9 +50,12 @@ Item {
             enabled: cell.sortable
             cursorShape: Qt.PointingHandCursor
         }
-        TapHandler {
+        Clickable {
+            anchors.fill: parent
+            text: cell.label
+            accessibleRole: Accessible.ColumnHeader
             enabled: cell.sortable
-            onTapped: root.sort(cell.key)
+            onClicked: root.sort(cell.key)
         }
     }
 

@@ -32,10 +32,13 @@ Rectangle {
     border.color: Theme.colors.gray200
 
     HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler {
+    Clickable {
         objectName: "filterButtonTap"
-        gesturePolicy: TapHandler.ReleaseWithinBounds
-        onTapped: list.visible ? list.close() : list.open()
+        anchors.fill: parent
+        text: root.label
+        accessibleRole: Accessible.ButtonMenu
+        focusRingRadius: root.radius
+        onClicked: list.visible ? list.close() : list.open()
     }
 
     Row {
@@ -78,10 +81,11 @@ Rectangle {
                 height: 14
                 path: AppAssets.closeIcon.path
             }
-            TapHandler {
+            Clickable {
                 objectName: "filterClear"
-                gesturePolicy: TapHandler.ReleaseWithinBounds
-                onTapped: {
+                anchors.fill: parent
+                text: qsTrId("btn_clear")
+                onClicked: {
                     root.cleared();
                     if (root.multiple)
                         list.close();
@@ -165,9 +169,13 @@ Rectangle {
                             }
                         }
                         HoverHandler { id: optionHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler {
-                            gesturePolicy: TapHandler.ReleaseWithinBounds
-                            onTapped: {
+                        Clickable {
+                            anchors.fill: parent
+                            text: option.modelData.label
+                            accessibleRole: root.multiple ? Accessible.CheckBox : Accessible.MenuItem
+                            checkable: root.multiple
+                            checked: option.modelData.checked === true
+                            onClicked: {
                                 root.chosen(option.modelData.value);
                                 if (!root.multiple)
                                     list.close();

@@ -76,8 +76,14 @@ Rectangle {
         id: hover
         cursorShape: Qt.PointingHandCursor
     }
-    TapHandler {
-        onTapped: root.tapped()
+    Clickable {
+        anchors.fill: parent
+        text: root.label
+        accessibleRole: Accessible.ListItem
+        accessibleDescription: root.badgeText
+        selected: root.isSelected
+        focusRingRadius: root.radius
+        onClicked: root.tapped()
     }
     DropArea {
         id: drop

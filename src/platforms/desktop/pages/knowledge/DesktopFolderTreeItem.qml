@@ -57,8 +57,12 @@ Rectangle {
                     }
                 }
             }
-            TapHandler {
-                onTapped: root.panelState.toggleFolderExpand(root.folderId)
+            Clickable {
+                objectName: "desktopFolderTreeChevronArea"
+                anchors.fill: parent
+                accessibleName: root.isExpanded ? qsTrId("a11y_collapse_folder") : qsTrId("a11y_expand_folder")
+                accessibleDescription: root.name
+                onClicked: root.panelState.toggleFolderExpand(root.folderId)
             }
         }
         AssetBuilder {
@@ -89,6 +93,22 @@ Rectangle {
         cursorShape: Qt.PointingHandCursor
     }
 
+    // The row for the keyboard and a screen reader; the pointer area above
+    // it selects and drags.
+    Clickable {
+        objectName: "desktopFolderTreeRowKeys"
+        anchors.fill: parent
+        anchors.leftMargin: root.depth * 20 + 26
+        handlesPointer: false
+        text: root.name
+        accessibleRole: Accessible.TreeItem
+        selected: root.isSelected
+        focusRingRadius: root.radius
+        hasMenu: true
+        onClicked: root.tapped(root.folderId)
+        onMenuRequested: menuButton.openMenu()
+    }
+
     MouseArea {
         id: pointer
         objectName: "desktopFolderTreeRowArea"
@@ -110,7 +130,8 @@ Rectangle {
         onCanceled: chip.Drag.active = false
     }
 
-    Rectangle {
+    // Its own pointer area: the row underneath neither selects nor drags.
+    Clickable {
         id: menuButton
         objectName: "desktopFolderTreeMenuButton"
         anchors.right: parent.right
@@ -119,17 +140,11 @@ Rectangle {
         visible: root.isSelected && !root.isLoadingChildren
         width: 22
         height: 22
-        radius: 4
-        color: menuArea.containsMouse || menuButton.activeFocus ? Theme.colors.gray300 : Theme.colors.transparent
-        border.width: menuButton.activeFocus ? 1 : 0
-        border.color: Theme.colors.gray400
-        activeFocusOnTab: menuButton.visible
-        Accessible.role: Accessible.ButtonMenu
-        Accessible.name: root.name
-        Accessible.onPressAction: menuButton.openMenu()
-        Keys.onReturnPressed: menuButton.openMenu()
-        Keys.onEnterPressed: menuButton.openMenu()
-        Keys.onSpacePressed: menuButton.openMenu()
+        accessibleName: qsTrId("a11y_more_actions")
+        accessibleDescription: root.name
+        accessibleRole: Accessible.ButtonMenu
+        focusRingRadius: 4
+        onClicked: menuButton.openMenu()
 
         function openMenu() {
             const corner = menuButton.mapToItem(null, 0, 0);
@@ -137,20 +152,17 @@ Rectangle {
                                Qt.size(root.Window.width, root.Window.height));
         }
 
+        Rectangle {
+            anchors.fill: parent
+            radius: 4
+            color: menuButton.hovered || menuButton.activeFocus ? Theme.colors.gray300 : Theme.colors.transparent
+        }
         AssetBuilder {
             anchors.centerIn: parent
             width: 14
             height: 14
             path: AppAssets.moreHorizontalIcon.path
             color: Theme.colors.gray600
-        }
-        // Its own pointer area: the row underneath neither selects nor drags.
-        MouseArea {
-            id: menuArea
-            anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: menuButton.openMenu()
         }
     }
 

@@ -11,9 +11,21 @@ Item {
 
     signal delta(real distance)
 
-    readonly property bool highlighted: area.containsMouse || area.pressed
+    readonly property bool highlighted: area.containsMouse || area.pressed || root.activeFocus
 
     width: 8
+
+    // From the keyboard: Tab stops on it, the left and right arrows move it
+    // by 16 (a screen reader's decrease and increase too).
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Slider
+    Accessible.name: qsTrId("a11y_resize_panel")
+    Accessible.focusable: true
+    Accessible.focused: root.activeFocus
+    Accessible.onDecreaseAction: root.delta(-16)
+    Accessible.onIncreaseAction: root.delta(16)
+    Keys.onLeftPressed: root.delta(-16)
+    Keys.onRightPressed: root.delta(16)
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter

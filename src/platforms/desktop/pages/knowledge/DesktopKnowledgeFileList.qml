@@ -19,7 +19,9 @@ Item {
     signal uploadFolder()
 
     // A click on the empty space of the list leaves the selection.
+    // A tap beside the rows clears the selection: no control.
     TapHandler {
+        readonly property bool ignoredByReader: true
         onTapped: {
             root.backgroundClicked();
             root.screenState.onListBackgroundClicked();
@@ -102,10 +104,15 @@ Item {
             onContentYChanged: root.screenState.onScrolled(list.contentY - list.originY, list.contentHeight, list.height)
 
             delegate: DesktopKnowledgeFileRow {
+                id: fileRow
                 width: list.width
                 screenState: root.screenState
                 selectedIds: root.screenState.selectedIds
                 focusedIndex: root.screenState.focusedIndex
+                // A row kept for reuse is only culled, where it last was: hidden,
+                // Tab and a screen reader pass it by.
+                ListView.onPooled: fileRow.visible = false
+                ListView.onReused: fileRow.visible = true
             }
 
         }

@@ -37,6 +37,21 @@ Rectangle {
     border.width: root.isDragOver || root.focusedIndex === root.index ? 2 : 0
     border.color: root.isDragOver ? Theme.colors.blue500 : Theme.colors.coolBlue200
 
+    // The row for the keyboard and a screen reader: Return or Space opens
+    // it (a folder shows its content), Shift+F10 or the Menu key opens its
+    // menu. The pointer area above it selects, opens and drags.
+    Clickable {
+        objectName: "desktopKnowledgeFileRowKeys"
+        anchors.fill: parent
+        handlesPointer: false
+        text: root.name
+        accessibleRole: Accessible.ListItem
+        selected: root.isSelected
+        hasMenu: true
+        onClicked: root.screenState.onFileDoubleClick(root.itemId)
+        onMenuRequested: menuButton.openMenu()
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 12
@@ -105,12 +120,15 @@ Rectangle {
                     ToolTip.visible: reviewHover.hovered
                     ToolTip.delay: 300
                     ToolTip.text: qsTrId("analyze_needs_review_tooltip")
-                    TapHandler {
+                    Clickable {
                         objectName: "desktopNeedsReviewBadgeTap"
-                        gesturePolicy: TapHandler.ReleaseWithinBounds
-                        onTapped: root.screenState.onGoToReview()
+                        anchors.fill: parent
+                        text: qsTrId("analyze_needs_review_badge")
+                        accessibleDescription: qsTrId("analyze_needs_review_tooltip")
+                        focusRingRadius: review.radius
+                        onClicked: root.screenState.onGoToReview()
                         // A double click stays with the badge.
-                        onDoubleTapped: {}
+                        onDoubleClicked: {}
                     }
                 }
                 TagColorWidget {
@@ -247,9 +265,11 @@ Rectangle {
                     }
                     ToolTip.visible: retryHover.hovered
                     ToolTip.text: qsTrId("action_retry")
-                    TapHandler {
-                        gesturePolicy: TapHandler.ReleaseWithinBounds
-                        onTapped: root.screenState.handleRetryRag(root.itemId)
+                    Clickable {
+                        anchors.fill: parent
+                        text: qsTrId("action_retry")
+                        accessibleDescription: root.name
+                        onClicked: root.screenState.handleRetryRag(root.itemId)
                     }
                 }
             }
@@ -265,16 +285,16 @@ Rectangle {
                 width: Math.min(implicitWidth, parent.width)
                 text: root.locationLabel
                 textStyle: Theme.text14Regular
-                color: root.locationClickable && locationHover.containsMouse ? Theme.colors.blue600 : Theme.colors.gray600
+                color: root.locationClickable && locationHover.hovered ? Theme.colors.blue600 : Theme.colors.gray600
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                MouseArea {
+                Clickable {
                     id: locationHover
                     objectName: "desktopSearchResultLocationArea"
                     anchors.fill: parent
                     enabled: root.locationClickable
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
+                    text: root.locationLabel
+                    accessibleRole: Accessible.Link
                     onClicked: root.locationTapped()
                 }
             }
@@ -364,14 +384,21 @@ Rectangle {
                     id: menuHover
                     cursorShape: Qt.PointingHandCursor
                 }
-                TapHandler {
-                    gesturePolicy: TapHandler.ReleaseWithinBounds
-                    onTapped: {
-                        const corner = menuButton.mapToItem(null, 0, 0);
-                        root.screenState.requestItemMenu(root.itemId, Qt.rect(corner.x, corner.y, menuButton.width, menuButton.height),
-                                                         true, Qt.size(root.Window.width, root.Window.height));
-                    }
-                    onDoubleTapped: {}
+                function openMenu() {
+                    const corner = menuButton.mapToItem(null, 0, 0);
+                    root.screenState.requestItemMenu(root.itemId, Qt.rect(corner.x, corner.y, menuButton.width, menuButton.height),
+                                                     true, Qt.size(root.Window.width, root.Window.height));
+                }
+                Clickable {
+                    objectName: "desktopKnowledgeFileRowMenuArea"
+                    anchors.fill: parent
+                    accessibleName: qsTrId("a11y_more_actions")
+                    accessibleDescription: root.name
+                    accessibleRole: Accessible.ButtonMenu
+                    focusRingRadius: menuButton.radius
+                    onClicked: menuButton.openMenu()
+                    // A double click stays with the button.
+                    onDoubleClicked: {}
                 }
             }
         }

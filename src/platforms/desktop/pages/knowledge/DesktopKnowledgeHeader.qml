@@ -59,9 +59,11 @@ Item {
             ToolTip.visible: refreshHover.hovered
             ToolTip.delay: 300
             ToolTip.text: "Refreshing every 3 seconds"
-            TapHandler {
-                gesturePolicy: TapHandler.ReleaseWithinBounds
-                onTapped: {
+            Clickable {
+                anchors.fill: parent
+                text: qsTrId("a11y_refresh")
+                accessibleDescription: "Refreshing every 3 seconds"
+                onClicked: {
                     if (spin.running)
                         return;
                     spin.start();
@@ -131,9 +133,12 @@ Item {
                                 enabled: !crumb.modelData.isLast
                                 cursorShape: Qt.PointingHandCursor
                             }
-                            TapHandler {
+                            Clickable {
+                                anchors.fill: parent
+                                text: crumb.modelData.name
+                                accessibleRole: Accessible.Link
                                 enabled: !crumb.modelData.isLast
-                                onTapped: root.screenState.onBreadcrumbTap(crumb.modelData.index)
+                                onClicked: root.screenState.onBreadcrumbTap(crumb.modelData.index)
                             }
                         }
                         // After the open folder's name: its folder menu.
@@ -197,7 +202,12 @@ Item {
                             ToolTip.visible: overflowHover.hovered && !hiddenMenu.visible
                             ToolTip.delay: 500
                             ToolTip.text: "Show hidden folders"
-                            TapHandler { onTapped: hiddenMenu.open() }
+                            Clickable {
+                                anchors.fill: parent
+                                text: "Show hidden folders"
+                                accessibleRole: Accessible.ButtonMenu
+                                onClicked: hiddenMenu.open()
+                            }
 
                             Popup {
                                 id: hiddenMenu
@@ -236,9 +246,11 @@ Item {
                                                 maximumLineCount: 1
                                             }
                                             HoverHandler { id: hiddenHover; cursorShape: Qt.PointingHandCursor }
-                                            TapHandler {
-                                                gesturePolicy: TapHandler.ReleaseWithinBounds
-                                                onTapped: {
+                                            Clickable {
+                                                anchors.fill: parent
+                                                text: hidden.modelData.name
+                                                accessibleRole: Accessible.MenuItem
+                                                onClicked: {
                                                     hiddenMenu.close();
                                                     root.screenState.onBreadcrumbTap(hidden.modelData.index);
                                                 }
@@ -380,9 +392,10 @@ Item {
                         }
                     }
                     HoverHandler { id: selectAllHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler {
-                        gesturePolicy: TapHandler.ReleaseWithinBounds
-                        onTapped: root.screenState.selectAllVisibleRows()
+                    Clickable {
+                        anchors.fill: parent
+                        text: "Select all"
+                        onClicked: root.screenState.selectAllVisibleRows()
                     }
                 }
             }
@@ -451,9 +464,14 @@ Item {
                 ToolTip.visible: root.compact && autoBuildHover.hovered
                 ToolTip.delay: 300
                 ToolTip.text: qsTrId("auto_build_ai_knowledge")
-                TapHandler {
-                    gesturePolicy: TapHandler.ReleaseWithinBounds
-                    onTapped: root.screenState.toggleAutoBuild()
+                Clickable {
+                    anchors.fill: parent
+                    text: qsTrId("auto_build_ai_knowledge")
+                    accessibleRole: Accessible.CheckBox
+                    checkable: true
+                    checked: autoBuild.on
+                    focusRingRadius: autoBuild.radius
+                    onClicked: root.screenState.toggleAutoBuild()
                 }
             }
 

@@ -67,6 +67,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
         placeholderText: "Search"
+        Accessible.name: qsTrId("a11y_search")
         font: Theme.text14Regular.font
         background: null
         selectByMouse: true

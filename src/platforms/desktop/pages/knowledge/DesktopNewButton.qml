@@ -43,8 +43,11 @@ Rectangle {
         id: hover
         cursorShape: Qt.PointingHandCursor
     }
-    TapHandler {
-        onTapped: menu.popup(root, 0, root.height + 4)
+    Clickable {
+        anchors.fill: parent
+        text: "New"
+        accessibleRole: Accessible.ButtonMenu
+        onClicked: menu.popup(root, 0, root.height + 4)
     }
 
     // Styled like the drive's other menus, and kept 8 clear of the window's

@@ -40,9 +40,11 @@ Flickable {
             id: hover
             cursorShape: Qt.PointingHandCursor
         }
-        TapHandler {
-            gesturePolicy: TapHandler.ReleaseWithinBounds
-            onTapped: button.clicked()
+        Clickable {
+            anchors.fill: parent
+            text: button.label
+            focusRingRadius: button.radius
+            onClicked: button.clicked()
         }
     }
 
@@ -97,9 +99,10 @@ Flickable {
                             id: removeHover
                             cursorShape: Qt.PointingHandCursor
                         }
-                        TapHandler {
-                            gesturePolicy: TapHandler.ReleaseWithinBounds
-                            onTapped: pageState.confirmDeleteLogo()
+                        Clickable {
+                            anchors.fill: parent
+                            text: qsTrId("profile_btn_delete")
+                            onClicked: pageState.confirmDeleteLogo()
                         }
                     }
                 }

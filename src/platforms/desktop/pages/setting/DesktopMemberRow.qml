@@ -16,6 +16,12 @@ Item {
 
     signal toggledAi(bool value)
     signal roleChosen(string label)
+    // The role button takes the keyboard (when a chosen role made the row
+    // anew or hid it while busy, its list gives it back this way).
+    property bool roleMenuFromKeyboard: false
+    function takeKeyboard() {
+        roleOpener.forceActiveFocus(Qt.OtherFocusReason);
+    }
     signal removeTapped
     signal groupsTapped
 
@@ -57,8 +63,11 @@ Item {
                     height: 16
                     path: AppAssets.closeIcon.path
                     color: Theme.colors.gray500
-                    TapHandler {
-                        onTapped: root.removeTapped()
+                    Clickable {
+                        anchors.fill: parent
+                        text: qsTrId("member_row_remove")
+                        accessibleDescription: root.row.nameLine
+                        onClicked: root.removeTapped()
                     }
                 }
                 Rectangle {
@@ -155,14 +164,16 @@ Item {
                     path: AppAssets.arrowDownIcon.path
                     color: Theme.colors.gray500
                 }
-                HoverHandler {
-                    enabled: root.row.hasGroupButton
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    enabled: root.row.hasGroupButton
-                    onTapped: groupPopup.opened ? groupPopup.close() : groupPopup.open()
-                }
+            }
+            Clickable {
+                id: groupOpener
+                objectName: "memberRowGroupsButton"
+                anchors.fill: groupTrigger
+                visible: root.row.showsGroups
+                enabled: root.row.hasGroupButton
+                text: root.row.groupsLabel
+                accessibleRole: Accessible.ButtonMenu
+                onClicked: groupPopup.opened ? groupPopup.close() : groupPopup.open()
             }
             Popup {
                 id: groupPopup
@@ -172,6 +183,9 @@ Item {
                 width: 320
                 padding: 0
                 closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+                // It takes the keyboard while open and gives it back to its button.
+                focus: true
+                onClosed: groupOpener.forceActiveFocus()
                 background: Rectangle {
                     color: Theme.colors.white
                     radius: 8
@@ -238,8 +252,12 @@ Item {
                                         maximumLineCount: 1
                                     }
                                 }
-                                TapHandler {
-                                    onTapped: {
+                                Clickable {
+                                    anchors.fill: parent
+                                    text: groupEntry.modelData.name
+                                    accessibleDescription: groupEntry.modelData.description
+                                    accessibleRole: Accessible.MenuItem
+                                    onClicked: {
                                         groupPopup.close();
                                         root.groupsTapped();
                                     }
@@ -260,6 +278,8 @@ Item {
                 scale: 0.7
                 transformOrigin: Item.Left
                 value: root.row.usingAi
+                Accessible.name: "Using AI"
+                Accessible.description: root.row.nameLine
                 switchStyle: ToggleSwitches.Blue
                 interactive: root.row.aiEnabled
                 onToggled: value => root.toggledAi(value)
@@ -297,12 +317,16 @@ Item {
                     path: AppAssets.arrowDownIcon.path
                     color: Theme.colors.gray700
                 }
-                HoverHandler {
-                    cursorShape: Qt.PointingHandCursor
-                }
-                TapHandler {
-                    onTapped: roleMenu.open()
-                }
+            }
+            Clickable {
+                id: roleOpener
+                objectName: "memberRowRoleButton_" + root.row.key
+                anchors.fill: roleButton
+                visible: root.row.hasRoleMenu
+                text: root.row.roleText
+                accessibleDescription: root.row.nameLine
+                accessibleRole: Accessible.ButtonMenu
+                onClicked: roleMenu.open()
             }
             Popup {
                 id: roleMenu
@@ -312,28 +336,50 @@ Item {
                 width: root.sizes.menuWidth
                 padding: 4
                 closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+                // It takes the keyboard while open and, opened from the
+                // keyboard, gives it back to its button.
+                focus: true
+                onAboutToShow: root.roleMenuFromKeyboard = roleOpener.activeFocus
+                onClosed: {
+                    if (root.roleMenuFromKeyboard)
+                        roleOpener.forceActiveFocus(Qt.OtherFocusReason);
+                }
                 background: Rectangle {
                     color: Theme.colors.white
                     radius: 8
                     border.color: Theme.colors.gray200
                 }
                 contentItem: ListView {
+                    focus: true
                     implicitHeight: Math.min(contentHeight, 210)
                     clip: true
                     model: root.row.menuItems
                     ScrollBar.vertical: ScrollBar {
                         policy: ScrollBar.AsNeeded
                     }
-                    delegate: Rectangle {
+                    // The chosen role is the current one: the menu opens on it,
+                    // the arrows move from it, Return takes one.
+                    currentIndex: root.row.menuItems.indexOf(root.row.selectedLabel)
+                    delegate: Clickable {
                         id: menuItem
                         required property string modelData
                         required property int index
-                        readonly property bool selected: menuItem.modelData === root.row.selectedLabel
                         objectName: "memberRowRoleItem_" + menuItem.index
                         width: ListView.view.width
                         height: 36
-                        radius: 6
-                        color: menuItem.selected ? Theme.colors.gray100 : Theme.colors.transparent
+                        text: menuItem.modelData
+                        accessibleRole: Accessible.MenuItem
+                        selected: menuItem.modelData === root.row.selectedLabel
+                        focusRingRadius: 6
+                        onClicked: {
+                            roleMenu.close();
+                            root.roleChosen(menuItem.modelData);
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 6
+                            color: menuItem.selected ? Theme.colors.gray100 : Theme.colors.transparent
+                        }
                         AssetBuilder {
                             x: 8
                             anchors.verticalCenter: parent.verticalCenter
@@ -348,12 +394,6 @@ Item {
                             text: menuItem.modelData
                             textStyle: Theme.text14Regular
                             color: menuItem.modelData === root.row.removeLabel ? Theme.colors.red600 : Theme.colors.gray900
-                        }
-                        TapHandler {
-                            onTapped: {
-                                roleMenu.close();
-                                root.roleChosen(menuItem.modelData);
-                            }
                         }
                     }
                 }

@@ -9,6 +9,9 @@ import Kestrum
 // members and cancel invitations from it.
 Item {
     id: root
+    // The member whose role the keyboard changed: its row's role button
+    // takes the keyboard once the row shows again.
+    property string keyboardRowKey: ""
     objectName: "desktopMembersContent"
 
     // Opens the member groups page.
@@ -333,6 +336,10 @@ Item {
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             model: pageState.rows
+            // No current row: a row's own buttons take the keyboard, not the
+            // row around them (while a changed row is busy the list holds it).
+            currentIndex: -1
+            keyNavigationEnabled: false
             onContentYChanged: pageState.scrolled(list.contentY, list.contentHeight, list.height)
             ScrollBar.vertical: ScrollBar {}
             delegate: Item {
@@ -345,11 +352,26 @@ Item {
                     visible: delegate.row.busy
                 }
                 DesktopMemberRow {
+                    id: memberRow
                     width: parent.width
                     visible: !delegate.row.busy
                     row: delegate.row
+                    function giveKeyboardBack() {
+                        if (memberRow.visible && root.keyboardRowKey !== "" && root.keyboardRowKey === delegate.row.key) {
+                            root.keyboardRowKey = "";
+                            memberRow.takeKeyboard();
+                        }
+                    }
+                    onVisibleChanged: memberRow.giveKeyboardBack()
+                    Component.onCompleted: memberRow.giveKeyboardBack()
                     onToggledAi: value => pageState.toggleAi(delegate.row.key, value)
-                    onRoleChosen: label => pageState.chooseRole(delegate.row.key, label)
+                    onRoleChosen: label => {
+                        // The row is busy, then shown anew: its role button
+                        // has the keyboard again if it had it.
+                        if (memberRow.roleMenuFromKeyboard)
+                            root.keyboardRowKey = delegate.row.key;
+                        pageState.chooseRole(delegate.row.key, label);
+                    }
                     onGroupsTapped: root.openGroups()
                 }
             }

@@ -63,8 +63,12 @@ Rectangle {
             id: hover
             cursorShape: Qt.PointingHandCursor
         }
-        TapHandler {
-            onTapped: item.screen.selectPage(item.page)
+        Clickable {
+            anchors.fill: parent
+            text: item.title
+            accessibleRole: Accessible.PageTab
+            selected: item.screen.selectedPage === item.page
+            onClicked: item.screen.selectPage(item.page)
         }
     }
 

@@ -86,10 +86,15 @@ Rectangle {
                     text: headerLayout.title === "" ? "Untitled" : headerLayout.title
                     textStyle: Theme.text14Medium
                     color: Theme.colors.gray800
-                    MouseArea {
+                    // Pressed (Return or Space from the keyboard), the title
+                    // becomes a field.
+                    Clickable {
+                        id: titleArea
                         objectName: "canvasHeaderTitleArea"
                         anchors.fill: parent
                         enabled: headerLayout.titleEditable
+                        text: titleText.text
+                        accessibleDescription: "Rename canvas"
                         cursorShape: Qt.IBeamCursor
                         onClicked: {
                             titleField.text = headerLayout.title;
@@ -109,11 +114,21 @@ Rectangle {
                     font.weight: Font.Medium
                     color: Theme.colors.gray800
                     background: Item {}
+                    Accessible.name: "Rename canvas"
+                    // Escape leaves the title as it was.
+                    Keys.onEscapePressed: {
+                        titleField.text = headerLayout.title;
+                        titleField.commit();
+                    }
                     function commit() {
                         if (!titleField.visible)
                             return;
+                        // The keyboard stays on the title it came from.
+                        const hadKeyboard = titleField.activeFocus;
                         titleField.visible = false;
                         root.titleCommitted(headerLayout.committedTitle(titleField.text, headerLayout.title));
+                        if (hadKeyboard)
+                            titleArea.forceActiveFocus(Qt.OtherFocusReason);
                     }
                     onAccepted: titleField.commit()
                     onActiveFocusChanged: {
@@ -283,6 +298,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: headerLayout.showsDownload
             icon: "assets/app/svg/download_icon.svg"
+            label: qsTrId("btn_download")
             busy: false
             onClicked: downloadMenu.popup(downloadButton, 0, downloadButton.height + 4)
             Connections {
@@ -317,6 +333,7 @@ Rectangle {
             objectName: "canvasMoreButton"
             anchors.verticalCenter: parent.verticalCenter
             icon: "assets/app/svg/ic_more_horizontal.svg"
+            label: qsTrId("a11y_more_actions")
             onClicked: root.moreRequested()
         }
         DesktopCanvasHeaderIconButton {
@@ -324,6 +341,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: headerLayout.showsClose
             icon: "assets/app/svg/close_icon.svg"
+            label: qsTrId("button_close")
             onClicked: root.closeRequested()
         }
     }

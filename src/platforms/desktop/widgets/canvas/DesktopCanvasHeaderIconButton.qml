@@ -9,13 +9,15 @@ Rectangle {
 
     property string icon: ""
     property string tip: ""
+    // What a screen reader calls it (the tip when not given).
+    property string label: root.tip
     property bool busy: false
     signal clicked()
 
     width: 28
     height: 28
     radius: 6
-    color: area.containsMouse && !root.busy ? Theme.colors.gray100 : Theme.colors.transparent
+    color: area.hovered && !root.busy ? Theme.colors.gray100 : Theme.colors.transparent
 
     AssetBuilder {
         anchors.centerIn: parent
@@ -31,17 +33,18 @@ Rectangle {
         visible: root.busy
         running: root.busy
     }
-    MouseArea {
+    Clickable {
         id: area
         objectName: root.objectName + "Area"
         anchors.fill: parent
-        hoverEnabled: true
+        accessibleName: root.label
+        focusRingRadius: root.radius
         cursorShape: root.busy ? Qt.ArrowCursor : Qt.PointingHandCursor
         onClicked: {
             if (!root.busy)
                 root.clicked();
         }
     }
-    ToolTip.visible: area.containsMouse && root.tip !== ""
+    ToolTip.visible: area.hovered && root.tip !== ""
     ToolTip.text: root.tip
 }

@@ -17,7 +17,7 @@ Rectangle {
     radius: 6
     border.width: 1
     border.color: Theme.colors.gray300
-    color: area.containsMouse ? Theme.colors.gray100 : Theme.colors.white
+    color: area.hovered ? Theme.colors.gray100 : Theme.colors.white
 
     Row {
         id: row
@@ -48,11 +48,12 @@ Rectangle {
             color: Theme.colors.gray800
         }
     }
-    MouseArea {
+    Clickable {
         id: area
         objectName: root.objectName + "Area"
         anchors.fill: parent
-        hoverEnabled: true
+        text: root.text
+        focusRingRadius: root.radius
         cursorShape: root.busy ? Qt.ArrowCursor : Qt.PointingHandCursor
         onClicked: {
             if (!root.busy)

@@ -40,7 +40,8 @@ Popup {
     width: Math.min(360, parent.width - 80)
     modal: true
     padding: 24
-    closePolicy: Popup.NoAutoClose
+    // Escape cancels, as "Cancel" does, except while the title is being saved.
+    closePolicy: root.saving ? Popup.NoAutoClose : Popup.CloseOnEscape
     Overlay.modal: Rectangle {
         color: Theme.colors.gray800Alpha30
     }

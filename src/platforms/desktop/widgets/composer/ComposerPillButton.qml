@@ -15,6 +15,11 @@ Rectangle {
     property bool chevron: false
     property bool plain: false
     property bool bordered: false
+    // What a screen reader calls it: the label, or a name of its own where
+    // the button shows only its icon.
+    property string accessibleName: root.label
+    // The button opens a menu (the model, the agent, the template).
+    property bool opensMenu: false
 
     signal tapped()
 
@@ -57,9 +62,12 @@ Rectangle {
             color: Theme.colors.gray500
         }
     }
-    MouseArea {
+    Clickable {
+        objectName: "composerPillArea"
         anchors.fill: parent
-        cursorShape: Qt.PointingHandCursor
+        accessibleName: root.accessibleName
+        accessibleRole: root.opensMenu ? Accessible.ButtonMenu : Accessible.Button
+        focusRingRadius: root.radius
         onClicked: root.tapped()
     }
 }

@@ -160,8 +160,21 @@ Item {
                             ? root.composer.hintName
                             : (root.composer.isAgentMode ? qsTrId("label_agent") : "AI"))
                         background: null
+                        // Named as the prompt; the hint tells what to write.
+                        Accessible.name: qsTrId("a11y_prompt_field")
+                        Accessible.description: field.placeholderText
                         onTextChanged: if (root.composer.text !== text) root.composer.text = text
                         Keys.onPressed: (event) => {
+                            // The composer offers no completion, so Tab never
+                            // types: Tab and Shift+Tab move on, as in any form.
+                            if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                                const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier)
+                                const next = field.nextItemInFocusChain(forward)
+                                if (next)
+                                    next.forceActiveFocus(Qt.TabFocusReason)
+                                event.accepted = true
+                                return
+                            }
                             if (event.key !== Qt.Key_Return)
                                 return
                             const composing = field.inputMethodComposing
@@ -202,11 +215,15 @@ Item {
                 HoverHandler {
                     id: sendHover
                 }
-                MouseArea {
+                Clickable {
+                    id: sendArea
+                    objectName: "sendButtonArea"
                     anchors.fill: parent
-                    hoverEnabled: true
+                    accessibleName: root.composer.isStreaming ? qsTrId("a11y_stop_answer") : qsTrId("a11y_send_prompt")
+                    accessibleDescription: root.composer.isOutdated ? qsTrId("toast_assistant_old_conversation_outdated") : ""
+                    focusRingRadius: sendButton.radius
                     onClicked: root.composer.tapSend()
-                    ToolTip.visible: root.composer.isOutdated && containsMouse
+                    ToolTip.visible: root.composer.isOutdated && sendArea.hovered
                     ToolTip.text: qsTrId("toast_assistant_old_conversation_outdated")
                 }
             }
@@ -235,6 +252,7 @@ Item {
                                 icon: "assets/app/svg/ic_chat.svg"
                                 label: root.composer.modelTitle.length > 0 ? root.composer.modelTitle : "AI"
                                 chevron: true
+                                opensMenu: true
                                 onTapped: root.openMenu("model")
                             }
                             ComposerPillButton {
@@ -243,6 +261,7 @@ Item {
                                 icon: "assets/app/svg/ic_chat.svg"
                                 iconColor: Theme.colors.gray500
                                 plain: true
+                                accessibleName: qsTrId("a11y_chat_mode")
                                 onTapped: root.composer.switchToChat()
                             }
                             ComposerPillButton {
@@ -257,6 +276,8 @@ Item {
                                 label: root.composer.isAgentMode
                                     ? (root.composer.agentName.length > 0 ? root.composer.agentName : qsTrId("label_agent")) : ""
                                 chevron: root.composer.isAgentMode
+                                opensMenu: root.composer.isAgentMode
+                                accessibleName: agentButton.label.length > 0 ? agentButton.label : qsTrId("label_agent")
                                 onTapped: {
                                     if (!root.composer.isAgentMode) {
                                         root.composer.switchToAgent()
@@ -286,9 +307,12 @@ Item {
                             x: parent.width - width + 6
                             y: -6
                         }
-                        MouseArea {
+                        Clickable {
+                            objectName: "plusButtonArea"
                             anchors.fill: parent
-                            cursorShape: Qt.PointingHandCursor
+                            accessibleName: qsTrId("text_attach_files")
+                            accessibleRole: Accessible.ButtonMenu
+                            focusRingRadius: plusButton.radius
                             onClicked: root.openMenu("plus")
                         }
                     }
@@ -299,6 +323,8 @@ Item {
                         icon: "assets/app/svg/template_icon.svg"
                         iconSize: 15
                         bordered: true
+                        accessibleName: qsTrId("label_template")
+                        opensMenu: true
                         onTapped: root.openMenu("template")
                     }
                 }
@@ -322,7 +348,9 @@ Item {
                             required property string modelData
                             objectName: "sourceChip_" + sourceChip.modelData
                             height: 28
-                            width: 16 + 14 + (chipHover.hovered ? 6 + 14 : 0)
+                            // The remove mark shows under the pointer and while the keyboard holds it.
+                            readonly property bool opened: chipHover.hovered || chipRemove.activeFocus
+                            width: 16 + 14 + (sourceChip.opened ? 6 + 14 : 0)
                             radius: 6
                             color: chipHover.hovered ? Theme.colors.gray200 : Theme.colors.white
                             Behavior on color { ColorAnimation { duration: 120 } }
@@ -338,7 +366,7 @@ Item {
                                 path: ComposerMenus.sourceIcon(sourceChip.modelData)
                             }
                             AssetBuilder {
-                                visible: chipHover.hovered
+                                visible: sourceChip.opened
                                 anchors.right: parent.right
                                 anchors.rightMargin: 8
                                 anchors.verticalCenter: parent.verticalCenter
@@ -346,7 +374,18 @@ Item {
                                 height: 14
                                 path: "assets/app/svg/close_icon.svg"
                                 color: Theme.colors.gray500
-                                TapHandler { onTapped: root.composer.removeSource(sourceChip.modelData) }
+                            }
+                            Clickable {
+                                id: chipRemove
+                                objectName: "sourceChipRemove"
+                                anchors.right: parent.right
+                                anchors.rightMargin: 8
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 14
+                                height: 14
+                                accessibleName: qsTrId("button_remove")
+                                accessibleDescription: ComposerMenus.sourceTooltip(sourceChip.modelData)
+                                onClicked: root.composer.removeSource(sourceChip.modelData)
                             }
                         }
                     }
@@ -404,8 +443,12 @@ Item {
                             height: 14
                             path: "assets/app/svg/close_icon.svg"
                             color: Theme.colors.white
-                            TapHandler { onTapped: root.composer.clearTemplate() }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            Clickable {
+                                anchors.fill: parent
+                                accessibleName: qsTrId("btn_clear")
+                                accessibleDescription: templateText.text
+                                onClicked: root.composer.clearTemplate()
+                            }
                         }
                     }
                 }
@@ -437,8 +480,14 @@ Item {
                 width: 16
                 height: 16
             }
-            TapHandler { onTapped: root.composer.enhancePrompt() }
-            HoverHandler { cursorShape: root.composer.readyToSend ? Qt.PointingHandCursor : Qt.ArrowCursor }
+            Clickable {
+                objectName: "enhanceButtonArea"
+                anchors.fill: parent
+                accessibleName: qsTrId("a11y_enhance_prompt")
+                focusRingRadius: parent.radius
+                cursorShape: root.composer.readyToSend ? Qt.PointingHandCursor : Qt.ArrowCursor
+                onClicked: root.composer.enhancePrompt()
+            }
         }
     }
     Connections {

@@ -88,10 +88,11 @@ public:
         });
     }
     // Presses Tab until `item` has the focus.
-    bool tabTo(QQuickItem *item, int most = 60)
+    // Shift+Tab when `backwards`, for an item before the focused one.
+    bool tabTo(QQuickItem *item, int most = 60, bool backwards = false)
     {
         for (int i = 0; i < most && item && !item->hasActiveFocus(); ++i)
-            QTest::keyClick(&window(), Qt::Key_Tab);
+            QTest::keyClick(&window(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         return item && item->hasActiveFocus();
     }
     std::optional<models::KnowledgeDataResponse> ownFolder()
@@ -255,11 +256,12 @@ private Q_SLOTS:
         QCOMPARE(f.drive().value(files.at(2).id).originalFilename,
                  QStringLiteral("Renamed from the bar") + name.mid(name.lastIndexOf(u'.')));
 
-        // Space on the close button ends the selection.
+        // Space on the close button ends the selection (it comes before the
+        // bar's actions, which have the keyboard back after the dialog).
         if (!screen->isSelectionMode())
             QVERIFY(f.click(f.shownRow(files.at(2).id)));
         QTRY_VERIFY(f.find(QStringLiteral("desktopSelectionClose")));
-        QVERIFY(f.tabTo(f.find(QStringLiteral("desktopSelectionClose"))));
+        QVERIFY(f.tabTo(f.find(QStringLiteral("desktopSelectionClose")), 60, true));
         QTest::keyClick(&f.window(), Qt::Key_Space);
         QTRY_VERIFY(!screen->isSelectionMode());
         QVERIFY(!f.find(QStringLiteral("desktopSelectionBar")));

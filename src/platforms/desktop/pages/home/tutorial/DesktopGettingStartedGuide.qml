@@ -82,7 +82,7 @@ Rectangle {
                 height: 26
                 width: skipRow.implicitWidth + 16
                 radius: 6
-                color: skipHover.containsMouse ? Theme.colors.gray200 : Theme.colors.transparent
+                color: skipHover.hovered ? Theme.colors.gray200 : Theme.colors.transparent
 
                 Behavior on color {
                     ColorAnimation {
@@ -99,7 +99,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Skip"
                         textStyle: Theme.text12Medium
-                        color: skipHover.containsMouse ? Theme.colors.gray800 : Theme.colors.gray500
+                        color: skipHover.hovered ? Theme.colors.gray800 : Theme.colors.gray500
                     }
                     // A double arrow: two chevrons overlapping.
                     Row {
@@ -113,17 +113,16 @@ Rectangle {
                                 width: 14
                                 height: 14
                                 path: AppAssets.chevronRightIcon.path
-                                color: skipHover.containsMouse ? Theme.colors.gray800 : Theme.colors.gray500
+                                color: skipHover.hovered ? Theme.colors.gray800 : Theme.colors.gray500
                             }
                         }
                     }
                 }
 
-                MouseArea {
+                Clickable {
                     id: skipHover
+                    text: "Skip"
                     anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
                     onClicked: root.skip()
                 }
             }

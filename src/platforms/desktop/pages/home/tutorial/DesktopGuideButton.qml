@@ -17,9 +17,7 @@ Rectangle {
     radius: 6
     border.width: 1
     border.color: Theme.colors.gray300
-    color: hover.containsMouse ? Theme.colors.gray100 : Theme.colors.white
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
+    color: hover.hovered ? Theme.colors.gray100 : Theme.colors.white
 
     Behavior on color {
         ColorAnimation {
@@ -48,11 +46,10 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    Clickable {
         id: hover
+        text: root.text
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
     }
 }

@@ -16,11 +16,9 @@ Rectangle {
 
     height: 36
     radius: 8
-    color: hover.containsMouse ? root.hoverColor : root.baseColor
+    color: hover.hovered ? root.hoverColor : root.baseColor
     border.width: 1
     border.color: root.borderColor
-    Accessible.role: Accessible.Button
-    Accessible.name: root.text
 
     Behavior on color {
         ColorAnimation {
@@ -34,11 +32,10 @@ Rectangle {
         textStyle: Theme.text14Medium
         color: root.textColor
     }
-    MouseArea {
+    Clickable {
         id: hover
+        text: root.text
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
     }
 }

@@ -12,8 +12,6 @@ Item {
 
     implicitWidth: row.implicitWidth
     implicitHeight: 24
-    Accessible.role: Accessible.Button
-    Accessible.name: label.text
 
     Row {
         id: row
@@ -41,10 +39,9 @@ Item {
         }
     }
 
-    MouseArea {
+    Clickable {
+        text: label.text
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
         onClicked: root.clicked()
     }
 }

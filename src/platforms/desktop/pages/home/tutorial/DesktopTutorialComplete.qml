@@ -79,10 +79,9 @@ Rectangle {
                     path: AppAssets.closeIcon.path
                     color: Theme.colors.gray600
                 }
-                MouseArea {
+                Clickable {
+                    text: qsTrId("button_close")
                     anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
                     onClicked: root.close()
                 }
             }

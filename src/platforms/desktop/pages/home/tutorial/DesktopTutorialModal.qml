@@ -92,7 +92,7 @@ Item {
                     width: 32
                     height: 32
                     radius: 6
-                    color: closeHover.containsMouse ? Theme.colors.gray100 : Theme.colors.transparent
+                    color: closeHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
 
                     AssetBuilder {
                         anchors.centerIn: parent
@@ -101,11 +101,10 @@ Item {
                         path: AppAssets.closeIcon.path
                         color: Theme.colors.gray600
                     }
-                    MouseArea {
+                    Clickable {
                         id: closeHover
+                        text: qsTrId("button_close")
                         anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
                         // The opener's close action does nothing more.
                         onClicked: popup.close()
                     }

@@ -58,9 +58,10 @@ Column {
                 id: dangerHover
                 cursorShape: Qt.PointingHandCursor
             }
-            TapHandler {
-                gesturePolicy: TapHandler.ReleaseWithinBounds
-                onTapped: zone.act()
+            Clickable {
+                anchors.fill: parent
+                text: zone.actionLabel
+                onClicked: zone.act()
             }
         }
     }

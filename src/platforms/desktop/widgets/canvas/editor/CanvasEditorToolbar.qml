@@ -28,8 +28,8 @@ Rectangle {
         y: 8
         spacing: 2
 
-        CanvasToolbarButton { objectName: "canvasUndo"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_undo_icon.svg"; onTapped: root.controller.undo() }
-        CanvasToolbarButton { objectName: "canvasRedo"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_redo_icon.svg"; onTapped: root.controller.redo() }
+        CanvasToolbarButton { objectName: "canvasUndo"; label: qsTrId("a11y_undo"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_undo_icon.svg"; onTapped: root.controller.undo() }
+        CanvasToolbarButton { objectName: "canvasRedo"; label: qsTrId("a11y_redo"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_redo_icon.svg"; onTapped: root.controller.redo() }
         CanvasToolbarDivider {}
         CanvasToolbarMenu {
             objectName: "canvasBlockTypeMenu"
@@ -39,12 +39,12 @@ Rectangle {
             onChosen: value => root.controller.convertTo(value)
         }
         CanvasToolbarDivider {}
-        CanvasToolbarButton { objectName: "canvasBold"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_bold_icon.svg"; onTapped: root.controller.toggleFormat("bold") }
-        CanvasToolbarButton { objectName: "canvasItalic"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_italic_icon.svg"; onTapped: root.controller.toggleFormat("italic") }
-        CanvasToolbarButton { objectName: "canvasUnderline"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_underline_icon.svg"; onTapped: root.controller.toggleFormat("underline") }
-        CanvasToolbarButton { objectName: "canvasStrikethrough"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_strike_icon.svg"; onTapped: root.controller.toggleFormat("strikethrough") }
-        CanvasToolbarButton { objectName: "canvasInlineCode"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_inline_code_icon.svg"; onTapped: root.controller.toggleFormat("code") }
-        CanvasToolbarButton { objectName: "canvasLink"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_link_icon.svg"; onTapped: root.controller.openLinkDialog() }
+        CanvasToolbarButton { objectName: "canvasBold"; label: qsTrId("canvas_toolbar_bold"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_bold_icon.svg"; onTapped: root.controller.toggleFormat("bold") }
+        CanvasToolbarButton { objectName: "canvasItalic"; label: qsTrId("canvas_toolbar_italic"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_italic_icon.svg"; onTapped: root.controller.toggleFormat("italic") }
+        CanvasToolbarButton { objectName: "canvasUnderline"; label: qsTrId("canvas_toolbar_underline"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_underline_icon.svg"; onTapped: root.controller.toggleFormat("underline") }
+        CanvasToolbarButton { objectName: "canvasStrikethrough"; label: qsTrId("canvas_toolbar_strikethrough"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_strike_icon.svg"; onTapped: root.controller.toggleFormat("strikethrough") }
+        CanvasToolbarButton { objectName: "canvasInlineCode"; label: qsTrId("a11y_inline_code"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_inline_code_icon.svg"; onTapped: root.controller.toggleFormat("code") }
+        CanvasToolbarButton { objectName: "canvasLink"; label: qsTrId("canvas_toolbar_link_add"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_link_icon.svg"; onTapped: root.controller.openLinkDialog() }
         CanvasToolbarDivider {}
         CanvasColorButton { objectName: "canvasColorButton"; anchors.verticalCenter: parent.verticalCenter; controller: root.controller }
         CanvasToolbarMenu {
@@ -55,10 +55,10 @@ Rectangle {
             onChosen: value => root.controller.setAlignment(value)
         }
         CanvasToolbarDivider {}
-        CanvasToolbarButton { objectName: "canvasBulleted"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_bulleted_icon.svg"; onTapped: root.controller.toggleBlockType("bulleted_list") }
-        CanvasToolbarButton { objectName: "canvasNumbered"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_numbered_icon.svg"; onTapped: root.controller.toggleBlockType("numbered_list") }
+        CanvasToolbarButton { objectName: "canvasBulleted"; label: qsTrId("canvas_toolbar_bulleted_list"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_bulleted_icon.svg"; onTapped: root.controller.toggleBlockType("bulleted_list") }
+        CanvasToolbarButton { objectName: "canvasNumbered"; label: qsTrId("canvas_toolbar_numbered_list"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_numbered_icon.svg"; onTapped: root.controller.toggleBlockType("numbered_list") }
         CanvasToolbarDivider {}
-        CanvasToolbarButton { objectName: "canvasQuote"; anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_quote_icon.svg"; onTapped: root.controller.toggleBlockType("quote") }
+        CanvasToolbarButton { objectName: "canvasQuote"; label: qsTrId("a11y_quote"); anchors.verticalCenter: parent.verticalCenter; icon: "assets/app/svg/editor_quote_icon.svg"; onTapped: root.controller.toggleBlockType("quote") }
         CanvasToolbarMenu {
             objectName: "canvasTableMenu"
             icon: "assets/app/svg/editor_table_icon.svg"

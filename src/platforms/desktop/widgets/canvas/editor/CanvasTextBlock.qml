@@ -71,9 +71,17 @@ Item {
             color: Theme.colors.white
         }
 
-        TapHandler {
+        Clickable {
             objectName: "canvasCheckboxTap"
-            onTapped: root.controller.toggleChecked(root.blockId)
+            anchors.fill: parent
+            accessibleName: qsTrId("canvas_toolbar_todo_list")
+            accessibleRole: Accessible.CheckBox
+            checkable: true
+            checked: root.checked
+            focusRingRadius: 4
+            // The pointer and a screen reader tick it; the keyboard stays in the text.
+            activeFocusOnTab: false
+            onClicked: root.controller.toggleChecked(root.blockId)
         }
     }
 
@@ -96,9 +104,16 @@ Item {
         selectByMouse: true
         cursorVisible: activeFocus && root.controller.editable
 
+        Accessible.role: Accessible.EditableText
+        Accessible.multiLine: true
+        Accessible.name: qsTrId("a11y_canvas_text")
+        // Escape (when the slash menu is closed) goes on to the list around
+        // the blocks, which takes the keyboard so that Tab leaves the editor.
         Keys.onPressed: event => event.accepted = binder.keyPressed(event.key, event.modifiers, event.text)
 
+        // Ctrl+click follows a link; the keyboard has Ctrl+K.
         TapHandler {
+            readonly property bool ignoredByReader: true
             objectName: "canvasLinkTap"
             acceptedModifiers: Qt.ControlModifier
             onTapped: point => binder.openLinkAt(point.position.x, point.position.y)

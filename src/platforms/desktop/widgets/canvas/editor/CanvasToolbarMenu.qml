@@ -35,9 +35,14 @@ Item {
         cursorShape: Qt.PointingHandCursor
     }
 
-    TapHandler {
+    Clickable {
+        id: opener
         objectName: root.objectName + "Tap"
-        onTapped: menu.open()
+        anchors.fill: parent
+        accessibleName: root.tooltip
+        accessibleRole: Accessible.ButtonMenu
+        focusRingRadius: 4
+        onClicked: menu.open()
     }
 
     ToolTip.visible: hover.hovered && !menu.opened
@@ -49,6 +54,20 @@ Item {
         y: root.height + 4
         width: 200
         padding: 4
+        // Opened from the keyboard, its first item takes the keyboard; Escape
+        // closes it and the button has the keyboard again.
+        focus: true
+        closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+        onOpened: {
+            if (menu.hadKeyboard && entries.count > 0)
+                entries.itemAt(0).forceActiveFocus(Qt.TabFocusReason);
+        }
+        onClosed: {
+            if (menu.hadKeyboard)
+                opener.forceActiveFocus(Qt.OtherFocusReason);
+        }
+        onAboutToShow: menu.hadKeyboard = opener.activeFocus
+        property bool hadKeyboard: false
         background: Rectangle {
             radius: 8
             color: Theme.colors.white
@@ -57,16 +76,31 @@ Item {
 
         Column {
             Repeater {
+                id: entries
                 model: root.items
 
-                delegate: Rectangle {
+                delegate: Clickable {
                     id: row
                     required property var modelData
+                    required property int index
                     objectName: "canvasMenuItem_" + row.modelData.value
                     width: 192
                     height: 48
-                    radius: 6
-                    color: rowHover.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+                    text: row.modelData.label
+                    accessibleRole: Accessible.MenuItem
+                    focusRingRadius: 6
+                    onClicked: {
+                        menu.close()
+                        root.chosen(row.modelData.value)
+                    }
+                    Keys.onUpPressed: entries.itemAt((row.index + entries.count - 1) % entries.count).forceActiveFocus(Qt.TabFocusReason)
+                    Keys.onDownPressed: entries.itemAt((row.index + 1) % entries.count).forceActiveFocus(Qt.TabFocusReason)
+
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 6
+                        color: row.hovered ? Theme.colors.gray100 : Theme.colors.transparent
+                    }
 
                     Row {
                         x: 12
@@ -90,15 +124,6 @@ Item {
                         }
                     }
 
-                    HoverHandler {
-                        id: rowHover
-                    }
-                    TapHandler {
-                        onTapped: {
-                            menu.close()
-                            root.chosen(row.modelData.value)
-                        }
-                    }
                 }
             }
         }

@@ -31,9 +31,89 @@ Rectangle {
         onToast: (message, withCheck) => ToastHelper.showSuccess(message, withCheck ? "assets/app/svg/check_icon.svg" : "")
     }
 
+    // Before the blocks in the Tab order, as it reads; drawn over them.
+    CanvasEditorToolbar {
+        anchors.top: parent.top
+        anchors.topMargin: 16
+        anchors.horizontalCenter: parent.horizontalCenter
+        z: 1
+        controller: editorController
+        onRefineRequested: anchor => root.refineRequested(anchor)
+    }
+
+    // The keyboard's way in and out of the text: Tab stops on the list,
+    // Return goes into the block last typed in (the first one at first),
+    // and Escape in a block comes back here, from where Tab and Shift+Tab
+    // go on to the rest of the page. In a block, Tab indents.
+    Connections {
+        target: root.Window.window
+        function onActiveFocusItemChanged() {
+            const item = root.Window.activeFocusItem;
+            if (!item || editorController.linkDialogOpen)
+                return;
+            root.lastFocus = item;
+            if (item instanceof TextEdit && root.holdsInList(item))
+                blockList.lastEditor = item;
+        }
+    }
+    // What had the keyboard when the link dialog opened: it has it again
+    // once the dialog closes.
+    property Item lastFocus: null
+    property Item focusBeforeDialog: null
+    readonly property bool linkDialogOpen: editorController.linkDialogOpen
+    onLinkDialogOpenChanged: {
+        if (root.linkDialogOpen)
+            root.focusBeforeDialog = root.lastFocus;
+    }
+
+    function holdsInList(item: Item): bool {
+        for (let up = item ? item.parent : null; up; up = up.parent) {
+            if (up === blockList)
+                return true;
+        }
+        return false;
+    }
+
     ListView {
         id: blockList
         objectName: "canvasBlockList"
+        property Item lastEditor: null
+
+        activeFocusOnTab: true
+        // No current block: the list itself holds the keyboard between the
+        // blocks (a current item would take it), and the arrows stay with
+        // the text.
+        currentIndex: -1
+        keyNavigationEnabled: false
+        Accessible.role: Accessible.List
+        Accessible.name: qsTrId("a11y_canvas_content")
+        Accessible.focusable: true
+        Accessible.focused: blockList.activeFocus
+
+        function enterText() {
+            let target = blockList.lastEditor && root.holdsInList(blockList.lastEditor) ? blockList.lastEditor : null;
+            for (let i = 0; !target && i < blockList.count; ++i) {
+                const block = blockList.itemAtIndex(i);
+                if (block && block.editor)
+                    target = block.editor;
+            }
+            if (target)
+                target.forceActiveFocus(Qt.OtherFocusReason);
+        }
+
+        Keys.onPressed: event => {
+            const inText = root.Window.activeFocusItem !== blockList;
+            if (event.key === Qt.Key_Escape && inText) {
+                const editor = root.Window.activeFocusItem;
+                blockList.lastEditor = editor;
+                editor.focus = false;
+                blockList.forceActiveFocus(Qt.OtherFocusReason);
+                event.accepted = true;
+            } else if (!inText && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+                blockList.enterText();
+                event.accepted = true;
+            }
+        }
         anchors.fill: parent
         anchors.leftMargin: 24
         anchors.rightMargin: 24
@@ -118,14 +198,6 @@ Rectangle {
         }
     }
 
-    CanvasEditorToolbar {
-        anchors.top: parent.top
-        anchors.topMargin: 16
-        anchors.horizontalCenter: parent.horizontalCenter
-        controller: editorController
-        onRefineRequested: anchor => root.refineRequested(anchor)
-    }
-
     CanvasSlashMenu {
         // Under the caret of the block being typed in.
         readonly property TextEdit caretEditor: root.Window.activeFocusItem as TextEdit
@@ -138,7 +210,25 @@ Rectangle {
         controller: editorController
     }
 
+    // Closed, it gives the keyboard back to what had it: the block, or the
+    // toolbar's link button.
     CanvasLinkDialog {
         controller: editorController
+        onClosed: {
+            if (root.focusBeforeDialog && root.focusBeforeDialog.visible)
+                root.focusBeforeDialog.forceActiveFocus(Qt.OtherFocusReason);
+            root.focusBeforeDialog = null;
+        }
+    }
+
+    Rectangle {
+        objectName: "canvasBlockListFocusRing"
+        anchors.fill: blockList
+        z: 3
+        visible: blockList.activeFocus && root.Window.activeFocusItem === blockList
+        color: Theme.colors.transparent
+        radius: 4
+        border.width: 2
+        border.color: Theme.colors.blue500
     }
 }

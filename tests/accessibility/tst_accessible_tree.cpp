@@ -1,0 +1,219 @@
+// What a screen reader and a keyboard find on every screen: each interactive
+// item (a custom pointer area, a control, an editable text) is an accessible
+// node with a role and a name, and Tab reaches it. The gaps still open are
+// listed in known_accessibility_gaps.txt beside this file, by screen; the
+// list only shrinks: a gap that no longer occurs must leave it.
+
+#include "app/routes/app_route.h"
+#include "app/storage/cache_auth.h"
+#include "harness/accessible_tree.h"
+#include "harness/api_test_env.h"
+#include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
+#include "harness/sign_in_fixtures.h"
+#include "harness/signed_in_app.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+
+#include <QFile>
+#include <QMap>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+
+using namespace kestrum;
+
+namespace {
+
+QString gapsPath()
+{
+    return qEnvironmentVariable("KESTRUM_SOURCE_ROOT") + QStringLiteral("/tests/accessibility/known_accessibility_gaps.txt");
+}
+
+// "<screen> | <place>: <fault>" lines; '#' starts a comment.
+QMap<QString, QSet<QString>> knownGaps()
+{
+    QMap<QString, QSet<QString>> gaps;
+    QFile file(gapsPath());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return gaps;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype bar = trimmed.indexOf(QStringLiteral(" | "));
+        if (bar > 0)
+            gaps[trimmed.left(bar)].insert(trimmed.mid(bar + 3));
+    }
+    return gaps;
+}
+
+// Compares what the walk found on `screen` with the known gaps: a new gap
+// and a gap that no longer occurs both fail, each named.
+void compareWithKnown(const QString &screen, const testing::AccessibleTreeReport &report)
+{
+    const QSet<QString> found = QSet<QString>(report.unnamed.begin(), report.unnamed.end())
+        | QSet<QString>(report.unreachable.begin(), report.unreachable.end());
+    qInfo().noquote() << QStringLiteral("%1: %2 interactive items, %3 without an accessible name, %4 out of Tab's "
+                                        "reach, %5 texts a screen reader cannot read")
+                             .arg(screen)
+                             .arg(report.interactive)
+                             .arg(report.unnamed.size())
+                             .arg(report.unreachable.size())
+                             .arg(report.unreadTexts);
+    const QSet<QString> known = knownGaps().value(screen);
+    QStringList fresh, gone;
+    for (const QString &gap : found) {
+        if (!known.contains(gap))
+            fresh << screen + QStringLiteral(" | ") + gap;
+    }
+    for (const QString &gap : known) {
+        if (!found.contains(gap))
+            gone << screen + QStringLiteral(" | ") + gap;
+    }
+    fresh.sort();
+    gone.sort();
+    // One line each, so that the whole list shows (a failure's message is cut short).
+    for (const QString &gap : fresh)
+        qInfo().noquote() << QStringLiteral("new gap (give the item its role and name, or Tab's reach):") << gap;
+    for (const QString &gap : gone)
+        qInfo().noquote() << QStringLiteral("gap no longer found (delete it from %1):").arg(gapsPath()) << gap;
+    QVERIFY2(fresh.isEmpty() && gone.isEmpty(),
+             qPrintable(QStringLiteral("%1: %2 new gaps, %3 known gaps gone").arg(screen).arg(fresh.size()).arg(gone.size())));
+}
+
+bool settled(QQuickWindow &window)
+{
+    return testing::waitUntilStill(window, {QStringLiteral("signInAnimation"), QStringLiteral("signInVideoBox")}, 15000);
+}
+
+// The bar's tab at `index` on the handheld home.
+QQuickItem *tabAt(testing::SignedInApp &app, int index)
+{
+    const auto tabs = testing::itemsNamed(app.window().contentItem(), QStringLiteral("bottomTab"));
+    return index < tabs.size() ? tabs.at(index) : nullptr;
+}
+
+} // namespace
+
+class TestAccessibleTree : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    // The routes before the home: the sign-in screen, where the splash
+    // sends a person nobody signed in yet, and the workspace chooser.
+    void signIn()
+    {
+        testing::StandinFixture standin;
+        testing::TestApp app;
+        testing::StandinEnvScope env(standin, app.container());
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        app.clock().advance(2400);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInDesktopScreen"))
+                                     && app.navigatorSettled(),
+                                 10000);
+        QVERIFY(settled(app.window()));
+        compareWithKnown(QStringLiteral("desktop sign-in"), testing::checkAccessibleTree(app.window()));
+    }
+    void signInCode()
+    {
+        testing::StandinFixture standin;
+        testing::TestApp app;
+        testing::StandinEnvScope env(standin, app.container());
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        app.clock().advance(2400);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInDesktopScreen"))
+                                     && app.navigatorSettled(),
+                                 10000);
+        app.container().get<AppRoute>().pushNamed(AppRoute::kSignInOtp,
+                                                  QVariantMap{{QStringLiteral("email"), testing::kMinjiEmail}});
+        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("signInOTPDesktopScreen"))
+                                     && app.navigatorSettled(),
+                                 10000);
+        QVERIFY(settled(app.window()));
+        compareWithKnown(QStringLiteral("desktop sign-in code"), testing::checkAccessibleTree(app.window()));
+    }
+    void workspaceChooser()
+    {
+        testing::StandinFixture standin;
+        testing::TestApp app;
+        testing::StandinEnvScope env(standin, app.container());
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        auto &auth = app.container().get<CacheAuth>();
+        auth.saveAuth(testing::signInRecord(testing::kMinjiToken, testing::kMinjiEmail));
+        auth.saveOriginalWorkspace(testing::workspaceRecord(testing::kLabsWorkspace, QStringLiteral("Kestrum Labs")), false);
+        app.container().get<AppRoute>().navigateWithFade(AppRoute::kJoinWorkspace);
+        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("desktopWorkspaceRow")) && app.navigatorSettled(), 10000);
+        QVERIFY(settled(app.window()));
+        compareWithKnown(QStringLiteral("desktop workspace chooser"), testing::checkAccessibleTree(app.window()));
+    }
+
+    // Each destination of the desktop shell, opened from the sidebar.
+    void desktopDestinations_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("home") << QStringLiteral("home") << QStringLiteral("desktopHomeContent");
+        QTest::newRow("chat") << QStringLiteral("chat") << QStringLiteral("desktopChatScreen");
+        QTest::newRow("canvas") << QStringLiteral("canvas") << QStringLiteral("desktopCanvasScreen");
+        QTest::newRow("drive") << QStringLiteral("drive") << QStringLiteral("desktopKnowledgeContent");
+        QTest::newRow("agents") << QStringLiteral("agents") << QStringLiteral("desktopAgentScreen");
+        QTest::newRow("settings") << QStringLiteral("settings") << QStringLiteral("desktopSettingsContent");
+    }
+    void desktopDestinations()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, page);
+        testing::SignedInApp app;
+        QVERIFY(app.openDestination(key, page));
+        QVERIFY(settled(app.window()));
+        compareWithKnown(QStringLiteral("desktop ") + key, testing::checkAccessibleTree(app.window()));
+    }
+
+    // A canvas open in the editor: its header, the toolbar and the blocks.
+    void desktopCanvasEditor()
+    {
+        testing::SignedInApp app;
+        QVERIFY(app.openDestination(QStringLiteral("canvas"), QStringLiteral("desktopCanvasScreen")));
+        QTRY_VERIFY(testing::firstVisible(app.window().contentItem(), QStringLiteral("canvasListItemArea")));
+        QVERIFY(app.click(testing::firstVisible(app.window().contentItem(), QStringLiteral("canvasListItemArea"))));
+        QTRY_VERIFY_WITH_TIMEOUT(testing::firstVisible(app.window().contentItem(), QStringLiteral("canvasBlockEditor")), 10000);
+        QVERIFY(testing::waitUntilStill(app.window(), {QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")}));
+        compareWithKnown(QStringLiteral("desktop canvas editor"), testing::checkAccessibleTree(app.window()));
+    }
+
+    // The handheld home and each of its tabs, chosen on the bar.
+    void handheldHomeTabs_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("chat") << 0 << QStringLiteral("chatPage");
+        QTest::newRow("knowledge") << 1 << QStringLiteral("knowledgeScreen");
+        QTest::newRow("settings") << 2 << QStringLiteral("settingScreen");
+        QTest::newRow("agents") << 3 << QStringLiteral("agentScreen");
+        QTest::newRow("profile") << 4 << QStringLiteral("profileScreen");
+    }
+    void handheldHomeTabs()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, page);
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        if (tab != 0)
+            QVERIFY(app.click(tabAt(app, tab)));
+        QVERIFY(app.waitFor(page));
+        QVERIFY(settled(app.window()));
+        compareWithKnown(QStringLiteral("handheld ") + QString::fromLatin1(QTest::currentDataTag()),
+                         testing::checkAccessibleTree(app.window()));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestAccessibleTree)
+#include "tst_accessible_tree.moc"

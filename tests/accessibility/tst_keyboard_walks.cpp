@@ -1,0 +1,452 @@
+// A person with a keyboard alone, at 1366 x 768: every step below is a key
+// press (Tab, Shift+Tab, Return, Space, arrows, Escape, typed text); the
+// test only reads named items to know where it is.
+
+#include "harness/accessible_tree.h"
+#include "harness/event_loop.h"
+#include "harness/api_test_env.h"
+#include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
+#include "harness/test_registry.h"
+#include "pages/canvas/editor/canvas_editor_controller.h"
+
+#include <QAccessible>
+#include <QQuickItem>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace kestrum;
+
+namespace {
+
+// What loops for ever on the sign-in screens: the logo's animation and the clip.
+const QStringList kLooping{QStringLiteral("signInAnimation"), QStringLiteral("signInVideoBox")};
+
+class KeyboardRun {
+public:
+    KeyboardRun()
+        : m_scope(m_standin, m_app.container())
+    {
+        m_app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        m_app.window().resize(1366, 768);
+        m_app.start();
+    }
+
+    QQuickWindow &window() { return m_app.window(); }
+    testing::TestApp &app() { return m_app; }
+    QQuickItem *find(const QString &name) { return testing::firstVisible(window().contentItem(), name); }
+    bool shows(const QString &name) { return find(name) != nullptr; }
+    // The route's page has come in and stands still.
+    bool entered(const QString &page)
+    {
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                if (!shows(page) || !m_app.navigatorSettled())
+                    return false;
+                const QList<QObject *> entrances
+                    = window().contentItem()->findChildren<QObject *>(QStringLiteral("signInEntrance"));
+                return std::all_of(entrances.begin(), entrances.end(),
+                                   [](QObject *entrance) { return entrance->property("finished").toBool(); });
+            },
+            10000);
+        return shown && testing::waitUntilStill(window(), kLooping, 15000);
+    }
+    void type(const QString &text)
+    {
+        for (const QChar c : text)
+            QTest::keyClick(&window(), c.toLatin1());
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&window(), key, modifiers); }
+    // The row of the workspace chooser that shows `name`.
+    QQuickItem *workspaceRow(const QString &name)
+    {
+        for (QQuickItem *row : testing::itemsNamed(window().contentItem(), QStringLiteral("desktopWorkspaceRowTap"))) {
+            if (row->isVisible() && row->property("text").toString() == name)
+                return row;
+        }
+        return nullptr;
+    }
+
+private:
+    testing::StandinFixture m_standin;
+    testing::TestApp m_app;
+    testing::StandinEnvScope m_scope;
+};
+
+// The shown item called `name` whose `property` reads `value`.
+QQuickItem *shownWith(QQuickWindow &window, const QString &name, const char *property, const QString &value)
+{
+    for (QQuickItem *item : testing::itemsNamed(window.contentItem(), name)) {
+        if (item->isVisible() && item->property(property).toString() == value)
+            return item;
+    }
+    return nullptr;
+}
+
+// The shown clickable inside `holder` (a row, a button) that the keyboard presses.
+QQuickItem *clickableIn(QQuickItem *holder)
+{
+    if (!holder)
+        return nullptr;
+    if (holder->property("accessibleName").isValid() && holder->activeFocusOnTab())
+        return holder;
+    for (QQuickItem *child : holder->childItems()) {
+        if (QQuickItem *found = clickableIn(child); found && found->isVisible())
+            return found;
+    }
+    return nullptr;
+}
+
+// The drive's list row (its keyboard part) that shows `name`.
+QQuickItem *driveRow(QQuickWindow &window, const QString &name)
+{
+    return shownWith(window, QStringLiteral("desktopKnowledgeFileRowKeys"), "text", name);
+}
+
+// The drive's list row whose name begins with `start` (a file keeps its extension).
+QQuickItem *driveRowStarting(QQuickWindow &window, const QString &start)
+{
+    for (QQuickItem *row : testing::itemsNamed(window.contentItem(), QStringLiteral("desktopKnowledgeFileRowKeys"))) {
+        if (row->isVisible() && row->property("text").toString().startsWith(start))
+            return row;
+    }
+    return nullptr;
+}
+
+// The first shown file row (not a folder) of the drive's list.
+QQuickItem *firstFileRow(QQuickWindow &window)
+{
+    for (QQuickItem *row : testing::itemsNamed(window.contentItem(), QStringLiteral("desktopKnowledgeFileRow"))) {
+        if (row->isVisible() && !row->property("isFolder").toBool())
+            return testing::firstVisible(row, QStringLiteral("desktopKnowledgeFileRowKeys"));
+    }
+    return nullptr;
+}
+
+bool focusInside(QQuickWindow &window, QQuickItem *holder)
+{
+    QQuickItem *focused = window.activeFocusItem();
+    return holder && focused && (focused == holder || holder->isAncestorOf(focused));
+}
+
+} // namespace
+
+class TestKeyboardWalks : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    // From the sign-in screen to the home of a workspace: the address, the
+    // mailed code, the workspace row.
+    void signInAndChooseAWorkspace()
+    {
+        KeyboardRun run;
+        run.app().clock().advance(2400); // the splash
+        QVERIFY(run.entered(QStringLiteral("signInDesktopScreen")));
+
+        QQuickItem *field = run.find(QStringLiteral("emailField"));
+        QVERIFY(field);
+        QVERIFY(testing::tabTo(run.window(), field->findChild<QQuickItem *>(QStringLiteral("textFieldInput"))));
+        QCOMPARE(testing::accessibleNameOf(run.window().activeFocusItem()), QStringLiteral("Enter your email"));
+        run.type(QStringLiteral("minji.kim@kestrum-labs.example"));
+        // Tab goes on to "Sign in"; Space presses it.
+        QVERIFY(testing::tabTo(run.window(), run.find(QStringLiteral("emailSignInButton")), 3));
+        run.press(Qt::Key_Space);
+
+        QVERIFY(run.entered(QStringLiteral("signInOTPDesktopScreen")));
+        QVERIFY(testing::tabTo(run.window(), run.find(QStringLiteral("otpDigit0"))));
+        run.type(QStringLiteral("246810"));
+        QVERIFY(testing::tabTo(run.window(), run.find(QStringLiteral("otpContinueButton"))));
+        run.press(Qt::Key_Return);
+
+        QVERIFY(run.entered(QStringLiteral("desktopJoinWorkspaceScreen")));
+        QQuickItem *labs = nullptr;
+        QTRY_VERIFY((labs = run.workspaceRow(QStringLiteral("Kestrum Labs"))) != nullptr);
+        QVERIFY(testing::tabTo(run.window(), labs));
+        QVERIFY(testing::firstVisible(labs, QStringLiteral("focusRing"))); // the keyboard's place shows
+        run.press(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(run.shows(QStringLiteral("desktopNavigationShell")), 10000);
+    }
+
+    // From the home to the chat, into a conversation, and a prompt sent;
+    // Tab then leaves the composer (it offers no completion, so Tab never
+    // types) and Shift+Tab comes back.
+    void openAConversationAndSendAPrompt()
+    {
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("sidebarItem_chat")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarItem_chat"))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("desktopChatScreen")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = shownWith(window, QStringLiteral("conversationItem"), "conversationId",
+                                     QStringLiteral("conv-101"))) != nullptr);
+        QVERIFY(testing::tabTo(window, clickableIn(row)));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(row->property("isSelected").toBool());
+
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = app.find(QStringLiteral("composerField"))) != nullptr);
+        QVERIFY(testing::tabTo(window, field));
+        QCOMPARE(testing::accessibleNameOf(field), QStringLiteral("Prompt"));
+        const auto sent = [&] { return app.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).size(); };
+        const qsizetype before = sent();
+        for (const QChar c : QStringLiteral("Summarise the leave policy"))
+            QTest::keyClick(&window, c.toLatin1());
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QVERIFY(!field->hasActiveFocus());
+        QVERIFY(!field->property("text").toString().contains(QLatin1Char('\t')));
+        QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
+        QTRY_VERIFY(field->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(sent(), before + 1, 10000);
+        QVERIFY(app.standin()
+                    .requests("POST", QStringLiteral("/v1/agent/:id/chat"))
+                    .constLast()
+                    .body.contains("Summarise the leave policy"));
+    }
+
+    // The drive: into a folder from its row, a file's menu from its row
+    // (Shift+F10), renamed through the menu and the name dialog; the focus
+    // comes back to the row after the dialog, and Escape closes the menu.
+    void renameAFileInAFolder()
+    {
+        // The workspace whose drive holds folders of files.
+        testing::SignedInApp app({.workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace")});
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("sidebarItem_drive")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarItem_drive"))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("desktopKnowledgeContent")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        // The divider between the folders and the list: the arrows move it.
+        QQuickItem *divider = app.find(QStringLiteral("desktopKnowledgeDivider"));
+        QVERIFY(testing::tabTo(window, divider, 80));
+        QCOMPARE(testing::accessibleNameOf(divider), QStringLiteral("Resize panel"));
+        const qreal left = divider->mapToScene(QPointF()).x();
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTRY_COMPARE(divider->mapToScene(QPointF()).x(), left + 16);
+        QTest::keyClick(&window, Qt::Key_Left);
+        QTRY_COMPARE(divider->mapToScene(QPointF()).x(), left);
+
+        QQuickItem *folder = nullptr;
+        QTRY_VERIFY((folder = driveRow(window, QStringLiteral("My drafts"))) != nullptr);
+        QVERIFY(testing::tabTo(window, folder, 150));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_COMPARE(app.textOf(QStringLiteral("desktopBreadcrumbCurrent")), QStringLiteral("My drafts"));
+        QObject *listing = app.find(QStringLiteral("desktopKnowledgeContent"))
+                               ->findChild<QObject *>(QStringLiteral("desktopKnowledgeScreenState"));
+        QVERIFY(listing);
+        QTRY_VERIFY(!listing->property("isLoading").toBool());
+        QVERIFY(testing::waitUntilStill(window)); // the folder's own rows have come
+        (void)window.grabWindow();
+
+        QQuickItem *file = nullptr;
+        QTRY_VERIFY((file = firstFileRow(window)) != nullptr);
+        const QString before = file->property("text").toString();
+        QVERIFY(testing::tabTo(window, file, 150));
+        QObject *actions = app.find(QStringLiteral("desktopDriveActionsLayer"))->findChild<QObject *>(QStringLiteral("driveItemActions"));
+        QVERIFY(actions);
+        QQuickItem *menuButton = testing::firstVisible(file->parentItem(), QStringLiteral("desktopKnowledgeFileRowMenuArea"));
+        QVERIFY(testing::tabTo(window, menuButton, 12));
+        (void)window.grabWindow();
+        testing::drainEvents();
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(actions->property("menuOpen").toBool());
+        QTRY_VERIFY(focusInside(window, app.find(QStringLiteral("desktopFileContextMenuEntries"))));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_drive_row_menu")).isEmpty());
+
+        // Escape closes it and gives the keyboard back to its button.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!actions->property("menuOpen").toBool());
+        QTRY_VERIFY(menuButton->hasActiveFocus());
+
+        // From the row itself, the Menu key opens it too.
+        QVERIFY(testing::tabTo(window, file, 12, true));
+        QTest::keyClick(&window, Qt::Key_Menu);
+        QTRY_VERIFY(actions->property("menuOpen").toBool());
+        QQuickItem *rename = app.find(QStringLiteral("desktopFileContextMenuEntry_rename"));
+        QVERIFY(rename);
+        const int wanted = rename->property("index").toInt();
+        for (int i = 0; i < 12 && actions->property("menuFocused").toInt() != wanted; ++i)
+            QTest::keyClick(&window, Qt::Key_Down);
+        QCOMPARE(actions->property("menuFocused").toInt(), wanted);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(app.find(QStringLiteral("desktopFolderNameField"))
+                    && app.find(QStringLiteral("desktopFolderNameField"))->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(window, QStringLiteral("Walked notes"));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(driveRowStarting(window, QStringLiteral("Walked notes")) != nullptr, 10000);
+        QVERIFY(!driveRow(window, before));
+        // The keyboard is back on the renamed row.
+        QTRY_VERIFY(focusInside(window, driveRowStarting(window, QStringLiteral("Walked notes"))));
+    }
+
+    // Settings: the members page from the settings menu, a member's role
+    // menu from the row, another role chosen; the menu had the keyboard and
+    // gives it back to the role button.
+    void changeAMembersRole()
+    {
+        const QString sora = QStringLiteral("usr_01HX3KB0ZC");
+        testing::SignedInApp app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("sidebarItem_settings")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarItem_settings"))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("desktopSettingsContent")));
+        QVERIFY(testing::waitUntilStill(window));
+
+        QVERIFY(testing::tabTo(window, clickableIn(app.find(QStringLiteral("settingMenuItem_1")))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("memberRow_") + sora));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *roleButton = app.find(QStringLiteral("memberRowRoleButton_") + sora);
+        QVERIFY(testing::tabTo(window, roleButton, 120));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *admin = nullptr;
+        QTRY_VERIFY((admin = app.find(QStringLiteral("memberRowRoleItem_0"))) != nullptr);
+        // The chosen role ("Member") has the keyboard; the arrow goes up to "Admin".
+        QTRY_VERIFY(window.activeFocusItem() && window.activeFocusItem()->property("selected").toBool()
+                    && window.activeFocusItem()->objectName().startsWith(QLatin1String("memberRowRoleItem_")));
+        QTest::keyClick(&window, Qt::Key_Up);
+        QTRY_VERIFY(admin->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Return);
+        const QString role = QStringLiteral("/v1/organization/role");
+        QTRY_COMPARE(app.standin().requests("PUT", role).size(), 1);
+        QCOMPARE(app.standin().requests("PUT", role).constFirst().json()["roleId"], "role_admin");
+        QTRY_VERIFY(!app.find(QStringLiteral("memberRowRoleItem_0")));
+        QTRY_VERIFY(focusInside(window, app.find(QStringLiteral("memberRowRoleButton_") + sora)));
+    }
+    // The canvas list to a canvas, typed into; Escape leaves the text for
+    // the list of blocks, Tab goes on past the editor, Shift+Tab comes back
+    // and Return goes into the same block again.
+    // The handheld home, 390 x 844: Tab reaches the tab bar, the arrows go
+    // along it, Return and Space choose.
+    void chooseHandheldTabs()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QQuickWindow &window = app.window();
+        QCOMPARE(window.size(), QSize(390, 844));
+        QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        const QList<QQuickItem *> tabs = testing::itemsNamed(window.contentItem(), QStringLiteral("bottomTab"));
+        QCOMPARE(tabs.size(), 5);
+        QVERIFY(testing::tabTo(window, tabs.at(0)));
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTest::keyClick(&window, Qt::Key_Right);
+        QVERIFY(tabs.at(2)->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("settingScreen")));
+        QTest::keyClick(&window, Qt::Key_Left);
+        QVERIFY(tabs.at(1)->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Space);
+        QVERIFY(app.waitFor(QStringLiteral("knowledgeScreen")));
+    }
+
+    void openACanvasTypeAndLeaveIt_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("listName");
+        QTest::newRow("en") << QString() << QStringLiteral("Canvas content");
+        QTest::newRow("ko") << QStringLiteral("ko_KR") << QStringLiteral("캔버스 내용");
+    }
+    void openACanvasTypeAndLeaveIt()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, listName);
+        testing::SignedInApp app({.locale = locale});
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("sidebarItem_canvas")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("sidebarItem_canvas"))));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("desktopCanvasScreen")));
+        QTRY_VERIFY(testing::itemsNamed(window.contentItem(), QStringLiteral("canvasListItemArea")).size() >= 2);
+        QVERIFY(testing::waitUntilStill(window, {QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")}));
+
+        QQuickItem *row = app.find(QStringLiteral("canvasListItemArea"));
+        QVERIFY(testing::tabTo(window, row));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *blocks = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((blocks = app.find(QStringLiteral("canvasBlockList"))) != nullptr
+                                     && app.find(QStringLiteral("canvasBlockEditor")),
+                                 10000);
+        QObject *editor = app.find(QStringLiteral("desktopCanvasEditor"));
+        QVERIFY(editor);
+        auto *controller = editor->property("controller").value<desktop::CanvasEditorController *>();
+        QVERIFY(controller);
+        QTRY_VERIFY(controller->property("ready").toBool());
+        QVERIFY(testing::waitUntilStill(window, {QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")}));
+
+        // The opened canvas has its caret in the first block (Tab reaches
+        // the blocks as one stop, Return goes into them).
+        QVERIFY(testing::tabTo(window, blocks));
+        if (window.activeFocusItem() == blocks)
+            QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *text = window.activeFocusItem();
+        QVERIFY(text && text->objectName() == QLatin1String("canvasBlockEditor"));
+        QTest::keyClick(&window, Qt::Key_Home);
+        for (const QChar c : QStringLiteral("Typed by keys "))
+            QTest::keyClick(&window, c.toLatin1());
+        QTRY_VERIFY(text->property("text").toString().contains(QStringLiteral("Typed by keys")));
+        QTRY_VERIFY(controller->markdownContent().contains(QStringLiteral("Typed by keys")));
+
+        // Escape leaves the text for the blocks as a whole.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QCOMPARE(window.activeFocusItem(), blocks);
+        QCOMPARE(testing::accessibleNameOf(blocks), listName);
+        QVERIFY(testing::firstVisible(window.contentItem(), QStringLiteral("canvasBlockListFocusRing")));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_canvas_blocks_") + QString::fromLatin1(QTest::currentDataTag())).isEmpty());
+        QTest::keyClick(&window, Qt::Key_Tab);
+        QQuickItem *after = window.activeFocusItem();
+        QVERIFY(after && after != blocks && !blocks->isAncestorOf(after));
+        QTest::keyClick(&window, Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(window.activeFocusItem(), blocks);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(window.activeFocusItem(), text);
+        QVERIFY(text->property("text").toString().contains(QStringLiteral("Typed by keys")));
+
+        // The header's menu, its "Rename" and the dialog: Escape closes it
+        // and the menu's button has the keyboard again.
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QQuickItem *more = app.find(QStringLiteral("canvasMoreButtonArea"));
+        QVERIFY(testing::tabTo(window, more, 60, true));
+        QTest::keyClick(&window, Qt::Key_Return);
+        // The menu takes the keyboard.
+        QTRY_VERIFY(window.activeFocusItem() && !more->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Down);
+        QTest::keyClick(&window, Qt::Key_Return);
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = app.find(QStringLiteral("renameCanvasField"))) != nullptr && field->hasActiveFocus());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("renameCanvasField")));
+        QTRY_VERIFY(more->hasActiveFocus());
+
+        // A menu of the toolbar: its first entry takes the keyboard, Escape
+        // gives it back to the button.
+        QQuickItem *styles = app.find(QStringLiteral("canvasBlockTypeMenuTap"));
+        QVERIFY(testing::tabTo(window, styles, 60));
+        QCOMPARE(testing::accessibleNameOf(styles), QStringLiteral("Text style")); // fixed English, as its tip
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY(window.activeFocusItem() && window.activeFocusItem()->objectName().startsWith(QLatin1String("canvasMenuItem_")));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(styles->hasActiveFocus());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestKeyboardWalks)
+#include "tst_keyboard_walks.moc"

@@ -1,0 +1,295 @@
+#include "harness/accessible_tree.h"
+
+#include <QAccessible>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUrl>
+
+namespace kestrum::testing {
+
+namespace {
+
+// Controls a person operates as a whole: what lies inside them (a combo
+// box's indicator, a field's own pointer handling) is theirs.
+constexpr const char *kControls[] = {"QQuickAbstractButton", "QQuickComboBox", "QQuickSlider",  "QQuickRangeSlider",
+                                     "QQuickSpinBox",        "QQuickDial",     "QQuickTextField", "QQuickTextArea"};
+// Parts of a control that a screen reader reads through the control itself.
+constexpr const char *kLeftOut[] = {"QQuickScrollBar", "QQuickScrollIndicator"};
+
+bool inheritsAny(const QObject *object, const auto &names)
+{
+    for (const char *name : names) {
+        if (object->inherits(name))
+            return true;
+    }
+    return false;
+}
+
+bool interactiveRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::ListItem:
+    case QAccessible::MenuItem:
+    case QAccessible::PageTab:
+    case QAccessible::Link:
+    case QAccessible::TreeItem:
+    case QAccessible::Cell:
+    case QAccessible::Row:
+    case QAccessible::ColumnHeader:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::EditableText:
+    case QAccessible::Slider:
+    case QAccessible::SpinBox:
+    case QAccessible::Dial:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The type as its QML file names it ("Clickable", "MouseArea").
+QString typeName(const QObject *object)
+{
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    // "Clickable_QMLTYPE_12", "MouseArea_QML_93": the number changes from run to run.
+    const qsizetype qmlType = name.indexOf(QStringLiteral("_QML"));
+    if (qmlType >= 0)
+        name.truncate(qmlType);
+    if (name.startsWith(QStringLiteral("QQuick")))
+        name.remove(0, 6);
+    return name;
+}
+
+QString fileOf(const QObject *object)
+{
+    const QQmlContext *context = qmlContext(object);
+    return context ? context->baseUrl().fileName() : QStringLiteral("(made in C++)");
+}
+
+// "<file>: <type> "<objectName>"" or "... in "<nearest named item>"".
+QString placeOf(const QObject *object, QQuickItem *holder)
+{
+    QString where = fileOf(object) + QStringLiteral(": ") + typeName(object);
+    if (!object->objectName().isEmpty())
+        return where + QStringLiteral(" \"") + object->objectName() + QLatin1Char('"');
+    for (QQuickItem *up = holder; up; up = up->parentItem()) {
+        if (!up->objectName().isEmpty())
+            return where + QStringLiteral(" in \"") + up->objectName() + QLatin1Char('"');
+    }
+    return where;
+}
+
+// A pointer area marked `Accessible.ignored` (a tap handler: declaring
+// `ignoredByReader: true`) is no control: a backdrop that closes a popup,
+// takes the focus off a field or clears a selection, a layer that only keeps
+// presses from what lies under it.
+bool ignoredByReader(const QObject *item)
+{
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child->property("ignored").toBool();
+    }
+    return false;
+}
+
+// A clickable beside a pointer area of its own, over the same place (a row
+// that is dragged keeps its pointer area; the clickable names it and takes
+// the keyboard).
+QQuickItem *keyboardTwin(QQuickItem *area)
+{
+    QQuickItem *parent = area->parentItem();
+    if (!parent)
+        return nullptr;
+    const QRectF place = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+    for (QQuickItem *sibling : parent->childItems()) {
+        if (sibling != area && sibling->property("handlesPointer").isValid()
+            && !sibling->property("handlesPointer").toBool()
+            && sibling->mapRectToScene(QRectF(0, 0, sibling->width(), sibling->height())) == place)
+            return sibling;
+    }
+    return nullptr;
+}
+
+// The same for a pointer handler of `holder` itself: a clickable inside it
+// that fills it.
+QQuickItem *keyboardTwinInside(QQuickItem *holder)
+{
+    const QRectF place = holder->mapRectToScene(QRectF(0, 0, holder->width(), holder->height()));
+    for (QQuickItem *child : holder->childItems()) {
+        if (child->property("handlesPointer").isValid() && !child->property("handlesPointer").toBool()
+            && child->mapRectToScene(QRectF(0, 0, child->width(), child->height())) == place)
+            return child;
+    }
+    return nullptr;
+}
+
+class Walk {
+public:
+    explicit Walk(QQuickWindow &window)
+        : m_window(window)
+    {
+        const QList<QQuickItem *> chain = tabChain(window);
+        m_tabbed = QSet<QQuickItem *>(chain.begin(), chain.end());
+        if (QAccessibleInterface *top = QAccessible::queryAccessibleInterface(&window))
+            collectExposed(top, 0);
+    }
+
+    AccessibleTreeReport run()
+    {
+        visit(m_window.contentItem(), false, false);
+        return m_report;
+    }
+
+private:
+    void collectExposed(QAccessibleInterface *node, int depth)
+    {
+        if (depth > 200)
+            return;
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (!child)
+                continue;
+            if (QObject *object = child->object())
+                m_exposed.insert(object);
+            collectExposed(child, depth + 1);
+        }
+    }
+
+    // The item among `candidates` that a screen reader names as something
+    // to press; none when none is.
+    QQuickItem *namedOwner(std::initializer_list<QQuickItem *> candidates) const
+    {
+        for (QQuickItem *candidate : candidates) {
+            if (!candidate || !m_exposed.contains(candidate))
+                continue;
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(candidate);
+            if (node && interactiveRole(node->role()) && !node->text(QAccessible::Name).trimmed().isEmpty())
+                return candidate;
+        }
+        return nullptr;
+    }
+
+    bool reachable(QQuickItem *item, QQuickItem *owner) const
+    {
+        if (m_tabbed.contains(item) || (owner && m_tabbed.contains(owner)))
+            return true;
+        // A row of a list or a tab of a bar: Tab reaches the list, the
+        // arrows its rows.
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if ((up->inherits("QQuickItemView") || up->inherits("QQuickContainer")) && m_tabbed.contains(up))
+                return true;
+        }
+        return false;
+    }
+
+    // A field's placeholder is no name (the reader tells it as a description).
+    void check(QObject *what, QQuickItem *item, std::initializer_list<QQuickItem *> candidates)
+    {
+        ++m_report.interactive;
+        QQuickItem *owner = namedOwner(candidates);
+        if (!owner)
+            m_report.unnamed << placeOf(what, item) + QStringLiteral(": no accessible role and name");
+        if (!reachable(item, owner))
+            m_report.unreachable << placeOf(what, item) + QStringLiteral(": Tab does not reach it");
+    }
+
+    void visit(QQuickItem *item, bool inControl, bool inNamed)
+    {
+        if (!item->isVisible() || item->opacity() <= 0.0 || inheritsAny(item, kLeftOut))
+            return;
+        const bool sized = item->width() > 0 && item->height() > 0;
+        const bool usable = item->isEnabled() && sized;
+        bool control = false;
+        if (usable && !inControl && inheritsAny(item, kControls)) {
+            control = true;
+            const bool field = item->inherits("QQuickTextField") || item->inherits("QQuickTextArea");
+            if (!(field && item->property("readOnly").toBool()))
+                check(item, item, {item});
+        } else if (usable && !inControl && item->inherits("QQuickMouseArea")) {
+            if (item->property("acceptedButtons").toInt() != Qt::NoButton && !ignoredByReader(item))
+                check(item, item, {item, item->parentItem(), keyboardTwin(item)});
+        } else if (usable && !inControl
+                   && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+                   && !item->property("readOnly").toBool()) {
+            check(item, item, {item, item->parentItem()});
+        }
+        if (usable && !inControl) {
+            for (QObject *child : item->children()) {
+                if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool() && !ignoredByReader(item)
+                    && !child->property("ignoredByReader").toBool())
+                    check(child, item, {item, item->parentItem(), keyboardTwinInside(item)});
+            }
+        }
+        bool named = inNamed;
+        if (m_exposed.contains(item)) {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+            if (node && interactiveRole(node->role()) && !node->text(QAccessible::Name).isEmpty())
+                named = true;
+        }
+        if (!named && item->inherits("QQuickText") && !m_exposed.contains(item)
+            && !item->property("text").toString().trimmed().isEmpty())
+            ++m_report.unreadTexts;
+        for (QQuickItem *child : item->childItems())
+            visit(child, inControl || control, named);
+    }
+
+    QQuickWindow &m_window;
+    QSet<QQuickItem *> m_tabbed;
+    QSet<QObject *> m_exposed;
+    AccessibleTreeReport m_report;
+};
+
+} // namespace
+
+void activateScreenReader()
+{
+    QAccessible::setActive(true);
+}
+
+QList<QQuickItem *> tabChain(QQuickWindow &window)
+{
+    QList<QQuickItem *> chain;
+    QQuickItem *start = window.activeFocusItem() ? window.activeFocusItem() : window.contentItem();
+    QSet<QQuickItem *> seen{start};
+    for (QQuickItem *next = start->nextItemInFocusChain(true); next && !seen.contains(next);
+         next = next->nextItemInFocusChain(true)) {
+        seen.insert(next);
+        chain << next;
+    }
+    if (start != window.contentItem())
+        chain << start;
+    return chain;
+}
+
+bool tabTo(QQuickWindow &window, QQuickItem *target, int maxPresses, bool backwards)
+{
+    if (!target)
+        return false;
+    const auto there = [&] {
+        QQuickItem *focused = window.activeFocusItem();
+        return focused && (focused == target || target->isAncestorOf(focused));
+    };
+    for (int press = 0; press < maxPresses && !there(); ++press)
+        QTest::keyClick(&window, Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    return there();
+}
+
+QString accessibleNameOf(QQuickItem *item)
+{
+    QAccessibleInterface *node = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return node ? node->text(QAccessible::Name) : QString();
+}
+
+AccessibleTreeReport checkAccessibleTree(QQuickWindow &window)
+{
+    return Walk(window).run();
+}
+
+} // namespace kestrum::testing
