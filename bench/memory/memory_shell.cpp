@@ -13,7 +13,8 @@
 // With --tour it then visits every destination of the sidebar from the
 // sidebar, comes back to the home and reads again: "tour_rss_kb=...
 // tour_pss_kb=...". With KESTRUM_MEMORY_DETAILS set it also lists the
-// largest mappings and the kinds of objects the window's scene holds.
+// largest mappings (15, or as many as it says) and the kinds of objects the
+// window's scene holds.
 
 #include "resident_memory.h"
 
@@ -288,10 +289,12 @@ int main(int argc, char **argv)
     if (first ? signIn(window, routes)
               : waitUntil([&] { return routes.currentRoute() == kestrum::AppRoute::kHome; })) {
         const int readAfter = qEnvironmentVariableIntValue("KESTRUM_PROBE_MS");
+        // KESTRUM_MEMORY_DETAILS=N lists N mappings (15 unless it says).
+        const int mappings = std::max(15, qEnvironmentVariableIntValue("KESTRUM_MEMORY_DETAILS"));
         pass(readAfter > 0 ? readAfter : 4000);
         report("shell", routes.currentRoute());
         if (qEnvironmentVariableIsSet("KESTRUM_MEMORY_DETAILS")) {
-            kestrum::bench::printLargestMappings(15);
+            kestrum::bench::printLargestMappings(mappings);
             printScene(window, 20);
         }
         // For a heap profiler: end here, so what is live now shows as kept.
@@ -304,7 +307,7 @@ int main(int argc, char **argv)
                 pass(readAfter > 0 ? readAfter : 4000);
                 report("tour", routes.currentRoute());
                 if (qEnvironmentVariableIsSet("KESTRUM_MEMORY_DETAILS"))
-                    kestrum::bench::printLargestMappings(15);
+                    kestrum::bench::printLargestMappings(mappings);
             } else {
                 code = 1;
             }
