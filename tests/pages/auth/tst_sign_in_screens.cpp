@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -540,6 +541,41 @@ private Q_SLOTS:
         QVERIFY(run.inShown(QStringLiteral("signInLogo"))->isVisible());
         run.typeAddress(kDemoEmail);
         QTRY_VERIFY(run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
+    }
+
+    // The clip's player lives while the sign-in can still be seen: the
+    // handheld screen, which plays no clip, never makes one; the desktop's
+    // goes once the person has signed in and gone on to the workspace
+    // choice (the screen stays under it, out of sight for good).
+    void theClipsPlayerGoesWithTheSignIn_data() { addLayouts(); }
+    void theClipsPlayerGoesWithTheSignIn()
+    {
+        QFETCH(bool, desktop);
+        SignInRun run(desktop);
+        QVERIFY(run.openSignIn());
+        QPointer<QQuickItem> signIn = run.shown();
+        QPointer<QQuickItem> clip = run.inShown(QStringLiteral("signInVideoClip"));
+        QVERIFY(clip);
+        if (!desktop) {
+            QVERIFY(!clip->findChild<QMediaPlayer *>());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool(), 10000);
+        QVERIFY(clip->findChild<QMediaPlayer *>());
+
+        run.typeAddress(kDemoEmail);
+        QTRY_VERIFY(run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
+        QTest::keyClick(&run.app.window(), Qt::Key_Return);
+        QTRY_COMPARE(run.shown()->objectName(), run.codeName());
+        QVERIFY(run.settle());
+        // Under the code screen the clip only waits: the person may come back.
+        QVERIFY(clip->findChild<QMediaPlayer *>());
+        run.typeCode(QStringLiteral("246810"));
+        run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kJoinWorkspace);
+        QVERIFY(signIn && clip);
+        QTRY_VERIFY(!clip->findChild<QMediaPlayer *>());
+        QVERIFY(!clip->property("ready").toBool());
     }
 
     // A Google account that cannot be created in the app: the handheld
