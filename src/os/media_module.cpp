@@ -74,6 +74,48 @@ Users &users()
     return count;
 }
 
+// The read-only mappings of library files that the media stack brought
+// and that hold no page of their own (no page written since the load): the
+// mappings whose pages may leave the resident memory and come back from
+// the files. Pages the loader wrote (relocations, even where they are
+// read-only now) count as the process's own and rule their mapping out.
+QList<Mapping> cleanStackMappings()
+{
+    QList<Mapping> found;
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return found;
+    const QSet<QByteArray> &before = filesBeforeModule();
+    Mapping current;
+    bool candidate = false;
+    const auto close = [&] {
+        if (candidate)
+            found.append(current);
+        candidate = false;
+    };
+    // A mapping's line ("start-end perms offset device inode path"), then
+    // its "Key: value kB" lines.
+    for (const QByteArray &line : smaps.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const qsizetype colon = line.indexOf(':');
+        const qsizetype space = line.indexOf(' ');
+        if (colon < 0 || (space >= 0 && space < colon)) {
+            close();
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            const QList<QByteArray> range = parts.value(0).split('-');
+            if (parts.size() < 6 || range.size() != 2 || !parts.at(5).startsWith('/'))
+                continue;
+            current = {range.at(0).toULongLong(nullptr, 16), range.at(1).toULongLong(nullptr, 16), parts.at(5)};
+            candidate = !parts.at(1).contains('w') && current.file.contains(".so") && !before.contains(current.file);
+        } else if (candidate && line.startsWith("Anonymous:")) {
+            candidate = line.mid(colon + 1).trimmed().startsWith("0 ");
+        }
+    }
+    close();
+    return found;
+}
+
 // The heap the stack freed goes back to the system, and the pages of the
 // libraries it brought leave the resident memory (read again from their
 // files when they run again). Pages a library wrote to stay: without swap
@@ -83,11 +125,10 @@ void releaseStack()
     if (users().clips > 0 || users().camera)
         return;
     malloc_trim(0);
-    const QSet<QByteArray> &before = filesBeforeModule();
-    for (const Mapping &mapping : fileMappings()) {
-        if (!before.contains(mapping.file) && mapping.file.contains(".so"))
-            madvise(reinterpret_cast<void *>(mapping.start), mapping.end - mapping.start, MADV_PAGEOUT);
-    }
+    // Pages shared with other programs stay resident for a page-out; the
+    // clean read-only ones are dropped from this process's map instead.
+    for (const Mapping &mapping : cleanStackMappings())
+        madvise(reinterpret_cast<void *>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED);
 }
 
 // One entry of the module, loading it on the first call (once: a module

@@ -578,6 +578,39 @@ private Q_SLOTS:
         QVERIFY(!clip->property("ready").toBool());
     }
 
+    // Once the clip's player has gone, the media stack gave its memory back
+    // (its libraries' pages left the process): a sign-in screen shown again
+    // later (after a sign-out) plays its clip from those libraries anew.
+    void theClipPlaysAgainAfterItsPlayerWent()
+    {
+        SignInRun run(true);
+        QVERIFY(run.openSignIn());
+        QPointer<QQuickItem> clip = run.inShown(QStringLiteral("signInVideoClip"));
+        QVERIFY(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool(), 10000);
+        run.typeAddress(kDemoEmail);
+        QTRY_VERIFY(run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
+        QTest::keyClick(&run.app.window(), Qt::Key_Return);
+        QTRY_COMPARE(run.shown()->objectName(), run.codeName());
+        QVERIFY(run.settle());
+        run.typeCode(QStringLiteral("246810"));
+        run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kJoinWorkspace);
+        QTRY_VERIFY(clip && !clip->findChild<QMediaPlayer *>());
+        // The release runs on the event loop once the player has gone.
+        QVERIFY(run.settle());
+
+        // Back at the sign-in (as a sign-out leaves the person).
+        run.routes().clearToSignIn();
+        QTRY_COMPARE_WITH_TIMEOUT(run.shown()->objectName(), run.signInName(), 5000);
+        QPointer<QQuickItem> again = run.inShown(QStringLiteral("signInVideoClip"));
+        QVERIFY(again && again != clip);
+        QTRY_VERIFY_WITH_TIMEOUT(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool(), 10000);
+        QVERIFY(again->findChild<QMediaPlayer *>());
+        QVERIFY(run.settle());
+        QVERIFY(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool());
+    }
+
     // A Google account that cannot be created in the app: the handheld
     // screen offers the web sign-in in a dialog; every way of closing it,
     // a tap beside it included, forgets the marker, and only "Open Web"
