@@ -1,9 +1,12 @@
 #include "platforms/desktop/widgets/preview/sheet_grid.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
 
 namespace kestrum::preview {
 
@@ -60,7 +63,122 @@ QString firstLine(const QString &text, const QFontMetricsF &metrics, double widt
     return fitting.trimmed().isEmpty() ? line : fitting.trimmed();
 }
 
-void paintCell(QPainter &painter, const SheetCell &cell, const QRectF &box)
+} // namespace
+
+// A text drawn in one line in a box, as the painter's drawText with
+// Qt::TextSingleLine draws it (the same layout of one line, placed the same
+// way), laid out once and kept: scrolling brings the same cells back frame
+// after frame, and shaping their texts anew was most of a frame's work.
+class SheetTextCache {
+public:
+    struct Line {
+        std::shared_ptr<QTextLayout> layout;
+        qreal advance = 0;
+        qreal height = 0;
+    };
+
+    // Drops every text when the painter's font is not the one they were laid
+    // out in.
+    void useFont(const QFont &font)
+    {
+        if (font == m_font)
+            return;
+        m_font = font;
+        m_lines.clear();
+    }
+
+    // `text` in `font`; when `broken`, its first line broken at `width`
+    // (firstLine above).
+    const Line &line(const QString &text, const QFont &font, qreal width, bool broken)
+    {
+        const Key key{text, font.pixelSize(), int(font.bold()) | int(font.italic()) << 1 | int(font.strikeOut()) << 2,
+                      broken ? width : -1};
+        auto found = m_lines.constFind(key);
+        if (found != m_lines.constEnd())
+            return *found;
+        // A long scroll through a big sheet lays out new texts all the time.
+        if (m_lines.size() >= kLimit)
+            m_lines.clear();
+        const QString first = broken ? text.section(u'\n', 0, 0) : text;
+        Line line = layOut(first, font);
+        if (broken && line.advance > width)
+            line = layOut(firstLine(first, QFontMetricsF(font), width), font);
+        return *m_lines.insert(key, std::move(line));
+    }
+
+    void clear() { m_lines.clear(); }
+
+private:
+    static constexpr qsizetype kLimit = 4096;
+
+    // One line without wrapping, trailing blanks counted, as drawText lays
+    // out a single line.
+    static Line layOut(QString shown, const QFont &font)
+    {
+        for (QChar &c : shown) {
+            if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator)
+                c = u' ';
+        }
+        Line line;
+        line.layout = std::make_shared<QTextLayout>(shown, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        line.layout->setTextOption(option);
+        line.layout->setCacheEnabled(true);
+        line.layout->beginLayout();
+        QTextLine only = line.layout->createLine();
+        if (only.isValid()) {
+            only.setLineWidth(0x01000000);
+            only.setPosition(QPointF(0, 0));
+            line.advance = only.horizontalAdvance();
+            line.height = only.height();
+        }
+        line.layout->endLayout();
+        return line;
+    }
+
+    struct Key {
+        QString text;
+        int pixelSize = 0;
+        int style = 0;
+        qreal width = 0;
+        bool operator==(const Key &other) const
+        {
+            return pixelSize == other.pixelSize && style == other.style && width == other.width && text == other.text;
+        }
+    };
+    friend size_t qHash(const Key &key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.text, key.pixelSize, key.style, key.width);
+    }
+
+    QFont m_font;
+    QHash<Key, Line> m_lines;
+};
+
+namespace {
+
+// Draws `line` in `box` where drawText(box, flags | Qt::TextSingleLine)
+// would: aligned by its advance and its line height.
+void drawLine(QPainter &painter, const QRectF &box, int flags, const SheetTextCache::Line &line)
+{
+    if (!line.layout)
+        return;
+    qreal x = box.x();
+    if (flags & Qt::AlignRight)
+        x += box.width() - line.advance;
+    else if (flags & Qt::AlignHCenter)
+        x += (box.width() - line.advance) / 2;
+    qreal y = box.y();
+    if (flags & Qt::AlignBottom)
+        y += box.height() - line.height;
+    else if (flags & Qt::AlignVCenter)
+        y += (box.height() - line.height) / 2;
+    line.layout->draw(&painter, QPointF(x, y));
+}
+
+void paintCell(QPainter &painter, SheetTextCache &texts, const SheetCell &cell, const QRectF &box)
 {
     const std::optional<sheet::CellStyle> &style = cell.style;
     if (style && style->fill)
@@ -101,10 +219,10 @@ void paintCell(QPainter &painter, const SheetCell &cell, const QRectF &box)
     int flags = Qt::TextSingleLine;
     flags |= h == sheet::HAlign::Center ? Qt::AlignHCenter : h == sheet::HAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
     flags |= v == sheet::VAlign::Top ? Qt::AlignTop : v == sheet::VAlign::Bottom ? Qt::AlignBottom : Qt::AlignVCenter;
-    const QString line = firstLine(cell.text, QFontMetricsF(font), inner.width());
+    const SheetTextCache::Line &line = texts.line(cell.text, font, inner.width(), true);
     painter.save();
     painter.setClipRect(inner, Qt::IntersectClip);
-    painter.drawText(inner, flags, line);
+    drawLine(painter, inner, flags, line);
     painter.restore();
 }
 
@@ -215,9 +333,12 @@ void SheetWorkbookModel::layOut()
 
 SheetGridItem::SheetGridItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
+    , m_texts(std::make_unique<SheetTextCache>())
 {
     setOpaquePainting(true);
 }
+
+SheetGridItem::~SheetGridItem() = default;
 
 void SheetGridItem::setWorkbook(SheetWorkbookModel *workbook)
 {
@@ -226,6 +347,7 @@ void SheetGridItem::setWorkbook(SheetWorkbookModel *workbook)
     if (m_workbook)
         disconnect(m_workbook, nullptr, this, nullptr);
     m_workbook = workbook;
+    m_texts->clear();
     if (m_workbook) {
         connect(m_workbook, &SheetWorkbookModel::selectedChanged, this, [this] { update(); });
         connect(m_workbook, &SheetWorkbookModel::workbookChanged, this, [this] { update(); });
@@ -297,6 +419,7 @@ void SheetGridItem::paint(QPainter *painter)
 {
     const QRectF area(0, 0, width(), height());
     painter->fillRect(area, Qt::white);
+    m_texts->useFont(painter->font());
     const SheetData *sheet = m_workbook ? m_workbook->shownSheet() : nullptr;
     if (!sheet)
         return;
@@ -337,7 +460,7 @@ void SheetGridItem::paint(QPainter *painter)
             const qint64 key = keyOf(*sheet, row.row, col);
             if (g.covered.contains(key) || g.mergeAt.contains(key))
                 continue;
-            paintCell(*painter, cell, g.box(row.row, col, row.row, col));
+            paintCell(*painter, *m_texts, cell, g.box(row.row, col, row.row, col));
         }
     }
     // Merged ranges that reach into view, painted from their anchor.
@@ -347,7 +470,7 @@ void SheetGridItem::paint(QPainter *painter)
         if (!box.intersects(visible))
             continue;
         if (const SheetCell *anchor = sheet->cells.find(merge.firstRow, merge.firstCol))
-            paintCell(*painter, *anchor, box);
+            paintCell(*painter, *m_texts, *anchor, box);
     }
     painter->restore();
 
@@ -366,7 +489,8 @@ void SheetGridItem::paint(QPainter *painter)
         painter->drawLine(box.topRight() - QPointF(0.5, 0), box.bottomRight() - QPointF(0.5, 0));
         painter->drawLine(box.bottomLeft() - QPointF(0, 0.5), box.bottomRight() - QPointF(0, 0.5));
         painter->setPen(headerText);
-        painter->drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label);
+        if (!label.isEmpty())
+            drawLine(*painter, box, Qt::AlignCenter, m_texts->line(label, font, box.width(), false));
     };
     painter->save();
     painter->setClipRect(QRectF(SheetGeometry::kRowHeaderWidth, 0, cellArea.width(), SheetGeometry::kHeaderHeight));

@@ -10,6 +10,8 @@
 #include "services/file_preview/sheet/xlsx_snapshot.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +125,47 @@ private Q_SLOTS:
         grid.setContentX(0);
         grid.setContentY(0);
         QCOMPARE(grid.textAt(48 + 5, 24 + 5), QStringLiteral("Figures are in euros."));
+    }
+
+    // The grid keeps the texts it laid out from frame to frame: after a
+    // scroll away and back, and after another sheet was shown, it paints
+    // exactly what a grid painting them for the first time paints.
+    void keptTextsPaintAsNewOnes()
+    {
+        auto workbook = std::make_shared<sheet::SheetWorkbook>(
+            sheet::XlsxSnapshot::parse(testing::sampleSheetWithMerges(), QStringLiteral("Budget.xlsx")));
+        const auto picture = [](SheetGridItem &grid) {
+            QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            grid.paint(&painter);
+            return image;
+        };
+        SheetWorkbookModel model;
+        model.setWorkbook(workbook);
+        SheetGridItem grid;
+        grid.setSize(QSizeF(600, 400));
+        grid.setWorkbook(&model);
+        const QImage first = picture(grid);
+        grid.setContentY(40);
+        grid.setContentX(30);
+        QVERIFY(picture(grid) != first);
+        grid.setContentX(0);
+        grid.setContentY(0);
+        QCOMPARE(picture(grid), first);
+
+        // The second sheet, then the first again.
+        model.select(1);
+        const QImage notes = picture(grid);
+        SheetWorkbookModel freshModel;
+        freshModel.setWorkbook(workbook);
+        freshModel.select(1);
+        SheetGridItem fresh;
+        fresh.setSize(QSizeF(600, 400));
+        fresh.setWorkbook(&freshModel);
+        QCOMPARE(notes, picture(fresh));
+        model.select(0);
+        QCOMPARE(picture(grid), first);
     }
 
     void savedNames_data()
