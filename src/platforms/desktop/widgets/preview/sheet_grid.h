@@ -126,6 +126,8 @@ Q_SIGNALS:
 
 private:
     QPointF origin() const;
+    // Paints the part `dirty` (item coordinates) of the grid.
+    void paintArea(QPainter &painter, const QRectF &dirty);
 
     SheetWorkbookModel *m_workbook = nullptr;
     qreal m_contentX = 0;

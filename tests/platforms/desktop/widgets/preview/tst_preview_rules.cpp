@@ -168,6 +168,41 @@ private Q_SLOTS:
         QCOMPARE(picture(grid), first);
     }
 
+    // Scrolled a step at a time, down and back up, over merged cells, the
+    // grid paints at every step what a grid painting that place whole
+    // paints: the rows kept from the frame before and the rows that came in
+    // meet without a seam.
+    void scrolledStepsPaintAsAWholeGrid()
+    {
+        auto workbook = std::make_shared<sheet::SheetWorkbook>(
+            sheet::XlsxSnapshot::parse(testing::sampleSheetWithMerges(), QStringLiteral("Budget.xlsx")));
+        const auto picture = [](SheetGridItem &grid) {
+            QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            grid.paint(&painter);
+            return image;
+        };
+        SheetWorkbookModel model;
+        model.setWorkbook(workbook);
+        SheetGridItem grid;
+        grid.setSize(QSizeF(600, 200));
+        grid.setWorkbook(&model);
+        (void)picture(grid);
+        const QList<qreal> steps{7, 24, 48, 5, 100, -13, -48, -24, -98, -1};
+        qreal y = 0;
+        for (const qreal step : steps) {
+            y += step;
+            grid.setContentY(y);
+            SheetGridItem whole;
+            whole.setSize(QSizeF(600, 200));
+            whole.setWorkbook(&model);
+            whole.setContentY(y);
+            QCOMPARE(picture(grid), picture(whole));
+        }
+        QCOMPARE(y, 0.0);
+    }
+
     void savedNames_data()
     {
         QTest::addColumn<QStringList>("present");
