@@ -1,5 +1,9 @@
 // Start-up of the App library to its first rendered frame, offscreen:
 // the start-up sequence, the QML engine, the root view and one frame.
+// Beside the warm starts, the floor measured the same way in the same run:
+// a minimal Qt Quick window (a fresh engine and one rectangle) to its first
+// frame. (The first start in a process has no fair floor here: whichever
+// runs first loads Qt Quick for the other.)
 
 #include "offscreen_app.h"
 #include "app/application.h"
@@ -11,9 +15,14 @@
 
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -54,6 +63,36 @@ void BM_WarmStartupToFirstFrame(benchmark::State &state)
         startOnce(state, dir);
 }
 BENCHMARK(BM_WarmStartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The floor beside the warm starts: a minimal window, its engine and one
+// rectangle, up to the first frame.
+void BM_MinimalWindowToFirstFrame(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QQuickWindow window;
+        window.resize(1366, 768);
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nRectangle { anchors.fill: parent; color: \"white\" }\n",
+                          QUrl(QStringLiteral("qrc:/bench/Minimal.qml")));
+        std::unique_ptr<QObject> root(component.create());
+        auto *item = qobject_cast<QQuickItem *>(root.get());
+        if (!item) {
+            state.SkipWithError("the minimal window's rectangle could not be made");
+            break;
+        }
+        item->setParentItem(window.contentItem());
+        QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+        window.show();
+        if (!swapped.wait(10'000))
+            state.SkipWithError("no frame was rendered");
+        state.PauseTiming();
+        window.hide();
+        root.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MinimalWindowToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 

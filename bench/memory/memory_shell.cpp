@@ -1,8 +1,20 @@
-// The memory probe of the application: starts it as the host does, signs a
-// person in (in-memory secret store), shows the desktop shell with its home
-// destination and no web content for a few seconds, and prints its resident
-// memory. With KESTRUM_MEMORY_DETAILS set it also lists the largest
-// mappings and the kinds of objects the window's scene holds.
+// The memory probe of the application: starts it as the host does against
+// the stand-in program (started here, so this process holds only the
+// client), shows the desktop shell with its home destination and its
+// content, and prints its resident memory.
+//
+//   memory_shell [first|returning] [--tour] [path to kestrum-standin]
+//
+// "returning" (the default): a person whose token was kept, so the start
+// goes straight to the home. "first": a first sign-in as a person makes it,
+// with the pointer and the keys: the address, the mailed code, the
+// workspace, then the home. Read 4 s after the home shows (or after
+// KESTRUM_PROBE_MS milliseconds): "shell_rss_kb=... shell_pss_kb=...".
+// With --tour it then visits every destination of the sidebar from the
+// sidebar, comes back to the home and reads again: "tour_rss_kb=...
+// tour_pss_kb=...". With KESTRUM_MEMORY_DETAILS set it also lists the
+// largest mappings (15, or as many as it says) and the kinds of objects the
+// window's scene holds.
 
 #include "resident_memory.h"
 
@@ -11,6 +23,7 @@
 #include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
 #include "harness/memory_secret_store.h"
+#include "harness/quick_items.h"
 #include "harness/sign_in_fixtures.h"
 #include "os/platform_services.h"
 #include "os/preference_store.h"
@@ -18,12 +31,16 @@
 #include <QCoro/QCoroTask>
 #include <QGuiApplication>
 #include <QHash>
-#include <QSet>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -95,12 +112,151 @@ void printScene(QQuickWindow &window, int kinds)
         std::fprintf(stderr, "  %s\n", line.constData());
 }
 
+// The stand-in's demo person, with the code it "mails", and the workspace a
+// returning person had chosen.
+const QString kEmail = QStringLiteral("minji.kim@kestrum-labs.example");
+const QString kCode = QStringLiteral("246810");
+const QString kToken = QStringLiteral("standin-access-minji");
+const QString kWorkspace = QStringLiteral("org_01HX40A1KL");
+
+// Starts the stand-in program on a free port, its answers at once; the
+// address it listens on, or none.
+QString startStandin(QProcess &standin, const QString &program)
+{
+    standin.start(program, {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--pace"), QStringLiteral("0")});
+    if (!standin.waitForStarted(10000))
+        return {};
+    QByteArray said;
+    for (int i = 0; i < 100; ++i) {
+        standin.waitForReadyRead(100);
+        said += standin.readAllStandardOutput();
+        const auto match = QRegularExpression(QStringLiteral("listening on (\\S+)")).match(QString::fromUtf8(said));
+        if (match.hasMatch())
+            return match.captured(1);
+    }
+    return {};
+}
+
+// Waits, the events running, until `done`; false after `ms`.
+template <typename Done>
+bool waitUntil(Done done, int ms = 20000)
+{
+    return QTest::qWaitFor(done, ms);
+}
+
+// Lets the events run for `ms`.
+void pass(int ms)
+{
+    QTest::qWait(ms);
+}
+
+bool fail(const char *what)
+{
+    std::fprintf(stderr, "memory_shell: %s\n", what);
+    return false;
+}
+
+// Whether the screen shown has come in: the page transition and its
+// entrances have ended (a person waits for the form to stand still).
+bool settled(QQuickItem *root)
+{
+    QQuickItem *navigator = kestrum::testing::firstVisible(root, QStringLiteral("appNavigator"));
+    if (!navigator || navigator->property("busy").toBool())
+        return false;
+    auto *shown = navigator->property("currentItem").value<QQuickItem *>();
+    if (!shown)
+        return false;
+    const QList<QObject *> entrances = shown->findChildren<QObject *>(QStringLiteral("signInEntrance"));
+    return std::all_of(entrances.begin(), entrances.end(),
+                       [](QObject *entrance) { return entrance->property("finished").toBool(); });
+}
+
+// A first sign-in as a person makes it, from the sign-in screen to the
+// home: the address and Return, the code and "Continue", the first of the
+// person's own workspaces.
+bool signIn(QQuickWindow &window, kestrum::AppRoute &routes)
+{
+    using namespace kestrum::testing;
+    QQuickItem *root = window.contentItem();
+    if (!waitUntil([&] { return routes.currentRoute() == kestrum::AppRoute::kSignIn && settled(root); }))
+        return fail("the sign-in screen never showed");
+    QQuickItem *field = nullptr;
+    if (!waitUntil([&] { return (field = firstVisible(root, QStringLiteral("emailField"))) != nullptr; }))
+        return fail("no address field");
+    if (!clickItem(window, field->findChild<QQuickItem *>(QStringLiteral("textFieldInput"))))
+        return fail("the address field cannot be clicked");
+    typeText(window, kEmail);
+    if (!waitUntil([&] {
+            QQuickItem *button = firstVisible(root, QStringLiteral("emailSignInButton"));
+            return button && button->property("active").toBool();
+        }))
+        return fail("the address was not taken");
+    QTest::keyClick(&window, Qt::Key_Return);
+    if (!waitUntil([&] { return routes.currentRoute() == kestrum::AppRoute::kSignInOtp && settled(root); }))
+        return fail("the code screen never showed");
+    if (!clickNamed(window, root, QStringLiteral("otpDigit0"), {}, Qt::LeftButton, 20000))
+        return fail("no code field");
+    typeText(window, kCode);
+    if (!clickNamed(window, root, QStringLiteral("otpContinueButton"), {}, Qt::LeftButton, 20000))
+        return fail("no continue button");
+    if (!waitUntil([&] { return routes.currentRoute() == kestrum::AppRoute::kJoinWorkspace && settled(root); }))
+        return fail("the workspace choice never showed");
+    if (!clickNamed(window, root, QStringLiteral("desktopWorkspaceRow"), {}, Qt::LeftButton, 20000))
+        return fail("no workspace to choose");
+    if (!waitUntil([&] { return routes.currentRoute() == kestrum::AppRoute::kHome; }))
+        return fail("the home never showed");
+    return true;
+}
+
+// Every destination of the sidebar in its order, each given `ms` to load
+// its content, then the home again.
+bool tour(QQuickWindow &window, int ms)
+{
+    using namespace kestrum::testing;
+    QQuickItem *root = window.contentItem();
+    for (const char *key : {"chat", "canvas", "drive", "agents", "settings", "home"}) {
+        if (!clickNamed(window, root, QStringLiteral("sidebarItem_") + QLatin1String(key), {}, Qt::LeftButton, 20000))
+            return fail("a destination cannot be reached from the sidebar");
+        waitUntil([&] {
+            QQuickItem *stack = firstVisible(root, QStringLiteral("desktopShellContent"));
+            return stack && !stack->property("busy").toBool();
+        });
+        pass(ms);
+    }
+    return true;
+}
+
+void report(const char *key, const QString &route)
+{
+    std::printf("%s_rss_kb=%ld %s_pss_kb=%ld route=%s\n", key, kestrum::bench::residentKb(), key,
+                kestrum::bench::proportionalKb(), qPrintable(route));
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     kestrum::prepareProcess();
     QGuiApplication application(argc, argv);
+    bool first = false;
+    bool touring = false;
+    QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/kestrum-standin");
+    for (const QString &argument : QCoreApplication::arguments().mid(1)) {
+        if (argument == QLatin1String("first"))
+            first = true;
+        else if (argument == QLatin1String("--tour"))
+            touring = true;
+        else if (argument != QLatin1String("returning"))
+            program = argument;
+    }
+    QProcess standin;
+    const QString base = startStandin(standin, program);
+    if (base.isEmpty()) {
+        std::fprintf(stderr, "memory_shell: the stand-in %s did not start\n", qPrintable(program));
+        return 1;
+    }
+
     QTemporaryDir dir;
     QQuickWindow window;
     window.setMinimumSize(QSize(1366, 768));
@@ -110,25 +266,35 @@ int main(int argc, char **argv)
     kestrum::platform::PlatformServices services;
     services.add(std::make_unique<kestrum::platform::PreferenceStore>(dir.filePath(QStringLiteral("p.ini"))));
     services.add(std::make_unique<kestrum::testing::MemorySecretStore>());
-    kestrum::Application app(window, services);
-    // A returning person: signed in before the start, so the start goes
-    // straight to the home as it does for them (the sign-in screen's video
-    // never shows).
+    kestrum::Application::Options options;
+    options.environment.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("desktop"));
+    options.environment.insert(QStringLiteral("KESTRUM_API_BASE"), base);
+    options.environment.insert(QStringLiteral("KESTRUM_WEB_BASE"), base);
+    options.environment.insert(QStringLiteral("KESTRUM_STORAGE_BASE"), base + QStringLiteral("/storage"));
+    options.environment.insert(QStringLiteral("KESTRUM_FAVICON_BASE"), base);
+    kestrum::Application app(window, services, options);
     auto &container = app.container();
-    auto &auth = container.get<kestrum::CacheAuth>();
-    auth.saveAuth(kestrum::testing::signInRecord(QStringLiteral("probe-token")));
-    auth.saveOriginalWorkspace(kestrum::testing::workspaceRecord(QStringLiteral("org-probe"), QStringLiteral("Probe")),
-                               false);
+    auto &routes = container.get<kestrum::AppRoute>();
+    if (!first) {
+        // A returning person: signed in before the start, so the start goes
+        // straight to the home as it does for them (the sign-in screen's
+        // clip never shows).
+        auto &auth = container.get<kestrum::CacheAuth>();
+        auth.saveAuth(kestrum::testing::signInRecord(kToken, kEmail));
+        auth.saveOriginalWorkspace(kestrum::testing::workspaceRecord(kWorkspace, QStringLiteral("Kestrum Labs")), false);
+    }
     QCoro::waitFor(app.start());
 
-    // Read 4 s after the start, or after KESTRUM_PROBE_MS milliseconds.
-    const int readAfter = qEnvironmentVariableIntValue("KESTRUM_PROBE_MS");
-    QTimer::singleShot(readAfter > 0 ? readAfter : 4000, &application, [&container, &window] {
-        const QString route = container.get<kestrum::AppRoute>().currentRoute();
-        std::printf("shell_rss_kb=%ld shell_pss_kb=%ld route=%s\n", kestrum::bench::residentKb(),
-                    kestrum::bench::proportionalKb(), qPrintable(route));
+    int code = 0;
+    if (first ? signIn(window, routes)
+              : waitUntil([&] { return routes.currentRoute() == kestrum::AppRoute::kHome; })) {
+        const int readAfter = qEnvironmentVariableIntValue("KESTRUM_PROBE_MS");
+        // KESTRUM_MEMORY_DETAILS=N lists N mappings (15 unless it says).
+        const int mappings = std::max(15, qEnvironmentVariableIntValue("KESTRUM_MEMORY_DETAILS"));
+        pass(readAfter > 0 ? readAfter : 4000);
+        report("shell", routes.currentRoute());
         if (qEnvironmentVariableIsSet("KESTRUM_MEMORY_DETAILS")) {
-            kestrum::bench::printLargestMappings(15);
+            kestrum::bench::printLargestMappings(mappings);
             printScene(window, 20);
         }
         // For a heap profiler: end here, so what is live now shows as kept.
@@ -136,9 +302,22 @@ int main(int argc, char **argv)
             std::fflush(stdout);
             std::_Exit(0);
         }
-        QGuiApplication::quit();
-    });
-    const int code = QGuiApplication::exec();
+        if (touring) {
+            if (tour(window, 1500)) {
+                pass(readAfter > 0 ? readAfter : 4000);
+                report("tour", routes.currentRoute());
+                if (qEnvironmentVariableIsSet("KESTRUM_MEMORY_DETAILS"))
+                    kestrum::bench::printLargestMappings(mappings);
+            } else {
+                code = 1;
+            }
+        }
+    } else {
+        std::fprintf(stderr, "memory_shell: the home never showed (at %s)\n", qPrintable(routes.currentRoute()));
+        code = 1;
+    }
     app.finishPendingWork();
+    standin.terminate();
+    standin.waitForFinished(5000);
     return code;
 }

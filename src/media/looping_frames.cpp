@@ -1,5 +1,7 @@
 #include "media/looping_frames.h"
 
+#include "media/frame_picture.h"
+
 #include <QLoggingCategory>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -68,7 +70,7 @@ void LoopingFrames::setPaused(bool paused)
 
 void LoopingFrames::show(const QVideoFrame &frame)
 {
-    QImage image = frame.toImage();
+    QImage image = framePicture(frame);
     if (image.isNull())
         return;
     m_hasFrame = true;

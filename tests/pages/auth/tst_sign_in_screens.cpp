@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QMediaPlayer>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -540,6 +541,74 @@ private Q_SLOTS:
         QVERIFY(run.inShown(QStringLiteral("signInLogo"))->isVisible());
         run.typeAddress(kDemoEmail);
         QTRY_VERIFY(run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
+    }
+
+    // The clip's player lives while the sign-in can still be seen: the
+    // handheld screen, which plays no clip, never makes one; the desktop's
+    // goes once the person has signed in and gone on to the workspace
+    // choice (the screen stays under it, out of sight for good).
+    void theClipsPlayerGoesWithTheSignIn_data() { addLayouts(); }
+    void theClipsPlayerGoesWithTheSignIn()
+    {
+        QFETCH(bool, desktop);
+        SignInRun run(desktop);
+        QVERIFY(run.openSignIn());
+        QPointer<QQuickItem> signIn = run.shown();
+        QPointer<QQuickItem> clip = run.inShown(QStringLiteral("signInVideoClip"));
+        QVERIFY(clip);
+        if (!desktop) {
+            QVERIFY(!clip->findChild<QMediaPlayer *>());
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool(), 10000);
+        QVERIFY(clip->findChild<QMediaPlayer *>());
+
+        run.typeAddress(kDemoEmail);
+        QTRY_VERIFY(run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
+        QTest::keyClick(&run.app.window(), Qt::Key_Return);
+        QTRY_COMPARE(run.shown()->objectName(), run.codeName());
+        QVERIFY(run.settle());
+        // Under the code screen the clip only waits: the person may come back.
+        QVERIFY(clip->findChild<QMediaPlayer *>());
+        run.typeCode(QStringLiteral("246810"));
+        run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kJoinWorkspace);
+        QVERIFY(signIn && clip);
+        QTRY_VERIFY(!clip->findChild<QMediaPlayer *>());
+        QVERIFY(!clip->property("ready").toBool());
+    }
+
+    // Once the clip's player has gone, the media stack gave its memory back
+    // (its libraries' pages left the process): a sign-in screen shown again
+    // later (after a sign-out) plays its clip from those libraries anew.
+    void theClipPlaysAgainAfterItsPlayerWent()
+    {
+        SignInRun run(true);
+        QVERIFY(run.openSignIn());
+        QPointer<QQuickItem> clip = run.inShown(QStringLiteral("signInVideoClip"));
+        QVERIFY(clip);
+        QTRY_VERIFY_WITH_TIMEOUT(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool(), 10000);
+        run.typeAddress(kDemoEmail);
+        QTRY_VERIFY(run.inShown(QStringLiteral("emailSignInButton"))->property("active").toBool());
+        QTest::keyClick(&run.app.window(), Qt::Key_Return);
+        QTRY_COMPARE(run.shown()->objectName(), run.codeName());
+        QVERIFY(run.settle());
+        run.typeCode(QStringLiteral("246810"));
+        run.click(run.inShown(QStringLiteral("otpContinueButton")));
+        QTRY_COMPARE(run.routes().currentRoute(), AppRoute::kJoinWorkspace);
+        QTRY_VERIFY(clip && !clip->findChild<QMediaPlayer *>());
+        // The release runs on the event loop once the player has gone.
+        QVERIFY(run.settle());
+
+        // Back at the sign-in (as a sign-out leaves the person).
+        run.routes().clearToSignIn();
+        QTRY_COMPARE_WITH_TIMEOUT(run.shown()->objectName(), run.signInName(), 5000);
+        QPointer<QQuickItem> again = run.inShown(QStringLiteral("signInVideoClip"));
+        QVERIFY(again && again != clip);
+        QTRY_VERIFY_WITH_TIMEOUT(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool(), 10000);
+        QVERIFY(again->findChild<QMediaPlayer *>());
+        QVERIFY(run.settle());
+        QVERIFY(run.inShown(QStringLiteral("signInVideoBox"))->property("ready").toBool());
     }
 
     // A Google account that cannot be created in the app: the handheld

@@ -9,15 +9,7 @@ namespace kestrum {
 
 LoopingVideo::LoopingVideo(QQuickItem *parent)
     : QQuickPaintedItem(parent)
-    , m_frames(platform::media::videoFrames(this))
 {
-    if (!m_frames)
-        return;
-    connect(m_frames, &platform::VideoFrames::frameShown, this, [this](const QImage &frame) {
-        m_frame = frame;
-        update();
-    });
-    connect(m_frames, &platform::VideoFrames::readyChanged, this, &LoopingVideo::readyChanged);
 }
 
 LoopingVideo::~LoopingVideo() = default;
@@ -57,8 +49,28 @@ void LoopingVideo::start()
 {
     m_frame = QImage();
     update();
-    if (!m_frames)
+    if (m_source.isEmpty()) {
+        // Nothing to play: the player goes, and the media stack with it
+        // when it was the last user.
+        if (m_frames) {
+            const bool wasReady = m_frames->ready();
+            delete m_frames;
+            m_frames = nullptr;
+            if (wasReady)
+                Q_EMIT readyChanged();
+        }
         return;
+    }
+    if (!m_frames) {
+        m_frames = platform::media::videoFrames(this);
+        if (!m_frames)
+            return;
+        connect(m_frames, &platform::VideoFrames::frameShown, this, [this](const QImage &frame) {
+            m_frame = frame;
+            update();
+        });
+        connect(m_frames, &platform::VideoFrames::readyChanged, this, &LoopingVideo::readyChanged);
+    }
     m_frames->play(m_source);
     if (!m_playing)
         m_frames->setPaused(true);

@@ -17,6 +17,9 @@ class VideoFrames;
 // plays), and it starts over by itself at its end. `ready` while it plays
 // and a frame is on screen; a clip that cannot be opened or played stays
 // not ready (the reason goes to the log), so what stands instead shows.
+// The player (and with it the media stack) is made for the first source
+// and goes when the source is emptied: a clip without a source holds
+// nothing.
 class LoopingVideo : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -49,8 +52,9 @@ protected:
 private:
     void start();
 
-    // Null where the player cannot be loaded: the clip is then never ready.
-    platform::VideoFrames *m_frames;
+    // Null without a source, and where the player cannot be loaded: the
+    // clip is then never ready.
+    platform::VideoFrames *m_frames = nullptr;
     QUrl m_source;
     QImage m_frame;
     bool m_playing = true;

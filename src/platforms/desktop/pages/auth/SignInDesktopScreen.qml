@@ -12,6 +12,21 @@ Rectangle {
 
     color: Theme.colors.white
 
+    property bool leftForWorkspace: false
+
+    onVisibleChanged: {
+        if (root.visible)
+            root.leftForWorkspace = false;
+    }
+
+    Connections {
+        target: AppRoute
+        function onCurrentRouteChanged() {
+            if (AppRoute.currentRoute === "/join-workspace" || AppRoute.currentRoute === "/home")
+                root.leftForWorkspace = true;
+        }
+    }
+
     // A press beside the form takes the focus off the field: no control.
     MouseArea {
         anchors.fill: parent
@@ -27,9 +42,12 @@ Rectangle {
         logoBoxWidth: 480
         logoBoxHeight: 260
         submitOnEnter: true
-        videoSource: AppAssets.urlOf(AppAssets.signInVideoTablet.path)
-        // Under the screens stacked on it, or left for the workspace, the
-        // screen stays out of sight: its clip waits.
+        // Once the person has gone on to the workspace choice or the home,
+        // the screen stays under the signed-in screens for good: the clip
+        // and its player go (and come back should the screen show again).
+        videoSource: root.leftForWorkspace ? "" : AppAssets.urlOf(AppAssets.signInVideoTablet.path)
+        // Under the screens stacked on it the screen stays out of sight:
+        // its clip waits.
         videoPlaying: root.visible
         googleText: "Continue with Google"
         hintText: "Enter your email"

@@ -242,22 +242,21 @@ Popup {
                 outline: root.dialogState.outline
             }
         }
+        // The player comes by its address, so Qt Multimedia's QML module
+        // loads with the first clip or recording previewed, not with every
+        // dialog (the chat's source drawer holds one).
         Component {
             id: videoView
-            DesktopPreviewMedia {
-                source: root.dialogState.state.localFileUrl
-                fileName: root.dialogState.state.fileName
-                isVideo: true
+            DesktopPreviewMediaLoader {
                 dialogState: root.dialogState
+                isVideo: true
             }
         }
         Component {
             id: audioView
-            DesktopPreviewMedia {
-                source: root.dialogState.state.localFileUrl
-                fileName: root.dialogState.state.fileName
-                isVideo: false
+            DesktopPreviewMediaLoader {
                 dialogState: root.dialogState
+                isVideo: false
             }
         }
         Component {

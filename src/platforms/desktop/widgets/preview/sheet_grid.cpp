@@ -1,9 +1,16 @@
 #include "platforms/desktop/widgets/preview/sheet_grid.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <memory>
 
 namespace kestrum::preview {
 
@@ -60,7 +67,144 @@ QString firstLine(const QString &text, const QFontMetricsF &metrics, double widt
     return fitting.trimmed().isEmpty() ? line : fitting.trimmed();
 }
 
-void paintCell(QPainter &painter, const SheetCell &cell, const QRectF &box)
+} // namespace
+
+// A text drawn in one line in a box, as the painter's drawText with
+// Qt::TextSingleLine draws it (the same layout of one line, placed the same
+// way), laid out once and kept: scrolling brings the same cells back frame
+// after frame, and shaping their texts anew was most of a frame's work.
+class SheetTextCache {
+public:
+    struct Line {
+        std::shared_ptr<QTextLayout> layout;
+        qreal advance = 0;
+        qreal height = 0;
+    };
+
+    // Drops every text when the painter's font is not the one they were laid
+    // out in.
+    void useFont(const QFont &font)
+    {
+        if (font == m_font)
+            return;
+        m_font = font;
+        clear();
+        picture = {};
+    }
+
+    // `text` in `font`; when `broken`, its first line broken at `width`
+    // (firstLine above).
+    const Line &line(const QString &text, const QFont &font, qreal width, bool broken)
+    {
+        const Key key{text, font.pixelSize(), int(font.bold()) | int(font.italic()) << 1 | int(font.strikeOut()) << 2,
+                      broken ? width : -1};
+        auto found = m_lines.constFind(key);
+        if (found != m_lines.constEnd())
+            return *found;
+        // A long scroll through a big sheet lays out new texts all the time:
+        // the oldest go, one for each new one, so no frame pays for many.
+        while (m_lines.size() >= kLimit && !m_order.empty()) {
+            m_lines.remove(m_order.front());
+            m_order.pop_front();
+        }
+        const QString first = broken ? text.section(u'\n', 0, 0) : text;
+        Line line = layOut(first, font);
+        if (broken && line.advance > width)
+            line = layOut(firstLine(first, QFontMetricsF(font), width), font);
+        m_order.push_back(key);
+        return *m_lines.insert(key, std::move(line));
+    }
+
+    void clear()
+    {
+        m_lines.clear();
+        m_order.clear();
+    }
+
+    // The grid as last painted, kept so that a scroll paints only the rows
+    // that came into view.
+    struct Picture {
+        QImage image;
+        bool valid = false;
+        qreal ratio = 1;
+        QPainter::RenderHints hints;
+        qreal contentX = 0;
+        qreal contentY = 0;
+    };
+    Picture picture;
+
+private:
+    static constexpr qsizetype kLimit = 4096;
+
+    // One line without wrapping, trailing blanks counted, as drawText lays
+    // out a single line.
+    static Line layOut(QString shown, const QFont &font)
+    {
+        for (QChar &c : shown) {
+            if (c == u'\r' || c == u'\n' || c == QChar::LineSeparator)
+                c = u' ';
+        }
+        Line line;
+        line.layout = std::make_shared<QTextLayout>(shown, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::ManualWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        line.layout->setTextOption(option);
+        line.layout->setCacheEnabled(true);
+        line.layout->beginLayout();
+        QTextLine only = line.layout->createLine();
+        if (only.isValid()) {
+            only.setLineWidth(0x01000000);
+            only.setPosition(QPointF(0, 0));
+            line.advance = only.horizontalAdvance();
+            line.height = only.height();
+        }
+        line.layout->endLayout();
+        return line;
+    }
+
+    struct Key {
+        QString text;
+        int pixelSize = 0;
+        int style = 0;
+        qreal width = 0;
+        bool operator==(const Key &other) const
+        {
+            return pixelSize == other.pixelSize && style == other.style && width == other.width && text == other.text;
+        }
+    };
+    friend size_t qHash(const Key &key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.text, key.pixelSize, key.style, key.width);
+    }
+
+    QFont m_font;
+    QHash<Key, Line> m_lines;
+    std::deque<Key> m_order; // the keys of m_lines, oldest first
+};
+
+namespace {
+
+// Draws `line` in `box` where drawText(box, flags | Qt::TextSingleLine)
+// would: aligned by its advance and its line height.
+void drawLine(QPainter &painter, const QRectF &box, int flags, const SheetTextCache::Line &line)
+{
+    if (!line.layout)
+        return;
+    qreal x = box.x();
+    if (flags & Qt::AlignRight)
+        x += box.width() - line.advance;
+    else if (flags & Qt::AlignHCenter)
+        x += (box.width() - line.advance) / 2;
+    qreal y = box.y();
+    if (flags & Qt::AlignBottom)
+        y += box.height() - line.height;
+    else if (flags & Qt::AlignVCenter)
+        y += (box.height() - line.height) / 2;
+    line.layout->draw(&painter, QPointF(x, y));
+}
+
+void paintCell(QPainter &painter, SheetTextCache &texts, const SheetCell &cell, const QRectF &box)
 {
     const std::optional<sheet::CellStyle> &style = cell.style;
     if (style && style->fill)
@@ -101,10 +245,10 @@ void paintCell(QPainter &painter, const SheetCell &cell, const QRectF &box)
     int flags = Qt::TextSingleLine;
     flags |= h == sheet::HAlign::Center ? Qt::AlignHCenter : h == sheet::HAlign::Right ? Qt::AlignRight : Qt::AlignLeft;
     flags |= v == sheet::VAlign::Top ? Qt::AlignTop : v == sheet::VAlign::Bottom ? Qt::AlignBottom : Qt::AlignVCenter;
-    const QString line = firstLine(cell.text, QFontMetricsF(font), inner.width());
+    const SheetTextCache::Line &line = texts.line(cell.text, font, inner.width(), true);
     painter.save();
     painter.setClipRect(inner, Qt::IntersectClip);
-    painter.drawText(inner, flags, line);
+    drawLine(painter, inner, flags, line);
     painter.restore();
 }
 
@@ -215,9 +359,12 @@ void SheetWorkbookModel::layOut()
 
 SheetGridItem::SheetGridItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
+    , m_texts(std::make_unique<SheetTextCache>())
 {
     setOpaquePainting(true);
 }
+
+SheetGridItem::~SheetGridItem() = default;
 
 void SheetGridItem::setWorkbook(SheetWorkbookModel *workbook)
 {
@@ -226,9 +373,18 @@ void SheetGridItem::setWorkbook(SheetWorkbookModel *workbook)
     if (m_workbook)
         disconnect(m_workbook, nullptr, this, nullptr);
     m_workbook = workbook;
+    m_texts->clear();
+    m_texts->picture = {};
     if (m_workbook) {
-        connect(m_workbook, &SheetWorkbookModel::selectedChanged, this, [this] { update(); });
-        connect(m_workbook, &SheetWorkbookModel::workbookChanged, this, [this] { update(); });
+        connect(m_workbook, &SheetWorkbookModel::selectedChanged, this, [this] {
+            m_texts->picture = {};
+            update();
+        });
+        connect(m_workbook, &SheetWorkbookModel::workbookChanged, this, [this] {
+            m_texts->clear();
+            m_texts->picture = {};
+            update();
+        });
     }
     Q_EMIT workbookChanged();
     update();
@@ -295,8 +451,61 @@ QString SheetGridItem::textAt(qreal x, qreal y) const
 
 void SheetGridItem::paint(QPainter *painter)
 {
-    const QRectF area(0, 0, width(), height());
-    painter->fillRect(area, Qt::white);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize pixels(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)));
+    m_texts->useFont(painter->font());
+    // Kept from the last frame only where it maps onto whole pixels as it
+    // is: no other transformation, a whole pixel ratio.
+    if (pixels.isEmpty() || !painter->worldTransform().isIdentity() || ratio != std::round(ratio)) {
+        m_texts->picture = {};
+        paintArea(*painter, QRectF(0, 0, width(), height()));
+        return;
+    }
+    SheetTextCache::Picture &picture = m_texts->picture;
+    const int top = int(SheetGeometry::kHeaderHeight * ratio); // where the moving rows start
+    const int moving = pixels.height() - top;
+    // How far the rows moved up since the last frame, in pixels.
+    const qreal moved = (m_contentY - picture.contentY) * ratio;
+    const bool keep = picture.valid && picture.image.size() == pixels && picture.ratio == ratio
+        && picture.contentX == m_contentX && picture.hints == painter->renderHints() && moved == std::round(moved)
+        && std::abs(moved) < moving && moving > 0;
+    if (!keep) {
+        picture.image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.image.setDevicePixelRatio(ratio);
+        QPainter own(&picture.image);
+        own.setRenderHints(painter->renderHints());
+        own.setFont(painter->font());
+        paintArea(own, QRectF(0, 0, width(), height()));
+    } else if (moved != 0) {
+        // The rows still in view move with the scroll; only the rows that
+        // came in are painted.
+        const int dy = int(moved);
+        uchar *bits = picture.image.bits();
+        const qsizetype line = picture.image.bytesPerLine();
+        if (dy > 0)
+            std::memmove(bits + top * line, bits + (top + dy) * line, size_t(moving - dy) * size_t(line));
+        else
+            std::memmove(bits + (top - dy) * line, bits + top * line, size_t(moving + dy) * size_t(line));
+        const QRectF came = dy > 0 ? QRectF(0, (pixels.height() - dy) / ratio, width(), dy / ratio)
+                                   : QRectF(0, top / ratio, width(), -dy / ratio);
+        QPainter own(&picture.image);
+        own.setRenderHints(painter->renderHints());
+        own.setFont(painter->font());
+        own.setClipRect(came);
+        paintArea(own, came);
+    }
+    picture.valid = true;
+    picture.ratio = ratio;
+    picture.hints = painter->renderHints();
+    picture.contentX = m_contentX;
+    picture.contentY = m_contentY;
+    painter->drawImage(QPointF(0, 0), picture.image);
+}
+
+void SheetGridItem::paintArea(QPainter &on, const QRectF &dirty)
+{
+    QPainter *painter = &on;
+    painter->fillRect(dirty, Qt::white);
     const SheetData *sheet = m_workbook ? m_workbook->shownSheet() : nullptr;
     if (!sheet)
         return;
@@ -304,14 +513,17 @@ void SheetGridItem::paint(QPainter *painter)
     const QPointF o = origin();
     const QRectF cellArea(SheetGeometry::kRowHeaderWidth, SheetGeometry::kHeaderHeight,
                           width() - SheetGeometry::kRowHeaderWidth, height() - SheetGeometry::kHeaderHeight);
-    // The visible rows and columns, in sheet coordinates.
-    const int firstRow = edgeBefore(g.rowY, m_contentY);
-    const int lastRow = std::min(int(g.rowY.size()) - 2, edgeBefore(g.rowY, m_contentY + cellArea.height()));
+    // The rows and columns in view and in the area painted, in sheet
+    // coordinates.
+    const double from = std::max(m_contentY, m_contentY + dirty.top() - SheetGeometry::kHeaderHeight);
+    const double to = std::min(m_contentY + cellArea.height(), m_contentY + dirty.bottom() - SheetGeometry::kHeaderHeight);
+    const int firstRow = edgeBefore(g.rowY, from);
+    const int lastRow = std::min(int(g.rowY.size()) - 2, edgeBefore(g.rowY, to));
     const int firstCol = edgeBefore(g.colX, m_contentX);
     const int lastCol = std::min(int(g.colX.size()) - 2, edgeBefore(g.colX, m_contentX + cellArea.width()));
 
     painter->save();
-    painter->setClipRect(cellArea);
+    painter->setClipRect(cellArea, Qt::IntersectClip);
     painter->translate(o);
     // Grid lines first; filled cells cover them.
     painter->setPen(QPen(QColor::fromRgba(kGridLine), 1));
@@ -322,7 +534,8 @@ void SheetGridItem::paint(QPainter *painter)
     for (int r = firstRow; r <= lastRow + 1 && r < int(g.rowY.size()); ++r)
         painter->drawLine(QLineF(m_contentX, g.rowY[size_t(r)], right, g.rowY[size_t(r)]));
 
-    const QRectF visible(m_contentX, m_contentY, cellArea.width(), cellArea.height());
+    const QRectF visible = QRectF(m_contentX, m_contentY, cellArea.width(), cellArea.height())
+                               .intersected(dirty.translated(-o));
     const auto &rows = sheet->cells.rows();
     // Visible rows by their number.
     const auto begin = std::lower_bound(g.rowOrder.begin(), g.rowOrder.end(), firstRow,
@@ -337,7 +550,7 @@ void SheetGridItem::paint(QPainter *painter)
             const qint64 key = keyOf(*sheet, row.row, col);
             if (g.covered.contains(key) || g.mergeAt.contains(key))
                 continue;
-            paintCell(*painter, cell, g.box(row.row, col, row.row, col));
+            paintCell(*painter, *m_texts, cell, g.box(row.row, col, row.row, col));
         }
     }
     // Merged ranges that reach into view, painted from their anchor.
@@ -347,7 +560,7 @@ void SheetGridItem::paint(QPainter *painter)
         if (!box.intersects(visible))
             continue;
         if (const SheetCell *anchor = sheet->cells.find(merge.firstRow, merge.firstCol))
-            paintCell(*painter, *anchor, box);
+            paintCell(*painter, *m_texts, *anchor, box);
     }
     painter->restore();
 
@@ -366,25 +579,30 @@ void SheetGridItem::paint(QPainter *painter)
         painter->drawLine(box.topRight() - QPointF(0.5, 0), box.bottomRight() - QPointF(0.5, 0));
         painter->drawLine(box.bottomLeft() - QPointF(0, 0.5), box.bottomRight() - QPointF(0, 0.5));
         painter->setPen(headerText);
-        painter->drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label);
+        if (!label.isEmpty())
+            drawLine(*painter, box, Qt::AlignCenter, m_texts->line(label, font, box.width(), false));
     };
+    const bool headerBand = dirty.top() < SheetGeometry::kHeaderHeight;
     painter->save();
-    painter->setClipRect(QRectF(SheetGeometry::kRowHeaderWidth, 0, cellArea.width(), SheetGeometry::kHeaderHeight));
-    for (int c = firstCol; c <= lastCol; ++c) {
+    painter->setClipRect(QRectF(SheetGeometry::kRowHeaderWidth, 0, cellArea.width(), SheetGeometry::kHeaderHeight),
+                         Qt::IntersectClip);
+    for (int c = firstCol; headerBand && c <= lastCol; ++c) {
         header(QRectF(o.x() + g.colX[size_t(c)], 0, g.colX[size_t(c) + 1] - g.colX[size_t(c)],
                       SheetGeometry::kHeaderHeight),
                columnName(c));
     }
     painter->restore();
     painter->save();
-    painter->setClipRect(QRectF(0, SheetGeometry::kHeaderHeight, SheetGeometry::kRowHeaderWidth, cellArea.height()));
+    painter->setClipRect(QRectF(0, SheetGeometry::kHeaderHeight, SheetGeometry::kRowHeaderWidth, cellArea.height()),
+                         Qt::IntersectClip);
     for (int r = firstRow; r <= lastRow; ++r) {
         header(QRectF(0, o.y() + g.rowY[size_t(r)], SheetGeometry::kRowHeaderWidth,
                       g.rowY[size_t(r) + 1] - g.rowY[size_t(r)]),
                QString::number(r + 1));
     }
     painter->restore();
-    header(QRectF(0, 0, SheetGeometry::kRowHeaderWidth, SheetGeometry::kHeaderHeight), QString());
+    if (headerBand)
+        header(QRectF(0, 0, SheetGeometry::kRowHeaderWidth, SheetGeometry::kHeaderHeight), QString());
 }
 
 } // namespace kestrum::preview

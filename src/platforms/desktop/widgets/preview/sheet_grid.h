@@ -91,6 +91,8 @@ private:
 // Paints the grid of the model's shown sheet scrolled to (contentX,
 // contentY): corner, column letters and row numbers stay where they are,
 // the cells move under them.
+class SheetTextCache;
+
 class SheetGridItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -100,6 +102,7 @@ class SheetGridItem : public QQuickPaintedItem {
 
 public:
     explicit SheetGridItem(QQuickItem *parent = nullptr);
+    ~SheetGridItem() override;
 
     SheetWorkbookModel *workbook() const { return m_workbook; }
     void setWorkbook(SheetWorkbookModel *workbook);
@@ -123,10 +126,14 @@ Q_SIGNALS:
 
 private:
     QPointF origin() const;
+    // Paints the part `dirty` (item coordinates) of the grid.
+    void paintArea(QPainter &painter, const QRectF &dirty);
 
     SheetWorkbookModel *m_workbook = nullptr;
     qreal m_contentX = 0;
     qreal m_contentY = 0;
+    // The texts laid out for painting, kept from frame to frame.
+    std::unique_ptr<SheetTextCache> m_texts;
 };
 
 } // namespace kestrum::preview

@@ -10,6 +10,8 @@
 #include "services/file_preview/sheet/xlsx_snapshot.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -123,6 +125,82 @@ private Q_SLOTS:
         grid.setContentX(0);
         grid.setContentY(0);
         QCOMPARE(grid.textAt(48 + 5, 24 + 5), QStringLiteral("Figures are in euros."));
+    }
+
+    // The grid keeps the texts it laid out from frame to frame: after a
+    // scroll away and back, and after another sheet was shown, it paints
+    // exactly what a grid painting them for the first time paints.
+    void keptTextsPaintAsNewOnes()
+    {
+        auto workbook = std::make_shared<sheet::SheetWorkbook>(
+            sheet::XlsxSnapshot::parse(testing::sampleSheetWithMerges(), QStringLiteral("Budget.xlsx")));
+        const auto picture = [](SheetGridItem &grid) {
+            QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            grid.paint(&painter);
+            return image;
+        };
+        SheetWorkbookModel model;
+        model.setWorkbook(workbook);
+        SheetGridItem grid;
+        grid.setSize(QSizeF(600, 400));
+        grid.setWorkbook(&model);
+        const QImage first = picture(grid);
+        grid.setContentY(40);
+        grid.setContentX(30);
+        QVERIFY(picture(grid) != first);
+        grid.setContentX(0);
+        grid.setContentY(0);
+        QCOMPARE(picture(grid), first);
+
+        // The second sheet, then the first again.
+        model.select(1);
+        const QImage notes = picture(grid);
+        SheetWorkbookModel freshModel;
+        freshModel.setWorkbook(workbook);
+        freshModel.select(1);
+        SheetGridItem fresh;
+        fresh.setSize(QSizeF(600, 400));
+        fresh.setWorkbook(&freshModel);
+        QCOMPARE(notes, picture(fresh));
+        model.select(0);
+        QCOMPARE(picture(grid), first);
+    }
+
+    // Scrolled a step at a time, down and back up, over merged cells, the
+    // grid paints at every step what a grid painting that place whole
+    // paints: the rows kept from the frame before and the rows that came in
+    // meet without a seam.
+    void scrolledStepsPaintAsAWholeGrid()
+    {
+        auto workbook = std::make_shared<sheet::SheetWorkbook>(
+            sheet::XlsxSnapshot::parse(testing::sampleSheetWithMerges(), QStringLiteral("Budget.xlsx")));
+        const auto picture = [](SheetGridItem &grid) {
+            QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            grid.paint(&painter);
+            return image;
+        };
+        SheetWorkbookModel model;
+        model.setWorkbook(workbook);
+        SheetGridItem grid;
+        grid.setSize(QSizeF(600, 200));
+        grid.setWorkbook(&model);
+        (void)picture(grid);
+        const QList<qreal> steps{7, 24, 48, 5, 100, -13, -48, -24, -98, -1};
+        qreal y = 0;
+        for (const qreal step : steps) {
+            y += step;
+            grid.setContentY(y);
+            SheetGridItem whole;
+            whole.setSize(QSizeF(600, 200));
+            whole.setWorkbook(&model);
+            whole.setContentY(y);
+            QCOMPARE(picture(grid), picture(whole));
+        }
+        QCOMPARE(y, 0.0);
     }
 
     void savedNames_data()
