@@ -132,7 +132,7 @@ Rectangle {
                 spacing: 8 * Theme.wUnit
                 FilterChip {
                     objectName: "statsUsagePeriodChip"
-                    prefix: "📅 "
+                    icon: "assets/app/svg/calendar_icon.svg"
                     value: usage.periodLabel
                     onClicked: root.openPeriod()
                 }

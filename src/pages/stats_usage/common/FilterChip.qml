@@ -10,10 +10,13 @@ Clickable {
     property string value
     property bool ready: true
     property bool failed: false
+    // A picture before the text (the period's calendar); none when empty.
+    property string icon
 
     accessibleName: root.prefix + root.value
     enabled: root.ready
-    width: Math.min(label.implicitWidth + 36 * Theme.wUnit, 350 * Theme.wUnit)
+    readonly property real lead: root.icon !== "" ? 20 * Theme.wUnit : 0
+    width: Math.min(label.implicitWidth + root.lead + 36 * Theme.wUnit, 350 * Theme.wUnit)
     height: 36 * Theme.hUnit
 
     Rectangle {
@@ -23,11 +26,20 @@ Clickable {
         border.width: 1
         border.color: Theme.colors.gray200
     }
+    AssetBuilder {
+        visible: root.icon !== ""
+        x: 12 * Theme.wUnit
+        anchors.verticalCenter: parent.verticalCenter
+        width: 14 * Theme.wUnit
+        height: 14 * Theme.wUnit
+        path: root.icon !== "" ? root.icon : "assets/app/svg/calendar_icon.svg"
+        color: Theme.colors.gray500
+    }
     AppText {
         id: label
         objectName: "filterChipText"
-        x: 12 * Theme.wUnit
-        width: parent.width - 36 * Theme.wUnit
+        x: 12 * Theme.wUnit + root.lead
+        width: parent.width - 36 * Theme.wUnit - root.lead
         anchors.verticalCenter: parent.verticalCenter
         elide: Text.ElideRight
         textFormat: Text.StyledText

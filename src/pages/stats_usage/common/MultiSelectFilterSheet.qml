@@ -72,10 +72,11 @@ BottomSheet {
                 width: 44 * Theme.wUnit
                 height: 44 * Theme.hUnit
                 onClicked: root.close()
-                AppText {
+                AssetBuilder {
                     anchors.centerIn: parent
-                    text: "✕"
-                    font.pixelSize: Theme.fontSizes.px18 * Theme.spUnit
+                    width: 24 * Theme.wUnit
+                    height: 24 * Theme.wUnit
+                    path: "assets/app/svg/close_icon.svg"
                     color: Theme.colors.gray500
                 }
             }
@@ -215,11 +216,12 @@ BottomSheet {
                             color: optionRow.checked ? Theme.colors.blue500 : Theme.colors.white
                             border.width: optionRow.checked ? 0 : 1
                             border.color: Theme.colors.gray300
-                            AppText {
+                            AssetBuilder {
                                 anchors.centerIn: parent
                                 visible: optionRow.checked
-                                text: "✓"
-                                font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                                width: 14 * Theme.wUnit
+                                height: 14 * Theme.wUnit
+                                path: "assets/app/svg/check_icon.svg"
                                 color: Theme.colors.white
                             }
                         }
@@ -246,11 +248,11 @@ BottomSheet {
                             anchors.left: lead.right
                             anchors.leftMargin: 8 * Theme.wUnit
                             anchors.right: credits.left
-                            anchors.rightMargin: 8 * Theme.wUnit
+                            anchors.rightMargin: (optionRow.locked ? 30 : 8) * Theme.wUnit
                             anchors.verticalCenter: parent.verticalCenter
                             AppText {
                                 width: parent.width
-                                text: optionRow.modelData.label + (optionRow.locked ? "  🔒" : "")
+                                text: optionRow.modelData.label
                                 elide: Text.ElideRight
                                 font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                                 color: Theme.colors.gray900
@@ -264,6 +266,17 @@ BottomSheet {
                                 font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
                                 color: Theme.colors.gray400
                             }
+                        }
+                        AssetBuilder {
+                            objectName: "multiSelectLock"
+                            visible: optionRow.locked
+                            anchors.right: credits.left
+                            anchors.rightMargin: 8 * Theme.wUnit
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 14 * Theme.wUnit
+                            height: 14 * Theme.wUnit
+                            path: "assets/app/svg/lock_icon.svg"
+                            color: Theme.colors.gray400
                         }
                         AppText {
                             id: credits

@@ -86,10 +86,11 @@ BottomSheet {
                     width: 44 * Theme.wUnit
                     height: 44 * Theme.hUnit
                     onClicked: root.close()
-                    AppText {
+                    AssetBuilder {
                         anchors.centerIn: parent
-                        text: "✕"
-                        font.pixelSize: Theme.fontSizes.px18 * Theme.spUnit
+                        width: 24 * Theme.wUnit
+                        height: 24 * Theme.wUnit
+                        path: "assets/app/svg/close_icon.svg"
                         color: Theme.colors.gray500
                     }
                 }
@@ -128,13 +129,14 @@ BottomSheet {
                         font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                         color: presetRow.chosen ? Theme.colors.blue600 : Theme.colors.gray700
                     }
-                    AppText {
+                    AssetBuilder {
                         visible: presetRow.chosen
                         anchors.right: parent.right
                         anchors.rightMargin: 20 * Theme.wUnit
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "✓"
-                        font.pixelSize: Theme.fontSizes.px16 * Theme.spUnit
+                        width: 16 * Theme.wUnit
+                        height: 16 * Theme.wUnit
+                        path: "assets/app/svg/check_icon.svg"
                         color: Theme.colors.blue600
                     }
                 }
@@ -154,10 +156,11 @@ BottomSheet {
                     width: 44 * Theme.wUnit
                     height: 44 * Theme.hUnit
                     onClicked: root.year = root.year - 1
-                    AppText {
+                    AssetBuilder {
                         anchors.centerIn: parent
-                        text: "‹"
-                        font.pixelSize: Theme.fontSizes.px20 * Theme.spUnit
+                        width: 20 * Theme.wUnit
+                        height: 20 * Theme.wUnit
+                        path: "assets/app/svg/chevron_left_icon.svg"
                         color: Theme.colors.gray400
                     }
                 }
@@ -178,10 +181,11 @@ BottomSheet {
                     width: 44 * Theme.wUnit
                     height: 44 * Theme.hUnit
                     onClicked: root.year = root.year + 1
-                    AppText {
+                    AssetBuilder {
                         anchors.centerIn: parent
-                        text: "›"
-                        font.pixelSize: Theme.fontSizes.px20 * Theme.spUnit
+                        width: 20 * Theme.wUnit
+                        height: 20 * Theme.wUnit
+                        path: "assets/app/svg/chevron_right_icon.svg"
                         color: parent.enabled ? Theme.colors.gray400 : Theme.colors.gray200
                     }
                 }

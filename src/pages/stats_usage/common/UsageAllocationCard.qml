@@ -30,10 +30,11 @@ UsageCard {
             width: 44 * Theme.wUnit
             height: 44 * Theme.hUnit
             onClicked: root.infoOpen = !root.infoOpen
-            AppText {
+            AssetBuilder {
                 anchors.centerIn: parent
-                text: "ⓘ"
-                font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                width: 12 * Theme.wUnit
+                height: 12 * Theme.wUnit
+                path: "assets/app/svg/infor_icon.svg"
                 color: Theme.colors.gray400
             }
         }

@@ -75,10 +75,11 @@ Row {
                             next.push(card.index);
                         root.expanded = next;
                     }
-                    AppText {
+                    AssetBuilder {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "ⓘ"
-                        font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                        width: 12 * Theme.wUnit
+                        height: 12 * Theme.wUnit
+                        path: "assets/app/svg/infor_icon.svg"
                         color: Theme.colors.gray400
                     }
                 }

@@ -46,10 +46,12 @@ UsageCard {
                 height: 32 * Theme.wUnit
                 radius: 8 * Theme.wUnit
                 color: consumer.ready && consumer.modelData.background ? consumer.modelData.background : Theme.colors.gray50
-                AppText {
+                AssetBuilder {
                     anchors.centerIn: parent
-                    text: consumer.index === 0 ? "◆" : (consumer.index === 1 ? "⚡" : "👤")
-                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                    width: 16 * Theme.wUnit
+                    height: 16 * Theme.wUnit
+                    path: consumer.index === 0 ? "assets/app/svg/usage_model_icon.svg"
+                        : (consumer.index === 1 ? "assets/app/svg/usage_activity_icon.svg" : "assets/app/svg/user_single_icon.svg")
                     color: consumer.ready && consumer.modelData.foreground ? consumer.modelData.foreground : Theme.colors.gray500
                 }
             }
