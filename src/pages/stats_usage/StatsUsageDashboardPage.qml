@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Kestrum
 
 // The handheld usage statistics: the filter bar, the key figures, the daily
@@ -25,7 +24,7 @@ Rectangle {
         }
     }
 
-    function showSheet(sheet) {
+    function showSheet(sheet: BottomSheet) {
         root.openSheet = sheet;
         sheet.closed.connect(() => {
             if (root && root.openSheet === sheet)
@@ -35,22 +34,22 @@ Rectangle {
         sheet.open();
     }
     function openModels() {
-        const sheet = multiSheet.createObject(root, { dimension: "model", options: usage.modelOptions, selected: usage.selectedModels });
+        const sheet = multiSheet.createObject(root, { dimension: "model", options: usage.modelOptions, selected: usage.selectedModels }) as MultiSelectFilterSheet;
         sheet.applyRequested.connect(ids => usage.setModels(ids));
         root.showSheet(sheet);
     }
     function openMembers() {
-        const sheet = multiSheet.createObject(root, { dimension: "member", options: usage.memberOptions, selected: usage.selectedMembers });
+        const sheet = multiSheet.createObject(root, { dimension: "member", options: usage.memberOptions, selected: usage.selectedMembers }) as MultiSelectFilterSheet;
         sheet.applyRequested.connect(ids => usage.setMembers(ids));
         root.showSheet(sheet);
     }
     function openTypes() {
-        const sheet = multiSheet.createObject(root, { dimension: "activityType", options: usage.typeOptions, selected: usage.selectedTypes });
+        const sheet = multiSheet.createObject(root, { dimension: "activityType", options: usage.typeOptions, selected: usage.selectedTypes }) as MultiSelectFilterSheet;
         sheet.applyRequested.connect(ids => usage.setActivityTypes(ids));
         root.showSheet(sheet);
     }
     function openPeriod() {
-        const sheet = periodSheet.createObject(root, { preset: usage.preset, startDate: usage.startDate });
+        const sheet = periodSheet.createObject(root, { preset: usage.preset, startDate: usage.startDate }) as PeriodSelectorSheet;
         sheet.applyRequested.connect((preset, start, end) => usage.selectPeriod(preset, start, end));
         root.showSheet(sheet);
     }

@@ -124,7 +124,7 @@ Row {
                 visible: root.dashboard.kpiStatus === "ready"
                 width: parent.width
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 10
+                minimumPixelSize: 10 * Theme.spUnit
                 text: card.modelData.value + (card.modelData.unit !== "" ? " <font color=\"" + Theme.colors.gray400 + "\">" + card.modelData.unit + "</font>" : "")
                 textFormat: Text.StyledText
                 textStyle: Theme.text18SemiBold
