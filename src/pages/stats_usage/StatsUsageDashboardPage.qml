@@ -24,12 +24,16 @@ Rectangle {
         }
     }
 
-    function showSheet(sheet: BottomSheet) {
+    // Opens a sheet made for one use; it is dropped once it has closed.
+    function showSheet(sheet: var) {
         root.openSheet = sheet;
         sheet.closed.connect(() => {
             if (root && root.openSheet === sheet)
                 root.openSheet = null;
-            sheet.destroy();
+            Qt.callLater(() => {
+                if (sheet)
+                    sheet.destroy();
+            });
         });
         sheet.open();
     }

@@ -205,6 +205,7 @@ void StatsUsageDashboardState::started()
 
 void StatsUsageDashboardState::onReset()
 {
+    m_slowLoad.reset();
     m_memberNames.clear();
     Q_EMIT workspaceReset();
     refresh();
@@ -318,7 +319,15 @@ QCoro::Task<void> StatsUsageDashboardState::loadRecords(bool append)
         model.isLoadingMore = append;
         model.recordsError.clear();
         model.moreError.clear();
+        model.isSlowLoad = false;
     });
+    m_slowLoad = container()->clock().createTimer();
+    m_slowLoad->setSingleShot(true);
+    connect(m_slowLoad.get(), &core::ClockTimer::timeout, this, [this, run] {
+        if (run == m_recordsRun && (state().isLoadingRecords || state().isLoadingMore))
+            update([](StatsUsageDashboardModel &model) { model.isSlowLoad = true; });
+    });
+    m_slowLoad->start(8000);
     if (!co_await waitForWorkspace(generation) || run != m_recordsRun)
         co_return;
     auto &profile = container()->get<ProfileProvider>();
@@ -330,6 +339,7 @@ QCoro::Task<void> StatsUsageDashboardState::loadRecords(bool append)
     const bool ok = co_await profile.fetchRecentActivity(now.page, now.preset, now.startDate, now.endDate, filter);
     if (!self || !isCurrent(generation) || run != m_recordsRun)
         co_return;
+    m_slowLoad.reset();
     const ProfileUIModel &answer = profile.state();
     if (ok) {
         const QList<models::ActivityItem> rows = answer.recentActivity ? answer.recentActivity->data : QList<models::ActivityItem>();
@@ -342,6 +352,7 @@ QCoro::Task<void> StatsUsageDashboardState::loadRecords(bool append)
             model.total = total.value_or(model.total);
             model.isLoadingRecords = false;
             model.isLoadingMore = false;
+            model.isSlowLoad = false;
         });
     } else {
         const QString error = answer.recentActivityError.isEmpty() ? S::current().stats_usage_log_error_body()
@@ -356,6 +367,7 @@ QCoro::Task<void> StatsUsageDashboardState::loadRecords(bool append)
             }
             model.isLoadingRecords = false;
             model.isLoadingMore = false;
+            model.isSlowLoad = false;
         });
     }
 }
@@ -558,6 +570,17 @@ void StatsUsageDashboardState::retry()
         loadAllocation();
     if (!profile.breakdownByActivityError.isEmpty())
         loadTypeOptions();
+}
+
+bool StatsUsageDashboardState::typeOptionsFailed() const
+{
+    return m_typeOptions.isEmpty() && container()
+        && !container()->get<ProfileProvider>().state().breakdownByActivityError.isEmpty();
+}
+
+void StatsUsageDashboardState::retryTypeOptions()
+{
+    loadTypeOptions();
 }
 
 void StatsUsageDashboardState::retryLog()

@@ -11,6 +11,7 @@
 // shows an error with a retry instead. A switch of workspace puts the
 // filters back to their start, drops the loaded log and asks again.
 
+#include "core/clock.h"
 #include "core/notifier.h"
 #include "models/remote/usage_response/recent_activity_response.h"
 
@@ -22,6 +23,7 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+#include <memory>
 #include <optional>
 
 namespace kestrum {
@@ -69,6 +71,8 @@ struct StatsUsageDashboardModel {
     QString recordsError;
     // The last next page failed: shown under the rows with a retry.
     QString moreError;
+    // The first page has taken longer than 8 s.
+    bool isSlowLoad = false;
 
     static StatsUsageDashboardModel getDefault() { return {}; }
     bool operator==(const StatsUsageDashboardModel &) const = default;
@@ -119,6 +123,9 @@ class StatsUsageDashboardState : public core::Notifier<StatsUsageDashboardModel>
     Q_PROPERTY(bool canLoadMore READ canLoadMore NOTIFY viewChanged)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY viewChanged)
     Q_PROPERTY(QString moreError READ moreError NOTIFY viewChanged)
+    Q_PROPERTY(bool isSlowLoad READ isSlowLoad NOTIFY viewChanged)
+    // The event types could not be loaded and none are known.
+    Q_PROPERTY(bool typeOptionsFailed READ typeOptionsFailed NOTIFY viewChanged)
     Q_PROPERTY(QVariantList typeOptions READ typeOptions NOTIFY viewChanged)
     Q_PROPERTY(QStringList selectedTypes READ selectedTypes NOTIFY viewChanged)
 public:
@@ -158,6 +165,8 @@ public:
     bool canLoadMore() const;
     bool isLoadingMore() const { return state().isLoadingMore; }
     QString moreError() const { return state().moreError; }
+    bool isSlowLoad() const { return state().isSlowLoad; }
+    bool typeOptionsFailed() const;
     QVariantList typeOptions() const { return m_typeOptions; }
     QStringList selectedTypes() const { return state().activityTypes; }
 
@@ -182,6 +191,7 @@ public:
     // Loads again what failed: the option lists, figures, allocation and log.
     Q_INVOKABLE void retry();
     Q_INVOKABLE void retryLog();
+    Q_INVOKABLE void retryTypeOptions();
 
 Q_SIGNALS:
     void viewChanged();
@@ -225,6 +235,7 @@ private:
     QString m_logStatus = QStringLiteral("loading");
     QVariantList m_logRows;
     QVariantList m_typeOptions;
+    std::unique_ptr<core::ClockTimer> m_slowLoad;
 };
 
 } // namespace kestrum

@@ -341,6 +341,52 @@ private Q_SLOTS:
         QVERIFY(!f.shown(QStringLiteral("statsUsageLogMoreError")));
     }
 
+    // A first page of the log that takes long says so, with a Retry that
+    // asks again.
+    void slowFirstPageOffersRetry()
+    {
+        usage_dashboard::PhoneUsage f(QStringLiteral("en_US"));
+        f.standin().faults().delay("GET", usage_dashboard::kLog, 4000);
+        QVERIFY(f.openUsage());
+        QTRY_COMPARE(f.usage()->logStatus(), QStringLiteral("loading"));
+        f.clock().advance(8000);
+        QTRY_VERIFY(f.shown(QStringLiteral("statsUsageLogSlow")));
+        f.look(QStringLiteral("log-slow"));
+        const qsizetype before = f.standin().requests().size();
+        QVERIFY(f.clickShown(QStringLiteral("statsUsageLogSlowRetry")));
+        QTRY_VERIFY(!f.requestsOf(usage_dashboard::kLog, before).isEmpty());
+        QTRY_COMPARE(f.usage()->logStatus(), QStringLiteral("rows"));
+        QVERIFY(!f.shown(QStringLiteral("statsUsageLogSlow")));
+    }
+
+    // Event types that failed to load: the chip's red mark unfolds a retry
+    // line, whose Retry loads them; then the chip opens the type sheet.
+    void failedEventTypesRetry()
+    {
+        usage_dashboard::PhoneUsage f(QStringLiteral("en_US"));
+        f.standin().faults().failWith("GET", QStringLiteral("/v1/billing/credits/summary/breakdown"), 500, {}, 2);
+        QVERIFY(f.openUsage());
+        QTRY_VERIFY(f.usage()->typeOptionsFailed());
+        QVERIFY(!f.shown(QStringLiteral("statsUsageTypeRetry")));
+        QVERIFY(f.clickShown(QStringLiteral("statsUsageTypeChip")));
+        QTRY_VERIFY(f.shown(QStringLiteral("statsUsageTypeRetry")));
+        f.look(QStringLiteral("event-types-failed"));
+        QVERIFY(f.clickShown(QStringLiteral("statsUsageTypeRetry")));
+        QTRY_VERIFY(!f.usage()->typeOptions().isEmpty());
+        QVERIFY(!f.shown(QStringLiteral("statsUsageTypeRetry")));
+        QVERIFY(f.clickShown(QStringLiteral("statsUsageTypeChip")));
+        QVERIFY(f.waitFor(QStringLiteral("multiSelectSheet")));
+        const QString type = f.usage()->typeOptions().constFirst().toMap().value(QStringLiteral("id")).toString();
+        QVERIFY(f.keepOnly(f.usage()->typeOptions(), type));
+        const qsizetype before = f.standin().requests().size();
+        QVERIFY(f.clickShown(QStringLiteral("multiSelectApply")));
+        QTRY_COMPARE(f.usage()->selectedTypes(), QStringList{type});
+        QTRY_VERIFY(!f.requestsOf(usage_dashboard::kLog, before).isEmpty());
+        const standin::Request request = f.requestsOf(usage_dashboard::kLog, before).constLast();
+        QCOMPARE(request.queryValues(QStringLiteral("activityType")), QStringList{type});
+        QCOMPARE(request.queryValue(QStringLiteral("page")), QStringLiteral("1"));
+    }
+
     // With no workspace known, nothing is asked for: after the wait the
     // dashboard says so, and the figures come once a workspace is there.
     void waitsForAWorkspace()

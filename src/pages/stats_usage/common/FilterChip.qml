@@ -14,7 +14,7 @@ Clickable {
     property string icon
 
     accessibleName: root.prefix + root.value
-    enabled: root.ready
+    enabled: root.ready || root.failed
     readonly property real lead: root.icon !== "" ? 20 * Theme.wUnit : 0
     width: Math.min(label.implicitWidth + root.lead + 36 * Theme.wUnit, 350 * Theme.wUnit)
     height: 36 * Theme.hUnit

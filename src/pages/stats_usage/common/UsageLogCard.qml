@@ -10,6 +10,8 @@ UsageCard {
     id: root
 
     required property var dashboard
+    // The event types' load error with its retry, unfolded from the chip.
+    property bool typeRetryShown: false
     signal typeChipClicked()
 
     objectName: "statsUsageLog"
@@ -33,7 +35,32 @@ UsageCard {
                    ? (root.dashboard.typeOptions.find(option => option.id === root.dashboard.selectedTypes[0])?.label ?? root.dashboard.selectedTypes[0])
                    : Tr.format(qsTrId("stats_usage_filter_value_n_selected"), [root.dashboard.selectedTypes.length])
             ready: root.dashboard.typeOptions.length > 0
-            onClicked: root.typeChipClicked()
+            failed: root.dashboard.typeOptionsFailed
+            onClicked: {
+                if (ready)
+                    root.typeChipClicked();
+                else
+                    root.typeRetryShown = true;
+            }
+        }
+    }
+    Clickable {
+        objectName: "statsUsageTypeRetry"
+        visible: root.typeRetryShown && root.dashboard.typeOptionsFailed
+        accessibleName: qsTrId("stats_usage_filter_retry")
+        width: parent.width
+        height: 24 * Theme.hUnit
+        onClicked: {
+            root.typeRetryShown = false;
+            root.dashboard.retryTypeOptions();
+        }
+        AppText {
+            anchors.right: parent.right
+            text: qsTrId("stats_usage_filter_load_error_activity_types") + " · " + qsTrId("stats_usage_filter_retry")
+            textStyle: Theme.text12Regular
+            font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+            font.underline: true
+            color: Theme.colors.red600
         }
     }
     AppText {
@@ -62,6 +89,33 @@ UsageCard {
             width: root.width - 32 * Theme.wUnit
             height: 76 * Theme.hUnit
             color: Theme.colors.gray100
+        }
+    }
+    Row {
+        objectName: "statsUsageLogSlow"
+        visible: root.dashboard.logStatus === "loading" && root.dashboard.isSlowLoad
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 4 * Theme.wUnit
+        AppText {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("stats_usage_log_slow_load_message") + " ·"
+            font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+            color: Theme.colors.gray500
+        }
+        Clickable {
+            objectName: "statsUsageLogSlowRetry"
+            accessibleName: qsTrId("stats_usage_filter_retry")
+            width: slowRetry.implicitWidth + 8 * Theme.wUnit
+            height: 32 * Theme.hUnit
+            onClicked: root.dashboard.retryLog()
+            AppText {
+                id: slowRetry
+                anchors.centerIn: parent
+                text: qsTrId("stats_usage_filter_retry")
+                font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                font.underline: true
+                color: Theme.colors.gray900
+            }
         }
     }
     Column {
