@@ -12,7 +12,9 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "pages/stats_usage/stats_usage_dashboard_state.h"
+#include "pages/stats_usage/usage_labels.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 
@@ -176,6 +178,68 @@ private Q_SLOTS:
         QCOMPARE(stats_usage::toggleFilterOption(pending, {"a", "b", "c"}, id), result);
     }
 
+    void numbers_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("credits");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("zero") << 0.0 << "0.00" << "0" << "0";
+        QTest::newRow("small") << 12.5 << "12.50" << "12.5" << "13";
+        QTest::newRow("just below a thousand") << 999.999 << "1000.00" << "999.999" << "1,000";
+        QTest::newRow("a thousand") << 1000.0 << "1,000" << "1.0K" << "1,000";
+        QTest::newRow("grouped") << 1234.56 << "1,234.6" << "1.2K" << "1,235";
+        QTest::newRow("thousands") << 12345.0 << "12,345" << "12.3K" << "12,345";
+        QTest::newRow("just below a million") << 999999.0 << "999,999" << "1000.0K" << "999,999";
+        QTest::newRow("a million and a half") << 1500000.0 << "1,500,000" << "1.5M" << "1,500,000";
+        QTest::newRow("fine decimals") << 12.3456 << "12.35" << "12.346" << "12";
+        QTest::newRow("not finite") << qInf() << "0" << "0" << "0";
+    }
+    void numbers()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, credits);
+        QFETCH(QString, number);
+        QFETCH(QString, count);
+        QCOMPARE(stats_usage::formatCredits(value), credits);
+        QCOMPARE(stats_usage::formatNumber(value), number);
+        QCOMPARE(stats_usage::formatCount(value), count);
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("provider");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("gpt mini") << "gpt-4o-mini" << "openai" << "GPT-4o Mini";
+        QTest::newRow("o3") << "o3-mini" << "openai" << "O3 Mini";
+        QTest::newRow("gpt dotted") << "gpt-4.1" << "openai" << "GPT-4.1";
+        QTest::newRow("claude") << "claude-3-5-sonnet" << "anthropic" << "Claude 3 5 Sonnet";
+        QTest::newRow("gemini") << "gemini-2.5-pro" << "google" << "Gemini 2.5 Pro";
+        QTest::newRow("embedding") << "text-embedding-3-small" << "other" << "Text Embedding 3 Small";
+        QTest::newRow("llama") << "llama-3.1-70b" << "meta" << "Llama 3.1 70b";
+        QTest::newRow("empty") << "" << "other" << "";
+    }
+    void names()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, provider);
+        QFETCH(QString, name);
+        QCOMPARE(stats_usage::modelProviderOf(model), provider);
+        QCOMPARE(stats_usage::formatModelName(model), name);
+    }
+
+    void labelsAndInitials()
+    {
+        QCOMPARE(stats_usage::formatActivityLabel(QStringLiteral("file_upload")), QStringLiteral("File Upload"));
+        QCOMPARE(stats_usage::formatActivityLabel(QStringLiteral("rag_v2_processing")), QStringLiteral("Build Ai Knowledge"));
+        QCOMPARE(stats_usage::formatActivityLabel(QStringLiteral("chat_completion")), QStringLiteral("AI Chat Completion"));
+        QCOMPARE(stats_usage::toInitials(QStringLiteral("  ada   byron lovelace ")), QStringLiteral("AB"));
+        QCOMPARE(stats_usage::toInitials(QStringLiteral("   ")), QStringLiteral("?"));
+        QCOMPARE(stats_usage::toInitials(QStringLiteral("sora")), QStringLiteral("S"));
+        QCOMPARE(stats_usage::modelProviderShade(QStringLiteral("gpt-4.1"), 1), QColor::fromRgba(0xFF4ADE80));
+    }
+
     // December 2025 from the period sheet, then one model and one member:
     // the requests name them, and the figures are theirs.
     void decemberForOneMemberAndModel_data() { usage_dashboard::addLocales(); }
@@ -264,6 +328,9 @@ private Q_SLOTS:
         if (used >= 0) {
             QQuickItem *bar = f.find(QStringLiteral("statsUsageChartDay_%1").arg(used));
             QVERIFY(bar);
+            // The plot has come to rest at its latest days before the tap.
+            testing::scrollIntoView(f.find(QStringLiteral("statsUsageScroll")), f.find(QStringLiteral("statsUsageChart")));
+            QVERIFY(testing::waitUntilStill(f.window()));
             QVERIFY(f.click(bar));
             QTRY_COMPARE(f.usage()->selectedDay(), used);
             QTRY_VERIFY(f.shown(QStringLiteral("statsUsageChartTooltip")));
