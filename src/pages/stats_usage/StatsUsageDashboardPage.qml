@@ -84,20 +84,35 @@ Rectangle {
         id: page
         objectName: "statsUsageScroll"
         anchors.fill: parent
-        contentHeight: column.height + 32 * Theme.hUnit
+        contentHeight: column.height + 44 * Theme.hUnit
         boundsBehavior: Flickable.StopAtBounds
         clip: true
         onContentYChanged: {
-            if (page.contentY + page.height > page.contentHeight - 400 * Theme.hUnit && usage.canLoadMore && usage.moreError === "")
+            if (page.contentY + page.height >= page.contentHeight - 200 * Theme.hUnit && usage.canLoadMore && usage.moreError === "")
                 usage.loadMore();
+        }
+
+        // A tap on the page's plain parts closes what is open for a moment:
+        // a retry line, the key figures' hints, the chart's day, the
+        // allocation's note.
+        MouseArea {
+            objectName: "statsUsageBackground"
+            width: page.width
+            height: Math.max(page.height, page.contentHeight)
+            onClicked: {
+                logCard.typeRetryShown = false;
+                kpiRow.expanded = [];
+                usage.dismissTooltip();
+                allocationCard.infoOpen = false;
+            }
         }
 
         Column {
             id: column
             x: 20 * Theme.wUnit
-            y: 12 * Theme.hUnit
+            y: 20 * Theme.hUnit
             width: page.width - 40 * Theme.wUnit
-            spacing: 12 * Theme.hUnit
+            spacing: 16 * Theme.hUnit
 
             // No workspace was known in time: nothing was asked for.
             Rectangle {
@@ -176,23 +191,29 @@ Rectangle {
                 }
             }
 
-            UsageKpiRow {
-                width: column.width
-                dashboard: usage
-            }
-            UsageChart {
-                width: column.width
-                dashboard: usage
-            }
             UsageAllocationCard {
+                id: allocationCard
                 width: column.width
                 dashboard: usage
+            }
+            Column {
+                width: column.width
+                UsageKpiRow {
+                    id: kpiRow
+                    width: column.width
+                    dashboard: usage
+                }
+                UsageChart {
+                    width: column.width
+                    dashboard: usage
+                }
             }
             UsageTopConsumersCard {
                 width: column.width
                 dashboard: usage
             }
             UsageLogCard {
+                id: logCard
                 width: column.width
                 dashboard: usage
                 onTypeChipClicked: root.openTypes()

@@ -335,6 +335,10 @@ private Q_SLOTS:
             QTRY_COMPARE(f.usage()->selectedDay(), used);
             QTRY_VERIFY(f.shown(QStringLiteral("statsUsageChartTooltip")));
             f.look(QStringLiteral("chart-tooltip"));
+            // A tap on a plain part of the page puts the day away.
+            QVERIFY(f.click(f.find(QStringLiteral("statsUsageChartSubtitle"))));
+            QTRY_COMPARE(f.usage()->selectedDay(), -1);
+            QVERIFY(!f.shown(QStringLiteral("statsUsageChartTooltip")));
         }
 
         // The log at the end of the page.
