@@ -9,7 +9,7 @@
 #include "frame_times.h"
 #include "offscreen_app.h"
 #include "pages/stats_usage/daily_series.h"
-#include "platforms/desktop/pages/setting/stats_usage/usage_chart_item.h"
+#include "pages/stats_usage/usage_chart_item.h"
 
 #include <QQuickWindow>
 

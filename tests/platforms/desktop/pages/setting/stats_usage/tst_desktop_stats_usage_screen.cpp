@@ -9,7 +9,7 @@
 #include "harness/test_registry.h"
 #include "platforms/desktop/pages/setting/desktop_setting_screen_state.h"
 #include "platforms/desktop/pages/setting/stats_usage/desktop_stats_usage_state.h"
-#include "platforms/desktop/pages/setting/stats_usage/usage_chart_item.h"
+#include "pages/stats_usage/usage_chart_item.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/setting/stats_usage/usage_chart_item.h"
+#include "pages/stats_usage/usage_chart_item.h"
 
 #include "app/theme/app_colors.h"
 #include "pages/stats_usage/usage_figures.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop usage chart as one painted item: the credit axis, the
+// The usage chart of the desktop page as one painted item: the credit axis, the
 // gridlines, one stacked bar per day sharing the width, and the date axis.
 // While a bar with usage is under the pointer the other bars are dimmed.
 

@@ -1,0 +1,937 @@
+#include "pages/stats_usage/stats_usage_dashboard_state.h"
+
+#include "app/storage/cache_auth.h"
+#include "app/utils/source_helpers.h"
+#include "app/utils/time_format.h"
+#include "core/clock.h"
+#include "core/container.h"
+#include "generated/l10n.h"
+#include "pages/profile/providers/profile_provider.h"
+#include "pages/stats_usage/usage_colors.h"
+#include "pages/stats_usage/usage_labels.h"
+
+#include <QCoro/QCoroTask>
+#include <QLocale>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kestrum {
+
+using namespace stats_usage;
+
+namespace stats_usage {
+
+namespace {
+
+QDate usageDay(const std::optional<QString> &text)
+{
+    return text ? QDate::fromString(text->left(10), Qt::ISODate) : QDate();
+}
+
+QDate isoMonday(QDate date)
+{
+    return date.addDays(1 - date.dayOfWeek());
+}
+
+} // namespace
+
+ResolvedRange resolvePeriodRange(const QString &preset, const std::optional<QString> &startDate,
+                                 const std::optional<QString> &endDate, QDate today)
+{
+    QDate first(today.year(), today.month(), 1);
+    QDate last = today;
+    if (preset == u"custom") {
+        const QDate start = usageDay(startDate);
+        const QDate end = usageDay(endDate);
+        if (start.isValid() && end.isValid()) {
+            first = start;
+            last = end;
+        }
+    } else if (preset == u"today") {
+        first = today;
+    } else if (preset == u"yesterday") {
+        first = last = today.addDays(-1);
+    } else if (preset == u"this_week") {
+        first = isoMonday(today);
+    } else if (preset == u"last_week") {
+        first = isoMonday(today.addDays(-7));
+        last = first.addDays(6);
+    } else if (preset == u"last_month") {
+        last = QDate(today.year(), today.month(), 1).addDays(-1);
+        first = QDate(last.year(), last.month(), 1);
+    } else if (preset == u"this_year") {
+        first = QDate(today.year(), 1, 1);
+    } else if (preset == u"last_year") {
+        first = QDate(today.year() - 1, 1, 1);
+        last = QDate(today.year() - 1, 12, 31);
+    } else if (preset == u"last_7_days") {
+        first = today.addDays(-6);
+    } else if (preset == u"last_30_days") {
+        first = today.addDays(-29);
+    } else if (preset == u"last_90_days") {
+        first = today.addDays(-89);
+    }
+    return {first, static_cast<int>(std::max<qint64>(1, first.daysTo(last) + 1))};
+}
+
+std::pair<QString, QString> buildMonthPeriod(int year, int monthIndex, QDate today)
+{
+    const QDate first(year, monthIndex + 1, 1);
+    QDate last = first.addMonths(1).addDays(-1);
+    if (last > today)
+        last = today;
+    // A month that has not begun in the service's dates yet is one day.
+    if (last < first)
+        last = first;
+    return {first.toString(Qt::ISODate), last.toString(Qt::ISODate)};
+}
+
+QString formatPeriodLabel(const QString &preset, const std::optional<QString> &startDate)
+{
+    if (preset == u"custom") {
+        const QDate start = usageDay(startDate);
+        if (start.isValid())
+            return QLocale(QLocale::English, QLocale::UnitedStates).toString(start, QStringLiteral("MMM yyyy"));
+    }
+    static const QHash<QString, QString> labels{
+        {QStringLiteral("today"), QStringLiteral("Today")},
+        {QStringLiteral("yesterday"), QStringLiteral("Yesterday")},
+        {QStringLiteral("this_week"), QStringLiteral("This week")},
+        {QStringLiteral("last_week"), QStringLiteral("Last week")},
+        {QStringLiteral("this_month"), QStringLiteral("This month")},
+        {QStringLiteral("last_month"), QStringLiteral("Last month")},
+        {QStringLiteral("this_year"), QStringLiteral("Year to date")},
+        {QStringLiteral("last_year"), QStringLiteral("Last year")},
+        {QStringLiteral("last_7_days"), QStringLiteral("Last 7 days")},
+        {QStringLiteral("last_30_days"), QStringLiteral("Last 30 days")},
+        {QStringLiteral("last_90_days"), QStringLiteral("Last 90 days")}};
+    return labels.value(preset, QStringLiteral("This month"));
+}
+
+QStringList toggleFilterOption(const QStringList &pending, const QStringList &allIds, const QString &id)
+{
+    QStringList working = pending.isEmpty() ? allIds : pending;
+    if (working.contains(id))
+        working.removeAll(id);
+    else
+        working.append(id);
+    return working.size() >= allIds.size() ? QStringList() : working;
+}
+
+} // namespace stats_usage
+
+namespace {
+
+const QString kUsageLoading = QStringLiteral("loading");
+const QString kUsageError = QStringLiteral("error");
+const QString kUsageReady = QStringLiteral("ready");
+const QString kUsageEmpty = QStringLiteral("empty");
+const QString kUsageDash = QStringLiteral("—");
+const QString kUsageOther = QStringLiteral("__other__");
+constexpr int kUsageNamed = 5;
+
+const QList<QRgb> kUsagePalette{0xFF2563EB, 0xFFF97316, 0xFF16A34A, 0xFFA78BFA, 0xFF60A5FA, 0xFF4ADE80, 0xFF93C5FD, 0xFFFB923C};
+
+QVariantMap changeChip(std::optional<double> change)
+{
+    if (!change || !std::isfinite(*change))
+        return {};
+    const double value = *change;
+    const QString arrow = value > 0 ? QStringLiteral("↑") : (value < 0 ? QStringLiteral("↓") : QString());
+    const QString tone = value > 0 ? QStringLiteral("negative") : (value < 0 ? QStringLiteral("positive") : QStringLiteral("neutral"));
+    return {{QStringLiteral("text"), arrow + u' ' + QString::number(std::abs(value) + 0.0, 'f', 1) + u'%'},
+            {QStringLiteral("tone"), tone}};
+}
+
+QVariantList kpiBars(const QList<double> &values)
+{
+    QList<double> bars = values;
+    if (values.size() > 22) {
+        bars.clear();
+        const double w = values.size() / 22.0;
+        for (int i = 0; i < 22; ++i) {
+            const int start = static_cast<int>(std::floor(i * w));
+            int end = i == 21 ? static_cast<int>(values.size()) : std::max(start + 1, static_cast<int>(std::floor((i + 1) * w)));
+            double sum = 0;
+            for (int k = start; k < end; ++k)
+                sum += values[k];
+            bars.append(sum / (end - start));
+        }
+    }
+    const double most = bars.isEmpty() ? 0 : std::max(0.0, *std::max_element(bars.begin(), bars.end()));
+    QVariantList out;
+    for (double bar : bars)
+        out.append(most > 0 ? std::max(8.0, bar / most * 100) : 8.0);
+    return out;
+}
+
+QString usageAxisText(double value)
+{
+    if (value >= 1000)
+        return formatNumber(value);
+    if (value >= 10)
+        return QString::number(std::round(value), 'f', 0);
+    return QString::number(value, 'f', 1);
+}
+
+} // namespace
+
+StatsUsageDashboardState::StatsUsageDashboardState(QObject *parent)
+    : core::Notifier<StatsUsageDashboardModel>(core::Scope::Workspace, StatsUsageDashboardModel::getDefault(), parent)
+{
+    connect(this, &NotifierBase::stateChanged, this, &StatsUsageDashboardState::refresh);
+}
+
+StatsUsageDashboardState::StatsUsageDashboardState(core::Container &container)
+    : core::Notifier<StatsUsageDashboardModel>(container, core::Scope::Workspace)
+{
+    connect(this, &NotifierBase::stateChanged, this, &StatsUsageDashboardState::refresh);
+    started();
+}
+
+void StatsUsageDashboardState::started()
+{
+    connect(&container()->get<ProfileProvider>(), &NotifierBase::stateChanged, this, &StatsUsageDashboardState::refresh);
+    // A workspace that comes after the wait gave up: ask now.
+    connect(&container()->get<CacheAuth>(), &CacheAuth::originalWorkspaceChanged, this, [this] {
+        if (state().noWorkspace && !container()->get<CacheAuth>().xOrgId().isEmpty())
+            loadAll();
+    });
+    refresh();
+    loadAll();
+}
+
+void StatsUsageDashboardState::onReset()
+{
+    m_slowLoad.reset();
+    m_memberNames.clear();
+    Q_EMIT workspaceReset();
+    refresh();
+    // Every state of the workspace is back at its start once this turn of
+    // the event loop ends: ask again then.
+    QTimer::singleShot(0, this, [this] {
+        if (container())
+            loadAll();
+    });
+}
+
+void StatsUsageDashboardState::loadAll()
+{
+    ++m_recordsRun;
+    update([](StatsUsageDashboardModel &model) {
+        model.noWorkspace = false;
+        model.page = 1;
+        model.isLoadingRecords = true;
+        model.recordsError.clear();
+        model.moreError.clear();
+    });
+    loadOptions();
+    loadFigures();
+    loadAllocation();
+    loadRecords(false);
+    loadTypeOptions();
+}
+
+QCoro::Task<bool> StatsUsageDashboardState::waitForWorkspace(quint64 generation)
+{
+    QPointer<StatsUsageDashboardState> self(this);
+    core::Container *home = container();
+    const qint64 began = home->clock().monotonicMs();
+    while (home->get<CacheAuth>().xOrgId().isEmpty()) {
+        if (home->clock().monotonicMs() - began >= 3000) {
+            if (self && isCurrent(generation))
+                update([](StatsUsageDashboardModel &model) {
+                    model.noWorkspace = true;
+                    model.isLoadingRecords = false;
+                    model.isLoadingMore = false;
+                    model.isLoadingOptions = false;
+                });
+            co_return false;
+        }
+        co_await home->clock().sleep(150);
+        if (!self || !isCurrent(generation))
+            co_return false;
+    }
+    co_return self && isCurrent(generation);
+}
+
+QCoro::Task<void> StatsUsageDashboardState::loadOptions()
+{
+    const int run = ++m_optionsRun;
+    const quint64 generation = this->generation();
+    QPointer<StatsUsageDashboardState> self(this);
+    update([](StatsUsageDashboardModel &model) { model.isLoadingOptions = true; });
+    if (!co_await waitForWorkspace(generation))
+        co_return;
+    auto &profile = container()->get<ProfileProvider>();
+    const auto period = state();
+    auto breakdown = profile.fetchBreakdownCredit(period.preset, period.startDate, period.endDate);
+    auto byUser = profile.fetchUsageByUser(period.preset, period.startDate, period.endDate);
+    co_await std::move(breakdown);
+    co_await std::move(byUser);
+    if (!self || !isCurrent(generation) || run != m_optionsRun)
+        co_return;
+    update([](StatsUsageDashboardModel &model) { model.isLoadingOptions = false; });
+}
+
+QCoro::Task<void> StatsUsageDashboardState::loadFigures()
+{
+    const int run = ++m_figuresRun;
+    const quint64 generation = this->generation();
+    if (!co_await waitForWorkspace(generation))
+        co_return;
+    if (run != m_figuresRun)
+        co_return;
+    auto &profile = container()->get<ProfileProvider>();
+    const StatsUsageDashboardModel now = state();
+    const ResolvedRange range = resolvePeriodRange(now.preset, now.startDate, now.endDate,
+                                                   container()->clock().now().toUTC().date());
+    models::UsageFilterParams filter;
+    filter.model = now.models;
+    filter.userId = now.memberIds;
+    auto daily = profile.fetchDailyCreditUsage(range.dayCount, now.preset, now.startDate, now.endDate, filter);
+    auto stats = profile.fetchBillingStats(now.preset, now.startDate, now.endDate, filter);
+    co_await std::move(daily);
+    co_await std::move(stats);
+}
+
+QCoro::Task<void> StatsUsageDashboardState::loadAllocation()
+{
+    const quint64 generation = this->generation();
+    if (!co_await waitForWorkspace(generation))
+        co_return;
+    auto &profile = container()->get<ProfileProvider>();
+    auto subscription = profile.fetchCurrentSubscription();
+    auto detail = profile.fetchOrganizationDetail();
+    co_await std::move(subscription);
+    co_await std::move(detail);
+}
+
+QCoro::Task<void> StatsUsageDashboardState::loadRecords(bool append)
+{
+    const int run = append ? ++m_recordsRun : m_recordsRun;
+    const quint64 generation = this->generation();
+    QPointer<StatsUsageDashboardState> self(this);
+    update([append](StatsUsageDashboardModel &model) {
+        model.isLoadingRecords = !append;
+        model.isLoadingMore = append;
+        model.recordsError.clear();
+        model.moreError.clear();
+        model.isSlowLoad = false;
+    });
+    m_slowLoad = container()->clock().createTimer();
+    m_slowLoad->setSingleShot(true);
+    connect(m_slowLoad.get(), &core::ClockTimer::timeout, this, [this, run] {
+        if (run == m_recordsRun && (state().isLoadingRecords || state().isLoadingMore))
+            update([](StatsUsageDashboardModel &model) { model.isSlowLoad = true; });
+    });
+    m_slowLoad->start(8000);
+    if (!co_await waitForWorkspace(generation) || run != m_recordsRun)
+        co_return;
+    auto &profile = container()->get<ProfileProvider>();
+    const StatsUsageDashboardModel now = state();
+    models::UsageFilterParams filter;
+    filter.model = now.models;
+    filter.userId = now.memberIds;
+    filter.activityType = now.activityTypes;
+    const bool ok = co_await profile.fetchRecentActivity(now.page, now.preset, now.startDate, now.endDate, filter);
+    if (!self || !isCurrent(generation) || run != m_recordsRun)
+        co_return;
+    m_slowLoad.reset();
+    const ProfileUIModel &answer = profile.state();
+    if (ok) {
+        const QList<models::ActivityItem> rows = answer.recentActivity ? answer.recentActivity->data : QList<models::ActivityItem>();
+        const std::optional<qint64> total = answer.recentActivity ? answer.recentActivity->total : std::nullopt;
+        update([&](StatsUsageDashboardModel &model) {
+            if (append)
+                model.loadedRows.append(rows);
+            else
+                model.loadedRows = rows;
+            model.total = total.value_or(model.total);
+            model.isLoadingRecords = false;
+            model.isLoadingMore = false;
+            model.isSlowLoad = false;
+        });
+    } else {
+        const QString error = answer.recentActivityError.isEmpty() ? S::current().stats_usage_log_error_body()
+                                                                   : answer.recentActivityError;
+        update([&](StatsUsageDashboardModel &model) {
+            if (append) {
+                // The next request asks for the same page again.
+                model.page = std::max(1, model.page - 1);
+                model.moreError = error;
+            } else {
+                model.recordsError = error;
+            }
+            model.isLoadingRecords = false;
+            model.isLoadingMore = false;
+            model.isSlowLoad = false;
+        });
+    }
+}
+
+QCoro::Task<void> StatsUsageDashboardState::loadTypeOptions()
+{
+    const int run = ++m_typesRun;
+    const quint64 generation = this->generation();
+    if (!co_await waitForWorkspace(generation) || run != m_typesRun)
+        co_return;
+    const StatsUsageDashboardModel now = state();
+    co_await container()->get<ProfileProvider>().fetchBreakdownCreditByActivity(now.preset, now.startDate, now.endDate);
+}
+
+QString StatsUsageDashboardState::periodLabel() const
+{
+    return formatPeriodLabel(state().preset, state().startDate);
+}
+
+QString StatsUsageDashboardState::modelOptionsError() const
+{
+    return container() ? container()->get<ProfileProvider>().state().breakdownError : QString();
+}
+
+QString StatsUsageDashboardState::memberOptionsError() const
+{
+    return container() ? container()->get<ProfileProvider>().state().usageByUserError : QString();
+}
+
+bool StatsUsageDashboardState::truncated() const
+{
+    return container() && container()->get<ProfileProvider>().state().isDailyUsageTruncated;
+}
+
+QVariantMap StatsUsageDashboardState::tooltip() const
+{
+    const int index = state().selectedDay;
+    if (index < 0 || index >= m_days.size())
+        return {};
+    QVariantMap day = m_days[index].toMap();
+    QVariantList rows;
+    QVariantList segments = day.value(QStringLiteral("segments")).toList();
+    std::stable_sort(segments.begin(), segments.end(), [](const QVariant &a, const QVariant &b) {
+        return a.toMap().value(QStringLiteral("value")).toDouble() > b.toMap().value(QStringLiteral("value")).toDouble();
+    });
+    for (const QVariant &segment : segments) {
+        const QVariantMap piece = segment.toMap();
+        if (piece.value(QStringLiteral("value")).toDouble() > 0)
+            rows.append(piece);
+    }
+    const QDate date = QDate::fromString(day.value(QStringLiteral("date")).toString(), Qt::ISODate);
+    return {{QStringLiteral("date"), date.isValid() ? QLocale(QLocale::English).toString(date, QStringLiteral("MMM d, yyyy"))
+                                                    : day.value(QStringLiteral("date")).toString()},
+            {QStringLiteral("rows"), rows},
+            {QStringLiteral("total"), formatCredits(day.value(QStringLiteral("total")).toDouble())},
+            {QStringLiteral("index"), index}};
+}
+
+QString StatsUsageDashboardState::logCount() const
+{
+    return S::current().stats_usage_log_loaded_of_total(formatCount(state().loadedRows.size()), formatCount(state().total));
+}
+
+bool StatsUsageDashboardState::canLoadMore() const
+{
+    return state().loadedRows.size() < state().total;
+}
+
+QStringList StatsUsageDashboardState::toggled(const QStringList &pending, const QVariantList &options, const QString &id) const
+{
+    QStringList all;
+    for (const QVariant &option : options)
+        all.append(option.toMap().value(QStringLiteral("id")).toString());
+    return toggleFilterOption(pending, all, id);
+}
+
+QVariantMap StatsUsageDashboardState::monthPeriod(int year, int monthIndex) const
+{
+    const QDate today = container() ? container()->clock().now().toUTC().date() : QDate::currentDate();
+    const auto [first, last] = buildMonthPeriod(year, monthIndex, today);
+    return {{QStringLiteral("startDate"), first}, {QStringLiteral("endDate"), last}};
+}
+
+QString StatsUsageDashboardState::periodLabelOf(const QString &preset, const QString &startDate) const
+{
+    return formatPeriodLabel(preset, startDate.isEmpty() ? std::nullopt : std::optional<QString>(startDate));
+}
+
+int StatsUsageDashboardState::currentYear() const
+{
+    return (container() ? container()->clock().now().toLocalTime().date() : QDate::currentDate()).year();
+}
+
+int StatsUsageDashboardState::currentMonth() const
+{
+    return (container() ? container()->clock().now().toLocalTime().date() : QDate::currentDate()).month();
+}
+
+void StatsUsageDashboardState::selectPeriod(const QString &preset, const QString &startDate, const QString &endDate)
+{
+    const bool custom = preset == u"custom";
+    const std::optional<QString> start = custom ? std::optional<QString>(startDate) : std::nullopt;
+    const std::optional<QString> end = custom ? std::optional<QString>(endDate) : std::nullopt;
+    if (state().preset == preset && state().startDate == start && state().endDate == end)
+        return;
+    ++m_recordsRun;
+    update([&](StatsUsageDashboardModel &model) {
+        model.preset = preset;
+        model.startDate = start;
+        model.endDate = end;
+        model.selectedDay = -1;
+        model.page = 1;
+    });
+    loadOptions();
+    loadFigures();
+    loadRecords(false);
+    loadTypeOptions();
+}
+
+void StatsUsageDashboardState::setModels(const QStringList &models)
+{
+    if (state().models == models)
+        return;
+    ++m_recordsRun;
+    update([&](StatsUsageDashboardModel &model) {
+        model.models = models;
+        model.selectedDay = -1;
+        model.page = 1;
+    });
+    loadFigures();
+    loadRecords(false);
+}
+
+void StatsUsageDashboardState::setMembers(const QStringList &userIds)
+{
+    if (state().memberIds == userIds)
+        return;
+    ++m_recordsRun;
+    update([&](StatsUsageDashboardModel &model) {
+        model.memberIds = userIds;
+        model.selectedDay = -1;
+        model.page = 1;
+    });
+    loadFigures();
+    loadRecords(false);
+}
+
+void StatsUsageDashboardState::setGroupBy(const QString &groupBy)
+{
+    update([&](StatsUsageDashboardModel &model) {
+        model.groupBy = groupBy;
+        model.selectedDay = -1;
+    });
+}
+
+void StatsUsageDashboardState::setActivityTypes(const QStringList &types)
+{
+    ++m_recordsRun;
+    update([&](StatsUsageDashboardModel &model) {
+        model.activityTypes = types;
+        model.page = 1;
+    });
+    loadRecords(false);
+}
+
+void StatsUsageDashboardState::tapDay(int index)
+{
+    if (index < 0 || index >= m_days.size() || m_days[index].toMap().value(QStringLiteral("total")).toDouble() <= 0)
+        return;
+    update([index](StatsUsageDashboardModel &model) { model.selectedDay = model.selectedDay == index ? -1 : index; });
+}
+
+void StatsUsageDashboardState::dismissTooltip()
+{
+    if (state().selectedDay >= 0)
+        update([](StatsUsageDashboardModel &model) { model.selectedDay = -1; });
+}
+
+void StatsUsageDashboardState::loadMore()
+{
+    const auto &now = state();
+    if (now.isLoadingMore || now.isLoadingRecords || now.noWorkspace || now.loadedRows.size() >= now.total)
+        return;
+    update([](StatsUsageDashboardModel &model) { ++model.page; });
+    loadRecords(true);
+}
+
+void StatsUsageDashboardState::retry()
+{
+    const ProfileUIModel &profile = container()->get<ProfileProvider>().state();
+    if (state().noWorkspace) {
+        loadAll();
+        return;
+    }
+    if (!profile.breakdownError.isEmpty() || !profile.usageByUserError.isEmpty())
+        loadOptions();
+    if (!profile.dailyUsageError.isEmpty() || !profile.billingStatsError.isEmpty())
+        loadFigures();
+    if (!profile.subscriptionError.isEmpty() || !profile.organizationError.isEmpty())
+        loadAllocation();
+    if (!profile.breakdownByActivityError.isEmpty())
+        loadTypeOptions();
+}
+
+bool StatsUsageDashboardState::typeOptionsFailed() const
+{
+    return m_typeOptions.isEmpty() && container()
+        && !container()->get<ProfileProvider>().state().breakdownByActivityError.isEmpty();
+}
+
+void StatsUsageDashboardState::retryTypeOptions()
+{
+    loadTypeOptions();
+}
+
+void StatsUsageDashboardState::retryLog()
+{
+    ++m_recordsRun;
+    loadRecords(false);
+}
+
+void StatsUsageDashboardState::refresh()
+{
+    if (!container()) {
+        Q_EMIT viewChanged();
+        return;
+    }
+    const ProfileUIModel &profile = container()->get<ProfileProvider>().state();
+    const StatsUsageDashboardModel &now = state();
+    const S &s = S::current();
+    const bool blocked = now.noWorkspace;
+
+    // Option lists.
+    m_modelOptions.clear();
+    if (profile.breakdownCredit) {
+        for (const models::BreakdownItem &item : profile.breakdownCredit->data) {
+            const QString id = item.key.value_or(QString());
+            m_modelOptions.append(QVariantMap{{QStringLiteral("id"), id},
+                                              {QStringLiteral("label"), formatModelName(id)},
+                                              {QStringLiteral("subtitle"), modelProviderName(id)},
+                                              {QStringLiteral("creditsLabel"), formatCredits(item.totalCreditsUsed.value_or(0))},
+                                              {QStringLiteral("color"), modelProviderAccent(id)}});
+        }
+    }
+    m_memberOptions.clear();
+    m_memberNames.clear();
+    if (profile.usageByUser) {
+        for (const models::UserUsageItem &item : profile.usageByUser->data) {
+            const QString id = item.userId.value_or(QString());
+            const QString name = item.name && !item.name->isEmpty() ? *item.name
+                                                                   : (item.email ? *item.email : id);
+            if (item.userId)
+                m_memberNames.insert(id, !name.isEmpty() ? name : id);
+            m_memberOptions.append(QVariantMap{{QStringLiteral("id"), id},
+                                               {QStringLiteral("label"), name},
+                                               {QStringLiteral("subtitle"), item.email.value_or(QString())},
+                                               {QStringLiteral("creditsLabel"), formatCredits(item.totalCreditsUsed.value_or(0))},
+                                               {QStringLiteral("initials"), toInitials(name)},
+                                               {QStringLiteral("avatarUrl"), item.avatar.value_or(QString())}});
+        }
+    }
+
+    // Days, series and figures.
+    const ResolvedRange range = resolvePeriodRange(now.preset, now.startDate, now.endDate,
+                                                   container()->clock().now().toUTC().date());
+    QHash<QString, const models::DailyUsageRow *> byDate;
+    for (const models::DailyUsageRow &row : profile.dailyUsage) {
+        if (row.date && !row.date->isEmpty())
+            byDate.insert(row.date->left(10), &row);
+    }
+    struct PerDay {
+        QString date;
+        double credits = 0;
+        double activities = 0;
+        QList<std::pair<QString, double>> breakdown;
+    };
+    QList<PerDay> perDay;
+    QStringList order;
+    QHash<QString, double> sums;
+    for (int i = 0; i < range.dayCount; ++i) {
+        PerDay day{range.start.addDays(i).toString(Qt::ISODate)};
+        if (const models::DailyUsageRow *row = byDate.value(day.date)) {
+            day.credits = row->totalCreditsUsed;
+            day.activities = static_cast<double>(row->totalTransactions);
+            if (now.groupBy == u"model") {
+                for (const auto &[key, value] : row->usageByModel.entries)
+                    day.breakdown.append({key, value});
+            } else if (now.groupBy == u"activity") {
+                for (const auto &[key, value] : row->usageByActivity.entries)
+                    day.breakdown.append({key, value});
+            } else {
+                for (const auto &[key, entry] : row->usageByUser.entries)
+                    day.breakdown.append({key, entry.credits});
+            }
+        }
+        for (const auto &[key, value] : day.breakdown) {
+            if (!sums.contains(key))
+                order.append(key);
+            sums[key] += value;
+        }
+        perDay.append(std::move(day));
+    }
+    order.erase(std::remove_if(order.begin(), order.end(), [&sums](const QString &key) { return sums[key] <= 0; }), order.end());
+    std::stable_sort(order.begin(), order.end(), [&sums](const QString &a, const QString &b) { return sums[a] > sums[b]; });
+    const qsizetype named = std::min<qsizetype>(order.size(), kUsageNamed);
+    const bool hasOther = order.size() > kUsageNamed;
+    QHash<QString, QColor> colors;
+    QHash<QString, QString> labels;
+    QHash<QString, int> perProvider;
+    m_series.clear();
+    for (qsizetype i = 0; i < named; ++i) {
+        const QString &key = order[i];
+        QColor color;
+        QString label;
+        if (now.groupBy == u"model") {
+            const QString provider = modelProviderOf(key);
+            color = modelProviderShade(key, perProvider[provider]++);
+            label = formatModelName(key);
+        } else {
+            color = QColor::fromRgba(kUsagePalette[i % 8]);
+            label = now.groupBy == u"activity" ? formatActivityLabel(key) : m_memberNames.value(key, key);
+        }
+        colors.insert(key, color);
+        labels.insert(key, label);
+        m_series.append(QVariantMap{{QStringLiteral("key"), key},
+                                    {QStringLiteral("label"), label},
+                                    {QStringLiteral("color"), color},
+                                    {QStringLiteral("total"), formatCredits(sums[key])}});
+    }
+    if (hasOther) {
+        double rest = 0;
+        for (qsizetype i = named; i < order.size(); ++i)
+            rest += sums[order[i]];
+        colors.insert(kUsageOther, QColor::fromRgba(kOtherSeriesColor));
+        labels.insert(kUsageOther, s.stats_usage_chart_series_other());
+        m_series.append(QVariantMap{{QStringLiteral("key"), kUsageOther},
+                                    {QStringLiteral("label"), s.stats_usage_chart_series_other()},
+                                    {QStringLiteral("color"), QColor::fromRgba(kOtherSeriesColor)},
+                                    {QStringLiteral("total"), formatCredits(rest)}});
+    }
+    m_days.clear();
+    double largest = 0;
+    double totalCredits = 0;
+    double totalActivities = 0;
+    QList<double> dailyCredits;
+    QList<double> dailyActivities;
+    for (const PerDay &day : perDay) {
+        QHash<QString, double> values;
+        for (const auto &[key, value] : day.breakdown)
+            values[colors.contains(key) && key != kUsageOther ? key : kUsageOther] += value;
+        QVariantList segments;
+        double total = 0;
+        // Bottom first: "Other", then the series from the smallest up.
+        QStringList keys(order.begin(), order.begin() + named);
+        if (hasOther)
+            keys.append(kUsageOther);
+        for (const QString &key : keys) {
+            const double value = values.value(key);
+            total += value;
+            segments.append(QVariantMap{{QStringLiteral("key"), key},
+                                        {QStringLiteral("label"), labels.value(key, key)},
+                                        {QStringLiteral("value"), value},
+                                        {QStringLiteral("valueText"), formatCredits(value)},
+                                        {QStringLiteral("color"), colors.value(key, QColor::fromRgba(kOtherSeriesColor))}});
+        }
+        largest = std::max(largest, total);
+        totalCredits += day.credits;
+        totalActivities += day.activities;
+        dailyCredits.append(day.credits);
+        dailyActivities.append(day.activities);
+        m_days.append(QVariantMap{{QStringLiteral("date"), day.date}, {QStringLiteral("total"), total},
+                                  {QStringLiteral("segments"), segments}});
+    }
+    const double yMax = largest > 0 ? largest * 1.12 : 1.0;
+    for (QVariant &day : m_days) {
+        QVariantMap map = day.toMap();
+        map.insert(QStringLiteral("height"), map.value(QStringLiteral("total")).toDouble() / yMax);
+        day = map;
+    }
+    m_yLabels.clear();
+    for (int i = 0; i <= 4; ++i)
+        m_yLabels.append(usageAxisText(yMax * (4 - i) / 4.0));
+
+    const bool noRows = profile.dailyUsage.isEmpty();
+    if (blocked)
+        m_chartStatus = kUsageError;
+    else if (profile.isLoadingDailyUsage && noRows)
+        m_chartStatus = kUsageLoading;
+    else if (!profile.dailyUsageError.isEmpty() && noRows)
+        m_chartStatus = kUsageError;
+    else
+        m_chartStatus = m_series.isEmpty() ? kUsageEmpty : QStringLiteral("chart");
+    m_kpiStatus = m_chartStatus == kUsageError ? kUsageError : (m_chartStatus == kUsageLoading ? kUsageLoading : kUsageReady);
+
+    std::optional<double> creditsChange;
+    std::optional<double> activitiesChange;
+    if (profile.billingStats) {
+        creditsChange = profile.billingStats->comparisonWithPreviousPeriod.percentageChange;
+        const qint64 previous = profile.billingStats->totalTransactions - profile.billingStats->comparisonWithPreviousPeriod.transactionsChange;
+        if (previous > 0)
+            activitiesChange = profile.billingStats->comparisonWithPreviousPeriod.transactionsChange * 100.0 / previous;
+    }
+    m_kpis = {QVariantMap{{QStringLiteral("label"), s.stats_usage_kpi_credits_label()},
+                          {QStringLiteral("value"), formatCredits(totalCredits)},
+                          {QStringLiteral("unit"), QString()},
+                          {QStringLiteral("hint"), s.stats_usage_kpi_hint_credits()},
+                          {QStringLiteral("chip"), changeChip(creditsChange)},
+                          {QStringLiteral("bars"), kpiBars(dailyCredits)},
+                          {QStringLiteral("color"), QColor::fromRgba(0xFFBFDBFE)}},
+              QVariantMap{{QStringLiteral("label"), s.stats_usage_kpi_activities_label()},
+                          {QStringLiteral("value"), formatCount(totalActivities)},
+                          {QStringLiteral("unit"), s.stats_usage_kpi_runs_unit()},
+                          {QStringLiteral("hint"), s.stats_usage_kpi_hint_activities()},
+                          {QStringLiteral("chip"), changeChip(activitiesChange)},
+                          {QStringLiteral("bars"), kpiBars(dailyActivities)},
+                          {QStringLiteral("color"), QColor::fromRgba(0xFFE5E5E3)}}};
+
+    // Allocation.
+    const bool noPlan = !profile.currentSubscription;
+    if (blocked) {
+        m_allocationStatus = kUsageError;
+        m_allocationError = QString();
+    } else if ((profile.isLoadingSubscription || profile.isLoadingOrganization) && noPlan) {
+        m_allocationStatus = kUsageLoading;
+    } else if ((!profile.subscriptionError.isEmpty() || !profile.organizationError.isEmpty()) && noPlan) {
+        m_allocationStatus = kUsageError;
+        m_allocationError = !profile.subscriptionError.isEmpty() ? profile.subscriptionError : profile.organizationError;
+    } else {
+        m_allocationStatus = kUsageReady;
+        const auto &plan = profile.currentSubscription;
+        const double allocation = plan ? parseCredits(plan->creditsAllocation) : 0;
+        const double used = plan ? parseCredits(plan->creditsUsed) : 0;
+        const double percent = allocation > 0 ? std::min(100.0, used / allocation * 100) : 0;
+        const double remaining = std::max(0.0, allocation - used);
+        const double cloud = plan ? plan->cloudStorage() : 0;
+        const qint64 available = std::llround(cloud * 1073741824.0);
+        const qint64 storageUsed = profile.organizationDetail ? profile.organizationDetail->storageUsed.value_or(0) : 0;
+        const double storagePercent = available >= 1 ? std::min(100.0, storageUsed * 100.0 / available) : 0;
+        const auto tint = [](double p, double red, double amber, bool inclusive) {
+            const bool isRed = inclusive ? p >= red : p > red;
+            const bool isAmber = inclusive ? p >= amber : p > amber;
+            return QColor::fromRgba(isRed ? 0xFFF04438 : (isAmber ? 0xFFF79009 : 0xFF2E90FA));
+        };
+        QString cycle = s.stats_usage_allocation_cycle_fallback();
+        if (plan && plan->currentPeriodStart && plan->currentPeriodEnd) {
+            const QDateTime start = QDateTime::fromString(*plan->currentPeriodStart, Qt::ISODateWithMs);
+            const QDateTime end = QDateTime::fromString(*plan->currentPeriodEnd, Qt::ISODateWithMs);
+            if (start.isValid() && end.isValid()) {
+                const QLocale locale;
+                cycle = locale.toString(start.toLocalTime().date(), QStringLiteral("MMM d")) + QStringLiteral(" – ")
+                        + locale.toString(end.toLocalTime().date(), QStringLiteral("MMM d, yyyy"));
+            }
+        }
+        const QString percentText = storagePercent < 1 ? QStringLiteral("<1")
+                                    : storagePercent >= 100 ? QStringLiteral("100")
+                                    : storagePercent >= 10 ? QString::number(std::round(storagePercent), 'f', 0)
+                                                           : QString::number(storagePercent, 'f', 1);
+        m_allocation = {{QStringLiteral("percent"), percent},
+                        {QStringLiteral("percentText"), QString::number(percent, 'f', 1) + u'%'},
+                        {QStringLiteral("color"), tint(percent, 80, 50, false)},
+                        {QStringLiteral("used"), formatCredits(used)},
+                        {QStringLiteral("remaining"), allocation != 0
+                             ? s.stats_usage_allocation_remaining_of(formatCredits(remaining), formatCount(allocation))
+                             : s.stats_usage_allocation_no_credits()},
+                        {QStringLiteral("subtitle"), s.stats_usage_allocation_subtitle(cycle)},
+                        {QStringLiteral("storageUsed"), formatStorageSize(storageUsed)},
+                        {QStringLiteral("storageOf"), s.stats_usage_allocation_storage_of(formatStorageSize(storageUsed),
+                                                                                          formatStorageSize(available))},
+                        {QStringLiteral("storagePercent"), storagePercent},
+                        {QStringLiteral("storageColor"), tint(storagePercent, 90, 75, true)},
+                        {QStringLiteral("caption"), available != 0 ? s.stats_usage_allocation_storage_caption(percentText)
+                                                                   : s.stats_usage_allocation_no_storage()}};
+    }
+
+    // Top consumers.
+    if (blocked)
+        m_topStatus = kUsageError;
+    else if (profile.isLoadingBillingStats && !profile.billingStats)
+        m_topStatus = kUsageLoading;
+    else if (!profile.billingStatsError.isEmpty() && !profile.billingStats)
+        m_topStatus = kUsageError;
+    else
+        m_topStatus = kUsageReady;
+    {
+        const auto row = [](const QString &role, const QString &name, const QString &value, const QString &model) {
+            return QVariantMap{{QStringLiteral("role"), role}, {QStringLiteral("name"), name},
+                               {QStringLiteral("value"), value}, {QStringLiteral("model"), model}};
+        };
+        QVariantMap modelRow = row(s.stats_usage_top_consumers_top_model(), kUsageDash, kUsageDash, QString());
+        QVariantMap activityRow = row(s.stats_usage_top_consumers_top_activity(), kUsageDash, kUsageDash, QString());
+        QVariantMap userRow = row(s.stats_usage_top_consumers_top_user(), kUsageDash, kUsageDash, QString());
+        if (const auto &stats = profile.billingStats) {
+            if (!stats->topModel.name.isEmpty())
+                modelRow = row(s.stats_usage_top_consumers_top_model(), formatModelName(stats->topModel.name),
+                               formatCredits(stats->topModel.credits), stats->topModel.name);
+            if (!stats->topActivity.type.isEmpty())
+                activityRow = row(s.stats_usage_top_consumers_top_activity(), formatActivityLabel(stats->topActivity.type),
+                                  formatCredits(stats->topActivity.credits), QString());
+            QString name = stats->topUser.userName;
+            if (name.isEmpty() && !stats->topUser.userId.isEmpty())
+                name = m_memberNames.value(stats->topUser.userId);
+            if (name.isEmpty())
+                name = stats->topUser.email.value_or(QString());
+            if (!name.isEmpty())
+                userRow = row(s.stats_usage_top_consumers_top_user(), name, formatCredits(stats->topUser.credits), QString());
+        }
+        if (!modelRow.value(QStringLiteral("model")).toString().isEmpty()) {
+            const BadgeColors badge = modelBadgeColors(modelRow.value(QStringLiteral("model")).toString());
+            modelRow.insert(QStringLiteral("background"), badge.background);
+            modelRow.insert(QStringLiteral("foreground"), badge.text);
+        }
+        m_topConsumers = {modelRow, activityRow, userRow};
+    }
+
+    // Event type options and the log.
+    m_typeOptions.clear();
+    if (profile.breakdownCreditByActivity) {
+        int i = 0;
+        for (const models::BreakdownItem &item : profile.breakdownCreditByActivity->data) {
+            const QString id = item.key.value_or(QString());
+            m_typeOptions.append(QVariantMap{{QStringLiteral("id"), id},
+                                             {QStringLiteral("label"), formatActivityLabel(id)},
+                                             {QStringLiteral("creditsLabel"), formatCredits(item.totalCreditsUsed.value_or(0))},
+                                             {QStringLiteral("color"), QColor::fromRgba(kUsagePalette[i++ % 8])}});
+        }
+    }
+    m_logRows.clear();
+    const QDateTime moment = container()->clock().now();
+    for (const models::ActivityItem &item : now.loadedRows) {
+        const QString type = item.activityType.value_or(QString());
+        const ActivityMeta meta = activityMeta(type);
+        QString time;
+        const QDateTime created = item.createdAt ? QDateTime::fromString(*item.createdAt, Qt::ISODateWithMs) : QDateTime();
+        if (created.isValid())
+            time = formatRelativeTime(std::optional<QDateTime>(created), moment) + QStringLiteral(" · ") + created.toLocalTime().toString(QStringLiteral("HH:mm"));
+        const QString user = item.userName.value_or(QString());
+        const QString subtitle = user.isEmpty() ? time : (time.isEmpty() ? user : user + QStringLiteral(" · ") + time);
+        const QString model = item.model ? *item.model : (item.metadata && item.metadata->model ? *item.metadata->model : QString());
+        const bool named = item.resourceName && !item.resourceName->isEmpty();
+        QVariantMap row{{QStringLiteral("label"), formatActivityLabel(type)},
+                        {QStringLiteral("subtitle"), subtitle},
+                        {QStringLiteral("credits"), formatCredits(item.creditsUsed.value_or(0))},
+                        {QStringLiteral("resource"), named ? *item.resourceName : item.resourceId.value_or(QString())},
+                        {QStringLiteral("unavailable"), !named},
+                        {QStringLiteral("glyph"), glyphAsset(meta.glyph)},
+                        {QStringLiteral("light"), meta.light},
+                        {QStringLiteral("strong"), meta.strong},
+                        {QStringLiteral("model"), formatModelName(model)}};
+        if (!model.isEmpty()) {
+            const BadgeColors badge = modelBadgeColors(model);
+            row.insert(QStringLiteral("badgeBackground"), badge.background);
+            row.insert(QStringLiteral("badgeText"), badge.text);
+        }
+        m_logRows.append(row);
+    }
+    if (blocked)
+        m_logStatus = kUsageError;
+    else if (now.isLoadingRecords && now.loadedRows.isEmpty())
+        m_logStatus = kUsageLoading;
+    else if (!now.recordsError.isEmpty() && now.loadedRows.isEmpty())
+        m_logStatus = kUsageError;
+    else
+        m_logStatus = now.loadedRows.isEmpty() ? kUsageEmpty : QStringLiteral("rows");
+    Q_EMIT viewChanged();
+}
+
+} // namespace kestrum
