@@ -4,6 +4,8 @@
 // that starts a chat, the getting-started tasks that open their slide show
 // and count as done, in English and Korean.
 
+#include "app/state/shared_files_notifier.h"
+#include "app/state/shared_text_notifier.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -15,8 +17,10 @@
 #include "standin/server.h"
 #include "widgets/handheld/handheld_touch.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kestrum;
@@ -304,6 +308,39 @@ private Q_SLOTS:
         f.state()->taskTapped(9, QStringLiteral("other-new"));
         QTRY_VERIFY(!f.app().standin().requests("PUT", QStringLiteral("/v1/home/tutorial/other-new")).isEmpty());
         QCOMPARE(f.state()->openModal(), int(TutorialKinds::None));
+    }
+
+    // Text and files shared by another program land in the prompt field
+    // 300 ms later: a percent-encoded path is decoded, a path that does not
+    // exist is left out, and both notifiers are emptied, so nothing lands
+    // twice.
+    void sharedContentLandsInThePrompt()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("meeting notes.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("notes");
+        file.close();
+
+        auto &files = f.app().container().get<SharedFilesNotifier>();
+        auto &text = f.app().container().get<SharedTextNotifier>();
+        files.setState({{QString::fromUtf8(QUrl::toPercentEncoding(path, "/")), platform::SharedItem::Kind::File},
+                        {dir.filePath(QStringLiteral("gone.pdf")), platform::SharedItem::Kind::File}});
+        text.setState(QStringLiteral("https://example.com/report"));
+        QVERIFY(QTest::qWaitFor([&] { return f.app().clock().activeTimers() > 0; }, 5000));
+        // Not before its time.
+        QCOMPARE(f.textOf(QStringLiteral("homeContentPrompt")), QString());
+        f.app().clock().advance(HomeContentState::kSharedContentDelayMs);
+        QTRY_COMPARE(f.textOf(QStringLiteral("homeContentPrompt")), QStringLiteral("https://example.com/report"));
+        QTRY_COMPARE(f.textOf(QStringLiteral("homeContentAttachments")), QStringLiteral("1"));
+        QVERIFY(files.state().isEmpty());
+        QVERIFY(!text.hasText());
+        QQuickItem *field = f.find(QStringLiteral("homeContentPrompt"));
+        QTRY_VERIFY(field->hasActiveFocus());
     }
 
     void looksRight_data()

@@ -45,7 +45,10 @@ Item {
         onNewConversationRequested: root.focusPrompt()
         onPromptFocusRequested: root.focusPrompt()
     }
-    Component.onCompleted: Qt.callLater(homeContentState.loadAfterFirstFrame)
+    Component.onCompleted: {
+        Qt.callLater(homeContentState.loadAfterFirstFrame);
+        homeContentState.takeSharedContent();
+    }
 
     // Coming back to the chat tab from another tab brings fresh progress and
     // recommendations of the chosen tab.

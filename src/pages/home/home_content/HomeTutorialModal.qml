@@ -91,15 +91,34 @@ Popup {
                     width: parent.width
                     spacing: 8 * Theme.hUnit
                     Image {
+                        id: picture
                         width: parent.width
                         height: 180 * Theme.hUnit
                         fillMode: Image.PreserveAspectFit
-                        source: "qrc:/qt/qml/Kestrum/" + step.modelData.imagePath
+                        source: AppAssets.urlOf(step.modelData.imagePath)
+                        // A missing illustration: an image icon with the step's title.
                         Rectangle {
                             anchors.fill: parent
-                            visible: parent.status !== Image.Ready
+                            visible: picture.status !== Image.Ready
                             radius: 12 * Theme.wUnit
                             color: Theme.colors.gray100
+                            Column {
+                                anchors.centerIn: parent
+                                spacing: 8 * Theme.hUnit
+                                AssetBuilder {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: 32 * Theme.wUnit
+                                    height: 32 * Theme.wUnit
+                                    path: AppAssets.imageIcon.path
+                                    color: Theme.colors.gray400
+                                }
+                                AppText {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: step.modelData.title
+                                    textStyle: Theme.text12Medium
+                                    color: Theme.colors.gray500
+                                }
+                            }
                         }
                     }
                     AppText {

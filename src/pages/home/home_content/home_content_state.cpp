@@ -1,6 +1,9 @@
 #include "pages/home/home_content/home_content_state.h"
 
+#include "app/state/shared_files_notifier.h"
+#include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
+#include "core/clock.h"
 #include "core/container.h"
 #include "os/platform_services.h"
 #include "os/url_opener.h"
@@ -12,6 +15,7 @@
 #include "pages/tutorial/tutorial_notifier.h"
 
 #include <QCoro/QCoroTask>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace kestrum {
@@ -83,6 +87,59 @@ void HomeContentState::follow()
     connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &NotifierBase::stateChanged);
     connect(&container()->get<ChatProvider>(), &NotifierBase::stateChanged, this, &NotifierBase::stateChanged);
     connect(tutorials(), &NotifierBase::stateChanged, this, &HomeContentState::tutorialChanged);
+    auto &sharedText = container()->get<SharedTextNotifier>();
+    connect(&sharedText, &SharedTextNotifier::stateChanged, this, [this, &sharedText] {
+        if (!sharedText.text().isEmpty())
+            takeSharedContent();
+    });
+    auto &sharedFiles = container()->get<SharedFilesNotifier>();
+    connect(&sharedFiles, &SharedFilesNotifier::stateChanged, this, [this, &sharedFiles] {
+        if (!sharedFiles.state().isEmpty())
+            takeSharedContent();
+    });
+}
+
+void HomeContentState::takeSharedContent()
+{
+    if (!container())
+        return;
+    run(container()->clock().sleep(kSharedContentDelayMs), [this] { takeSharedNow(); });
+}
+
+void HomeContentState::takeSharedNow()
+{
+    if (!container() || !m_composer)
+        return;
+    bool taken = false;
+    auto &sharedFiles = container()->get<SharedFilesNotifier>();
+    const QList<platform::SharedItem> items = sharedFiles.state();
+    if (!items.isEmpty()) {
+        sharedFiles.clearSharedFiles();
+        QList<QUrl> files;
+        for (const platform::SharedItem &item : items) {
+            if (item.kind != platform::SharedItem::Kind::File || item.value.isEmpty())
+                continue;
+            QString path = QUrl::fromPercentEncoding(item.value.toUtf8());
+            if (path.startsWith(QLatin1String("file:")))
+                path = QUrl(path).toLocalFile();
+            const QFileInfo info(path);
+            if (info.isFile())
+                files.append(QUrl::fromLocalFile(info.absoluteFilePath()));
+        }
+        if (!files.isEmpty()) {
+            m_composer->addLocalFiles(files);
+            taken = true;
+        }
+    }
+    auto &sharedText = container()->get<SharedTextNotifier>();
+    const QString text = sharedText.text();
+    if (!text.isEmpty()) {
+        sharedText.clearSharedText();
+        m_composer->setText(text);
+        taken = true;
+    }
+    if (taken)
+        Q_EMIT promptFocusRequested();
 }
 
 TutorialNotifier *HomeContentState::tutorials() const

@@ -94,6 +94,14 @@ public:
     RecommendationsNotifier *recommendations() const;
     void setRecommendations(RecommendationsNotifier *recommendations);
 
+    // Text and files other programs shared into the application land in the
+    // prompt, 300 ms after the screen shows or after they arrive: the text
+    // replaces the field's, the files that exist on disk (their paths
+    // percent-decoded) are attached and uploaded. Each is taken off its
+    // notifier as it is read, so it lands once.
+    static constexpr int kSharedContentDelayMs = 300;
+    Q_INVOKABLE void takeSharedContent();
+
     // Once the screen is shown: the progress and the recommendations load.
     Q_INVOKABLE void loadAfterFirstFrame();
     // A content tab: chosen, and its recommendations load (also when it was
@@ -143,6 +151,7 @@ protected:
 
 private:
     void follow();
+    void takeSharedNow();
     TutorialNotifier *tutorials() const;
     bool isMember() const;
 
