@@ -343,6 +343,26 @@ private Q_SLOTS:
         QTRY_VERIFY(field->hasActiveFocus());
     }
 
+    // Skipping the guide leaves the collapsed bar (no completion card on this
+    // screen); its replay brings the guide back with every task open.
+    void skipLeavesTheCollapsedBarAndReplayBringsTheGuide()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QVERIFY(f.tap(f.find(QStringLiteral("homeGuideSkip"))));
+        QTRY_VERIFY(f.find(QStringLiteral("homeTutorialCollapsed")));
+        QVERIFY(!f.find(QStringLiteral("homeGettingStartedGuide")));
+        QVERIFY(!f.find(QStringLiteral("homeTutorialComplete")));
+        QTRY_COMPARE(f.app().standin().requests("PUT", QStringLiteral("/v1/home/tutorial")).size(), 1);
+
+        QVERIFY(f.tap(f.find(QStringLiteral("homeTutorialCollapsedReplay"))));
+        QTRY_COMPARE(f.app().standin().requests("DELETE", QStringLiteral("/v1/home/tutorial")).size(), 1);
+        QTRY_VERIFY(f.find(QStringLiteral("homeGettingStartedGuide")));
+        QTRY_VERIFY(!f.app().container().get<TutorialNotifier>().state().isLoading);
+        for (QQuickItem *row : testing::itemsNamed(f.content(), QStringLiteral("homeGuideTask")))
+            QVERIFY2(!row->property("checked").toBool(), qPrintable(row->property("text").toString()));
+    }
+
     void looksRight_data()
     {
         QTest::addColumn<QString>("locale");
@@ -362,6 +382,13 @@ private Q_SLOTS:
         QTRY_VERIFY(f.state()->stickyTabs());
         QVERIFY(testing::waitUntilStill(f.window()));
         QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("home-content-sticky-handheld-") + suffix).isEmpty());
+
+        for (int i = 0; i < 40 && f.page()->property("contentY").toReal() > 0; ++i)
+            f.drag(300);
+        QVERIFY(f.tap(f.find(QStringLiteral("homeGuideSkip"))));
+        QTRY_VERIFY(f.find(QStringLiteral("homeTutorialCollapsed")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("home-content-collapsed-handheld-") + suffix).isEmpty());
     }
 };
 

@@ -46,22 +46,14 @@ Item {
         onPromptFocusRequested: root.focusPrompt()
     }
     Component.onCompleted: {
-        Qt.callLater(homeContentState.loadAfterFirstFrame);
+        homeContentState.loadAfterFirstFrame();
         homeContentState.takeSharedContent();
     }
 
     // Coming back to the chat tab from another tab brings fresh progress and
     // recommendations of the chosen tab.
-    property int shownTab: PageIndexProvider.state.currentPageIndex
-    Connections {
-        target: PageIndexProvider
-        function onStateChanged() {
-            const tab = PageIndexProvider.state.currentPageIndex;
-            if (tab === PageIndexProvider.Chat && root.shownTab !== PageIndexProvider.Chat)
-                homeContentState.loadAfterFirstFrame();
-            root.shownTab = tab;
-        }
-    }
+    readonly property int shownTab: PageIndexProvider.state.currentPageIndex
+    onShownTabChanged: if (root.shownTab === PageIndexProvider.Chat) homeContentState.loadAfterFirstFrame()
 
     function focusPrompt() {
         page.contentY = 0;

@@ -44,7 +44,8 @@ Popup {
         color: Theme.colors.white
     }
 
-    contentItem: Column {
+    Column {
+        width: root.availableWidth
         spacing: 16 * Theme.hUnit
 
         Item {
