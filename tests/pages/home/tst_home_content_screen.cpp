@@ -6,6 +6,7 @@
 
 #include "app/state/shared_files_notifier.h"
 #include "app/state/shared_text_notifier.h"
+#include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -31,8 +32,8 @@ const QString kRecommendations = QStringLiteral("/v1/home/recommendations");
 
 class ContentFixture {
 public:
-    ContentFixture()
-        : m_app({.deviceType = DeviceType::Mobile})
+    explicit ContentFixture(const QString &workspace = QStringLiteral("org_01HX40A1KL"))
+        : m_app({.deviceType = DeviceType::Mobile, .workspace = workspace})
     {
     }
 
@@ -341,6 +342,11 @@ private Q_SLOTS:
         QVERIFY(!text.hasText());
         QQuickItem *field = f.find(QStringLiteral("homeContentPrompt"));
         QTRY_VERIFY(field->hasActiveFocus());
+        // The file is uploaded for the message.
+        QObject *composer = f.content()->findChild<QObject *>(QStringLiteral("homeContentComposer"));
+        QVERIFY(composer);
+        QTRY_VERIFY(!f.app().standin().requests("POST", QStringLiteral("/v1/utils/pre-signed-upload")).isEmpty());
+        QTRY_VERIFY(!composer->property("hasUploading").toBool());
     }
 
     // Skipping the guide leaves the collapsed bar (no completion card on this
@@ -361,6 +367,38 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.app().container().get<TutorialNotifier>().state().isLoading);
         for (QQuickItem *row : testing::itemsNamed(f.content(), QStringLiteral("homeGuideTask")))
             QVERIFY2(!row->property("checked").toBool(), qPrintable(row->property("text").toString()));
+    }
+
+    // A workspace without any recommendation: on "All" neither the content
+    // tabs nor their sticky copy appear, however far the page goes.
+    void noRecommendationsLeaveOutTheTabs()
+    {
+        ContentFixture f(testing::kStudioWorkspace);
+        QVERIFY(f.settle());
+        QVERIFY(f.recommendations()->tabSections().isEmpty());
+        QVERIFY(!f.find(QStringLiteral("homeContentTabAll")));
+        QVERIFY(!f.find(QStringLiteral("homeStickyTabAll")));
+        QVERIFY(testing::itemsNamed(f.content(), QStringLiteral("homeContentSection")).isEmpty());
+        QVERIFY(!f.state()->stickyTabs());
+    }
+
+    // Coming back to the chat tab from the knowledge tab loads the progress
+    // and the chosen tab's recommendations again.
+    void comingBackReloads()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        const qsizetype recommendations = f.loads();
+        const qsizetype progress = f.app().standin().requests("GET", QStringLiteral("/v1/home/tutorial")).size();
+        const auto tabs = testing::itemsNamed(f.window().contentItem(), QStringLiteral("bottomTab"));
+        QVERIFY(tabs.size() == 5);
+        QVERIFY(testing::clickItem(f.window(), tabs.at(1)));
+        QTRY_VERIFY(!f.content()->isVisible());
+        QCOMPARE(f.loads(), recommendations);
+        QVERIFY(testing::clickItem(f.window(), tabs.at(0)));
+        QVERIFY(f.settle(recommendations));
+        QCOMPARE(f.loads(), recommendations + 1);
+        QTRY_COMPARE(f.app().standin().requests("GET", QStringLiteral("/v1/home/tutorial")).size(), progress + 1);
     }
 
     void looksRight_data()
