@@ -24,6 +24,24 @@ Item {
     objectName: "homeContent"
     clip: true
 
+    // The entrance: the greeting, the prompt, the getting-started section and
+    // the recommendations fade in and slide up one after the other over 800 ms.
+    property real entrance
+    NumberAnimation on entrance { from: 0; to: 1; duration: 800 }
+    function fadeOf(from: real, to: real): real {
+        const t = Math.max(0, Math.min(1, (root.entrance - from) / (to - from)));
+        return 1 - (1 - t) * (1 - t);
+    }
+    function slideOf(from: real, to: real, share: real): real {
+        const t = Math.max(0, Math.min(1, (root.entrance - from) / (to - from)));
+        return (1 - t) * (1 - t) * (1 - t) * share;
+    }
+    // Each block's offset as a share of its height.
+    readonly property real greetingLift: root.slideOf(0, 0.5, 0.08)
+    readonly property real promptLift: root.slideOf(0.1, 0.6, 0.1)
+    readonly property real tutorialLift: root.slideOf(0.25, 0.75, 0.1)
+    readonly property real contentLift: root.slideOf(0.4, 1, 0.1)
+
     ComposerState {
         id: homeComposer
         objectName: "homeContentComposer"
@@ -80,7 +98,10 @@ Item {
             spacing: 16 * Theme.hUnit
 
             AppText {
+                id: greeting
                 objectName: "homeContentGreeting"
+                opacity: root.fadeOf(0, 0.5)
+                transform: Translate { y: root.greetingLift * greeting.height }
                 width: parent.width
                 text: qsTrId("text_welcome_user").arg(homeContentState.greetingName)
                 textStyle: Theme.text24SemiBold
@@ -89,6 +110,9 @@ Item {
             }
 
             Rectangle {
+                id: promptBlock
+                opacity: root.fadeOf(0.1, 0.6)
+                transform: Translate { y: root.promptLift * promptBlock.height }
                 width: parent.width
                 height: promptColumn.implicitHeight + 24 * Theme.hUnit
                 radius: 16 * Theme.wUnit
@@ -181,6 +205,9 @@ Item {
             }
 
             HomeTutorialSection {
+                id: tutorialBlock
+                opacity: root.fadeOf(0.25, 0.75)
+                transform: Translate { y: root.tutorialLift * tutorialBlock.height }
                 width: parent.width
                 contentState: homeContentState
                 showSkip: !(root.firstLoad && !root.hasItems)
@@ -188,6 +215,9 @@ Item {
             }
 
             Column {
+                id: contentBlock
+                opacity: root.fadeOf(0.4, 1)
+                transform: Translate { y: root.contentLift * contentBlock.height }
                 width: parent.width
                 spacing: 16 * Theme.hUnit
                 visible: root.hasItems || homeContentState.selectedTab !== "All" || root.firstLoad
