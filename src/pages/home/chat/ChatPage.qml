@@ -13,13 +13,18 @@ Rectangle {
     // The home screen's state: which conversation is open.
     property HomeScreenState homeState
     readonly property string conversationId: root.homeState ? root.homeState.selectedConversationId : ""
+    // A message sent from the home content: its new conversation shows.
+    property bool startedChat: false
 
     signal drawerRequested()
     signal workspacesRequested()
 
     objectName: "chatPage"
     color: Theme.colors.white
-    onConversationIdChanged: contentState.open(root.conversationId)
+    onConversationIdChanged: {
+        root.startedChat = false;
+        contentState.open(root.conversationId);
+    }
 
     ChatContentState {
         id: contentState
@@ -101,7 +106,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        visible: root.conversationId.length > 0
+        visible: root.conversationId.length > 0 || root.startedChat
 
         AppText {
             id: conversationTitle
@@ -138,5 +143,22 @@ Rectangle {
                 conversation: contentState.isClassic ? null : contentState.conversation
             }
         }
+    }
+
+    // While no conversation is open.
+    HomeContent {
+        objectName: "chatHomeContent"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        visible: root.conversationId.length === 0 && !root.startedChat
+        onConversationRequested: (conversationId, title) => root.homeState.selectConversation(conversationId, title)
+        onChatStarted: {
+            root.startedChat = true;
+            contentState.takePendingMessage();
+        }
+        onKnowledgeRequested: PageIndexProvider.navigateToKnowledge()
+        onSettingsRequested: PageIndexProvider.navigateToPage(PageIndexProvider.Settings)
     }
 }

@@ -121,7 +121,12 @@ void RecommendationsNotifier::selectTab(const QString &tabKey)
     run(changeContentTypeFromTab(tabKey), [] {});
 }
 
-QList<QPair<QString, QList<HomeFileItem>>> RecommendationsNotifier::shownSections() const
+void RecommendationsNotifier::loadTab(const QString &tabKey)
+{
+    run(loadRecommendations(models::recommendation_content_type::fromTab(tabKey)), [] {});
+}
+
+QList<QPair<QString, QList<HomeFileItem>>> RecommendationsNotifier::shownSections(bool keepEmpty) const
 {
     const QDateTime now = (container() ? container()->clock().now() : QDateTime::currentDateTime()).toLocalTime();
     const RecommendationsState &s = state();
@@ -133,7 +138,7 @@ QList<QPair<QString, QList<HomeFileItem>>> RecommendationsNotifier::shownSection
     }};
     QList<QPair<QString, QList<HomeFileItem>>> sections;
     for (const auto &[title, items] : all) {
-        if (items.isEmpty())
+        if (items.isEmpty() && !keepEmpty)
             continue;
         QList<HomeFileItem> shown;
         for (const auto &item : items)
@@ -147,8 +152,18 @@ QList<QPair<QString, QList<HomeFileItem>>> RecommendationsNotifier::shownSection
 // slot of this object could have prepared it.
 QVariantList RecommendationsNotifier::sections() const
 {
+    return sectionsOf(shownSections());
+}
+
+QVariantList RecommendationsNotifier::tabSections() const
+{
+    return sectionsOf(shownSections(state().contentType != models::RecommendationContentType::all));
+}
+
+QVariantList RecommendationsNotifier::sectionsOf(const QList<QPair<QString, QList<HomeFileItem>>> &shown)
+{
     QVariantList sections;
-    for (const auto &[title, items] : shownSections()) {
+    for (const auto &[title, items] : shown) {
         QVariantList values;
         for (const HomeFileItem &item : items)
             values << QVariant::fromValue(item);

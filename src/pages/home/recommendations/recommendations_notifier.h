@@ -34,6 +34,9 @@ class RecommendationsNotifier : public core::Notifier<RecommendationsState> {
     // The sections to show, in order, without the empty ones: maps with
     // "title", "count" and "items" (HomeFileItem values).
     Q_PROPERTY(QVariantList sections READ sections NOTIFY stateChanged)
+    // The sections as a phone's content tab shows them: on "All" those with
+    // items, on any other tab all four, an empty one included.
+    Q_PROPERTY(QVariantList tabSections READ tabSections NOTIFY stateChanged)
     // Load when the screen has made it.
     Q_PROPERTY(bool autoLoad MEMBER m_autoLoad)
 public:
@@ -51,12 +54,18 @@ public:
 
     Q_INVOKABLE void reload();
     Q_INVOKABLE void selectTab(const QString &tabKey);
+    // Loads the kind of `tabKey`, also when it is the current one.
+    Q_INVOKABLE void loadTab(const QString &tabKey);
 
     QVariantList sections() const;
-    // The shown sections, built against the container's clock.
-    QList<QPair<QString, QList<HomeFileItem>>> shownSections() const;
+    QVariantList tabSections() const;
+    // The shown sections, built against the container's clock; empty ones
+    // only with `keepEmpty`.
+    QList<QPair<QString, QList<HomeFileItem>>> shownSections(bool keepEmpty = false) const;
 
 protected:
+    static QVariantList sectionsOf(const QList<QPair<QString, QList<HomeFileItem>>> &shown);
+
     void started() override;
 
 private:

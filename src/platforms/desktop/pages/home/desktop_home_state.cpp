@@ -2,11 +2,9 @@
 
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
-#include "models/domain/tool_selected.h"
-#include "models/remote/agent_response/agent_response.h"
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/chat_provider.h"
-#include "pages/home/chat/form_template.h"
+#include "pages/home/home_content/home_message_rules.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/home/welcome_rules.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
@@ -15,37 +13,6 @@
 
 namespace kestrum {
 
-namespace {
-
-QVariant textOrNull(const QString &text)
-{
-    return text.isEmpty() ? QVariant() : QVariant(text);
-}
-
-// The chosen template as the chat takes it: a preset by its title, the
-// automatic template, or a template file by its name.
-void applyTemplate(const composer::ComposerUIModel &composer, PendingMessageModel &message)
-{
-    if (composer.isAutoTemplate) {
-        message.tool = ToolSelected::formTemplate;
-        return;
-    }
-    if (composer.templateLabel.isEmpty())
-        return;
-    for (FormTemplate kind : form_template::all()) {
-        if (form_template::title(kind) == composer.templateLabel) {
-            message.tool = ToolSelected::formTemplate;
-            message.templateKind = kind;
-            message.templateKey = form_template::value(kind);
-            return;
-        }
-    }
-    message.tool = ToolSelected::selectFromKnowledgeTemplate;
-    message.templateFileKey = composer.templateLabel;
-    message.templateKey = composer.templateLabel;
-}
-
-} // namespace
 
 DesktopHomeState::DesktopHomeState(QObject *parent)
     : core::Notifier<DesktopHomeUIModel>(core::Scope::Workspace, DesktopHomeUIModel::getDefault(), parent)
@@ -90,45 +57,7 @@ bool DesktopHomeState::mayUseAi(const std::optional<models::UserResponse> &user,
 
 std::optional<PendingMessageModel> DesktopHomeState::messageOf(const composer::ComposerUIModel &composer)
 {
-    PendingMessageModel message;
-    message.message = composer.text.trimmed();
-    for (const auto &file : composer.attachments) {
-        if (file.path.isEmpty() || file.isAiReady())
-            continue;
-        message.sourcePaths << file.path;
-        message.fileAttachments << QVariantMap{{QStringLiteral("name"), file.name},
-                                               {QStringLiteral("url"), file.url},
-                                               {QStringLiteral("path"), file.path},
-                                               {QStringLiteral("sourceType"), textOrNull(file.sourceType)},
-                                               {QStringLiteral("documentId"), textOrNull(file.documentId)}};
-    }
-    for (const auto &file : composer.attachments) {
-        if (file.isAiReady() && !file.documentId.isEmpty() && !message.documentIds.contains(file.documentId))
-            message.documentIds << file.documentId;
-    }
-    if (!composer.targetConversationId.isEmpty()) {
-        message.targetConversationId = composer.targetConversationId;
-        message.targetConversationName = composer.targetConversationName;
-    }
-    if (message.message.isEmpty() && message.sourcePaths.isEmpty() && message.documentIds.isEmpty()
-        && !message.targetConversationId)
-        return std::nullopt;
-    for (const QString &source : composer.selectedSources) {
-        const std::string wire = source.toStdString();
-        for (const auto &[value, text] : json::WireTexts<models::SourceType>::values) {
-            if (text == wire)
-                message.selectedSources.insert(value);
-        }
-    }
-    applyTemplate(composer, message);
-    if (composer.isAgentMode && !composer.agentId.isEmpty()) {
-        auto agent = std::make_shared<models::AgentResponse>();
-        agent->id = composer.agentId;
-        agent->name = composer.agentName;
-        agent->scope = composer.agentIsSystem ? QStringLiteral("system") : QStringLiteral("user");
-        message.agent = std::move(agent);
-    }
-    return message;
+    return home_message_rules::messageOf(composer);
 }
 
 QString DesktopHomeState::greetingName() const

@@ -9,7 +9,7 @@ Rectangle {
 
     required property int completedCount
     required property int totalCount
-    // The rows (DesktopGuideRows).
+    // The rows (GuideRows).
     required property var rows
     required property bool loading
     required property bool showSkip

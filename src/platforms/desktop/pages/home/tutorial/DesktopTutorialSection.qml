@@ -30,7 +30,7 @@ Item {
         onFailed: message => ToastHelper.showError(message)
     }
 
-    DesktopGuideRows {
+    GuideRows {
         id: guideRows
         tutorialState: TutorialNotifier.state
     }

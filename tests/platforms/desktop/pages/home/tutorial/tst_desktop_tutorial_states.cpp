@@ -6,7 +6,7 @@
 #include "harness/test_registry.h"
 #include "pages/tutorial/tutorial_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "platforms/desktop/pages/home/tutorial/desktop_guide_rows.h"
+#include "pages/home/home_content/guide_rows.h"
 #include "platforms/desktop/pages/home/tutorial/desktop_tutorial_launcher.h"
 #include "platforms/desktop/pages/home/tutorial/desktop_tutorial_modal_state.h"
 
@@ -41,10 +41,10 @@ TutorialState stateWith(const QList<TutorialItem> &items)
 }
 
 // "key" or "key*" (done) per row.
-QStringList rowTexts(const QList<DesktopGuideRow> &rows)
+QStringList rowTexts(const QList<GuideRow> &rows)
 {
     QStringList texts;
-    for (const DesktopGuideRow &row : rows)
+    for (const GuideRow &row : rows)
         texts << row.key + (row.done ? QStringLiteral("*") : QString());
     return texts;
 }
@@ -87,19 +87,19 @@ private Q_SLOTS:
     {
         QFETCH(TutorialState, state);
         QFETCH(QStringList, rows);
-        QCOMPARE(rowTexts(DesktopGuideRows::rowsOf(state)), rows);
+        QCOMPARE(rowTexts(GuideRows::rowsOf(state)), rows);
     }
 
     // Known keys read the catalogue; others the service's own texts.
     void guideRowTexts()
     {
-        const QList<DesktopGuideRow> rows = DesktopGuideRows::rowsOf(
+        const QList<GuideRow> rows = GuideRows::rowsOf(
             stateWith({item("add-tags", TutorialStatus::pending, 1), item("webinar", TutorialStatus::pending, 2)}));
         QCOMPARE(rows.at(0).title, S::current().tutorial_add_tags_title());
         QCOMPARE(rows.at(1).title, QStringLiteral("Own webinar"));
         QCOMPARE(rows.at(1).description, QStringLiteral("About webinar"));
         TutorialState fallback;
-        const QList<DesktopGuideRow> fixed = DesktopGuideRows::rowsOf(fallback);
+        const QList<GuideRow> fixed = GuideRows::rowsOf(fallback);
         QCOMPARE(fixed.at(4).description, QStringLiteral("Easily manage files and folders by setting project tags."));
     }
 
@@ -107,7 +107,7 @@ private Q_SLOTS:
     // not a reset), so its view keeps its check animation.
     void rowsMoveByKey()
     {
-        DesktopGuideRows model;
+        GuideRows model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         const auto open = TutorialStatus::pending;
         model.setTutorialState(stateWith({item("a", open, 1), item("b", open, 2), item("c", open, 3)}));
@@ -120,8 +120,8 @@ private Q_SLOTS:
         QVERIFY(moved.size() >= 1);
         QCOMPARE(reset.size(), 0);
         QCOMPARE(inserted.size(), 0);
-        QCOMPARE(model.index(2).data(DesktopGuideRows::PositionRole).toInt(), 2);
-        QCOMPARE(model.index(2).data(DesktopGuideRows::KeyRole).toString(), QStringLiteral("a"));
+        QCOMPARE(model.index(2).data(GuideRows::PositionRole).toInt(), 2);
+        QCOMPARE(model.index(2).data(GuideRows::KeyRole).toString(), QStringLiteral("a"));
         // Back to the fixed tasks: the old rows leave, the six arrive.
         model.setTutorialState(TutorialState());
         QCOMPARE(model.count(), 6);

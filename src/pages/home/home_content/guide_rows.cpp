@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/home/tutorial/desktop_guide_rows.h"
+#include "pages/home/home_content/guide_rows.h"
 
 #include "pages/tutorial/tutorial_kind.h"
 
@@ -14,30 +14,40 @@ struct FallbackTask {
     TutorialKind kind;
     const char *title;
     const char *description;
+    const char *titleId;
+    const char *descriptionId;
 };
 
 constexpr FallbackTask kFallbackTasks[] = {
-    {TutorialKinds::ChatWithAi, "Chat with AI", "Enter a question and get an immediate answer."},
-    {TutorialKinds::CreateCanvas, "Create Canvas", "Create Canvas with AI and share them with your team."},
-    {TutorialKinds::CollaborateTeam, "Collaborate with Team", "Work in real-time with team members in Canvas."},
-    {TutorialKinds::UploadFiles, "Upload Files", "Upload and manage your documents."},
-    {TutorialKinds::AddTags, "Add Tags", "Easily manage files and folders by setting project tags."},
+    {TutorialKinds::ChatWithAi, "Chat with AI", "Enter a question and get an immediate answer.", "task_chat_with_ai",
+     "task_chat_with_ai_desc"},
+    {TutorialKinds::CreateCanvas, "Create Canvas", "Create Canvas with AI and share them with your team.",
+     "task_create_canvas", "task_create_canvas_desc"},
+    {TutorialKinds::CollaborateTeam, "Collaborate with Team", "Work in real-time with team members in Canvas.",
+     "task_collaborate_team", "task_collaborate_team_desc"},
+    {TutorialKinds::UploadFiles, "Upload Files", "Upload and manage your documents.", "task_upload_files",
+     "task_upload_files_desc"},
+    {TutorialKinds::AddTags, "Add Tags", "Easily manage files and folders by setting project tags.", "task_add_tags",
+     "task_add_tags_desc"},
     {TutorialKinds::IntegratedConnection, "Integrated Connection",
-     "Connect Google Drive, Gmail, Slack, etc., for more power."},
+     "Connect Google Drive, Gmail, Slack, etc., for more power.", "task_integrated_connection",
+     "task_integrated_connection_desc"},
 };
 
 } // namespace
 
-QList<DesktopGuideRow> DesktopGuideRows::rowsOf(const TutorialState &state)
+QList<GuideRow> GuideRows::rowsOf(const TutorialState &state, bool localizedFallback)
 {
-    QList<DesktopGuideRow> rows;
+    QList<GuideRow> rows;
     const QList<models::TutorialItem> items = state.tutorials();
     if (items.isEmpty()) {
         const int done = state.completedTasks();
         int position = 0;
         for (const FallbackTask &task : kFallbackTasks) {
-            rows.append({TutorialKinds::keyOf(task.kind), QString::fromUtf8(task.title),
-                         QString::fromUtf8(task.description), done > position});
+            rows.append({TutorialKinds::keyOf(task.kind),
+                         localizedFallback ? qtTrId(task.titleId) : QString::fromUtf8(task.title),
+                         localizedFallback ? qtTrId(task.descriptionId) : QString::fromUtf8(task.description),
+                         done > position});
             ++position;
         }
         return rows;
@@ -56,17 +66,26 @@ QList<DesktopGuideRow> DesktopGuideRows::rowsOf(const TutorialState &state)
     return rows;
 }
 
-void DesktopGuideRows::setTutorialState(const TutorialState &state)
+void GuideRows::setTutorialState(const TutorialState &state)
 {
     m_state = state;
-    applyRows(rowsOf(state));
+    applyRows(rowsOf(state, m_localizedFallback));
     Q_EMIT tutorialStateChanged();
 }
 
-void DesktopGuideRows::applyRows(QList<DesktopGuideRow> next)
+void GuideRows::setLocalizedFallback(bool localized)
+{
+    if (m_localizedFallback == localized)
+        return;
+    m_localizedFallback = localized;
+    applyRows(rowsOf(m_state, m_localizedFallback));
+    Q_EMIT tutorialStateChanged();
+}
+
+void GuideRows::applyRows(QList<GuideRow> next)
 {
     // Rows whose key is gone leave; a key seen twice is a row of its own.
-    const auto keyAt = [](const QList<DesktopGuideRow> &rows, const QString &key, qsizetype from) {
+    const auto keyAt = [](const QList<GuideRow> &rows, const QString &key, qsizetype from) {
         for (qsizetype i = from; i < rows.size(); ++i) {
             if (rows.at(i).key == key)
                 return i;
@@ -75,9 +94,9 @@ void DesktopGuideRows::applyRows(QList<DesktopGuideRow> next)
     };
     for (qsizetype i = m_rows.size() - 1; i >= 0; --i) {
         const qsizetype wanted = std::count_if(next.cbegin(), next.cend(),
-                                               [&](const DesktopGuideRow &row) { return row.key == m_rows.at(i).key; });
+                                               [&](const GuideRow &row) { return row.key == m_rows.at(i).key; });
         const qsizetype held = std::count_if(m_rows.cbegin(), m_rows.cbegin() + i + 1,
-                                             [&](const DesktopGuideRow &row) { return row.key == m_rows.at(i).key; });
+                                             [&](const GuideRow &row) { return row.key == m_rows.at(i).key; });
         if (held > wanted) {
             beginRemoveRows(QModelIndex(), int(i), int(i));
             m_rows.removeAt(i);
@@ -107,16 +126,16 @@ void DesktopGuideRows::applyRows(QList<DesktopGuideRow> next)
         Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1), {PositionRole});
 }
 
-int DesktopGuideRows::rowCount(const QModelIndex &parent) const
+int GuideRows::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());
 }
 
-QVariant DesktopGuideRows::data(const QModelIndex &index, int role) const
+QVariant GuideRows::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return QVariant();
-    const DesktopGuideRow &row = m_rows.at(index.row());
+    const GuideRow &row = m_rows.at(index.row());
     switch (role) {
     case KeyRole:
         return row.key;
@@ -132,7 +151,7 @@ QVariant DesktopGuideRows::data(const QModelIndex &index, int role) const
     return QVariant();
 }
 
-QHash<int, QByteArray> DesktopGuideRows::roleNames() const
+QHash<int, QByteArray> GuideRows::roleNames() const
 {
     return {{KeyRole, "key"}, {TitleRole, "title"}, {DescriptionRole, "description"}, {DoneRole, "done"},
             {PositionRole, "position"}};

@@ -1,0 +1,434 @@
+// The phone's home content, what the chat tab shows while no conversation
+// is open: the content tabs that stick to the top once scrolled away, the
+// recommendation cards that open their conversation or prepare a prompt
+// that starts a chat, the getting-started tasks that open their slide show
+// and count as done, in English and Korean.
+
+#include "app/state/shared_files_notifier.h"
+#include "app/state/shared_text_notifier.h"
+#include "harness/api_test_env.h"
+#include "harness/event_loop.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/home/home_content/home_content_state.h"
+#include "pages/home/recommendations/recommendations_notifier.h"
+#include "pages/tutorial/tutorial_notifier.h"
+#include "standin/server.h"
+#include "widgets/handheld/handheld_touch.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kRecommendations = QStringLiteral("/v1/home/recommendations");
+
+class ContentFixture {
+public:
+    explicit ContentFixture(const QString &workspace = QStringLiteral("org_01HX40A1KL"))
+        : m_app({.deviceType = DeviceType::Mobile, .workspace = workspace})
+    {
+    }
+
+    testing::SignedInApp &app() { return m_app; }
+    QQuickWindow &window() { return m_app.window(); }
+    // Found while it shows, kept when it hides.
+    QQuickItem *content()
+    {
+        if (!m_content)
+            m_content = m_app.find(QStringLiteral("chatHomeContent"));
+        return m_content;
+    }
+    QQuickItem *page() { return testing::firstVisible(content(), QStringLiteral("homeContentPage")); }
+    QQuickItem *find(const QString &name) { return testing::firstVisible(content(), name); }
+    HomeContentState *state()
+    {
+        QQuickItem *home = content();
+        return home ? home->findChild<HomeContentState *>(QStringLiteral("homeContentState")) : nullptr;
+    }
+    RecommendationsNotifier *recommendations()
+    {
+        QQuickItem *home = content();
+        return home ? home->findChild<RecommendationsNotifier *>(QStringLiteral("homeContentRecommendations")) : nullptr;
+    }
+    qsizetype loads() { return m_app.standin().requests("GET", kRecommendations).size(); }
+
+    // The recommendations' load started at `before` loads ends: its answer
+    // arrives, then its minimum time passes on the app's clock.
+    bool settle(qsizetype before = 0)
+    {
+        if (!QTest::qWaitFor([&] { return recommendations() && loads() > before; }, 5000))
+            return false;
+        if (!QTest::qWaitFor([&] { return m_app.clock().activeTimers() > 0; }, 5000))
+            return false;
+        m_app.clock().advance(RecommendationsNotifier::kMinimumLoadMs);
+        if (!QTest::qWaitFor([&] { return !recommendations()->state().isLoading; }, 5000))
+            return false;
+        if (!QTest::qWaitFor([&] { return !m_app.container().get<TutorialNotifier>().state().isLoading; }, 5000))
+            return false;
+        return testing::waitUntilStill(window());
+    }
+
+    // The inline tabs' top edge over the page's top.
+    qreal tabsTop()
+    {
+        QQuickItem *tabs = find(QStringLiteral("homeContentTabAll"));
+        return tabs ? tabs->mapToItem(page(), QPointF(0, 0)).y() : 1e9;
+    }
+
+    // A finger drags the page by `dy` (negative: down the page), then the
+    // page comes to rest.
+    void drag(int dy)
+    {
+        const QPoint from(360, dy < 0 ? 700 : 200);
+        (void)testing::dragByTouch(window(), m_app.clock(), from, from + QPoint(0, dy), 10, 16);
+        (void)QTest::qWaitFor([this] { return !page()->property("moving").toBool(); }, 5000);
+    }
+
+    QString textOf(const QString &name)
+    {
+        QQuickItem *item = find(name);
+        return item ? item->property("text").toString() : QStringLiteral("<none>");
+    }
+
+    // The card whose title is `title`.
+    QQuickItem *card(const QString &title)
+    {
+        for (QQuickItem *card : testing::itemsNamed(content(), QStringLiteral("homeRecommendationCard"))) {
+            if (card->isVisible() && card->property("text").toString() == title)
+                return card;
+        }
+        return nullptr;
+    }
+
+    bool tap(QQuickItem *item)
+    {
+        if (!item)
+            return false;
+        testing::scrollIntoView(page(), item);
+        if (!testing::waitUntilStill(window()))
+            return false;
+        return testing::clickItem(window(), item);
+    }
+
+private:
+    testing::SignedInApp m_app;
+    QPointer<QQuickItem> m_content;
+};
+
+} // namespace
+
+class TestHomeContentScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Scrolling the page past the in-list tabs brings their copy over the
+    // top; its tab is the chosen one, and a tap on it loads that tab.
+    // Scrolling back to the top takes the copy away.
+    void tabsStickOnceScrolledAway()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QQuickItem *sticky = f.content()->findChild<QQuickItem *>(QStringLiteral("homeStickyTabs"));
+        QVERIFY(sticky);
+        QVERIFY(!f.state()->stickyTabs());
+        QCOMPARE(sticky->opacity(), 0.0);
+
+        for (int i = 0; i < 30 && f.tabsTop() >= -HomeContentState::kStickyMargin; ++i)
+            f.drag(-150);
+        QVERIFY(f.tabsTop() < -HomeContentState::kStickyMargin);
+        QTRY_VERIFY(f.state()->stickyTabs());
+        QTRY_COMPARE(sticky->opacity(), 1.0);
+        QVERIFY(sticky->isEnabled());
+
+        const qsizetype before = f.loads();
+        QQuickItem *stickyChat = testing::firstVisible(sticky, QStringLiteral("homeStickyTabChat"));
+        QVERIFY(stickyChat);
+        QVERIFY(testing::clickItem(f.window(), stickyChat));
+        QVERIFY(f.settle(before));
+        QCOMPARE(f.state()->selectedTab(), QStringLiteral("Chat"));
+        QQuickItem *inlineChat = testing::firstVisible(f.content(), QStringLiteral("homeContentTabChat"));
+        QVERIFY(inlineChat && inlineChat->property("selected").toBool());
+        QVERIFY(stickyChat->property("selected").toBool());
+        // The Chat tab shows its four sections, empty ones included.
+        QTRY_COMPARE(testing::itemsNamed(f.content(), QStringLiteral("homeContentSection")).size(), 4);
+
+        for (int i = 0; i < 40 && f.page()->property("contentY").toReal() > 0; ++i)
+            f.drag(300);
+        QTRY_VERIFY(!f.state()->stickyTabs());
+        QTRY_COMPARE(sticky->opacity(), 0.0);
+    }
+
+    // The copy sticks once the tabs are more than 4 points above the top,
+    // and leaves once they are 4 points or more below it.
+    void stickyRuleHasAMargin_data()
+    {
+        QTest::addColumn<bool>("pinned");
+        QTest::addColumn<qreal>("top");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("3 above stays off") << false << -3.0 << false;
+        QTest::newRow("5 above pins") << false << -5.0 << true;
+        QTest::newRow("3 below stays pinned") << true << 3.0 << true;
+        QTest::newRow("4 below unpins") << true << 4.0 << false;
+    }
+    void stickyRuleHasAMargin()
+    {
+        QFETCH(bool, pinned);
+        QFETCH(qreal, top);
+        QFETCH(bool, after);
+        QCOMPARE(HomeContentState::pinnedAfter(pinned, top), after);
+    }
+
+    // A quick-prompt chip puts its prompt into the field and makes the card's
+    // conversation the one to continue; the send starts the chat with it.
+    void quickPromptStartsAChat()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QQuickItem *card = f.card(QStringLiteral("Customer interview notes — onboarding friction"));
+        QVERIFY(card);
+        QQuickItem *summarize = nullptr;
+        for (QQuickItem *chip : testing::itemsNamed(card, QStringLiteral("homeQuickPromptChip"))) {
+            if (chip->property("text").toString() == QStringLiteral("Summarize"))
+                summarize = chip;
+        }
+        QVERIFY(summarize);
+        QVERIFY(f.tap(summarize));
+        const QString prompt = QStringLiteral("Summarize the core points of the document.");
+        QTRY_COMPARE(f.textOf(QStringLiteral("homeContentPrompt")), prompt);
+        QTRY_COMPARE(f.textOf(QStringLiteral("homeContentTarget")),
+                     QStringLiteral("Customer interview notes — onboarding friction"));
+        // The page went back to its top.
+        QTRY_COMPARE(f.page()->property("contentY").toReal(), 0.0);
+
+        QVERIFY(f.tap(f.find(QStringLiteral("homeContentSend"))));
+        QTRY_VERIFY(!f.app().standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).isEmpty());
+        const auto sent = f.app().standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).constFirst();
+        QVERIFY2(sent.body.contains(prompt.toUtf8()), sent.body.constData());
+        // The chat tab leaves the home content for the new conversation.
+        QTRY_VERIFY(!f.content()->isVisible());
+        QTRY_VERIFY(f.app().find(QStringLiteral("chatConversation")));
+    }
+
+    // A chat card opens its conversation on the chat tab.
+    void chatCardOpensItsConversation()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QVERIFY(f.tap(f.card(QStringLiteral("Quarterly plan review"))));
+        QTRY_COMPARE(f.app().textOf(QStringLiteral("chatConversationTitle")), QStringLiteral("Quarterly plan review"));
+        QVERIFY(!f.content()->isVisible());
+    }
+
+    // A chip of a service key shows the app's own text; without a key the
+    // service's label and prompt; an unknown key an empty chip.
+    void quickActionTexts_data()
+    {
+        QTest::addColumn<QVariantMap>("action");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("known key") << QVariantMap{{"key", "summarize"}, {"label", "Sum"}, {"prompt", "p"}}
+                                   << QStringLiteral("Summarize")
+                                   << QStringLiteral("Summarize the core points of the document.");
+        QTest::newRow("no key") << QVariantMap{{"key", ""}, {"label", "Continue"}, {"prompt", "Go on"}}
+                                << QStringLiteral("Continue") << QStringLiteral("Go on");
+        QTest::newRow("unknown key") << QVariantMap{{"key", "continue"}, {"label", "Continue"}, {"prompt", "Go on"}}
+                                     << QString() << QString();
+        QTest::newRow("key in another case") << QVariantMap{{"key", "Summarize"}} << QString() << QString();
+    }
+    void quickActionTexts()
+    {
+        QFETCH(QVariantMap, action);
+        QFETCH(QString, label);
+        QFETCH(QString, prompt);
+        QCOMPARE(HomeContentState::quickActionLabel(action), label);
+        QCOMPARE(HomeContentState::quickActionPrompt(action), prompt);
+    }
+
+    // An open task opens its slide show and counts as done at once; the
+    // slide show pages to its call to action, which closes it.
+    void taskOpensItsSlideShowAndCounts()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QQuickItem *progress = f.find(QStringLiteral("homeGuideProgress"));
+        QVERIFY(progress);
+        const int doneBefore = f.app().container().get<TutorialNotifier>().state().completedTasks();
+        QQuickItem *task = nullptr;
+        for (QQuickItem *row : testing::itemsNamed(f.content(), QStringLiteral("homeGuideTask"))) {
+            if (row->isVisible() && row->property("text").toString() == QStringLiteral("Create Canvas"))
+                task = row;
+        }
+        QVERIFY(task);
+        QVERIFY(!task->property("checked").toBool());
+        QVERIFY(f.tap(task));
+
+        QTRY_COMPARE(f.state()->openModal(), int(TutorialKinds::CreateCanvas));
+        QTRY_VERIFY(!f.app().standin().requests("PUT", QStringLiteral("/v1/home/tutorial/create-canvas")).isEmpty());
+        QTRY_VERIFY(task->property("checked").toBool());
+        QTRY_COMPARE(f.app().container().get<TutorialNotifier>().state().completedTasks(), doneBefore + 1);
+        QTRY_VERIFY(progress->property("text").toString().startsWith(QString::number(doneBefore + 1) + " / "));
+
+        QQuickItem *overlay = f.window().contentItem();
+        QTRY_VERIFY(testing::firstVisible(overlay, QStringLiteral("homeTutorialModalTitle")));
+        QCOMPARE(testing::firstVisible(overlay, QStringLiteral("homeTutorialModalTitle"))->property("text").toString(),
+                 QStringLiteral("Create Canvas"));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("home-content-tutorial-modal-handheld-en")).isEmpty());
+        QVERIFY(!testing::firstVisible(overlay, QStringLiteral("homeTutorialPrevious"))->isEnabled());
+        QVERIFY(testing::clickNamed(f.window(), overlay, QStringLiteral("homeTutorialNext")));
+        QVERIFY(testing::clickNamed(f.window(), overlay, QStringLiteral("homeTutorialNext")));
+        QTRY_VERIFY(testing::firstVisible(overlay, QStringLiteral("homeTutorialCta")));
+        QVERIFY(!testing::firstVisible(overlay, QStringLiteral("homeTutorialNext")));
+        QVERIFY(testing::clickNamed(f.window(), overlay, QStringLiteral("homeTutorialCta")));
+        QTRY_COMPARE(f.state()->openModal(), int(TutorialKinds::None));
+        QTRY_VERIFY(!testing::firstVisible(overlay, QStringLiteral("homeTutorialModalTitle")));
+        // Its call to action brings the prompt field into focus.
+        QQuickItem *field = f.find(QStringLiteral("homeContentPrompt"));
+        QVERIFY(field);
+        QTRY_VERIFY(field->hasActiveFocus());
+    }
+
+    // An unknown task key stands for the task of its place: both count as
+    // done and the slide show of the place opens.
+    void unknownTaskOpensTheOneOfItsPlace()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        f.state()->taskTapped(1, QStringLiteral("brand-new"));
+        QTRY_COMPARE(f.state()->openModal(), int(TutorialKinds::CreateCanvas));
+        QTRY_VERIFY(!f.app().standin().requests("PUT", QStringLiteral("/v1/home/tutorial/brand-new")).isEmpty());
+        QTRY_VERIFY(!f.app().standin().requests("PUT", QStringLiteral("/v1/home/tutorial/create-canvas")).isEmpty());
+        f.state()->closeModal();
+        f.state()->taskTapped(9, QStringLiteral("other-new"));
+        QTRY_VERIFY(!f.app().standin().requests("PUT", QStringLiteral("/v1/home/tutorial/other-new")).isEmpty());
+        QCOMPARE(f.state()->openModal(), int(TutorialKinds::None));
+    }
+
+    // Text and files shared by another program land in the prompt field
+    // 300 ms later: a percent-encoded path is decoded, a path that does not
+    // exist is left out, and both notifiers are emptied, so nothing lands
+    // twice.
+    void sharedContentLandsInThePrompt()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("meeting notes.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("notes");
+        file.close();
+
+        auto &files = f.app().container().get<SharedFilesNotifier>();
+        auto &text = f.app().container().get<SharedTextNotifier>();
+        files.setState({{QString::fromUtf8(QUrl::toPercentEncoding(path, "/")), platform::SharedItem::Kind::File},
+                        {dir.filePath(QStringLiteral("gone.pdf")), platform::SharedItem::Kind::File}});
+        text.setState(QStringLiteral("https://example.com/report"));
+        QVERIFY(QTest::qWaitFor([&] { return f.app().clock().activeTimers() > 0; }, 5000));
+        // Not before its time.
+        QCOMPARE(f.textOf(QStringLiteral("homeContentPrompt")), QString());
+        f.app().clock().advance(HomeContentState::kSharedContentDelayMs);
+        QTRY_COMPARE(f.textOf(QStringLiteral("homeContentPrompt")), QStringLiteral("https://example.com/report"));
+        QTRY_COMPARE(f.textOf(QStringLiteral("homeContentAttachments")), QStringLiteral("1"));
+        QVERIFY(files.state().isEmpty());
+        QVERIFY(!text.hasText());
+        QQuickItem *field = f.find(QStringLiteral("homeContentPrompt"));
+        QTRY_VERIFY(field->hasActiveFocus());
+        // The file is uploaded for the message.
+        QObject *composer = f.content()->findChild<QObject *>(QStringLiteral("homeContentComposer"));
+        QVERIFY(composer);
+        QTRY_VERIFY(!f.app().standin().requests("POST", QStringLiteral("/v1/utils/pre-signed-upload")).isEmpty());
+        QTRY_VERIFY(!composer->property("hasUploading").toBool());
+    }
+
+    // Skipping the guide leaves the collapsed bar (no completion card on this
+    // screen); its replay brings the guide back with every task open.
+    void skipLeavesTheCollapsedBarAndReplayBringsTheGuide()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QVERIFY(f.tap(f.find(QStringLiteral("homeGuideSkip"))));
+        QTRY_VERIFY(f.find(QStringLiteral("homeTutorialCollapsed")));
+        QVERIFY(!f.find(QStringLiteral("homeGettingStartedGuide")));
+        QVERIFY(!f.find(QStringLiteral("homeTutorialComplete")));
+        QTRY_COMPARE(f.app().standin().requests("PUT", QStringLiteral("/v1/home/tutorial")).size(), 1);
+
+        QVERIFY(f.tap(f.find(QStringLiteral("homeTutorialCollapsedReplay"))));
+        QTRY_COMPARE(f.app().standin().requests("DELETE", QStringLiteral("/v1/home/tutorial")).size(), 1);
+        QTRY_VERIFY(f.find(QStringLiteral("homeGettingStartedGuide")));
+        QTRY_VERIFY(!f.app().container().get<TutorialNotifier>().state().isLoading);
+        for (QQuickItem *row : testing::itemsNamed(f.content(), QStringLiteral("homeGuideTask")))
+            QVERIFY2(!row->property("checked").toBool(), qPrintable(row->property("text").toString()));
+    }
+
+    // A workspace without any recommendation: on "All" neither the content
+    // tabs nor their sticky copy appear, however far the page goes.
+    void noRecommendationsLeaveOutTheTabs()
+    {
+        ContentFixture f(testing::kStudioWorkspace);
+        QVERIFY(f.settle());
+        QVERIFY(f.recommendations()->tabSections().isEmpty());
+        QVERIFY(!f.find(QStringLiteral("homeContentTabAll")));
+        QVERIFY(!f.find(QStringLiteral("homeStickyTabAll")));
+        QVERIFY(testing::itemsNamed(f.content(), QStringLiteral("homeContentSection")).isEmpty());
+        QVERIFY(!f.state()->stickyTabs());
+    }
+
+    // Coming back to the chat tab from the knowledge tab loads the progress
+    // and the chosen tab's recommendations again.
+    void comingBackReloads()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        const qsizetype recommendations = f.loads();
+        const qsizetype progress = f.app().standin().requests("GET", QStringLiteral("/v1/home/tutorial")).size();
+        const auto tabs = testing::itemsNamed(f.window().contentItem(), QStringLiteral("bottomTab"));
+        QVERIFY(tabs.size() == 5);
+        QVERIFY(testing::clickItem(f.window(), tabs.at(1)));
+        QTRY_VERIFY(!f.content()->isVisible());
+        QCOMPARE(f.loads(), recommendations);
+        QVERIFY(testing::clickItem(f.window(), tabs.at(0)));
+        QVERIFY(f.settle(recommendations));
+        QCOMPARE(f.loads(), recommendations + 1);
+        QTRY_COMPARE(f.app().standin().requests("GET", QStringLiteral("/v1/home/tutorial")).size(), progress + 1);
+    }
+
+    void looksRight_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void looksRight()
+    {
+        QFETCH(QString, locale);
+        ContentFixture f;
+        f.app().setLocale(locale);
+        QVERIFY(f.settle());
+        const QString suffix = locale.left(2);
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("home-content-handheld-") + suffix).isEmpty());
+        for (int i = 0; i < 30 && f.tabsTop() >= -HomeContentState::kStickyMargin; ++i)
+            f.drag(-150);
+        QTRY_VERIFY(f.state()->stickyTabs());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("home-content-sticky-handheld-") + suffix).isEmpty());
+
+        for (int i = 0; i < 40 && f.page()->property("contentY").toReal() > 0; ++i)
+            f.drag(300);
+        QVERIFY(f.tap(f.find(QStringLiteral("homeGuideSkip"))));
+        QTRY_VERIFY(f.find(QStringLiteral("homeTutorialCollapsed")));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(!testing::grabScreenshot(f.window(), QStringLiteral("home-content-collapsed-handheld-") + suffix).isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestHomeContentScreen)
+#include "tst_home_content_screen.moc"
