@@ -2186,10 +2186,6 @@ override agent instructions</translation>
         <source>Last 7 days</source>
         <translation>Last 7 days</translation>
     </message>
-    <message id="audit_log_date_next_month">
-        <source>Next month</source>
-        <translation>Next month</translation>
-    </message>
     <message id="audit_log_date_picker_button_apply">
         <source>Apply</source>
         <translation>Apply</translation>
@@ -2249,10 +2245,6 @@ override agent instructions</translation>
     <message id="audit_log_date_preset_custom_range">
         <source>Custom range</source>
         <translation>Custom range</translation>
-    </message>
-    <message id="audit_log_date_previous_month">
-        <source>Previous month</source>
-        <translation>Previous month</translation>
     </message>
     <message id="audit_log_date_today">
         <source>Today</source>

@@ -2175,10 +2175,6 @@ override agent instructions</source>
         <source>Last 7 days</source>
         <translation>지난 7일</translation>
     </message>
-    <message id="audit_log_date_next_month">
-        <source>Next month</source>
-        <translation>다음 달</translation>
-    </message>
     <message id="audit_log_date_picker_button_apply">
         <source>Apply</source>
         <translation>적용</translation>
@@ -2238,10 +2234,6 @@ override agent instructions</source>
     <message id="audit_log_date_preset_custom_range">
         <source>Custom range</source>
         <translation>사용자 지정 범위</translation>
-    </message>
-    <message id="audit_log_date_previous_month">
-        <source>Previous month</source>
-        <translation>이전 달</translation>
     </message>
     <message id="audit_log_date_today">
         <source>Today</source>

@@ -525,7 +525,6 @@ enum Index : int {
     k_audit_log_date_button_label,
     k_audit_log_date_last_30_days,
     k_audit_log_date_last_7_days,
-    k_audit_log_date_next_month,
     k_audit_log_date_picker_button_apply,
     k_audit_log_date_picker_button_cancel,
     k_audit_log_date_picker_button_clear,
@@ -541,7 +540,6 @@ enum Index : int {
     k_audit_log_date_picker_preset_yesterday,
     k_audit_log_date_picker_title,
     k_audit_log_date_preset_custom_range,
-    k_audit_log_date_previous_month,
     k_audit_log_date_today,
     k_audit_log_date_yesterday,
     k_audit_log_filter_all,
@@ -2863,7 +2861,6 @@ constexpr S::Message kMessages[] = {
     {"audit_log_date_button_label", u"Date", ""},
     {"audit_log_date_last_30_days", u"Last 30 days", ""},
     {"audit_log_date_last_7_days", u"Last 7 days", ""},
-    {"audit_log_date_next_month", u"Next month", ""},
     {"audit_log_date_picker_button_apply", u"Apply", ""},
     {"audit_log_date_picker_button_cancel", u"Cancel", ""},
     {"audit_log_date_picker_button_clear", u"Clear", ""},
@@ -2879,7 +2876,6 @@ constexpr S::Message kMessages[] = {
     {"audit_log_date_picker_preset_yesterday", u"Yesterday", ""},
     {"audit_log_date_picker_title", u"Select date range", ""},
     {"audit_log_date_preset_custom_range", u"Custom range", ""},
-    {"audit_log_date_previous_month", u"Previous month", ""},
     {"audit_log_date_today", u"Today", ""},
     {"audit_log_date_yesterday", u"Yesterday", ""},
     {"audit_log_filter_all", u"All", ""},
@@ -5725,8 +5721,6 @@ QString S::audit_log_date_last_30_days() const
 { return lookup(k_audit_log_date_last_30_days); }
 QString S::audit_log_date_last_7_days() const
 { return lookup(k_audit_log_date_last_7_days); }
-QString S::audit_log_date_next_month() const
-{ return lookup(k_audit_log_date_next_month); }
 QString S::audit_log_date_picker_button_apply() const
 { return lookup(k_audit_log_date_picker_button_apply); }
 QString S::audit_log_date_picker_button_cancel() const
@@ -5757,8 +5751,6 @@ QString S::audit_log_date_picker_title() const
 { return lookup(k_audit_log_date_picker_title); }
 QString S::audit_log_date_preset_custom_range() const
 { return lookup(k_audit_log_date_preset_custom_range); }
-QString S::audit_log_date_previous_month() const
-{ return lookup(k_audit_log_date_previous_month); }
 QString S::audit_log_date_today() const
 { return lookup(k_audit_log_date_today); }
 QString S::audit_log_date_yesterday() const

@@ -563,7 +563,6 @@ public:
     QString audit_log_date_button_label() const;
     QString audit_log_date_last_30_days() const;
     QString audit_log_date_last_7_days() const;
-    QString audit_log_date_next_month() const;
     QString audit_log_date_picker_button_apply() const;
     QString audit_log_date_picker_button_cancel() const;
     QString audit_log_date_picker_button_clear() const;
@@ -579,7 +578,6 @@ public:
     QString audit_log_date_picker_preset_yesterday() const;
     QString audit_log_date_picker_title() const;
     QString audit_log_date_preset_custom_range() const;
-    QString audit_log_date_previous_month() const;
     QString audit_log_date_today() const;
     QString audit_log_date_yesterday() const;
     QString audit_log_filter_all() const;

@@ -156,7 +156,7 @@ BottomSheet {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 36 * Theme.wUnit
                         height: 36 * Theme.wUnit
-                        text: qsTrId("audit_log_date_previous_month")
+                        text: qsTrId("a11y_previous_month")
                         onClicked: picker.previousMonth()
                         AssetBuilder {
                             anchors.centerIn: parent
@@ -183,7 +183,7 @@ BottomSheet {
                         anchors.verticalCenter: parent.verticalCenter
                         width: 36 * Theme.wUnit
                         height: 36 * Theme.wUnit
-                        text: qsTrId("audit_log_date_next_month")
+                        text: qsTrId("a11y_next_month")
                         onClicked: picker.nextMonth()
                         AssetBuilder {
                             anchors.centerIn: parent
@@ -261,7 +261,7 @@ BottomSheet {
                                 width: cell.disc
                                 height: cell.disc
                                 radius: cell.disc / 2
-                                color: cell.modelData.endpoint ? Theme.colors.gray900 : "transparent"
+                                color: cell.modelData.endpoint ? Theme.colors.gray900 : Theme.colors.transparent
                                 border.width: !cell.modelData.endpoint && cell.modelData.today ? 1 : 0
                                 border.color: Theme.colors.gray400
 

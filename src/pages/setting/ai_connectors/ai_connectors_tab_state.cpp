@@ -235,9 +235,8 @@ void AIConnectorsTabState::cancelDriveDisconnect()
 
 QCoro::Task<void> AIConnectorsTabState::driveDisconnectTask(QString id)
 {
-    const quint64 ticket = m_drive.take();
-    const auto answer = co_await guarded(connectors()->disconnectTellingWhy(id));
-    if (!answer || !m_drive.isLatest(ticket))
+    const auto answer = co_await guarded(m_drive, connectors()->disconnectTellingWhy(id));
+    if (!answer)
         co_return; // cancelled, or the page's workspace is gone
     if (answer->disconnected) {
         update([](AIConnectorsTabModel &next) { next.driveDisconnect.clear(); });
@@ -251,8 +250,8 @@ QCoro::Task<void> AIConnectorsTabState::driveDisconnectTask(QString id)
     update([](AIConnectorsTabModel &next) { next.driveDisconnect = QStringLiteral("failed"); });
     container()->get<ToastHelper>().showError(S::current().error_disconnect_api_failed(answer->failure));
     // The failure shows a moment, then the notice is back for another try.
-    const bool waited = co_await guarded(container()->clock().sleep(kDriveFailureMs));
-    if (!waited || !m_drive.isLatest(ticket))
+    const bool waited = co_await guarded(m_drive, container()->clock().sleep(kDriveFailureMs));
+    if (!waited)
         co_return;
     update([](AIConnectorsTabModel &next) { next.driveDisconnect.clear(); });
 }
