@@ -30,6 +30,7 @@
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 
 using namespace kestrum;
@@ -489,6 +490,22 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("generalRemoveImage")), 10000);
         const QString logo = f.container().get<CacheAuth>().originalWorkspace().logo.value_or(QString());
         QVERIFY(!logo.isEmpty() && !logo.contains(QLatin1String("null")));
+        // The service keeps the image by its storage path; the page and the
+        // header read it from the storage, and the initial gives way.
+        QVERIFY(!logo.startsWith(QLatin1String("http")));
+        const QString address = f.container().env().storageBaseUrl + u'/' + logo;
+        for (const QString &avatar : {QStringLiteral("generalWorkspaceAvatar"), QStringLiteral("settingWorkspaceAvatar")}) {
+            const auto avatars = testing::itemsNamed(f.window().contentItem(), avatar);
+            QVERIFY2(avatars.size() == 1, qPrintable(avatar));
+            const auto pictures = testing::itemsNamed(avatars.first(), QStringLiteral("networkPicture"));
+            QVERIFY2(pictures.size() == 1, qPrintable(avatar));
+            QVERIFY2(pictures.first()->property("source").toString().contains(QString::fromLatin1(QUrl::toPercentEncoding(address))),
+                     qPrintable(avatar + u' ' + pictures.first()->property("source").toString()));
+            QTRY_COMPARE_WITH_TIMEOUT(pictures.first()->property("status").toInt(), 1 /* Image.Ready */, 10000);
+            const auto initials = testing::itemsNamed(avatars.first(), QStringLiteral("workspaceInitialBox"));
+            QVERIFY(initials.size() == 1 && !initials.first()->isVisible());
+        }
+        QVERIFY(!f.standin().requests("GET", QStringLiteral("/storage/*key")).isEmpty());
         f.look(QStringLiteral("general-image"));
 
         QVERIFY(f.click(QStringLiteral("generalRemoveImage")));
