@@ -301,6 +301,8 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
         QVERIFY(f.waitFor(QStringLiteral("connectorRow_google_drive")));
         QTRY_VERIFY(!f.find(QStringLiteral("connectorFlowPageContent")));
+        QTRY_VERIFY(f.toasts().contains(S::current().toast_connector_connected_success(
+            connectors::connector_type::displayName(connectors::ConnectorType::googleDrive))));
         f.look(QStringLiteral("connectors-connected"));
     }
 
@@ -404,6 +406,8 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
         QVERIFY(f.waitFor(QStringLiteral("connectorRow_gmail")));
         QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        // Channels changed, nothing newly connected: no such notice.
+        QVERIFY(!f.toasts().contains(S::current().toast_connector_connected_success(connectors::connector_type::displayName(connectors::ConnectorType::slack))));
 
         QVERIFY(f.clickWhenShown(QStringLiteral("connectorSettings_gmail")));
         QVERIFY(f.waitFor(QStringLiteral("connectorMenu_disconnect")));

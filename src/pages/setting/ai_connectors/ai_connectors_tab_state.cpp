@@ -294,7 +294,9 @@ void AIConnectorsTabState::flowFinished(const QVariantMap &request, bool connect
     if (!connectors())
         return;
     run(reloadUnderOverlay(), [] {});
-    if (!connected)
+    // Only a new connection is told: a repair or a change of Slack's
+    // channels ends in the refreshed list alone.
+    if (!connected || request.value(QStringLiteral("origin")).toString() != QLatin1String("card"))
         return;
     const QString type = request.value(QStringLiteral("connectorType")).toString();
     container()->get<AnalyticsService>().logEvent(QStringLiteral("connector_connected"),
