@@ -176,7 +176,7 @@ bool SettingScreenState::showsManagement() const
 
 QVariant SettingScreenState::workspace() const
 {
-    return container() ? QVariant::fromValue(container()->get<GeneralSettingProvider>().state().workspace) : QVariant();
+    return container() ? QVariant::fromValue(container()->get<GeneralSettingProvider>().shownWorkspace()) : QVariant();
 }
 
 void SettingScreenState::openPage(const QString &page)

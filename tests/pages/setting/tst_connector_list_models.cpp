@@ -7,6 +7,8 @@
 #include "harness/event_loop.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "generated/l10n.h"
+#include "pages/setting/ai_connectors/ai_connectors_tab_state.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "pages/setting/ai_connectors/providers/connected_connector_list_model.h"
 #include "pages/setting/ai_connectors/providers/connector_card_list_model.h"
@@ -71,16 +73,33 @@ private:
     QObject m_context;
 };
 
+// A menu's entries as "value" for each, "value(off)" for one that cannot be
+// chosen, and the label of the last.
+QString entriesText(const QVariantList &entries)
+{
+    QStringList parts;
+    for (const QVariant &entry : entries) {
+        const QVariantMap map = entry.toMap();
+        const bool enabled = map.value(QStringLiteral("enabled"), true).toBool();
+        parts << map.value(QStringLiteral("value")).toString() + (enabled ? QString() : QStringLiteral("(off)"));
+    }
+    if (!entries.isEmpty())
+        parts << entries.constLast().toMap().value(QStringLiteral("label")).toString();
+    return parts.join(u' ');
+}
+
 } // namespace
 
 class TestConnectorListModels : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // One row's roles, by the connector's condition and the viewer.
+    // One row's roles, by the connector's condition and the viewer; the
+    // phone's rows unless the row's name says desktop.
     void rowRoles_data()
     {
         QTest::addColumn<ConnectedConnectorData>("data");
+        QTest::addColumn<bool>("desktop");
         QTest::addColumn<bool>("member");
         QTest::addColumn<bool>("disconnecting");
         QTest::addColumn<QString>("subtitle");
@@ -95,32 +114,61 @@ private Q_SLOTS:
 
         ConnectedConnectorData gmail = connector(QStringLiteral("cn-gmail"), ConnectorType::gmail);
         gmail.emailOwnerConnector = QStringLiteral("minji@kestrum-labs.example");
-        QTest::newRow("connected") << gmail << false << false << "kestrum-labs.example" << "Connected" << green << false << false << true;
-        QTest::newRow("connected, member") << gmail << true << false << "kestrum-labs.example" << "Connected" << green << false << false << false;
-        QTest::newRow("disconnecting") << gmail << false << true << "kestrum-labs.example" << "Disconnecting..." << grey << false << false << false;
+        QTest::newRow("connected") << gmail << false << false << false << "kestrum-labs.example" << "Connected" << green << false << false << true;
+        QTest::newRow("connected, member") << gmail << false << true << false << "kestrum-labs.example" << "Connected" << green << false << false << false;
+        QTest::newRow("disconnecting") << gmail << false << false << true << "kestrum-labs.example" << "Disconnecting..." << grey << false << false << false;
 
         ConnectedConnectorData failed = connector(QStringLiteral("cn-slack"), ConnectorType::slack);
         failed.teamName = QStringLiteral("Kestrum Labs");
         failed.status = QStringLiteral("error");
-        QTest::newRow("failed: no subtitle, badge reacts") << failed << false << false << "" << "Connection failed" << red << false << true << true;
+        QTest::newRow("failed: no subtitle, badge reacts") << failed << false << false << false << "" << "Connection failed" << red << false << true << true;
 
         ConnectedConnectorData login = connector(QStringLiteral("cn-drive"), ConnectorType::googleDrive);
         login.isLoggedIn = false;
-        QTest::newRow("login required") << login << false << false << "" << "Login required" << red << true << true << false;
+        QTest::newRow("login required") << login << false << false << false << "" << "Login required" << red << true << true << false;
 
         ConnectedConnectorData syncing = connector(QStringLiteral("cn-drive"), ConnectorType::googleDrive);
         syncing.statusSync = QStringLiteral("syncing");
         syncing.percentSync = 40;
-        QTest::newRow("syncing") << syncing << false << false << "" << "Connecting 40%..." << grey << false << false << true;
+        QTest::newRow("syncing") << syncing << false << false << false << "" << "Connecting 40%..." << grey << false << false << true;
+
+        // A member opens Slack's menu (its channels) but not Gmail's or
+        // Drive's, in both layouts.
+        ConnectedConnectorData slack = connector(QStringLiteral("cn-slack"), ConnectorType::slack);
+        slack.statusSync.reset();
+        slack.teamName = QStringLiteral("Kestrum Labs");
+        QTest::newRow("Slack, member") << slack << false << true << false << "Kestrum Labs" << "No channel selected" << grey << false << false << true;
+        QTest::newRow("desktop: Slack, member") << slack << true << true << false << "Kestrum Labs" << "No channel selected" << grey << false << false << true;
+        QTest::newRow("desktop: connected, member") << gmail << true << true << false << "kestrum-labs.example" << "Connected" << green << false << false << false;
+        ConnectedConnectorData chosen = slack;
+        chosen.isSelectedChannel = true;
+        QTest::newRow("Slack, channels chosen, not synced yet") << chosen << false << false << false << "Kestrum Labs" << "Connecting 0%..." << grey << false << false << false;
+
+        // A failed connection: on the phone its maker may remove it, member
+        // or not; on the desktop owners and admins may, whoever made it.
+        ConnectedConnectorData ownFailure = connector(QStringLiteral("cn-gmail"), ConnectorType::gmail);
+        ownFailure.status = QStringLiteral("error");
+        QTest::newRow("own failure, member") << ownFailure << false << true << false << "" << "Connection failed" << red << false << true << true;
+        QTest::newRow("desktop: own failure, member") << ownFailure << true << true << false << "" << "Connection failed" << red << false << true << false;
+        ConnectedConnectorData othersFailure = ownFailure;
+        othersFailure.isOwnerConnector = false;
+        othersFailure.emailOwnerConnector = QStringLiteral("sora@kestrum-labs.example");
+        QTest::newRow("another's failure, admin") << othersFailure << false << false << false << "kestrum-labs.example" << "Not Connected" << red << false << false << false;
+        QTest::newRow("desktop: another's failure, admin") << othersFailure << true << false << false << "kestrum-labs.example" << "Not Connected" << red << false << false << true;
+        ConnectedConnectorData placeholder = ownFailure;
+        placeholder.id.clear();
+        QTest::newRow("desktop: failure without id") << placeholder << true << false << false << "" << "Connection failed" << red << false << true << false;
     }
     void rowRoles()
     {
         QFETCH(ConnectedConnectorData, data);
+        QFETCH(bool, desktop);
         QFETCH(bool, member);
         QFETCH(bool, disconnecting);
         ConnectedConnectorListModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        model.show({ConnectedConnectorListModel::rowOf(data, member, disconnecting, kNow)});
+        const auto layout = desktop ? ConnectedConnectorData::Layout::Desktop : ConnectedConnectorData::Layout::Handheld;
+        model.show({ConnectedConnectorListModel::rowOf(data, layout, member, disconnecting, kNow)});
         QCOMPARE(model.rowCount(), 1);
         QCOMPARE(roleOf(model, "connectorId").toString(), data.id);
         QCOMPARE(roleOf(model, "type").toString(), connector_type::wireName(data.type));
@@ -133,6 +181,74 @@ private Q_SLOTS:
         QTEST(roleOf(model, "showsLoginButton").toBool(), "loginButton");
         QTEST(roleOf(model, "statusClickable").toBool(), "statusClickable");
         QTEST(roleOf(model, "settingsEnabled").toBool(), "settingsEnabled");
+    }
+
+    // The phone's settings menu: channels and drives only for a working
+    // connection, greyed while it syncs (and the channels while logged
+    // out); a member may pick Slack's channels but not disconnect it, and
+    // removes a failed Gmail or Drive connection.
+    void handheldMenu_data()
+    {
+        QTest::addColumn<ConnectedConnectorData>("data");
+        QTest::addColumn<bool>("member");
+        QTest::addColumn<QString>("entries");
+        ConnectedConnectorData slack = connector(QStringLiteral("cn-slack"), ConnectorType::slack);
+        ConnectedConnectorData drive = connector(QStringLiteral("cn-drive"), ConnectorType::googleDrive);
+        ConnectedConnectorData gmail = connector(QStringLiteral("cn-gmail"), ConnectorType::gmail);
+        QTest::newRow("Slack") << slack << false << "channels disconnect Disconnect";
+        QTest::newRow("Slack, member") << slack << true << "channels disconnect(off) Disconnect";
+        ConnectedConnectorData syncing = slack;
+        syncing.statusSync = QStringLiteral("syncing");
+        QTest::newRow("Slack syncing") << syncing << false << "channels(off) disconnect Disconnect";
+        ConnectedConnectorData loggedOut = slack;
+        loggedOut.isLoggedIn = false;
+        QTest::newRow("Slack logged out") << loggedOut << false << "channels(off) disconnect Disconnect";
+        ConnectedConnectorData slackFailed = slack;
+        slackFailed.status = QStringLiteral("error");
+        QTest::newRow("Slack failed") << slackFailed << false << "disconnect Remove Connection";
+        QTest::newRow("Slack failed, member") << slackFailed << true << "disconnect(off) Remove Connection";
+        QTest::newRow("Drive") << drive << false << "drives disconnect Disconnect";
+        ConnectedConnectorData driveOut = drive;
+        driveOut.isLoggedIn = false;
+        QTest::newRow("Drive logged out") << driveOut << false << "drives disconnect Disconnect";
+        ConnectedConnectorData driveSyncing = drive;
+        driveSyncing.statusSync = QStringLiteral("syncing");
+        QTest::newRow("Drive syncing") << driveSyncing << false << "drives(off) disconnect Disconnect";
+        ConnectedConnectorData gmailFailed = gmail;
+        gmailFailed.status = QStringLiteral("error");
+        QTest::newRow("Gmail failed, member") << gmailFailed << true << "disconnect Remove Connection";
+        QTest::newRow("Gmail") << gmail << false << "disconnect Disconnect";
+    }
+    void handheldMenu()
+    {
+        S::load(QStringLiteral("en_US"));
+        QFETCH(ConnectedConnectorData, data);
+        QFETCH(bool, member);
+        QTEST(entriesText(AIConnectorsTabState::menuEntriesFor(data, member)), "entries");
+    }
+
+    // The desktop's menu: channels and drives for owners and admins, also
+    // for a failed connection; the disconnection for everybody.
+    void desktopMenu_data()
+    {
+        QTest::addColumn<ConnectedConnectorData>("data");
+        QTest::addColumn<bool>("member");
+        QTest::addColumn<QString>("entries");
+        ConnectedConnectorData slack = connector(QStringLiteral("cn-slack"), ConnectorType::slack);
+        ConnectedConnectorData drive = connector(QStringLiteral("cn-drive"), ConnectorType::googleDrive);
+        QTest::newRow("Slack") << slack << false << "connected_channels disconnect Disconnect";
+        QTest::newRow("Slack, member") << slack << true << "disconnect Disconnect";
+        ConnectedConnectorData driveFailed = drive;
+        driveFailed.status = QStringLiteral("error");
+        QTest::newRow("Drive failed") << driveFailed << false << "manage_drives disconnect Remove Connection";
+        QTest::newRow("Drive failed, member") << driveFailed << true << "disconnect Remove Connection";
+        QTest::newRow("Gmail") << connector(QStringLiteral("cn-gmail"), ConnectorType::gmail) << false << "disconnect Disconnect";
+    }
+    void desktopMenu()
+    {
+        QFETCH(ConnectedConnectorData, data);
+        QFETCH(bool, member);
+        QTEST(entriesText(DesktopAIConnectorScreenState::menuEntriesFor(data, member)), "entries");
     }
 
     // What a new list sends: a row that changed changes alone, rows that
@@ -166,7 +282,7 @@ private Q_SLOTS:
                 ConnectedConnectorData data = connector(name, type);
                 if (id.endsWith(u'*'))
                     data.statusSync = QStringLiteral("syncing");
-                rows.append(ConnectedConnectorListModel::rowOf(data, false, disconnecting, kNow));
+                rows.append(ConnectedConnectorListModel::rowOf(data, ConnectedConnectorData::Layout::Handheld, false, disconnecting, kNow));
             }
             return rows;
         };

@@ -7,6 +7,7 @@
 #include "app/storage/cache_auth.h"
 #include "generated/l10n.h"
 #include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/fetching_browser.h"
 #include "harness/slack_return.h"
 #include "harness/quick_items.h"
@@ -18,6 +19,7 @@
 #include "os/linux_shared_content_intake.h"
 #include "os/loopback_google_sign_in.h"
 #include "pages/setting/ai_connectors/ai_connectors_tab_state.h"
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "pages/setting/ai_connectors/connector_flow/connector_flow_state.h"
 #include "pages/setting/general/general_tab_state.h"
 #include "pages/setting/members/add_members_dialog_state.h"
@@ -30,6 +32,7 @@
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 
 using namespace kestrum;
@@ -298,6 +301,8 @@ private Q_SLOTS:
         QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
         QVERIFY(f.waitFor(QStringLiteral("connectorRow_google_drive")));
         QTRY_VERIFY(!f.find(QStringLiteral("connectorFlowPageContent")));
+        QTRY_VERIFY(f.toasts().contains(S::current().toast_connector_connected_success(
+            connectors::connector_type::displayName(connectors::ConnectorType::googleDrive))));
         f.look(QStringLiteral("connectors-connected"));
     }
 
@@ -356,6 +361,67 @@ private Q_SLOTS:
         f.look(QStringLiteral("left"));
         QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
         QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("joinWorkspaceScreen")), 10000);
+    }
+
+    // A member opens Slack's menu: its channels may be chosen and saved,
+    // its disconnection is grey and cannot be chosen; Gmail's connection
+    // that the member made and that failed is removed from its own menu.
+    void memberChoosesSlackChannelsAndRemovesOwnFailure_data() { addLocales(); }
+    void memberChoosesSlackChannelsAndRemovesOwnFailure()
+    {
+        QFETCH(QString, locale);
+        PhoneSettings f(locale);
+        Json &connector = f.standin().data()[QStringLiteral("connector")];
+        for (Json &row : connector["byWorkspace"][testing::kLabsWorkspace.toStdString()]) {
+            if (row.value("name", "") == "gmail")
+                row["status"] = "error";
+        }
+        models::OrgInviteResponse workspace = f.container().get<CacheAuth>().originalWorkspace();
+        workspace.userRole = QStringLiteral("member");
+        f.container().get<CacheAuth>().saveOriginalWorkspace(workspace, false);
+        f.container().get<GeneralSettingProvider>().syncWorkspaceFromCache();
+        QVERIFY(f.openSettings());
+        QVERIFY(f.openPage(QStringLiteral("aiConnectors"), QStringLiteral("connectorRow_slack")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        QTRY_VERIFY(f.container().get<connectors::AIConnectorsProvider>().isMemberRole());
+
+        QVERIFY(f.click(QStringLiteral("connectorSettings_slack")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorMenu_channels")));
+        QVERIFY(f.find(QStringLiteral("connectorMenu_channels"))->isEnabled());
+        QQuickItem *disconnect = f.find(QStringLiteral("connectorMenu_disconnect"));
+        QVERIFY(disconnect && !disconnect->isEnabled());
+        f.look(QStringLiteral("connector-menu-member"));
+        // A tap on the grey entry does nothing.
+        QVERIFY(f.tap(disconnect));
+        testing::drainEvents();
+        QVERIFY(!f.find(QStringLiteral("connectorDisconnectDialog")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorMenu_channels")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorFlowStep_channels")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorFlowChannel_C02PRODUCT")));
+        QTRY_COMPARE(f.textOf(QStringLiteral("connectorFlowChannelFieldText")), QStringLiteral("#product"));
+        QVERIFY(f.click(QStringLiteral("connectorFlowConfirmChannels")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorSuccessGotIt")));
+        QCOMPARE(f.standin().requests("POST", QStringLiteral("/v1/connector/slack/sync-settings")).last().json()["channels"],
+                 (Json{"C02PRODUCT"}));
+        QVERIFY(f.click(QStringLiteral("connectorSuccessGotIt")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorRow_gmail")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorsLoading")));
+        // Channels changed, nothing newly connected: no such notice.
+        QVERIFY(!f.toasts().contains(S::current().toast_connector_connected_success(connectors::connector_type::displayName(connectors::ConnectorType::slack))));
+
+        QVERIFY(f.clickWhenShown(QStringLiteral("connectorSettings_gmail")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorMenu_disconnect")));
+        QCOMPARE(f.find(QStringLiteral("connectorMenu_disconnect"))->property("text").toString(),
+                 S::current().connector_menu_remove_connection());
+        f.look(QStringLiteral("connector-menu-member-failed"));
+        QVERIFY(f.click(QStringLiteral("connectorMenu_disconnect")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorDisconnectDialog")));
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorNoticeDialog")));
+        QCOMPARE(f.standin().requests("DELETE", QStringLiteral("/v1/connector/disconnect/cn-gmail-labs")).size(), 1);
+        QVERIFY(f.click(QStringLiteral("settingDialogPrimary")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorRow_gmail")));
+        QVERIFY(f.find(QStringLiteral("connectorRow_slack")));
     }
 
     // Slack, disconnected and connected again: its page opens in the
@@ -489,6 +555,22 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("generalRemoveImage")), 10000);
         const QString logo = f.container().get<CacheAuth>().originalWorkspace().logo.value_or(QString());
         QVERIFY(!logo.isEmpty() && !logo.contains(QLatin1String("null")));
+        // The service keeps the image by its storage path; the page and the
+        // header read it from the storage, and the initial gives way.
+        QVERIFY(!logo.startsWith(QLatin1String("http")));
+        const QString address = f.container().env().storageBaseUrl + u'/' + logo;
+        for (const QString &avatar : {QStringLiteral("generalWorkspaceAvatar"), QStringLiteral("settingWorkspaceAvatar")}) {
+            const auto avatars = testing::itemsNamed(f.window().contentItem(), avatar);
+            QVERIFY2(avatars.size() == 1, qPrintable(avatar));
+            const auto pictures = testing::itemsNamed(avatars.first(), QStringLiteral("networkPicture"));
+            QVERIFY2(pictures.size() == 1, qPrintable(avatar));
+            QVERIFY2(pictures.first()->property("source").toString().contains(QString::fromLatin1(QUrl::toPercentEncoding(address))),
+                     qPrintable(avatar + u' ' + pictures.first()->property("source").toString()));
+            QTRY_COMPARE_WITH_TIMEOUT(pictures.first()->property("status").toInt(), 1 /* Image.Ready */, 10000);
+            const auto initials = testing::itemsNamed(avatars.first(), QStringLiteral("workspaceInitialBox"));
+            QVERIFY(initials.size() == 1 && !initials.first()->isVisible());
+        }
+        QVERIFY(!f.standin().requests("GET", QStringLiteral("/storage/*key")).isEmpty());
         f.look(QStringLiteral("general-image"));
 
         QVERIFY(f.click(QStringLiteral("generalRemoveImage")));

@@ -10,6 +10,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <algorithm>
+
 namespace kestrum::connectors {
 
 namespace {
@@ -104,7 +106,7 @@ void AIConnectorsTabState::showConnectors()
     QList<ConnectedConnectorRow> rows;
     rows.reserve(model.connectedConnectors.size());
     for (const ConnectedConnectorData &connector : model.connectedConnectors) {
-        rows.append(ConnectedConnectorListModel::rowOf(connector, model.isMemberRole,
+        rows.append(ConnectedConnectorListModel::rowOf(connector, ConnectedConnectorData::Layout::Handheld, model.isMemberRole,
                                                        model.disconnecting.contains(connector.id), now));
     }
     m_rows->show(std::move(rows));
@@ -124,8 +126,6 @@ const ConnectedConnectorData *AIConnectorsTabState::connectorById(const QString 
 
 QVariantList AIConnectorsTabState::menuEntriesFor(const ConnectedConnectorData &connector, bool isMember)
 {
-    if (isMember)
-        return {};
     const S &s = S::current();
     const bool failed = connector.status == QStringLiteral("error");
     const bool syncing = connector.statusSync == QStringLiteral("syncing");
@@ -135,8 +135,20 @@ QVariantList AIConnectorsTabState::menuEntriesFor(const ConnectedConnectorData &
         entries.append(menuEntry(kMenuChannels, s.connector_menu_connected_channels(), !syncing && loggedIn, false));
     if (!failed && connector.type == ConnectorType::googleDrive)
         entries.append(menuEntry(kMenuDrives, s.connector_menu_manage_drives(), !syncing, false));
-    entries.append(menuEntry(kMenuDisconnect, failed ? s.connector_menu_remove_connection() : s.connector_menu_disconnect(), true, true));
+    // A member may choose Slack's channels, not end its connection.
+    const bool mayDisconnect = !(isMember && connector.type == ConnectorType::slack);
+    entries.append(menuEntry(kMenuDisconnect, failed ? s.connector_menu_remove_connection() : s.connector_menu_disconnect(),
+                             mayDisconnect, true));
     return entries;
+}
+
+bool AIConnectorsTabState::mayChoose(const ConnectedConnectorData &connector, const QString &value) const
+{
+    const QVariantList entries = menuEntriesFor(connector, isMember());
+    return std::any_of(entries.cbegin(), entries.cend(), [&value](const QVariant &entry) {
+        const QVariantMap map = entry.toMap();
+        return map.value(QStringLiteral("value")).toString() == value && map.value(QStringLiteral("enabled")).toBool();
+    });
 }
 
 QVariantList AIConnectorsTabState::menuEntries(const QString &connectorId) const
@@ -180,7 +192,7 @@ void AIConnectorsTabState::statusTapped(const QString &connectorId)
 void AIConnectorsTabState::menuChosen(const QString &connectorId, const QString &value)
 {
     const ConnectedConnectorData *connector = connectorById(connectorId);
-    if (!connector || isMember())
+    if (!connector || !mayChoose(*connector, value))
         return;
     if (value == kMenuDisconnect) {
         const S &s = S::current();
@@ -201,7 +213,7 @@ void AIConnectorsTabState::menuChosen(const QString &connectorId, const QString 
 void AIConnectorsTabState::disconnect(const QString &connectorId)
 {
     const ConnectedConnectorData *connector = connectorById(connectorId);
-    if (!connector || isMember() || connectors()->state().disconnecting.contains(connectorId))
+    if (!connector || !mayChoose(*connector, kMenuDisconnect) || connectors()->state().disconnecting.contains(connectorId))
         return;
     if (connector->type == ConnectorType::googleDrive) {
         // These texts have no catalogue entry: they read the same in every language.
@@ -219,7 +231,7 @@ void AIConnectorsTabState::disconnect(const QString &connectorId)
 void AIConnectorsTabState::disconnectDrive(const QString &connectorId)
 {
     const ConnectedConnectorData *connector = connectorById(connectorId);
-    if (!connector || isMember() || !state().driveDisconnect.isEmpty())
+    if (!connector || !mayChoose(*connector, kMenuDisconnect) || !state().driveDisconnect.isEmpty())
         return;
     update([](AIConnectorsTabModel &next) { next.driveDisconnect = QStringLiteral("running"); });
     run(driveDisconnectTask(connectorId), [] {});
@@ -281,7 +293,9 @@ void AIConnectorsTabState::flowFinished(const QVariantMap &request, bool connect
     if (!connectors())
         return;
     run(reloadUnderOverlay(), [] {});
-    if (!connected)
+    // Only a new connection is told: a repair or a change of Slack's
+    // channels ends in the refreshed list alone.
+    if (!connected || request.value(QStringLiteral("origin")).toString() != QLatin1String("card"))
         return;
     const QString type = request.value(QStringLiteral("connectorType")).toString();
     container()->get<AnalyticsService>().logEvent(QStringLiteral("connector_connected"),

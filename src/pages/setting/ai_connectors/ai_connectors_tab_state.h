@@ -63,8 +63,8 @@ public:
     QString driveDisconnect() const { return state().driveDisconnect; }
 
     // The entries of a row's settings menu: {"value", "label", "enabled",
-    // "danger"} for "channels", "drives" and "disconnect". Members are
-    // offered none: a disconnection ends the connector for everybody.
+    // "danger"} for "channels", "drives" and "disconnect". A failed
+    // connection offers only its removal; a member may not disconnect Slack.
     static QVariantList menuEntriesFor(const ConnectedConnectorData &connector, bool isMember);
     Q_INVOKABLE QVariantList menuEntries(const QString &connectorId) const;
 
@@ -109,6 +109,8 @@ private:
     AIConnectorsProvider *connectors() const;
     const ConnectedConnectorData *connectorById(const QString &id) const;
     bool isMember() const;
+    // The menu offers `value` for `connector` and it may be chosen.
+    bool mayChoose(const ConnectedConnectorData &connector, const QString &value) const;
     void requestFlow(const QVariantMap &request);
     void showConnectors();
     QCoro::Task<void> reloadUnderOverlay();

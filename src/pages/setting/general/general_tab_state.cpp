@@ -57,7 +57,7 @@ std::optional<QString> GeneralTabState::validateName(const QString &text)
 
 QVariant GeneralTabState::workspace() const
 {
-    return container() ? QVariant::fromValue(container()->get<GeneralSettingProvider>().state().workspace) : QVariant();
+    return container() ? QVariant::fromValue(container()->get<GeneralSettingProvider>().shownWorkspace()) : QVariant();
 }
 
 QString GeneralTabState::editedName() const

@@ -1,6 +1,9 @@
 #include "pages/setting/providers/general_setting_provider.h"
 
 #include "app/storage/cache_auth.h"
+#include "core/env.h"
+#include "pages/setting/general/workspace_rules.h"
+#include "services/image/storage_address.h"
 #include "pages/knowledge/knowledge_outcome.h"
 
 #include <QFileInfo>
@@ -15,6 +18,21 @@ GeneralSettingProvider::GeneralSettingProvider(core::Container &container)
     , m_upload(container)
 {
     setState(fromCache());
+}
+
+QString GeneralSettingProvider::shownLogo() const
+{
+    const std::optional<QString> &logo = state().workspace.logo;
+    if (workspace_rules::logoIsEmpty(logo))
+        return QString();
+    return storage_address::of(m_container.env().storageBaseUrl, *logo);
+}
+
+models::OrgInviteResponse GeneralSettingProvider::shownWorkspace() const
+{
+    models::OrgInviteResponse shown = state().workspace;
+    shown.logo = shownLogo();
+    return shown;
 }
 
 void GeneralSettingProvider::syncWorkspaceFromCache()

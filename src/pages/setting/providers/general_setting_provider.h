@@ -39,6 +39,12 @@ public:
 
     QString workspaceId() const { return state().workspace.id.value_or(QString()); }
     QString workspaceName() const { return state().workspace.name.value_or(QString()); }
+    // The workspace as the views draw it: its logo an address the image
+    // loader may read (an uploaded image is kept as a storage path), the
+    // empty text when it has none.
+    models::OrgInviteResponse shownWorkspace() const;
+    // The logo of shownWorkspace().
+    QString shownLogo() const;
 
     // Shows the stored current workspace; loading and error stay. Every
     // call notifies, also when the workspace is the same.

@@ -79,6 +79,7 @@ Rectangle {
 
                 BaseCachedNetworkImage {
                     id: logo
+                    objectName: "sidebarWorkspaceLogo"
                     anchors.fill: parent
                     cornerRadius: 3
                     visible: root.sidebarState.workspaceLogoContent === Avatars.Picture

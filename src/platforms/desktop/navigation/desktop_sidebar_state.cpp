@@ -85,9 +85,7 @@ QString DesktopSidebarState::workspaceName() const
 
 QString DesktopSidebarState::workspaceLogo() const
 {
-    return container()
-               ? container()->get<GeneralSettingProvider>().state().workspace.logo.value_or(QString()).trimmed()
-               : QString();
+    return container() ? container()->get<GeneralSettingProvider>().shownLogo() : QString();
 }
 
 QString DesktopSidebarState::workspaceInitial() const

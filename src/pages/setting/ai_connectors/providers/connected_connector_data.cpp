@@ -133,6 +133,13 @@ QString ConnectedConnectorData::timeAgoText(const QDateTime &now) const
     return s.connector_time_updated_days(days);
 }
 
+bool ConnectedConnectorData::offersRemoval(Layout layout, bool isMember) const
+{
+    if (status != QStringLiteral("error") || id.isEmpty())
+        return false;
+    return layout == Layout::Handheld ? isTrue(isOwnerConnector) : !isMember;
+}
+
 bool ConnectedConnectorData::isSettingsDisabled(bool isMember, bool offersRemoval) const
 {
     if (offersRemoval)

@@ -60,6 +60,10 @@ struct ConnectedConnectorData {
     // Whether the row's settings control reacts; `offersRemoval`: the row
     // offers to remove a failed connection.
     bool isSettingsDisabled(bool isMember, bool offersRemoval) const;
+    // Whether a row offers to remove this failed connection: on the phone
+    // to the person who made it, on the desktop to owners and admins.
+    enum class Layout { Handheld, Desktop };
+    bool offersRemoval(Layout layout, bool isMember) const;
     bool operator==(const ConnectedConnectorData &) const = default;
 };
 

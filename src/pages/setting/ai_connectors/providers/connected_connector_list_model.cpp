@@ -19,14 +19,16 @@ ConnectedConnectorListModel::ConnectedConnectorListModel(QObject *parent)
 {
 }
 
-ConnectedConnectorRow ConnectedConnectorListModel::rowOf(const ConnectedConnectorData &connector, bool isMember,
+ConnectedConnectorRow ConnectedConnectorListModel::rowOf(const ConnectedConnectorData &connector,
+                                                         ConnectedConnectorData::Layout layout, bool isMember,
                                                          bool disconnecting, const QDateTime &now)
 {
     const ConnectionDisplayStatus status = disconnecting ? ConnectionDisplayStatus::disconnecting
                                                          : connector.getDisplayStatus();
-    const bool offersRemoval = connector.status == QStringLiteral("error") && !connector.id.isEmpty() && !isMember;
-    // A plain member's settings menu has no entry: nothing to open.
-    const bool settingsEnabled = !disconnecting && !connector.isSettingsDisabled(isMember, offersRemoval) && !isMember;
+    // A plain member may open a Slack row (its channels) and, on the phone,
+    // the failed connection they made; the menus say what they may choose.
+    const bool settingsEnabled = !disconnecting
+        && !connector.isSettingsDisabled(isMember, connector.offersRemoval(layout, isMember));
     QRgb text = AppColors::kGray500;
     QRgb fill = AppColors::kGray200;
     switch (status) {

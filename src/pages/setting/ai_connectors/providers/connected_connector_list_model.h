@@ -55,10 +55,10 @@ public:
 
     explicit ConnectedConnectorListModel(QObject *parent = nullptr);
 
-    // The row of one connector for the viewer; `disconnecting`: its
-    // disconnection was sent and not answered yet.
-    static ConnectedConnectorRow rowOf(const ConnectedConnectorData &connector, bool isMember, bool disconnecting,
-                                       const QDateTime &now);
+    // The row of one connector for the viewer in `layout`; `disconnecting`:
+    // its disconnection was sent and not answered yet.
+    static ConnectedConnectorRow rowOf(const ConnectedConnectorData &connector, ConnectedConnectorData::Layout layout,
+                                       bool isMember, bool disconnecting, const QDateTime &now);
 
     // Shows these rows, changing only what differs from the rows shown.
     void show(QList<ConnectedConnectorRow> rows);

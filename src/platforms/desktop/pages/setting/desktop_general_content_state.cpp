@@ -73,7 +73,7 @@ void DesktopGeneralContentState::started()
 QVariant DesktopGeneralContentState::workspace() const
 {
     GeneralSettingProvider *settings = settingsOf(container());
-    return settings ? QVariant::fromValue(settings->state().workspace) : QVariant();
+    return settings ? QVariant::fromValue(settings->shownWorkspace()) : QVariant();
 }
 
 QString DesktopGeneralContentState::workspaceName() const
@@ -85,7 +85,7 @@ QString DesktopGeneralContentState::workspaceName() const
 QString DesktopGeneralContentState::workspaceLogo() const
 {
     GeneralSettingProvider *settings = settingsOf(container());
-    return settings && !logoEmpty() ? settings->state().workspace.logo.value_or(QString()).trimmed() : QString();
+    return settings ? settings->shownLogo() : QString();
 }
 
 QString DesktopGeneralContentState::workspaceInitial() const

@@ -480,8 +480,9 @@ private Q_SLOTS:
         QVERIFY(f.waitFor(QStringLiteral("connectorRow_gmail")));
     }
 
-    // A plain member: no settings menu to disconnect with, and a card only
-    // tells who may connect.
+    // A plain member: Slack's menu offers only the disconnection, with no
+    // divider above it; Gmail's settings do not open; a card only tells
+    // who may connect.
     void member()
     {
         testing::FetchingBrowser *browser = nullptr;
@@ -495,6 +496,13 @@ private Q_SLOTS:
         QTRY_VERIFY(f.container().get<connectors::AIConnectorsProvider>().isMemberRole());
         QVERIFY(f.waitFor(QStringLiteral("connectorRow_slack")));
         QVERIFY(f.click(QStringLiteral("connectorSettings_slack")));
+        QVERIFY(f.waitFor(QStringLiteral("connectorMenu_disconnect")));
+        QVERIFY(!f.find(QStringLiteral("connectorMenu_connected_channels")));
+        QCOMPARE(f.find(QStringLiteral("connectorMenu_disconnect"))->parentItem()->height(), 36.0);
+        f.look(QStringLiteral("desktop-connector-menu-member-en"));
+        // A press beside the menu closes it; Gmail's settings open nothing.
+        QVERIFY(f.click(QStringLiteral("connectorSettings_gmail")));
+        QTRY_VERIFY(!f.find(QStringLiteral("connectorMenu_disconnect")));
         QVERIFY(f.click(QStringLiteral("connectorSettings_gmail")));
         testing::drainEvents();
         QVERIFY(!f.find(QStringLiteral("connectorMenu_disconnect")));

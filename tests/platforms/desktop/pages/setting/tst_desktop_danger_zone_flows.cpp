@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTest>
 
 using namespace kestrum;
@@ -99,6 +100,28 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(f.find(QStringLiteral("generalRemoveLogoButton")), 10000);
         const QString logo = f.container().get<CacheAuth>().originalWorkspace().logo.value_or(QString());
         QVERIFY(!logo.isEmpty() && !logo.contains(QLatin1String("null")));
+        // Kept as a storage path, read from the storage: the page's picture
+        // and the sidebar header's show it, not the initial.
+        QVERIFY(!logo.startsWith(QLatin1String("http")));
+        const QString address = f.container().env().storageBaseUrl + u'/' + logo;
+        const QList<std::pair<QString, QString>> shown{
+            {QStringLiteral("generalWorkspaceAvatar"), QStringLiteral("workspaceInitialBox")},
+            {QStringLiteral("sidebarWorkspaceLogo"), QString()}};
+        for (const auto &[holder, initialName] : shown) {
+            const auto holders = testing::itemsNamed(f.window().contentItem(), holder);
+            QVERIFY2(holders.size() == 1, qPrintable(holder));
+            const auto pictures = testing::itemsNamed(holders.first(), QStringLiteral("networkPicture"));
+            QVERIFY2(pictures.size() == 1, qPrintable(holder));
+            QVERIFY2(pictures.first()->property("source").toString().contains(QString::fromLatin1(QUrl::toPercentEncoding(address))),
+                     qPrintable(holder + u' ' + pictures.first()->property("source").toString()));
+            QTRY_COMPARE_WITH_TIMEOUT(pictures.first()->property("status").toInt(), 1 /* Image.Ready */, 10000);
+            QVERIFY(pictures.first()->isVisible());
+            if (!initialName.isEmpty()) {
+                const auto initials = testing::itemsNamed(holders.first(), initialName);
+                QVERIFY(initials.size() == 1 && !initials.first()->isVisible());
+            }
+        }
+        QTRY_VERIFY(!f.find(QStringLiteral("sidebarWorkspaceInitialBox")));
 
         QCOMPARE(f.textOf(QStringLiteral("dangerZoneButtonLabel")), QStringLiteral("Leave or delete workspace"));
         QVERIFY(f.grab(QStringLiteral("zone")));

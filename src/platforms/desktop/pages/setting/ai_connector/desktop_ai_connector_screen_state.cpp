@@ -13,6 +13,8 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace kestrum::connectors {
 
 namespace {
@@ -132,7 +134,7 @@ void DesktopAIConnectorScreenState::showConnectors()
     QList<ConnectedConnectorRow> rows;
     rows.reserve(model.connectedConnectors.size());
     for (const ConnectedConnectorData &connector : model.connectedConnectors) {
-        rows.append(ConnectedConnectorListModel::rowOf(connector, model.isMemberRole,
+        rows.append(ConnectedConnectorListModel::rowOf(connector, ConnectedConnectorData::Layout::Desktop, model.isMemberRole,
                                                        model.disconnecting.contains(connector.id), now));
     }
     m_rows->show(std::move(rows));
@@ -141,14 +143,12 @@ void DesktopAIConnectorScreenState::showConnectors()
 
 QVariantList DesktopAIConnectorScreenState::menuEntriesFor(const ConnectedConnectorData &connector, bool isMember)
 {
-    // Disconnecting removes the connector for the whole workspace: only
-    // owners and admins are offered it.
-    if (isMember)
-        return {};
+    // Channels and drives are for owners and admins; every viewer who may
+    // open the menu is offered the disconnection.
     QVariantList entries;
-    if (connector.type == ConnectorType::slack)
+    if (!isMember && connector.type == ConnectorType::slack)
         entries.append(entry(kChannels, QStringLiteral("Connected channels"), AppAssets::init().tagPanelIcon().path, false));
-    if (connector.type == ConnectorType::googleDrive)
+    if (!isMember && connector.type == ConnectorType::googleDrive)
         entries.append(entry(kDrives, QStringLiteral("Manage Drives"), AppAssets::init().folderOutlineIcon().path, false));
     const bool failed = connector.status == QStringLiteral("error");
     entries.append(entry(kDisconnect, failed ? QStringLiteral("Remove Connection") : QStringLiteral("Disconnect"),
@@ -207,7 +207,12 @@ void DesktopAIConnectorScreenState::menuChosen(const QString &value)
 {
     const QString id = state().menuConnectorId;
     const ConnectedConnectorData *connector = connectorById(id);
-    if (!connector || isMember())
+    if (!connector)
+        return;
+    const QVariantList offered = menuEntriesFor(*connector, isMember());
+    if (std::none_of(offered.cbegin(), offered.cend(), [&value](const QVariant &entry) {
+            return entry.toMap().value(QStringLiteral("value")).toString() == value;
+        }))
         return;
     if (value == kDisconnect) {
         const QString name = connector->getDisplayName();
@@ -233,7 +238,7 @@ void DesktopAIConnectorScreenState::answerDisconnect(bool confirmed)
     const QVariantMap asked = state().confirmDisconnect;
     update([](DesktopAIConnectorScreenModel &next) { next.confirmDisconnect.clear(); });
     const QString id = asked.value(QStringLiteral("id")).toString();
-    if (!confirmed || id.isEmpty() || isMember())
+    if (!confirmed || id.isEmpty())
         return;
     if (connectors()->state().disconnecting.contains(id))
         return; // already on its way

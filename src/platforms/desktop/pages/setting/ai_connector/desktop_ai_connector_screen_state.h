@@ -84,8 +84,8 @@ public:
     bool manageDrivesShown() const { return !state().manageDrivesConnectorId.isEmpty(); }
     bool manageDrivesLoggedIn() const { return state().manageDrivesLoggedIn; }
 
-    // The entries of a row's settings menu, for the viewer. A plain member
-    // is never offered "Disconnect" (nor the channel and drive entries).
+    // The entries of a row's settings menu, for the viewer: a plain member
+    // is offered only the disconnection, without the channels and drives.
     static QVariantList menuEntriesFor(const ConnectedConnectorData &connector, bool isMember);
 
     Q_INVOKABLE void connectorTapped(const QString &type);
