@@ -73,11 +73,8 @@ Column {
                 font: look.textStyle.font
                 color: look.textColor
                 enabled: look.editable
-                // Tab comes here and moves on from here in the page's order.
-                activeFocusOnTab: true
-                Accessible.role: Accessible.EditableText
-                Accessible.name: root.hintText
                 selectByMouse: true
+                // Tab comes here and moves on from here in the page's order.
                 activeFocusOnTab: true
                 Accessible.role: Accessible.EditableText
                 Accessible.name: root.accessibleName

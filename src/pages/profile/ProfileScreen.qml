@@ -49,8 +49,11 @@ Rectangle {
         }
     }
 
-    TapHandler {
-        onTapped: root.forceActiveFocus()
+    // A tap beside the fields takes the focus off them: no control of its own.
+    MouseArea {
+        anchors.fill: parent
+        Accessible.ignored: true
+        onClicked: root.forceActiveFocus()
     }
 
     HandheldText {

@@ -203,9 +203,8 @@ protected:
     void onReset() override;
 
 private:
-    // Waits for the current workspace; false (and the error shown) when
-    // none came in time or the state was reset meanwhile.
-    QCoro::Task<bool> waitForWorkspace(quint64 generation);
+    // Shows that no workspace came in time: nothing was asked for.
+    void noWorkspaceCame();
     QCoro::Task<void> loadOptions();
     QCoro::Task<void> loadFigures();
     QCoro::Task<void> loadAllocation();
@@ -214,10 +213,12 @@ private:
     void loadAll();
     void refresh();
 
-    int m_optionsRun = 0;
-    int m_figuresRun = 0;
-    int m_recordsRun = 0;
-    int m_typesRun = 0;
+    // Each load supersedes the one of its kind still on its way.
+    core::Lane m_optionsLane;
+    core::Lane m_figuresLane;
+    core::Lane m_allocationLane;
+    core::Lane m_recordsLane;
+    core::Lane m_typesLane;
     QVariantList m_modelOptions;
     QVariantList m_memberOptions;
     QHash<QString, QString> m_memberNames;

@@ -169,6 +169,8 @@ private Q_SLOTS:
         QVERIFY(typeInto(app, inside(app, app.find(QStringLiteral("agentNameField")), QStringLiteral("agentFieldInput")),
                          QStringLiteral("Helper")));
         QVERIFY(!save->isEnabled()); // no instructions yet
+        // The instructions lie below the fold: the page is scrolled to them first.
+        testing::scrollIntoView(app.find(QStringLiteral("agentFormScroll")), app.find(QStringLiteral("agentInstructionsField")));
         QVERIFY(typeInto(app, app.find(QStringLiteral("agentInstructionsField")), QStringLiteral("Be kind")));
         QTRY_VERIFY(save->isEnabled());
 

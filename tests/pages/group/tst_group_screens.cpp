@@ -527,6 +527,9 @@ private Q_SLOTS:
         QQuickItem *groups = openSettingsPage(app, QStringLiteral("qrc:/Kestrum/pages/group/GroupsContent.qml"));
         QVERIFY(groups);
         QVERIFY(app.waitFor(QStringLiteral("groupsContent")));
+        // The list has loaded and the loading overlay has gone.
+        QTRY_VERIFY(groupRow(app, QStringLiteral("Engineering")));
+        QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(app.click(QStringLiteral("groupsAddButton")));
         QVERIFY(app.waitFor(QStringLiteral("createGroupSheetContent")));
         QVERIFY(typeInto(app, QStringLiteral("groupNameField"), QStringLiteral("Design")));

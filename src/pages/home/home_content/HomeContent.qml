@@ -165,6 +165,17 @@ Item {
                             background: null
                             Accessible.name: qsTrId("hint_ask_ai").arg("AI")
                             onTextChanged: if (homeComposer.text !== text) homeComposer.text = text
+                            // The prompt offers no completion, so Tab never types:
+                            // Tab and Shift+Tab move on, as in any form.
+                            Keys.onPressed: event => {
+                                if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+                                    return;
+                                const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier);
+                                const next = promptField.nextItemInFocusChain(forward);
+                                if (next)
+                                    next.forceActiveFocus(Qt.TabFocusReason);
+                                event.accepted = true;
+                            }
                         }
                         Clickable {
                             id: sendButton
@@ -200,7 +211,7 @@ Item {
                 width: parent.width
                 text: qsTrId("home_screen_ai_access_invitation_only")
                 textStyle: Theme.text12Regular
-                color: "#B42318"
+                color: Theme.colors.red700
                 wrapMode: Text.Wrap
             }
 
@@ -325,8 +336,8 @@ Item {
             width: parent.width
             height: 6 * Theme.hUnit
             gradient: Gradient {
-                GradientStop { position: 0; color: Qt.rgba(0.1, 0.1, 0.1, 0.06) }
-                GradientStop { position: 1; color: "transparent" }
+                GradientStop { position: 0; color: Theme.colors.cardShadow }
+                GradientStop { position: 1; color: Theme.colors.transparent }
             }
         }
     }

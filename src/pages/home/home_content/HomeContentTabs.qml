@@ -24,7 +24,7 @@ Item {
     Row {
         height: parent.height
         Repeater {
-            model: [["All", "tab_all"], ["Chat", "tab_chat"], ["Canvas", "tab_canvas"], ["Drive", "tab_drive"]]
+            model: [["All", qsTrId("tab_all")], ["Chat", qsTrId("tab_chat")], ["Canvas", qsTrId("tab_canvas")], ["Drive", qsTrId("tab_drive")]]
             delegate: Clickable {
                 id: tab
                 required property var modelData
@@ -32,7 +32,7 @@ Item {
                 objectName: root.namePrefix + tab.modelData[0]
                 width: label.implicitWidth + 24 * Theme.wUnit
                 height: parent.height
-                text: qsTrId(tab.modelData[1])
+                text: tab.modelData[1]
                 selected: tab.isSelected
                 onClicked: root.tabSelected(tab.modelData[0])
 

@@ -25,7 +25,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onAboutToShow: root.page = 0
     onClosed: if (root.contentState && root.contentState.openModal >= 0) root.contentState.closeModal()
-    Overlay.modal: Rectangle { color: "#80000000" }
+    Overlay.modal: Rectangle { color: Theme.colors.barrierLight }
 
     // The state tells which slide show is open; the popup follows it.
     Connections {

@@ -124,7 +124,7 @@ Item {
                             width: 20 * Theme.wUnit
                             height: 20 * Theme.wUnit
                             radius: width / 2
-                            color: task.done ? Theme.colors.blue500 : "transparent"
+                            color: task.done ? Theme.colors.blue500 : Theme.colors.transparent
                             border.width: task.done ? 0 : 1.5 * Theme.wUnit
                             border.color: Theme.colors.gray300
                             AssetBuilder {

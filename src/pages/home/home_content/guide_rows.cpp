@@ -1,5 +1,6 @@
 #include "pages/home/home_content/guide_rows.h"
 
+#include "generated/l10n.h"
 #include "pages/tutorial/tutorial_kind.h"
 
 #include <algorithm>
@@ -14,24 +15,20 @@ struct FallbackTask {
     TutorialKind kind;
     const char *title;
     const char *description;
-    const char *titleId;
-    const char *descriptionId;
+    QString (S::*localTitle)() const;
+    QString (S::*localDescription)() const;
 };
 
-constexpr FallbackTask kFallbackTasks[] = {
-    {TutorialKinds::ChatWithAi, "Chat with AI", "Enter a question and get an immediate answer.", "task_chat_with_ai",
-     "task_chat_with_ai_desc"},
+const FallbackTask kFallbackTasks[] = {
+    {TutorialKinds::ChatWithAi, "Chat with AI", "Enter a question and get an immediate answer.", &S::task_chat_with_ai, &S::task_chat_with_ai_desc},
     {TutorialKinds::CreateCanvas, "Create Canvas", "Create Canvas with AI and share them with your team.",
-     "task_create_canvas", "task_create_canvas_desc"},
+     &S::task_create_canvas, &S::task_create_canvas_desc},
     {TutorialKinds::CollaborateTeam, "Collaborate with Team", "Work in real-time with team members in Canvas.",
-     "task_collaborate_team", "task_collaborate_team_desc"},
-    {TutorialKinds::UploadFiles, "Upload Files", "Upload and manage your documents.", "task_upload_files",
-     "task_upload_files_desc"},
-    {TutorialKinds::AddTags, "Add Tags", "Easily manage files and folders by setting project tags.", "task_add_tags",
-     "task_add_tags_desc"},
+     &S::task_collaborate_team, &S::task_collaborate_team_desc},
+    {TutorialKinds::UploadFiles, "Upload Files", "Upload and manage your documents.", &S::task_upload_files, &S::task_upload_files_desc},
+    {TutorialKinds::AddTags, "Add Tags", "Easily manage files and folders by setting project tags.", &S::task_add_tags, &S::task_add_tags_desc},
     {TutorialKinds::IntegratedConnection, "Integrated Connection",
-     "Connect Google Drive, Gmail, Slack, etc., for more power.", "task_integrated_connection",
-     "task_integrated_connection_desc"},
+     "Connect Google Drive, Gmail, Slack, etc., for more power.", &S::task_integrated_connection, &S::task_integrated_connection_desc},
 };
 
 } // namespace
@@ -45,8 +42,8 @@ QList<GuideRow> GuideRows::rowsOf(const TutorialState &state, bool localizedFall
         int position = 0;
         for (const FallbackTask &task : kFallbackTasks) {
             rows.append({TutorialKinds::keyOf(task.kind),
-                         localizedFallback ? qtTrId(task.titleId) : QString::fromUtf8(task.title),
-                         localizedFallback ? qtTrId(task.descriptionId) : QString::fromUtf8(task.description),
+                         localizedFallback ? (S::current().*task.localTitle)() : QString::fromUtf8(task.title),
+                         localizedFallback ? (S::current().*task.localDescription)() : QString::fromUtf8(task.description),
                          done > position});
             ++position;
         }

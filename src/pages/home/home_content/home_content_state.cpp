@@ -5,6 +5,7 @@
 #include "app/storage/cache_auth.h"
 #include "core/clock.h"
 #include "core/container.h"
+#include "generated/l10n.h"
 #include "os/platform_services.h"
 #include "os/url_opener.h"
 #include "pages/composer/composer_state.h"
@@ -25,12 +26,12 @@ namespace {
 // The quick actions the service names by key, with their text ids.
 struct QuickActionTexts {
     const char *key;
-    const char *labelId;
-    const char *promptId;
+    QString (S::*label)() const;
+    QString (S::*prompt)() const;
 };
 
-#define KESTRUM_QUICK_ACTION(name) {#name, "quick_action_" #name "_label", "quick_action_" #name "_prompt"}
-constexpr QuickActionTexts kQuickActions[] = {
+#define KESTRUM_QUICK_ACTION(name) {#name, &S::quick_action_##name##_label, &S::quick_action_##name##_prompt}
+const QuickActionTexts kQuickActions[] = {
     KESTRUM_QUICK_ACTION(data_analysis),      KESTRUM_QUICK_ACTION(keyword_extraction),
     KESTRUM_QUICK_ACTION(presentation_script), KESTRUM_QUICK_ACTION(improvement_suggestion),
     KESTRUM_QUICK_ACTION(execution_plan),     KESTRUM_QUICK_ACTION(summarize),
@@ -158,7 +159,7 @@ QString HomeContentState::quickActionLabel(const QVariantMap &action)
     if (key.isEmpty())
         return action.value(QStringLiteral("label")).toString();
     const QuickActionTexts *known = quickActionOf(key);
-    return known ? qtTrId(known->labelId) : QString();
+    return known ? (S::current().*known->label)() : QString();
 }
 
 QString HomeContentState::quickActionPrompt(const QVariantMap &action)
@@ -167,7 +168,7 @@ QString HomeContentState::quickActionPrompt(const QVariantMap &action)
     if (key.isEmpty())
         return action.value(QStringLiteral("prompt")).toString();
     const QuickActionTexts *known = quickActionOf(key);
-    return known ? qtTrId(known->promptId) : QString();
+    return known ? (S::current().*known->prompt)() : QString();
 }
 
 QString HomeContentState::greetingName() const

@@ -118,7 +118,7 @@ BottomSheet {
                     }
                     Rectangle {
                         anchors.fill: parent
-                        color: presetRow.chosen ? Theme.colors.blue50 : "transparent"
+                        color: presetRow.chosen ? Theme.colors.blue50 : Theme.colors.transparent
                     }
                     AppText {
                         x: 20 * Theme.wUnit
@@ -223,7 +223,7 @@ BottomSheet {
                         Rectangle {
                             anchors.fill: parent
                             radius: 8 * Theme.wUnit
-                            color: cell.chosen ? Theme.colors.gray900 : "transparent"
+                            color: cell.chosen ? Theme.colors.gray900 : Theme.colors.transparent
                         }
                         AppText {
                             anchors.centerIn: parent

@@ -113,7 +113,7 @@ UsageCard {
                     ShapePath {
                         strokeColor: Theme.colors.gray100
                         strokeWidth: 9 * Theme.wUnit
-                        fillColor: "transparent"
+                        fillColor: Theme.colors.transparent
                         capStyle: ShapePath.RoundCap
                         PathAngleArc {
                             centerX: 39 * Theme.wUnit
@@ -125,9 +125,9 @@ UsageCard {
                         }
                     }
                     ShapePath {
-                        strokeColor: (root.figures.percent ?? 0) > 0 ? root.figures.color : "transparent"
+                        strokeColor: (root.figures.percent ?? 0) > 0 ? root.figures.color : Theme.colors.transparent
                         strokeWidth: 9 * Theme.wUnit
-                        fillColor: "transparent"
+                        fillColor: Theme.colors.transparent
                         capStyle: ShapePath.RoundCap
                         PathAngleArc {
                             centerX: 39 * Theme.wUnit

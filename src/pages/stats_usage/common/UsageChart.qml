@@ -65,7 +65,7 @@ UsageCard {
                     Rectangle {
                         anchors.fill: parent
                         radius: 6 * Theme.wUnit
-                        color: segment.checked ? Theme.colors.white : "transparent"
+                        color: segment.checked ? Theme.colors.white : Theme.colors.transparent
                     }
                     AppText {
                         anchors.centerIn: parent

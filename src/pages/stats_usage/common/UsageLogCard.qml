@@ -214,7 +214,7 @@ UsageCard {
                         height: 18 * Theme.hUnit
                         width: badgeText.implicitWidth + 10 * Theme.wUnit
                         radius: 4 * Theme.wUnit
-                        color: logRow.modelData.model !== "" ? logRow.modelData.badgeBackground : "transparent"
+                        color: logRow.modelData.model !== "" ? logRow.modelData.badgeBackground : Theme.colors.transparent
                         AppText {
                             id: badgeText
                             anchors.centerIn: parent
