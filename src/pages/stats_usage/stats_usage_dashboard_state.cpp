@@ -219,6 +219,7 @@ void StatsUsageDashboardState::onReset()
 
 void StatsUsageDashboardState::loadAll()
 {
+    ++m_recordsRun;
     update([](StatsUsageDashboardModel &model) {
         model.noWorkspace = false;
         model.page = 1;
@@ -233,125 +234,73 @@ void StatsUsageDashboardState::loadAll()
     loadTypeOptions();
 }
 
-void StatsUsageDashboardState::noWorkspaceCame()
+QCoro::Task<bool> StatsUsageDashboardState::waitForWorkspace()
 {
-    update([](StatsUsageDashboardModel &model) {
-        model.noWorkspace = true;
-        model.isLoadingRecords = false;
-        model.isLoadingMore = false;
-        model.isLoadingOptions = false;
-    });
-}
-
-namespace {
-
-// Waits, in steps of 150 ms and for 3 s at most, until the container knows
-// the current workspace: no usage request goes out without it.
-QCoro::Task<bool> workspaceKnown(core::Container &c)
-{
-    const qint64 began = c.clock().monotonicMs();
-    while (c.get<CacheAuth>().xOrgId().isEmpty()) {
-        if (c.clock().monotonicMs() - began >= 3000)
+    core::Container *home = container();
+    const qint64 began = home->clock().monotonicMs();
+    while (home->get<CacheAuth>().xOrgId().isEmpty()) {
+        if (home->clock().monotonicMs() - began >= 3000) {
+            update([](StatsUsageDashboardModel &model) {
+                model.noWorkspace = true;
+                model.isLoadingRecords = false;
+                model.isLoadingMore = false;
+                model.isLoadingOptions = false;
+            });
             co_return false;
-        co_await c.clock().sleep(150);
+        }
+        // Nothing once the state is gone or reset meanwhile.
+        if (!co_await guarded(home->clock().sleep(150)))
+            co_return false;
     }
     co_return true;
 }
-
-// The model and member options of the period; false without a workspace.
-QCoro::Task<bool> loadedOptions(core::Container &c, StatsUsageDashboardModel period)
-{
-    if (!co_await workspaceKnown(c))
-        co_return false;
-    auto &profile = c.get<ProfileProvider>();
-    auto breakdown = profile.fetchBreakdownCredit(period.preset, period.startDate, period.endDate);
-    auto byUser = profile.fetchUsageByUser(period.preset, period.startDate, period.endDate);
-    co_await std::move(breakdown);
-    co_await std::move(byUser);
-    co_return true;
-}
-
-QCoro::Task<bool> loadedFigures(core::Container &c, StatsUsageDashboardModel now)
-{
-    if (!co_await workspaceKnown(c))
-        co_return false;
-    auto &profile = c.get<ProfileProvider>();
-    const ResolvedRange range = resolvePeriodRange(now.preset, now.startDate, now.endDate, c.clock().now().toUTC().date());
-    models::UsageFilterParams filter;
-    filter.model = now.models;
-    filter.userId = now.memberIds;
-    auto daily = profile.fetchDailyCreditUsage(range.dayCount, now.preset, now.startDate, now.endDate, filter);
-    auto stats = profile.fetchBillingStats(now.preset, now.startDate, now.endDate, filter);
-    co_await std::move(daily);
-    co_await std::move(stats);
-    co_return true;
-}
-
-QCoro::Task<bool> loadedAllocation(core::Container &c)
-{
-    if (!co_await workspaceKnown(c))
-        co_return false;
-    auto &profile = c.get<ProfileProvider>();
-    auto subscription = profile.fetchCurrentSubscription();
-    auto detail = profile.fetchOrganizationDetail();
-    co_await std::move(subscription);
-    co_await std::move(detail);
-    co_return true;
-}
-
-QCoro::Task<bool> loadedTypes(core::Container &c, StatsUsageDashboardModel now)
-{
-    if (!co_await workspaceKnown(c))
-        co_return false;
-    co_await c.get<ProfileProvider>().fetchBreakdownCreditByActivity(now.preset, now.startDate, now.endDate);
-    co_return true;
-}
-
-// The page of the log the model names: none without a workspace, else
-// whether it arrived.
-QCoro::Task<std::optional<bool>> loadedRecords(core::Container &c, StatsUsageDashboardModel now)
-{
-    if (!co_await workspaceKnown(c))
-        co_return std::nullopt;
-    models::UsageFilterParams filter;
-    filter.model = now.models;
-    filter.userId = now.memberIds;
-    filter.activityType = now.activityTypes;
-    co_return co_await c.get<ProfileProvider>().fetchRecentActivity(now.page, now.preset, now.startDate, now.endDate,
-                                                                    filter);
-}
-
-} // namespace
 
 QCoro::Task<void> StatsUsageDashboardState::loadOptions()
 {
+    const int run = ++m_optionsRun;
     update([](StatsUsageDashboardModel &model) { model.isLoadingOptions = true; });
-    const auto loaded = co_await guarded(m_optionsLane, loadedOptions(*container(), state()));
-    if (!loaded)
+    if (!co_await waitForWorkspace())
         co_return;
-    if (!*loaded) {
-        noWorkspaceCame();
+    auto &profile = container()->get<ProfileProvider>();
+    const auto period = state();
+    // One after the other: each answer is awaited while the state exists.
+    if (!co_await guarded(profile.fetchBreakdownCredit(period.preset, period.startDate, period.endDate)))
         co_return;
-    }
+    if (!co_await guarded(profile.fetchUsageByUser(period.preset, period.startDate, period.endDate)) || run != m_optionsRun)
+        co_return;
     update([](StatsUsageDashboardModel &model) { model.isLoadingOptions = false; });
 }
 
 QCoro::Task<void> StatsUsageDashboardState::loadFigures()
 {
-    const auto loaded = co_await guarded(m_figuresLane, loadedFigures(*container(), state()));
-    if (loaded && !*loaded)
-        noWorkspaceCame();
+    const int run = ++m_figuresRun;
+    if (!co_await waitForWorkspace() || run != m_figuresRun)
+        co_return;
+    auto &profile = container()->get<ProfileProvider>();
+    const StatsUsageDashboardModel now = state();
+    const ResolvedRange range = resolvePeriodRange(now.preset, now.startDate, now.endDate,
+                                                   container()->clock().now().toUTC().date());
+    models::UsageFilterParams filter;
+    filter.model = now.models;
+    filter.userId = now.memberIds;
+    if (!co_await guarded(profile.fetchDailyCreditUsage(range.dayCount, now.preset, now.startDate, now.endDate, filter)))
+        co_return;
+    co_await guarded(profile.fetchBillingStats(now.preset, now.startDate, now.endDate, filter));
 }
 
 QCoro::Task<void> StatsUsageDashboardState::loadAllocation()
 {
-    const auto loaded = co_await guarded(m_allocationLane, loadedAllocation(*container()));
-    if (loaded && !*loaded)
-        noWorkspaceCame();
+    if (!co_await waitForWorkspace())
+        co_return;
+    auto &profile = container()->get<ProfileProvider>();
+    if (!co_await guarded(profile.fetchCurrentSubscription()))
+        co_return;
+    co_await guarded(profile.fetchOrganizationDetail());
 }
 
 QCoro::Task<void> StatsUsageDashboardState::loadRecords(bool append)
 {
+    const int run = append ? ++m_recordsRun : m_recordsRun;
     update([append](StatsUsageDashboardModel &model) {
         model.isLoadingRecords = !append;
         model.isLoadingMore = append;
@@ -361,22 +310,25 @@ QCoro::Task<void> StatsUsageDashboardState::loadRecords(bool append)
     });
     m_slowLoad = container()->clock().createTimer();
     m_slowLoad->setSingleShot(true);
-    // A later load replaces the timer, and this one goes with it.
-    connect(m_slowLoad.get(), &core::ClockTimer::timeout, this, [this] {
-        if (state().isLoadingRecords || state().isLoadingMore)
+    connect(m_slowLoad.get(), &core::ClockTimer::timeout, this, [this, run] {
+        if (run == m_recordsRun && (state().isLoadingRecords || state().isLoadingMore))
             update([](StatsUsageDashboardModel &model) { model.isSlowLoad = true; });
     });
     m_slowLoad->start(8000);
-    const auto loaded = co_await guarded(m_recordsLane, loadedRecords(*container(), state()));
-    if (!loaded)
+    if (!co_await waitForWorkspace() || run != m_recordsRun)
         co_return;
-    m_slowLoad.reset();
-    if (!*loaded) {
-        noWorkspaceCame();
-        co_return;
-    }
-    const bool ok = **loaded;
     auto &profile = container()->get<ProfileProvider>();
+    const StatsUsageDashboardModel now = state();
+    models::UsageFilterParams filter;
+    filter.model = now.models;
+    filter.userId = now.memberIds;
+    filter.activityType = now.activityTypes;
+    const auto answered =
+        co_await guarded(profile.fetchRecentActivity(now.page, now.preset, now.startDate, now.endDate, filter));
+    if (!answered || run != m_recordsRun)
+        co_return;
+    const bool ok = *answered;
+    m_slowLoad.reset();
     const ProfileUIModel &answer = profile.state();
     if (ok) {
         const QList<models::ActivityItem> rows = answer.recentActivity ? answer.recentActivity->data : QList<models::ActivityItem>();
@@ -411,9 +363,11 @@ QCoro::Task<void> StatsUsageDashboardState::loadRecords(bool append)
 
 QCoro::Task<void> StatsUsageDashboardState::loadTypeOptions()
 {
-    const auto loaded = co_await guarded(m_typesLane, loadedTypes(*container(), state()));
-    if (loaded && !*loaded)
-        noWorkspaceCame();
+    const int run = ++m_typesRun;
+    if (!co_await waitForWorkspace() || run != m_typesRun)
+        co_return;
+    const StatsUsageDashboardModel now = state();
+    co_await guarded(container()->get<ProfileProvider>().fetchBreakdownCreditByActivity(now.preset, now.startDate, now.endDate));
 }
 
 QString StatsUsageDashboardState::periodLabel() const
@@ -507,6 +461,7 @@ void StatsUsageDashboardState::selectPeriod(const QString &preset, const QString
     const std::optional<QString> end = custom ? std::optional<QString>(endDate) : std::nullopt;
     if (state().preset == preset && state().startDate == start && state().endDate == end)
         return;
+    ++m_recordsRun;
     update([&](StatsUsageDashboardModel &model) {
         model.preset = preset;
         model.startDate = start;
@@ -524,6 +479,7 @@ void StatsUsageDashboardState::setModels(const QStringList &models)
 {
     if (state().models == models)
         return;
+    ++m_recordsRun;
     update([&](StatsUsageDashboardModel &model) {
         model.models = models;
         model.selectedDay = -1;
@@ -537,6 +493,7 @@ void StatsUsageDashboardState::setMembers(const QStringList &userIds)
 {
     if (state().memberIds == userIds)
         return;
+    ++m_recordsRun;
     update([&](StatsUsageDashboardModel &model) {
         model.memberIds = userIds;
         model.selectedDay = -1;
@@ -556,6 +513,7 @@ void StatsUsageDashboardState::setGroupBy(const QString &groupBy)
 
 void StatsUsageDashboardState::setActivityTypes(const QStringList &types)
 {
+    ++m_recordsRun;
     update([&](StatsUsageDashboardModel &model) {
         model.activityTypes = types;
         model.page = 1;
@@ -615,6 +573,7 @@ void StatsUsageDashboardState::retryTypeOptions()
 
 void StatsUsageDashboardState::retryLog()
 {
+    ++m_recordsRun;
     loadRecords(false);
 }
 

@@ -203,8 +203,9 @@ protected:
     void onReset() override;
 
 private:
-    // Shows that no workspace came in time: nothing was asked for.
-    void noWorkspaceCame();
+    // Waits for the current workspace; false (and the error shown) when
+    // none came in time, false alone when the state went or was reset.
+    QCoro::Task<bool> waitForWorkspace();
     QCoro::Task<void> loadOptions();
     QCoro::Task<void> loadFigures();
     QCoro::Task<void> loadAllocation();
@@ -213,12 +214,10 @@ private:
     void loadAll();
     void refresh();
 
-    // Each load supersedes the one of its kind still on its way.
-    core::Lane m_optionsLane;
-    core::Lane m_figuresLane;
-    core::Lane m_allocationLane;
-    core::Lane m_recordsLane;
-    core::Lane m_typesLane;
+    int m_optionsRun = 0;
+    int m_figuresRun = 0;
+    int m_recordsRun = 0;
+    int m_typesRun = 0;
     QVariantList m_modelOptions;
     QVariantList m_memberOptions;
     QHash<QString, QString> m_memberNames;
