@@ -178,9 +178,10 @@ public:
     // An entry of the app bar's menu, opened with a tap on its button.
     bool chooseFromMenu(const QString &key)
     {
-        // As a person waits for the last sheet or dialog to go first.
-        if (!testing::waitUntilStill(window(), kLoops) || !tap(QStringLiteral("canvasMoreButton"))
-            || !waitFor(QStringLiteral("canvasMenu_") + key) || !testing::waitUntilStill(window(), kLoops))
+        // As a person waits for the last sheet, dialog or toast to go first
+        // (on a loaded machine a toast's fade takes a while).
+        if (!testing::waitUntilStill(window(), kLoops, 15000) || !tap(QStringLiteral("canvasMoreButton"))
+            || !waitFor(QStringLiteral("canvasMenu_") + key) || !testing::waitUntilStill(window(), kLoops, 15000))
             return false;
         return tap(QStringLiteral("canvasMenu_") + key);
     }

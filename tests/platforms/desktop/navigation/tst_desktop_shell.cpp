@@ -384,7 +384,11 @@ private Q_SLOTS:
         QVERIFY(f.openPopupByHover());
         QVERIFY(c.get<WorkspaceListModel>().rowCount() > 0);
 
-        f.click(f.inShell(QStringLiteral("popupLogOut")));
+        // The popup has settled with its rows before the click.
+
+        QVERIFY(testing::waitUntilStill(f.window()));
+
+        QVERIFY(f.click(f.inShell(QStringLiteral("popupLogOut"))));
         QVERIFY(f.confirmDialog());
         QTRY_COMPARE(f.routes().currentRoute(), AppRoute::kSignIn);
         QTRY_VERIFY(f.find(QStringLiteral("signInDesktopScreen")));
@@ -425,7 +429,9 @@ private Q_SLOTS:
         QPointer<QQuickItem> leaving = f.shell();
         const qsizetype before = f.standin().requests().size();
         if (signOut) {
-            f.click(f.inShell(QStringLiteral("popupLogOut")));
+            // The popup has settled with its rows before the click.
+            QVERIFY(testing::waitUntilStill(f.window()));
+            QVERIFY(f.click(f.inShell(QStringLiteral("popupLogOut"))));
             QVERIFY(f.confirmDialog());
             QTRY_VERIFY(f.find(QStringLiteral("signInDesktopScreen")));
         } else {
@@ -470,7 +476,9 @@ private Q_SLOTS:
         ShellFixture f;
         QTRY_VERIFY(f.shell());
         QVERIFY(f.openPopupByHover());
-        f.click(f.inShell(QStringLiteral("popupLogOut")));
+        // The popup has settled with its rows before the click.
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QVERIFY(f.click(f.inShell(QStringLiteral("popupLogOut"))));
         auto &dialogs = f.container().get<DialogHost>();
         QTRY_COMPARE(dialogs.count(), 1);
         if (outside)
