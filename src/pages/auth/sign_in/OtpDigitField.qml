@@ -60,9 +60,11 @@ FocusScope {
         color: Theme.colors.gray900
     }
 
+    // A click puts the caret in this box; the box itself is the control.
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.IBeamCursor
+        Accessible.ignored: true
         onClicked: root.forceActiveFocus()
     }
 
