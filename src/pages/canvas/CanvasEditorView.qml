@@ -67,6 +67,49 @@ Item {
         ListView {
             id: blockList
             objectName: "canvasBlockList"
+            property Item lastEditor: null
+
+            // Tab reaches the blocks as one stop and Return goes into the
+            // text; Escape in the text comes back out to the list, so Tab
+            // and Shift+Tab go on past the editor.
+            activeFocusOnTab: true
+            currentIndex: -1
+            keyNavigationEnabled: false
+            Accessible.role: Accessible.List
+            Accessible.name: qsTrId("a11y_canvas_content")
+            Accessible.focusable: true
+            Accessible.focused: blockList.activeFocus
+
+            function holds(item: Item): bool {
+                for (let up = item ? item.parent : null; up; up = up.parent) {
+                    if (up === blockList)
+                        return true;
+                }
+                return false;
+            }
+            function enterText() {
+                let target = blockList.lastEditor && blockList.holds(blockList.lastEditor) ? blockList.lastEditor : null;
+                for (let i = 0; !target && i < blockList.count; ++i) {
+                    const block = blockList.itemAtIndex(i) as HandheldCanvasTextBlock;
+                    if (block)
+                        target = block.editor;
+                }
+                target?.forceActiveFocus(Qt.OtherFocusReason);
+            }
+
+            Keys.onPressed: event => {
+                const inText = root.Window.activeFocusItem !== blockList;
+                if (event.key === Qt.Key_Escape && inText) {
+                    const editor = root.Window.activeFocusItem;
+                    blockList.lastEditor = editor;
+                    editor.focus = false;
+                    blockList.forceActiveFocus(Qt.OtherFocusReason);
+                    event.accepted = true;
+                } else if (!inText && (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)) {
+                    blockList.enterText();
+                    event.accepted = true;
+                }
+            }
             anchors.fill: parent
             anchors.leftMargin: 16 * Theme.wUnit
             anchors.rightMargin: 16 * Theme.wUnit
@@ -148,6 +191,17 @@ Item {
                 }
             }
         }
+    }
+
+    Rectangle {
+        objectName: "canvasBlockListFocusRing"
+        anchors.fill: editorScope
+        z: 3
+        visible: blockList.activeFocus && root.Window.activeFocusItem === blockList
+        color: Theme.colors.transparent
+        radius: 4 * Theme.wUnit
+        border.width: 2
+        border.color: Theme.colors.blue500
     }
 
     Column {

@@ -83,7 +83,11 @@ Item {
             root.closeRequested();
         }
         onAvatarPressed: root.profileRequested()
-        onCanvasPressed: AppRoute.pushNamed("/canvas-list")
+        // The drawer floats over every page: it goes before the list comes.
+        onCanvasPressed: {
+            root.closeRequested();
+            AppRoute.pushNamed("/canvas-list");
+        }
     }
 
     AppText {

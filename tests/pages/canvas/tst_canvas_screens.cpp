@@ -3,7 +3,6 @@
 // an input method, formatted from the toolbar and its panels, saved a
 // second after the last key, and opened again.
 
-#include "app/routes/app_route.h"
 #include "app/storage/cache_auth.h"
 #include "models/remote/user_response.h"
 #include "harness/event_loop.h"
@@ -112,13 +111,15 @@ public:
         return tap(button);
     }
 
-    // The list as the home would open it: there is no entry to it on the
-    // handheld home yet, so the route is opened directly.
+    // The list as a person opens it: the conversation drawer from the chat
+    // tab's menu button, then its canvas shortcut (the drawer goes).
     bool openList()
     {
-        if (!waitFor(QStringLiteral("homeScreen")))
+        if (!waitFor(QStringLiteral("chatMenuButton")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000)
+            || !tap(QStringLiteral("chatMenuButton")) || !waitFor(QStringLiteral("drawerCanvasShortcut"))
+            || !testing::waitUntilStill(window(), kLoops) || !tap(QStringLiteral("drawerCanvasShortcut"))
+            || !QTest::qWaitFor([this] { return !shown(QStringLiteral("drawerCanvasShortcut")); }, 5000))
             return false;
-        container().get<AppRoute>().pushNamed(AppRoute::kCanvasList);
         return QTest::qWaitFor([this] { return !allShown(QStringLiteral("canvasItem")).isEmpty(); }, 10000)
             && testing::waitUntilStill(window(), kLoops);
     }

@@ -492,6 +492,13 @@ bool CanvasEditorController::handleKey(quint64 id, int key, int modifiers, const
 
     if (ctrl) {
         switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // The keyboard's way to tick a to-do item's box.
+            if (node->type != block::todoList)
+                return false;
+            toggleChecked(double(id));
+            return true;
         case Qt::Key_Z:
             shift ? redo() : undo();
             return true;

@@ -193,6 +193,17 @@ Item {
                     id: roleMenu
                     objectName: "memberRowRoleMenu"
                     y: picker.height
+                    // The current role has the keyboard as the menu opens;
+                    // the arrows go from there.
+                    onOpened: {
+                        for (let i = 0; i < roleMenu.count; ++i) {
+                            const option = roleMenu.itemAt(i) as MenuItem;
+                            if (option && option.checked) {
+                                option.forceActiveFocus(Qt.TabFocusReason);
+                                return;
+                            }
+                        }
+                    }
                     Repeater {
                         model: root.row.pickerItems
                         delegate: MenuItem {

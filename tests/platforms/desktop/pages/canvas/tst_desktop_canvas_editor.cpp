@@ -213,6 +213,24 @@ private Q_SLOTS:
         QTRY_COMPARE(EditorFixture::shownText(f.editors().value(0)), QString("itemx one"));
     }
 
+    // Ctrl+Return in a to-do item ticks its box and back; elsewhere it does
+    // nothing, and the text stays as it was.
+    void ctrlReturnTicksAToDo()
+    {
+        EditorFixture f("- [ ] pack\nplain");
+        const QString unticked = f.document();
+        f.caretIn(f.editors().value(0), 2);
+        f.key(Qt::Key_Return, Qt::ControlModifier);
+        const QString ticked = f.document();
+        QVERIFY2(ticked.contains(QStringLiteral("checked=true")), qPrintable(ticked));
+        QTRY_VERIFY(f.shown("canvasCheckboxTap") && f.shown("canvasCheckboxTap")->property("checked").toBool());
+        f.key(Qt::Key_Enter, Qt::ControlModifier);
+        QCOMPARE(f.document(), unticked);
+        f.caretIn(f.editors().value(1), 1);
+        f.key(Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f.document(), unticked);
+    }
+
     void insertsATableFromTheSlashMenuAndAddsARow()
     {
         EditorFixture f("intro");

@@ -79,7 +79,8 @@ Item {
             checkable: true
             checked: root.checked
             focusRingRadius: 4
-            // The pointer and a screen reader tick it; the keyboard stays in the text.
+            // The pointer and a screen reader tick it; the keyboard stays in
+            // the text, where Ctrl+Return ticks it.
             activeFocusOnTab: false
             onClicked: root.controller.toggleChecked(root.blockId)
         }

@@ -1,0 +1,230 @@
+// A person with a keyboard alone on the phone layout, 390 x 844 (a phone
+// with a keyboard case, or the app in a narrow window): every step is a
+// key press; the test reads named items only to know where it is.
+
+#include "harness/accessible_tree.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+using namespace kestrum;
+
+namespace {
+
+// What keeps moving on the canvas screens.
+const QStringList kLoops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")};
+
+class PhoneKeys : public testing::SignedInApp {
+public:
+    explicit PhoneKeys(testing::SignedInApp::Options options = {})
+        : SignedInApp([&] {
+            options.deviceType = DeviceType::Mobile;
+            return options;
+        }())
+    {
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(&window(), key, modifiers); }
+    bool focused(QQuickItem *item)
+    {
+        return QTest::qWaitFor([&] { return item && item->hasActiveFocus(); }, 5000);
+    }
+    // The home with its bar settled, then the bar's tab `index` chosen by
+    // the keyboard: Tab onto the first tab, the arrows along the bar.
+    bool chooseTab(int index)
+    {
+        if (!waitFor(QStringLiteral("homeScreen")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
+            return false;
+        const QList<QQuickItem *> tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
+        if (tabs.size() != 5 || !testing::tabTo(window(), tabs.at(0)))
+            return false;
+        for (int i = 0; i < index; ++i)
+            key(Qt::Key_Right);
+        if (!tabs.at(index)->hasActiveFocus())
+            return false;
+        key(Qt::Key_Return);
+        return true;
+    }
+    // The shown item called `name` whose `property` reads `value`.
+    QQuickItem *shownWith(const QString &name, const char *property, const QString &value)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible() && item->property(property).toString() == value)
+                return item;
+        }
+        return nullptr;
+    }
+};
+
+} // namespace
+
+class TestHandheldKeyboardWalks : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { testing::activateScreenReader(); }
+
+    // The Drive tab: into a folder from its row, a file's action sheet from
+    // its more button, "Rename" chosen there, a new name typed; the sheet
+    // and the name sheet take the keyboard as they open.
+    void renameAFileInAFolder()
+    {
+        PhoneKeys app({.workspace = testing::kStudioWorkspace, .workspaceName = QStringLiteral("Workspace")});
+        QQuickWindow &window = app.window();
+        QVERIFY(app.chooseTab(1));
+        QVERIFY(app.waitFor(QStringLiteral("knowledgeScreen")));
+        // Tab goes down the list, which scrolls along, to the person's own folder.
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("knowledgeItemRow")), 10000);
+        QVERIFY(testing::waitUntilStill(window));
+        const QString folderName = QStringLiteral("My drafts");
+        const auto onFolder = [&] {
+            QQuickItem *focused = window.activeFocusItem();
+            return focused && focused->objectName() == QLatin1String("knowledgeItemRow")
+                && focused->property("text").toString() == folderName;
+        };
+        for (int i = 0; i < 200 && !onFolder(); ++i)
+            app.key(Qt::Key_Tab);
+        QVERIFY(onFolder());
+        QCOMPARE(testing::accessibleNameOf(window.activeFocusItem()), folderName);
+        app.key(Qt::Key_Return);
+
+        // The folder's own files: the first one's more button.
+        QTRY_COMPARE_WITH_TIMEOUT(app.textOf(QStringLiteral("knowledgeFolderName")), folderName, 10000);
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *file = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QQuickItem *row : testing::itemsNamed(window.contentItem(), QStringLiteral("knowledgeItemRow"))) {
+                    if (row->isVisible() && !row->property("isFolder").toBool()
+                        && row->property("text").toString() != folderName) {
+                        file = row;
+                        return true;
+                    }
+                }
+                return false;
+            }(),
+            10000);
+        QVERIFY(testing::waitUntilStill(window));
+        const QString before = file->property("text").toString();
+        QQuickItem *more = testing::firstVisible(file, QStringLiteral("knowledgeItemMore"));
+        QVERIFY(testing::tabTo(window, more, 80));
+        QCOMPARE(testing::accessibleNameOf(more), QStringLiteral("More options"));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("knowledgeFileSheetEntry_rename")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("knowledgeFileSheetEntry_rename")), 20));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_drive_sheet")).isEmpty());
+        app.key(Qt::Key_Return);
+
+        QVERIFY(app.waitFor(QStringLiteral("knowledgeRenameField")));
+        QVERIFY(app.focused(app.find(QStringLiteral("knowledgeRenameField"))));
+        QVERIFY(testing::waitUntilStill(window));
+        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
+        testing::typeText(window, QStringLiteral("Walked notes"));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("knowledgeRenameField")), 10000);
+        const QString extension = before.contains(u'.') ? before.mid(before.lastIndexOf(u'.')) : QString();
+        QTRY_VERIFY_WITH_TIMEOUT(app.shownWith(QStringLiteral("knowledgeItemRow"), "text",
+                                               QStringLiteral("Walked notes") + extension),
+                                 10000);
+    }
+
+    // The canvas list from the conversation drawer's shortcut, a canvas
+    // opened from its row, typed into; Escape leaves the text, and the app
+    // bar's back button leaves the canvas.
+    void openACanvasTypeAndLeaveIt()
+    {
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("chatMenuButton")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("chatMenuButton"))));
+        app.key(Qt::Key_Return);
+        QQuickItem *shortcut = nullptr;
+        QTRY_VERIFY((shortcut = app.find(QStringLiteral("drawerCanvasShortcut"))) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, shortcut, 20));
+        app.key(Qt::Key_Return);
+
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = app.find(QStringLiteral("canvasItem"))) != nullptr, 10000);
+        QVERIFY(testing::waitUntilStill(window, kLoops));
+        QTRY_VERIFY(!app.find(QStringLiteral("drawerCanvasShortcut")));
+        QVERIFY(testing::tabTo(window, row, 40));
+        app.key(Qt::Key_Return);
+        QQuickItem *blocks = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((blocks = app.find(QStringLiteral("canvasBlockList"))) != nullptr
+                                     && app.find(QStringLiteral("canvasBlockEditor")),
+                                 10000);
+        QVERIFY(testing::waitUntilStill(window, kLoops));
+
+        // The blocks are one stop of Tab; Return goes into the text.
+        QVERIFY(testing::tabTo(window, blocks, 40));
+        QCOMPARE(testing::accessibleNameOf(blocks), QStringLiteral("Canvas content"));
+        app.key(Qt::Key_Return);
+        QQuickItem *text = window.activeFocusItem();
+        QVERIFY(text && text->objectName() == QLatin1String("canvasBlockEditor"));
+        QTest::keyClick(&window, Qt::Key_Home);
+        testing::typeText(window, QStringLiteral("Typed by keys "));
+        QTRY_VERIFY(text->property("text").toString().contains(QStringLiteral("Typed by keys")));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_canvas")).isEmpty());
+
+        // Escape leaves the text for the blocks as a whole, and Shift+Tab
+        // walks back to the app bar's back button, which leaves the canvas.
+        app.key(Qt::Key_Escape);
+        QCOMPARE(window.activeFocusItem(), blocks);
+        QVERIFY(testing::firstVisible(window.contentItem(), QStringLiteral("canvasBlockListFocusRing")));
+        QQuickItem *back = app.find(QStringLiteral("canvasBackButton"));
+        QVERIFY(back);
+        QVERIFY(testing::tabTo(window, back, 40, true));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("canvasBlockEditor")), 10000);
+        QTRY_VERIFY(app.find(QStringLiteral("canvasItem")));
+    }
+
+    // The settings tab: the members page from its menu, a member's role
+    // picker from the row, another role chosen with the arrows.
+    void changeAMembersRole()
+    {
+        const QString sora = QStringLiteral("usr_01HX3KB0ZC");
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.chooseTab(2));
+        QVERIFY(app.waitFor(QStringLiteral("settingMenuItem_members")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("settingMenuItem_members")), 30));
+        app.key(Qt::Key_Return);
+        QVERIFY(app.waitFor(QStringLiteral("memberRow_") + sora));
+        QVERIFY(testing::waitUntilStill(window));
+        QQuickItem *picker = testing::firstVisible(app.find(QStringLiteral("memberRow_") + sora),
+                                                   QStringLiteral("memberRowRolePicker"));
+        QVERIFY(picker);
+        const QString current = picker->property("text").toString();
+        QVERIFY(testing::tabTo(window, picker, 80));
+        app.key(Qt::Key_Return);
+        QQuickItem *first = nullptr;
+        QTRY_VERIFY((first = app.find(QStringLiteral("memberRoleOption_Admin"))) != nullptr);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_role_sheet")).isEmpty());
+        // The sheet has the keyboard; the arrows go along its options.
+        const QString wanted = current == QStringLiteral("Admin") ? QStringLiteral("Member") : QStringLiteral("Admin");
+        QQuickItem *option = app.find(QStringLiteral("memberRoleOption_") + wanted);
+        QVERIFY(option);
+        QTRY_VERIFY(window.activeFocusItem()
+                    && window.activeFocusItem()->objectName().startsWith(QLatin1String("memberRoleOption_")));
+        for (int i = 0; i < 4 && !option->hasActiveFocus(); ++i)
+            app.key(current == QStringLiteral("Admin") ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(option->hasActiveFocus());
+        const QString role = QStringLiteral("/v1/organization/role");
+        const qsizetype before = app.standin().requests("PUT", role).size();
+        app.key(Qt::Key_Return);
+        QTRY_COMPARE(app.standin().requests("PUT", role).size(), before + 1);
+        QTRY_VERIFY(!app.find(QStringLiteral("memberRoleOption_Admin")));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestHandheldKeyboardWalks)
+#include "tst_handheld_keyboard_walks.moc"
