@@ -80,6 +80,9 @@ void compareWithKnown(const QString &screen, const testing::AccessibleTreeReport
         qInfo().noquote() << QStringLiteral("new gap (give the item its role and name, or Tab's reach):") << gap;
     for (const QString &gap : gone)
         qInfo().noquote() << QStringLiteral("gap no longer found (delete it from %1):").arg(gapsPath()) << gap;
+    // Every shown text is read, as a text of its own or in a control's name
+    // (KESTRUM_LIST_UNREAD=1 lists the others).
+    QCOMPARE(report.unreadTexts, 0);
     QVERIFY2(fresh.isEmpty() && gone.isEmpty(),
              qPrintable(QStringLiteral("%1: %2 new gaps, %3 known gaps gone").arg(screen).arg(fresh.size()).arg(gone.size())));
 }
@@ -212,6 +215,64 @@ private Q_SLOTS:
         QVERIFY(settled(app.window()));
         compareWithKnown(QStringLiteral("handheld ") + QString::fromLatin1(QTest::currentDataTag()),
                          testing::checkAccessibleTree(app.window()));
+    }
+
+    // What opens over a screen: the drawer, sheets, menus and pushed pages,
+    // each opened with a click on what opens it. `tab` is the phone's tab
+    // (-1: the desktop's `destination`); `steps` are the names clicked in
+    // turn, the last shows `shown`.
+    void openedOverScreens_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("handheld drawer") << 0 << QString() << QStringList{QStringLiteral("chatMenuButton")}
+                                         << QStringLiteral("drawerCanvasShortcut");
+        QTest::newRow("handheld canvas list")
+            << 0 << QString() << QStringList{QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut")}
+            << QStringLiteral("canvasItem");
+        QTest::newRow("handheld canvas editor")
+            << 0 << QString()
+            << QStringList{QStringLiteral("chatMenuButton"), QStringLiteral("drawerCanvasShortcut"), QStringLiteral("canvasItem")}
+            << QStringLiteral("canvasBlockEditor");
+        QTest::newRow("handheld workspaces") << 0 << QString() << QStringList{QStringLiteral("chatWorkspaceButton")}
+                                             << QStringLiteral("workspaceSheetHeader");
+        QTest::newRow("handheld item sheet") << 1 << QString() << QStringList{QStringLiteral("knowledgeItemMore")}
+                                             << QStringLiteral("knowledgeFileSheetTitle");
+        QTest::newRow("handheld role menu")
+            << 2 << QString()
+            << QStringList{QStringLiteral("settingMenuItem_members"), QStringLiteral("memberRowRolePicker")}
+            << QStringLiteral("memberRoleOption_Admin");
+        QTest::newRow("desktop drive row menu")
+            << -1 << QStringLiteral("drive") << QStringList{QStringLiteral("desktopKnowledgeFileRowMenuArea")}
+            << QStringLiteral("desktopFileContextMenuEntries");
+    }
+    void openedOverScreens()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, destination);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        const QStringList loops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")};
+        testing::SignedInApp app({.deviceType = tab < 0 ? DeviceType::Desktop : DeviceType::Mobile});
+        QQuickWindow &window = app.window();
+        if (tab < 0) {
+            QVERIFY(app.openDestination(destination, QString()));
+        } else {
+            QVERIFY(app.waitFor(QStringLiteral("homeScreen")));
+            QTRY_VERIFY(app.app().navigatorSettled());
+            if (tab != 0)
+                QVERIFY(app.click(tabAt(app, tab)));
+        }
+        for (const QString &step : steps) {
+            QVERIFY2(app.waitFor(step), qPrintable(step));
+            QVERIFY(testing::waitUntilStill(window, loops));
+            QVERIFY2(app.click(step), qPrintable(step));
+        }
+        QVERIFY(app.waitFor(shown));
+        QVERIFY(testing::waitUntilStill(window, loops));
+        compareWithKnown(QString::fromLatin1(QTest::currentDataTag()), testing::checkAccessibleTree(window));
     }
 };
 

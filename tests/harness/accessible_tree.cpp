@@ -130,6 +130,34 @@ QQuickItem *keyboardTwinInside(QQuickItem *holder)
     return nullptr;
 }
 
+// What a person can reach now: the topmost modal popup's item while one is
+// open (the screen under it takes neither the pointer nor the keyboard), or
+// the popup that holds the keyboard, else the whole window.
+QQuickItem *topModalPopup(QQuickWindow &window)
+{
+    QQuickItem *top = window.contentItem();
+    QQuickItem *overlay = nullptr;
+    for (QQuickItem *child : window.contentItem()->childItems()) {
+        if (child->inherits("QQuickOverlay"))
+            overlay = child;
+    }
+    if (!overlay)
+        return top;
+    // A popup that holds the keyboard (a menu) is where the person is too.
+    QQuickItem *focused = window.activeFocusItem();
+    qreal z = -1e9;
+    for (QQuickItem *item : overlay->childItems()) {
+        QObject *popup = item->parent();
+        const bool holdsKeys = focused && (focused == item || item->isAncestorOf(focused));
+        if (item->inherits("QQuickPopupItem") && item->isVisible() && popup
+            && (popup->property("modal").toBool() || holdsKeys) && item->z() >= z) {
+            z = item->z();
+            top = item;
+        }
+    }
+    return top;
+}
+
 class Walk {
 public:
     explicit Walk(QQuickWindow &window)
@@ -143,7 +171,14 @@ public:
 
     AccessibleTreeReport run()
     {
-        visit(m_window.contentItem(), false, false);
+        visit(topModalPopup(m_window), false, false);
+        for (QQuickItem *text : std::as_const(m_unread)) {
+            if (toldNearby(text))
+                continue;
+            ++m_report.unreadTexts;
+            if (qEnvironmentVariableIsSet("KESTRUM_LIST_UNREAD"))
+                qInfo().noquote() << "unread text:" << fileOf(text) << text->property("text").toString().left(40);
+        }
         return m_report;
     }
 
@@ -176,14 +211,45 @@ private:
         return nullptr;
     }
 
+    // A text that a control beside it tells in its name or description (the
+    // label of a row whose clickable lies over it): the reader reads it there.
+    bool toldNearby(QQuickItem *text) const
+    {
+        const QString shown = text->property("text").toString().trimmed();
+        QQuickItem *scope = text->parentItem();
+        for (int level = 0; scope && level < 3; ++level, scope = scope->parentItem()) {
+            if (tells(scope, shown, 0))
+                return true;
+        }
+        return false;
+    }
+    bool tells(QQuickItem *item, const QString &shown, int depth) const
+    {
+        if (depth > 6 || !item->isVisible())
+            return false;
+        if (m_exposed.contains(item)) {
+            QAccessibleInterface *node = QAccessible::queryAccessibleInterface(item);
+            if (node && interactiveRole(node->role())
+                && (node->text(QAccessible::Name).contains(shown) || node->text(QAccessible::Description).contains(shown)))
+                return true;
+        }
+        for (QQuickItem *child : item->childItems()) {
+            if (tells(child, shown, depth + 1))
+                return true;
+        }
+        return false;
+    }
+
     bool reachable(QQuickItem *item, QQuickItem *owner) const
     {
         if (m_tabbed.contains(item) || (owner && m_tabbed.contains(owner)))
             return true;
         // A row of a list or a tab of a bar: Tab reaches the list, the
-        // arrows its rows.
+        // arrows its rows; so too the entries of a menu that has the keyboard.
         for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
             if ((up->inherits("QQuickItemView") || up->inherits("QQuickContainer")) && m_tabbed.contains(up))
+                return true;
+            if (up == m_window.activeFocusItem() && !up->inherits("QQuickPopupItem"))
                 return true;
         }
         return false;
@@ -234,8 +300,8 @@ private:
                 named = true;
         }
         if (!named && item->inherits("QQuickText") && !m_exposed.contains(item)
-            && !item->property("text").toString().trimmed().isEmpty())
-            ++m_report.unreadTexts;
+            && !item->property("text").toString().trimmed().isEmpty() && !ignoredByReader(item))
+            m_unread.append(item);
         for (QQuickItem *child : item->childItems())
             visit(child, inControl || control, named);
     }
@@ -243,6 +309,7 @@ private:
     QQuickWindow &m_window;
     QSet<QQuickItem *> m_tabbed;
     QSet<QObject *> m_exposed;
+    QList<QQuickItem *> m_unread;
     AccessibleTreeReport m_report;
 };
 

@@ -198,17 +198,17 @@ BottomSheet {
                         Menu {
                             id: roleMenu
                             objectName: "agentShareRoleMenu"
-                            MenuItem {
+                            AppMenuItem {
                                 objectName: "agentShareRoleViewer"
                                 text: qsTrId("permission_viewer")
                                 onTriggered: share.chooseRole(member.model.memberId, "viewer")
                             }
-                            MenuItem {
+                            AppMenuItem {
                                 objectName: "agentShareRoleEditor"
                                 text: qsTrId("permission_editor")
                                 onTriggered: share.chooseRole(member.model.memberId, "editor")
                             }
-                            MenuItem {
+                            AppMenuItem {
                                 objectName: "agentShareRoleRemove"
                                 text: qsTrId("member_row_remove")
                                 onTriggered: share.chooseRole(member.model.memberId, "remove")
@@ -270,14 +270,14 @@ BottomSheet {
 
                 Menu {
                     id: accessMenu
-                    MenuItem {
+                    AppMenuItem {
                         objectName: "agentShareAccessInvited"
                         text: qsTrId("share_only_people_invited")
                         checkable: true
                         checked: !share.everyoneShared
                         onTriggered: share.chooseGeneralAccess("invited")
                     }
-                    MenuItem {
+                    AppMenuItem {
                         objectName: "agentShareAccessEveryone"
                         text: qsTrId("share_everyone_in_workspace")
                         checkable: true

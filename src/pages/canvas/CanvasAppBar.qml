@@ -41,7 +41,7 @@ Item {
         anchors.rightMargin: 8 * Theme.wUnit
         anchors.verticalCenter: parent.verticalCenter
 
-        Text {
+        HandheldText {
             objectName: "canvasTitle"
             width: parent.width
             text: root.screen.shownTitle
@@ -56,7 +56,7 @@ Item {
             spacing: 4 * Theme.wUnit
             visible: root.screen.updatedLine.length > 0
 
-            Text {
+            HandheldText {
                 objectName: "canvasUpdatedLine"
                 text: root.screen.updatedLine
                 elide: Text.ElideRight
@@ -73,7 +73,7 @@ Item {
                 fillMode: Image.PreserveAspectCrop
             }
         }
-        Text {
+        HandheldText {
             objectName: "canvasAiLine"
             visible: text.length > 0
             width: parent.width
@@ -97,7 +97,7 @@ Item {
         radius: 4 * Theme.wUnit
         color: Theme.colors.gray200
 
-        Text {
+        HandheldText {
             id: badgeText
             anchors.centerIn: parent
             text: qsTrId("canvas_badge_draft")
@@ -114,7 +114,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4 * Theme.wUnit
 
-        Text {
+        HandheldText {
             objectName: "canvasViewOnly"
             visible: root.screen.readOnly
             anchors.verticalCenter: parent.verticalCenter
@@ -147,7 +147,7 @@ Item {
             height: 16 * Theme.wUnit
             path: "assets/app/svg/save_complete_icon.svg"
         }
-        Text {
+        HandheldText {
             objectName: "canvasUnsavedLabel"
             visible: !root.screen.readOnly && root.screen.unsaved
             anchors.verticalCenter: parent.verticalCenter
@@ -182,7 +182,7 @@ Item {
                 Repeater {
                     model: root.screen.menuEntries
 
-                    delegate: MenuItem {
+                    delegate: AppMenuItem {
                         id: entry
                         required property var modelData
                         objectName: "canvasMenu_" + modelData.key
@@ -201,7 +201,7 @@ Item {
                                 opacity: entry.enabled ? 1 : 0.4
                                 path: entry.modelData.icon
                             }
-                            Text {
+                            HandheldText {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: entry.modelData.label
                                 font.family: "Pretendard"

@@ -200,7 +200,7 @@ Item {
         visible: blockList.activeFocus && root.Window.activeFocusItem === blockList
         color: Theme.colors.transparent
         radius: 4 * Theme.wUnit
-        border.width: 2
+        border.width: 2 * Theme.wUnit
         border.color: Theme.colors.blue500
     }
 

@@ -64,7 +64,7 @@ FocusScope {
                     path: "assets/app/svg/back_icon.svg"
                 }
             }
-            Text {
+            HandheldText {
                 anchors.centerIn: parent
                 text: qsTrId("canvas_page_title")
                 font.family: "Pretendard"
@@ -105,6 +105,7 @@ FocusScope {
                     rightPadding: 40 * Theme.wUnit
                     verticalAlignment: TextInput.AlignVCenter
                     focus: true
+                    activeFocusOnTab: true
                     clip: true
                     font.family: "Pretendard"
                     font.pixelSize: 14 * Theme.spUnit
@@ -113,10 +114,12 @@ FocusScope {
                     Accessible.name: qsTrId("canvas_search_placeholder")
                     onTextEdited: screen.typed(text)
                 }
-                Text {
+                // The field's name tells it already.
+                HandheldText {
                     x: search.leftPadding
                     anchors.verticalCenter: parent.verticalCenter
                     visible: search.text.length === 0
+                    Accessible.ignored: true
                     text: qsTrId("canvas_search_placeholder")
                     font: search.font
                     color: Theme.colors.gray400
@@ -192,7 +195,7 @@ FocusScope {
             }
         }
 
-        Text {
+        HandheldText {
             id: counter
             objectName: "canvasCount"
             anchors.top: searchRow.bottom
@@ -235,7 +238,7 @@ FocusScope {
                     height: 40 * Theme.wUnit
                     path: "assets/app/svg/md_error_outline.svg"
                 }
-                Text {
+                HandheldText {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -264,7 +267,7 @@ FocusScope {
                     height: 40 * Theme.wUnit
                     path: "assets/app/svg/file_icon.svg"
                 }
-                Text {
+                HandheldText {
                     objectName: "canvasListEmptyTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: screen.emptyTitle
@@ -273,7 +276,7 @@ FocusScope {
                     font.weight: Font.DemiBold
                     color: Theme.colors.gray800
                 }
-                Text {
+                HandheldText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: screen.emptySubtitle
                     font.family: "Pretendard"

@@ -189,7 +189,7 @@ BottomSheet {
                         x: moreButton.width - width
                         Repeater {
                             model: refine.moreTools
-                            delegate: MenuItem {
+                            delegate: AppMenuItem {
                                 required property var modelData
                                 text: modelData.label
                                 checkable: true
@@ -198,13 +198,13 @@ BottomSheet {
                             }
                         }
                         MenuSeparator {}
-                        MenuItem {
+                        AppMenuItem {
                             text: qsTrId("canvas_refine_translate_to")
                             enabled: false
                         }
                         Repeater {
                             model: refine.languages
-                            delegate: MenuItem {
+                            delegate: AppMenuItem {
                                 required property var modelData
                                 text: modelData.label
                                 onTriggered: refine.chooseLanguage(modelData.code)

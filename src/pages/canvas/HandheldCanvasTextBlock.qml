@@ -104,8 +104,10 @@ Item {
         selectByMouse: true
         persistentSelection: true
         cursorVisible: activeFocus && root.controller.editable
-        Accessible.name: root.placeholder
         Accessible.role: Accessible.EditableText
+        Accessible.multiLine: true
+        Accessible.name: qsTrId("a11y_canvas_text")
+        Accessible.description: root.placeholder
 
         Keys.onPressed: event => event.accepted = binder.keyPressed(event.key, event.modifiers, event.text)
     }

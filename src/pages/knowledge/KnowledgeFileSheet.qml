@@ -39,7 +39,7 @@ BottomSheet {
                 height: 28 * Theme.wUnit
                 path: root.screenState.sheetIcon
             }
-            Text {
+            HandheldText {
                 objectName: "knowledgeFileSheetTitle"
                 anchors.verticalCenter: parent.verticalCenter
                 width: root.width - 80 * Theme.wUnit
@@ -85,7 +85,7 @@ BottomSheet {
                         path: entry.icon
                         color: entry.danger && entry.allowed ? Theme.colors.red600 : Theme.colors.gray800
                     }
-                    Text {
+                    HandheldText {
                         anchors.verticalCenter: parent.verticalCenter
                         text: entry.label
                         color: entry.danger && entry.allowed ? Theme.colors.red600 : Theme.colors.gray800

@@ -333,7 +333,7 @@ FocusScope {
                             }
                             Repeater {
                                 model: page.menuEntries(row.connectorId)
-                                delegate: MenuItem {
+                                delegate: AppMenuItem {
                                     id: entry
                                     required property var modelData
                                     objectName: "connectorMenu_" + modelData.value

@@ -206,7 +206,7 @@ Item {
                     }
                     Repeater {
                         model: root.row.pickerItems
-                        delegate: MenuItem {
+                        delegate: AppMenuItem {
                             required property string modelData
                             objectName: "memberRoleOption_" + modelData
                             text: modelData
@@ -251,7 +251,7 @@ Item {
                 Menu {
                     id: moreMenu
                     y: more.height
-                    MenuItem {
+                    AppMenuItem {
                         objectName: "memberRowRemove"
                         text: qsTrId("member_row_remove")
                         font.family: Theme.fontFamily

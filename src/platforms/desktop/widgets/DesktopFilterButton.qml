@@ -69,7 +69,7 @@ Rectangle {
     }
     Instantiator {
         model: root.items
-        delegate: MenuItem {
+        delegate: AppMenuItem {
             id: option
             required property var modelData
             required property int index

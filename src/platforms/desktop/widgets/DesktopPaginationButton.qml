@@ -20,8 +20,10 @@ Rectangle {
     color: Theme.colors.white
     border.color: Theme.colors.gray200
 
+    // The arrow draws the button, which is named for what it does.
     Text {
         anchors.centerIn: parent
+        Accessible.ignored: true
         text: root.glyph
         font.pixelSize: Theme.fontSizes.px18
         color: root.enabled ? Theme.colors.gray700 : Theme.colors.gray300

@@ -21,8 +21,11 @@ Rectangle {
     color: root.tileColor
     clip: true
 
+    // The agent's initial only draws its tile; the agent's name is read
+    // where the tile stands.
     Text {
         anchors.centerIn: parent
+        Accessible.ignored: true
         text: root.initial
         font.pixelSize: Theme.fontSizes.px18
         font.weight: Font.DemiBold

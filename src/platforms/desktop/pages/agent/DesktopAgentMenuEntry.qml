@@ -5,7 +5,7 @@ import Kestrum
 
 // An entry of the share dialog's menus: red for a removal, with a check at
 // the choice in force.
-MenuItem {
+AppMenuItem {
     id: root
 
     property bool danger: false

@@ -162,7 +162,7 @@ Rectangle {
                 border.width: 1
             }
         }
-        MenuItem {
+        AppMenuItem {
             objectName: "conversationRename"
             height: 40
             text: "Rename"
@@ -171,7 +171,7 @@ Rectangle {
             icon.height: 16
             onTriggered: root.renameRequested(root.conversationId, root.title)
         }
-        MenuItem {
+        AppMenuItem {
             objectName: "conversationDelete"
             height: 40
             text: "Delete"

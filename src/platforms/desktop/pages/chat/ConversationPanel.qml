@@ -42,6 +42,8 @@ Rectangle {
             anchors.leftMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             objectName: "conversationPanelTitle"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             text: "Chat"
             font.pixelSize: Theme.fontSizes.px18
             font.weight: Font.DemiBold

@@ -225,6 +225,8 @@ Rectangle {
         spacing: 0
         Text {
             objectName: "chatGreeting"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTrId("text_welcome_user").arg(contentState.greetingName)
@@ -291,7 +293,7 @@ Rectangle {
                         y: 36
                         x: moreButton.width - moreMenu.width
                         width: 180
-                        MenuItem {
+                        AppMenuItem {
                             objectName: "chatDeleteConversation"
                             height: 40
                             text: "Delete conversation"

@@ -123,6 +123,8 @@ Rectangle {
 
             Text {
                 objectName: "homeGreeting"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("text_welcome_user").arg(homeState.greetingName)

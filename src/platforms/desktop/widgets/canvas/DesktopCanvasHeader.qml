@@ -361,7 +361,7 @@ Rectangle {
         }
         Repeater {
             model: headerLayout.downloadOptions
-            delegate: MenuItem {
+            delegate: AppMenuItem {
                 id: option
                 required property var modelData
                 objectName: option.modelData.objectName

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Kestrum
 
 // An entry of the canvas's more-menu: icon and label, 40 high.
-MenuItem {
+AppMenuItem {
     id: root
 
     property string iconPath: ""
