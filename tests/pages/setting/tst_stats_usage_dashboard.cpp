@@ -5,6 +5,7 @@
 // Every step looked at in both languages.
 
 #include "app/storage/cache_auth.h"
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/event_loop.h"
 #include "harness/quick_items.h"
@@ -572,9 +573,11 @@ private Q_SLOTS:
 
     // Plan figures that were shown and fail to refresh when the dashboard
     // opens again stay, and a toast says the refresh failed.
+    void failedPlanRefreshToasts_data() { usage_dashboard::addLocales(); }
     void failedPlanRefreshToasts()
     {
-        usage_dashboard::PhoneUsage f(QStringLiteral("en_US"));
+        QFETCH(QString, locale);
+        usage_dashboard::PhoneUsage f(locale);
         QVERIFY(f.openUsage());
         QVERIFY(f.settled());
         const QVariantMap figures = f.usage()->allocation();
@@ -582,7 +585,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.find(QStringLiteral("statsUsageDashboardPage")));
         f.standin().faults().failWith("GET", QStringLiteral("/v1/billing/subscriptions/current"), 500);
         QVERIFY(f.openUsageFromMenu());
-        QTRY_COMPARE(f.textOf(QStringLiteral("toastMessage")), QStringLiteral("Couldn't refresh — pull to try again"));
+        QTRY_COMPARE(f.textOf(QStringLiteral("toastMessage")), S::current().stats_usage_allocation_refresh_failed());
+        if (locale.startsWith(u"en"))
+            QCOMPARE(f.textOf(QStringLiteral("toastMessage")), QStringLiteral("Couldn't refresh — pull to try again"));
         QCOMPARE(f.usage()->allocationStatus(), QStringLiteral("ready"));
         QCOMPARE(f.usage()->allocation(), figures);
         QVERIFY(f.shown(QStringLiteral("statsUsageAllocation")));
