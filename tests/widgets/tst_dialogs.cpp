@@ -4,6 +4,7 @@
 #include "app/state/legacy_dialog_helper_impl.h"
 #include "app/utils/app_version.h"
 #include "generated/locale_controller.h"
+#include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/recording_url_opener.h"
 #include "harness/scene.h"
@@ -192,6 +193,61 @@ private Q_SLOTS:
         QTRY_VERIFY(findNamed(layer, u"customMessage"_qs));
         QVERIFY(!findNamed(layer, u"dialogMessage"_qs));
         QVERIFY(findNamed(layer, u"dialogMessageView"_qs)->height() > 0);
+    }
+
+    // Dialogs with texts (and one with a message view) opened and closed
+    // through the layer on either layout, by a press, by Escape and from
+    // code, in both languages: the engine then goes without touching
+    // anything of them again (checked by hand under valgrind).
+    void closedDialogsLeaveTheEngineClean_data()
+    {
+        QTest::addColumn<bool>("handheld");
+        QTest::newRow("desktop") << false;
+        QTest::newRow("handheld") << true;
+    }
+    void closedDialogsLeaveTheEngineClean()
+    {
+        QFETCH(bool, handheld);
+        auto window = std::make_unique<testing::Scene>(testing::Scene::Options{
+            .deviceType = handheld ? DeviceType::Mobile : DeviceType::Desktop});
+        QQuickItem *layer = window->load(handheld ? "import QtQuick\nimport Kestrum\nDialogLayer { width: 390; height: 844 }"
+                                                  : kLayer);
+        QVERIFY2(layer, qPrintable(window->errors()));
+        DialogHost &host = window->container().get<DialogHost>();
+        for (int round = 0; round < 2; ++round) {
+            host.showDeleteConfirmation(u"Delete file?"_qs, u"This cannot be undone."_qs, u"Delete"_qs, {}, {});
+            QTRY_VERIFY(findNamed(layer, u"dialogCard"_qs));
+            QTRY_COMPARE(findNamed(layer, u"dialogCard"_qs)->opacity(), 1.0);
+            click(window->window(), findNamed(layer, u"dialogPrimary"_qs));
+            QCOMPARE(host.count(), 0);
+            QTRY_VERIFY(!findNamed(layer, u"dialogCard"_qs));
+            auto task = host.showConfirmation(u"Leave?"_qs, u"You will lose access."_qs, u"Leave"_qs, u"Stay"_qs,
+                                              [&host](int id) { host.close(id, true); });
+            QTRY_VERIFY(findNamed(layer, u"dialogSecondary"_qs));
+            QTest::keyClick(&window->window(), Qt::Key_Escape);
+            QCOMPARE(testing::waitForTask(std::move(task)), QVariant());
+            host.showConfirmDialog(u"Saved"_qs, u"Done"_qs);
+            QTRY_VERIFY(findNamed(layer, u"dialogPrimary"_qs));
+            click(window->window(), findNamed(layer, u"dialogPrimary"_qs));
+            QTRY_VERIFY(!findNamed(layer, u"dialogCard"_qs));
+        }
+        {
+            window->container().get<LocaleController>().setLocale(u"ko_KR"_qs);
+            QQmlComponent view(&window->engine());
+            view.setData("import QtQuick\nText { objectName: \"customMessage\"; text: \"<b>3</b> members\" }", QUrl());
+            host.showDeleteConfirmation(u"Remove members?"_qs, u"plain"_qs, u"Remove"_qs, {}, {}, std::nullopt, &view);
+            QTRY_VERIFY(findNamed(layer, u"customMessage"_qs));
+            click(window->window(), findNamed(layer, u"dialogPrimary"_qs));
+            QTRY_VERIFY(!findNamed(layer, u"dialogCard"_qs));
+            host.showDeleteConfirmation(u"Remove members?"_qs, u"plain"_qs, u"Remove"_qs, {}, {}, std::nullopt, &view);
+            host.close(host.topId());
+            host.showForceUpdate({});
+            QTRY_VERIFY(findNamed(layer, u"dialogCommonPrimary"_qs));
+            host.close(host.topId());
+            testing::drainEvents();
+        }
+        window->engine().collectGarbage();
+        window.reset();
     }
 
     void versionCheckOpensTheUpdateDialogOnce()

@@ -49,7 +49,6 @@ class GroupsContentState : public core::Notifier<GroupsContentModel> {
 public:
     static constexpr int kSearchDebounceMs = 500;
     static constexpr qreal kLoadMoreDistance = 200;
-    static constexpr int kAnimatedRows = 8;
 
     explicit GroupsContentState(QObject *parent = nullptr);
     explicit GroupsContentState(core::Container &container);

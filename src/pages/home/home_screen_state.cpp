@@ -11,6 +11,7 @@
 #include "pages/home/home_provider.h"
 #include "pages/agent/providers/agent_provider.h"
 #include "pages/home/providers/page_index_provider.h"
+#include "pages/home/providers/pending_conversation_open_provider.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "services/analytics/analytics_service.h"
@@ -65,6 +66,11 @@ void HomeScreenState::attach()
     CacheAuth &auth = container()->get<CacheAuth>();
     connect(&auth, &CacheAuth::originalWorkspaceChanged, this, &HomeScreenState::accountChanged);
     connect(&auth, &CacheAuth::authChanged, this, &HomeScreenState::accountChanged);
+    // A conversation another screen asked for, also one asked for before the
+    // home was made.
+    PendingConversationOpenProvider &opens = container()->get<PendingConversationOpenProvider>();
+    connect(&opens, &PendingConversationOpenProvider::stateChanged, this, &HomeScreenState::takePendingConversation);
+    takePendingConversation();
     m_debounce = container()->clock().createTimer();
     m_debounce->setSingleShot(true);
     connect(m_debounce.get(), &core::ClockTimer::timeout, this, [this] { run(runSearch(m_pendingKeyword), [] {}); });
@@ -272,6 +278,23 @@ void HomeScreenState::selectConversation(const QString &conversationId, const QS
     // Back on the full list: a search still shown is cleared.
     if (state().searchMode || !m_searchText.isEmpty())
         clearSearch();
+}
+
+void HomeScreenState::takePendingConversation()
+{
+    const std::optional<PendingConversationOpen> request = container()->get<PendingConversationOpenProvider>().take();
+    if (!request)
+        return;
+    QString title = request->title;
+    if (title.isEmpty()) {
+        for (const models::ConversationDataResponse &conversation : container()->get<HomeProvider>().state().conversations) {
+            if (conversation.id == request->conversationId) {
+                title = conversation.title.value_or(QString());
+                break;
+            }
+        }
+    }
+    selectConversation(request->conversationId, title);
 }
 
 void HomeScreenState::clearSelection()

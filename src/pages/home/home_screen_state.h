@@ -166,6 +166,8 @@ protected:
 private:
     void attach();
     void tabChanged();
+    // Opens the conversation another screen handed over, if any.
+    void takePendingConversation();
     QString workspaceId() const;
     void requestFirstPage(std::optional<QString> keyword);
     QCoro::Task<void> runDrawerLoad();

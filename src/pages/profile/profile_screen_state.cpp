@@ -9,6 +9,7 @@
 #include "core/container.h"
 #include "core/logging.h"
 #include "generated/l10n.h"
+#include "pages/profile/profile_identity.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "services/image/workspace_image_service.h"
 #include "widgets/commons/dialog_host.h"
@@ -111,18 +112,12 @@ std::optional<QString> ProfileScreenState::validateName(const QString &text)
 
 QString ProfileScreenState::userName() const
 {
-    if (!container())
-        return QString();
-    const auto user = container()->get<CacheAuth>().user();
-    return user ? user->name.value_or(QString()) : QString();
+    return profile_identity::userName(container());
 }
 
 QString ProfileScreenState::email() const
 {
-    if (!container())
-        return QString();
-    const auto user = container()->get<CacheAuth>().user();
-    return user ? user->email.value_or(QString()) : QString();
+    return profile_identity::email(container());
 }
 
 QString ProfileScreenState::avatar() const

@@ -6,9 +6,13 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "generated/l10n.h"
+#include "pages/home/providers/page_index_provider.h"
+#include "pages/home/providers/pending_conversation_open_provider.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "pages/stats_usage/usage_colors.h"
 #include "pages/stats_usage/usage_labels.h"
+#include "pages/stats_usage/usage_log_navigation.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
 #include <QLocale>
@@ -193,7 +197,10 @@ StatsUsageDashboardState::StatsUsageDashboardState(core::Container &container)
 
 void StatsUsageDashboardState::started()
 {
-    connect(&container()->get<ProfileProvider>(), &NotifierBase::stateChanged, this, &StatsUsageDashboardState::refresh);
+    ProfileProvider &profile = container()->get<ProfileProvider>();
+    connect(&profile, &NotifierBase::stateChanged, this, &StatsUsageDashboardState::refresh);
+    m_planShown = planShown(profile.state());
+    connect(&profile, &NotifierBase::stateChanged, this, &StatsUsageDashboardState::watchPlan);
     // A workspace that comes after the wait gave up: ask now.
     connect(&container()->get<CacheAuth>(), &CacheAuth::originalWorkspaceChanged, this, [this] {
         if (state().noWorkspace && !container()->get<CacheAuth>().xOrgId().isEmpty())
@@ -560,6 +567,41 @@ void StatsUsageDashboardState::retry()
         loadTypeOptions();
 }
 
+bool StatsUsageDashboardState::planShown(const ProfileUIModel &profile)
+{
+    return profile.currentSubscription && profile.subscriptionError.isEmpty() && profile.organizationError.isEmpty();
+}
+
+void StatsUsageDashboardState::watchPlan()
+{
+    const ProfileUIModel &profile = container()->get<ProfileProvider>().state();
+    // Figures that were shown and failed to refresh stay, with a word.
+    const bool failed = !profile.subscriptionError.isEmpty() || !profile.organizationError.isEmpty();
+    if (m_planShown && failed)
+        container()->get<ToastHelper>().showError(S::current().stats_usage_allocation_refresh_failed());
+    m_planShown = planShown(profile);
+}
+
+void StatsUsageDashboardState::openRow(int index)
+{
+    const QList<models::ActivityItem> &rows = state().loadedRows;
+    if (index < 0 || index >= rows.size())
+        return;
+    const models::ActivityItem &item = rows[index];
+    const QString name = item.resourceName.value_or(QString());
+    if (name.isEmpty())
+        return;
+    const std::optional<LogRowNavigation> target = resolveLogRowNavigation(item.resourceType, item.resourceId);
+    if (!target)
+        return;
+    if (target->kind == LogRowNavigation::Document) {
+        Q_EMIT documentPreviewRequested(target->resourceId, name);
+        return;
+    }
+    container()->get<PendingConversationOpenProvider>().open(target->resourceId, name);
+    container()->get<PageIndexProvider>().navigateToHome();
+}
+
 bool StatsUsageDashboardState::typeOptionsFailed() const
 {
     return m_typeOptions.isEmpty() && container()
@@ -895,11 +937,13 @@ void StatsUsageDashboardState::refresh()
         const QString subtitle = user.isEmpty() ? time : (time.isEmpty() ? user : user + QStringLiteral(" · ") + time);
         const QString model = item.model ? *item.model : (item.metadata && item.metadata->model ? *item.metadata->model : QString());
         const bool named = item.resourceName && !item.resourceName->isEmpty();
+        const bool openable = named && resolveLogRowNavigation(item.resourceType, item.resourceId).has_value();
         QVariantMap row{{QStringLiteral("label"), formatActivityLabel(type)},
                         {QStringLiteral("subtitle"), subtitle},
                         {QStringLiteral("credits"), formatCredits(item.creditsUsed.value_or(0))},
                         {QStringLiteral("resource"), named ? *item.resourceName : item.resourceId.value_or(QString())},
                         {QStringLiteral("unavailable"), !named},
+                        {QStringLiteral("openable"), openable},
                         {QStringLiteral("glyph"), glyphAsset(meta.glyph)},
                         {QStringLiteral("light"), meta.light},
                         {QStringLiteral("strong"), meta.strong},

@@ -28,6 +28,8 @@
 
 namespace kestrum {
 
+struct ProfileUIModel;
+
 namespace stats_usage {
 
 // The days a handheld period covers, in dates of the service (UTC).
@@ -192,11 +194,17 @@ public:
     Q_INVOKABLE void retry();
     Q_INVOKABLE void retryLog();
     Q_INVOKABLE void retryTypeOptions();
+    // A tap on the log's row `index`: its conversation opens on the chat
+    // tab, or its knowledge document is asked to be previewed. A row whose
+    // resource is gone or leads nowhere does nothing.
+    Q_INVOKABLE void openRow(int index);
 
 Q_SIGNALS:
     void viewChanged();
     // The workspace changed: open sheets close, the figures start again.
     void workspaceReset();
+    // A log row's knowledge document is to be shown in the file preview.
+    void documentPreviewRequested(const QString &documentId, const QString &title);
 
 protected:
     void started() override;
@@ -213,6 +221,9 @@ private:
     QCoro::Task<void> loadTypeOptions();
     void loadAll();
     void refresh();
+    // The plan's figures are shown without error.
+    static bool planShown(const ProfileUIModel &profile);
+    void watchPlan();
 
     int m_optionsRun = 0;
     int m_figuresRun = 0;
@@ -236,6 +247,7 @@ private:
     QVariantList m_logRows;
     QVariantList m_typeOptions;
     std::unique_ptr<core::ClockTimer> m_slowLoad;
+    bool m_planShown = false;
 };
 
 } // namespace kestrum

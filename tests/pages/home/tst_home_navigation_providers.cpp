@@ -4,6 +4,7 @@
 #include "pages/home/providers/drawer_provider.h"
 #include "pages/home/providers/page_index_provider.h"
 #include "pages/home/providers/pending_chat_provider.h"
+#include "pages/home/providers/pending_conversation_open_provider.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -93,6 +94,32 @@ private Q_SLOTS:
         pending.set(messageOf(QStringLiteral("two")));
         env.auth().saveOriginalWorkspace(workspaceRecord(kStudioWorkspace, QStringLiteral("Studio")));
         QVERIFY(!pending.state().hasMessage());
+    }
+
+    // A conversation to open waits until taken; the same one asked for twice
+    // is heard twice; an empty id asks for nothing; a switch drops a request
+    // nobody took.
+    void pendingConversationOpen()
+    {
+        ApiTestEnv env;
+        env.container().get<AppRootState>().initState();
+        auto &opens = env.container().get<PendingConversationOpenProvider>();
+        QSignalSpy changed(&opens, &core::NotifierBase::stateChanged);
+        opens.open(QString());
+        QCOMPARE(changed.size(), 0);
+        opens.open(QStringLiteral("conv-101"), QStringLiteral("Sales"));
+        opens.open(QStringLiteral("conv-101"), QStringLiteral("Sales"));
+        QCOMPARE(changed.size(), 2);
+        const auto taken = opens.take();
+        QVERIFY(taken);
+        QCOMPARE(taken->conversationId, QStringLiteral("conv-101"));
+        QCOMPARE(taken->title, QStringLiteral("Sales"));
+        QVERIFY(!opens.state().hasRequest());
+        QVERIFY(!opens.take());
+
+        opens.open(QStringLiteral("conv-102"));
+        env.auth().saveOriginalWorkspace(workspaceRecord(kStudioWorkspace, QStringLiteral("Studio")));
+        QVERIFY(!opens.state().hasRequest());
     }
 
     void drawer()

@@ -7,6 +7,7 @@
 #include "pages/home/drawer_conversation_list_model.h"
 #include "pages/home/home_screen_state.h"
 #include "pages/home/providers/page_index_provider.h"
+#include "pages/home/providers/pending_conversation_open_provider.h"
 #include "pages/knowledge/knowledge_provider.h"
 
 #include <QAbstractItemModelTester>
@@ -190,6 +191,29 @@ private Q_SLOTS:
         home.chooseTab(PageIndexProvider::Chat);
         QVERIFY(!home.hasSelection());
         QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Chat));
+    }
+
+    // A conversation another screen hands over opens on the chat tab, also
+    // one asked for before the home was made; without a title of its own it
+    // takes the drawer's, and a search still open is put away.
+    void takesAHandedOverConversation()
+    {
+        ApiTestEnv env{ApiTestEnv::Options{.fakeClock = true}};
+        auto &opens = env.container().get<PendingConversationOpenProvider>();
+        opens.open(QStringLiteral("conv-104"), QStringLiteral("Launch plan"));
+        HomeScreenState home(env.container());
+        QCOMPARE(home.selectedConversationId(), QStringLiteral("conv-104"));
+        QCOMPARE(home.selectedTitle(), QStringLiteral("Launch plan"));
+        QVERIFY(!opens.state().hasRequest());
+
+        home.drawerOpened();
+        QTRY_COMPARE(home.conversations()->rowCount(), 4);
+        home.enterSearch();
+        opens.open(QStringLiteral("conv-102"));
+        QCOMPARE(home.selectedConversationId(), QStringLiteral("conv-102"));
+        QCOMPARE(home.selectedTitle(), QStringLiteral("Onboarding checklist for new hires"));
+        QVERIFY(!home.searchMode());
+        QVERIFY(!opens.state().hasRequest());
     }
 
 private:

@@ -5,17 +5,24 @@
 // Every step looked at in both languages.
 
 #include "app/storage/cache_auth.h"
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
+#include "harness/event_loop.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/sign_in_fixtures.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "pages/home/home_screen_state.h"
+#include "pages/home/providers/page_index_provider.h"
+#include "pages/home/providers/pending_conversation_open_provider.h"
 #include "pages/stats_usage/stats_usage_dashboard_state.h"
 #include "pages/stats_usage/usage_labels.h"
+#include "pages/stats_usage/usage_log_navigation.h"
 
 #include <QColor>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace kestrum;
@@ -42,9 +49,21 @@ public:
         if (!waitFor(QStringLiteral("homeScreen")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
             return false;
         const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
-        return tabs.size() == 5 && click(tabs.at(2)) && waitFor(QStringLiteral("settingMenuItem_statsUsage"))
-            && click(QStringLiteral("settingMenuItem_statsUsage")) && waitFor(QStringLiteral("statsUsageDashboardPage"))
-            && testing::waitUntilStill(window());
+        return tabs.size() == 5 && click(tabs.at(2)) && openUsageFromMenu();
+    }
+    bool openUsageFromMenu()
+    {
+        return waitFor(QStringLiteral("settingMenuItem_statsUsage")) && click(QStringLiteral("settingMenuItem_statsUsage"))
+            && waitFor(QStringLiteral("statsUsageDashboardPage")) && testing::waitUntilStill(window());
+    }
+    // The log's row `index`, scrolled into view.
+    QQuickItem *logRow(int index)
+    {
+        const auto rows = testing::itemsNamed(window().contentItem(), QStringLiteral("statsUsageLogRow"));
+        if (index >= rows.size())
+            return nullptr;
+        testing::scrollIntoView(find(QStringLiteral("statsUsageScroll")), rows.at(index));
+        return testing::waitUntilStill(window()) ? rows.at(index) : nullptr;
     }
     StatsUsageDashboardState *usage()
     {
@@ -456,6 +475,123 @@ private Q_SLOTS:
         const standin::Request request = f.requestsOf(usage_dashboard::kLog, before).constLast();
         QCOMPARE(request.queryValues(QStringLiteral("activityType")), QStringList{type});
         QCOMPARE(request.queryValue(QStringLiteral("page")), QStringLiteral("1"));
+    }
+
+    void rowTargets_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<int>("kind"); // -1: none
+        QTest::newRow("document") << "document" << "doc_007" << int(stats_usage::LogRowNavigation::Document);
+        QTest::newRow("document of another kind") << "document" << "file_007" << -1;
+        QTest::newRow("conversation") << "conversation" << "conv-101" << int(stats_usage::LogRowNavigation::Conversation);
+        QTest::newRow("exported file opens its conversation") << "file_export" << "conv-102"
+                                                              << int(stats_usage::LogRowNavigation::Conversation);
+        QTest::newRow("no id") << "conversation" << "" << -1;
+        QTest::newRow("canvas") << "canvas" << "cv-1" << -1;
+        QTest::newRow("no type") << "" << "conv-101" << -1;
+    }
+    void rowTargets()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, id);
+        QFETCH(int, kind);
+        const auto target = stats_usage::resolveLogRowNavigation(type.isEmpty() ? std::nullopt : std::optional(type),
+                                                                 std::optional(id));
+        QCOMPARE(target.has_value(), kind >= 0);
+        if (target) {
+            QCOMPARE(int(target->kind), kind);
+            QCOMPARE(target->resourceId, id);
+        }
+    }
+
+    // A tap on a log row that names a conversation opens it on the chat
+    // tab; a row whose resource is gone opens nothing; a knowledge
+    // document's row asks for its preview.
+    void rowOpensItsConversation_data() { usage_dashboard::addLocales(); }
+    void rowOpensItsConversation()
+    {
+        QFETCH(QString, locale);
+        usage_dashboard::PhoneUsage f(locale);
+        QVERIFY(f.openUsage());
+        QVERIFY(f.settled());
+        // The stand-in's conversations of the workspace, by title.
+        QHash<QString, QString> conversations;
+        for (const auto &stored : f.standin().data()[QStringLiteral("chat")]["conversations"]) {
+            if (stored.value("orgId", "") == testing::kLabsWorkspace.toStdString() && !stored.value("title", "").empty())
+                conversations.insert(QString::fromStdString(stored.value("title", "")), QString::fromStdString(stored.value("id", "")));
+        }
+        int conversationRow = -1, goneRow = -1, documentRow = -1;
+        const QVariantList rows = f.usage()->logRows();
+        for (int i = 0; i < rows.size(); ++i) {
+            const QVariantMap row = rows[i].toMap();
+            const QString resource = row.value(QStringLiteral("resource")).toString();
+            if (conversationRow < 0 && conversations.contains(resource))
+                conversationRow = i;
+            else if (goneRow < 0 && row.value(QStringLiteral("unavailable")).toBool())
+                goneRow = i;
+            else if (documentRow < 0 && row.value(QStringLiteral("openable")).toBool() && resource.endsWith(u".pdf"))
+                documentRow = i;
+        }
+        QVERIFY2(conversationRow >= 0 && goneRow >= 0 && documentRow >= 0, "the log holds every kind of row");
+        QVERIFY(f.find(QStringLiteral("statsUsageLogRowChevron")));
+
+        // Gone: nothing opens.
+        auto &pages = f.container().get<PageIndexProvider>();
+        QQuickItem *gone = f.logRow(goneRow);
+        QVERIFY(gone);
+        QVERIFY(!gone->isEnabled());
+        // A person's tap on it, disabled as it is.
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {},
+                          gone->mapToScene(QPointF(gone->width() / 2, gone->height() / 2)).toPoint());
+        testing::drainEvents();
+        QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Settings));
+
+        // A document: its preview is asked for, the tab stays.
+        QSignalSpy previews(f.usage(), &StatsUsageDashboardState::documentPreviewRequested);
+        QVERIFY(f.click(f.logRow(documentRow)));
+        QTRY_COMPARE(previews.size(), 1);
+        QVERIFY(previews.at(0).at(0).toString().startsWith(u"doc"));
+        QCOMPARE(previews.at(0).at(1).toString(), rows[documentRow].toMap().value(QStringLiteral("resource")).toString());
+        QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Settings));
+
+        // A conversation: the chat tab shows it.
+        QQuickItem *row = f.logRow(conversationRow);
+        QVERIFY(row);
+        f.look(QStringLiteral("log-rows"));
+        const QString title = rows[conversationRow].toMap().value(QStringLiteral("resource")).toString();
+        QVERIFY(f.click(row));
+        QTRY_COMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Chat));
+        QTRY_VERIFY(f.shown(QStringLiteral("chatConversation")));
+        QCOMPARE(f.shown(QStringLiteral("chatConversationTitle"))->property("text").toString(), title);
+        auto *home = f.find(QStringLiteral("homeScreen"))->findChild<HomeScreenState *>();
+        QVERIFY(home);
+        QCOMPARE(home->selectedConversationId(), conversations.value(title));
+        QVERIFY(!f.container().get<PendingConversationOpenProvider>().state().hasRequest());
+        f.look(QStringLiteral("log-row-opened"));
+    }
+
+    // Plan figures that were shown and fail to refresh when the dashboard
+    // opens again stay, and a toast says the refresh failed.
+    void failedPlanRefreshToasts_data() { usage_dashboard::addLocales(); }
+    void failedPlanRefreshToasts()
+    {
+        QFETCH(QString, locale);
+        usage_dashboard::PhoneUsage f(locale);
+        QVERIFY(f.openUsage());
+        QVERIFY(f.settled());
+        const QVariantMap figures = f.usage()->allocation();
+        QVERIFY(f.clickShown(QStringLiteral("settingTitleRow")));
+        QTRY_VERIFY(!f.find(QStringLiteral("statsUsageDashboardPage")));
+        f.standin().faults().failWith("GET", QStringLiteral("/v1/billing/subscriptions/current"), 500);
+        QVERIFY(f.openUsageFromMenu());
+        QTRY_COMPARE(f.textOf(QStringLiteral("toastMessage")), S::current().stats_usage_allocation_refresh_failed());
+        if (locale.startsWith(u"en"))
+            QCOMPARE(f.textOf(QStringLiteral("toastMessage")), QStringLiteral("Couldn't refresh — pull to try again"));
+        QCOMPARE(f.usage()->allocationStatus(), QStringLiteral("ready"));
+        QCOMPARE(f.usage()->allocation(), figures);
+        QVERIFY(f.shown(QStringLiteral("statsUsageAllocation")));
+        f.look(QStringLiteral("plan-refresh-failed"));
     }
 
     // With no workspace known, nothing is asked for: after the wait the

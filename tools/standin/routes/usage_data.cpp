@@ -62,7 +62,24 @@ QList<Person> peopleOf(Server &server, const Json &workspace)
     return people;
 }
 
-std::shared_ptr<const Ledger> build(Server &server, const Json &workspace, QDate today)
+// The workspace's titled conversations, id and title. Chats name them, so
+// that a row of the usage log opens one; the made-up ones stand for
+// conversations since deleted.
+using Conversations = QList<std::pair<QString, QString>>;
+
+Conversations conversationsOf(Server &server, const Json &workspace)
+{
+    Conversations conversations;
+    const std::string id = workspace.value("id", "");
+    for (const Json &stored : server.data()["chat"]["conversations"]) {
+        const std::string title = stored.value("title", "");
+        if (stored.value("orgId", "") == id && !title.empty())
+            conversations.append({QString::fromStdString(stored.value("id", "")), QString::fromStdString(title)});
+    }
+    return conversations;
+}
+
+std::shared_ptr<const Ledger> build(Server &server, const Json &workspace, QDate today, const Conversations &conversations)
 {
     auto ledger = std::make_shared<Ledger>();
     ledger->people = peopleOf(server, workspace);
@@ -111,6 +128,11 @@ std::shared_ptr<const Ledger> build(Server &server, const Json &workspace, QDate
                 event.resourceType = random() % 9 == 0 ? QStringLiteral("file_export") : QStringLiteral("conversation");
                 event.resourceId = QStringLiteral("conv_%1").arg(++conversation % 60, 3, 10, QLatin1Char('0'));
                 event.resourceName = random() % 8 == 0 ? QString() : QStringLiteral("Conversation %1").arg(conversation % 60);
+                if (!event.resourceName.isEmpty() && !conversations.isEmpty()) {
+                    const auto &[storedId, title] = conversations[conversation % conversations.size()];
+                    event.resourceId = storedId;
+                    event.resourceName = title;
+                }
             }
             events.append(event);
         }
@@ -129,13 +151,18 @@ std::shared_ptr<const Ledger> ledgerOf(Server &server, const Json &workspace, QD
 {
     static QMutex lock;
     static QHash<QString, std::shared_ptr<const Ledger>> made;
+    const Conversations conversations = conversationsOf(server, workspace);
+    QString named;
+    for (const auto &[id, title] : conversations)
+        named += id + u'\n' + title + u'\n';
     const QString key = QString::fromStdString(workspace.value("id", "")) + u'|' + today.toString(Qt::ISODate) + u'|'
-        + QString::number(qHash(QByteArray::fromStdString(server.data()["billing"]["people"].dump())));
+        + QString::number(qHash(QByteArray::fromStdString(server.data()["billing"]["people"].dump()))) + u'|'
+        + QString::number(qHash(named));
     const QMutexLocker locked(&lock);
     auto found = made.constFind(key);
     if (found != made.cend())
         return *found;
-    auto ledger = build(server, workspace, today);
+    auto ledger = build(server, workspace, today, conversations);
     made.insert(key, ledger);
     return ledger;
 }

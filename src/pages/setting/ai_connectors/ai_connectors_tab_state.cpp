@@ -102,26 +102,13 @@ void AIConnectorsTabState::showConnectors()
     if (!provider)
         return;
     const AIConnectorsUIModel &model = provider->state();
-    const QDateTime now = container()->clock().now();
-    QList<ConnectedConnectorRow> rows;
-    rows.reserve(model.connectedConnectors.size());
-    for (const ConnectedConnectorData &connector : model.connectedConnectors) {
-        rows.append(ConnectedConnectorListModel::rowOf(connector, ConnectedConnectorData::Layout::Handheld, model.isMemberRole,
-                                                       model.disconnecting.contains(connector.id), now));
-    }
-    m_rows->show(std::move(rows));
+    m_rows->showConnectors(model, ConnectedConnectorData::Layout::Handheld, container()->clock().now());
     m_cards->show(model.unconnectedConnectorTypes(provider->workspaceRole()));
 }
 
 const ConnectedConnectorData *AIConnectorsTabState::connectorById(const QString &id) const
 {
-    if (!connectors() || id.isEmpty())
-        return nullptr;
-    for (const ConnectedConnectorData &connector : connectors()->state().connectedConnectors) {
-        if (connector.id == id)
-            return &connector;
-    }
-    return nullptr;
+    return connectors() ? connectors()->state().connectorById(id) : nullptr;
 }
 
 QVariantList AIConnectorsTabState::menuEntriesFor(const ConnectedConnectorData &connector, bool isMember)

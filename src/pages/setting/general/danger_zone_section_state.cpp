@@ -55,15 +55,12 @@ void DangerZoneSectionState::resetState()
 
 models::OrgInviteResponse DangerZoneSectionState::shownWorkspace() const
 {
-    return container() ? container()->get<GeneralSettingProvider>().state().workspace : models::OrgInviteResponse();
+    return danger_zone::shownWorkspace(container());
 }
 
 QString DangerZoneSectionState::selfId() const
 {
-    if (!container())
-        return QString();
-    const auto user = container()->get<CacheAuth>().user();
-    return user ? user->id.value_or(QString()) : QString();
+    return danger_zone::selfId(container());
 }
 
 QString DangerZoneSectionState::flow() const
@@ -170,14 +167,10 @@ void DangerZoneSectionState::loadCandidates()
         next.pickedId.clear();
         next.errorText.clear();
     });
-    models::PageRequest page;
-    page.page = 1;
-    page.take = kMembersTake;
+    const models::PageRequest page = danger_zone::membersPage();
     run(m_members, m_membersApi->listMembersOf(id, page),
         [this](const models::ListMembersResponse &answer) {
-            const QList<models::MembersResponse> eligible = OwnerCandidateListModel::eligible(answer.data, selfId());
-            const QString first = eligible.isEmpty() ? QString() : eligible.constFirst().id.value_or(QString());
-            m_candidates->setCandidates(eligible, first);
+            const QString first = danger_zone::showCandidates(*m_candidates, answer.data, selfId());
             update([&](DangerZoneSectionModel &next) {
                 next.pickedId = first;
                 next.loadingCandidates = false;

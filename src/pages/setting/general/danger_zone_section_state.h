@@ -15,6 +15,7 @@
 
 #include "core/notifier.h"
 #include "models/remote/auth_response/org_invite_response.h"
+#include "pages/setting/general/danger_zone_state.h"
 
 #include <QObject>
 #include <QString>
@@ -82,7 +83,7 @@ class DangerZoneSectionState : public core::Notifier<DangerZoneSectionModel> {
     Q_PROPERTY(QString ghostText READ ghostText NOTIFY stateChanged)
     Q_PROPERTY(bool showsClear READ showsClear NOTIFY stateChanged)
 public:
-    static constexpr int kMembersTake = 50;
+    static constexpr int kMembersTake = danger_zone::kMembersTake;
 
     explicit DangerZoneSectionState(QObject *parent = nullptr);
     explicit DangerZoneSectionState(core::Container &container);

@@ -51,6 +51,36 @@ QString remainingPlaceholder(const QString &typed, const QString &email)
     return typed.size() < email.size() ? email.mid(typed.size()) : QString();
 }
 
+models::PageRequest membersPage()
+{
+    models::PageRequest page;
+    page.page = 1;
+    page.take = kMembersTake;
+    return page;
+}
+
+models::OrgInviteResponse shownWorkspace(core::Container *container)
+{
+    return container ? container->get<GeneralSettingProvider>().state().workspace : models::OrgInviteResponse();
+}
+
+QString selfId(core::Container *container)
+{
+    if (!container)
+        return QString();
+    const auto user = container->get<CacheAuth>().user();
+    return user ? user->id.value_or(QString()) : QString();
+}
+
+QString showCandidates(OwnerCandidateListModel &candidates, const QList<models::MembersResponse> &members,
+                       const QString &self)
+{
+    const QList<models::MembersResponse> eligible = OwnerCandidateListModel::eligible(members, self);
+    const QString first = eligible.isEmpty() ? QString() : eligible.constFirst().id.value_or(QString());
+    candidates.setCandidates(eligible, first);
+    return first;
+}
+
 } // namespace danger_zone
 
 namespace {
@@ -98,15 +128,12 @@ void DangerZoneState::resetState()
 
 models::OrgInviteResponse DangerZoneState::shownWorkspace() const
 {
-    return container() ? container()->get<GeneralSettingProvider>().state().workspace : models::OrgInviteResponse();
+    return danger_zone::shownWorkspace(container());
 }
 
 QString DangerZoneState::selfId() const
 {
-    if (!container())
-        return QString();
-    const auto user = container()->get<CacheAuth>().user();
-    return user ? user->id.value_or(QString()) : QString();
+    return danger_zone::selfId(container());
 }
 
 QString DangerZoneState::actionLabel() const
@@ -386,9 +413,7 @@ void DangerZoneState::loadMemberCount()
     const QString id = state().target.id.value_or(QString());
     if (id.isEmpty() || !m_membersApi)
         return;
-    models::PageRequest page;
-    page.page = 1;
-    page.take = kMembersTake;
+    const models::PageRequest page = danger_zone::membersPage();
     // A failed count keeps the workspace record's total.
     run(m_count, m_membersApi->listMembersOf(id, page),
         [this](const models::ListMembersResponse &answer) {
@@ -408,14 +433,10 @@ void DangerZoneState::loadCandidates()
         next.candidatesLoaded = false;
         next.errorText.clear();
     });
-    models::PageRequest page;
-    page.page = 1;
-    page.take = kMembersTake;
+    const models::PageRequest page = danger_zone::membersPage();
     run(m_members, m_membersApi->listMembersOf(id, page),
         [this](const models::ListMembersResponse &answer) {
-            const QList<models::MembersResponse> eligible = OwnerCandidateListModel::eligible(answer.data, selfId());
-            const QString first = eligible.isEmpty() ? QString() : eligible.constFirst().id.value_or(QString());
-            m_candidates->setCandidates(eligible, first);
+            const QString first = danger_zone::showCandidates(*m_candidates, answer.data, selfId());
             update([&](DangerZoneModel &next) {
                 next.pendingId = first;
                 next.loadingCandidates = false;

@@ -16,6 +16,7 @@
 #include "core/notifier.h"
 #include "models/remote/auth_response/org_invite_response.h"
 #include "models/remote/member_response/members_response.h"
+#include "models/remote/page_request.h"
 
 #include <QObject>
 #include <QString>
@@ -51,6 +52,19 @@ QString actionLabel(Flow flow);
 bool emailMatches(const QString &typed, const QString &email);
 // The rest of the e-mail after as many characters as were typed.
 QString remainingPlaceholder(const QString &typed, const QString &email);
+
+// The members a flow asks for at once: the owner's candidates and the count.
+inline constexpr int kMembersTake = 50;
+models::PageRequest membersPage();
+// The workspace the general settings show (none without a container).
+models::OrgInviteResponse shownWorkspace(core::Container *container);
+// The signed-in person's id (empty without one).
+QString selfId(core::Container *container);
+// Shows in `candidates` the members of `members` who may take the
+// workspace over from `self`, the first of them picked; returns its id
+// (empty when none may).
+QString showCandidates(OwnerCandidateListModel &candidates, const QList<models::MembersResponse> &members,
+                       const QString &self);
 
 } // namespace danger_zone
 
@@ -131,7 +145,7 @@ class DangerZoneState : public core::Notifier<DangerZoneModel> {
     Q_PROPERTY(QString noticeMessage READ noticeMessage NOTIFY stateChanged)
     Q_PROPERTY(bool noticeNearBlack READ noticeNearBlack NOTIFY stateChanged)
 public:
-    static constexpr int kMembersTake = 50;
+    static constexpr int kMembersTake = danger_zone::kMembersTake;
 
     explicit DangerZoneState(QObject *parent = nullptr);
     explicit DangerZoneState(core::Container &container);

@@ -126,6 +126,20 @@ MemberRowView make(const models::MembersResponse &member, const MemberRowInputs 
     return row;
 }
 
+QList<MemberRowView> rowsFor(const QList<models::MembersResponse> &members, const QString &selfId, bool canManage,
+                             const QSet<QString> &busy, bool topBorderOnFirst)
+{
+    QList<MemberRowView> rows;
+    rows.reserve(members.size());
+    for (const models::MembersResponse &member : members) {
+        MemberRowInputs inputs = inputsFor(member, selfId, canManage);
+        inputs.showTopBorder = topBorderOnFirst && rows.isEmpty();
+        inputs.busy = busy.contains(member.idText());
+        rows.append(make(member, inputs));
+    }
+    return rows;
+}
+
 } // namespace member_row
 
 MemberRowModel::MemberRowModel(QObject *parent)

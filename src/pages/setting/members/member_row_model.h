@@ -116,6 +116,11 @@ MemberRowInputs inputsFor(const models::MembersResponse &member, const QString &
 // another word "Member"; no role the default role label.
 QString roleLabel(const models::MembersResponse &member);
 MemberRowView make(const models::MembersResponse &member, const MemberRowInputs &inputs);
+// The rows of `members` for that viewer, in their order; a row is busy
+// while its member's id is in `busy`. `topBorderOnFirst`: the first row
+// draws a line above it.
+QList<MemberRowView> rowsFor(const QList<models::MembersResponse> &members, const QString &selfId, bool canManage,
+                             const QSet<QString> &busy, bool topBorderOnFirst);
 } // namespace member_row
 
 // The rows a table shows, changed in place (never reset): rows are matched

@@ -108,13 +108,7 @@ std::optional<QString> MembersTabState::keyword() const
 
 const models::MembersResponse *MembersTabState::memberById(const QString &id) const
 {
-    if (!members() || id.isEmpty())
-        return nullptr;
-    for (const models::MembersResponse &member : members()->state().members) {
-        if (member.id == id)
-            return &member;
-    }
-    return nullptr;
+    return members() ? members()->state().memberById(id) : nullptr;
 }
 
 void MembersTabState::refreshRows()
@@ -122,15 +116,7 @@ void MembersTabState::refreshRows()
     MembersProvider *provider = members();
     if (!provider)
         return;
-    const bool manage = canManage();
-    const QString self = selfId();
-    QList<MemberRowView> rows;
-    for (const models::MembersResponse &member : provider->state().members) {
-        MemberRowInputs inputs = member_row::inputsFor(member, self, manage);
-        inputs.busy = state().busy.contains(member.idText());
-        rows.append(member_row::make(member, inputs));
-    }
-    m_rows.show(std::move(rows));
+    m_rows.show(member_row::rowsFor(provider->state().members, selfId(), canManage(), state().busy, false));
     Q_EMIT membersChanged();
 }
 
@@ -148,7 +134,7 @@ void MembersTabState::scrolled(qreal contentY, qreal contentHeight, qreal viewHe
     MembersProvider *provider = members();
     if (!provider || contentY < contentHeight - viewHeight - kLoadMoreDistance)
         return;
-    if (!provider->state().hasMoreMembers || provider->state().isLoadingMore || provider->state().isLoading)
+    if (!provider->state().wantsMorePages())
         return;
     run(provider->loadMoreMembers(), [] {});
 }

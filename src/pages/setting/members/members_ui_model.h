@@ -73,6 +73,20 @@ public:
     MemberTabType selectedTab = MemberTab::All;
     int waitingCount = 0;
 
+    // The loaded member of this id, or none.
+    const models::MembersResponse *memberById(const QString &id) const
+    {
+        if (id.isEmpty())
+            return nullptr;
+        for (const models::MembersResponse &member : members) {
+            if (member.id == id)
+                return &member;
+        }
+        return nullptr;
+    }
+    // A next page may be asked for: one is left and no load runs.
+    bool wantsMorePages() const { return hasMoreMembers && !isLoadingMore && !isLoading; }
+
     static MembersUIModel getDefault() { return {}; }
     bool operator==(const MembersUIModel &) const = default;
 };

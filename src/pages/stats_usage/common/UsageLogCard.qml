@@ -158,16 +158,23 @@ UsageCard {
     }
     Repeater {
         model: root.dashboard.logStatus === "rows" ? root.dashboard.logRows : []
-        delegate: Rectangle {
+        // A row whose resource is there and leads somewhere opens it.
+        delegate: Clickable {
             id: logRow
             required property var modelData
             required property int index
             objectName: "statsUsageLogRow"
             width: root.width - 32 * Theme.wUnit
             height: Math.max(76 * Theme.hUnit, rowColumn.height + 16 * Theme.hUnit)
-            color: logRow.modelData.unavailable ? Theme.colors.gray50 : Theme.colors.white
-            Accessible.role: Accessible.ListItem
-            Accessible.name: logRow.modelData.label + ", " + logRow.modelData.credits
+            enabled: logRow.modelData.openable
+            accessibleRole: logRow.modelData.openable ? Accessible.Button : Accessible.ListItem
+            accessibleName: logRow.modelData.label + ", " + logRow.modelData.resource + ", " + logRow.modelData.credits
+            onClicked: root.dashboard.openRow(logRow.index)
+            Rectangle {
+                anchors.fill: parent
+                color: logRow.modelData.unavailable ? Theme.colors.gray50
+                     : (logRow.pressed ? Theme.colors.gray50 : Theme.colors.white)
+            }
             Rectangle {
                 id: tile
                 y: 8 * Theme.hUnit
@@ -251,6 +258,17 @@ UsageCard {
                 textStyle: Theme.text14Medium
                 font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                 color: Theme.colors.gray900
+            }
+            AssetBuilder {
+                objectName: "statsUsageLogRowChevron"
+                visible: logRow.modelData.openable
+                anchors.right: parent.right
+                anchors.top: creditsText.bottom
+                anchors.topMargin: 4 * Theme.hUnit
+                width: 16 * Theme.wUnit
+                height: 16 * Theme.wUnit
+                path: AppAssets.chevronRightIcon.path
+                color: Theme.colors.gray300
             }
             Rectangle {
                 visible: logRow.index < root.dashboard.logRows.length - 1

@@ -7,6 +7,7 @@
 #include "generated/l10n.h"
 #include "pages/auth/join_workspace/providers/join_workspace_provider.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "pages/auth/join_workspace/providers/workspace_switch_state_impl.h"
 #include "pages/setting/providers/general_setting_provider.h"
 #include "platforms/desktop/navigation/desktop_sidebar_state.h"
 #include "widgets/commons/avatars.h"
@@ -36,12 +37,12 @@ TagKind tagKindOf(const QString &role)
 } // namespace
 
 DesktopWorkspacePopupState::DesktopWorkspacePopupState(QObject *parent)
-    : core::Notifier<DesktopWorkspacePopupUIModel>(core::Scope::App, DesktopWorkspacePopupUIModel::getDefault(), parent)
+    : WorkspaceSwitchState<DesktopWorkspacePopupUIModel>(core::Scope::App, DesktopWorkspacePopupUIModel::getDefault(), parent)
 {
 }
 
 DesktopWorkspacePopupState::DesktopWorkspacePopupState(core::Container &container)
-    : core::Notifier<DesktopWorkspacePopupUIModel>(container, core::Scope::App)
+    : WorkspaceSwitchState<DesktopWorkspacePopupUIModel>(container, core::Scope::App)
 {
     watch();
 }
@@ -191,11 +192,6 @@ QColor DesktopWorkspacePopupState::roleTagForeground(const QString &role)
     return QColor(0x06, 0x76, 0x47);
 }
 
-void DesktopWorkspacePopupState::setBusy(bool busy)
-{
-    update([busy](DesktopWorkspacePopupUIModel &next) { next.busy = busy; });
-}
-
 void DesktopWorkspacePopupState::refresh()
 {
     if (!container())
@@ -217,58 +213,6 @@ void DesktopWorkspacePopupState::createWorkspace()
         return;
     }
     run(create(), [] {});
-}
-
-void DesktopWorkspacePopupState::reopenHome()
-{
-    core::Container &c = *container();
-    c.get<GeneralSettingProvider>().syncWorkspaceFromCache();
-    c.get<InAppProvider>().setIsFirstTimeOpenApp(true);
-    // Closing may delete this popup: nothing of it is touched after.
-    Q_EMIT closeRequested();
-    c.get<AppRoute>().navigateWithFade(AppRoute::kHome);
-}
-
-QCoro::Task<void> DesktopWorkspacePopupState::chooseWorkspace(int row)
-{
-    if (!container() || state().busy)
-        co_return;
-    const auto &list = container()->get<WorkspaceListModel>();
-    if (row < 0 || row >= list.rowCount())
-        co_return;
-    const WorkspaceRow chosen = list.rows().at(row);
-    auto &joining = container()->get<JoinWorkspaceProvider>();
-    if (!chosen.invited) {
-        // The same workspace is saved again without a switch; another one
-        // switches. Its members load while "/home" opens.
-        joining.startEnter(chosen.entry);
-        reopenHome();
-        co_return;
-    }
-    setBusy(true);
-    const auto joined = co_await guarded(joining.acceptInvitation(chosen.entry));
-    if (!joined)
-        co_return;
-    setBusy(false);
-    if (!*joined)
-        co_return; // told through the joining state's failure, the popup stays
-    container()->get<ToastHelper>().showSuccess(S::current().toast_join_workspace_success());
-    reopenHome();
-}
-
-QCoro::Task<void> DesktopWorkspacePopupState::create()
-{
-    if (!container() || state().busy)
-        co_return;
-    setBusy(true);
-    const auto created = co_await guarded(container()->get<JoinWorkspaceProvider>().create());
-    if (!created)
-        co_return;
-    setBusy(false);
-    if (!*created)
-        co_return; // a failure was told; the popup stays open
-    container()->get<ToastHelper>().showSuccess(S::current().toast_create_workspace_success());
-    reopenHome();
 }
 
 } // namespace kestrum

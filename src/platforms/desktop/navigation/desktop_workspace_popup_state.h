@@ -2,6 +2,7 @@
 
 #include "core/container.h"
 #include "core/notifier.h"
+#include "pages/auth/join_workspace/providers/workspace_switch_state.h"
 
 #include <QAbstractItemModel>
 #include <QColor>
@@ -36,7 +37,7 @@ public:
 #ifdef Q_MOC_RUN
 class DesktopWorkspacePopupState : public kestrum::core::NotifierBase {
 #else
-class DesktopWorkspacePopupState : public core::Notifier<DesktopWorkspacePopupUIModel> {
+class DesktopWorkspacePopupState : public WorkspaceSwitchState<DesktopWorkspacePopupUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -91,8 +92,6 @@ public:
     // Creates a workspace, or, at the limit, only says so.
     Q_INVOKABLE void createWorkspace();
 
-    QCoro::Task<void> chooseWorkspace(int row);
-    QCoro::Task<void> create();
 
 Q_SIGNALS:
     void listsChanged();
@@ -106,9 +105,7 @@ protected:
 
 private:
     void watch();
-    void setBusy(bool busy);
-    // The new workspace is in: the popup closes and "/home" opens anew.
-    void reopenHome();
+    void requestClose() override { Q_EMIT closeRequested(); }
 };
 
 } // namespace kestrum

@@ -9,6 +9,7 @@
 #include "pages/auth/join_workspace/providers/join_workspace_provider.h"
 #include "pages/auth/join_workspace/providers/workspace_item_data.h"
 #include "pages/auth/join_workspace/providers/workspace_list_model.h"
+#include "pages/auth/join_workspace/providers/workspace_switch_state_impl.h"
 #include "pages/home/chat/chat_provider.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "pages/setting/providers/general_setting_provider.h"
@@ -20,12 +21,12 @@
 namespace kestrum {
 
 WorkspaceSheetState::WorkspaceSheetState(QObject *parent)
-    : core::Notifier<WorkspaceSheetUIModel>(core::Scope::App, WorkspaceSheetUIModel::getDefault(), parent)
+    : WorkspaceSwitchState<WorkspaceSheetUIModel>(core::Scope::App, WorkspaceSheetUIModel::getDefault(), parent)
 {
 }
 
 WorkspaceSheetState::WorkspaceSheetState(core::Container &container)
-    : core::Notifier<WorkspaceSheetUIModel>(container, core::Scope::App)
+    : WorkspaceSwitchState<WorkspaceSheetUIModel>(container, core::Scope::App)
 {
     watch();
 }
@@ -127,11 +128,6 @@ QString WorkspaceSheetState::roleLabel(const QString &role, bool invited)
     return role.left(1).toUpper() + role.mid(1).toLower();
 }
 
-void WorkspaceSheetState::setBusy(bool busy)
-{
-    update([busy](WorkspaceSheetUIModel &next) { next.busy = busy; });
-}
-
 void WorkspaceSheetState::refresh()
 {
     if (!container())
@@ -173,58 +169,6 @@ void WorkspaceSheetState::signOut()
             endSession(c);
         },
         [&c](int id) { c.get<DialogHost>().close(id, false); });
-}
-
-void WorkspaceSheetState::reopenHome()
-{
-    core::Container &c = *container();
-    c.get<GeneralSettingProvider>().syncWorkspaceFromCache();
-    c.get<InAppProvider>().setIsFirstTimeOpenApp(true);
-    // Closing may delete this sheet: nothing of it is touched after.
-    Q_EMIT closeRequested();
-    c.get<AppRoute>().navigateWithFade(AppRoute::kHome);
-}
-
-QCoro::Task<void> WorkspaceSheetState::chooseWorkspace(int row)
-{
-    if (!container() || state().busy)
-        co_return;
-    const auto &list = container()->get<WorkspaceListModel>();
-    if (row < 0 || row >= list.rowCount())
-        co_return;
-    const WorkspaceRow chosen = list.rows().at(row);
-    auto &joining = container()->get<JoinWorkspaceProvider>();
-    if (!chosen.invited) {
-        // Another identifier switches the workspace: every workspace list
-        // starts again. Its members and detail load while "/home" opens.
-        joining.startEnter(chosen.entry);
-        reopenHome();
-        co_return;
-    }
-    setBusy(true);
-    const auto joined = co_await guarded(joining.acceptInvitation(chosen.entry));
-    if (!joined)
-        co_return;
-    setBusy(false);
-    if (!*joined)
-        co_return; // told through the joining state's failure; the sheet stays
-    container()->get<ToastHelper>().showSuccess(S::current().toast_join_workspace_success());
-    reopenHome();
-}
-
-QCoro::Task<void> WorkspaceSheetState::create()
-{
-    if (!container() || state().busy)
-        co_return;
-    setBusy(true);
-    const auto created = co_await guarded(container()->get<JoinWorkspaceProvider>().create());
-    if (!created)
-        co_return;
-    setBusy(false);
-    if (!*created)
-        co_return; // the sheet stays open
-    container()->get<ToastHelper>().showSuccess(S::current().toast_create_workspace_success());
-    reopenHome();
 }
 
 void WorkspaceSheetState::endSession(core::Container &c)

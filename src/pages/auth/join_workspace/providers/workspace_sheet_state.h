@@ -11,6 +11,7 @@
 // asks, and a yes ends the session and opens "/sign-in". Made by the sheet.
 
 #include "core/notifier.h"
+#include "pages/auth/join_workspace/providers/workspace_switch_state.h"
 
 #include <QAbstractItemModel>
 #include <QCoroTask>
@@ -31,7 +32,7 @@ struct WorkspaceSheetUIModel {
 #ifdef Q_MOC_RUN
 class WorkspaceSheetState : public kestrum::core::NotifierBase {
 #else
-class WorkspaceSheetState : public core::Notifier<WorkspaceSheetUIModel> {
+class WorkspaceSheetState : public WorkspaceSwitchState<WorkspaceSheetUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -83,8 +84,6 @@ public:
     // Closes the sheet and asks; a yes signs out.
     Q_INVOKABLE void signOut();
 
-    QCoro::Task<void> chooseWorkspace(int row);
-    QCoro::Task<void> create();
 
 Q_SIGNALS:
     void listsChanged();
@@ -96,9 +95,7 @@ protected:
 
 private:
     void watch();
-    void setBusy(bool busy);
-    // The new workspace is in: the sheet closes and "/home" opens anew.
-    void reopenHome();
+    void requestClose() override { Q_EMIT closeRequested(); }
     static void endSession(core::Container &c);
 };
 

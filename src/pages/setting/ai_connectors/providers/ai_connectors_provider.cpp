@@ -7,6 +7,17 @@
 
 namespace kestrum::connectors {
 
+const ConnectedConnectorData *AIConnectorsUIModel::connectorById(const QString &id) const
+{
+    if (id.isEmpty())
+        return nullptr;
+    for (const ConnectedConnectorData &connector : connectedConnectors) {
+        if (connector.id == id)
+            return &connector;
+    }
+    return nullptr;
+}
+
 QList<ConnectorType> AIConnectorsUIModel::unconnectedConnectorTypes(const QString &role) const
 {
     QList<ConnectorType> taken;

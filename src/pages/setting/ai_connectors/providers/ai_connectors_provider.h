@@ -32,6 +32,8 @@ struct AIConnectorsUIModel {
     // `role` in the workspace: an admin is offered again every kind whose
     // connector is not "active"; anyone else only kinds not connected.
     QList<ConnectorType> unconnectedConnectorTypes(const QString &role) const;
+    // The connected connector of this id, or none.
+    const ConnectedConnectorData *connectorById(const QString &id) const;
 
     static AIConnectorsUIModel getDefault() { return {}; }
     bool operator==(const AIConnectorsUIModel &) const = default;

@@ -1,5 +1,7 @@
 #include "pages/setting/ai_connectors/providers/connected_connector_list_model.h"
 
+#include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
+
 #include "app/theme/app_colors.h"
 
 namespace kestrum::connectors {
@@ -115,6 +117,16 @@ QVariant ConnectedConnectorListModel::roleData(const ConnectedConnectorRow &row,
     default:
         return QVariant();
     }
+}
+
+void ConnectedConnectorListModel::showConnectors(const AIConnectorsUIModel &model, ConnectedConnectorData::Layout layout,
+                                                 const QDateTime &now)
+{
+    QList<ConnectedConnectorRow> rows;
+    rows.reserve(model.connectedConnectors.size());
+    for (const ConnectedConnectorData &connector : model.connectedConnectors)
+        rows.append(rowOf(connector, layout, model.isMemberRole, model.disconnecting.contains(connector.id), now));
+    show(std::move(rows));
 }
 
 } // namespace kestrum::connectors

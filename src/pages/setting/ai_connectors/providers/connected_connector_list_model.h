@@ -15,6 +15,8 @@
 
 namespace kestrum::connectors {
 
+struct AIConnectorsUIModel;
+
 struct ConnectedConnectorRow {
     QString id;
     QString type; // the wire name
@@ -62,6 +64,8 @@ public:
 
     // Shows these rows, changing only what differs from the rows shown.
     void show(QList<ConnectedConnectorRow> rows);
+    // Shows the connectors of `model` in `layout`, at `now`.
+    void showConnectors(const AIConnectorsUIModel &model, ConnectedConnectorData::Layout layout, const QDateTime &now);
 
     QHash<int, QByteArray> roleNames() const override;
 

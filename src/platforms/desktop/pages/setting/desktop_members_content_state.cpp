@@ -104,13 +104,7 @@ std::optional<QString> DesktopMembersContentState::keyword() const
 
 const models::MembersResponse *DesktopMembersContentState::memberById(const QString &id) const
 {
-    if (!members() || id.isEmpty())
-        return nullptr;
-    for (const models::MembersResponse &member : members()->state().members) {
-        if (member.id == id)
-            return &member;
-    }
-    return nullptr;
+    return members() ? members()->state().memberById(id) : nullptr;
 }
 
 void DesktopMembersContentState::refreshRows()
@@ -118,18 +112,7 @@ void DesktopMembersContentState::refreshRows()
     MembersProvider *provider = members();
     if (!provider)
         return;
-    const bool manage = canManage();
-    const QString self = selfId();
-    QList<MemberRowView> rows;
-    bool first = true;
-    for (const models::MembersResponse &member : provider->state().members) {
-        MemberRowInputs inputs = member_row::inputsFor(member, self, manage);
-        inputs.showTopBorder = first;
-        inputs.busy = state().busy.contains(member.idText());
-        rows.append(member_row::make(member, inputs));
-        first = false;
-    }
-    m_rows.show(std::move(rows));
+    m_rows.show(member_row::rowsFor(provider->state().members, selfId(), canManage(), state().busy, true));
     Q_EMIT membersChanged();
 }
 
@@ -152,7 +135,7 @@ void DesktopMembersContentState::scrolled(qreal contentY, qreal contentHeight, q
     MembersProvider *provider = members();
     if (!provider || contentY < contentHeight - viewHeight - kLoadMoreDistance)
         return;
-    if (!provider->state().hasMoreMembers || provider->state().isLoadingMore || provider->state().isLoading)
+    if (!provider->state().wantsMorePages())
         return;
     run(provider->loadMoreMembers(), [] {});
 }

@@ -130,14 +130,7 @@ void DesktopAIConnectorScreenState::showConnectors()
     if (!provider)
         return;
     const AIConnectorsUIModel &model = provider->state();
-    const QDateTime now = container()->clock().now();
-    QList<ConnectedConnectorRow> rows;
-    rows.reserve(model.connectedConnectors.size());
-    for (const ConnectedConnectorData &connector : model.connectedConnectors) {
-        rows.append(ConnectedConnectorListModel::rowOf(connector, ConnectedConnectorData::Layout::Desktop, model.isMemberRole,
-                                                       model.disconnecting.contains(connector.id), now));
-    }
-    m_rows->show(std::move(rows));
+    m_rows->showConnectors(model, ConnectedConnectorData::Layout::Desktop, container()->clock().now());
     m_cards->show(model.unconnectedConnectorTypes(provider->workspaceRole()));
 }
 
@@ -164,13 +157,7 @@ QVariantList DesktopAIConnectorScreenState::menuEntries() const
 
 const ConnectedConnectorData *DesktopAIConnectorScreenState::connectorById(const QString &id) const
 {
-    if (!connectors() || id.isEmpty())
-        return nullptr;
-    for (const ConnectedConnectorData &connector : connectors()->state().connectedConnectors) {
-        if (connector.id == id)
-            return &connector;
-    }
-    return nullptr;
+    return connectors() ? connectors()->state().connectorById(id) : nullptr;
 }
 
 void DesktopAIConnectorScreenState::connectorTapped(const QString &type)

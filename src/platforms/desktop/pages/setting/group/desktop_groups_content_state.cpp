@@ -4,6 +4,7 @@
 #include "core/container.h"
 #include "core/debouncer.h"
 #include "pages/home/home_provider.h"
+#include "pages/group/group_rows.h"
 #include "pages/knowledge/group_list_notifier.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/keyed_row_list_model.h"
@@ -115,26 +116,14 @@ void DesktopGroupsContentState::refreshRows()
     const GroupListNotifier *list = groups();
     if (!list)
         return;
-    const GroupListState &now = list->state();
-    const bool animate = state().animateRows && now.currentPage == 1 && !now.isLoadingMore;
+    const QList<gk::GroupData> &shown = list->state().groups;
     const QDateTime today = container()->clock().now();
-    QList<QVariantMap> rows;
-    int position = 0;
-    for (const gk::GroupData &group : now.groups) {
-        const QString groupKey = group.id.isEmpty() ? group.name : group.id;
-        const bool animated = animate && position < kAnimatedRows;
-        rows.append({{QStringLiteral("key"), (animated ? QStringLiteral("animated_") : QStringLiteral("static_")) + groupKey},
-                     {QStringLiteral("groupId"), group.id},
-                     {QStringLiteral("name"), group.name},
-                     {QStringLiteral("description"), group.description},
-                     {QStringLiteral("membersLabel"), membersLabel(int(group.members.size()))},
-                     {QStringLiteral("updatedLabel"), formatDateStringToShowTimeSection(group.updatedAt, today)},
-                     {QStringLiteral("selected"), state().selection.contains(group.id)},
-                     {QStringLiteral("animated"), animated},
-                     {QStringLiteral("position"), position}});
-        ++position;
-    }
-    m_rows->show(std::move(rows));
+    m_rows->show(group_rows::rowsOf(list->state(), state().animateRows, [&](QVariantMap &row, int position) {
+        const gk::GroupData &group = shown[position];
+        row.insert(QStringLiteral("membersLabel"), membersLabel(int(group.members.size())));
+        row.insert(QStringLiteral("updatedLabel"), formatDateStringToShowTimeSection(group.updatedAt, today));
+        row.insert(QStringLiteral("selected"), state().selection.contains(group.id));
+    }));
 }
 
 QCoro::Task<void> DesktopGroupsContentState::reload()

@@ -61,7 +61,6 @@ class DesktopGroupsContentState : public core::Notifier<DesktopGroupsContentMode
 public:
     static constexpr int kSearchDebounceMs = 500;
     static constexpr qreal kLoadMoreDistance = 200;
-    static constexpr int kAnimatedRows = 8;
     static constexpr qreal kMenuWidth = 240;
     static constexpr qreal kMenuEdge = 8; // the least room left beside the row menu
 

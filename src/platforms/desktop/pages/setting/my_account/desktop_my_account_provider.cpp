@@ -3,6 +3,7 @@
 #include "app/state/locale_provider.h"
 #include "app/storage/cache_auth.h"
 #include "core/container.h"
+#include "pages/profile/profile_identity.h"
 #include "pages/profile/providers/profile_provider.h"
 #include "platforms/desktop/pages/setting/desktop_general_content_state.h"
 #include "services/image/workspace_image_service.h"
@@ -43,18 +44,12 @@ int DesktopMyAccountProvider::fieldMaxLength() const
 
 QString DesktopMyAccountProvider::userName() const
 {
-    if (!container())
-        return QString();
-    const auto user = container()->get<CacheAuth>().user();
-    return user ? user->name.value_or(QString()) : QString();
+    return profile_identity::userName(container());
 }
 
 QString DesktopMyAccountProvider::email() const
 {
-    if (!container())
-        return QString();
-    const auto user = container()->get<CacheAuth>().user();
-    return user ? user->email.value_or(QString()) : QString();
+    return profile_identity::email(container());
 }
 
 QString DesktopMyAccountProvider::avatar() const
