@@ -73,9 +73,12 @@ public:
     {
         return QTest::qWaitFor([&] { return shown(name) == nullptr; }, 10000);
     }
+    // The picture settles, but for the spinner of a connector still on its
+    // first sync, which turns for as long as the attach sheet shows.
+    bool still() { return testing::waitUntilStill(window(), {QStringLiteral("promptConnectorSyncing")}); }
     bool tap(const QString &name)
     {
-        if (!waitShown(name) || !testing::waitUntilStill(window()))
+        if (!waitShown(name) || !still())
             return false;
         return testing::clickItem(window(), shown(name));
     }
@@ -305,7 +308,7 @@ private Q_SLOTS:
         PromptFixture f(locale);
         QVERIFY(f.ready());
         const auto grab = [&f, &suffix](const QString &name) {
-            return testing::waitUntilStill(f.window())
+            return f.still()
                 && !testing::grabScreenshot(f.window(), QStringLiteral("home-prompt-") + name + suffix).isEmpty();
         };
         QVERIFY(f.type(QStringLiteral("Summarize the onboarding feedback")));
@@ -316,6 +319,11 @@ private Q_SLOTS:
         QTRY_VERIFY(f.composer()->isSourceSelected(QStringLiteral("web")));
         // The web row toggles in place: the sheet stays.
         QVERIFY(f.shown(QStringLiteral("promptAttachWeb")));
+        // The workspace's three connectors: one synced (a switch), one still
+        // on its first sync (its figure), one whose login is missing.
+        QTRY_COMPARE(f.allShown(QStringLiteral("promptConnectorSwitch")).size(), 1);
+        QCOMPARE(f.allShown(QStringLiteral("promptConnectorSyncing")).size(), 1);
+        QCOMPARE(f.allShown(QStringLiteral("promptConnectorConnect")).size(), 1);
         QVERIFY(grab(QStringLiteral("attach-sheet")));
         QVERIFY(f.tap(QStringLiteral("promptAttachDrive")));
         QVERIFY(f.waitShown(QStringLiteral("promptKnowledgeSelect")));

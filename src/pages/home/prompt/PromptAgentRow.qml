@@ -36,19 +36,20 @@ Clickable {
             radius: width / 2
             color: row.modelData.isSystem ? Theme.colors.blue100 : Theme.colors.gray100
         }
+        // The icon stays under the picture: a picture that cannot load
+        // leaves it showing.
         AssetBuilder {
-            visible: row.modelData.avatarKind !== "none"
-            anchors.fill: parent
-            path: row.modelData.avatarKind !== "none" ? row.modelData.avatar : ""
-            fit: AppAssets.Cover
-        }
-        AssetBuilder {
-            visible: row.modelData.avatarKind === "none"
             anchors.centerIn: parent
             width: 20 * Theme.wUnit
             height: 20 * Theme.wUnit
             path: row.modelData.isSystem ? "assets/app/svg/monitor_icon.svg" : "assets/app/svg/bot.svg"
             color: row.modelData.isSystem ? Theme.colors.blue600 : Theme.colors.gray500
+        }
+        AssetBuilder {
+            visible: row.modelData.avatarKind !== "none"
+            anchors.fill: parent
+            path: row.modelData.avatarKind !== "none" ? row.modelData.avatar : ""
+            fit: AppAssets.Cover
         }
     }
     Column {

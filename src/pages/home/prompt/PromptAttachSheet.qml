@@ -20,6 +20,8 @@ BottomSheet {
     objectName: "promptAttachSheet"
     accessibleName: qsTrId("section_full_read")
     maximumHeightFraction: 0.85
+    // The connector rows follow the workspace's connectors as they are now.
+    onAboutToShow: AIConnectorsProvider.reload()
 
     function act(action) {
         root.close();
@@ -92,13 +94,13 @@ BottomSheet {
                 iconPath: "assets/app/svg/globe.svg"
                 title: qsTrId("menu_web")
                 checkable: true
-                checked: root.composer.selectedSources.indexOf("web") >= 0
+                checked: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected("web")
                 accessibleRole: Accessible.CheckBox
                 onClicked: root.composer.toggleSource("web")
                 ToggleSwitch {
                     objectName: "promptAttachWebSwitch"
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    value: root.composer.selectedSources.indexOf("web") >= 0
+                    value: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected("web")
                     interactive: false
                     Accessible.ignored: true
                 }
@@ -117,7 +119,7 @@ BottomSheet {
                     // Read again whenever the connectors or the choice change.
                     readonly property string control: root.composer.selectedSources.length >= 0 && root.inputState.plusCount >= 0
                         ? root.inputState.sourceControl(connector.modelData.source) : ""
-                    readonly property bool on: root.composer.selectedSources.indexOf(connector.modelData.source) >= 0
+                    readonly property bool on: root.composer.selectedSources.length >= 0 && root.composer.isSourceSelected(connector.modelData.source)
                     objectName: "promptAttachConnector_" + connector.modelData.source
                     width: rows.width
                     iconPath: connector.modelData.icon

@@ -25,7 +25,8 @@ Item {
                 "models": modelKind,
                 "canvas": canvasKind,
                 "source": sourceKind,
-                "knowledge": knowledgeKind
+                "knowledge": knowledgeKind,
+                "connect": connectKind
             };
             root.made[name] = kinds[name].createObject(root);
         }
@@ -61,26 +62,21 @@ Item {
         onTriggered: root.show("source")
     }
 
-    Loader {
-        id: connectFlow
-        objectName: "promptConnectFlow"
-    }
-    Connections {
-        target: connectFlow.item
-        ignoreUnknownSignals: true
-        function onFlowFinished(request, connected) { AIConnectorsProvider.connectFlowFinished(connected); }
-    }
     function connect(source) {
         const request = AIConnectorsProvider.connectRequest(source);
-        if (request.connectorType === undefined)
+        // A source without a connector has nothing to connect.
+        if (Object.keys(request).length === 0)
             return;
-        // Made with the first use: a prompt that never connects anything
-        // never loads the flow's screens.
-        if (connectFlow.status === Loader.Null)
-            connectFlow.setSource("qrc:/Kestrum/pages/setting/ai_connectors/connector_flow/ConnectorFlowPage.qml");
-        connectFlow.item.openWith(request);
+        // Made with the first use, as the sheets are.
+        root.sheet("connect").openWith(request);
     }
 
+    Component {
+        id: connectKind
+        ConnectorFlowPage {
+            onFlowFinished: (request, connected) => AIConnectorsProvider.connectFlowFinished(connected)
+        }
+    }
     Component {
         id: attachKind
         PromptAttachSheet {
