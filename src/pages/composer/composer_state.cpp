@@ -24,6 +24,15 @@ const QStringList &pickableExtensions()
     return kinds;
 }
 
+QList<QUrl> urlsOf(const std::optional<QList<QFileInfo>> &picked)
+{
+    QList<QUrl> files;
+    if (picked)
+        for (const QFileInfo &info : *picked)
+            files.append(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return files;
+}
+
 } // namespace
 
 ComposerState::ComposerState(QObject *parent)
@@ -316,22 +325,22 @@ void ComposerState::startUpload(quint64 key, QString file, QString name)
         });
 }
 
+void ComposerState::addPicked(QCoro::Task<QList<QUrl>> picking, const char *what)
+{
+    run(std::move(picking), [this](QList<QUrl> files) { addLocalFiles(files); },
+        [what](const QString &message) { qCWarning(lcState) << what << message; });
+}
+
 void ComposerState::pickFiles()
 {
     auto *owner = container();
     if (!owner)
         return;
-    auto picking = [](core::Container *container) -> QCoro::Task<QList<QUrl>> {
+    addPicked([](core::Container *container) -> QCoro::Task<QList<QUrl>> {
         FilePickerManager picker(*container);
         const auto picked = co_await picker.pickMultipleFiles(pickableExtensions());
-        QList<QUrl> files;
-        if (picked)
-            for (const QFileInfo &info : *picked)
-                files.append(QUrl::fromLocalFile(info.absoluteFilePath()));
-        co_return files;
-    }(owner);
-    run(std::move(picking), [this](QList<QUrl> files) { addLocalFiles(files); },
-        [](const QString &message) { qCWarning(lcState) << "Error picking files on desktop:" << message; });
+        co_return urlsOf(picked);
+    }(owner), "Error picking files on desktop:");
 }
 
 void ComposerState::pickImages()
@@ -339,17 +348,11 @@ void ComposerState::pickImages()
     auto *owner = container();
     if (!owner)
         return;
-    auto picking = [](core::Container *container) -> QCoro::Task<QList<QUrl>> {
+    addPicked([](core::Container *container) -> QCoro::Task<QList<QUrl>> {
         FilePickerManager picker(*container);
         const auto picked = co_await picker.pickFromGallery();
-        QList<QUrl> files;
-        if (picked)
-            for (const QFileInfo &info : *picked)
-                files.append(QUrl::fromLocalFile(info.absoluteFilePath()));
-        co_return files;
-    }(owner);
-    run(std::move(picking), [this](QList<QUrl> files) { addLocalFiles(files); },
-        [](const QString &message) { qCWarning(lcState) << "Error picking pictures:" << message; });
+        co_return urlsOf(picked);
+    }(owner), "Error picking pictures:");
 }
 
 void ComposerState::takePhoto()
@@ -357,13 +360,11 @@ void ComposerState::takePhoto()
     auto *owner = container();
     if (!owner)
         return;
-    auto taking = [](core::Container *container) -> QCoro::Task<QList<QUrl>> {
+    addPicked([](core::Container *container) -> QCoro::Task<QList<QUrl>> {
         WorkspaceImageService camera(*container);
         const auto photo = co_await camera.captureWithCamera();
         co_return photo ? QList<QUrl>{QUrl::fromLocalFile(photo->absoluteFilePath())} : QList<QUrl>{};
-    }(owner);
-    run(std::move(taking), [this](QList<QUrl> files) { addLocalFiles(files); },
-        [](const QString &message) { qCWarning(lcState) << "Error taking a photo:" << message; });
+    }(owner), "Error taking a photo:");
 }
 
 void ComposerState::addKnowledgeItems(const QVariantList &items, bool aiReady)

@@ -227,6 +227,8 @@ private:
     void setAttachments(QList<ComposerAttachment> attachments);
     void changeAttachment(quint64 key, const std::function<void(ComposerAttachment &)> &change);
     void startUpload(quint64 key, QString file, QString name);
+    // The picked local files are added; a picker's failure is logged.
+    void addPicked(QCoro::Task<QList<QUrl>> picking, const char *what);
     AttachmentUploader &uploader();
 
     std::shared_ptr<AttachmentUploader> m_uploader;

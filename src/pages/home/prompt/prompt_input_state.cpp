@@ -56,13 +56,11 @@ void PromptInputState::started()
 
 void PromptInputState::onReset()
 {
-    // Dictation does not outlive a workspace switch or a sign-out; the
-    // agents of the next workspace are adopted as they load.
-    if (m_speech) {
-        m_speech->dispose();
-        m_speech.reset();
-        Q_EMIT levelsChanged();
-    }
+    // Dictation does not outlive a workspace switch or a sign-out (the
+    // state's own flags went back to their defaults); the agents of the
+    // next workspace are adopted as they load.
+    if (m_speech && m_speech->status() != SpeechStatus::idle)
+        run(m_speech->cancel(), [] {});
 }
 
 composer::ComposerState *PromptInputState::composer() const
