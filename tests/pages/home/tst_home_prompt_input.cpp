@@ -497,6 +497,76 @@ private Q_SLOTS:
     }
 };
 
+// The last enhancement's suggestions as the phone prompt's counts show them.
+class TestPromptSuggestions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Suggestions count once per control and only while the control is not
+    // in use; emptying the text takes them all away.
+    void suggestionsCountWhileTheirControlIsFree()
+    {
+        testing::ApiTestEnv api;
+        api.standin().data()[QStringLiteral("chat")]["promptEnhance"]["suggestions"] = Json::array(
+            {Json{{"key", "web_search"}, {"hint", "Search the web"}},
+             Json{{"key", "slack"}},
+             Json{{"key", "knowledge_context"}, {"reason", "Your drive has notes on this"}},
+             Json{{"key", "canvas"}}});
+        composer::ComposerState composer(api.container());
+        PromptInputState input(api.container());
+        input.setComposer(&composer);
+        composer.setCanUseAi(true);
+        composer.setText(QStringLiteral("  Plan the launch  "));
+        QCOMPARE(input.plusCount(), 0);
+        QVERIFY(!input.templateHighlighted());
+
+        composer.enhancePrompt();
+        QTRY_VERIFY(!composer.suggestionKeys().isEmpty());
+        QTRY_VERIFY(!composer.isEnhancing());
+        const auto sent = api.standin().requests("POST", QStringLiteral("/v1/prompt/enhance"));
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(sent.constFirst().body).object().value(QStringLiteral("prompt")).toString(),
+                 QStringLiteral("Plan the launch"));
+        // The sources (web and Slack count once) and the context files.
+        QCOMPARE(input.plusCount(), 2);
+        QCOMPARE(input.aiReadyCount(), 1);
+        QVERIFY(input.templateHighlighted());
+        QVERIFY(input.suggests(QStringLiteral("sources")));
+
+        composer.toggleSource(QStringLiteral("gmail"));
+        QCOMPARE(input.plusCount(), 1);
+        composer.removeSource(QStringLiteral("gmail"));
+        QCOMPARE(input.plusCount(), 2);
+        composer.setTemplate(QStringLiteral("Report"), false);
+        QVERIFY(input.templateHighlighted());
+        composer.clearTemplate();
+
+        composer.setText(QString());
+        QVERIFY(composer.suggestionKeys().isEmpty());
+        QCOMPARE(input.plusCount(), 0);
+        QCOMPARE(input.aiReadyCount(), 0);
+        QVERIFY(!input.templateHighlighted());
+    }
+
+    // A conversation to continue counts on the plus button and on "Upload
+    // Files", also without any attachment.
+    void targetConversationCounts()
+    {
+        testing::ApiTestEnv api;
+        composer::ComposerState composer(api.container());
+        PromptInputState input(api.container());
+        input.setComposer(&composer);
+        composer.setTarget(QStringLiteral("conv-101"), QStringLiteral("Q3 review"));
+        QCOMPARE(input.plusCount(), 1);
+        QCOMPARE(input.uploadCount(), 1);
+        QCOMPARE(input.driveCount(), 0);
+        composer.addKnowledgeItems({QVariantMap{{"originalFilename", "plan.pdf"}, {"storagePath", "org/plan.pdf"}}}, false);
+        QCOMPARE(input.plusCount(), 2);
+        QCOMPARE(input.driveCount(), 1);
+        QCOMPARE(input.uploadCount(), 1);
+    }
+};
+
 KESTRUM_REGISTER_TEST(TestHomePromptInput)
 KESTRUM_REGISTER_TEST(TestPromptRememberedAgent)
+KESTRUM_REGISTER_TEST(TestPromptSuggestions)
 #include "tst_home_prompt_input.moc"
