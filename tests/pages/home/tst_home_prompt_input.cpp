@@ -23,6 +23,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -244,6 +245,30 @@ private Q_SLOTS:
             bodyOf(f.app().standin().requests("POST", kChat).constFirst().body).value(QStringLiteral("files")).toArray();
         QCOMPARE(files.size(), 1);
         QCOMPARE(files.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("plan.md"));
+    }
+
+    // A picture (its extension in capitals too) shows as a thumbnail; an
+    // SVG or TIFF, offered by the picker, is a file chip. Both are
+    // uploaded.
+    void picturesBecomeThumbnails()
+    {
+        PromptFixture f;
+        QVERIFY(f.ready());
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        const QString photo = f.fileOnDisk(QStringLiteral("whiteboard.PNG"), {});
+        QVERIFY(image.save(photo, "PNG"));
+        f.picker->setPickedPaths({photo, f.fileOnDisk(QStringLiteral("diagram.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\"/>")});
+        QVERIFY(f.tap(QStringLiteral("promptPlusButton")));
+        QVERIFY(f.tap(QStringLiteral("promptAttachFiles")));
+        QTRY_COMPARE(f.chipNames().size(), 2);
+        const auto chips = f.allShown(QStringLiteral("promptAttachment"));
+        QCOMPARE(chips.at(0)->property("text").toString(), QStringLiteral("whiteboard.PNG"));
+        QVERIFY(chips.at(0)->property("showsPicture").toBool());
+        QVERIFY(!chips.at(1)->property("showsPicture").toBool());
+        QTRY_COMPARE(f.app().standin().requests("POST", kUpload).size(), 2);
+        QTRY_VERIFY(!f.composer()->hasUploading());
+        QVERIFY(!f.composer()->hasFailedUpload());
     }
 
     // Without a speech engine the microphone says so and the typed text
