@@ -271,6 +271,34 @@ private Q_SLOTS:
         QVERIFY(!f.composer()->hasFailedUpload());
     }
 
+    // A connected connector's row toggles its source in place; one not
+    // connected closes the sheet and opens its connect flow, whose cancel
+    // leaves the connectors as they were.
+    void connectorRowsToggleOrConnect()
+    {
+        PromptFixture f;
+        QVERIFY(f.ready());
+        QVERIFY(f.tap(QStringLiteral("promptPlusButton")));
+        QTRY_COMPARE(f.allShown(QStringLiteral("promptConnectorSwitch")).size(), 1);
+        QQuickItem *connected = f.allShown(QStringLiteral("promptConnectorSwitch")).constFirst()->parentItem()->parentItem();
+        const QString source = connected->objectName().mid(QStringLiteral("promptAttachConnector_").size());
+        QVERIFY(f.still());
+        QVERIFY(testing::clickItem(f.window(), connected));
+        QTRY_VERIFY(f.composer()->isSourceSelected(source));
+        QVERIFY(f.shown(QStringLiteral("promptAttachWeb")));
+        QTRY_VERIFY(connected->property("checked").toBool());
+
+        const qsizetype loads = f.app().standin().requests("GET", QStringLiteral("/v1/connector/list")).size();
+        QQuickItem *connect = f.allShown(QStringLiteral("promptConnectorConnect")).constFirst()->parentItem()->parentItem();
+        QVERIFY(testing::clickItem(f.window(), connect));
+        QVERIFY(f.waitGone(QStringLiteral("promptAttachWeb")));
+        QVERIFY(f.waitShown(QStringLiteral("connectorFlowStep_intro")));
+        QVERIFY(f.tap(QStringLiteral("connectorFlowCancel")));
+        QVERIFY(f.waitGone(QStringLiteral("connectorFlowStep_intro")));
+        testing::drainEvents();
+        QCOMPARE(f.app().standin().requests("GET", QStringLiteral("/v1/connector/list")).size(), loads);
+    }
+
     // Without a speech engine the microphone says so and the typed text
     // stays as it was; no listening bar shows.
     void microphoneSaysVoiceIsUnavailable()
