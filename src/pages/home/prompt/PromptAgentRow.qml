@@ -25,32 +25,16 @@ Clickable {
         radius: 8 * Theme.wUnit
         color: row.selected ? Theme.colors.gray100 : (row.pressed ? Theme.colors.gray50 : Theme.colors.white)
     }
-    Item {
+    ComposerAgentAvatar {
         id: avatar
         x: 4 * Theme.wUnit
         anchors.verticalCenter: parent.verticalCenter
         width: 40 * Theme.wUnit
         height: 40 * Theme.wUnit
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: row.modelData.isSystem ? Theme.colors.blue100 : Theme.colors.gray100
-        }
-        // The icon stays under the picture: a picture that cannot load
-        // leaves it showing.
-        AssetBuilder {
-            anchors.centerIn: parent
-            width: 20 * Theme.wUnit
-            height: 20 * Theme.wUnit
-            path: row.modelData.isSystem ? "assets/app/svg/monitor_icon.svg" : "assets/app/svg/bot.svg"
-            color: row.modelData.isSystem ? Theme.colors.blue600 : Theme.colors.gray500
-        }
-        AssetBuilder {
-            visible: row.modelData.avatarKind !== "none"
-            anchors.fill: parent
-            path: row.modelData.avatarKind !== "none" ? row.modelData.avatar : ""
-            fit: AppAssets.Cover
-        }
+        iconSize: 20 * Theme.wUnit
+        isSystem: row.modelData.isSystem
+        avatar: row.modelData.avatar ?? ""
+        avatarKind: row.modelData.avatarKind
     }
     Column {
         anchors.left: avatar.right

@@ -115,13 +115,29 @@ Item {
                     x: 6 * Theme.wUnit
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 4 * Theme.wUnit
-                    AssetBuilder {
+                    Item {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: (root.composer.systemAgentIcon ? 16 : 18) * Theme.wUnit
-                        height: (root.composer.systemAgentIcon ? 16 : 18) * Theme.wUnit
-                        path: root.composer.agentIcon
-                        color: root.composer.systemAgentIcon ? Theme.colors.blue600
-                            : (agentTab.active ? Theme.colors.gray800 : Theme.colors.gray500)
+                        width: 18 * Theme.wUnit
+                        height: 18 * Theme.wUnit
+                        AssetBuilder {
+                            visible: root.inputState.agentAvatar.length === 0
+                            anchors.centerIn: parent
+                            width: (root.composer.systemAgentIcon ? 16 : 18) * Theme.wUnit
+                            height: (root.composer.systemAgentIcon ? 16 : 18) * Theme.wUnit
+                            path: root.composer.agentIcon
+                            color: root.composer.systemAgentIcon ? Theme.colors.blue600
+                                : (agentTab.active ? Theme.colors.gray800 : Theme.colors.gray500)
+                        }
+                        // The agent's own picture in place of the icon.
+                        ComposerAgentAvatar {
+                            objectName: "promptAgentAvatar"
+                            visible: root.inputState.agentAvatar.length > 0
+                            anchors.fill: parent
+                            iconSize: 12 * Theme.wUnit
+                            isSystem: root.composer.agentIsSystem
+                            avatar: root.inputState.agentAvatar
+                            avatarKind: root.inputState.agentAvatarKind
+                        }
                     }
                     AppText {
                         id: agentLabel

@@ -7,6 +7,7 @@
 #include "core/logging.h"
 #include "generated/l10n.h"
 #include "pages/agent/providers/agent_provider.h"
+#include "pages/composer/composer_menus.h"
 #include "pages/composer/composer_state.h"
 #include "pages/setting/ai_connectors/providers/ai_connectors_provider.h"
 #include "services/speech/speech_to_text_service.h"
@@ -106,8 +107,25 @@ QCoro::Task<void> PromptInputState::loadAgents()
     co_await adoptAgent();
 }
 
+QString PromptInputState::agentAvatar() const
+{
+    if (!m_composer || !container() || m_composer->agentId().isEmpty())
+        return {};
+    for (const models::AgentResponse &agent : container()->get<AgentProvider>().state().activeAgents) {
+        if (agent.id == m_composer->agentId())
+            return agent.avatar.value_or(QString());
+    }
+    return {};
+}
+
+QString PromptInputState::agentAvatarKind() const
+{
+    return composer::ComposerMenus::avatarKind(agentAvatar());
+}
+
 void PromptInputState::agentsChanged()
 {
+    Q_EMIT countsChanged();
     if (m_agentsLoaded)
         run(adoptAgent(), [] {});
 }

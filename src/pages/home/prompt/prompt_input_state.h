@@ -63,6 +63,10 @@ class PromptInputState : public core::Notifier<PromptInputUIModel> {
     // streams, the active send icon while a send would go, else the plain
     // one.
     Q_PROPERTY(QString sendIcon READ sendIcon NOTIFY countsChanged)
+    // The picture of the composer's agent (an address; empty without one).
+    Q_PROPERTY(QString agentAvatar READ agentAvatar NOTIFY countsChanged)
+    // "svg" for a vector picture, else "image" (or "none" without one).
+    Q_PROPERTY(QString agentAvatarKind READ agentAvatarKind NOTIFY countsChanged)
 public:
     explicit PromptInputState(QObject *parent = nullptr);
     explicit PromptInputState(core::Container &container, QObject *parent = nullptr);
@@ -83,6 +87,8 @@ public:
     bool templateHighlighted() const;
     bool microphoneUsable() const;
     QString sendIcon() const;
+    QString agentAvatar() const;
+    QString agentAvatarKind() const;
 
     // Whether the last enhancement suggests `action` ("attachFiles",
     // "template", "contextFiles" or "sources") while it is not in use.
