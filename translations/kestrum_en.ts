@@ -95,6 +95,10 @@
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
+    <message id="a11y_voice_input">
+        <source>Voice input</source>
+        <translation>Voice input</translation>
+    </message>
     <message id="access_organization">
         <source>Organization</source>
         <translation>Organization</translation>

@@ -95,6 +95,10 @@
         <source>Undo</source>
         <translation>실행 취소</translation>
     </message>
+    <message id="a11y_voice_input">
+        <source>Voice input</source>
+        <translation>음성 입력</translation>
+    </message>
     <message id="access_organization">
         <source>Organization</source>
         <translation>조직</translation>

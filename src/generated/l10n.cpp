@@ -29,6 +29,7 @@ enum Index : int {
     k_a11y_send_prompt,
     k_a11y_stop_answer,
     k_a11y_undo,
+    k_a11y_voice_input,
     k_access_organization,
     k_access_restricted,
     k_action_ai_insights_inquiry,
@@ -2365,6 +2366,7 @@ constexpr S::Message kMessages[] = {
     {"a11y_send_prompt", u"Send", ""},
     {"a11y_stop_answer", u"Stop", ""},
     {"a11y_undo", u"Undo", ""},
+    {"a11y_voice_input", u"Voice input", ""},
     {"access_organization", u"Organization", ""},
     {"access_restricted", u"Restricted", ""},
     {"action_ai_insights_inquiry", u"AI Insights & Inquiry", ""},
@@ -4729,6 +4731,8 @@ QString S::a11y_stop_answer() const
 { return lookup(k_a11y_stop_answer); }
 QString S::a11y_undo() const
 { return lookup(k_a11y_undo); }
+QString S::a11y_voice_input() const
+{ return lookup(k_a11y_voice_input); }
 QString S::access_organization() const
 { return lookup(k_access_organization); }
 QString S::access_restricted() const

@@ -67,6 +67,7 @@ public:
     QString a11y_send_prompt() const;
     QString a11y_stop_answer() const;
     QString a11y_undo() const;
+    QString a11y_voice_input() const;
     QString access_organization() const;
     QString access_restricted() const;
     QString action_ai_insights_inquiry() const;

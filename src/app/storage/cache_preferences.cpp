@@ -26,4 +26,16 @@ QCoro::Task<bool> CachePreferences::saveData(QString key, bool value)
     co_return m_preferences->status() == QSettings::NoError;
 }
 
+QCoro::Task<std::optional<QString>> CachePreferences::getText(QString key)
+{
+    co_return storage::readText(*m_preferences, key);
+}
+
+QCoro::Task<bool> CachePreferences::saveText(QString key, QString value)
+{
+    m_preferences->setValue(key, value);
+    platform::writePreferences(*m_preferences);
+    co_return m_preferences->status() == QSettings::NoError;
+}
+
 } // namespace kestrum

@@ -17,7 +17,8 @@ class Task;
 namespace kestrum {
 
 // A small wrapper over the preference store for flags that belong to no
-// sign-in: whether new uploads go to AI processing at once.
+// sign-in: whether new uploads go to AI processing at once, the agent a
+// workspace's prompt last used.
 class CachePreferences : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,9 @@ public:
     QCoro::Task<std::optional<bool>> getData(QString key);
     // Stores the flag and tells whether the store took it.
     QCoro::Task<bool> saveData(QString key, bool value);
+    // The text stored under `key`; none when nothing (or no text) is stored.
+    QCoro::Task<std::optional<QString>> getText(QString key);
+    QCoro::Task<bool> saveText(QString key, QString value);
 
 private:
     std::unique_ptr<QSettings> m_preferences;

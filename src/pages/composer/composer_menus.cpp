@@ -77,6 +77,13 @@ QVariantList ComposerMenus::modelGroups(const QVariantList &models)
     return out;
 }
 
+QString ComposerMenus::avatarKind(const QString &avatar)
+{
+    if (avatar.isEmpty())
+        return QStringLiteral("none");
+    return avatar.toLower().endsWith(QLatin1String(".svg")) ? QStringLiteral("svg") : QStringLiteral("image");
+}
+
 QVariantMap ComposerMenus::agentSections(const QVariantList &agents)
 {
     QVariantList system, custom;
@@ -85,9 +92,7 @@ QVariantMap ComposerMenus::agentSections(const QVariantList &agents)
         const bool isSystem = agent.value(QStringLiteral("scope")).toString() == QLatin1String("system");
         const QString avatar = agent.value(QStringLiteral("avatar")).toString();
         agent[QStringLiteral("isSystem")] = isSystem;
-        agent[QStringLiteral("avatarKind")] = avatar.isEmpty() ? QStringLiteral("none")
-                                              : avatar.toLower().endsWith(QLatin1String(".svg")) ? QStringLiteral("svg")
-                                                                                                  : QStringLiteral("image");
+        agent[QStringLiteral("avatarKind")] = avatarKind(avatar);
         (isSystem ? system : custom).append(agent);
     }
     return {{QStringLiteral("system"), system}, {QStringLiteral("custom"), custom}};

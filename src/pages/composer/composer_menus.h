@@ -28,6 +28,9 @@ public:
     // list order kept. Each agent gains what its avatar shows: "isSystem",
     // and "avatarKind": "none", "svg" (a vector picture) or "image".
     Q_INVOKABLE static QVariantMap agentSections(const QVariantList &agents);
+    // How an agent's avatar address shows: "none" (no address), "svg" (a
+    // vector picture, by its ending in any case) or "image".
+    static QString avatarKind(const QString &avatar);
     // The text of a count badge: "" for 0 or less, "99+" from 100.
     Q_INVOKABLE static QString badgeText(int count);
     // Where a popup of `panelHeight` opens next to a trigger at `triggerY`

@@ -7,6 +7,7 @@
 #include "pages/composer/blurhash_encoder.h"
 #include "pages/home/chat/chat_provider.h"
 #include "services/apis/chat/chat_api.h"
+#include "services/image/workspace_image_service.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,15 @@ const QStringList &pickableExtensions()
         "jpg jpeg svg png gif webp bmp tiff tif heic heif ico pdf doc docx ppt pptx xls xlsx txt csv md mp4 mov mp3 wav m4a")
                                          .split(QLatin1Char(' '));
     return kinds;
+}
+
+QList<QUrl> urlsOf(const std::optional<QList<QFileInfo>> &picked)
+{
+    QList<QUrl> files;
+    if (picked)
+        for (const QFileInfo &info : *picked)
+            files.append(QUrl::fromLocalFile(info.absoluteFilePath()));
+    return files;
 }
 
 } // namespace
@@ -118,7 +128,11 @@ AttachmentUploader &ComposerState::uploader()
 
 void ComposerState::setText(const QString &text)
 {
-    update([&](ComposerUIModel &m) { m.text = text; });
+    update([&](ComposerUIModel &m) {
+        m.text = text;
+        if (text.isEmpty())
+            m.suggestionKeys.clear();
+    });
 }
 void ComposerState::setLoading(bool on)
 {
@@ -311,22 +325,46 @@ void ComposerState::startUpload(quint64 key, QString file, QString name)
         });
 }
 
+void ComposerState::addPicked(QCoro::Task<QList<QUrl>> picking, const char *what)
+{
+    run(std::move(picking), [this](QList<QUrl> files) { addLocalFiles(files); },
+        [what](const QString &message) { qCWarning(lcState) << what << message; });
+}
+
 void ComposerState::pickFiles()
 {
     auto *owner = container();
     if (!owner)
         return;
-    auto picking = [](core::Container *container) -> QCoro::Task<QList<QUrl>> {
+    addPicked([](core::Container *container) -> QCoro::Task<QList<QUrl>> {
         FilePickerManager picker(*container);
         const auto picked = co_await picker.pickMultipleFiles(pickableExtensions());
-        QList<QUrl> files;
-        if (picked)
-            for (const QFileInfo &info : *picked)
-                files.append(QUrl::fromLocalFile(info.absoluteFilePath()));
-        co_return files;
-    }(owner);
-    run(std::move(picking), [this](QList<QUrl> files) { addLocalFiles(files); },
-        [](const QString &message) { qCWarning(lcState) << "Error picking files on desktop:" << message; });
+        co_return urlsOf(picked);
+    }(owner), "Error picking files on desktop:");
+}
+
+void ComposerState::pickImages()
+{
+    auto *owner = container();
+    if (!owner)
+        return;
+    addPicked([](core::Container *container) -> QCoro::Task<QList<QUrl>> {
+        FilePickerManager picker(*container);
+        const auto picked = co_await picker.pickFromGallery();
+        co_return urlsOf(picked);
+    }(owner), "Error picking pictures:");
+}
+
+void ComposerState::takePhoto()
+{
+    auto *owner = container();
+    if (!owner)
+        return;
+    addPicked([](core::Container *container) -> QCoro::Task<QList<QUrl>> {
+        WorkspaceImageService camera(*container);
+        const auto photo = co_await camera.captureWithCamera();
+        co_return photo ? QList<QUrl>{QUrl::fromLocalFile(photo->absoluteFilePath())} : QList<QUrl>{};
+    }(owner), "Error taking a photo:");
 }
 
 void ComposerState::addKnowledgeItems(const QVariantList &items, bool aiReady)
@@ -407,6 +445,15 @@ void ComposerState::selectAgent(const QString &id, const QString &name, bool isS
     });
     if (!wasAgent)
         Q_EMIT agentModeChanged(true);
+}
+
+void ComposerState::setAgent(const QString &id, const QString &name, bool isSystem)
+{
+    update([&](ComposerUIModel &m) {
+        m.agentId = id;
+        m.agentName = name;
+        m.agentIsSystem = isSystem;
+    });
 }
 
 void ComposerState::selectModel(const QString &name, const QString &title)
@@ -553,7 +600,10 @@ QCoro::Task<void> ComposerState::enhance()
         co_return;
     if (!m_chatApi)
         m_chatApi = std::make_unique<api::ChatApi>(*container());
-    update([](ComposerUIModel &m) { m.isEnhancing = true; });
+    update([](ComposerUIModel &m) {
+        m.isEnhancing = true;
+        m.suggestionKeys.clear();
+    });
     const QString workspaceId = m_chatApi->orgId();
     const auto answer = co_await guarded(m_enhance, m_chatApi->enhancePrompt(workspaceId, prompt),
                                          [this](const QString &message) {
@@ -563,10 +613,16 @@ QCoro::Task<void> ComposerState::enhance()
     if (!answer)
         co_return;
     const QString enhanced = answer->data ? answer->data->enhancedPrompt.value_or(QString()) : QString();
+    QStringList keys;
+    if (answer->data)
+        for (const auto &suggestion : answer->data->suggestions)
+            keys << suggestion.key.value_or(QString());
     update([&](ComposerUIModel &m) {
         m.isEnhancing = false;
         if (!enhanced.isEmpty())
             m.text = enhanced;
+        if (answer->data)
+            m.suggestionKeys = keys;
     });
     if (!enhanced.isEmpty())
         Q_EMIT promptEnhanced();

@@ -63,6 +63,7 @@ class ComposerState : public core::Notifier<ComposerUIModel> {
     Q_PROPERTY(QString agentIcon READ agentIcon NOTIFY stateChanged)
     Q_PROPERTY(bool systemAgentIcon READ systemAgentIcon NOTIFY stateChanged)
     Q_PROPERTY(bool isEnhancing READ isEnhancing NOTIFY stateChanged)
+    Q_PROPERTY(QStringList suggestionKeys READ suggestionKeys NOTIFY stateChanged)
     Q_PROPERTY(QStringList selectedSources READ selectedSources NOTIFY stateChanged)
     Q_PROPERTY(int attachmentCount READ attachmentCount NOTIFY stateChanged)
     Q_PROPERTY(int uploadedFileCount READ uploadedFileCount NOTIFY stateChanged)
@@ -118,6 +119,7 @@ public:
     QString agentIcon() const;
     bool systemAgentIcon() const { return state().isAgentMode && state().agentIsSystem; }
     bool isEnhancing() const { return state().isEnhancing; }
+    QStringList suggestionKeys() const { return state().suggestionKeys; }
     QStringList selectedSources() const { return state().selectedSources; }
     int attachmentCount() const { return int(state().attachments.size()); }
     int uploadedFileCount() const;
@@ -142,6 +144,10 @@ public:
     Q_INVOKABLE void addLocalFiles(const QList<QUrl> &files);
     // Opens the file dialog and adds what was picked.
     Q_INVOKABLE void pickFiles();
+    // Pictures from the person's pictures, or one photo from the camera
+    // (reduced as any photo upload), added like picked files.
+    Q_INVOKABLE void pickImages();
+    Q_INVOKABLE void takePhoto();
     // Knowledge items (maps with "originalFilename", "storagePath" and, for
     // AI-ready picks, "documentId"), in the picker's order.
     Q_INVOKABLE void addKnowledgeItems(const QVariantList &items, bool aiReady);
@@ -160,6 +166,9 @@ public:
     Q_INVOKABLE void switchToChat();
     Q_INVOKABLE void switchToAgent();
     Q_INVOKABLE void selectAgent(const QString &id, const QString &name, bool isSystem);
+    // The agent an agent-mode send uses, the mode left as it is (a
+    // remembered or replacement agent).
+    void setAgent(const QString &id, const QString &name, bool isSystem);
     Q_INVOKABLE void selectModel(const QString &name, const QString &title);
     Q_INVOKABLE void setTarget(const QString &conversationId, const QString &conversationName);
     Q_INVOKABLE void clearTarget();
@@ -218,6 +227,8 @@ private:
     void setAttachments(QList<ComposerAttachment> attachments);
     void changeAttachment(quint64 key, const std::function<void(ComposerAttachment &)> &change);
     void startUpload(quint64 key, QString file, QString name);
+    // The picked local files are added; a picker's failure is logged.
+    void addPicked(QCoro::Task<QList<QUrl>> picking, const char *what);
     AttachmentUploader &uploader();
 
     std::shared_ptr<AttachmentUploader> m_uploader;

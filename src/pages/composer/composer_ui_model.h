@@ -26,6 +26,10 @@ struct ComposerUIModel {
     QString modelName;
     QString modelTitle;
     bool isEnhancing = false;
+    // The keys of the last enhancement's suggestions, in the service's
+    // order ("file_attachment", "canvas", "knowledge_context", a source's
+    // name). They go when the text is emptied and when an enhancement starts.
+    QStringList suggestionKeys;
     QString targetConversationId;
     QString targetConversationName;
     QString templateLabel; // preset title or template file name

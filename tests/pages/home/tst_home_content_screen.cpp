@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -224,6 +225,37 @@ private Q_SLOTS:
         QVERIFY(f.tap(f.card(QStringLiteral("Quarterly plan review"))));
         QTRY_COMPARE(f.app().textOf(QStringLiteral("chatConversationTitle")), QStringLiteral("Quarterly plan review"));
         QVERIFY(!f.content()->isVisible());
+    }
+
+    // A canvas card opens its canvas over the home; back brings the home
+    // back as it was.
+    void canvasCardOpensTheCanvas()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QVERIFY(f.tap(f.card(QStringLiteral("Launch plan one-pager"))));
+        QQuickItem *canvas = nullptr;
+        QTRY_VERIFY((canvas = f.app().find(QStringLiteral("canvasPage"))));
+        QCOMPARE(canvas->property("canvasId").toString(), QStringLiteral("cv-203"));
+        QTRY_VERIFY(!f.app().standin().requests("GET", QStringLiteral("/v1/canvas/:id")).isEmpty());
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.app().find(QStringLiteral("canvasPage")));
+        QTRY_VERIFY(f.content()->isVisible());
+    }
+
+    // A file card asks for the file's preview, with the card's item.
+    void fileCardAsksForItsPreview()
+    {
+        ContentFixture f;
+        QVERIFY(f.settle());
+        QSignalSpy asked(f.content(), SIGNAL(previewRequested(QVariant)));
+        QVERIFY(asked.isValid());
+        QVERIFY(f.tap(f.card(QStringLiteral("metrics.xlsx"))));
+        QTRY_COMPARE(asked.size(), 1);
+        const auto item = asked.constFirst().constFirst().value<HomeFileItem>();
+        QCOMPARE(item.id, QStringLiteral("doc_01HX7D0003"));
+        QVERIFY(f.content()->isVisible());
     }
 
     // A chip of a service key shows the app's own text; without a key the

@@ -210,7 +210,7 @@ private Q_SLOTS:
         waitForTask(std::move(task));
         QCOMPARE(f.env.last().queryValue(QStringLiteral("contentType")), QStringLiteral("canvas"));
         QCOMPARE(titlesOf(*f.notifier),
-                 (QStringList{"Q1 hiring plan", "Launch checklist", "Launch checklist"}));
+                 (QStringList{"Hiring plan 2026", "Launch plan one-pager", "Launch plan one-pager"}));
         QVERIFY(!f.notifier->state().isReloading());
 
         const qsizetype sent = f.requests();
@@ -277,7 +277,7 @@ private Q_SLOTS:
         // The chat answer comes late, its minimum time already over.
         waitForTask(std::move(chats));
         QCOMPARE(f.notifier->state().contentType, models::RecommendationContentType::canvas);
-        QCOMPARE(titlesOf(*f.notifier), (QStringList{"Q1 hiring plan", "Launch checklist", "Launch checklist"}));
+        QCOMPARE(titlesOf(*f.notifier), (QStringList{"Hiring plan 2026", "Launch plan one-pager", "Launch plan one-pager"}));
         QVERIFY(!f.notifier->state().isLoading);
     }
 

@@ -20,6 +20,9 @@ Item {
     signal chatStarted()
     signal knowledgeRequested(bool upload)
     signal settingsRequested(string page)
+    // A recommended file's card: the file's preview is asked for (the item
+    // as the recommendations hold it).
+    signal previewRequested(var item)
 
     objectName: "homeContent"
     clip: true
@@ -45,6 +48,7 @@ Item {
     ComposerState {
         id: homeComposer
         objectName: "homeContentComposer"
+        canUseAi: homeContentState.aiAllowed
     }
     RecommendationsNotifier {
         id: homeRecommendations
@@ -60,6 +64,8 @@ Item {
         onChatStarted: root.chatStarted()
         onKnowledgeRequested: upload => root.knowledgeRequested(upload)
         onSettingsRequested: page => root.settingsRequested(page)
+        onCanvasRequested: (canvasId, title) => root.openCanvas(canvasId, title)
+        onPreviewRequested: item => root.previewRequested(item)
         onNewConversationRequested: root.focusPrompt()
         onPromptFocusRequested: root.focusPrompt()
     }
@@ -75,7 +81,7 @@ Item {
 
     function focusPrompt() {
         page.contentY = 0;
-        promptField.forceActiveFocus();
+        promptBlock.focusPrompt();
     }
 
     Flickable {
@@ -85,8 +91,8 @@ Item {
         contentHeight: column.height + 64 * Theme.hUnit
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: {
-            if (!promptField.activeFocus || page.moving)
-                promptField.focus = false;
+            if (!promptBlock.fieldFocused || page.moving)
+                promptBlock.unfocusPrompt();
             homeContentState.tabsMoved(inlineTabs.mapToItem(page, 0, 0).y);
         }
 
@@ -109,100 +115,15 @@ Item {
                 wrapMode: Text.Wrap
             }
 
-            Rectangle {
+            MobileHomeInputPrompt {
                 id: promptBlock
+                objectName: "homeContentInput"
                 opacity: root.fadeOf(0.1, 0.6)
                 transform: Translate { y: root.promptLift * promptBlock.height }
                 width: parent.width
-                height: promptColumn.implicitHeight + 24 * Theme.hUnit
-                radius: 16 * Theme.wUnit
-                color: Theme.colors.white
-                border.width: 1
-                border.color: Theme.colors.gray200
-
-                Column {
-                    id: promptColumn
-                    x: 12 * Theme.wUnit
-                    y: 12 * Theme.hUnit
-                    width: parent.width - 24 * Theme.wUnit
-                    spacing: 8 * Theme.hUnit
-
-                    AppText {
-                        objectName: "homeContentTarget"
-                        visible: homeComposer.targetConversationName.length > 0
-                        width: parent.width
-                        text: homeComposer.targetConversationName
-                        textStyle: Theme.text12Medium
-                        color: Theme.colors.blue600
-                        elide: Text.ElideRight
-                    }
-                    AppText {
-                        objectName: "homeContentAttachments"
-                        visible: homeComposer.attachmentCount > 0
-                        width: parent.width
-                        text: homeComposer.attachmentCount > 0 ? String(homeComposer.attachmentCount) : ""
-                        textStyle: Theme.text12Medium
-                        color: Theme.colors.gray600
-                        elide: Text.ElideRight
-                    }
-                    Item {
-                        width: parent.width
-                        height: Math.max(promptField.implicitHeight, 36 * Theme.wUnit)
-                        TextArea {
-                            id: promptField
-                            objectName: "homeContentPrompt"
-                            anchors.left: parent.left
-                            anchors.right: sendButton.left
-                            anchors.rightMargin: 8 * Theme.wUnit
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: homeComposer.text
-                            wrapMode: TextEdit.Wrap
-                            placeholderText: qsTrId("hint_ask_ai").arg("AI")
-                            placeholderTextColor: Theme.colors.gray400
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Theme.fontSizes.px16 * Theme.spUnit
-                            color: Theme.colors.gray900
-                            background: null
-                            Accessible.name: qsTrId("hint_ask_ai").arg("AI")
-                            onTextChanged: if (homeComposer.text !== text) homeComposer.text = text
-                            // The prompt offers no completion, so Tab never types:
-                            // Tab and Shift+Tab move on, as in any form.
-                            Keys.onPressed: event => {
-                                if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
-                                    return;
-                                const forward = event.key === Qt.Key_Tab && !(event.modifiers & Qt.ShiftModifier);
-                                const next = promptField.nextItemInFocusChain(forward);
-                                if (next)
-                                    next.forceActiveFocus(Qt.TabFocusReason);
-                                event.accepted = true;
-                            }
-                        }
-                        Clickable {
-                            id: sendButton
-                            objectName: "homeContentSend"
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: 36 * Theme.wUnit
-                            height: 36 * Theme.wUnit
-                            enabled: homeContentState.aiAllowed
-                            text: "Send"
-                            focusRingRadius: 18 * Theme.wUnit
-                            onClicked: homeContentState.send()
-                            Rectangle {
-                                anchors.fill: parent
-                                radius: width / 2
-                                color: promptField.text.trim().length > 0 ? Theme.colors.gray900 : Theme.colors.gray200
-                            }
-                            AssetBuilder {
-                                anchors.centerIn: parent
-                                width: 18 * Theme.wUnit
-                                height: 18 * Theme.wUnit
-                                path: AppAssets.sendIcon.path
-                                color: Theme.colors.white
-                            }
-                        }
-                    }
-                }
+                composer: homeComposer
+                onSendRequested: homeContentState.send()
+                onCreateAgentRequested: PageIndexProvider.navigateToPage(PageIndexProvider.Agents)
             }
 
             AppText {
@@ -344,5 +265,35 @@ Item {
 
     HomeTutorialModal {
         contentState: homeContentState
+    }
+
+    // A recommended canvas opens over the whole window; back closes it.
+    function openCanvas(canvasId: string, title: string) {
+        canvasLayer.open();
+        canvasStack.push(canvasPage, {canvasId: canvasId, canvasTitle: title}, () => canvasLayer.close());
+    }
+    Component {
+        id: canvasPage
+        CanvasPage {}
+    }
+    Popup {
+        id: canvasLayer
+        objectName: "homeContentCanvasLayer"
+        parent: Overlay.overlay
+        x: 0
+        y: 0
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+        modal: true
+        focus: true
+        padding: 0
+        closePolicy: Popup.NoAutoClose
+        background: Rectangle { color: Theme.colors.white }
+        HandheldPageStack {
+            id: canvasStack
+            anchors.fill: parent
+            focus: true
+            initialItem: Item {}
+        }
     }
 }

@@ -343,13 +343,20 @@ void HomeContentState::openItem(const HomeFileItem &item)
             Q_EMIT conversationRequested(*item.conversationId, item.title);
         return;
     }
-    if (item.isCanvas())
+    if (item.isCanvas()) {
         Q_EMIT canvasRequested(item.id, item.title);
+        return;
+    }
+    Q_EMIT previewRequested(item);
 }
 
 bool HomeContentState::send()
 {
     if (!m_composer || !container() || !aiAllowed())
+        return false;
+    // A file still on its way or whose upload failed would go missing from
+    // the message: the send waits until it is stored or removed.
+    if (m_composer->hasUploading() || m_composer->hasFailedUpload())
         return false;
     std::optional<PendingMessageModel> message = home_message_rules::messageOf(m_composer->state());
     if (!message)

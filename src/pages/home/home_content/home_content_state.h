@@ -116,7 +116,8 @@ public:
     // or a file asks its screen.
     Q_INVOKABLE void openItem(const kestrum::HomeFileItem &item);
     // The composer's send: the message goes to the chat state and the chat
-    // starts. False when there was nothing to send.
+    // starts. False when there was nothing to send, or while an attachment
+    // uploads or failed to upload.
     Q_INVOKABLE bool send();
 
     // A task of the guide at `position` (as displayed): it counts as
@@ -145,6 +146,8 @@ Q_SIGNALS:
     void knowledgeRequested(bool upload);
     void settingsRequested(const QString &page);
     void canvasRequested(const QString &canvasId, const QString &title);
+    // A recommended file's card: its preview is asked for.
+    void previewRequested(const kestrum::HomeFileItem &item);
 
 protected:
     void started() override;

@@ -140,6 +140,24 @@ bool AIConnectorsProvider::isSourceConnected(const QString &source) const
     return connector && connector->isUsableSource();
 }
 
+bool AIConnectorsProvider::isSourceConnecting(const QString &source) const
+{
+    const ConnectedConnectorData *connector = connectorFor(source);
+    return connector && connector->isSyncingSource();
+}
+
+bool AIConnectorsProvider::isSourceLoginRequired(const QString &source) const
+{
+    const ConnectedConnectorData *connector = connectorFor(source);
+    return connector && connector->needsOwnLogin() && state().isMemberRole;
+}
+
+int AIConnectorsProvider::syncPercent(const QString &source) const
+{
+    const ConnectedConnectorData *connector = connectorFor(source);
+    return connector ? int(connector->percentSync.value_or(0)) : 0;
+}
+
 QVariantMap AIConnectorsProvider::connectRequest(const QString &source) const
 {
     const auto type = connector_type::fromSource(source);

@@ -86,6 +86,15 @@ public:
     const ConnectedConnectorData *connectorFor(const QString &source) const;
     // The source's connector is connected, logged in and synchronised.
     Q_INVOKABLE bool isSourceConnected(const QString &source) const;
+    // The source's connector is logged in and still synchronising.
+    Q_INVOKABLE bool isSourceConnecting(const QString &source) const;
+    // The source's connector is synchronised but the person's own account
+    // is not logged in, and the person is a plain member (an admin is not
+    // asked to log in).
+    Q_INVOKABLE bool isSourceLoginRequired(const QString &source) const;
+    // The connector's synchronised share in percent (0 when it tells none
+    // or there is no connector).
+    Q_INVOKABLE int syncPercent(const QString &source) const;
     // What the connect flow of the source's connector is opened with:
     // {"connectorType", "clientId" (the service account's Google
     // identifier), "scopes"}; empty for a source without connector.

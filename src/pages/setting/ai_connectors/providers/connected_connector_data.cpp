@@ -87,6 +87,18 @@ bool ConnectedConnectorData::isUsableSource() const
     return lastSyncAt.has_value();
 }
 
+bool ConnectedConnectorData::isSyncingSource() const
+{
+    if (!isLoggedIn.value_or(false))
+        return false;
+    return !statusSync || statusSync->isEmpty() || *statusSync == QStringLiteral("syncing");
+}
+
+bool ConnectedConnectorData::needsOwnLogin() const
+{
+    return !isLoggedIn.value_or(false) && statusSync == QStringLiteral("completed");
+}
+
 ConnectionDisplayStatus ConnectedConnectorData::getDisplayStatus() const
 {
     if (status == QStringLiteral("disconnecting"))

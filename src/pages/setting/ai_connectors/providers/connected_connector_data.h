@@ -49,6 +49,11 @@ struct ConnectedConnectorData {
     // Whether the connector can feed a prompt: logged in, and synchronised
     // ("completed") or synchronised once before (a last sync time).
     bool isUsableSource() const;
+    // Logged in and its first synchronisation still running: no sync
+    // status yet, or "syncing".
+    bool isSyncingSource() const;
+    // Synchronised, but the person's own account is not logged in to it.
+    bool needsOwnLogin() const;
 
     ConnectionDisplayStatus getDisplayStatus() const;
     // The team's name, else the owner's e-mail domain, else "".

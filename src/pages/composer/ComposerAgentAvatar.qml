@@ -4,9 +4,10 @@
 import QtQuick
 import Kestrum
 
-// An agent's 28 px round picture: its avatar from the network (a vector
-// picture shows over the base circle while it loads; any other picture
-// shows nothing until it has loaded, and the base circle when it fails),
+// An agent's round picture (28 px unless sized otherwise): its avatar
+// from the network (a vector picture shows over the base circle while it
+// loads; any other picture shows nothing until it has loaded, and the base
+// circle when it fails),
 // else the base circle: the monitor on light blue for a service agent, the
 // bot on grey for the others.
 Item {
@@ -16,6 +17,8 @@ Item {
     property string avatar
     // "none", "svg" or "image" (ComposerMenus.agentSections).
     property string avatarKind: "none"
+    // The base circle's icon; a handheld view passes it in design units.
+    property real iconSize: 16
 
     implicitWidth: 28
     implicitHeight: 28
@@ -27,8 +30,8 @@ Item {
         color: circle.system ? Theme.colors.blue100 : Theme.colors.gray300
         AssetBuilder {
             anchors.centerIn: parent
-            width: 16
-            height: 16
+            width: root.iconSize
+            height: root.iconSize
             path: circle.system ? "assets/app/svg/monitor_icon.svg" : "assets/app/svg/bot.svg"
             color: circle.system ? Theme.colors.blue600 : Theme.colors.gray600
         }
