@@ -8,7 +8,9 @@
 #include "app/app_entry.h"
 
 #include <QGuiApplication>
+#include <QSettings>
 #include <QStyleHints>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <QTest>
 
@@ -44,6 +46,12 @@ int main(int argc, char **argv)
     QGuiApplication::setApplicationName(QStringLiteral("Kestrum"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Kestrum"));
     QGuiApplication::setOrganizationName(QStringLiteral("KestrumTests"));
+    // Preferences that a test opens without a file of its own go to this
+    // process's own folder, never to the person's settings nor to a file
+    // the tests running beside it share.
+    QTemporaryDir settingsDir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     kestrum::testing::failOnQmlWarnings();
     // A blinking caret never lets a screen look still: on a slow machine the
     // grabs that wait for stillness can land on every other blink.
