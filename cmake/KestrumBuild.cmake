@@ -33,14 +33,45 @@ endif()
 
 # Code only the tests run (the test programs and their harness) is built
 # for compile speed, not run speed: it spends its time waiting on the
-# product's libraries, Qt and the stand-in, which keep the build type's
-# optimisation. Without optimisation a test unit compiles in a half to two
-# thirds of the time. The stand-in service, which also serves the demo and
-# the benchmarks, takes the middle level. Debug builds are unchanged.
+# product's libraries, Qt and the stand-in. Without optimisation a test unit
+# compiles in a half to two thirds of the time. The stand-in service, which
+# also serves the demo and the benchmarks, takes the middle level. A target's
+# level only ever lowers the build type's: in a build whose product is
+# already compiled at -Og (the `ci` preset) the stand-in keeps -Og. Debug
+# builds are unchanged.
 set(KESTRUM_TEST_CODE_OPTIMIZATION "-O0" CACHE STRING "Optimisation of the test programs and their harness in optimised builds")
 set(KESTRUM_STANDIN_OPTIMIZATION "-O1" CACHE STRING "Optimisation of the stand-in service in optimised builds")
+
+# How much a level optimises, for comparing two: -O0 < -Og < -O1 < -Os < -O2 < -O3.
+function(kestrum_optimization_rank out level)
+    set(ranks "-O0" "-Og" "-O1" "-Os" "-O2" "-O3")
+    list(FIND ranks "${level}" rank)
+    set(${out} ${rank} PARENT_SCOPE)
+endfunction()
+
+# The optimisation of the optimised build types' flags (their last -O).
+function(kestrum_build_optimization out)
+    string(TOUPPER "${CMAKE_BUILD_TYPE}" type)
+    string(REGEX MATCHALL "-O[0-9gs]?" levels "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${type}}")
+    set(level "-O0")
+    if(levels)
+        list(GET levels -1 level)
+        if(level STREQUAL "-O")
+            set(level "-O1")
+        endif()
+    endif()
+    set(${out} "${level}" PARENT_SCOPE)
+endfunction()
+
+# Compiles `target` at `level` in optimised builds when that optimises less
+# than the build type does.
 function(kestrum_optimize_for_build target level)
-    target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${level}>")
+    kestrum_build_optimization(build_level)
+    kestrum_optimization_rank(build_rank "${build_level}")
+    kestrum_optimization_rank(rank "${level}")
+    if(rank LESS 0 OR rank LESS build_rank)
+        target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:${level}>")
+    endif()
 endfunction()
 
 # A precompiled header for the units of `target`: HEADER names it, or FROM
