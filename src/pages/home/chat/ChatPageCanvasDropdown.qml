@@ -1,4 +1,6 @@
 pragma ComponentBehavior: Bound
+// The panel's items are reached while it is made.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum

@@ -1,4 +1,6 @@
 pragma ComponentBehavior: Bound
+// The panel's items are reached while it is made.
+// qmllint disable deferred-property-id
 import QtQuick
 import QtQuick.Controls
 import Kestrum
@@ -113,7 +115,7 @@ Item {
             objectName: "chatCloseButton"
             width: 40 * Theme.wUnit
             height: 40 * Theme.wUnit
-            text: qsTrId("btn_close")
+            text: qsTrId("button_close")
             focusRingRadius: 20 * Theme.wUnit
             onClicked: root.closeRequested()
 

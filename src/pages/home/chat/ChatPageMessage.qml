@@ -42,7 +42,6 @@ Item {
         streaming: root.isStreaming
         contentStream: root.contentStream
         fileAttachments: root.fileAttachments
-        onFilePreviewRequested: (title, url) => FilePreviewLauncher.showFile(title, url)
     }
 
     DesktopMessageState {
@@ -186,10 +185,10 @@ Item {
                         height: 4 * Theme.wUnit
                         radius: width / 2
                         color: Theme.colors.gray500
-                        opacity: 0.35
                         SequentialAnimation on opacity {
                             running: root.isThinking
                             loops: Animation.Infinite
+                            NumberAnimation { to: 0.35; duration: 0 }
                             PauseAnimation { duration: 240 * dot.index }
                             NumberAnimation { to: 1.0; duration: 300 }
                             NumberAnimation { to: 0.35; duration: 300 }

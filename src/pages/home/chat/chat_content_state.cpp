@@ -347,10 +347,22 @@ void ChatContentState::addSourceToChat(const QVariantMap &map)
         return;
     const models::EnrichedSource source = sources::sourceFromVariant(map);
     if (!isAgentMode()) {
-        // A classic conversation's composer takes the source as it is.
         const QString path = firstGivenText({source.storagePath, source.fileSrc});
         if (path.isEmpty())
             return;
+        if (!m_sendsClassic) {
+            // Read-only: the composer takes the source as it is.
+            composer::ComposerAttachment attachment;
+            attachment.path = path;
+            attachment.url = firstGivenText({source.fileSrc, path});
+            // The display name its source card shows.
+            attachment.name = firstGivenText({source.originalFilename, source.fileName, QStringLiteral("Document")});
+            attachment.sourceType = models::source_type::wireName(source.sourceType);
+            attachment.documentId = source.docId.value_or(QString());
+            m_composer->addAttachment(std::move(attachment));
+            return;
+        }
+        // Sent with the prompt: once per file, with an address to fetch it.
         const QString docId = source.docId.value_or(QString());
         for (const composer::ComposerAttachment &held : m_composer->attachments()) {
             if ((!docId.isEmpty() && held.documentId == docId) || held.path == path) {

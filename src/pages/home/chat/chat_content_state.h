@@ -198,8 +198,10 @@ public:
     // A source of an answer (a map with the source record's keys) becomes
     // an attachment of the next prompt. An agent conversation takes it
     // through the agent chat (once per file, with a download address); a
-    // classic one straight into the composer. A source without storage path
-    // and file address is not attached.
+    // classic one that sends (sendsClassic) once per file too, with its own
+    // address or a signed one; a read-only classic one straight into the
+    // composer. A source without storage path and file address is not
+    // attached.
     Q_INVOKABLE void addSourceToChat(const QVariantMap &source);
     // A follow-up question of the last classic answer is sent, with the
     // files of the last prompt.
