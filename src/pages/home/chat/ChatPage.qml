@@ -160,11 +160,33 @@ Rectangle {
                 target: classicList
             }
 
-            LoadMoreIndicator {
+            // While older messages load.
+            Rectangle {
                 objectName: "chatLoadingOlder"
                 anchors.top: parent.top
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: contentState.isClassic && contentState.isLoadingOlder
+                width: olderRow.implicitWidth + 32 * Theme.wUnit
+                height: olderRow.implicitHeight + 32 * Theme.hUnit
+                color: Theme.colors.white
+
+                Row {
+                    id: olderRow
+                    anchors.centerIn: parent
+                    spacing: 8 * Theme.wUnit
+                    LoadingIndicator {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 16
+                        strokeWidth: 2 * Theme.wUnit
+                        color: Theme.colors.gray500
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("label_loading_more_messages")
+                        textStyle: Theme.text14Regular
+                        color: Theme.colors.gray500
+                    }
+                }
             }
 
             // An agent conversation's messages: one spot, the agent's own list.
