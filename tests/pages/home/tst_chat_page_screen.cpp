@@ -14,6 +14,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kestrum;
 using standin::Json;
 
@@ -187,6 +189,72 @@ private Q_SLOTS:
         QVERIFY(!app.find(QStringLiteral("chatConversation")));
     }
 
+    // Files of the knowledge base picked in the sheet go with the prompt;
+    // a file that is not ready is dimmed and takes no tap.
+    void knowledgeFilesGoWithThePrompt()
+    {
+        testing::SignedInApp app({.deviceType = DeviceType::Mobile});
+        QVERIFY(screenOpenClassic(app));
+        // A file whose reading failed, the newest of the root.
+        Json &items = app.standin().data()[QStringLiteral("knowledge")]["items"];
+        Json failed;
+        for (const Json &item : items) {
+            if (item.value("mimeType", "") != "folder" && item.value("folderId", Json()).is_null()) {
+                failed = item;
+                break;
+            }
+        }
+        QVERIFY(failed.is_object());
+        failed["id"] = "kn-failed";
+        failed["originalFilename"] = "Broken scan.pdf";
+        failed["status"] = "failed";
+        failed["ragFlag"] = false;
+        failed["mimeType"] = "application/pdf";
+        failed["sourceCreatedAt"] = "2026-01-15T08:00:00.000Z";
+        failed["createdAt"] = "2026-01-15T08:00:00.000Z";
+        items.insert(items.begin(), failed);
+
+        QVERIFY(app.click(QStringLiteral("chatPageKnowledge")));
+        QVERIFY(app.clock().advanceUntil([&] { return app.find(QStringLiteral("knowledgePickerRow")) != nullptr; }));
+        QVERIFY(!app.find(QStringLiteral("knowledgePickerSelect"))->isEnabled());
+        const auto tabs = testing::itemsNamed(app.window().contentItem(), QStringLiteral("knowledgePickerTab"));
+        QCOMPARE(tabs.size(), 2);
+        QVERIFY(app.click(tabs.at(1)));
+        QTRY_VERIFY(tabs.at(1)->property("checked").toBool());
+        QList<QQuickItem *> files;
+        QVERIFY(app.clock().advanceUntil([&] {
+            files = testing::itemsNamed(app.window().contentItem(), QStringLiteral("knowledgePickerRow"));
+            return files.size() > 3 && std::any_of(files.cbegin(), files.cend(), [](QQuickItem *row) {
+                       return row->property("name").toString() == QLatin1String("Broken scan.pdf");
+                   });
+        }));
+        QQuickItem *broken = nullptr;
+        for (QQuickItem *row : files)
+            if (row->property("name").toString() == QLatin1String("Broken scan.pdf"))
+                broken = row;
+        QVERIFY(broken);
+        QVERIFY(!broken->isEnabled());
+        QCOMPARE(broken->property("aiStatus").toString(), QStringLiteral("failed"));
+        app.click(broken);
+        testing::drainEvents();
+        QVERIFY(!app.find(QStringLiteral("knowledgePickerSelect"))->isEnabled());
+        QStringList picked;
+        for (QQuickItem *row : files) {
+            if (row->isEnabled() && !row->property("isFolder").toBool() && picked.size() < 2) {
+                picked << row->property("name").toString();
+                QVERIFY(app.click(row));
+            }
+        }
+        QTRY_VERIFY(app.find(QStringLiteral("knowledgePickerSelect"))->isEnabled());
+        QVERIFY(app.click(QStringLiteral("knowledgePickerSelect")));
+        QTRY_VERIFY(!app.find(QStringLiteral("knowledgePickerRow")));
+
+        QVERIFY(screenSendPrompt(app, QStringLiteral("Compare them")));
+        QTRY_COMPARE(app.standin().requests("POST", kScreenCompletion).size(), 1);
+        const Json body = app.standin().requests("POST", kScreenCompletion).constFirst().json();
+        QCOMPARE(body["keys_to_ask"].size(), std::size_t(2));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
@@ -223,6 +291,14 @@ private Q_SLOTS:
         QTRY_VERIFY(app.find(QStringLiteral("chatDeleteEntry")));
         QVERIFY(testing::waitUntilStill(app.window()));
         QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("chat-page-menu-") + suffix).isEmpty());
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("chatDeleteEntry")));
+
+        QVERIFY(app.click(QStringLiteral("chatPageKnowledge")));
+        QVERIFY(app.clock().advanceUntil([&] { return app.find(QStringLiteral("knowledgePickerRow")) != nullptr; }));
+        QVERIFY(app.click(testing::itemsNamed(app.window().contentItem(), QStringLiteral("knowledgePickerRow")).constFirst()));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("chat-page-knowledge-") + suffix).isEmpty());
     }
 };
 

@@ -319,6 +319,7 @@ Rectangle {
                 anchors.rightMargin: 16 * Theme.wUnit
                 height: implicitHeight
                 contentState: contentState
+                onKnowledgeRequested: knowledgeSheet.open()
             }
         }
     }
@@ -347,6 +348,11 @@ Rectangle {
         anchors.fill: parent
         visible: pageStack.depth > 1
         initialItem: Item {}
+    }
+
+    ChatKnowledgePickerSheet {
+        id: knowledgeSheet
+        onPicked: items => input.composer.addKnowledgeItems(items, false)
     }
 
     Component {

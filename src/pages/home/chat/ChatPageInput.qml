@@ -14,6 +14,9 @@ Rectangle {
     readonly property ComposerState composer: composer
     readonly property bool busy: root.contentState.isBusy
 
+    // The knowledge button: files of the knowledge base for the prompt.
+    signal knowledgeRequested()
+
     function focusPrompt() {
         promptField.forceActiveFocus();
     }
@@ -34,12 +37,50 @@ Rectangle {
         objectName: "chatPageComposer"
     }
 
+    Clickable {
+        id: knowledgeButton
+        objectName: "chatPageKnowledge"
+        anchors.left: parent.left
+        anchors.leftMargin: 6 * Theme.wUnit
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36 * Theme.wUnit
+        height: 36 * Theme.wUnit
+        text: qsTrId("dialog_select_files_from_knowledge")
+        accessibleDescription: composer.attachmentCount > 0 ? String(composer.attachmentCount) : ""
+        focusRingRadius: 18 * Theme.wUnit
+        onClicked: root.knowledgeRequested()
+
+        AssetBuilder {
+            anchors.centerIn: parent
+            width: 20 * Theme.wUnit
+            height: 20 * Theme.wUnit
+            path: AppAssets.plusIcon.path
+            color: Theme.colors.gray600
+        }
+        Rectangle {
+            visible: composer.attachmentCount > 0
+            anchors.right: parent.right
+            anchors.top: parent.top
+            width: 14 * Theme.wUnit
+            height: 14 * Theme.wUnit
+            radius: width / 2
+            color: Theme.colors.gray800
+            AppText {
+                anchors.centerIn: parent
+                text: String(composer.attachmentCount)
+                textStyle: Theme.text12Medium
+                font.pixelSize: Theme.fontSizes.px10 * Theme.spUnit
+                color: Theme.colors.white
+            }
+        }
+    }
+
     TextArea {
         id: promptField
         objectName: "chatPagePrompt"
-        anchors.left: parent.left
+        anchors.left: knowledgeButton.right
         anchors.right: actionButton.left
-        anchors.leftMargin: 12 * Theme.wUnit
+        anchors.leftMargin: 4 * Theme.wUnit
         anchors.rightMargin: 8 * Theme.wUnit
         anchors.verticalCenter: parent.verticalCenter
         text: composer.text
