@@ -6003,6 +6003,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
         <source>Related</source>
         <translation>Related</translation>
     </message>
+    <message id="label_scroll_to_end">
+        <source>Scroll to the end</source>
+        <translation>Scroll to the end</translation>
+    </message>
     <message id="label_search_conversations">
         <source>Search conversations</source>
         <translation>Search conversations</translation>
@@ -6278,6 +6282,10 @@ Varnhold AI only accesses messages in channels where it has been invited.</trans
     <message id="message_permission_revoked">
         <source>Permission removed, your permission to access this function has been revoked.</source>
         <translation>Permission removed, your permission to access this function has been revoked.</translation>
+    </message>
+    <message id="message_update_plan_credits_insufficient">
+        <source>Please update plan to continue using AI service.</source>
+        <translation>Please update plan to continue using AI service.</translation>
     </message>
     <message id="model_selector_ai_models">
         <source>AI Models</source>

@@ -5991,6 +5991,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
         <source>Related</source>
         <translation>관련 항목</translation>
     </message>
+    <message id="label_scroll_to_end">
+        <source>Scroll to the end</source>
+        <translation>맨 아래로 이동</translation>
+    </message>
     <message id="label_search_conversations">
         <source>Search conversations</source>
         <translation>대화 검색</translation>
@@ -6266,6 +6270,10 @@ Varnhold AI는 초대된 채널의 메시지에만 액세스합니다.</translat
     <message id="message_permission_revoked">
         <source>Permission removed, your permission to access this function has been revoked.</source>
         <translation>권한이 제거되었습니다. 이 기능에 접근할 수 있는 권한이 철회되었습니다.</translation>
+    </message>
+    <message id="message_update_plan_credits_insufficient">
+        <source>Please update plan to continue using AI service.</source>
+        <translation>AI 서비스를 계속 이용하려면 플랜을 업그레이드해 주세요.</translation>
     </message>
     <message id="model_selector_ai_models">
         <source>AI Models</source>

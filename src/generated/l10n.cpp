@@ -1439,6 +1439,7 @@ enum Index : int {
     k_label_private_desc,
     k_label_recent,
     k_label_related,
+    k_label_scroll_to_end,
     k_label_search_conversations,
     k_label_see_all_results,
     k_label_select,
@@ -1506,6 +1507,7 @@ enum Index : int {
     k_menu_web,
     k_message_no_canvas,
     k_message_permission_revoked,
+    k_message_update_plan_credits_insufficient,
     k_model_selector_ai_models,
     k_move_items_to_title,
     k_msg_resend_in_with_seconds,
@@ -3776,6 +3778,7 @@ constexpr S::Message kMessages[] = {
     {"label_private_desc", u"Only you can access this folder", ""},
     {"label_recent", u"Recents", ""},
     {"label_related", u"Related", ""},
+    {"label_scroll_to_end", u"Scroll to the end", ""},
     {"label_search_conversations", u"Search conversations", ""},
     {"label_see_all_results", u"See all results", ""},
     {"label_select", u"Select", ""},
@@ -3843,6 +3846,7 @@ constexpr S::Message kMessages[] = {
     {"menu_web", u"Web", ""},
     {"message_no_canvas", u"No canvas in this conversation", ""},
     {"message_permission_revoked", u"Permission removed, your permission to access this function has been revoked.", ""},
+    {"message_update_plan_credits_insufficient", u"Please update plan to continue using AI service.", ""},
     {"model_selector_ai_models", u"AI Models", ""},
     {"move_items_to_title", u"Move %1 items to", "int"},
     {"msg_resend_in_with_seconds", u"Resend in %1s", "int"},
@@ -7551,6 +7555,8 @@ QString S::label_recent() const
 { return lookup(k_label_recent); }
 QString S::label_related() const
 { return lookup(k_label_related); }
+QString S::label_scroll_to_end() const
+{ return lookup(k_label_scroll_to_end); }
 QString S::label_search_conversations() const
 { return lookup(k_label_search_conversations); }
 QString S::label_see_all_results() const
@@ -7685,6 +7691,8 @@ QString S::message_no_canvas() const
 { return lookup(k_message_no_canvas); }
 QString S::message_permission_revoked() const
 { return lookup(k_message_permission_revoked); }
+QString S::message_update_plan_credits_insufficient() const
+{ return lookup(k_message_update_plan_credits_insufficient); }
 QString S::model_selector_ai_models() const
 { return lookup(k_model_selector_ai_models); }
 QString S::move_items_to_title(qint64 arg1) const

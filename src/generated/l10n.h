@@ -1477,6 +1477,7 @@ public:
     QString label_private_desc() const;
     QString label_recent() const;
     QString label_related() const;
+    QString label_scroll_to_end() const;
     QString label_search_conversations() const;
     QString label_see_all_results() const;
     QString label_select() const;
@@ -1544,6 +1545,7 @@ public:
     QString menu_web() const;
     QString message_no_canvas() const;
     QString message_permission_revoked() const;
+    QString message_update_plan_credits_insufficient() const;
     QString model_selector_ai_models() const;
     QString move_items_to_title(qint64 arg1) const;
     QString msg_resend_in_with_seconds(qint64 arg1) const;

@@ -6,6 +6,7 @@ void TextStream::add(const QString &piece)
 {
     if (m_closed)
         return;
+    m_received += piece;
     Q_EMIT pieceAdded(piece);
 }
 

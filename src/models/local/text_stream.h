@@ -16,6 +16,8 @@ public:
     void add(const QString &piece);
     void close();
     bool isClosed() const { return m_closed; }
+    // Every piece so far: a view that comes late starts from it.
+    const QString &received() const { return m_received; }
 
 Q_SIGNALS:
     void pieceAdded(const QString &piece);
@@ -23,6 +25,7 @@ Q_SIGNALS:
 
 private:
     bool m_closed = false;
+    QString m_received;
 };
 
 } // namespace kestrum

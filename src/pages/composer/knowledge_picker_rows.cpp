@@ -11,7 +11,7 @@ QHash<int, QByteArray> KnowledgePickerRows::roleNames() const
 {
     return {{IdRole, "id"},           {NameRole, "name"},     {IsFolderRole, "isFolder"},
             {IconPathRole, "iconPath"}, {IconSizeRole, "iconSize"}, {DetailRole, "detail"},
-            {SelectedRole, "selected"}};
+            {SelectedRole, "selected"}, {PickableRole, "pickable"}, {AiStatusRole, "aiStatus"}};
 }
 
 QVariant KnowledgePickerRows::roleData(const KnowledgePickerRow &row, int role) const
@@ -31,6 +31,10 @@ QVariant KnowledgePickerRows::roleData(const KnowledgePickerRow &row, int role) 
         return row.detail;
     case SelectedRole:
         return row.selected;
+    case PickableRole:
+        return row.pickable;
+    case AiStatusRole:
+        return row.aiStatus;
     default:
         return {};
     }

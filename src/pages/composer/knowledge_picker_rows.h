@@ -17,6 +17,10 @@ struct KnowledgePickerRow {
     int iconSize = 24;
     QString detail; // owner  •  date  [•  size]
     bool selected = false;
+    // A folder opens; a file is picked only once AI processing took it.
+    bool pickable = true;
+    // "ready", "failed", "processing" or "" (no badge).
+    QString aiStatus;
     bool operator==(const KnowledgePickerRow &) const = default;
 };
 
@@ -34,6 +38,8 @@ public:
         IconSizeRole,
         DetailRole,
         SelectedRole,
+        PickableRole,
+        AiStatusRole,
     };
 
     explicit KnowledgePickerRows(QObject *parent = nullptr);

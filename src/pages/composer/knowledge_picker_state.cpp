@@ -247,6 +247,24 @@ QString KnowledgePickerState::detailLine(const models::KnowledgeDataResponse &it
     return line;
 }
 
+bool KnowledgePickerState::isPickable(const models::KnowledgeDataResponse &item)
+{
+    // A file in a folder carries the folder's identifier too: that makes
+    // it no folder, and no file ready to be read.
+    return isFolder(item) || item.ragFlag || item.status == QLatin1String("active");
+}
+
+QString KnowledgePickerState::aiStatusOf(const models::KnowledgeDataResponse &item)
+{
+    if (isFolder(item))
+        return {};
+    if (item.ragFlag && item.status == QLatin1String("active"))
+        return QStringLiteral("ready");
+    if (item.status == QLatin1String("failed") || item.status == QLatin1String("processing"))
+        return item.status;
+    return {};
+}
+
 void KnowledgePickerState::refreshRows()
 {
     if (!m_lists)
@@ -271,6 +289,8 @@ void KnowledgePickerState::refreshRows()
                                .path();
         }
         row.detail = detailLine(item, now);
+        row.pickable = isPickable(item);
+        row.aiStatus = aiStatusOf(item);
         row.selected = std::any_of(state().selection.begin(), state().selection.end(),
                                    [&](const models::KnowledgeDataResponse &one) { return one.id == item.id; });
         next.append(std::move(row));

@@ -105,6 +105,11 @@ public:
     // The row's detail line: the owner (8 letters at most), the date label
     // and, for a file, its size.
     static QString detailLine(const models::KnowledgeDataResponse &item, const QDateTime &now);
+    // Whether a row takes a tap: a folder always, a file once it is ready
+    // for the assistant or at least active.
+    static bool isPickable(const models::KnowledgeDataResponse &item);
+    // The row's AI badge: "ready", "failed", "processing" or none.
+    static QString aiStatusOf(const models::KnowledgeDataResponse &item);
 
 Q_SIGNALS:
     void listsChanged();

@@ -4,6 +4,7 @@
 #include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "pages/home/chat/conversation_canvas_notifier.h"
+#include "pages/composer/knowledge_picker_state.h"
 #include "pages/home/chat/knowledge_bottom_sheet_notifier.h"
 
 #include <QTest>
@@ -42,6 +43,43 @@ class TestChatPickers : public QObject {
 
 private Q_SLOTS:
     void init() { m_env = std::make_unique<ApiTestEnv>(); }
+
+    // Which rows of the picker take a tap, and their AI badge: a folder
+    // always opens; a file is picked once active or ready, never for the
+    // folder it stands in.
+    void pickableRows_data()
+    {
+        QTest::addColumn<QString>("mimeType");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("ragFlag");
+        QTest::addColumn<QString>("folderId");
+        QTest::addColumn<bool>("pickable");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("ready file") << "application/pdf" << "active" << true << "" << true << "ready";
+        QTest::newRow("active, not for the assistant") << "application/pdf" << "active" << false << "" << true << "";
+        QTest::newRow("failed file in a folder") << "application/pdf" << "failed" << false << "fd-brand" << false << "failed";
+        QTest::newRow("processing file") << "application/pdf" << "processing" << false << "" << false << "processing";
+        QTest::newRow("uploaded file") << "application/pdf" << "uploaded" << false << "" << false << "";
+        QTest::newRow("folder") << "folder" << "" << false << "fd-plans" << true << "";
+        QTest::newRow("folder without identifier") << "folder" << "" << false << "" << true << "";
+    }
+    void pickableRows()
+    {
+        QFETCH(QString, mimeType);
+        QFETCH(QString, status);
+        QFETCH(bool, ragFlag);
+        QFETCH(QString, folderId);
+        QFETCH(bool, pickable);
+        QFETCH(QString, badge);
+        models::KnowledgeDataResponse item;
+        item.mimeType = mimeType;
+        item.status = status;
+        item.ragFlag = ragFlag;
+        if (!folderId.isEmpty())
+            item.folderId = folderId;
+        QCOMPARE(composer::KnowledgePickerState::isPickable(item), pickable);
+        QCOMPARE(composer::KnowledgePickerState::aiStatusOf(item), badge);
+    }
     void cleanup() { m_env.reset(); }
 
     void loadsTheCanvasesOfAConversation()

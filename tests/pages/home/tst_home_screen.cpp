@@ -344,9 +344,13 @@ private Q_SLOTS:
         QTRY_VERIFY(homeRowTitled(app, QStringLiteral("Q3 revenue summary")));
         QCOMPARE(app.textOf(QStringLiteral("toastMessage")), QStringLiteral("Conversation renamed"));
 
-        // Switch workspace through the chat tab's header.
+        // Switch workspace through the chat tab's header, which offers it
+        // once the conversation is closed.
         QTest::keyClick(&app.window(), Qt::Key_Escape);
         QTRY_VERIFY(homeDrawerClosed(app));
+        QVERIFY(!app.find(QStringLiteral("chatWorkspaceButton")));
+        QVERIFY(app.click(QStringLiteral("chatCloseButton")));
+        QTRY_VERIFY(app.find(QStringLiteral("chatHomeContent")));
         QVERIFY(app.click(QStringLiteral("chatWorkspaceButton")));
         QVERIFY(app.waitFor(QStringLiteral("workspaceSheetRow")));
         QTRY_VERIFY(app.find(QStringLiteral("workspaceSheetCurrentMark")));

@@ -1,12 +1,16 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Kestrum
 
-// The handheld chat tab. Its header holds the menu button, which opens the
-// conversation drawer, and the current workspace, which opens the
-// workspace switcher. Under it: the conversation chosen in the drawer (its
-// title and its messages, through the shared chat content state), or,
-// while none is open, the home content.
+// The handheld chat tab. While no conversation is open: the drawer and
+// workspace buttons over the home content. With one open (chosen in the
+// drawer, or started from the home content): the header with its title,
+// canvases, more menu and close button; the credits banner once an answer
+// was refused for want of credits; the messages through the shared chat
+// content state, with a button back to the end once the person scrolled
+// up; and the prompt under them. A classic conversation's answer is
+// replayed word by word; an agent conversation's streams in its own list.
 Rectangle {
     id: root
 
@@ -15,9 +19,27 @@ Rectangle {
     readonly property string conversationId: root.homeState ? root.homeState.selectedConversationId : ""
     // A message sent from the home content: its new conversation shows.
     property bool startedChat: false
+    readonly property bool inConversation: root.conversationId.length > 0 || root.startedChat
+    readonly property string title: root.homeState && root.homeState.selectedTitle !== "" ? root.homeState.selectedTitle
+                                                                                            : qsTrId("label_new_conversation")
 
     signal drawerRequested()
     signal workspacesRequested()
+
+    function openDialog(component: Component) {
+        const dialog = component.createObject(root, {
+            conversationId: root.conversationId,
+            currentTitle: root.title
+        }) as Popup;
+        dialog.closed.connect(dialog.destroy);
+        dialog.open();
+    }
+    function close() {
+        if (contentState.isBusy)
+            contentState.cancel();
+        root.startedChat = false;
+        root.homeState.clearSelection();
+    }
 
     objectName: "chatPage"
     color: Theme.colors.white
@@ -29,73 +51,38 @@ Rectangle {
     ChatContentState {
         id: contentState
         objectName: "chatPageContentState"
+        sendsClassic: true
+        composer: input.composer
+        onPromptFocusRequested: input.focusPrompt()
+        onIsLoadingChanged: {
+            // A prompt sent: the list goes to its end and stays there.
+            if (contentState.isLoading)
+                follower.follow();
+        }
     }
 
-    Item {
+    ChatPageHeader {
         id: header
-        objectName: "chatPageHeader"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: 56 * Theme.hUnit
-
-        Clickable {
-            id: menuButton
-            objectName: "chatMenuButton"
-            anchors.left: parent.left
-            anchors.leftMargin: 12 * Theme.wUnit
-            anchors.verticalCenter: parent.verticalCenter
-            width: 44 * Theme.wUnit
-            height: 44 * Theme.wUnit
-            text: qsTrId("label_open_conversation_drawer")
-            focusRingRadius: 22 * Theme.wUnit
-            onClicked: root.drawerRequested()
-
-            AssetBuilder {
-                anchors.centerIn: parent
-                width: 24 * Theme.wUnit
-                height: 24 * Theme.wUnit
-                path: AppAssets.menuIcon.path
-                color: Theme.colors.gray800
-            }
-        }
-
-        Clickable {
-            objectName: "chatWorkspaceButton"
-            anchors.left: menuButton.right
-            anchors.right: parent.right
-            anchors.leftMargin: 8 * Theme.wUnit
-            anchors.rightMargin: 16 * Theme.wUnit
-            anchors.verticalCenter: parent.verticalCenter
-            height: 44 * Theme.hUnit
-            text: qsTrId("label_switch_workspace")
-            accessibleDescription: root.homeState ? root.homeState.workspaceName : ""
-            focusRingRadius: 8 * Theme.wUnit
-            onClicked: root.workspacesRequested()
-
-            Row {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                spacing: 4 * Theme.wUnit
-
-                AppText {
-                    objectName: "chatWorkspaceName"
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, parent.width - 24 * Theme.wUnit)
-                    text: root.homeState ? root.homeState.workspaceName : ""
-                    textStyle: Theme.text16SemiBold
-                    color: Theme.colors.gray900
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                }
-                AssetBuilder {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 20 * Theme.wUnit
-                    height: 20 * Theme.wUnit
-                    path: AppAssets.arrowDownIcon.path
-                    color: Theme.colors.gray500
-                }
-            }
+        homeState: root.homeState
+        chatMode: root.inConversation
+        conversationId: root.conversationId
+        title: root.title
+        onDrawerRequested: root.drawerRequested()
+        onWorkspacesRequested: root.workspacesRequested()
+        onCloseRequested: root.close()
+        onRenameRequested: root.openDialog(renameDialog)
+        onDeleteRequested: root.openDialog(deleteDialog)
+        onCanvasChosen: (canvasId, title, isDraft) => {
+            pageStack.push(canvasPage, {
+                canvasId: canvasId,
+                canvasTitle: title,
+                isDraft: isDraft,
+                conversationId: root.conversationId
+            }, () => input.focusPrompt());
+            pageStack.forceActiveFocus();
         }
     }
 
@@ -106,41 +93,233 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        visible: root.conversationId.length > 0 || root.startedChat
+        visible: root.inConversation
 
-        AppText {
-            id: conversationTitle
-            objectName: "chatConversationTitle"
+        Rectangle {
+            id: creditsBanner
+            objectName: "chatCreditsBanner"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.leftMargin: 16 * Theme.wUnit
-            anchors.rightMargin: 16 * Theme.wUnit
-            text: root.homeState ? root.homeState.selectedTitle : ""
-            textStyle: Theme.text18SemiBold
-            color: Theme.colors.gray900
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            Accessible.role: Accessible.Heading
-            Accessible.name: conversationTitle.text
+            anchors.top: parent.top
+            visible: contentState.creditsInsufficient
+            height: visible ? creditsText.implicitHeight + 24 * Theme.hUnit : 0
+            color: Theme.colors.amber200
+
+            AppText {
+                id: creditsText
+                anchors.centerIn: parent
+                width: parent.width - 32 * Theme.wUnit
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTrId("message_update_plan_credits_insufficient")
+                textStyle: Theme.text14Regular
+                color: Theme.colors.gray800
+                wrapMode: Text.Wrap
+            }
         }
 
-        ListView {
-            id: messages
-            objectName: "chatMessages"
+        Item {
+            id: messageArea
+            objectName: "chatMessageArea"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: conversationTitle.bottom
-            anchors.bottom: parent.bottom
-            anchors.topMargin: 12 * Theme.hUnit
-            anchors.leftMargin: 16 * Theme.wUnit
-            anchors.rightMargin: 16 * Theme.wUnit
-            clip: true
-            spacing: 12 * Theme.hUnit
-            model: contentState.isClassic ? contentState.classicMessages : contentState.conversation
+            anchors.top: creditsBanner.bottom
+            anchors.bottom: inputBox.top
 
-            delegate: ChatPageMessage {
-                width: ListView.view.width
-                conversation: contentState.isClassic ? null : contentState.conversation
+            // A classic conversation's messages.
+            ListView {
+                id: classicList
+                objectName: "chatMessages"
+                // Left to the end: more than this below what shows.
+                readonly property real hiddenBelow: classicList.originY + classicList.contentHeight + classicList.bottomMargin
+                                                    - classicList.contentY - classicList.height
+                anchors.fill: parent
+                anchors.leftMargin: 16 * Theme.wUnit
+                anchors.rightMargin: 16 * Theme.wUnit
+                visible: contentState.isClassic
+                topMargin: 10 * Theme.hUnit
+                bottomMargin: 10 * Theme.hUnit
+                clip: true
+                spacing: 12 * Theme.hUnit
+                model: contentState.isClassic ? contentState.classicMessages : null
+                onContentYChanged: {
+                    if (classicList.moving && classicList.contentY - classicList.originY < 200 * Theme.hUnit)
+                        contentState.loadOlder();
+                }
+
+                delegate: ChatPageMessage {
+                    width: ListView.view.width
+                    isLastMessage: index === classicList.count - 1
+                    isLoading: contentState.isBusy
+                    onFollowUpTapped: question => contentState.askFollowUp(question)
+                    onReferencedConversationTapped: id => root.homeState.selectConversation(id, "")
+                }
+            }
+
+            StreamFollower {
+                id: follower
+                target: classicList
+            }
+
+            // While older messages load.
+            Rectangle {
+                objectName: "chatLoadingOlder"
+                anchors.top: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: contentState.isClassic && contentState.isLoadingOlder
+                width: olderRow.implicitWidth + 32 * Theme.wUnit
+                height: olderRow.implicitHeight + 32 * Theme.hUnit
+                color: Theme.colors.white
+
+                Row {
+                    id: olderRow
+                    anchors.centerIn: parent
+                    spacing: 8 * Theme.wUnit
+                    LoadingIndicator {
+                        anchors.verticalCenter: parent.verticalCenter
+                        size: 16
+                        strokeWidth: 2 * Theme.wUnit
+                        color: Theme.colors.gray500
+                    }
+                    AppText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("label_loading_more_messages")
+                        textStyle: Theme.text14Regular
+                        color: Theme.colors.gray500
+                    }
+                }
+            }
+
+            // An agent conversation's messages: one spot, the agent's own list.
+            ListView {
+                id: agentList
+                objectName: "chatAgentMessages"
+                anchors.fill: parent
+                anchors.leftMargin: 16 * Theme.wUnit
+                anchors.rightMargin: 16 * Theme.wUnit
+                visible: !contentState.isClassic
+                topMargin: 10 * Theme.hUnit
+                bottomMargin: 10 * Theme.hUnit
+                clip: true
+                spacing: 12 * Theme.hUnit
+                model: contentState.isClassic ? null : contentState.conversation
+                delegate: Item {
+                    id: agentMessage
+                    required property var model
+                    readonly property bool isUser: agentMessage.model.isUser ?? false
+                    objectName: "chatMessage"
+                    width: ListView.view.width
+                    implicitHeight: agentBubble.height
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: agentBubbleState.displayText
+
+                    AgentBubbleState {
+                        id: agentBubbleState
+                        conversation: contentState.conversation
+                        messageId: agentMessage.model.messageId ?? ""
+                    }
+                    Rectangle {
+                        id: agentBubble
+                        anchors.right: agentMessage.isUser ? parent.right : undefined
+                        width: agentMessage.isUser ? Math.min(agentText.implicitWidth + 24 * Theme.wUnit, 0.8 * agentMessage.width) : agentMessage.width
+                        height: agentText.implicitHeight + (agentMessage.isUser ? 16 * Theme.hUnit : 0)
+                        radius: 12 * Theme.wUnit
+                        color: agentMessage.isUser ? Theme.colors.gray100 : Theme.colors.white
+                        AppText {
+                            id: agentText
+                            objectName: "chatMessageText"
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.leftMargin: agentMessage.isUser ? 12 * Theme.wUnit : 0
+                            anchors.rightMargin: agentMessage.isUser ? 12 * Theme.wUnit : 0
+                            text: agentBubbleState.displayText
+                            textStyle: Theme.text16Regular
+                            color: Theme.colors.gray900
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+
+            // While the conversation loads.
+            Rectangle {
+                objectName: "chatLoadingPlaceholder"
+                anchors.fill: parent
+                visible: contentState.isResolving
+                color: Theme.colors.white
+
+                Column {
+                    x: 16 * Theme.wUnit
+                    y: 10 * Theme.hUnit
+                    width: parent.width - 32 * Theme.wUnit
+                    spacing: 16 * Theme.hUnit
+                    Repeater {
+                        model: [0.55, 0.75, 0.45, 0.85, 0.6]
+                        delegate: BaseShimmerLoading {
+                            required property real modelData
+                            required property int index
+                            anchors.right: index % 2 === 0 ? parent.right : undefined
+                            width: Math.max(100 * Theme.wUnit, Math.min(280 * Theme.wUnit, parent.width * modelData))
+                            height: (index % 2 === 0 ? 44 : 72) * Theme.hUnit
+                            radius: 12 * Theme.wUnit
+                        }
+                    }
+                }
+            }
+
+            Clickable {
+                id: scrollButton
+                objectName: "chatScrollToEnd"
+                readonly property bool shown: contentState.isClassic && classicList.hiddenBelow > 200
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 8 * Theme.hUnit
+                width: 36 * Theme.wUnit
+                height: 36 * Theme.wUnit
+                enabled: scrollButton.shown
+                opacity: scrollButton.shown ? 1 : 0
+                scale: scrollButton.shown ? 1 : 0
+                text: qsTrId("label_scroll_to_end")
+                focusRingRadius: 18 * Theme.wUnit
+                onClicked: follower.follow()
+
+                Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+                Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+
+                Rectangle {
+                    anchors.fill: parent
+                    radius: width / 2
+                    color: Theme.colors.blackAlpha16
+                    border.color: Theme.colors.whiteAlpha12
+                    border.width: 1
+                }
+                AssetBuilder {
+                    anchors.centerIn: parent
+                    width: 20 * Theme.wUnit
+                    height: 20 * Theme.wUnit
+                    path: AppAssets.arrowDownSortIcon.path
+                    color: Theme.colors.white
+                }
+            }
+        }
+
+        Item {
+            id: inputBox
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: input.implicitHeight + 40 * Theme.hUnit
+
+            ChatPageInput {
+                id: input
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.leftMargin: 16 * Theme.wUnit
+                anchors.rightMargin: 16 * Theme.wUnit
+                height: implicitHeight
+                contentState: contentState
+                onKnowledgeRequested: knowledgeSheet.open()
             }
         }
     }
@@ -152,7 +331,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
-        visible: root.conversationId.length === 0 && !root.startedChat
+        visible: !root.inConversation
         onConversationRequested: (conversationId, title) => root.homeState.selectConversation(conversationId, title)
         onChatStarted: {
             root.startedChat = true;
@@ -160,5 +339,38 @@ Rectangle {
         }
         onKnowledgeRequested: PageIndexProvider.navigateToKnowledge()
         onSettingsRequested: PageIndexProvider.navigateToPage(PageIndexProvider.Settings)
+    }
+
+    // A canvas of the conversation opens over the page.
+    HandheldPageStack {
+        id: pageStack
+        objectName: "chatPageStack"
+        anchors.fill: parent
+        visible: pageStack.depth > 1
+        initialItem: Item {}
+    }
+
+    ChatKnowledgePickerSheet {
+        id: knowledgeSheet
+        onPicked: items => input.composer.addKnowledgeItems(items, false)
+    }
+
+    Component {
+        id: canvasPage
+        CanvasPage {}
+    }
+
+    Component {
+        id: renameDialog
+        RenameConversationDialog {
+            homeState: root.homeState
+        }
+    }
+
+    Component {
+        id: deleteDialog
+        ConversationDeleteDialog {
+            homeState: root.homeState
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include "core/clock.h"
 #include "core/container.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "models/domain/tool_selected.h"
 #include "models/remote/agent_response/agent_response.h"
 #include "models/remote/source_type.h"
@@ -11,13 +12,23 @@
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/agent_chat_provider.h"
 #include "pages/home/chat/chat_provider.h"
+#include "pages/home/chat/classic_send_rules.h"
 #include "pages/home/home_provider.h"
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/home/welcome_rules.h"
 #include "services/apis/agent/agent_chat_request.h"
+#include "services/apis/chat/chat_api.h"
+#include "services/apis/common_error_response.h"
+#include "services/classic_chat/custom_ai_provider.h"
+#include "services/classic_chat/smooth_text_stream.h"
+#include "services/markup/answer_markup.h"
+#include "widgets/commons/toast_helper.h"
 #include "widgets/sources/source_list_rules.h"
 
+#include <QCoro/QCoroAsyncGenerator>
 #include <QCoro/QCoroTask>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 #include <algorithm>
@@ -69,6 +80,54 @@ QString firstGivenText(std::initializer_list<std::optional<QString>> texts)
     return {};
 }
 
+QVariantMap variantMapOf(const std::optional<json::Json> &map)
+{
+    if (!map || !map->is_object())
+        return {};
+    return QJsonDocument::fromJson(json::dump(*map)).object().toVariantMap();
+}
+
+} // namespace
+
+// What the chat-completion request of a classic prompt came to: the whole
+// answer text, or why it failed.
+struct ClassicChatOutcome {
+    QString text;
+    std::optional<QString> failure;
+};
+
+// The classic consumer of one conversation with the request object it
+// sends through; a request under way keeps both alive.
+struct ChatContentState::ClassicLine {
+    ClassicLine(core::Container &container, const QString &conversationId, const QString &workspaceId,
+                const QString &model)
+        : api(container), provider(api, conversationId, workspaceId, model)
+    {
+    }
+    api::ChatApi api;
+    classic_chat::CustomAiProvider provider;
+};
+
+namespace {
+
+// Reads the whole answer; touches nothing but the line it holds.
+QCoro::Task<ClassicChatOutcome> collectClassicAnswer(std::shared_ptr<ChatContentState::ClassicLine> line,
+                                                 classic_chat::CustomAiProvider::Request request)
+{
+    ClassicChatOutcome outcome;
+    try {
+        QCoro::AsyncGenerator<QString> pieces = line->provider.sendMessageStream(std::move(request));
+        QCORO_FOREACH(const QString &piece, pieces) {
+            outcome.text += piece;
+        }
+    } catch (const api::CommonErrorResponse &error) {
+        outcome.failure = error.messageText();
+    } catch (const std::exception &error) {
+        outcome.failure = QString::fromUtf8(error.what());
+    }
+    co_return outcome;
+}
+
 } // namespace
 
 ChatContentState::ChatContentState(QObject *parent)
@@ -86,6 +145,8 @@ ChatContentState::ChatContentState(core::Container &container, QObject *parent)
 
 ChatContentState::~ChatContentState()
 {
+    // A classic answer under way stops with the content, touching nothing.
+    haltClassic();
     for (const QMetaObject::Connection &link : std::as_const(m_sessionLinks))
         disconnect(link);
     // The content goes away with its conversation's answer.
@@ -172,6 +233,8 @@ void ChatContentState::restoreModelFromAgentHistory()
 void ChatContentState::onReset()
 {
     m_open.take();
+    stopClassic(false);
+    m_classicLine.reset();
     attachSession(nullptr, QString());
     if (container()) {
         update([&](ChatContentUIModel &next) {
@@ -199,6 +262,19 @@ bool ChatContentState::isAgentMode() const
 bool ChatContentState::isBusy() const
 {
     return state().isLoading || (m_session && m_session->isAnswering());
+}
+
+bool ChatContentState::creditsInsufficient() const
+{
+    return container() && container()->get<ChatProvider>().state().isCreditsInsufficient;
+}
+
+void ChatContentState::setSendsClassic(bool sends)
+{
+    if (m_sendsClassic == sends)
+        return;
+    m_sendsClassic = sends;
+    Q_EMIT sendsClassicChanged();
 }
 
 bool ChatContentState::showsWelcome() const
@@ -271,18 +347,30 @@ void ChatContentState::addSourceToChat(const QVariantMap &map)
         return;
     const models::EnrichedSource source = sources::sourceFromVariant(map);
     if (!isAgentMode()) {
-        // A classic conversation's composer takes the source as it is.
         const QString path = firstGivenText({source.storagePath, source.fileSrc});
         if (path.isEmpty())
             return;
-        composer::ComposerAttachment attachment;
-        attachment.path = path;
-        attachment.url = firstGivenText({source.fileSrc, path});
-        // The display name its source card shows.
-        attachment.name = firstGivenText({source.originalFilename, source.fileName, QStringLiteral("Document")});
-        attachment.sourceType = models::source_type::wireName(source.sourceType);
-        attachment.documentId = source.docId.value_or(QString());
-        m_composer->addAttachment(std::move(attachment));
+        if (!m_sendsClassic) {
+            // Read-only: the composer takes the source as it is.
+            composer::ComposerAttachment attachment;
+            attachment.path = path;
+            attachment.url = firstGivenText({source.fileSrc, path});
+            // The display name its source card shows.
+            attachment.name = firstGivenText({source.originalFilename, source.fileName, QStringLiteral("Document")});
+            attachment.sourceType = models::source_type::wireName(source.sourceType);
+            attachment.documentId = source.docId.value_or(QString());
+            m_composer->addAttachment(std::move(attachment));
+            return;
+        }
+        // Sent with the prompt: once per file, with an address to fetch it.
+        const QString docId = source.docId.value_or(QString());
+        for (const composer::ComposerAttachment &held : m_composer->attachments()) {
+            if ((!docId.isEmpty() && held.documentId == docId) || held.path == path) {
+                container()->get<ToastHelper>().showSuccess(S::current().toast_file_already_added_to_chat());
+                return;
+            }
+        }
+        run(addClassicSource(source, path), [] {});
         return;
     }
     AgentChatProvider &agents = container()->get<AgentChatProvider>();
@@ -296,6 +384,29 @@ void ChatContentState::addSourceToChat(const QVariantMap &map)
             }
         }
     });
+}
+
+QCoro::Task<void> ChatContentState::addClassicSource(models::EnrichedSource source, QString path)
+{
+    QString url = source.fileSrc.value_or(QString());
+    if (url.isEmpty() && source.storagePath && !source.storagePath->isEmpty()) {
+        // A file of the knowledge base without its address: a signed one.
+        const auto signed_ = co_await guarded(container()->get<ChatProvider>().getPresignedDownloadUrl(*source.storagePath));
+        if (!signed_)
+            co_return;
+        url = signed_->value_or(QString());
+    }
+    if (!m_composer)
+        co_return;
+    composer::ComposerAttachment attachment;
+    attachment.path = path;
+    attachment.url = url;
+    // The display name its source card shows.
+    attachment.name = firstGivenText({source.fileName, source.originalFilename, QStringLiteral("Document")});
+    attachment.isImage = composer::isImageName(attachment.name);
+    attachment.sourceType = models::source_type::wireName(source.sourceType);
+    attachment.documentId = source.docId.value_or(QString());
+    m_composer->addAttachment(std::move(attachment));
 }
 
 void ChatContentState::applyComposerFlags()
@@ -414,7 +525,9 @@ void ChatContentState::open(const QString &conversationId)
         next.historyError.clear();
     });
     attachSession(nullptr, QString());
+    stopClassic(false);
     if (container()) {
+        renewClassicLine(conversationId);
         container()->get<ChatProvider>().clearMessages();
         run(resolve(conversationId), [] {});
     }
@@ -424,6 +537,8 @@ void ChatContentState::startNewConversation()
 {
     m_open.take();
     attachSession(nullptr, QString());
+    stopClassic(false);
+    m_classicLine.reset();
     if (container()) {
         container()->get<ChatProvider>().clearMessages();
         container()->get<AgentChatProvider>().clearMessages();
@@ -567,11 +682,31 @@ bool ChatContentState::send()
 {
     if (!m_composer || !container() || isBusy())
         return false;
-    if (!isAgentMode())
+    if (!isAgentMode() && !(isClassic() && m_sendsClassic))
         return false;
     // An attachment still on its way (or failed) would go missing.
     if (m_composer->hasUploading() || m_composer->hasFailedUpload())
         return false;
+    if (isClassic()) {
+        classic_send::Prompt prompt;
+        prompt.text = m_composer->text();
+        prompt.attachments = m_composer->attachments();
+        prompt.sources = m_composer->selectedSources();
+        if (m_composer->isAutoTemplate()) {
+            prompt.tool = ToolSelected::formTemplate;
+        } else if (!m_composer->templatePath().isEmpty()) {
+            prompt.tool = ToolSelected::uploadYourOwnTemplate;
+            prompt.templateValue = m_composer->templatePath();
+        } else if (!m_composer->templateLabel().isEmpty()) {
+            prompt.tool = ToolSelected::formTemplate;
+            prompt.templateValue = m_composer->templateLabel();
+        }
+        prompt.model = container()->get<ChatProvider>().state().modelName();
+        if (!sendClassic(classic_send::sendOf(prompt)))
+            return false;
+        m_composer->clearAfterSend();
+        return true;
+    }
     api::AgentChatRequest request;
     request.message = m_composer->text().trimmed();
     QStringList documentIds;
@@ -639,6 +774,9 @@ void ChatContentState::cancel()
 {
     if (m_session)
         m_session->cancel();
+    // A classic answer goes with what it showed; the prompt stays.
+    if (m_streamingConversationId)
+        stopClassic(true);
     update([](ChatContentUIModel &next) {
         next.isLoading = false;
         next.isStreaming = false;
@@ -776,6 +914,231 @@ QCoro::Task<void> ChatContentState::runDelete(QString conversationId)
     }
     Q_EMIT notice(QStringLiteral("The conversation has been deleted"), true);
     Q_EMIT conversationDeleted(conversationId);
+}
+
+// The classic path
+
+void ChatContentState::renewClassicLine(const QString &conversationId)
+{
+    if (!container())
+        return;
+    const QString chosen = container()->get<ChatProvider>().state().modelName();
+    m_classicLine = std::make_shared<ClassicLine>(*container(), conversationId, workspaceId(),
+                                                  chosen.isEmpty() ? ChatProvider::kDefaultModelName : chosen);
+}
+
+bool ChatContentState::sendClassic(classic_send::Send send)
+{
+    if (send.isEmpty() || state().isLoading || !state().conversationId || !container())
+        return false;
+    const QString conversationId = *state().conversationId;
+    if (!m_classicLine || m_classicLine->provider.conversationId() != conversationId)
+        renewClassicLine(conversationId);
+    ChatProvider &chat = container()->get<ChatProvider>();
+    const QDateTime now = container()->clock().now();
+    ChatMessage::Fields prompt;
+    prompt.content = send.request.message;
+    prompt.isUser = true;
+    prompt.timestamp = now;
+    if (!send.records.isEmpty())
+        prompt.fileAttachments = send.records;
+    chat.addMessage(ChatMessage(std::move(prompt)));
+    ChatMessage::Fields thinking;
+    thinking.isThinking = true;
+    thinking.timestamp = now;
+    chat.addMessage(ChatMessage(std::move(thinking)));
+    m_streamingConversationId = conversationId;
+    update([](ChatContentUIModel &next) {
+        next.isLoading = true;
+        next.isStreaming = false;
+    });
+    run(runClassic(conversationId, m_classicLine, std::make_shared<const classic_send::Send>(std::move(send))), [] {});
+    return true;
+}
+
+QCoro::Task<void> ChatContentState::runClassic(QString conversationId, std::shared_ptr<ClassicLine> line,
+                                               std::shared_ptr<const classic_send::Send> send)
+{
+    const auto current = [this, conversationId] {
+        return m_streamingConversationId == conversationId && state().conversationId == conversationId;
+    };
+    line->provider.onLoadingStep = whileAlive([this, current](const QString &step) {
+        if (!current())
+            return;
+        ChatMessage::Fields thinking;
+        thinking.content = step;
+        thinking.isThinking = true;
+        thinking.timestamp = container()->clock().now();
+        container()->get<ChatProvider>().updateLastMessage(ChatMessage(std::move(thinking)));
+    });
+    line->provider.onConversationTitle = whileAlive([this, current](const QString &title) {
+        if (current())
+            onTitle(title);
+    });
+    const auto outcome = co_await guarded(m_classicTurn, collectClassicAnswer(line, send->request));
+    // Stopped, left or gone: nothing of the answer applies.
+    if (!outcome || !current())
+        co_return;
+    ChatProvider &chat = container()->get<ChatProvider>();
+    if (outcome->failure) {
+        qCWarning(lcState) << "Streaming error:" << *outcome->failure;
+        m_streamingConversationId.reset();
+        ChatMessage::Fields failed;
+        failed.timestamp = container()->clock().now();
+        if (*outcome->failure == ChatProvider::kCreditsInsufficient) {
+            // The credits banner says it; the answer takes no room.
+            chat.setIsCreditsInsufficient();
+        } else {
+            failed.content = QStringLiteral("Error: ") + *outcome->failure;
+        }
+        chat.updateLastMessage(ChatMessage(std::move(failed)));
+        update([](ChatContentUIModel &next) {
+            next.isLoading = false;
+            next.isStreaming = false;
+        });
+        co_return;
+    }
+    startReplay(markup::transformToMarkdown(outcome->text));
+}
+
+void ChatContentState::startReplay(const QString &markdown)
+{
+    m_replayMarkdown = markdown;
+    m_replayStream = std::make_shared<TextStream>();
+    ChatMessage::Fields answer;
+    answer.content = markdown;
+    answer.isStreaming = true;
+    answer.contentStream = m_replayStream;
+    answer.timestamp = container()->clock().now();
+    container()->get<ChatProvider>().updateLastMessage(ChatMessage(std::move(answer)));
+    update([](ChatContentUIModel &next) { next.isStreaming = true; });
+    m_replay = new classic_chat::SmoothTextStream(container()->clock(),
+                                                  classic_chat::SmoothStreamConfig{1, kReplayWordMs, true}, this);
+    connect(m_replay, &classic_chat::SmoothTextStream::piece, this, &ChatContentState::onReplayPiece);
+    connect(m_replay, &classic_chat::SmoothTextStream::finished, this, &ChatContentState::finishReplay);
+    m_replay->add(markdown);
+    m_replay->finish();
+}
+
+void ChatContentState::onReplayPiece(const QString &piece)
+{
+    if (m_replayStream)
+        m_replayStream->add(piece);
+}
+
+void ChatContentState::finishReplay()
+{
+    if (m_replay) {
+        m_replay->deleteLater();
+        m_replay = nullptr;
+    }
+    if (m_replayStream)
+        m_replayStream->close();
+    if (!m_streamingConversationId || state().conversationId != m_streamingConversationId || !m_classicLine) {
+        m_streamingConversationId.reset();
+        return;
+    }
+    const classic_chat::CustomAiProvider &provider = m_classicLine->provider;
+    ChatProvider &chat = container()->get<ChatProvider>();
+    const QList<classic_chat::WebSearchSource> web = provider.accumulatedSources();
+    QStringList addresses;
+    QVariantList webMaps;
+    for (const classic_chat::WebSearchSource &source : web) {
+        if (!source.url.isEmpty())
+            addresses << source.url;
+        webMaps << QVariantMap{{QStringLiteral("title"), source.title},
+                               {QStringLiteral("url"), source.url},
+                               {QStringLiteral("source"), source.source}};
+    }
+    std::optional<QVariantMap> dataDocs;
+    if (provider.citationResults()) {
+        dataDocs = variantMapOf(provider.citationResults());
+    } else if (provider.docResults() || !web.isEmpty()) {
+        dataDocs = variantMapOf(provider.docResults());
+        if (!web.isEmpty())
+            dataDocs->insert(QStringLiteral("web_search_sources"), webMaps);
+    }
+    const QVariantMap meta = variantMapOf(provider.conversationMeta());
+    const QVariant metaSource = meta.value(QStringLiteral("source"));
+    const QVariant metaTitle = meta.value(QStringLiteral("title"));
+    if (metaSource.typeId() == QMetaType::QString && metaTitle.typeId() == QMetaType::QString)
+        chat.updateLastUserMessageConversationMeta(metaSource.toString(), metaTitle.toString());
+    ChatMessage::Fields answer;
+    answer.content = m_replayMarkdown;
+    answer.timestamp = container()->clock().now();
+    if (!addresses.isEmpty())
+        answer.sources = addresses;
+    answer.dataDocs = dataDocs;
+    const QStringList followUps = provider.accumulatedFollowUpQuestions();
+    if (!followUps.isEmpty())
+        answer.followUpQuestions = followUps;
+    chat.updateLastMessage(ChatMessage(std::move(answer)));
+    m_streamingConversationId.reset();
+    m_replayStream.reset();
+    update([](ChatContentUIModel &next) {
+        next.isLoading = false;
+        next.isStreaming = false;
+    });
+    if (state().conversationId)
+        Q_EMIT streamingCompleted(*state().conversationId);
+}
+
+void ChatContentState::haltClassic()
+{
+    m_classicTurn.take();
+    if (m_classicLine)
+        m_classicLine->provider.cancelStream();
+    if (m_replay) {
+        m_replay->cancel();
+        m_replay->deleteLater();
+        m_replay = nullptr;
+    }
+    if (m_replayStream) {
+        m_replayStream->close();
+        m_replayStream.reset();
+    }
+    m_streamingConversationId.reset();
+}
+
+void ChatContentState::stopClassic(bool dropShown)
+{
+    const bool underWay = m_streamingConversationId.has_value();
+    haltClassic();
+    if (!underWay)
+        return;
+    if (dropShown && container())
+        container()->get<ChatProvider>().removeLastMessage();
+    update([](ChatContentUIModel &next) {
+        next.isLoading = false;
+        next.isStreaming = false;
+    });
+}
+
+void ChatContentState::askFollowUp(const QString &question)
+{
+    if (!container() || !isClassic() || !m_sendsClassic || isBusy())
+        return;
+    // The files of the last prompt go again; the knowledge chosen does not.
+    QList<QVariantMap> records;
+    const QList<ChatMessage> &messages = container()->get<ChatProvider>().state().messages;
+    for (auto it = messages.crbegin(); it != messages.crend(); ++it) {
+        if (it->isUser()) {
+            records = it->fileAttachments().value_or(QList<QVariantMap>());
+            break;
+        }
+    }
+    classic_send::Send send;
+    send.request.message = question.trimmed();
+    for (const QVariantMap &record : std::as_const(records)) {
+        const QString path = record.value(QStringLiteral("path")).toString();
+        if (!path.isEmpty())
+            send.request.keysToAsk << path;
+    }
+    send.records = records;
+    const QString chosen = container()->get<ChatProvider>().state().modelName();
+    if (!chosen.isEmpty())
+        send.request.model = chosen;
+    sendClassic(std::move(send));
 }
 
 chat::AgentChatSession *ChatContentState::session() const

@@ -7,8 +7,15 @@
 //     (the default assistant or a custom agent), runs on an agent chat
 //     session of AgentChatProvider: its history is seeded into the session,
 //     prompts are sent through it and answers stream into it.
-//   - A conversation of no agent is classic: its stored history is shown
-//     read-only and the composer offers no send.
+//   - A conversation of no agent is classic: its stored history is shown,
+//     read-only unless the layout sends in classic conversations
+//     (sendsClassic). Then a prompt goes to the chat-completion endpoint
+//     while a thinking message shows its loading steps; the whole answer
+//     is collected, then replayed word by word (one word every 60 ms) into
+//     its message, which finally keeps the answer's sources and follow-up
+//     questions. A failed answer shows as an error message; leaving the
+//     conversation, or the content going away, stops the request, and its
+//     answer touches nothing any more.
 //
 // Whether a conversation belongs to an agent is read from the conversation
 // list when it holds the conversation, else asked of the service by the
@@ -36,10 +43,23 @@
 #include <QVariantMap>
 #include <qqmlintegration.h>
 
+#include <memory>
 #include <optional>
 
 namespace kestrum::chat {
 class AgentChatSession;
+}
+namespace kestrum::classic_chat {
+class SmoothTextStream;
+}
+namespace kestrum::classic_send {
+struct Send;
+}
+namespace kestrum::models {
+struct EnrichedSource;
+}
+namespace kestrum {
+class TextStream;
 }
 
 namespace kestrum {
@@ -107,11 +127,22 @@ class ChatContentState : public core::Notifier<ChatContentUIModel> {
     Q_PROPERTY(kestrum::agentview::AgentConversationModel *conversation READ conversation NOTIFY conversationChanged)
     Q_PROPERTY(kestrum::ClassicMessageListModel *classicMessages READ classicMessages NOTIFY conversationChanged)
     Q_PROPERTY(kestrum::composer::ComposerState *composer READ composer WRITE setComposer NOTIFY composerChanged)
+    // Prompts of classic conversations are sent (the handheld layout).
+    Q_PROPERTY(bool sendsClassic READ sendsClassic WRITE setSendsClassic NOTIFY sendsClassicChanged)
+    // An answer was refused for want of AI credits (until the messages
+    // are cleared).
+    Q_PROPERTY(bool creditsInsufficient READ creditsInsufficient NOTIFY stateChanged)
 public:
+    // The classic answer's replay: one word per this many milliseconds.
+    static constexpr int kReplayWordMs = 60;
+
     // A prompt handed over is taken this long after the content showed.
     static constexpr int kHandOverDelayMs = 500;
     // The prompt field takes the focus this long after a file was taken over.
     static constexpr int kFileFocusDelayMs = 200;
+
+    // The classic consumer of the conversation shown.
+    struct ClassicLine;
 
     explicit ChatContentState(QObject *parent = nullptr);
     explicit ChatContentState(core::Container &container, QObject *parent = nullptr);
@@ -138,6 +169,9 @@ public:
     chat::AgentChatSession *session() const;
     composer::ComposerState *composer() const { return m_composer; }
     void setComposer(composer::ComposerState *composer);
+    bool sendsClassic() const { return m_sendsClassic; }
+    void setSendsClassic(bool sends);
+    bool creditsInsufficient() const;
 
     // Shows a conversation ("" a new one). The conversation this content
     // has just created changes nothing.
@@ -164,13 +198,19 @@ public:
     // A source of an answer (a map with the source record's keys) becomes
     // an attachment of the next prompt. An agent conversation takes it
     // through the agent chat (once per file, with a download address); a
-    // classic one straight into the composer. A source without storage path
-    // and file address is not attached.
+    // classic one that sends (sendsClassic) once per file too, with its own
+    // address or a signed one; a read-only classic one straight into the
+    // composer. A source without storage path and file address is not
+    // attached.
     Q_INVOKABLE void addSourceToChat(const QVariantMap &source);
+    // A follow-up question of the last classic answer is sent, with the
+    // files of the last prompt.
+    Q_INVOKABLE void askFollowUp(const QString &question);
 
 Q_SIGNALS:
     void conversationChanged();
     void composerChanged();
+    void sendsClassicChanged();
     // The service gave the first send of a new conversation its id.
     void conversationCreated(const QString &conversationId);
     // An answer of the conversation ended.
@@ -211,6 +251,22 @@ private:
     QCoro::Task<void> handOverLater();
     QCoro::Task<void> loadModels();
 
+    // The classic path.
+    bool sendClassic(classic_send::Send send);
+    QCoro::Task<void> runClassic(QString conversationId, std::shared_ptr<ClassicLine> line,
+                                 std::shared_ptr<const classic_send::Send> send);
+    void startReplay(const QString &markdown);
+    void onReplayPiece(const QString &piece);
+    void finishReplay();
+    // Stops the classic answer under way; `dropShown` also takes its
+    // message (the placeholder or the partly replayed answer) away.
+    void stopClassic(bool dropShown);
+    // The same without a word to anyone: the request and the replay end.
+    void haltClassic();
+    void renewClassicLine(const QString &conversationId);
+    bool classicBusy() const;
+    QCoro::Task<void> addClassicSource(models::EnrichedSource source, QString path);
+
     // Chooses again the model the conversation last answered with, when
     // it is still offered: from the classic history, or (default
     // assistant conversations) from the agent history.
@@ -232,6 +288,15 @@ private:
     core::Lane m_open;
     bool m_attached = false;
     bool m_wasBusy = false;
+    bool m_sendsClassic = false;
+    std::shared_ptr<ClassicLine> m_classicLine;
+    core::Lane m_classicTurn;
+    // The replay under way (a child of this content).
+    QPointer<classic_chat::SmoothTextStream> m_replay;
+    std::shared_ptr<TextStream> m_replayStream;
+    QString m_replayMarkdown;
+    // The conversation a classic answer is under way for.
+    std::optional<QString> m_streamingConversationId;
 };
 
 } // namespace kestrum

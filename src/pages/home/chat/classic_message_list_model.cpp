@@ -1,5 +1,6 @@
 #include "pages/home/chat/classic_message_list_model.h"
 
+#include "models/local/text_stream.h"
 #include "pages/home/chat/chat_provider.h"
 
 namespace kestrum {
@@ -20,7 +21,12 @@ QHash<int, QByteArray> ClassicMessageListModel::roleNames() const
             {IsThinkingRole, "isThinking"},
             {FileAttachmentsRole, "fileAttachments"},
             {DataDocsRole, "dataDocs"},
-            {SourceAddressesRole, "sourceAddresses"}};
+            {SourceAddressesRole, "sourceAddresses"},
+            {IsStreamingRole, "isStreaming"},
+            {ContentStreamRole, "contentStream"},
+            {FollowUpQuestionsRole, "followUpQuestions"},
+            {ReferencedConversationIdRole, "referencedConversationId"},
+            {ReferencedConversationTitleRole, "referencedConversationTitle"}};
 }
 
 QVariant ClassicMessageListModel::roleData(const ClassicMessageRow &row, int role) const
@@ -40,6 +46,16 @@ QVariant ClassicMessageListModel::roleData(const ClassicMessageRow &row, int rol
         return row.dataDocs;
     case SourceAddressesRole:
         return row.sourceAddresses;
+    case IsStreamingRole:
+        return row.isStreaming;
+    case ContentStreamRole:
+        return QVariant::fromValue(static_cast<QObject *>(row.contentStream));
+    case FollowUpQuestionsRole:
+        return row.followUpQuestions;
+    case ReferencedConversationIdRole:
+        return row.referencedConversationId;
+    case ReferencedConversationTitleRole:
+        return row.referencedConversationTitle;
     default:
         return {};
     }
@@ -58,17 +74,14 @@ void ClassicMessageListModel::follow()
             files.append(file);
         next.append({message.id().value_or(QString()), message.content(), message.isUser(), message.isThinking(),
                      std::move(files), message.dataDocs().value_or(QVariantMap()),
-                     message.sources().value_or(QStringList())});
+                     message.sources().value_or(QStringList()), message.isStreaming(),
+                     message.contentStream().get(), message.followUpQuestions().value_or(QStringList()),
+                     message.referencedConversationId().value_or(QString()),
+                     message.referencedConversationTitle().value_or(QString())});
     }
-    const QList<ClassicMessageRow> &held = rows();
-    if (next == held)
+    if (next == rows())
         return;
-    // An older page lands in front of the rows held.
-    if (!held.isEmpty() && next.size() > held.size() && next.mid(next.size() - held.size()) == held) {
-        replaceRows(0, 0, next.mid(0, next.size() - held.size()));
-        return;
-    }
-    setRows(std::move(next));
+    applyRows(std::move(next), [](const ClassicMessageRow &row) { return row.id; });
 }
 
 } // namespace kestrum

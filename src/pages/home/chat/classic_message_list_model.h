@@ -1,10 +1,12 @@
 #pragma once
 
-// The stored history of a classic conversation as the chat shows
-// it (read-only): the messages of the classic chat state, oldest first,
-// without the empty ones that are not thinking. A page of older messages
-// put before the list arrives as rows inserted at the top, so the rows
-// already shown keep their delegates.
+// The messages of a classic conversation as the chat shows them: the
+// messages of the classic chat state, oldest first, without the empty ones
+// that are not thinking. Rows follow the state by their identifiers: a page
+// of older messages put before the list arrives as rows inserted at the
+// top, a new message as a row added at the end and a replaced message (the
+// answer taking the place of its thinking placeholder) as a changed row, so
+// the rows already shown keep their delegates.
 
 #include "core/list_model.h"
 
@@ -17,6 +19,7 @@
 namespace kestrum {
 
 class ChatProvider;
+class TextStream;
 
 struct ClassicMessageRow {
     QString id;
@@ -28,6 +31,12 @@ struct ClassicMessageRow {
     QVariantMap dataDocs;
     // The web addresses the stored answer lists as its sources.
     QStringList sourceAddresses;
+    bool isStreaming = false;
+    // The pieces of the answer being written; held by its message.
+    TextStream *contentStream = nullptr;
+    QStringList followUpQuestions;
+    QString referencedConversationId;
+    QString referencedConversationTitle;
     bool operator==(const ClassicMessageRow &) const = default;
 };
 
@@ -43,7 +52,12 @@ public:
         IsThinkingRole,
         FileAttachmentsRole,
         DataDocsRole,
-        SourceAddressesRole
+        SourceAddressesRole,
+        IsStreamingRole,
+        ContentStreamRole,
+        FollowUpQuestionsRole,
+        ReferencedConversationIdRole,
+        ReferencedConversationTitleRole
     };
 
     explicit ClassicMessageListModel(ChatProvider &chat, QObject *parent = nullptr);

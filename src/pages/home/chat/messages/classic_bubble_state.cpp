@@ -107,6 +107,12 @@ void ClassicBubbleState::restartReveal()
         m_timer = clock().createTimer();
         connect(m_timer.get(), &core::ClockTimer::timeout, this, &ClassicBubbleState::flush);
     }
+    // What the stream carried before this bubble came shows at the first tick.
+    m_pending = m_stream->received();
+    if (m_stream->isClosed()) {
+        flush();
+        return;
+    }
     m_timer->start(kRevealMs);
     m_streamConnections << connect(m_stream, &TextStream::pieceAdded, this,
                                    [this](const QString &piece) { m_pending += piece; });
