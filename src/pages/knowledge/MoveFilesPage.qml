@@ -79,6 +79,10 @@ PushedPage {
         anchors.bottomMargin: 12 * Theme.hUnit
         clip: true
         model: moveState.folders
+        onAtYEndChanged: {
+            if (folders.atYEnd && folders.count > 0)
+                moveState.loadMore();
+        }
         delegate: Clickable {
             id: folder
             required property var modelData

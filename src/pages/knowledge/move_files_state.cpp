@@ -26,7 +26,7 @@ void MoveFilesState::started()
     if (m_attached || !container())
         return;
     m_attached = true;
-    connect(&FolderListNotifier::shared(*container()), &FolderListNotifier::stateChanged, this,
+    connect(&FolderListNotifier::movePage(*container()), &FolderListNotifier::stateChanged, this,
             &MoveFilesState::viewChanged);
     load();
 }
@@ -41,7 +41,7 @@ QVariantList MoveFilesState::folders() const
     if (!container())
         return {};
     QVariantList out;
-    for (const auto &folder : FolderListNotifier::shared(*container()).state().folders) {
+    for (const auto &folder : FolderListNotifier::movePage(*container()).state().folders) {
         // A moved folder cannot take itself.
         if (m_folderIds.contains(folder.id))
             continue;
@@ -52,7 +52,7 @@ QVariantList MoveFilesState::folders() const
 
 bool MoveFilesState::isLoading() const
 {
-    return container() && FolderListNotifier::shared(*container()).state().isLoading;
+    return container() && FolderListNotifier::movePage(*container()).state().isLoading;
 }
 
 std::optional<QString> MoveFilesState::target() const
@@ -83,15 +83,23 @@ bool MoveFilesState::up()
     return true;
 }
 
+std::optional<QString> MoveFilesState::reference() const
+{
+    return m_knowledgeId.isEmpty() ? std::nullopt : std::optional(m_knowledgeId);
+}
+
 void MoveFilesState::load()
 {
     if (!container())
         return;
-    run(m_levelLane,
-        FolderListNotifier::shared(*container()).fetchFolderList(m_knowledgeId.isEmpty() ? std::nullopt
-                                                                                            : std::optional(m_knowledgeId),
-                                                                 target(), kTake),
-        [] {});
+    run(m_levelLane, FolderListNotifier::movePage(*container()).fetchFolderList(reference(), target(), kTake), [] {});
+}
+
+void MoveFilesState::loadMore()
+{
+    if (!container())
+        return;
+    run(m_levelLane, FolderListNotifier::movePage(*container()).fetchMoreFolders(reference(), target(), kTake), [] {});
 }
 
 void MoveFilesState::confirm()

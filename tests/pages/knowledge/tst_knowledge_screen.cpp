@@ -1,6 +1,6 @@
 // The handheld knowledge tab on a phone over the stand-in's drive: a person
 // opens a folder, searches (quick results, then all results), filters by a
-// tag, selects two files and moves them, and a delete the service refuses
+// tag, selects two files and moves them (the list stays where it was), and a delete the service refuses
 // for one file keeps that file's row. Screens of the list, the filter
 // sheet, the sort sheet and the action sheet are grabbed in both languages.
 
@@ -253,7 +253,8 @@ private Q_SLOTS:
         QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeSelectionCount")), S::current().label_items_selected_count(2));
         QVERIFY(testing::waitUntilStill(window)); // the selection bar has slid in
 
-        // Move them into a folder: the browser opens that folder.
+        // Move them into a folder: the browser keeps the list it showed and
+        // the files leave it.
         QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
         QVERIFY(tab.waitFor(QStringLiteral("moveFilesPage")));
         QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
@@ -263,10 +264,34 @@ private Q_SLOTS:
         QVERIFY(tab.click(target));
         QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), targetName);
         QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
-        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), targetName);
         QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_move_completed()));
-        QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && tab.shows(files.at(0)) && tab.shows(files.at(1)), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && !tab.shows(files.at(0)) && !tab.shows(files.at(1)), 10000);
         QVERIFY(!tab.screen()->isSelectionMode());
+        QVERIFY(!tab.container().get<FolderNavigationNotifier>().state().currentFolderId());
+        QVERIFY(tab.screen()->filtersActive());
+
+        // The person opens that folder: the files are there.
+        QString targetRow;
+        for (const auto &item : tab.drive()) {
+            if (item.isFolder() && item.originalFilename == targetName)
+                targetRow = item.id;
+        }
+        QVERIFY(!targetRow.isEmpty());
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.container().get<ToastHelper>().count() == 0; }, 100, 20000));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFilterOption_") + tag.id));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterOption_") + tag.id));
+        QTRY_VERIFY(tab.find(QStringLiteral("knowledgeFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("knowledgeFilterApply")));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && !tab.screen()->filtersActive(), 10000);
+        QVERIFY(tab.scrollUntil([&tab, &targetRow] { return tab.row(targetRow) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(tab.row(targetRow)));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("knowledgeFolderName")), targetName);
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && tab.shows(files.at(0)) && tab.shows(files.at(1)), 10000);
         const std::optional<QString> targetId = tab.container().get<FolderNavigationNotifier>().state().currentFolderId();
         QVERIFY(targetId);
         const auto moved = tab.drive(targetId);
