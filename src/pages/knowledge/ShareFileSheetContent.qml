@@ -24,6 +24,7 @@ Item {
         id: shareState
         searchDelayMs: 500
         searchTake: 30
+        catalogueTexts: true
         onCloseRequested: root.closeRequested()
         onAccessChanged: root.accessChanged()
     }

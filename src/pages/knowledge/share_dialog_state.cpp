@@ -486,7 +486,9 @@ QCoro::Task<void> ShareDialogState::changeAccess(bool organization, SharePermiss
         });
         co_return;
     }
-    toast(QStringLiteral("Share link created successfully"), true);
+    toast(m_catalogueTexts ? S::current().toast_share_link_created()
+                           : QStringLiteral("Share link created successfully"),
+          true);
     co_await loadAccessData();
     told(true);
 }
@@ -528,7 +530,8 @@ QCoro::Task<void> ShareDialogState::changeEntryRole(QString entityId, QString va
             co_return;
         }
     }
-    toast(QStringLiteral("Permission has been updated"), true);
+    toast(m_catalogueTexts ? S::current().toast_permission_updated() : QStringLiteral("Permission has been updated"),
+          true);
     co_await loadAccessData();
     told(true);
     // Who made themselves a viewer may no longer change the sharing.
@@ -565,7 +568,9 @@ QCoro::Task<void> ShareDialogState::removeEntry(QString entityId)
         }
     });
     co_await loadAccessData();
-    toast(QStringLiteral("Permission removed successfully"), true);
+    toast(m_catalogueTexts ? S::current().toast_permission_removed_success()
+                           : QStringLiteral("Permission removed successfully"),
+          true);
     told(false);
 }
 

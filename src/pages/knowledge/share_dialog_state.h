@@ -94,6 +94,9 @@ class ShareDialogState : public core::Notifier<ShareDialogUIModel> {
     // The quiet time after typing and the size of the one page of results.
     Q_PROPERTY(int searchDelayMs MEMBER m_searchDelayMs)
     Q_PROPERTY(int searchTake MEMBER m_searchTake)
+    // The phone's sheet tells its outcomes in the interface language; the
+    // desktop dialog's stay in English.
+    Q_PROPERTY(bool catalogueTexts MEMBER m_catalogueTexts)
 public:
     static constexpr int kSearchDebounceMs = 400;
     static constexpr int kSearchTake = 100;
@@ -194,6 +197,7 @@ private:
     bool m_started = false;
     int m_searchDelayMs = kSearchDebounceMs;
     int m_searchTake = kSearchTake;
+    bool m_catalogueTexts = false;
 };
 
 namespace share_dialog {

@@ -5,93 +5,23 @@
 // emptied, a filter taken off again can be applied, and a refused restore
 // is told. The screens are grabbed in both languages.
 
-#include "harness/api_test_env.h"
-#include "harness/quick_items.h"
 #include "harness/screenshot.h"
-#include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
-#include "app/splash/splash_provider.h"
-#include "app/storage/cache_auth.h"
+#include "pages/knowledge/knowledge_tab.h"
 #include "generated/l10n.h"
 #include "pages/knowledge/folder_navigation.h"
-#include "pages/knowledge/knowledge_browser_rows.h"
-#include "pages/knowledge/knowledge_screen_state.h"
 #include "pages/knowledge/trash_provider.h"
-#include "routes/drive_data.h"
-#include "services/apis/knowledge/knowledge_api.h"
-#include "widgets/commons/toast_helper.h"
-
-#include <QCoreApplication>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QTest>
-#include <QWheelEvent>
-
-#include <functional>
 
 using namespace kestrum;
 
 namespace {
 
-class Tab : public testing::SignedInApp {
+// The tab with what these screens need besides.
+class Tab : public testing::KnowledgeTab {
 public:
-    explicit Tab(const QString &locale = {})
-        : SignedInApp({.deviceType = DeviceType::Mobile, .workspace = testing::kStudioWorkspace,
-                       .workspaceName = QStringLiteral("Workspace"), .locale = locale})
-    {
-    }
+    using KnowledgeTab::KnowledgeTab;
 
-    bool open()
-    {
-        testing::run(container().get<SplashProvider>().getMe());
-        if (!waitFor(QStringLiteral("homeScreen")) || !waitFor(QStringLiteral("chatPage"))
-            || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
-            return false;
-        const auto tabs = testing::itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
-        if (tabs.size() < 2 || !click(tabs.at(1)) || !waitFor(QStringLiteral("knowledgeScreen")))
-            return false;
-        return QTest::qWaitFor([this] { return screen() && screen()->rows()->count() > 0 && !screen()->listLoading(); },
-                               10000);
-    }
-    KnowledgeScreenState *screen()
-    {
-        QQuickItem *root = find(QStringLiteral("knowledgeScreen"));
-        return root ? root->property("screenState").value<KnowledgeScreenState *>() : nullptr;
-    }
-    bool shows(const QString &id)
-    {
-        for (const auto &entry : screen()->rows()->rows()) {
-            if (entry.id == id)
-                return true;
-        }
-        return false;
-    }
-    QQuickItem *row(const QString &id)
-    {
-        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("knowledgeItemRow"))) {
-            if (item->isVisible() && item->property("itemId").toString() == id)
-                return item;
-        }
-        return nullptr;
-    }
-    // Two files Minji owns whose rows are made.
-    QStringList ownFiles()
-    {
-        QStringList out;
-        for (const auto &entry : screen()->rows()->rows()) {
-            if (out.size() < 2 && !entry.isFolder && owns(entry.id) && row(entry.id))
-                out.append(entry.id);
-        }
-        return out;
-    }
-    bool owns(const QString &id)
-    {
-        for (const standin::Json &item : standin::drive::items(standin())) {
-            if (item.value("id", "") == id.toStdString())
-                return item.value("ownerId", "") == testing::kMinjiId.toStdString();
-        }
-        return false;
-    }
+    // A press held until `answered` holds.
     bool hold(QQuickItem *item, const std::function<bool()> &answered)
     {
         if (!item)
@@ -104,33 +34,15 @@ public:
         QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
         return held;
     }
-    // Turns the mouse wheel over the list until `found` holds.
-    bool scrollUntil(const std::function<bool()> &found)
-    {
-        QQuickItem *list = find(QStringLiteral("knowledgeList"));
-        for (int i = 0; list && i < 40 && !found(); ++i) {
-            (void)window().grabWindow();
-            const QPointF at = list->mapToScene(QPointF(list->width() / 2, list->height() / 2));
-            QWheelEvent wheel(at, window().mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(&window(), &wheel);
-            (void)QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 2000);
-        }
-        return found();
-    }
     // Selects two of Minji's files by a long press and a tap.
     bool selectTwo(QStringList &files)
     {
-        (void)scrollUntil([this] { return ownFiles().size() == 2; });
-        files = ownFiles();
-        if (files.size() != 2 || !testing::waitUntilStill(window())) {
-            qWarning() << "select: files" << files;
+        (void)scrollUntil([this] { return madeRows(false, 2, true).size() == 2; });
+        files = madeRows(false, 2, true);
+        if (files.size() != 2 || !testing::waitUntilStill(window()))
             return false;
-        }
-        if (!hold(row(files.at(0)), [this] { return screen()->isSelectionMode(); }) || !click(row(files.at(1)))) {
-            qWarning() << "select: no selection";
+        if (!holdRow(files.at(0)) || !click(row(files.at(1))))
             return false;
-        }
         return QTest::qWaitFor([this] { return textOf(QStringLiteral("knowledgeSelectionCount"))
                                                    == S::current().label_items_selected_count(2); })
             && testing::waitUntilStill(window());
@@ -153,34 +65,12 @@ public:
         }
         return {};
     }
-    QList<models::KnowledgeDataResponse> drive(const std::optional<QString> &folder = std::nullopt)
-    {
-        api::KnowledgeApi api(container());
-        models::ListKnowledgeRequest request;
-        request.parentFolderId = folder;
-        request.take = 500;
-        return testing::run(api.getListKnowledge(request)).data;
-    }
-    bool holds(const std::optional<QString> &folder, const QString &id)
-    {
-        const auto items = drive(folder);
-        return std::any_of(items.cbegin(), items.cend(), [&id](const auto &item) { return item.id == id; });
-    }
-    QString toasts()
-    {
-        ToastHelper &toasts = container().get<ToastHelper>();
-        QStringList out;
-        for (int i = 0; i < toasts.count(); ++i)
-            out.append(toasts.messageAt(i));
-        return out.join(u'\n');
-    }
     bool openTrash()
     {
         if (!click(QStringLiteral("knowledgeMenuButton")) || !waitFor(QStringLiteral("knowledgeMenuEntry_trash"))
             || !testing::waitUntilStill(window()) || !click(QStringLiteral("knowledgeMenuEntry_trash")))
             return false;
-        return waitFor(QStringLiteral("trashPage"))
-            && QTest::qWaitFor([this] { return !testing::itemsNamed(window().contentItem(), QStringLiteral("trashItemRow")).isEmpty(); }, 10000)
+        return waitFor(QStringLiteral("trashPage")) && QTest::qWaitFor([this] { return trashRows() > 0; }, 10000)
             && testing::waitUntilStill(window());
     }
     int trashRows() { return int(testing::itemsNamed(window().contentItem(), QStringLiteral("trashItemRow")).size()); }
@@ -234,14 +124,14 @@ private Q_SLOTS:
         QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kInner)));
         QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kInner);
         QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
-        QTRY_VERIFY(tab.toasts().contains(S::current().toast_move_completed()));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_move_completed()));
         QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
         QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && !tab.shows(files.at(0)) && !tab.shows(files.at(1)), 10000);
         QCOMPARE(tab.container().get<FolderNavigationNotifier>().state().currentFolderId(), shown);
         QVERIFY(!tab.screen()->isSelectionMode());
         const QString inner = tab.folderNamed(kInner, tab.folderNamed(kOuter));
         QVERIFY(!inner.isEmpty());
-        QVERIFY(tab.holds(inner, files.at(0)) && tab.holds(inner, files.at(1)));
+        QVERIFY(tab.drive(inner).contains(files.at(0)) && tab.drive(inner).contains(files.at(1)));
     }
 
     void shareTwoFilesWithAGroupAsEditors()
@@ -251,10 +141,8 @@ private Q_SLOTS:
         QStringList files;
         QVERIFY(tab.selectTwo(files));
         QStringList documents;
-        for (const auto &item : tab.drive()) {
-            if (files.contains(item.id))
-                documents.append(item.documentId);
-        }
+        for (const QString &file : files)
+            documents.append(tab.drive().value(file).documentId);
         QCOMPARE(documents.size(), 2);
 
         QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_share")));
@@ -279,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(tab.find(QStringLiteral("shareAddMembers"))->isEnabled());
         QVERIFY(tab.click(QStringLiteral("shareAddMembers")));
         QTRY_VERIFY(!tab.standin().requests("POST", QStringLiteral("/v3/documents/share/permissions")).isEmpty());
-        QTRY_VERIFY2(tab.toasts().contains(S::current().toastSharedMembersUpdated()), qPrintable(tab.toasts()));
+        QTRY_VERIFY2(tab.lastToasts().contains(S::current().toastSharedMembersUpdated()), qPrintable(tab.lastToasts()));
         QTRY_VERIFY(!tab.find(QStringLiteral("shareAddMembers")));
 
         const auto sent = tab.standin().requests("POST", QStringLiteral("/v3/documents/share/permissions"));
@@ -351,7 +239,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.standin().requests("POST", QStringLiteral("/v1/knowledge/restore")).isEmpty());
         QTRY_VERIFY(tab.container().get<ToastHelper>().count() > 0);
         QTRY_VERIFY(!tab.container().get<TrashProvider>().state().restoreError.isEmpty());
-        QVERIFY2(tab.toasts().contains(tab.container().get<TrashProvider>().state().restoreError), qPrintable(tab.toasts()));
+        QVERIFY2(tab.lastToasts().contains(tab.container().get<TrashProvider>().state().restoreError), qPrintable(tab.lastToasts()));
         QCOMPARE(tab.trashRows(), all);
 
         // Emptying the whole trash asks first and leaves only what others own.
@@ -363,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(tab.waitFor(QStringLiteral("dialogPrimary")));
         QVERIFY(testing::waitUntilStill(tab.window()));
         QVERIFY(tab.click(QStringLiteral("dialogPrimary")));
-        QTRY_VERIFY(tab.toasts().contains(S::current().toast_trash_emptied()));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_trash_emptied()));
         const auto emptied = tab.standin().requests("DELETE", QStringLiteral("/v1/knowledge/forever"));
         QCOMPARE(emptied.size(), 1);
         QVERIFY(emptied.first().json().value("isDeleteAll", false));
