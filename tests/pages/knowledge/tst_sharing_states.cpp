@@ -73,6 +73,18 @@ class TestSharingStates : public QObject {
         return all.isEmpty() ? standin::Request() : all.constLast();
     }
 
+    // Files Minji owns in the Studio drive, by their document ids.
+    QStringList ownedDocuments(int count)
+    {
+        const DriveViewer minji{kMinjiId, {QStringLiteral("grp_s1")}, kStudioWorkspace};
+        QStringList out;
+        for (const models::KnowledgeDataResponse &item : studioItems()) {
+            if (out.size() < count && !item.isFolder() && drive_permissions::forItem(minji, item).role == DriveRole::owner)
+                out.append(item.documentId);
+        }
+        return out;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -315,18 +327,6 @@ private Q_SLOTS:
         QCOMPARE(closing.count(), 0);
         QCOMPARE(shared.count(), 0);
         QVERIFY(!dialog.isSharing());
-    }
-
-    // Files Minji owns in the Studio drive, by their document ids.
-    QStringList ownedDocuments(int count)
-    {
-        const DriveViewer minji{kMinjiId, {QStringLiteral("grp_s1")}, kStudioWorkspace};
-        QStringList out;
-        for (const models::KnowledgeDataResponse &item : studioItems()) {
-            if (out.size() < count && !item.isFolder() && drive_permissions::forItem(minji, item).role == DriveRole::owner)
-                out.append(item.documentId);
-        }
-        return out;
     }
 
     // Several items shared together: the general access and a role chosen
