@@ -16,6 +16,16 @@ PushedPage {
         id: trashState
     }
 
+    // The search field takes the focus once its bar is out.
+    Timer {
+        id: focusSearch
+        interval: 100
+        onTriggered: {
+            if (trashState.searching)
+                searchField.forceActiveFocus();
+        }
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.colors.white
@@ -76,7 +86,7 @@ PushedPage {
                     text: qsTrId("hint_search_trash")
                     onClicked: {
                         trashState.toggleSearch();
-                        searchField.forceActiveFocus();
+                        focusSearch.restart();
                     }
                     AssetBuilder {
                         anchors.centerIn: parent

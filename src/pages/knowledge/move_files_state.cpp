@@ -104,7 +104,13 @@ void MoveFilesState::loadMore()
 
 void MoveFilesState::confirm()
 {
-    if (!canMove() || !container())
+    if (!container() || state().moving)
+        return;
+    if (m_documentIds.isEmpty() && m_folderIds.isEmpty()) {
+        container()->get<ToastHelper>().showError(S::current().error_move_no_items());
+        return;
+    }
+    if (!canMove())
         return;
     update([](MoveFilesUIModel &next) { next.moving = true; });
     run(move(), [] {});
@@ -120,7 +126,8 @@ QCoro::Task<void> MoveFilesState::move()
     if (!outcome || !*outcome)
         co_return;
     if (!(*outcome)->succeeded) {
-        c.get<ToastHelper>().showError((*outcome)->message);
+        const QString message = (*outcome)->message;
+        c.get<ToastHelper>().showError(message.isEmpty() ? S::current().error_generic_try_again() : message);
         co_return;
     }
     c.get<ToastHelper>().showSuccess(S::current().toast_move_completed());

@@ -6,7 +6,10 @@
 #include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "generated/l10n.h"
 #include "pages/knowledge/folder_list_notifier.h"
+#include "pages/knowledge/move_files_state.h"
+#include "widgets/commons/toast_helper.h"
 #include "pages/knowledge/trash_filter_draft.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "pages/knowledge/trash_screen_state.h"
@@ -133,6 +136,19 @@ private Q_SLOTS:
         QCOMPARE(shared.state().folders.size(), sharedBefore.size());
         for (qsizetype i = 0; i < sharedBefore.size(); ++i)
             QCOMPARE(shared.state().folders.at(i).id, sharedBefore.at(i).id);
+    }
+
+    // A move with nothing to move says so and sends nothing.
+    void aMoveOfNothingIsRefused()
+    {
+        ApiTestEnv env;
+        env.signIn(kMinjiToken, kStudioWorkspace, QStringLiteral("Studio"));
+        MoveFilesState move(env.container());
+        move.confirm();
+        const ToastHelper &toasts = env.container().get<ToastHelper>();
+        QCOMPARE(toasts.count(), 1);
+        QCOMPARE(toasts.messageAt(0), S::current().error_move_no_items());
+        QVERIFY(env.standin().requests("POST", QStringLiteral("/v2/knowledge/folder/move-documents")).isEmpty());
     }
 };
 
