@@ -258,6 +258,30 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(tab.trashRows() == 1, 10000);
     }
 
+    // The search waits for a second of quiet and asks once; the list it
+    // leaves behind after the bar closes is still only part of the trash.
+    void searchingTheTrash()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QVERIFY(tab.openTrash());
+        const int asked = int(tab.standin().requests("GET", QStringLiteral("/v1/knowledge/trash")).size());
+        QVERIFY(tab.click(QStringLiteral("trashSearch")));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("trashSearchField"))->hasActiveFocus(); }));
+        testing::typeText(tab.window(), QStringLiteral("br"));
+        tab.clock().advance(999);
+        QCOMPARE(int(tab.standin().requests("GET", QStringLiteral("/v1/knowledge/trash")).size()), asked);
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.trashRows() == 1; }));
+        const auto requests = tab.standin().requests("GET", QStringLiteral("/v1/knowledge/trash"));
+        QCOMPARE(int(requests.size()), asked + 1);
+        QCOMPARE(requests.last().queryValue(QStringLiteral("keyword")), QStringLiteral("br"));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("trashSearchClose")));
+        QTRY_VERIFY(tab.find(QStringLiteral("trashEmpty"))->isVisible());
+        QCOMPARE(tab.trashRows(), 1);
+        QVERIFY(!tab.find(QStringLiteral("trashEmpty"))->isEnabled());
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("locale");
