@@ -45,7 +45,13 @@ QVariantList MoveFilesState::folders() const
         // A moved folder cannot take itself.
         if (m_folderIds.contains(folder.id))
             continue;
-        out.append(QVariantMap{{QStringLiteral("id"), folder.id}, {QStringLiteral("name"), folder.name}});
+        // The items' own folder is where they are; a folder the person may
+        // not change takes nothing.
+        const bool current = folder.id == m_sourceFolderId;
+        out.append(QVariantMap{{QStringLiteral("id"), folder.id},
+                               {QStringLiteral("name"), folder.name},
+                               {QStringLiteral("isCurrent"), current},
+                               {QStringLiteral("enabled"), !current && folder.canMove}});
     }
     return out;
 }

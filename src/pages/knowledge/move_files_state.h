@@ -46,7 +46,7 @@ class MoveFilesState : public core::Notifier<MoveFilesUIModel> {
     Q_PROPERTY(QString knowledgeId MEMBER m_knowledgeId NOTIFY viewChanged)
     Q_PROPERTY(QString title READ title NOTIFY viewChanged)
     Q_PROPERTY(bool atTop READ atTop NOTIFY viewChanged)
-    // {"id", "name"} of the folders of the level shown.
+    // {"id", "name", "isCurrent", "enabled"} of the folders of the level shown.
     Q_PROPERTY(QVariantList folders READ folders NOTIFY viewChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY viewChanged)
     Q_PROPERTY(bool canMove READ canMove NOTIFY viewChanged)

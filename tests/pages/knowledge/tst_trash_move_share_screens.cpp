@@ -9,6 +9,7 @@
 #include "harness/test_registry.h"
 #include "pages/knowledge/knowledge_tab.h"
 #include "generated/l10n.h"
+#include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/folder_navigation.h"
 #include "pages/knowledge/trash_provider.h"
 
@@ -99,6 +100,15 @@ private Q_SLOTS:
         QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
         QVERIFY(testing::waitUntilStill(tab.window()));
         QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), kOuter));
+        // A folder Minji may not change takes nothing and cannot be entered.
+        bool someRefused = false;
+        for (const models::FolderData &folder : FolderListNotifier::movePage(tab.container()).state().folders) {
+            if (QQuickItem *shownRow = tab.named(QStringLiteral("moveFilesFolder"), folder.name)) {
+                QCOMPARE(shownRow->isEnabled(), folder.canMove);
+                someRefused = someRefused || !folder.canMove;
+            }
+        }
+        QVERIFY(someRefused);
         QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kOuter)));
         QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kOuter);
         QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), kInner));
