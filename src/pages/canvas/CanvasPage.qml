@@ -109,6 +109,11 @@ PushedPage {
         onAdded: screen.addedToKnowledgeBase()
     }
 
+    ShareFileSheet {
+        id: shareSheet
+        onChanged: screen.shareChanged()
+    }
+
     CanvasRefineSheet {
         id: refineSheet
         canvasId: root.canvasId
@@ -127,6 +132,8 @@ PushedPage {
             screen.deleteCanvas();
         else if (needs === "download")
             downloadSheet.open();
+        else if (needs === "share")
+            shareSheet.share([screen.shareKnowledgeId], screen.title);
         else if (needs === "addKnowledge") {
             knowledgeSheet.content = screen.saveContent();
             knowledgeSheet.open();

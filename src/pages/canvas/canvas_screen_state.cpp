@@ -274,6 +274,19 @@ bool CanvasScreenState::canShare() const
     return document_status::fromByString(status) != DocumentStatus::failed && !readOnly();
 }
 
+QString CanvasScreenState::shareKnowledgeId() const
+{
+    const models::CanvasDetailData *detail = held();
+    return detail ? detail->externalCanvasIdText() : QString();
+}
+
+void CanvasScreenState::shareChanged()
+{
+    // Who may open or change the canvas follows the new access.
+    if (!state().canvasId.isEmpty())
+        run(m_load, page().fetchCanvasDetail(state().canvasId), [] {});
+}
+
 bool CanvasScreenState::addedToKnowledge() const
 {
     const models::CanvasDetailData *detail = held();
@@ -436,6 +449,10 @@ QString CanvasScreenState::menuNeeds(const QString &key)
         if (!hasId)
             error(S::current().error_download_canvas_id_required(), {});
         return hasId ? QStringLiteral("download") : QString();
+    }
+    if (key == QLatin1String("share")) {
+        const models::CanvasDetailData *detail = held();
+        return canShare() && detail && !detail->externalCanvasIdText().isEmpty() ? QStringLiteral("share") : QString();
     }
     if (key == QLatin1String("addKnowledge")) {
         if (!hasId)

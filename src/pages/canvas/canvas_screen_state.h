@@ -77,6 +77,8 @@ class CanvasScreenState : public core::Notifier<CanvasScreenUIModel> {
     Q_PROPERTY(QString content READ content NOTIFY stateChanged)
     Q_PROPERTY(bool readOnly READ readOnly NOTIFY stateChanged)
     Q_PROPERTY(bool canShare READ canShare NOTIFY stateChanged)
+    // The knowledge item the canvas is shared as.
+    Q_PROPERTY(QString shareKnowledgeId READ shareKnowledgeId NOTIFY stateChanged)
     Q_PROPERTY(bool addedToKnowledge READ addedToKnowledge NOTIFY stateChanged)
     Q_PROPERTY(bool offerKnowledge READ offerKnowledge NOTIFY stateChanged)
     Q_PROPERTY(bool canSync READ canSync NOTIFY stateChanged)
@@ -122,6 +124,7 @@ public:
     QString content() const { return state().content; }
     bool readOnly() const;
     bool canShare() const;
+    QString shareKnowledgeId() const;
     bool addedToKnowledge() const;
     bool offerKnowledge() const { return state().fallback || state().isDraft || !addedToKnowledge(); }
     bool canSync() const;
@@ -153,6 +156,8 @@ public:
     // What the view opens for a chosen menu entry ("rename", "delete",
     // "download", "addKnowledge"), or "" when nothing opens.
     Q_INVOKABLE QString menuNeeds(const QString &key);
+    // The share sheet changed who has access to the canvas.
+    Q_INVOKABLE void shareChanged();
 
     // Awaitable forms, for tests.
     QCoro::Task<void> load();

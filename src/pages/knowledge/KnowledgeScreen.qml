@@ -3,7 +3,7 @@ import QtQuick
 import Kestrum
 
 // The handheld knowledge tab: the drive's browser, with the pages it pushes
-// over it (the move page) on its own page stack.
+// over it (the move page, the trash) on its own page stack.
 FocusScope {
     id: root
     objectName: "knowledgeScreen"
@@ -22,6 +22,8 @@ FocusScope {
         }
         onTagsRequested: (itemIds, tags, subtitle, bulk) => tagSheet.edit(itemIds, tags, subtitle, bulk)
         onRenameRequested: (itemId, name) => renameSheet.edit(itemId, name)
+        onShareRequested: (ids, title) => shareSheet.share(ids, title)
+        onTrashRequested: stack.push(trashPage, {}, () => screenState.trashClosed())
     }
 
     Rectangle {
@@ -48,8 +50,18 @@ FocusScope {
         onFinished: changed => screenState.tagsFinished(changed)
     }
 
+    ShareFileSheet {
+        id: shareSheet
+        onChanged: screenState.shareChanged()
+    }
+
     Component {
         id: movePage
         MoveFilesPage {}
+    }
+
+    Component {
+        id: trashPage
+        TrashPage {}
     }
 }

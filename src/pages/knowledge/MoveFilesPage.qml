@@ -79,6 +79,10 @@ PushedPage {
         anchors.bottomMargin: 12 * Theme.hUnit
         clip: true
         model: moveState.folders
+        onAtYEndChanged: {
+            if (folders.atYEnd && folders.count > 0)
+                moveState.loadMore();
+        }
         delegate: Clickable {
             id: folder
             required property var modelData
@@ -86,6 +90,8 @@ PushedPage {
             width: folders.width
             height: 56 * Theme.hUnit
             text: folder.modelData.name
+            enabled: folder.modelData.enabled
+            opacity: enabled ? 1 : 0.5
             onClicked: moveState.openFolder(folder.modelData.id, folder.modelData.name)
             AssetBuilder {
                 id: folderIcon
@@ -98,15 +104,35 @@ PushedPage {
             Text {
                 anchors.left: folderIcon.right
                 anchors.leftMargin: 12 * Theme.wUnit
-                anchors.right: parent.right
+                anchors.right: currentBadge.visible ? currentBadge.left : parent.right
                 anchors.rightMargin: 20 * Theme.wUnit
                 anchors.verticalCenter: parent.verticalCenter
                 elide: Text.ElideRight
                 text: folder.modelData.name
-                color: Theme.colors.gray800
+                color: folder.enabled ? Theme.colors.gray800 : Theme.colors.gray500
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                 font.weight: Font.Medium
+            }
+            Rectangle {
+                id: currentBadge
+                objectName: "moveFilesCurrent"
+                anchors.right: parent.right
+                anchors.rightMargin: 20 * Theme.wUnit
+                anchors.verticalCenter: parent.verticalCenter
+                visible: folder.modelData.isCurrent
+                width: currentText.implicitWidth + 16 * Theme.wUnit
+                height: 22 * Theme.hUnit
+                radius: 11 * Theme.wUnit
+                color: Theme.colors.gray100
+                AppText {
+                    id: currentText
+                    anchors.centerIn: parent
+                    text: qsTrId("label_current")
+                    textStyle: Theme.text12Medium
+                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                    color: Theme.colors.gray600
+                }
             }
         }
     }

@@ -5,9 +5,26 @@
 #include "pages/knowledge/knowledge_outcome.h"
 #include "services/analytics/analytics_service.h"
 
+#include <algorithm>
+
 namespace kestrum {
 
 using knowledge_outcome::outcomeOf;
+
+namespace {
+
+models::ListFolderKnowledgeRequest levelRequest(int page, int take, std::optional<QString> parentFolderId,
+                                                std::optional<QString> knowledgeId)
+{
+    models::ListFolderKnowledgeRequest request;
+    request.page = page;
+    request.take = take;
+    request.parentFolderId = std::move(parentFolderId);
+    request.knowledgeId = std::move(knowledgeId);
+    return request;
+}
+
+} // namespace
 
 FolderListNotifier::FolderListNotifier(core::Container &container, const QString &)
     : core::Notifier<FolderListState>(core::Scope::Workspace)
@@ -26,6 +43,41 @@ FolderListNotifier &FolderListNotifier::moveModal(core::Container &container)
     return container.family<FolderListNotifier>(kMoveModal);
 }
 
+FolderListNotifier &FolderListNotifier::movePage(core::Container &container)
+{
+    return container.family<FolderListNotifier>(kMovePage);
+}
+
+QCoro::Task<void> FolderListNotifier::fetchMoreFolders(std::optional<QString> knowledgeId,
+                                                       std::optional<QString> parentFolderId, int take)
+{
+    if (state().isLoading || state().isLoadingMore || !state().hasMoreData)
+        co_return;
+    const int page = state().currentPage + 1;
+    update([](FolderListState &next) { next.isLoadingMore = true; });
+    const auto answer = co_await guarded(
+        m_listLane, outcomeOf(m_api.getListFolderKnowledge(
+                        levelRequest(page, take, std::move(parentFolderId), std::move(knowledgeId)))));
+    if (!answer)
+        co_return;
+    if (answer->failure) {
+        update([](FolderListState &next) { next.isLoadingMore = false; });
+        co_return;
+    }
+    const models::ListFolderKnowledgeResponse &list = *answer->value;
+    update([&](FolderListState &next) {
+        for (const models::FolderData &folder : list.data) {
+            const bool known = std::any_of(next.folders.cbegin(), next.folders.cend(),
+                                           [&](const models::FolderData &held) { return held.id == folder.id; });
+            if (!known)
+                next.folders.append(folder);
+        }
+        next.hasMoreData = list.data.size() >= take;
+        next.currentPage = page;
+        next.isLoadingMore = false;
+    });
+}
+
 QCoro::Task<void> FolderListNotifier::fetchFolderList(std::optional<QString> knowledgeId,
                                                       std::optional<QString> parentFolderId, int take)
 {
@@ -34,14 +86,11 @@ QCoro::Task<void> FolderListNotifier::fetchFolderList(std::optional<QString> kno
         next.isLoadingMore = false;
         next.error.reset();
     });
-    models::ListFolderKnowledgeRequest request;
-    request.page = 1;
-    request.take = take;
-    request.parentFolderId = std::move(parentFolderId);
-    request.knowledgeId = std::move(knowledgeId);
     // The level entered last is the one shown: a level asked for earlier
     // that answers late is dropped.
-    const auto answer = co_await guarded(m_listLane, outcomeOf(m_api.getListFolderKnowledge(std::move(request))));
+    const auto answer = co_await guarded(
+        m_listLane,
+        outcomeOf(m_api.getListFolderKnowledge(levelRequest(1, take, std::move(parentFolderId), std::move(knowledgeId)))));
     if (!answer)
         co_return;
     if (answer->failure) {

@@ -40,15 +40,24 @@ public:
     static constexpr int kDesktopTake = 100;
     static inline const QString kShared = QStringLiteral("folderList");
     static inline const QString kMoveModal = QStringLiteral("moveModalFolderList");
+    static inline const QString kMovePage = QStringLiteral("movePageFolderList");
 
     FolderListNotifier(core::Container &container, const QString &familyKey);
     static FolderListNotifier &shared(core::Container &container);
     static FolderListNotifier &moveModal(core::Container &container);
+    // The handheld move page's own list: walking its levels leaves the
+    // browser's lists as they are.
+    static FolderListNotifier &movePage(core::Container &container);
 
     // Without a parent the top level. `knowledgeId` names the (first) item
     // being moved when the list serves a move.
     QCoro::Task<void> fetchFolderList(std::optional<QString> knowledgeId = std::nullopt,
                                       std::optional<QString> parentFolderId = std::nullopt, int take = kDefaultTake);
+    // The next page of the level last loaded, appended; nothing while one
+    // loads or when the level came back short. Asking for another level
+    // drops a page still on its way.
+    QCoro::Task<void> fetchMoreFolders(std::optional<QString> knowledgeId, std::optional<QString> parentFolderId,
+                                       int take = kDefaultTake);
     // Below 200 reported folders.
     bool canCreateFolder() const { return state().totalFolders < kFolderLimit; }
     // An absent or empty target is the top level. The answer whatever its

@@ -760,6 +760,18 @@ void KnowledgeScreenState::hideSearchResults()
     reloadShown();
 }
 
+void KnowledgeScreenState::shareChanged()
+{
+    if (container())
+        container()->get<SelectionModeNotifier>().exitSelectionMode();
+    reloadShown();
+}
+
+void KnowledgeScreenState::trashClosed()
+{
+    reloadShown();
+}
+
 void KnowledgeScreenState::reloadShown()
 {
     if (!container())
@@ -925,6 +937,8 @@ void KnowledgeScreenState::chooseMenuEntry(const QString &key)
 {
     if (key == u"shared")
         openSharedWithMe();
+    else if (key == u"trash")
+        Q_EMIT trashRequested();
 }
 
 void KnowledgeScreenState::exitSharedWithMe()
@@ -1130,6 +1144,8 @@ void KnowledgeScreenState::actOnItem(const models::KnowledgeDataResponse &item, 
         run(download({item}, false), [] {});
     } else if (action == u"rename") {
         Q_EMIT renameRequested(item.id, item.originalFilename);
+    } else if (action == u"share") {
+        askToShare({item});
     } else if (action == u"tag") {
         run(tagLater(item.id), [] {});
     } else if (action == u"delete") {
@@ -1303,9 +1319,26 @@ void KnowledgeScreenState::actOnSelection(const QString &action)
             Q_EMIT renameRequested(items.constFirst().id, items.constFirst().originalFilename);
     } else if (action == u"tag") {
         askForTags(items);
+    } else if (action == u"share") {
+        askToShare(items);
     } else if (action == u"delete") {
         askToDelete(items);
     }
+}
+
+void KnowledgeScreenState::askToShare(const QList<models::KnowledgeDataResponse> &items)
+{
+    // A folder is shared by its folder id, a file by its document id.
+    QStringList ids;
+    for (const auto &item : items) {
+        const QString id = item.isFolder() ? item.folderId.value_or(QString()) : item.documentId;
+        if (!id.isEmpty())
+            ids.append(id);
+    }
+    if (ids.isEmpty())
+        return;
+    Q_EMIT shareRequested(ids, ids.size() == 1 ? items.constFirst().originalFilename
+                                               : S::current().label_count_items(ids.size()));
 }
 
 void KnowledgeScreenState::bulkBuild()
@@ -1412,13 +1445,8 @@ void KnowledgeScreenState::moveFinished(const QVariant &result)
     const QVariantMap answer = result.toMap();
     if (!answer.value(QStringLiteral("success")).toBool())
         return;
+    // The browser stays in the folder it showed; the moved items leave it.
     container()->get<SelectionModeNotifier>().exitSelectionMode();
-    const QString target = answer.value(QStringLiteral("targetFolderId")).toString();
-    const QString name = answer.value(QStringLiteral("targetFolderName")).toString();
-    if (answer.value(QStringLiteral("isInFolderView")).toBool() && !target.isEmpty() && !name.isEmpty()) {
-        navigateToFolder(target, name);
-        return;
-    }
     reloadShown();
 }
 

@@ -242,6 +242,11 @@ public:
     // --- Results of pages the screen pushed
     // The move page's answer: {"success", "isInFolderView", "targetFolderId", "targetFolderName"}, or null.
     Q_INVOKABLE void moveFinished(const QVariant &result);
+    // The share sheet changed who has access: selection mode ends and the
+    // shown list is loaded again.
+    Q_INVOKABLE void shareChanged();
+    // The trash was left: what it restored may show here.
+    Q_INVOKABLE void trashClosed();
     // The message a typed name gets in the rename sheet, empty when it may be saved.
     Q_INVOKABLE QString renameError(const QString &text) const;
     // Saves the typed name of item `itemId` (a file keeps its extension);
@@ -263,6 +268,11 @@ Q_SIGNALS:
     // The screen opens the tag sheet for these items and the tags they
     // carry ({"id", "name", "color"}), naming `subtitle` (one item).
     void tagsRequested(const QStringList &itemIds, const QVariantList &tags, const QString &subtitle, bool bulk);
+    // The screen opens the share sheet for these items (document or folder
+    // ids), titled `title`.
+    void shareRequested(const QStringList &ids, const QString &title);
+    // The screen pushes the trash.
+    void trashRequested();
     // The screen opens the rename sheet for the item with its name now.
     void renameRequested(const QString &itemId, const QString &name);
     // The rename went through (the sheet closes), or failed with `message`.
@@ -293,6 +303,7 @@ private:
     QCoro::Task<void> build(QStringList ids, bool endSelection, bool folderIncluded);
     QCoro::Task<void> download(QList<models::KnowledgeDataResponse> items, bool endSelection);
     void startMove(const QList<models::KnowledgeDataResponse> &items);
+    void askToShare(const QList<models::KnowledgeDataResponse> &items);
     void bulkBuild();
     void actOnItem(const models::KnowledgeDataResponse &item, const QString &action);
     void actOnSelection(const QString &action);

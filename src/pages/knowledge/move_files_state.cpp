@@ -26,7 +26,7 @@ void MoveFilesState::started()
     if (m_attached || !container())
         return;
     m_attached = true;
-    connect(&FolderListNotifier::shared(*container()), &FolderListNotifier::stateChanged, this,
+    connect(&FolderListNotifier::movePage(*container()), &FolderListNotifier::stateChanged, this,
             &MoveFilesState::viewChanged);
     load();
 }
@@ -41,18 +41,24 @@ QVariantList MoveFilesState::folders() const
     if (!container())
         return {};
     QVariantList out;
-    for (const auto &folder : FolderListNotifier::shared(*container()).state().folders) {
+    for (const auto &folder : FolderListNotifier::movePage(*container()).state().folders) {
         // A moved folder cannot take itself.
         if (m_folderIds.contains(folder.id))
             continue;
-        out.append(QVariantMap{{QStringLiteral("id"), folder.id}, {QStringLiteral("name"), folder.name}});
+        // The items' own folder is where they are; a folder the person may
+        // not change takes nothing.
+        const bool current = folder.id == m_sourceFolderId;
+        out.append(QVariantMap{{QStringLiteral("id"), folder.id},
+                               {QStringLiteral("name"), folder.name},
+                               {QStringLiteral("isCurrent"), current},
+                               {QStringLiteral("enabled"), !current && folder.canMove}});
     }
     return out;
 }
 
 bool MoveFilesState::isLoading() const
 {
-    return container() && FolderListNotifier::shared(*container()).state().isLoading;
+    return container() && FolderListNotifier::movePage(*container()).state().isLoading;
 }
 
 std::optional<QString> MoveFilesState::target() const
@@ -83,20 +89,34 @@ bool MoveFilesState::up()
     return true;
 }
 
+std::optional<QString> MoveFilesState::reference() const
+{
+    return m_knowledgeId.isEmpty() ? std::nullopt : std::optional(m_knowledgeId);
+}
+
 void MoveFilesState::load()
 {
     if (!container())
         return;
-    run(m_levelLane,
-        FolderListNotifier::shared(*container()).fetchFolderList(m_knowledgeId.isEmpty() ? std::nullopt
-                                                                                            : std::optional(m_knowledgeId),
-                                                                 target(), kTake),
-        [] {});
+    run(m_levelLane, FolderListNotifier::movePage(*container()).fetchFolderList(reference(), target(), kTake), [] {});
+}
+
+void MoveFilesState::loadMore()
+{
+    if (!container())
+        return;
+    run(m_levelLane, FolderListNotifier::movePage(*container()).fetchMoreFolders(reference(), target(), kTake), [] {});
 }
 
 void MoveFilesState::confirm()
 {
-    if (!canMove() || !container())
+    if (!container() || state().moving)
+        return;
+    if (m_documentIds.isEmpty() && m_folderIds.isEmpty()) {
+        container()->get<ToastHelper>().showError(S::current().error_move_no_items());
+        return;
+    }
+    if (!canMove())
         return;
     update([](MoveFilesUIModel &next) { next.moving = true; });
     run(move(), [] {});
@@ -112,7 +132,8 @@ QCoro::Task<void> MoveFilesState::move()
     if (!outcome || !*outcome)
         co_return;
     if (!(*outcome)->succeeded) {
-        c.get<ToastHelper>().showError((*outcome)->message);
+        const QString message = (*outcome)->message;
+        c.get<ToastHelper>().showError(message.isEmpty() ? S::current().error_generic_try_again() : message);
         co_return;
     }
     c.get<ToastHelper>().showSuccess(S::current().toast_move_completed());

@@ -1,8 +1,10 @@
 #pragma once
 
 // The handheld move page: a person walks down the folder tree from the top
-// level and moves the chosen files and folders into the folder shown. Made
-// by the page; it lives and dies with it.
+// level and moves the chosen files and folders into the folder shown. Its
+// folder list is its own, 30 folders a page, so the browser beneath keeps
+// its folder and its lists whichever way the page closes. Made by the page;
+// it lives and dies with it.
 
 #include "core/notifier.h"
 
@@ -44,12 +46,12 @@ class MoveFilesState : public core::Notifier<MoveFilesUIModel> {
     Q_PROPERTY(QString knowledgeId MEMBER m_knowledgeId NOTIFY viewChanged)
     Q_PROPERTY(QString title READ title NOTIFY viewChanged)
     Q_PROPERTY(bool atTop READ atTop NOTIFY viewChanged)
-    // {"id", "name"} of the folders of the level shown.
+    // {"id", "name", "isCurrent", "enabled"} of the folders of the level shown.
     Q_PROPERTY(QVariantList folders READ folders NOTIFY viewChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY viewChanged)
     Q_PROPERTY(bool canMove READ canMove NOTIFY viewChanged)
 public:
-    static constexpr int kTake = 100;
+    static constexpr int kTake = 30;
 
     explicit MoveFilesState(QObject *parent = nullptr);
     explicit MoveFilesState(core::Container &container, QObject *parent = nullptr);
@@ -64,6 +66,8 @@ public:
     // One level up; false at the top level.
     Q_INVOKABLE bool up();
     Q_INVOKABLE void confirm();
+    // The list was scrolled to its end: the level's next folders.
+    Q_INVOKABLE void loadMore();
 
 Q_SIGNALS:
     void viewChanged();
@@ -75,6 +79,7 @@ protected:
 
 private:
     std::optional<QString> target() const;
+    std::optional<QString> reference() const;
     void load();
     QCoro::Task<void> move();
 

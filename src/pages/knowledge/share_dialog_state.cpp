@@ -14,7 +14,9 @@
 #include "pages/knowledge/share_row_model.h"
 #include "widgets/commons/toast_helper.h"
 
+#include <QClipboard>
 #include <QCoro/QCoroTask>
+#include <QGuiApplication>
 
 namespace kestrum {
 
@@ -80,7 +82,7 @@ void ShareDialogState::attach(core::Container &container)
     m_searchTimer = container.clock().createTimer();
     m_searchTimer->setSingleShot(true);
     connect(m_searchTimer.get(), &core::ClockTimer::timeout, this, [this] {
-        run(knowledge().searchShareKnowledge(state().searchText, kSearchTake), [] {});
+        run(knowledge().searchShareKnowledge(state().searchText, m_searchTake), [] {});
     });
     connect(m_knowledge, &core::NotifierBase::stateChanged, this, [this] { refreshResults(); });
     connect(this, &core::NotifierBase::stateChanged, this, [this] {
@@ -157,15 +159,19 @@ QString ShareDialogState::restrictedLabel() const
     return QStringLiteral("Only people invited");
 }
 
-QString ShareDialogState::organizationLabel() const
+QString ShareDialogState::workspaceName() const
 {
-    QString name = QStringLiteral("Organization");
     if (m_container) {
         const auto &workspace = m_container->get<CacheAuth>().originalWorkspace();
         if (workspace.name)
-            name = *workspace.name;
+            return *workspace.name;
     }
-    return QStringLiteral("Everyone at ") + name;
+    return QStringLiteral("Organization");
+}
+
+QString ShareDialogState::organizationLabel() const
+{
+    return QStringLiteral("Everyone at ") + workspaceName();
 }
 
 QString ShareDialogState::workspaceRoleLabel() const
@@ -340,6 +346,7 @@ void ShareDialogState::toast(const QString &text, bool success)
 
 void ShareDialogState::told(bool shared)
 {
+    Q_EMIT accessChanged();
     if (!m_controller)
         return;
     if (shared)
@@ -384,7 +391,7 @@ void ShareDialogState::setSearchText(const QString &text)
             next.searchText = text;
             next.resultsVisible = true;
         });
-        m_searchTimer->start(kSearchDebounceMs);
+        m_searchTimer->start(m_searchDelayMs);
         return;
     }
     const bool wasVisible = state().resultsVisible;
@@ -463,18 +470,25 @@ QCoro::Task<void> ShareDialogState::changeAccess(bool organization, SharePermiss
     });
     const QString level = organization ? QStringLiteral("organization") : QStringLiteral("restricted");
     const QString permission = share_permission_type::value(role);
-    const auto outcome = co_await guarded(
-        m_container->get<KnowledgeItemActions>().share(state().knowledgeIds.first(), level, permission));
-    if (!outcome || !*outcome)
-        co_return;
-    if (!(*outcome)->succeeded) {
+    // Every item shared together takes the same general access.
+    const QStringList ids = state().knowledgeIds;
+    bool allTook = true;
+    for (const QString &id : ids) {
+        const auto outcome = co_await guarded(m_container->get<KnowledgeItemActions>().share(id, level, permission));
+        if (!outcome || !*outcome)
+            co_return;
+        allTook = allTook && (*outcome)->succeeded;
+    }
+    if (!allTook) {
         update([&](ShareDialogUIModel &next) {
             next.isOrganizationAccess = previousAccess;
             next.workspaceRole = previousRole;
         });
         co_return;
     }
-    toast(QStringLiteral("Share link created successfully"), true);
+    toast(m_catalogueTexts ? S::current().toast_share_link_created()
+                           : QStringLiteral("Share link created successfully"),
+          true);
     co_await loadAccessData();
     told(true);
 }
@@ -500,16 +514,24 @@ QCoro::Task<void> ShareDialogState::changeEntryRole(QString entityId, QString va
         qCWarning(lcState) << "Update failed: unknown entity type";
         co_return;
     }
-    const auto answer = co_await guarded(knowledge().changePermissionDocument(
-        state().knowledgeIds.first(), entityId, share_entity_type::value(*kind), value));
-    if (!answer)
-        co_return;
-    if (!answer->succeeded()) {
-        if (const auto &error = knowledge().state().updateRoleUserShareError)
-            qCDebug(lcState).noquote() << "Update failed: " << *error;
-        co_return;
+    // Every item shared together takes the same role.
+    const QStringList ids = state().knowledgeIds;
+    const QString entityType = share_entity_type::value(*kind);
+    for (const QString &id : ids) {
+        const auto answer = co_await guarded(knowledge().changePermissionDocument(id, entityId, entityType, value));
+        if (!answer)
+            co_return;
+        if (!answer->succeeded()) {
+            const std::optional<QString> error = knowledge().state().updateRoleUserShareError;
+            if (error)
+                qCDebug(lcState).noquote() << "Update failed: " << *error;
+            toast(error && !error->isEmpty() ? *error : S::current().error_generic_try_again(), false);
+            co_await loadAccessData();
+            co_return;
+        }
     }
-    toast(QStringLiteral("Permission has been updated"), true);
+    toast(m_catalogueTexts ? S::current().toast_permission_updated() : QStringLiteral("Permission has been updated"),
+          true);
     co_await loadAccessData();
     told(true);
     // Who made themselves a viewer may no longer change the sharing.
@@ -530,7 +552,9 @@ QCoro::Task<void> ShareDialogState::removeEntry(QString entityId)
     if (!*answer || !(*answer)->status) {
         // The row comes back as it was.
         update([&](ShareDialogUIModel &next) { next.removing.remove(entityId); });
-        toast(QStringLiteral("Permission removed, your permission \n to access this function has been revoked."), false);
+        // What failed is told as a failure: the entry still has its access.
+        const std::optional<QString> error = knowledge().state().deleteUserShareError;
+        toast(error && !error->isEmpty() ? *error : S::current().error_generic_try_again(), false);
         co_return;
     }
     update([&](ShareDialogUIModel &next) {
@@ -544,8 +568,27 @@ QCoro::Task<void> ShareDialogState::removeEntry(QString entityId)
         }
     });
     co_await loadAccessData();
-    toast(QStringLiteral("Permission removed successfully"), true);
+    toast(m_catalogueTexts ? S::current().toast_permission_removed_success()
+                           : QStringLiteral("Permission removed successfully"),
+          true);
     told(false);
+}
+
+bool ShareDialogState::canCopyLink() const
+{
+    if (!m_knowledge || knowledge().state().isLoadingShareInformation)
+        return false;
+    const auto &information = knowledge().state().shareInformation;
+    return information && information->shareToken && information->shareUrl && !information->shareUrl->isEmpty();
+}
+
+void ShareDialogState::copyLink()
+{
+    if (!canCopyLink())
+        return;
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(*knowledge().state().shareInformation->shareUrl);
+    toast(S::current().toast_link_copied(), true);
 }
 
 void ShareDialogState::toggleGroup(const QString &permissionId)
@@ -617,7 +660,9 @@ QCoro::Task<void> ShareDialogState::shareWithPicked()
     update([](ShareDialogUIModel &next) { next.isSharing = false; });
     if (!*answer || !(*answer)->status) {
         const std::optional<QString> message = *answer ? (*answer)->message : std::nullopt;
-        qCDebug(lcState).noquote() << message.value_or(QStringLiteral("Failed to share. Please try again."));
+        const QString text = message && !message->isEmpty() ? *message : QStringLiteral("Failed to share. Please try again.");
+        qCDebug(lcState).noquote() << text;
+        toast(text, false);
         co_return;
     }
     // The answer names, item by item, whether it was shared.

@@ -73,6 +73,8 @@ class ShareDialogState : public core::Notifier<ShareDialogUIModel> {
     Q_PROPERTY(QString generalAccessLabel READ generalAccessLabel NOTIFY stateChanged)
     Q_PROPERTY(QString restrictedLabel READ restrictedLabel CONSTANT)
     Q_PROPERTY(QString organizationLabel READ organizationLabel NOTIFY stateChanged)
+    // The current workspace's name, or "Organization" when it has none.
+    Q_PROPERTY(QString workspaceName READ workspaceName NOTIFY stateChanged)
     Q_PROPERTY(bool isWorkspaceEditor READ isWorkspaceEditor NOTIFY stateChanged)
     Q_PROPERTY(QString workspaceRoleLabel READ workspaceRoleLabel NOTIFY stateChanged)
     Q_PROPERTY(QString viewerLabel READ viewerLabel CONSTANT)
@@ -87,6 +89,14 @@ class ShareDialogState : public core::Notifier<ShareDialogUIModel> {
     Q_PROPERTY(bool canShare READ canShare NOTIFY stateChanged)
     Q_PROPERTY(bool pickedScrolls READ pickedScrolls NOTIFY stateChanged)
     Q_PROPERTY(int pickedCount READ pickedCount NOTIFY stateChanged)
+    // The share link is known (a token and an address) and not loading.
+    Q_PROPERTY(bool canCopyLink READ canCopyLink NOTIFY resultsChanged)
+    // The quiet time after typing and the size of the one page of results.
+    Q_PROPERTY(int searchDelayMs MEMBER m_searchDelayMs)
+    Q_PROPERTY(int searchTake MEMBER m_searchTake)
+    // The phone's sheet tells its outcomes in the interface language; the
+    // desktop dialog's stay in English.
+    Q_PROPERTY(bool catalogueTexts MEMBER m_catalogueTexts)
 public:
     static constexpr int kSearchDebounceMs = 400;
     static constexpr int kSearchTake = 100;
@@ -110,6 +120,7 @@ public:
     QString generalAccessLabel() const;
     QString restrictedLabel() const;
     QString organizationLabel() const;
+    QString workspaceName() const;
     bool isWorkspaceEditor() const { return state().workspaceRole == SharePermissionType::editor; }
     QString workspaceRoleLabel() const;
     QString viewerLabel() const;
@@ -124,6 +135,7 @@ public:
     bool canShare() const { return !state().isSharing && !state().addingItems.isEmpty(); }
     bool pickedScrolls() const { return state().addingItems.size() >= 5; }
     int pickedCount() const { return int(state().addingItems.size()); }
+    bool canCopyLink() const;
 
     // --- Share page
     Q_INVOKABLE void setSearchText(const QString &text);
@@ -137,6 +149,8 @@ public:
     // An entry's menu: "viewer", "editor" or "delete".
     Q_INVOKABLE void chooseEntryAction(const QString &entityId, const QString &value);
     Q_INVOKABLE void toggleGroup(const QString &permissionId);
+    // Puts the share link on the clipboard.
+    Q_INVOKABLE void copyLink();
 
     // --- Add-members page
     Q_INVOKABLE void removePicked(const QString &id);
@@ -156,6 +170,8 @@ Q_SIGNALS:
     void resultsChanged();
     // The dialog is to close.
     void closeRequested();
+    // Someone was given or lost access, or a role or the general access changed.
+    void accessChanged();
 
 protected:
     void started() override;
@@ -179,6 +195,9 @@ private:
     std::unique_ptr<ShareRowModel> m_pickedRows;
     std::unique_ptr<core::ClockTimer> m_searchTimer;
     bool m_started = false;
+    int m_searchDelayMs = kSearchDebounceMs;
+    int m_searchTake = kSearchTake;
+    bool m_catalogueTexts = false;
 };
 
 namespace share_dialog {

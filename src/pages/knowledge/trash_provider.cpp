@@ -1,5 +1,7 @@
 #include "pages/knowledge/trash_provider.h"
 
+#include "app/assets/app_assets.h"
+#include "app/assets/file_type_knowledge.h"
 #include "core/container.h"
 #include "core/logging.h"
 #include "pages/knowledge/knowledge_outcome.h"
@@ -7,6 +9,21 @@
 #include "pages/knowledge/selection_mode.h"
 
 namespace kestrum {
+
+QString trash_items::iconOf(const models::TrashItem &item)
+{
+    const AppAssets &assets = AppAssets::init();
+    if (item.isFolder())
+        return item.knowledgeShared() ? assets.shareFolderIcon().path : assets.folderFilterIcon().path;
+    const FileTypeKnowledge kind = FileTypeKnowledgeX::fromFileName(item.originalFilenameText());
+    if (kind == FileTypeKnowledge::md) {
+        if (item.sourceType == u"canvas")
+            return assets.fileIcon().path;
+        if (item.sourceType == u"upload")
+            return assets.markdownIcon().path;
+    }
+    return FileTypeKnowledgeX::getIconWidget(kind).path();
+}
 
 namespace knowledge_outcome {
 

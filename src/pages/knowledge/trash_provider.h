@@ -64,6 +64,12 @@ bool canPerformActionsForItem(const models::TrashItem &item);
 bool canPerformActionsOnSelected(const QList<models::TrashItem> &items, const QStringList &selectedIds);
 } // namespace trash_permissions
 
+namespace trash_items {
+// The icon of an entry: a folder's (shared or not), else its file kind's; a
+// canvas and an uploaded markdown file each have their own.
+QString iconOf(const models::TrashItem &item);
+} // namespace trash_items
+
 // The user's trash: the deleted entries loaded page by page, the restore and
 // delete-for-good operations, and the multi-selection. One for the app,
 // emptied at a workspace switch and at sign-out. No operation throws: a

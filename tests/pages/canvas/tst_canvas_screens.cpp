@@ -10,6 +10,7 @@
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
+#include "generated/l10n.h"
 #include "os/fake_file_picker.h"
 #include "pages/canvas/editor/canvas_editor_controller.h"
 #include "services/canvas_doc/document_text.h"
@@ -663,6 +664,14 @@ private Q_SLOTS:
         QVERIFY(f.tap(QStringLiteral("canvasMoreButton")));
         QVERIFY(f.waitFor(QStringLiteral("canvasMenu_share")));
         QVERIFY(!f.shown(QStringLiteral("canvasMenu_addKnowledge")));
+
+        // Share opens the share sheet of the canvas's knowledge item.
+        QVERIFY(testing::waitUntilStill(f.window(), kLoops, 15000));
+        QVERIFY(f.tap(QStringLiteral("canvasMenu_share")));
+        QVERIFY(f.waitFor(QStringLiteral("shareSheetTitle")));
+        QTRY_COMPARE(f.shown(QStringLiteral("shareSheetTitle"))->property("text").toString(),
+                     S::current().share_file_page_title(QStringLiteral("Weekly sync minutes")));
+        QTRY_VERIFY(!f.standin().requests("GET", QStringLiteral("/v2/documents/share/knowledge/permissions")).isEmpty());
     }
 
     void screens_data()

@@ -5,6 +5,7 @@
 #include "harness/api_test_env.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "generated/l10n.h"
 #include "pages/knowledge/drive_permissions.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/selection_mode.h"
@@ -70,6 +71,18 @@ class TestSharingStates : public QObject {
     {
         const auto all = m_env->standin().requests(QByteArray(method), pattern);
         return all.isEmpty() ? standin::Request() : all.constLast();
+    }
+
+    // Files Minji owns in the Studio drive, by their document ids.
+    QStringList ownedDocuments(int count)
+    {
+        const DriveViewer minji{kMinjiId, {QStringLiteral("grp_s1")}, kStudioWorkspace};
+        QStringList out;
+        for (const models::KnowledgeDataResponse &item : studioItems()) {
+            if (out.size() < count && !item.isFolder() && drive_permissions::forItem(minji, item).role == DriveRole::owner)
+                out.append(item.documentId);
+        }
+        return out;
     }
 
 private Q_SLOTS:
@@ -316,7 +329,74 @@ private Q_SLOTS:
         QVERIFY(!dialog.isSharing());
     }
 
-    // A removal the service refuses brings the row back as it was.
+    // Several items shared together: the general access and a role chosen
+    // go to every one of them.
+    void aBulkShareChangesEveryItem()
+    {
+        const QStringList ids = ownedDocuments(2);
+        QCOMPARE(ids.size(), 2);
+        ShareDialogState dialog(container());
+        dialog.setKnowledgeIds(ids);
+        waitForTask(dialog.loadAccessData());
+        waitForTask(dialog.changeAccess(true, SharePermissionType::editor));
+        QStringList accessed;
+        for (const auto &request : m_env->standin().requests("POST", QStringLiteral("/v1/knowledge/share"))) {
+            const standin::Json body = request.json();
+            QCOMPARE(body.value("accessLevel", ""), std::string("organization"));
+            QCOMPARE(body.value("permissionType", ""), std::string("editor"));
+            accessed.append(QString::fromStdString(body.value("knowledgeId", "")));
+        }
+        QCOMPARE(accessed, ids);
+        QVERIFY(dialog.isOrganizationAccess());
+
+        // A group given access to both, then made an editor of both.
+        waitForTask(knowledge().searchShareKnowledge(QStringLiteral("Client"), 30));
+        QCOMPARE(knowledge().state().searchGroups.size(), 1);
+        const QString group = knowledge().state().searchGroups.first().id;
+        dialog.pick(group);
+        waitForTask(dialog.shareWithPicked());
+        QVERIFY(toasted(S::current().toastSharedMembersUpdated()));
+        waitForTask(dialog.loadAccessData());
+        waitForTask(dialog.changeEntryRole(group, QStringLiteral("editor")));
+        QStringList changed;
+        for (const auto &request : m_env->standin().requests("PUT", QStringLiteral("/v1/documents/share/:id/permissions"))) {
+            QCOMPARE(request.json().value("permissionType", ""), std::string("editor"));
+            QCOMPARE(request.json().value("entityId", ""), group.toStdString());
+            changed.append(request.path.section(u'/', 4, 4));
+        }
+        QCOMPARE(changed, ids);
+        QVERIFY(toasted(QStringLiteral("Permission has been updated")));
+    }
+
+    // A role change and an add-members request the service refuses are told.
+    void refusedChangesAreTold()
+    {
+        const QStringList ids = ownedDocuments(1);
+        QCOMPARE(ids.size(), 1);
+        ShareDialogState dialog(container());
+        dialog.setKnowledgeIds(ids);
+        waitForTask(knowledge().searchShareKnowledge(QStringLiteral("Client"), 30));
+        const QString group = knowledge().state().searchGroups.first().id;
+        dialog.pick(group);
+        m_env->standin().faults().failWith("POST", QStringLiteral("/v3/documents/share/permissions"), 500);
+        waitForTask(dialog.shareWithPicked());
+        QVERIFY(m_env->container().get<ToastHelper>().count() > 0);
+        QVERIFY(!toasted(S::current().toastSharedMembersUpdated()));
+        QCOMPARE(dialog.pickedCount(), 1);
+        QVERIFY(!dialog.isSharing());
+
+        waitForTask(dialog.shareWithPicked());
+        QVERIFY(toasted(S::current().toastSharedMembersUpdated()));
+        waitForTask(dialog.loadAccessData());
+        const int before = m_env->container().get<ToastHelper>().count();
+        m_env->standin().faults().failWith("PUT", QStringLiteral("/v1/documents/share/:id/permissions"), 500);
+        waitForTask(dialog.changeEntryRole(group, QStringLiteral("editor")));
+        QCOMPARE(m_env->container().get<ToastHelper>().count(), before + 1);
+        QVERIFY(toasted(*knowledge().state().updateRoleUserShareError));
+    }
+
+    // A removal the service refuses brings the row back as it was and is told
+    // as a failure: nothing says the permission went.
     void aRefusedRemovalRestoresTheRow()
     {
         const auto owned = fileWithRole(DriveRole::owner);
@@ -333,7 +413,9 @@ private Q_SLOTS:
         waitForTask(dialog.removeEntry(entityId));
         QCOMPARE(dialog.permissionRows()->rowCount(), rows);
         QCOMPARE(dialog.permissionRows()->index(0, 0).data(Qt::UserRole + 15).toBool(), false); // isRemoving
-        QVERIFY(toasted(QStringLiteral("Permission removed, your permission \n to access this function has been revoked.")));
+        QVERIFY(!toasted(QStringLiteral("Permission removed, your permission \n to access this function has been revoked.")));
+        QVERIFY(!toasted(QStringLiteral("Permission removed successfully")));
+        QVERIFY(toasted(*knowledge().state().deleteUserShareError));
     }
 };
 

@@ -1,8 +1,7 @@
 #include "platforms/desktop/pages/knowledge/desktop_trash_rows.h"
 
-#include "app/assets/app_assets.h"
-#include "app/assets/file_type_knowledge.h"
 #include "app/utils/source_helpers.h"
+#include "pages/knowledge/trash_provider.h"
 
 namespace kestrum {
 
@@ -15,21 +14,6 @@ bool ownsBy(const QList<Permission> &permissions)
                        [](const Permission &entry) { return entry.permissionType == u"owner"; });
 }
 
-QString iconOf(const models::TrashItem &item)
-{
-    const AppAssets &assets = AppAssets::init();
-    if (item.isFolder())
-        return item.knowledgeShared() ? assets.shareFolderIcon().path : assets.folderFilterIcon().path;
-    const FileTypeKnowledge kind = FileTypeKnowledgeX::fromFileName(item.originalFilenameText());
-    if (kind == FileTypeKnowledge::md) {
-        if (item.sourceType == u"canvas")
-            return assets.fileIcon().path;
-        if (item.sourceType == u"upload")
-            return assets.markdownIcon().path;
-    }
-    return FileTypeKnowledgeX::getIconWidget(kind).path();
-}
-
 } // namespace
 
 DesktopTrashRow DesktopTrashRow::of(const models::TrashItem &item, bool selected, const QDateTime &now)
@@ -37,7 +21,7 @@ DesktopTrashRow DesktopTrashRow::of(const models::TrashItem &item, bool selected
     DesktopTrashRow row;
     row.id = item.idText();
     row.name = item.originalFilenameText();
-    row.iconPath = iconOf(item);
+    row.iconPath = trash_items::iconOf(item);
     row.tags = item.tagValues();
     const auto named = [](const std::optional<models::TrashOwner> &who) { return who && who->name ? *who->name : QString(); };
     const auto pictured = [](const std::optional<models::TrashOwner> &who) { return who && who->avatar ? *who->avatar : QString(); };

@@ -2,7 +2,7 @@
 
 #include "core/clock.h"
 #include "core/container.h"
-#include "pages/home/home_provider.h"
+#include "pages/home/global_loading.h"
 #include "pages/knowledge/date_range_filters.h"
 #include "pages/knowledge/knowledge_enums.h"
 #include "pages/knowledge/rag_eligibility.h"
@@ -13,7 +13,6 @@
 #include "widgets/commons/toast_helper.h"
 
 #include <QCoro/QCoroTask>
-#include <QPointer>
 
 namespace kestrum {
 
@@ -31,28 +30,6 @@ QString shortTagName(const QString &name)
 {
     return name.size() >= 8 ? name.left(7) + QStringLiteral("...") : name;
 }
-
-// Turns the app-wide loading overlay off when the action ends, however it
-// ends (the screen may be gone by then; the overlay's owner is not).
-class GlobalLoading {
-public:
-    explicit GlobalLoading(HomeProvider *home)
-        : m_home(home)
-    {
-        if (m_home)
-            m_home->setGlobalLoading(true);
-    }
-    ~GlobalLoading()
-    {
-        if (m_home)
-            m_home->setGlobalLoading(false);
-    }
-    GlobalLoading(const GlobalLoading &) = delete;
-    GlobalLoading &operator=(const GlobalLoading &) = delete;
-
-private:
-    QPointer<HomeProvider> m_home;
-};
 
 } // namespace
 

@@ -20,6 +20,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kestrum;
 
 namespace {
@@ -112,6 +114,14 @@ public:
         }
         return false;
     }
+    void clearStudioTrash()
+    {
+        standin::Json &items = standin().data()[QStringLiteral("trash")]["items"];
+        const std::string studio = kStudio.toStdString();
+        items.erase(std::remove_if(items.begin(), items.end(),
+                                   [&studio](const standin::Json &item) { return item.value("orgId", "") == studio; }),
+                    items.end());
+    }
     int studioTrash()
     {
         int count = 0;
@@ -146,6 +156,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         PageFixture f(locale);
+        f.clearStudioTrash(); // it holds only what this test puts there
         const QStringList names = f.trashThreeFiles();
         QCOMPARE(names.size(), 3);
         QCOMPARE(f.studioTrash(), 3);

@@ -1,0 +1,367 @@
+// The handheld knowledge tab's move page, share sheet and trash on a phone
+// over the stand-in: two files walk two levels down and back out and are
+// then moved there while the browser keeps its folder; two files are shared
+// with a group as editors in one request; a filtered trash cannot be
+// emptied, a filter taken off again can be applied, and a refused restore
+// is told. The screens are grabbed in both languages.
+
+#include "harness/screenshot.h"
+#include "harness/test_registry.h"
+#include "pages/knowledge/knowledge_tab.h"
+#include "generated/l10n.h"
+#include "pages/knowledge/folder_list_notifier.h"
+#include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/trash_provider.h"
+
+using namespace kestrum;
+
+namespace {
+
+// The tab with what these screens need besides.
+class Tab : public testing::KnowledgeTab {
+public:
+    using KnowledgeTab::KnowledgeTab;
+
+    // A press held until `answered` holds.
+    bool hold(QQuickItem *item, const std::function<bool()> &answered)
+    {
+        if (!item)
+            return false;
+        (void)window().grabWindow();
+        const QPoint at = item->mapToScene(QPointF(item->width() / 3, item->height() / 2)).toPoint();
+        QTest::mouseMove(&window(), at);
+        QTest::mousePress(&window(), Qt::LeftButton, {}, at);
+        const bool held = QTest::qWaitFor(answered, 5000);
+        QTest::mouseRelease(&window(), Qt::LeftButton, {}, at);
+        return held;
+    }
+    // Selects two of Minji's files by a long press and a tap.
+    bool selectTwo(QStringList &files)
+    {
+        (void)scrollUntil([this] { return madeRows(false, 2, true).size() == 2; });
+        files = madeRows(false, 2, true);
+        if (files.size() != 2 || !testing::waitUntilStill(window()))
+            return false;
+        if (!holdRow(files.at(0)) || !click(row(files.at(1))))
+            return false;
+        return QTest::qWaitFor([this] { return textOf(QStringLiteral("knowledgeSelectionCount"))
+                                                   == S::current().label_items_selected_count(2); })
+            && testing::waitUntilStill(window());
+    }
+    // The first visible item named `name` carrying `text`.
+    QQuickItem *named(const QString &name, const QString &text)
+    {
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), name)) {
+            if (item->isVisible() && item->property("text").toString() == text)
+                return item;
+        }
+        return nullptr;
+    }
+    // The folder id of the folder named `name` inside `parent` (the top level without one).
+    QString folderNamed(const QString &name, const std::optional<QString> &parent = std::nullopt)
+    {
+        for (const auto &item : drive(parent)) {
+            if (item.isFolder() && item.originalFilename == name)
+                return item.folderId.value_or(QString());
+        }
+        return {};
+    }
+    bool openTrash()
+    {
+        if (!click(QStringLiteral("knowledgeMenuButton")) || !waitFor(QStringLiteral("knowledgeMenuEntry_trash"))
+            || !testing::waitUntilStill(window()) || !click(QStringLiteral("knowledgeMenuEntry_trash")))
+            return false;
+        return waitFor(QStringLiteral("trashPage")) && QTest::qWaitFor([this] { return trashRows() > 0; }, 10000)
+            && testing::waitUntilStill(window());
+    }
+    int trashRows() { return int(testing::itemsNamed(window().contentItem(), QStringLiteral("trashItemRow")).size()); }
+};
+
+// Research notes > 2025: two levels down in the generated drive.
+const QString kOuter = QStringLiteral("Research notes");
+const QString kInner = QStringLiteral("2025");
+
+} // namespace
+
+class TestTrashMoveShareScreens : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void moveTwoFilesTwoLevelsDownAndBackOut()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QCOMPARE(tab.window().size(), QSize(390, 844));
+        const std::optional<QString> shown = tab.container().get<FolderNavigationNotifier>().state().currentFolderId();
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+
+        // Two levels down and back out: nothing moves, the browser is as it was.
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), kOuter));
+        // A folder Minji may not change takes nothing and cannot be entered.
+        bool someRefused = false;
+        for (const models::FolderData &folder : FolderListNotifier::movePage(tab.container()).state().folders) {
+            if (QQuickItem *shownRow = tab.named(QStringLiteral("moveFilesFolder"), folder.name)) {
+                QCOMPARE(shownRow->isEnabled(), folder.canMove);
+                someRefused = someRefused || !folder.canMove;
+            }
+        }
+        QVERIFY(someRefused);
+        QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kOuter)));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kOuter);
+        QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), kInner));
+        QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kInner)));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kInner);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(tab.click(QStringLiteral("moveFilesBack")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
+        QVERIFY(tab.standin().requests("POST", QStringLiteral("/v2/knowledge/folder/move-documents")).isEmpty());
+        QCOMPARE(tab.container().get<FolderNavigationNotifier>().state().currentFolderId(), shown);
+        QVERIFY(tab.shows(files.at(0)) && tab.shows(files.at(1)));
+        QVERIFY(tab.screen()->isSelectionMode());
+
+        // Down again and moved there: the browser keeps its folder, the
+        // files leave its list and lie in the folder two levels down.
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), kOuter));
+        QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kOuter)));
+        QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), kInner));
+        QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kInner)));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kInner);
+        QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_move_completed()));
+        QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && !tab.shows(files.at(0)) && !tab.shows(files.at(1)), 10000);
+        QCOMPARE(tab.container().get<FolderNavigationNotifier>().state().currentFolderId(), shown);
+        QVERIFY(!tab.screen()->isSelectionMode());
+        const QString inner = tab.folderNamed(kInner, tab.folderNamed(kOuter));
+        QVERIFY(!inner.isEmpty());
+        QVERIFY(tab.drive(inner).contains(files.at(0)) && tab.drive(inner).contains(files.at(1)));
+    }
+
+    void shareTwoFilesWithAGroupAsEditors()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        QStringList documents;
+        for (const QString &file : files)
+            documents.append(tab.drive().value(file).documentId);
+        QCOMPARE(documents.size(), 2);
+
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_share")));
+        QVERIFY(tab.waitFor(QStringLiteral("shareSheetTitle")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("shareSheetTitle")),
+                     S::current().share_file_page_title(S::current().label_count_items(2)));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("shareSearchField")));
+        testing::typeText(tab.window(), QStringLiteral("Client"));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("shareResult_grp_s2")) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("shareResult_grp_s2")));
+        QTRY_VERIFY(tab.find(QStringLiteral("sharePicked_grp_s2")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("sharePickedRole_grp_s2")));
+        QVERIFY(tab.waitFor(QStringLiteral("sharePickedRoleChoice_editor")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("sharePickedRoleChoice_editor")));
+        QTRY_COMPARE(tab.find(QStringLiteral("sharePickedRole_grp_s2"))->property("text").toString(),
+                     S::current().permission_editor());
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.find(QStringLiteral("shareAddMembers"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("shareAddMembers")));
+        QTRY_VERIFY(!tab.standin().requests("POST", QStringLiteral("/v3/documents/share/permissions")).isEmpty());
+        QTRY_VERIFY2(tab.lastToasts().contains(S::current().toastSharedMembersUpdated()), qPrintable(tab.lastToasts()));
+        QTRY_VERIFY(!tab.find(QStringLiteral("shareAddMembers")));
+
+        const auto sent = tab.standin().requests("POST", QStringLiteral("/v3/documents/share/permissions"));
+        QCOMPARE(sent.size(), 1);
+        const standin::Json body = sent.first().json();
+        QStringList ids;
+        for (const standin::Json &id : body.value("dataSourceIds", standin::Json::array()))
+            ids.append(QString::fromStdString(id.get<std::string>()));
+        QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()), QSet<QString>(documents.cbegin(), documents.cend()));
+        const standin::Json targets = body.value("targets", standin::Json::array());
+        QCOMPARE(targets.size(), std::size_t(1));
+        QCOMPARE(targets.at(0).value("entityId", ""), std::string("grp_s2"));
+        QCOMPARE(targets.at(0).value("entityType", ""), std::string("group"));
+        QCOMPARE(targets.at(0).value("permissionType", ""), std::string("editor"));
+        QTRY_VERIFY(!tab.screen()->isSelectionMode());
+    }
+
+    void aFilteredTrashIsNotEmptiedAndARefusedRestoreIsTold()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QVERIFY(tab.openTrash());
+        const int all = tab.trashRows();
+        QVERIFY(all >= 5);
+        QVERIFY(tab.find(QStringLiteral("trashEmpty"))->isEnabled());
+
+        // Only the PDF files: "Empty" would delete more than is shown.
+        QVERIFY(tab.click(QStringLiteral("trashFilter")));
+        QVERIFY(tab.waitFor(QStringLiteral("trashFilterType")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(!tab.find(QStringLiteral("trashFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("trashFilterType")));
+        QVERIFY(tab.waitFor(QStringLiteral("trashFilterTypeOption_pdf")));
+        QVERIFY(tab.click(QStringLiteral("trashFilterTypeOption_pdf")));
+        QTRY_VERIFY(tab.find(QStringLiteral("trashFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("trashFilterApply")));
+        QTRY_VERIFY_WITH_TIMEOUT(tab.trashRows() == 1, 10000);
+        QCOMPARE(tab.standin().requests("GET", QStringLiteral("/v1/knowledge/trash")).last().queryValue(
+                     QStringLiteral("fileTypeGroup")),
+                 QStringLiteral("pdf"));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(!tab.find(QStringLiteral("trashEmpty"))->isEnabled());
+        (void)tab.click(QStringLiteral("trashEmpty"));
+        QTest::qWait(200);
+        QVERIFY(!tab.find(QStringLiteral("dialogPrimary")));
+        QVERIFY(tab.standin().requests("DELETE", QStringLiteral("/v1/knowledge/forever")).isEmpty());
+
+        // The type taken off again: the empty filter applies, the whole trash shows.
+        QVERIFY(tab.click(QStringLiteral("trashFilter")));
+        QVERIFY(tab.waitFor(QStringLiteral("trashFilterClearType")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("trashFilterClearType")));
+        QTRY_VERIFY(tab.find(QStringLiteral("trashFilterApply"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("trashFilterApply")));
+        QTRY_VERIFY_WITH_TIMEOUT(tab.trashRows() == all, 10000);
+        QTRY_VERIFY(tab.find(QStringLiteral("trashEmpty"))->isEnabled());
+
+        // A restore the service refuses says so, and the entry stays.
+        tab.standin().faults().failWith("POST", QStringLiteral("/v1/knowledge/restore"), 500);
+        QTRY_VERIFY(!tab.container().get<TrashProvider>().state().isLoading);
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("trashRowMore")));
+        QVERIFY(tab.waitFor(QStringLiteral("trashAction_restore")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("trashAction_restore")));
+        QVERIFY(tab.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("dialogPrimary")));
+        QTRY_VERIFY(!tab.standin().requests("POST", QStringLiteral("/v1/knowledge/restore")).isEmpty());
+        QTRY_VERIFY(tab.container().get<ToastHelper>().count() > 0);
+        QTRY_VERIFY(!tab.container().get<TrashProvider>().state().restoreError.isEmpty());
+        QVERIFY2(tab.lastToasts().contains(tab.container().get<TrashProvider>().state().restoreError), qPrintable(tab.lastToasts()));
+        QCOMPARE(tab.trashRows(), all);
+
+        // Emptying the whole trash asks first and leaves only what others own.
+        QTRY_VERIFY(!tab.find(QStringLiteral("dialogPrimary")));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.container().get<ToastHelper>().count() == 0; }, 100, 20000));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.find(QStringLiteral("trashEmpty"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("trashEmpty")));
+        QVERIFY(tab.waitFor(QStringLiteral("dialogPrimary")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("dialogPrimary")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_trash_emptied()));
+        const auto emptied = tab.standin().requests("DELETE", QStringLiteral("/v1/knowledge/forever"));
+        QCOMPARE(emptied.size(), 1);
+        QVERIFY(emptied.first().json().value("isDeleteAll", false));
+        QTRY_VERIFY_WITH_TIMEOUT(tab.trashRows() == 1, 10000);
+    }
+
+    // The search waits for a second of quiet and asks once; the list it
+    // leaves behind after the bar closes is still only part of the trash.
+    void searchingTheTrash()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QVERIFY(tab.openTrash());
+        const int asked = int(tab.standin().requests("GET", QStringLiteral("/v1/knowledge/trash")).size());
+        QVERIFY(tab.click(QStringLiteral("trashSearch")));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("trashSearchField"))->hasActiveFocus(); }));
+        testing::typeText(tab.window(), QStringLiteral("br"));
+        tab.clock().advance(999);
+        QCOMPARE(int(tab.standin().requests("GET", QStringLiteral("/v1/knowledge/trash")).size()), asked);
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.trashRows() == 1; }));
+        const auto requests = tab.standin().requests("GET", QStringLiteral("/v1/knowledge/trash"));
+        QCOMPARE(int(requests.size()), asked + 1);
+        QCOMPARE(requests.last().queryValue(QStringLiteral("keyword")), QStringLiteral("br"));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("trashSearchClose")));
+        QTRY_VERIFY(tab.find(QStringLiteral("trashEmpty"))->isVisible());
+        QCOMPARE(tab.trashRows(), 1);
+        QVERIFY(!tab.find(QStringLiteral("trashEmpty"))->isEnabled());
+    }
+
+    void screens_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QString();
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+    void screens()
+    {
+        QFETCH(QString, locale);
+        const QString suffix = locale.isEmpty() ? QStringLiteral("en") : QStringLiteral("ko");
+        Tab tab(locale);
+        QVERIFY(tab.open());
+        QQuickWindow &window = tab.window();
+        const auto grab = [&window, &suffix](const QString &name) {
+            return testing::waitUntilStill(window)
+                && !testing::grabScreenshot(window, name + QStringLiteral("-handheld-") + suffix).isEmpty();
+        };
+
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        QVERIFY(grab(QStringLiteral("move")));
+        QVERIFY(tab.click(QStringLiteral("moveFilesBack")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
+
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_share")));
+        QVERIFY(tab.waitFor(QStringLiteral("shareSheetTitle")));
+        QTRY_VERIFY(tab.find(QStringLiteral("sharePermission_") + testing::kMinjiId));
+        QVERIFY(grab(QStringLiteral("share")));
+        QVERIFY(tab.click(QStringLiteral("shareSearchField")));
+        testing::typeText(window, QStringLiteral("Client"));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("shareResult_grp_s2")) != nullptr; }));
+        QVERIFY(grab(QStringLiteral("share-search")));
+        QVERIFY(tab.click(QStringLiteral("shareResult_grp_s2")));
+        QTRY_VERIFY(tab.find(QStringLiteral("sharePicked_grp_s2")));
+        QVERIFY(grab(QStringLiteral("share-add")));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("shareAddMembers")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionClose")));
+        QTRY_VERIFY(!tab.screen()->isSelectionMode());
+
+        QVERIFY(tab.openTrash());
+        QVERIFY(grab(QStringLiteral("trash")));
+        QVERIFY(tab.click(QStringLiteral("trashRowMore")));
+        QVERIFY(tab.waitFor(QStringLiteral("trashAction_restore")));
+        QVERIFY(grab(QStringLiteral("trash-actions")));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("trashAction_restore")));
+        QVERIFY(tab.click(QStringLiteral("trashFilter")));
+        QVERIFY(tab.waitFor(QStringLiteral("trashFilterFrom")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.click(QStringLiteral("trashFilterFrom")));
+        QVERIFY(tab.waitFor(QStringLiteral("trashDateDone")));
+        QVERIFY(grab(QStringLiteral("trash-date")));
+        QVERIFY(tab.click(QStringLiteral("trashDateDone")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("trashDateDone")));
+        QVERIFY(grab(QStringLiteral("trash-filter")));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("trashFilterFrom")));
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(tab.hold(testing::itemsNamed(window.contentItem(), QStringLiteral("trashItemRow")).value(0), [&tab] {
+            return tab.container().get<TrashProvider>().state().isSelectionMode;
+        }));
+        QTRY_VERIFY(tab.find(QStringLiteral("trashSelection_restore")) && tab.find(QStringLiteral("trashSelection_restore"))->isVisible());
+        QVERIFY(grab(QStringLiteral("trash-selection")));
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestTrashMoveShareScreens)
+#include "tst_trash_move_share_screens.moc"
