@@ -142,8 +142,10 @@ bool AgentConversationModel::sendFollowUp(const QString &question)
 
 bool AgentConversationModel::confirmFile(const QString &messageId, const models::FilenameCandidate &candidate)
 {
-    // A candidate without a document names no file.
-    if (!m_session || candidate.docId.isEmpty())
+    // A candidate without a document names no file. While an answer runs
+    // the follow-up could not be sent: the question stays open rather than
+    // showing a pick that nothing answers.
+    if (!m_session || candidate.docId.isEmpty() || m_session->isAnswering())
         return false;
     const AgentMessageModel *message = m_session->controller().message(messageId);
     const json::Json *resolution = message ? message->metadataValue(Key::filenameResolution) : nullptr;
