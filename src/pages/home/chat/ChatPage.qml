@@ -136,12 +136,24 @@ Rectangle {
             anchors.rightMargin: 16 * Theme.wUnit
             clip: true
             spacing: 12 * Theme.hUnit
-            model: contentState.isClassic ? contentState.classicMessages : contentState.conversation
+            visible: contentState.isClassic
+            model: contentState.isClassic ? contentState.classicMessages : null
 
             delegate: ChatPageMessage {
                 width: ListView.view.width
-                conversation: contentState.isClassic ? null : contentState.conversation
+                conversation: null
             }
+        }
+
+        // An agent conversation: its answers with all their blocks.
+        AgentChatMessages {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: conversationTitle.bottom
+            anchors.bottom: parent.bottom
+            anchors.topMargin: 12 * Theme.hUnit
+            visible: !contentState.isClassic
+            contentState: contentState
         }
     }
 
