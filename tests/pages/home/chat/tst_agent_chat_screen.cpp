@@ -13,8 +13,13 @@
 #include "harness/test_registry.h"
 #include "pages/agent_answer/agent_bubble_state.h"
 #include "pages/home/chat/chat_content_state.h"
+#include "core/json.h"
+#include "routes/agent_scripts.h"
+#include "services/chat_engine/agent_chat_session.h"
 #include "standin/server.h"
 
+#include <QDir>
+#include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -26,6 +31,21 @@ using namespace kestrum;
 namespace {
 
 const QString kChat = QStringLiteral("/v1/agent/:id/chat");
+
+// `value` without its times of arrival, which follow the clock of the run.
+json::Json withoutTimes(json::Json value)
+{
+    if (value.is_object()) {
+        value.erase("createdAt");
+        value.erase("updatedAt");
+        for (auto &entry : value.items())
+            entry.value() = withoutTimes(entry.value());
+    } else if (value.is_array()) {
+        for (auto &entry : value)
+            entry = withoutTimes(entry);
+    }
+    return value;
+}
 
 class PhoneChat {
 public:
@@ -271,6 +291,106 @@ private Q_SLOTS:
         QVERIFY(f.answer(0)->filenameCard()->locked());
         QTRY_VERIFY(f.inAnswer(1, QStringLiteral("resolvedSourceChip")));
         QVERIFY(f.grab(QStringLiteral("phone-agent-filename-confirmed-") + lang));
+    }
+
+    // Every block kind of one answer, each brought into view and grabbed;
+    // its canvas card opens the canvas over the chat.
+    void everyBlockKind_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void everyBlockKind()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        PhoneChat f(locale);
+
+        QVERIFY(f.ask(QStringLiteral("every block")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->statusWord() == QLatin1String("complete"); }));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
+        agentview::AgentBubbleState *answer = f.answer(0);
+        QVERIFY(answer->hasCanvas());
+        QCOMPARE(answer->exportCards().size(), 3);
+        QVERIFY(!answer->followUps().isEmpty());
+        if (!answer->timelineExpanded())
+            QVERIFY(f.app().click(f.inAnswer(0, QStringLiteral("reasoningHeader"))));
+        QTRY_VERIFY(f.inAnswer(0, QStringLiteral("toolCallRow")));
+
+        const QStringList blocks = {QStringLiteral("toolCallRow"), QStringLiteral("codeTimelineRow"), QStringLiteral("filenameCard"),
+                                    QStringLiteral("agentCanvasCard"), QStringLiteral("fileExportCard"), QStringLiteral("followUps")};
+        for (const QString &block : blocks) {
+            QQuickItem *item = f.inAnswer(0, block);
+            QVERIFY2(item, qPrintable(block));
+            f.scrollTo(item);
+            QVERIFY(f.grab(QStringLiteral("phone-agent-block-") + block + u'-' + lang));
+        }
+        // The web results of the search are links; the code run's code shows.
+        QQuickItem *toggle = f.inAnswer(0, QStringLiteral("codeToggle"));
+        QVERIFY(toggle);
+        f.scrollTo(toggle);
+        QVERIFY(f.app().click(toggle));
+        QTRY_VERIFY(f.inAnswer(0, QStringLiteral("codePanel")));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-block-code-") + lang));
+
+        QQuickItem *open = f.inAnswer(0, QStringLiteral("canvasOpen"));
+        QVERIFY(open);
+        f.scrollTo(open);
+        QVERIFY(f.app().click(open));
+        QVERIFY(f.app().waitFor(QStringLiteral("canvasPage")));
+        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("canvasPage")) && testing::waitUntilStill(f.window(), {}, 200); }));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-canvas-") + lang));
+        // Back leaves the canvas for the chat.
+        QVERIFY(f.app().waitFor(QStringLiteral("canvasBackButton")));
+        QVERIFY(f.app().click(QStringLiteral("canvasBackButton")));
+        QVERIFY(f.settle([&] { return !f.app().find(QStringLiteral("canvasPage")); }));
+        QVERIFY(f.inAnswer(0, QStringLiteral("agentCanvasCard")));
+    }
+
+    // The recorded answers give, through the phone's chat, the messages
+    // they give the session on its own.
+    void replaysAsRecorded_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QString folder = qEnvironmentVariable("KESTRUM_SOURCE_ROOT") + QStringLiteral("/tests/services/chat_engine/fixtures");
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.sse")}, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file.chopped(4))) << folder + u'/' + file.chopped(4);
+    }
+
+    void replaysAsRecorded()
+    {
+        QFETCH(QString, name);
+        QFile recorded(name + QStringLiteral(".sse"));
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        const QByteArray bytes = recorded.readAll();
+        QFile expectedFile(name + QStringLiteral(".expected.json"));
+        QVERIFY(expectedFile.open(QIODevice::ReadOnly));
+        const json::Json expected = json::parse(expectedFile.readAll());
+
+        PhoneChat f(QStringLiteral("en_US"));
+        f.standin().route("POST", kChat, [bytes](const standin::Request &) {
+            return standin::recordedAnswer(bytes, standin::Json::object()).withHeader("x-conversation-id", "aconv-replay");
+        });
+        QVERIFY(f.ask(QStringLiteral("replay")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.content()->session() && !f.content()->session()->isAnswering(); }));
+        const chat::AgentMessageModel &last = f.content()->session()->controller().messages().constLast();
+        QCOMPARE(chat::messageStatusWord(last.status), QString::fromStdString(expected["status"].get<std::string>()));
+        QCOMPARE(last.text, QString::fromStdString(expected["text"].get<std::string>()));
+        QCOMPARE(QString::fromStdString(withoutTimes(last.metadata ? *last.metadata : json::Json()).dump(2)),
+                 QString::fromStdString(withoutTimes(expected["metadata"]).dump(2)));
+        json::Json citations = json::Json::array();
+        for (const json::Json &citation : last.citations)
+            citations.push_back(citation);
+        QCOMPARE(QString::fromStdString(citations.dump(2)), QString::fromStdString(expected["citations"].dump(2)));
+        // The page's bubble shows that message.
+        agentview::AgentBubbleState *bubble = f.answer(0);
+        QCOMPARE(bubble->messageId(), last.id);
+        QCOMPARE(bubble->statusWord(), chat::messageStatusWord(last.status));
+        QCOMPARE(bubble->displayText().isEmpty(), last.text.isEmpty());
     }
 };
 

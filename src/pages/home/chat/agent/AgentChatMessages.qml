@@ -129,6 +129,7 @@ Item {
         modal: true
         dim: false
         closePolicy: Popup.NoAutoClose
+        focus: true
         background: Rectangle { color: Theme.colors.white }
 
         function openCanvas(canvasId: string, title: string, content: string, conversationId: string) {
@@ -140,6 +141,7 @@ Item {
                 isDraft: canvasId === "",
                 conversationId: conversationId
             }, () => canvasHost.close());
+            canvasStack.forceActiveFocus();
         }
 
         Component {
