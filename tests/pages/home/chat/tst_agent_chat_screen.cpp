@@ -131,29 +131,17 @@ public:
         }
     }
 
-    // Clicks the first citation badge of the answer's text: an inline
-    // picture in one of its text blocks.
+    // Brings the answer's text into view and clicks its first citation
+    // badge.
     bool clickBadge(int index)
     {
         const QList<QQuickItem *> bubbles = answerBubbles();
         if (index >= bubbles.size())
             return false;
-        for (QQuickItem *text : testing::itemsNamed(bubbles.at(index), QStringLiteral("answerText"))) {
-            QString plain;
-            QMetaObject::invokeMethod(text, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0),
-                                      Q_ARG(int, text->property("length").toInt()));
-            const qsizetype at = plain.indexOf(QChar(0xFFFC));
-            if (at < 0 || !text->isVisible())
-                continue;
+        if (QQuickItem *text = testing::firstVisible(bubbles.at(index), QStringLiteral("answerText")))
             scrollTo(text);
-            (void)window().grabWindow();
-            QRectF badge;
-            QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, badge), Q_ARG(int, int(at)));
-            QTest::mouseClick(&window(), Qt::LeftButton, {},
-                              text->mapToScene(badge.center() + QPointF(badge.height() / 2, 0)).toPoint());
-            return true;
-        }
-        return false;
+        (void)window().grabWindow();
+        return testing::clickCitationBadge(window(), bubbles.at(index));
     }
 
     bool grab(const QString &name)
