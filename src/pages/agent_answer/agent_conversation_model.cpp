@@ -103,6 +103,14 @@ void AgentConversationModel::sync()
     Q_EMIT sessionChanged();
 }
 
+void AgentConversationModel::setHoldsReveal(bool holds)
+{
+    if (m_holdsReveal == holds)
+        return;
+    m_holdsReveal = holds;
+    Q_EMIT holdsRevealChanged();
+}
+
 void AgentConversationModel::setSending(bool sending)
 {
     if (m_sending == sending)

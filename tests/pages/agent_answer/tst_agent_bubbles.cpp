@@ -361,6 +361,32 @@ private Q_SLOTS:
         QVERIFY(!scene.conversation->sending());
     }
 
+    // While the list is scrolled, streamed text waits; other changes of the
+    // answer still show, and the text catches up once the hold ends.
+    void revealWaitsWhileHeld()
+    {
+        BubbleScene scene;
+        QVERIFY(scene.load());
+        scene.env.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 200}};
+        QSignalSpy ended(scene.session.get(), &AgentChatSession::streamEnded);
+        api::AgentChatRequest request;
+        request.message = QStringLiteral("tour");
+        QVERIFY(scene.session->send(QStringLiteral("agent-hr"), request));
+        QVERIFY(scene.waitForBubbles());
+        AgentBubbleState *answer = scene.bubble(1);
+        QVERIFY(answer);
+        scene.conversation->setHoldsReveal(true);
+        QVERIFY(ended.wait(20000));
+        scene.clock->advance(2000);
+        drainEvents();
+        const QString held = answer->displayText();
+        QVERIFY(held.size() < scene.session->displayText(answer->messageId()).size());
+        scene.conversation->setHoldsReveal(false);
+        QCOMPARE(answer->displayText(), scene.session->displayText(answer->messageId()));
+        scene.revealAll();
+        QCOMPARE(answer->statusWord(), QStringLiteral("complete"));
+    }
+
     // A file confirmed while another answer runs is not taken: the question
     // stays open (nothing would answer the pick), and once the answer is
     // over the same confirmation sends its one follow-up.

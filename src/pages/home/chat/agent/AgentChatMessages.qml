@@ -38,8 +38,18 @@ Item {
         // is in view, growth keeps it there; scrolled up, nothing moves.
         property bool followsEnd: true
         readonly property bool nearEnd: list.contentY + list.height >= list.originY + list.contentHeight + list.bottomMargin - 24 * Theme.hUnit
-        onMovementEnded: list.followsEnd = list.nearEnd
-        onMovementStarted: list.followsEnd = false
+        onMovementEnded: {
+            list.followsEnd = list.nearEnd;
+            scrollSettle.restart();
+        }
+        onMovementStarted: {
+            list.followsEnd = false;
+            // While the person scrolls, streamed text waits: the list does
+            // not grow under their finger.
+            scrollSettle.stop();
+            if (root.conversation)
+                root.conversation.holdsReveal = true;
+        }
         onContentHeightChanged: if (list.followsEnd && !list.moving) list.positionViewAtEnd()
         onHeightChanged: if (list.followsEnd && !list.moving) list.positionViewAtEnd()
         onCountChanged: {
@@ -55,6 +65,14 @@ Item {
             onCanvasOpened: (canvasId, title, content, conversationId) => canvasHost.openCanvas(canvasId, title, content, conversationId)
             onFilePreviewRequested: (fileName, address, slides) => root.filePreviewRequested(fileName, address, slides)
         }
+    }
+
+    // The held-back text shows a moment after the scrolling ends; a scroll
+    // that starts again meanwhile keeps holding it.
+    Timer {
+        id: scrollSettle
+        interval: 120
+        onTriggered: if (root.conversation) root.conversation.holdsReveal = false
     }
 
     // The stored history could not be loaded: a tap loads it again.
