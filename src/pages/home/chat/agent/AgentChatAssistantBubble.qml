@@ -38,7 +38,7 @@ Column {
             textStyle: Theme.text14Regular
             color: Theme.colors.gray500
         }
-        AgentThreeDots { anchors.verticalCenter: parent.verticalCenter; dotSize: 4; spacing: 5 }
+        AgentThreeDots { anchors.verticalCenter: parent.verticalCenter; dotSize: 4 * Theme.wUnit; spacing: 5 * Theme.wUnit }
     }
 
     AnswerView {

@@ -86,7 +86,7 @@ Column {
             objectName: "codePanel"
             visible: root.run.codeShown
             width: body.width
-            height: bar.height + codeArea.height + 2
+            height: bar.height + codeArea.height + 2 * Theme.hUnit
             radius: 8 * Theme.wUnit
             color: Theme.colors.white
             border.color: Theme.colors.gray200
@@ -95,7 +95,7 @@ Column {
                 id: bar
                 x: 1
                 y: 1
-                width: panel.width - 2
+                width: panel.width - 2 * Theme.wUnit
                 height: 32 * Theme.hUnit
                 AppText {
                     x: 12 * Theme.wUnit
@@ -118,7 +118,7 @@ Column {
                 objectName: "codeArea"
                 x: 1
                 y: bar.height + 1
-                width: panel.width - 2
+                width: panel.width - 2 * Theme.wUnit
                 height: Math.min(192 * Theme.hUnit, codeText.implicitHeight + 24 * Theme.hUnit)
                 contentWidth: codeText.implicitWidth + 24 * Theme.wUnit
                 contentHeight: codeText.implicitHeight + 24 * Theme.hUnit

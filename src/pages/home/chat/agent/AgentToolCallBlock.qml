@@ -85,7 +85,7 @@ Item {
             visible: root.row.content === "code" && root.row.showLoader === true
             width: content.width
             height: visible ? 11 * Theme.hUnit : 0
-            AgentThreeDots { y: 6 * Theme.hUnit; dotSize: 5; spacing: 4; dotColor: Theme.colors.gray300 }
+            AgentThreeDots { y: 6 * Theme.hUnit; dotSize: 5 * Theme.wUnit; spacing: 4 * Theme.wUnit; dotColor: Theme.colors.gray300 }
         }
 
         // The code run of a code tool call, made only when there is one.

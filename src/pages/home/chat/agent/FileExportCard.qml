@@ -121,7 +121,7 @@ Item {
                     width: 32 * Theme.wUnit
                     height: 32 * Theme.wUnit
                     radius: 6 * Theme.wUnit
-                    iconSize: 16
+                    iconSize: 16 * Theme.wUnit
                     card: root.card
                 }
                 Column {

@@ -30,7 +30,7 @@ Clickable {
         opacity: root.row.dimmed ? 0.4 : 1
         color: root.row.selected ? Theme.colors.blue50 : Theme.colors.white
         border.color: root.row.selected ? Theme.colors.blue600 : Theme.colors.gray200
-        border.width: root.row.selected ? 1.5 : 1
+        border.width: root.row.selected ? 1.5 * Theme.wUnit : 1
     }
 
     // The radio mark.
@@ -43,7 +43,7 @@ Clickable {
         radius: width / 2
         opacity: root.row.dimmed ? 0.4 : 1
         color: root.confirmed ? Theme.colors.blue600 : Theme.colors.white
-        border.width: 1.5
+        border.width: 1.5 * Theme.wUnit
         border.color: root.row.selected || root.confirmed ? Theme.colors.blue600 : Theme.colors.gray300
         Rectangle {
             anchors.centerIn: parent
