@@ -244,4 +244,21 @@ QRectF popupRect(QQuickItem *item)
     return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
 }
 
+bool clickCitationBadge(QQuickWindow &window, QQuickItem *root)
+{
+    for (QQuickItem *text : itemsNamed(root, QStringLiteral("answerText"))) {
+        QString plain;
+        QMetaObject::invokeMethod(text, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0),
+                                  Q_ARG(int, text->property("length").toInt()));
+        const qsizetype at = plain.indexOf(QChar(0xFFFC));
+        if (at < 0 || !text->isVisible())
+            continue;
+        QRectF badge;
+        QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, badge), Q_ARG(int, int(at)));
+        QTest::mouseClick(&window, Qt::LeftButton, {}, text->mapToScene(badge.center() + QPointF(badge.height() / 2, 0)).toPoint());
+        return true;
+    }
+    return false;
+}
+
 } // namespace kestrum::testing

@@ -38,6 +38,11 @@ bool clickNamed(QQuickWindow &window, QQuickItem *root, const QString &objectNam
 // A double click at the centre of `item`, on the same terms.
 bool doubleClickItem(QQuickWindow &window, QQuickItem *item, int timeoutMs = 5000);
 
+// Clicks the first citation badge of an answer's text below `root`: an
+// inline picture in one of its visible text blocks ("answerText"). False
+// when there is none.
+bool clickCitationBadge(QQuickWindow &window, QQuickItem *root);
+
 // Types `text` (Latin-1) into the window's focused item, key by key.
 void typeText(QQuickWindow &window, const QString &text);
 

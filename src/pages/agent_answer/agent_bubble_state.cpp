@@ -18,6 +18,8 @@
 #include <QColor>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace kestrum::agentview {
 
 using chat::AgentMessageModel;
@@ -98,6 +100,8 @@ void AgentBubbleState::setConversation(AgentConversationModel *conversation)
         return;
     disconnect(m_sessionChanged);
     disconnect(m_textRevealed);
+    disconnect(m_holdReleased);
+    m_revealHeld = false;
     m_conversation = conversation;
     m_decoded = false;
     if (conversation && conversation->session()) {
@@ -108,7 +112,15 @@ void AgentBubbleState::setConversation(AgentConversationModel *conversation)
         });
         m_textRevealed = connect(conversation->session(), &chat::AgentChatSession::textRevealed, this,
                                  [this](const QString &id) {
-            if (id == m_messageId)
+            if (id != m_messageId)
+                return;
+            if (m_conversation && m_conversation->holdsReveal())
+                m_revealHeld = true;
+            else
+                refresh();
+        });
+        m_holdReleased = connect(conversation, &AgentConversationModel::holdsRevealChanged, this, [this] {
+            if (m_conversation && !m_conversation->holdsReveal() && std::exchange(m_revealHeld, false))
                 refresh();
         });
         connect(conversation, &AgentConversationModel::sendingChanged, this, &AgentBubbleState::changed,

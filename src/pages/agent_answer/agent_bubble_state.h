@@ -190,6 +190,9 @@ private:
     QString m_messageId;
     QMetaObject::Connection m_sessionChanged;
     QMetaObject::Connection m_textRevealed;
+    QMetaObject::Connection m_holdReleased;
+    // Revealed text waits while the list is scrolled.
+    bool m_revealHeld = false;
 
     bool m_isUser = false;
     chat::MessageStatus m_status = chat::MessageStatus::complete;

@@ -103,6 +103,14 @@ void AgentConversationModel::sync()
     Q_EMIT sessionChanged();
 }
 
+void AgentConversationModel::setHoldsReveal(bool holds)
+{
+    if (m_holdsReveal == holds)
+        return;
+    m_holdsReveal = holds;
+    Q_EMIT holdsRevealChanged();
+}
+
 void AgentConversationModel::setSending(bool sending)
 {
     if (m_sending == sending)
@@ -142,8 +150,10 @@ bool AgentConversationModel::sendFollowUp(const QString &question)
 
 bool AgentConversationModel::confirmFile(const QString &messageId, const models::FilenameCandidate &candidate)
 {
-    // A candidate without a document names no file.
-    if (!m_session || candidate.docId.isEmpty())
+    // A candidate without a document names no file. While an answer runs
+    // the follow-up could not be sent: the question stays open rather than
+    // showing a pick that nothing answers.
+    if (!m_session || candidate.docId.isEmpty() || m_session->isAnswering())
         return false;
     const AgentMessageModel *message = m_session->controller().message(messageId);
     const json::Json *resolution = message ? message->metadataValue(Key::filenameResolution) : nullptr;

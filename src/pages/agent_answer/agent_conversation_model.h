@@ -33,6 +33,10 @@ class AgentConversationModel : public QAbstractListModel {
     // A send runs: from a prompt or follow-up until its answer is complete.
     Q_PROPERTY(bool sending READ sending NOTIFY sendingChanged)
     Q_PROPERTY(QString conversationId READ conversationId NOTIFY sessionChanged)
+    // Set while the person scrolls the list: the streamed text that is
+    // revealed meanwhile waits, and shows once this is cleared (other
+    // changes of a message show at once, with the text revealed so far).
+    Q_PROPERTY(bool holdsReveal READ holdsReveal WRITE setHoldsReveal NOTIFY holdsRevealChanged)
 
 public:
     enum Role { MessageIdRole = Qt::UserRole + 1, IsUserRole };
@@ -47,6 +51,8 @@ public:
 
     int count() const { return int(m_ids.size()); }
     bool sending() const { return m_sending; }
+    bool holdsReveal() const { return m_holdsReveal; }
+    void setHoldsReveal(bool holds);
     QString conversationId() const;
     core::Container &container() const { return m_container; }
     // Null once the session is gone.
@@ -66,6 +72,7 @@ Q_SIGNALS:
     void countChanged();
     void sendingChanged();
     void sessionChanged();
+    void holdsRevealChanged();
 
 private:
     void sync();
@@ -80,6 +87,7 @@ private:
     QList<bool> m_user;
     bool m_sending = false;
     bool m_agentDeleted = false;
+    bool m_holdsReveal = false;
 };
 
 } // namespace kestrum::agentview

@@ -52,6 +52,11 @@ void CandidateDetailsStore::enrich(QList<models::FilenameCandidate> candidates)
 void CandidateDetailsStore::learnDocument(const QString &docId, const models::DocumentDetailData &detail)
 {
     update([&](CandidateDetailsModel &model) {
+        if (!model.owners.contains(docId) && model.owners.size() >= kMaxDocuments) {
+            model.owners.clear();
+            model.docFolderId.clear();
+            model.docFileUrl.clear();
+        }
         if (detail.folderId && !detail.folderId->isEmpty())
             model.docFolderId[docId] = *detail.folderId;
         if (!detail.fileUrl.isEmpty())
@@ -119,6 +124,13 @@ QCoro::Task<void> CandidateDetailsStore::ensureFolderTree(QSet<QString> needed)
 
 QCoro::Task<void> CandidateDetailsStore::loadFolderTree(QSet<QString> needed)
 {
+    if (state().folderName.size() >= kMaxFolders) {
+        update([](CandidateDetailsModel &model) {
+            model.folderName.clear();
+            model.folderParent.clear();
+            model.queriedParents.clear();
+        });
+    }
     QStringList queue{QString()};
     int requests = 0;
     while (!queue.isEmpty() && requests < kRequestBudget) {

@@ -47,6 +47,10 @@ public:
     static constexpr int kRequestBudget = 120;
     static constexpr int kMaxPages = 20;
     static constexpr int kPageSize = 100;
+    // What one workspace keeps at most: documents learned, folders named.
+    // Past that the oldest knowledge is dropped and asked again when needed.
+    static constexpr int kMaxDocuments = 200;
+    static constexpr int kMaxFolders = 5000;
 
     explicit CandidateDetailsStore(core::Container &container);
     ~CandidateDetailsStore() override;

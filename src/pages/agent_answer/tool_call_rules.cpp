@@ -213,17 +213,19 @@ SearchContent searchContentOf(const models::MessageToolCall &call)
         content.text = result;
         return content;
     }
+    // Web results first: their entries ("[Source 1: "title" | url: ...]")
+    // would also read as file names, and pages must stay links.
+    if (const QList<ResultChip> pages = webSearchResults(result); !pages.isEmpty()) {
+        content.kind = SearchContent::Kind::webResults;
+        content.text = s.agent_tool_found_results(pages.size());
+        content.chips = pages;
+        return content;
+    }
     if (const QStringList names = knowledgeBaseFileNames(result); !names.isEmpty()) {
         content.kind = SearchContent::Kind::fileNames;
         content.text = s.agent_tool_found_sources(names.size());
         for (const QString &name : names)
             content.chips << ResultChip{name, {}};
-        return content;
-    }
-    if (const QList<ResultChip> pages = webSearchResults(result); !pages.isEmpty()) {
-        content.kind = SearchContent::Kind::webResults;
-        content.text = s.agent_tool_found_results(pages.size());
-        content.chips = pages;
         return content;
     }
     content.text = call.status == QStringLiteral("executing") ? s.agent_tool_searching_knowledge_base()

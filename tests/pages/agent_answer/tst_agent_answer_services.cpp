@@ -204,6 +204,23 @@ private Q_SLOTS:
         QCOMPARE(store.folderOf(u"doc-deep"_qs), std::nullopt);
     }
 
+    // The documents learned stay few: past the bound the store starts
+    // afresh and keeps what it learned last.
+    void candidateDetailsStayBounded()
+    {
+        CandidateDetailsStore &store = m_env->container().get<CandidateDetailsStore>();
+        QList<models::FilenameCandidate> candidates;
+        for (int i = 0; i <= CandidateDetailsStore::kMaxDocuments; ++i) {
+            const std::string id = "doc-many-" + std::to_string(i);
+            documents().push_back(Json{{"id", id}, {"orgId", "org_01HX40A1KL"}, {"owner", {{"name", "Owner " + std::to_string(i)}}}});
+            candidates << candidate(QString::fromStdString(id));
+        }
+        waitForTask(store.enrichDetails(candidates));
+        QVERIFY(store.state().owners.size() <= CandidateDetailsStore::kMaxDocuments);
+        const QString last = u"doc-many-"_qs + QString::number(CandidateDetailsStore::kMaxDocuments);
+        QCOMPARE(store.detailFor(candidate(last)).ownerName, u"Owner "_qs + QString::number(CandidateDetailsStore::kMaxDocuments));
+    }
+
     // A load that is under way at sign-out leaves nothing.
     void lateAnswerAfterASwitch()
     {

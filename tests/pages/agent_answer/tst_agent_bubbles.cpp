@@ -361,6 +361,68 @@ private Q_SLOTS:
         QVERIFY(!scene.conversation->sending());
     }
 
+    // While the list is scrolled, streamed text waits; other changes of the
+    // answer still show, and the text catches up once the hold ends.
+    void revealWaitsWhileHeld()
+    {
+        BubbleScene scene;
+        QVERIFY(scene.load());
+        scene.env.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 200}};
+        QSignalSpy ended(scene.session.get(), &AgentChatSession::streamEnded);
+        api::AgentChatRequest request;
+        request.message = QStringLiteral("tour");
+        QVERIFY(scene.session->send(QStringLiteral("agent-hr"), request));
+        QVERIFY(scene.waitForBubbles());
+        AgentBubbleState *answer = scene.bubble(1);
+        QVERIFY(answer);
+        scene.conversation->setHoldsReveal(true);
+        QVERIFY(ended.wait(20000));
+        scene.clock->advance(2000);
+        drainEvents();
+        const QString held = answer->displayText();
+        QVERIFY(held.size() < scene.session->displayText(answer->messageId()).size());
+        scene.conversation->setHoldsReveal(false);
+        QCOMPARE(answer->displayText(), scene.session->displayText(answer->messageId()));
+        scene.revealAll();
+        QCOMPARE(answer->statusWord(), QStringLiteral("complete"));
+    }
+
+    // A file confirmed while another answer runs is not taken: the question
+    // stays open (nothing would answer the pick), and once the answer is
+    // over the same confirmation sends its one follow-up.
+    void confirmationWaitsForTheRunningAnswer()
+    {
+        BubbleScene scene;
+        QVERIFY(scene.load());
+        QVERIFY(scene.ask(QStringLiteral("Show me every block")));
+        scene.revealAll();
+        QVERIFY(scene.bubble(1));
+        FilenameCardState *card = scene.bubble(1)->filenameCard();
+
+        scene.env.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 200}};
+        scene.env.standin().clearRequests();
+        QSignalSpy ended(scene.session.get(), &AgentChatSession::streamEnded);
+        api::AgentChatRequest request;
+        request.message = QStringLiteral("tour");
+        QVERIFY(scene.session->send(QStringLiteral("agent-hr"), request));
+        card->tapRow(u"doc-52"_qs);
+        QVERIFY(card->canConfirm());
+        card->confirm();
+        QVERIFY(!card->locked());
+        QVERIFY(ended.wait(20000));
+        scene.revealAll();
+        QVERIFY(QTest::qWaitFor([&] { return !scene.session->isAnswering(); }, 10000));
+        QCOMPARE(scene.env.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).size(), 1);
+        const chat::AgentMessageModel *question = scene.session->controller().message(scene.bubble(1)->messageId());
+        QVERIFY(question);
+        QVERIFY(!question->metadataValue(chat::AgentMessageModel::MetadataKey::filenameResolution)->contains("confirmedDocId"));
+
+        card->tapRow(u"doc-52"_qs);
+        card->confirm();
+        QVERIFY(card->locked());
+        QTRY_COMPARE(scene.env.standin().requests("POST", QStringLiteral("/v1/agent/:id/chat")).size(), 2);
+    }
+
     // A confirmation never hands over a candidate the person did not pick:
     // when the picked file left the question, nothing is confirmed.
     void confirmationNeedsThePickedCandidate()

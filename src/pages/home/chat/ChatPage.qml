@@ -189,56 +189,13 @@ Rectangle {
                 }
             }
 
-            // An agent conversation's messages: one spot, the agent's own list.
-            ListView {
+            // An agent conversation: its answers with all their blocks.
+            AgentChatMessages {
                 id: agentList
                 objectName: "chatAgentMessages"
                 anchors.fill: parent
-                anchors.leftMargin: 16 * Theme.wUnit
-                anchors.rightMargin: 16 * Theme.wUnit
                 visible: !contentState.isClassic
-                topMargin: 10 * Theme.hUnit
-                bottomMargin: 10 * Theme.hUnit
-                clip: true
-                spacing: 12 * Theme.hUnit
-                model: contentState.isClassic ? null : contentState.conversation
-                delegate: Item {
-                    id: agentMessage
-                    required property var model
-                    readonly property bool isUser: agentMessage.model.isUser ?? false
-                    objectName: "chatMessage"
-                    width: ListView.view.width
-                    implicitHeight: agentBubble.height
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: agentBubbleState.displayText
-
-                    AgentBubbleState {
-                        id: agentBubbleState
-                        conversation: contentState.conversation
-                        messageId: agentMessage.model.messageId ?? ""
-                    }
-                    Rectangle {
-                        id: agentBubble
-                        anchors.right: agentMessage.isUser ? parent.right : undefined
-                        width: agentMessage.isUser ? Math.min(agentText.implicitWidth + 24 * Theme.wUnit, 0.8 * agentMessage.width) : agentMessage.width
-                        height: agentText.implicitHeight + (agentMessage.isUser ? 16 * Theme.hUnit : 0)
-                        radius: 12 * Theme.wUnit
-                        color: agentMessage.isUser ? Theme.colors.gray100 : Theme.colors.white
-                        AppText {
-                            id: agentText
-                            objectName: "chatMessageText"
-                            anchors.left: parent.left
-                            anchors.right: parent.right
-                            anchors.verticalCenter: parent.verticalCenter
-                            anchors.leftMargin: agentMessage.isUser ? 12 * Theme.wUnit : 0
-                            anchors.rightMargin: agentMessage.isUser ? 12 * Theme.wUnit : 0
-                            text: agentBubbleState.displayText
-                            textStyle: Theme.text16Regular
-                            color: Theme.colors.gray900
-                            wrapMode: Text.Wrap
-                        }
-                    }
-                }
+                contentState: contentState
             }
 
             // While the conversation loads.
@@ -322,6 +279,7 @@ Rectangle {
                 onKnowledgeRequested: knowledgeSheet.open()
             }
         }
+
     }
 
     // While no conversation is open.

@@ -43,7 +43,7 @@ QCoro::Task<void> AgentChatProvider::getConversationMessages(QString conversatio
             next.isLoading = false;
         });
     };
-    auto messages = co_await guarded(fetchPage(conversationId, 1), showFailure);
+    auto messages = co_await guarded(m_history, fetchPage(conversationId, 1), showFailure);
     if (!messages)
         co_return;
     update([&](AgentChatUIModel &next) {
@@ -58,7 +58,7 @@ QCoro::Task<void> AgentChatProvider::getConversationMessages(QString conversatio
 
 QCoro::Task<void> AgentChatProvider::loadMoreMessages(QString conversationId)
 {
-    if (state().isLoadingMore || !state().hasMoreMessages)
+    if (state().isLoadingMore || !state().hasMoreMessages || state().conversationId != conversationId)
         co_return;
     update([](AgentChatUIModel &next) { next.isLoadingMore = true; });
     const int page = state().currentPage + 1;

@@ -37,10 +37,12 @@ public:
     ~AgentChatProvider() override;
 
     // Loads the newest page of a conversation's history; a failure keeps
-    // the messages held and sets errorMessage.
+    // the messages held and sets errorMessage. A newer load (of any
+    // conversation) supersedes one still on its way.
     QCoro::Task<void> getConversationMessages(QString conversationId);
     // Loads the next older page in front of the messages held, unless one
-    // is loading or none are left; a failure keeps currentPage.
+    // is loading, none are left or the messages held are another
+    // conversation's; a failure keeps currentPage.
     QCoro::Task<void> loadMoreMessages(QString conversationId);
     // Appends a message unless one with its id is held.
     void addMessage(chat::AgentMessageModel message);
@@ -82,6 +84,7 @@ private:
     api::AgentApi m_api;
     std::unique_ptr<api::ChatApi> m_chatApi;
     QHash<QString, std::shared_ptr<chat::AgentChatSession>> m_sessions;
+    core::Lane m_history;
 };
 
 } // namespace kestrum

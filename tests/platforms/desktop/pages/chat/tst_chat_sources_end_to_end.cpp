@@ -113,25 +113,8 @@ public:
         field->setProperty("text", prompt);
         QTest::keyClick(&window(), Qt::Key_Return);
     }
-    // Clicks the first citation badge of `bubble`'s answer text: an inline
-    // picture of one of its text blocks.
-    bool clickBadge(QQuickItem *bubble)
-    {
-        for (QQuickItem *text : testing::itemsNamed(bubble, QStringLiteral("answerText"))) {
-            QString plain;
-            QMetaObject::invokeMethod(text, "getText", Q_RETURN_ARG(QString, plain), Q_ARG(int, 0),
-                                      Q_ARG(int, text->property("length").toInt()));
-            const qsizetype at = plain.indexOf(QChar(0xFFFC));
-            if (at < 0 || !text->isVisible())
-                continue;
-            QRectF badge;
-            QMetaObject::invokeMethod(text, "positionToRectangle", Q_RETURN_ARG(QRectF, badge), Q_ARG(int, int(at)));
-            QTest::mouseClick(&window(), Qt::LeftButton, {},
-                              text->mapToScene(badge.center() + QPointF(badge.height() / 2, 0)).toPoint());
-            return true;
-        }
-        return false;
-    }
+    // Clicks the first citation badge of `bubble`'s answer text.
+    bool clickBadge(QQuickItem *bubble) { return testing::clickCitationBadge(window(), bubble); }
     QQuickItem *answerBubble(int index)
     {
         int seen = 0;

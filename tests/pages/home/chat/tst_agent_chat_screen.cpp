@@ -1,0 +1,386 @@
+// The phone's agent conversation through the real shell at 390 x 844: a
+// prompt sent from the home content streams its answer with every block,
+// the stop button ends it halfway and keeps what arrived, a citation opens
+// the answer's sources in the sheet, and a filename question is answered by
+// picking a file and confirming it, which sends one follow-up. Every block
+// kind is grabbed in English and Korean.
+
+#include "harness/event_loop.h"
+#include "harness/locale_scope.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "pages/agent_answer/agent_bubble_state.h"
+#include "pages/home/chat/chat_content_state.h"
+#include "core/json.h"
+#include "routes/agent_scripts.h"
+#include "services/chat_engine/agent_chat_session.h"
+#include "standin/server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace kestrum;
+
+namespace {
+
+const QString kChat = QStringLiteral("/v1/agent/:id/chat");
+
+// `value` without its times of arrival, which follow the clock of the run.
+json::Json withoutTimes(json::Json value)
+{
+    if (value.is_object()) {
+        value.erase("createdAt");
+        value.erase("updatedAt");
+        for (auto &entry : value.items())
+            entry.value() = withoutTimes(entry.value());
+    } else if (value.is_array()) {
+        for (auto &entry : value)
+            entry = withoutTimes(entry);
+    }
+    return value;
+}
+
+class PhoneChat {
+public:
+    explicit PhoneChat(const QString &locale)
+        : m_app({.deviceType = DeviceType::Mobile, .locale = locale})
+    {
+    }
+
+    testing::SignedInApp &app() { return m_app; }
+    QQuickWindow &window() { return m_app.window(); }
+    standin::Server &standin() { return m_app.standin(); }
+    QQuickItem *messages() { return m_app.find(QStringLiteral("agentChatMessages")); }
+    ChatContentState *content()
+    {
+        QQuickItem *page = m_app.find(QStringLiteral("chatPage"));
+        return page ? page->findChild<ChatContentState *>(QStringLiteral("chatPageContentState")) : nullptr;
+    }
+    qsizetype sends() { return standin().requests("POST", kChat).size(); }
+
+    // Runs the event loop and the app's clock (the reveal, delays) until
+    // `done` holds.
+    bool settle(const std::function<bool()> &done, int timeoutMs = 20000)
+    {
+        return m_app.clock().advanceUntil(done, 32, timeoutMs);
+    }
+
+    // Types a prompt into the home content's field and taps send.
+    bool ask(const QString &prompt)
+    {
+        if (!m_app.waitFor(QStringLiteral("homeContentPrompt")))
+            return false;
+        if (!m_app.click(QStringLiteral("homeContentPrompt")))
+            return false;
+        m_app.find(QStringLiteral("homeContentPrompt"))->setProperty("text", prompt);
+        // The prompt is taken once the workspace's AI use is known.
+        if (!settle([&] {
+                QQuickItem *send = m_app.find(QStringLiteral("homeContentSend"));
+                return send && send->isEnabled();
+            }))
+            return false;
+        (void)testing::waitUntilStill(window());
+        return m_app.click(QStringLiteral("homeContentSend"));
+    }
+
+    // The bubbles' states of the answers, oldest first.
+    QList<QQuickItem *> answerBubbles()
+    {
+        QList<QQuickItem *> found;
+        for (QQuickItem *bubble : testing::itemsNamed(messages(), QStringLiteral("agentChatBubble"))) {
+            auto *state = bubble->property("bubble").value<agentview::AgentBubbleState *>();
+            if (state && !state->isUser())
+                found.append(bubble);
+        }
+        // In the list's order.
+        std::sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        return found;
+    }
+    agentview::AgentBubbleState *answer(int index)
+    {
+        const QList<QQuickItem *> bubbles = answerBubbles();
+        return index < bubbles.size() ? bubbles.at(index)->property("bubble").value<agentview::AgentBubbleState *>() : nullptr;
+    }
+    QQuickItem *inAnswer(int index, const QString &name)
+    {
+        const QList<QQuickItem *> bubbles = answerBubbles();
+        return index < bubbles.size() ? testing::firstVisible(bubbles.at(index), name) : nullptr;
+    }
+
+    // Brings `item` into the list's view, at its top.
+    void scrollTo(QQuickItem *item)
+    {
+        QQuickItem *list = m_app.find(QStringLiteral("agentMessageList"));
+        for (int attempt = 0; attempt < 5 && list && item; ++attempt) {
+            testing::drainEvents();
+            (void)window().grabWindow();
+            auto *content = list->property("contentItem").value<QQuickItem *>();
+            const qreal top = item->mapToItem(content, QPointF(0, 0)).y() - 8;
+            const qreal end = qMax(0.0, list->property("contentHeight").toReal() - list->height());
+            const qreal want = qBound(0.0, top, end);
+            if (qAbs(list->property("contentY").toReal() - want) < 1)
+                return;
+            list->setProperty("contentY", want);
+        }
+    }
+
+    // Brings the answer's text into view and clicks its first citation
+    // badge.
+    bool clickBadge(int index)
+    {
+        const QList<QQuickItem *> bubbles = answerBubbles();
+        if (index >= bubbles.size())
+            return false;
+        if (QQuickItem *text = testing::firstVisible(bubbles.at(index), QStringLiteral("answerText")))
+            scrollTo(text);
+        (void)window().grabWindow();
+        return testing::clickCitationBadge(window(), bubbles.at(index));
+    }
+
+    bool grab(const QString &name)
+    {
+        (void)testing::waitUntilStill(window(), {}, 3000);
+        return !testing::grabScreenshot(window(), name).isEmpty();
+    }
+
+private:
+    testing::SignedInApp m_app;
+};
+
+} // namespace
+
+class TestAgentChatScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void tourStopsHalfwayAndOpensItsSources_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void tourStopsHalfwayAndOpensItsSources()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        PhoneChat f(locale);
+        QCOMPARE(f.window().size(), QSize(390, 844));
+
+        // Paced, so that it can be stopped on its way.
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 700}};
+        QVERIFY(f.ask(QStringLiteral("tour")));
+        const bool started = f.settle([&] { return f.messages() && f.answer(0) && f.answer(0)->showTimeline(); });
+        if (!started) {
+            qWarning() << "sends" << f.sends() << "messages" << f.messages() << "prompt" << f.app().textOf(QStringLiteral("homeContentPrompt"))
+                       << "bubbles" << testing::itemsNamed(f.messages(), QStringLiteral("agentChatBubble")).size()
+                       << "conversation" << (f.content() ? f.content()->conversation() : nullptr);
+            f.grab(QStringLiteral("debug-") + lang);
+        }
+        QVERIFY(started);
+        QVERIFY(f.grab(QStringLiteral("phone-agent-thinking-") + lang));
+        QVERIFY(f.settle([&] { return f.answer(0)->displayText().contains(QLatin1String("citation://doc-12")); }));
+        QVERIFY(f.answer(0)->answerStreaming());
+        QVERIFY(f.inAnswer(0, QStringLiteral("agentAnswerText")));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-streaming-") + lang));
+
+        // The stop button ends the answer; the service sees the connection go.
+        QQuickItem *stop = f.app().find(QStringLiteral("agentStopButton"));
+        QVERIFY(stop);
+        QVERIFY(f.app().click(stop));
+        QTRY_VERIFY(!f.standin().streams().isEmpty()
+                    && f.standin().streams().last().state == standin::StreamRecord::State::ClientGone);
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
+        agentview::AgentBubbleState *stopped = f.answer(0);
+        QCOMPARE(stopped->statusWord(), QStringLiteral("complete"));
+        const QString partial = stopped->displayText();
+        QVERIFY(partial.contains(QLatin1String("citation://doc-12")));
+        QVERIFY(stopped->followUps().isEmpty());
+        f.app().clock().advance(5000);
+        testing::drainEvents();
+        QCOMPARE(f.answer(0)->displayText(), partial);
+        QVERIFY(!f.app().find(QStringLiteral("agentStopButton")));
+        QVERIFY(!f.inAnswer(0, QStringLiteral("agentIncompleteMarker")));
+        QVERIFY(f.inAnswer(0, QStringLiteral("agentSources")));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-stopped-") + lang));
+
+        // The timeline's header closes and opens its tool call and reasoning.
+        QVERIFY(f.inAnswer(0, QStringLiteral("toolCallRow")));
+        QVERIFY(f.inAnswer(0, QStringLiteral("reasoningText")));
+        QVERIFY(f.app().click(f.inAnswer(0, QStringLiteral("reasoningHeader"))));
+        QTRY_VERIFY(!f.inAnswer(0, QStringLiteral("toolCallRow")));
+        QVERIFY(f.app().click(f.inAnswer(0, QStringLiteral("reasoningHeader"))));
+        QTRY_VERIFY(f.inAnswer(0, QStringLiteral("toolCallRow")));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-timeline-") + lang));
+
+        // A citation badge opens the sheet of the answer's sources, on the
+        // cited one.
+        QVERIFY(f.clickBadge(0));
+        QVERIFY(f.app().waitFor(QStringLiteral("sourceSheetPanel")));
+        QTRY_VERIFY(f.app().find(QStringLiteral("sourceCard")));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-sources-") + lang));
+        // A tap above the sheet closes it.
+        QTest::mouseClick(&f.window(), Qt::LeftButton, {}, QPoint(195, 40));
+        QTRY_VERIFY(!f.app().find(QStringLiteral("sourceSheetPanel")));
+    }
+
+    void filenameQuestionSendsOnce_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void filenameQuestionSendsOnce()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        PhoneChat f(locale);
+
+        QVERIFY(f.ask(QStringLiteral("which file")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->statusWord() == QLatin1String("complete"); }));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
+        QTRY_VERIFY(f.inAnswer(0, QStringLiteral("filenameCard")));
+        QQuickItem *confirm = f.inAnswer(0, QStringLiteral("filenameConfirm"));
+        QVERIFY(confirm);
+        QVERIFY(f.grab(QStringLiteral("phone-agent-filename-") + lang));
+
+        // A pick, then the confirmation: one follow-up names the file.
+        QQuickItem *row = f.inAnswer(0, QStringLiteral("candidateRow"));
+        QVERIFY(row);
+        f.scrollTo(row);
+        QVERIFY(f.app().click(row));
+        QTRY_VERIFY(f.answer(0)->filenameCard()->canConfirm());
+        f.scrollTo(confirm);
+        QVERIFY(f.grab(QStringLiteral("phone-agent-filename-picked-") + lang));
+        const qsizetype before = f.sends();
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 700}};
+        QVERIFY(f.app().click(confirm));
+        QTRY_COMPARE(f.sends(), before + 1);
+        QVERIFY(f.answer(0)->filenameCard()->locked());
+        QVERIFY(f.content()->isBusy());
+        // Confirming again while that answer runs sends nothing.
+        QQuickItem *change = f.inAnswer(0, QStringLiteral("filenameChangeSelection"));
+        QVERIFY(change);
+        QVERIFY(f.app().click(change));
+        QTRY_VERIFY(f.inAnswer(0, QStringLiteral("filenameConfirm")));
+        QVERIFY(f.answer(0)->filenameCard()->canConfirm());
+        QVERIFY(f.app().click(f.inAnswer(0, QStringLiteral("filenameConfirm"))));
+        QVERIFY(f.settle([&] { return f.answerBubbles().size() == 2 && !f.content()->isBusy(); }));
+        QCOMPARE(f.sends(), before + 1);
+        const auto sent = f.standin().requests("POST", kChat).constLast();
+        QVERIFY2(sent.body.contains("doc-31"), sent.body.constData());
+        QVERIFY(f.answer(0)->filenameCard()->locked());
+        QTRY_VERIFY(f.inAnswer(1, QStringLiteral("resolvedSourceChip")));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-filename-confirmed-") + lang));
+    }
+
+    // Every block kind of one answer, each brought into view and grabbed;
+    // its canvas card opens the canvas over the chat.
+    void everyBlockKind_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << QStringLiteral("en_US");
+        QTest::newRow("ko") << QStringLiteral("ko_KR");
+    }
+
+    void everyBlockKind()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        PhoneChat f(locale);
+
+        QVERIFY(f.ask(QStringLiteral("every block")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.answer(0)->statusWord() == QLatin1String("complete"); }));
+        QVERIFY(f.settle([&] { return !f.content()->isBusy(); }));
+        agentview::AgentBubbleState *answer = f.answer(0);
+        QVERIFY(answer->hasCanvas());
+        QCOMPARE(answer->exportCards().size(), 3);
+        QVERIFY(!answer->followUps().isEmpty());
+        if (!answer->timelineExpanded())
+            QVERIFY(f.app().click(f.inAnswer(0, QStringLiteral("reasoningHeader"))));
+        QTRY_VERIFY(f.inAnswer(0, QStringLiteral("toolCallRow")));
+
+        const QStringList blocks = {QStringLiteral("toolCallRow"), QStringLiteral("codeTimelineRow"), QStringLiteral("filenameCard"),
+                                    QStringLiteral("agentCanvasCard"), QStringLiteral("fileExportCard"), QStringLiteral("followUps")};
+        for (const QString &block : blocks) {
+            QQuickItem *item = f.inAnswer(0, block);
+            QVERIFY2(item, qPrintable(block));
+            f.scrollTo(item);
+            QVERIFY(f.grab(QStringLiteral("phone-agent-block-") + block + u'-' + lang));
+        }
+        // The web results of the search are links; the code run's code shows.
+        QQuickItem *toggle = f.inAnswer(0, QStringLiteral("codeToggle"));
+        QVERIFY(toggle);
+        f.scrollTo(toggle);
+        QVERIFY(f.app().click(toggle));
+        QTRY_VERIFY(f.inAnswer(0, QStringLiteral("codePanel")));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-block-code-") + lang));
+
+        QQuickItem *open = f.inAnswer(0, QStringLiteral("canvasOpen"));
+        QVERIFY(open);
+        f.scrollTo(open);
+        QVERIFY(f.app().click(open));
+        QVERIFY(f.app().waitFor(QStringLiteral("canvasPage")));
+        QVERIFY(f.settle([&] { return f.app().find(QStringLiteral("canvasPage")) && testing::waitUntilStill(f.window(), {}, 200); }));
+        QVERIFY(f.grab(QStringLiteral("phone-agent-canvas-") + lang));
+        // Back leaves the canvas for the chat.
+        QVERIFY(f.app().waitFor(QStringLiteral("canvasBackButton")));
+        QVERIFY(f.app().click(QStringLiteral("canvasBackButton")));
+        QVERIFY(f.settle([&] { return !f.app().find(QStringLiteral("canvasPage")); }));
+        QVERIFY(f.inAnswer(0, QStringLiteral("agentCanvasCard")));
+    }
+
+    // The recorded answers give, through the phone's chat, the messages
+    // they give the session on its own.
+    void replaysAsRecorded_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QString folder = qEnvironmentVariable("KESTRUM_SOURCE_ROOT") + QStringLiteral("/tests/services/chat_engine/fixtures");
+        const QStringList files = QDir(folder).entryList({QStringLiteral("*.sse")}, QDir::Files, QDir::Name);
+        QVERIFY(!files.isEmpty());
+        for (const QString &file : files)
+            QTest::newRow(qPrintable(file.chopped(4))) << folder + u'/' + file.chopped(4);
+    }
+
+    void replaysAsRecorded()
+    {
+        QFETCH(QString, name);
+        QFile recorded(name + QStringLiteral(".sse"));
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        const QByteArray bytes = recorded.readAll();
+        QFile expectedFile(name + QStringLiteral(".expected.json"));
+        QVERIFY(expectedFile.open(QIODevice::ReadOnly));
+        const json::Json expected = json::parse(expectedFile.readAll());
+
+        PhoneChat f(QStringLiteral("en_US"));
+        f.standin().route("POST", kChat, [bytes](const standin::Request &) {
+            return standin::recordedAnswer(bytes, standin::Json::object()).withHeader("x-conversation-id", "aconv-replay");
+        });
+        QVERIFY(f.ask(QStringLiteral("replay")));
+        QVERIFY(f.settle([&] { return f.answer(0) && f.content()->session() && !f.content()->session()->isAnswering(); }));
+        const chat::AgentMessageModel &last = f.content()->session()->controller().messages().constLast();
+        QCOMPARE(chat::messageStatusWord(last.status), QString::fromStdString(expected["status"].get<std::string>()));
+        QCOMPARE(last.text, QString::fromStdString(expected["text"].get<std::string>()));
+        QCOMPARE(QString::fromStdString(withoutTimes(last.metadata ? *last.metadata : json::Json()).dump(2)),
+                 QString::fromStdString(withoutTimes(expected["metadata"]).dump(2)));
+        json::Json citations = json::Json::array();
+        for (const json::Json &citation : last.citations)
+            citations.push_back(citation);
+        QCOMPARE(QString::fromStdString(citations.dump(2)), QString::fromStdString(expected["citations"].dump(2)));
+        // The page's bubble shows that message.
+        agentview::AgentBubbleState *bubble = f.answer(0);
+        QCOMPARE(bubble->messageId(), last.id);
+        QCOMPARE(bubble->statusWord(), chat::messageStatusWord(last.status));
+        QCOMPARE(bubble->displayText().isEmpty(), last.text.isEmpty());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestAgentChatScreen)
+#include "tst_agent_chat_screen.moc"
