@@ -2184,6 +2184,7 @@ enum Index : int {
     k_toast_file_added_to_chat,
     k_toast_file_already_added_to_chat,
     k_toast_file_size_limit,
+    k_toast_file_too_large,
     k_toast_file_uploaded,
     k_toast_folder_create_failed,
     k_toast_folder_created,
@@ -2213,6 +2214,7 @@ enum Index : int {
     k_toast_tag_updated,
     k_toast_trash_emptied,
     k_toast_trash_empty_failed,
+    k_toast_upload_cancel_failed,
     k_tool_autocomplete,
     k_tool_autocomplete_description,
     k_tool_improve_writing,
@@ -4520,6 +4522,7 @@ constexpr S::Message kMessages[] = {
     {"toast_file_added_to_chat", u"File added to chat", ""},
     {"toast_file_already_added_to_chat", u"You've already added this file to the chat.", ""},
     {"toast_file_size_limit", u"You can only select up to 100 files at a time.", ""},
+    {"toast_file_too_large", u"%1 is larger than 1 GB and can't be uploaded.", "text"},
     {"toast_file_uploaded", u"File has been uploaded", ""},
     {"toast_folder_create_failed", u"Create folder failed", ""},
     {"toast_folder_created", u"New folder created", ""},
@@ -4549,6 +4552,7 @@ constexpr S::Message kMessages[] = {
     {"toast_tag_updated", u"Tag updated successfully", ""},
     {"toast_trash_emptied", u"Trash emptied successfully", ""},
     {"toast_trash_empty_failed", u"Failed to empty trash", ""},
+    {"toast_upload_cancel_failed", u"Some uploads couldn't be cancelled. Check the drive and delete them if needed.", ""},
     {"tool_autocomplete", u"Autocomplete", ""},
     {"tool_autocomplete_description", u"Continue writing the text", ""},
     {"tool_improve_writing", u"Improve Writing", ""},
@@ -9039,6 +9043,8 @@ QString S::toast_file_already_added_to_chat() const
 { return lookup(k_toast_file_already_added_to_chat); }
 QString S::toast_file_size_limit() const
 { return lookup(k_toast_file_size_limit); }
+QString S::toast_file_too_large(const QString &arg1) const
+{ return lookup(k_toast_file_too_large, arg1); }
 QString S::toast_file_uploaded() const
 { return lookup(k_toast_file_uploaded); }
 QString S::toast_folder_create_failed() const
@@ -9097,6 +9103,8 @@ QString S::toast_trash_emptied() const
 { return lookup(k_toast_trash_emptied); }
 QString S::toast_trash_empty_failed() const
 { return lookup(k_toast_trash_empty_failed); }
+QString S::toast_upload_cancel_failed() const
+{ return lookup(k_toast_upload_cancel_failed); }
 QString S::tool_autocomplete() const
 { return lookup(k_tool_autocomplete); }
 QString S::tool_autocomplete_description() const

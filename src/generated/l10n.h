@@ -2222,6 +2222,7 @@ public:
     QString toast_file_added_to_chat() const;
     QString toast_file_already_added_to_chat() const;
     QString toast_file_size_limit() const;
+    QString toast_file_too_large(const QString &arg1) const;
     QString toast_file_uploaded() const;
     QString toast_folder_create_failed() const;
     QString toast_folder_created() const;
@@ -2251,6 +2252,7 @@ public:
     QString toast_tag_updated() const;
     QString toast_trash_emptied() const;
     QString toast_trash_empty_failed() const;
+    QString toast_upload_cancel_failed() const;
     QString tool_autocomplete() const;
     QString tool_autocomplete_description() const;
     QString tool_improve_writing() const;
