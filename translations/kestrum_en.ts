@@ -8414,6 +8414,10 @@ entered keyword</translation>
         <translation>%1 min %2 sec left</translation>
         <extra-kestrum-args>int int</extra-kestrum-args>
     </message>
+    <message id="status_upload_done">
+        <source>Uploaded</source>
+        <translation>Uploaded</translation>
+    </message>
     <message id="status_uploading_items">
         <source>Uploading %1 items</source>
         <extracomment>%1: number of items being uploaded</extracomment>

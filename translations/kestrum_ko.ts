@@ -8401,6 +8401,10 @@ entered keyword</source>
         <translation>%1분 %2초 남음</translation>
         <extra-kestrum-args>int int</extra-kestrum-args>
     </message>
+    <message id="status_upload_done">
+        <source>Uploaded</source>
+        <translation>업로드 완료</translation>
+    </message>
     <message id="status_uploading_items">
         <source>Uploading %1 items</source>
         <extracomment>%1: number of items being uploaded</extracomment>

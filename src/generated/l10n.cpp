@@ -2019,6 +2019,7 @@ enum Index : int {
     k_status_in_queue,
     k_status_rag_unsupported,
     k_status_time_remaining,
+    k_status_upload_done,
     k_status_uploading_items,
     k_subtitle_recent_activity,
     k_subtitle_team_members,
@@ -4357,6 +4358,7 @@ constexpr S::Message kMessages[] = {
     {"status_in_queue", u"In Queue", ""},
     {"status_rag_unsupported", u"RAG Unsupported", ""},
     {"status_time_remaining", u"%1 min %2 sec left", "int int"},
+    {"status_upload_done", u"Uploaded", ""},
     {"status_uploading_items", u"Uploading %1 items", "int"},
     {"subtitle_recent_activity", u"See the latest credit-consuming activity", ""},
     {"subtitle_team_members", u"See usage by team member", ""},
@@ -8713,6 +8715,8 @@ QString S::status_rag_unsupported() const
 { return lookup(k_status_rag_unsupported); }
 QString S::status_time_remaining(qint64 arg1, qint64 arg2) const
 { return lookup(k_status_time_remaining, QString::number(arg1), QString::number(arg2)); }
+QString S::status_upload_done() const
+{ return lookup(k_status_upload_done); }
 QString S::status_uploading_items(qint64 arg1) const
 { return lookup(k_status_uploading_items, QString::number(arg1)); }
 QString S::subtitle_recent_activity() const

@@ -2057,6 +2057,7 @@ public:
     QString status_in_queue() const;
     QString status_rag_unsupported() const;
     QString status_time_remaining(qint64 arg1, qint64 arg2) const;
+    QString status_upload_done() const;
     QString status_uploading_items(qint64 arg1) const;
     QString subtitle_recent_activity() const;
     QString subtitle_team_members() const;

@@ -9,6 +9,7 @@ FocusScope {
     objectName: "knowledgeScreen"
 
     readonly property KnowledgeScreenState screenState: screenState
+    readonly property KnowledgeUploadState uploadState: uploadState
 
     KnowledgeScreenState {
         id: screenState
@@ -22,6 +23,27 @@ FocusScope {
         }
         onTagsRequested: (itemIds, tags, subtitle, bulk) => tagSheet.edit(itemIds, tags, subtitle, bulk)
         onRenameRequested: (itemId, name) => renameSheet.edit(itemId, name)
+        onUploadRequested: uploadSheet.open()
+    }
+
+    KnowledgeUploadState {
+        id: uploadState
+        onListChanged: screenState.refresh()
+        onFolderModalRequested: folderDialog.show()
+        onProgressShownChanged: {
+            if (uploadState.progressShown)
+                progressSheet.open();
+            else
+                progressSheet.close();
+        }
+        onShowsCheckSheetChanged: {
+            if (uploadState.showsCheckSheet) {
+                checkSheet.open();
+            } else if (checkSheet.visible) {
+                checkSheet.closingByState = true;
+                checkSheet.close();
+            }
+        }
     }
 
     Rectangle {
@@ -46,6 +68,27 @@ FocusScope {
     KnowledgeTagSheet {
         id: tagSheet
         onFinished: changed => screenState.tagsFinished(changed)
+    }
+
+    KnowledgeUploadSheet {
+        id: uploadSheet
+        uploadState: uploadState
+    }
+
+    AddFolderDialog {
+        id: folderDialog
+        uploadState: uploadState
+        onSaved: uploadSheet.close()
+    }
+
+    UploadProgressSheet {
+        id: progressSheet
+        uploadState: uploadState
+    }
+
+    UploadCheckSheet {
+        id: checkSheet
+        uploadState: uploadState
     }
 
     Component {
