@@ -30,6 +30,12 @@ FocusScope {
         id: uploadState
         onListChanged: screenState.refresh()
         onFolderModalRequested: folderDialog.show()
+        onReportRequested: batchId => {
+            stack.push(reportPage, {
+                scopeType: "batch",
+                batchId: batchId
+            }, () => uploadState.reportClosed());
+        }
         onProgressShownChanged: {
             if (uploadState.progressShown)
                 progressSheet.open();
@@ -89,6 +95,11 @@ FocusScope {
     UploadCheckSheet {
         id: checkSheet
         uploadState: uploadState
+    }
+
+    Component {
+        id: reportPage
+        AnalyzeReportPage {}
     }
 
     Component {

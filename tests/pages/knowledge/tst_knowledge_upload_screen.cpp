@@ -1,8 +1,9 @@
 // Uploads from the phone's knowledge tab over the stand-in: three files, one
 // of which repeats a stored file, go up and the duplicate check names that
-// one; a slow upload is cancelled midway and the service is asked to drop
-// it before the sheet closes; a new folder's name is checked as it is typed.
-// The sheets are grabbed in both languages.
+// one; its report resolves the group keeping the two files chosen; a slow
+// upload is cancelled midway and the service has dropped it before the
+// sheet closes; a new folder's name is checked as it is typed. The sheets
+// are grabbed in both languages.
 
 #include "app/splash/splash_provider.h"
 #include "app/storage/cache_auth.h"
@@ -133,11 +134,12 @@ private Q_SLOTS:
         UploadTab f(locale);
         QVERIFY(f.open());
 
-        // Three files, the third one word for word a stored launch plan.
+        // Three files, the third one nearly a stored launch plan (three
+        // drafts of it are stored, word for word alike).
         const QString minutes = f.makeFile(QStringLiteral("Team minutes.txt"), "standup notes lunch order parking");
         const QString recipe = f.makeFile(QStringLiteral("Recipe.txt"), "flour sugar butter eggs oven");
         const QString plan = f.makeFile(QStringLiteral("Plan copy.txt"),
-                                        "launch plan scope timeline owners budget risks milestones press channel partners");
+                                        "launch plan scope timeline owners budget risks milestones press channel");
         f.picker->setPickedPaths({minutes, recipe, plan});
         QVERIFY(f.click(QStringLiteral("knowledgeUploadButton")));
         QVERIFY(f.waitFor(QStringLiteral("knowledgeUploadEntry_file")));
@@ -155,8 +157,49 @@ private Q_SLOTS:
         QVERIFY(f.advanceUntil([&] { return f.checkRows() == QStringList{QStringLiteral("Plan copy.txt")}; }));
         QVERIFY(f.find(QStringLiteral("uploadCheckReview")));
         f.grab(QStringLiteral("check-found"));
-        QVERIFY(f.click(QStringLiteral("uploadCheckBuildAnyway")));
-        QVERIFY(f.gone(QStringLiteral("uploadCheckReview")));
+
+        // The batch's report: its one group, resolved keeping two of its files.
+        QVERIFY(f.click(QStringLiteral("uploadCheckReview")));
+        QVERIFY(f.advanceUntil([&] { return f.find(QStringLiteral("analyzeClusterResolve")) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(f.window()));
+        f.grab(QStringLiteral("report-open"));
+        const auto files = testing::itemsNamed(f.window().contentItem(), QStringLiteral("analyzeClusterFile"));
+        QCOMPARE(files.size(), 4);
+        QStringList kept;
+        QString other;
+        for (QQuickItem *file : files) {
+            if (file->property("kept").toBool())
+                kept.append(file->property("fileId").toString());
+            else if (other.isEmpty())
+                other = file->property("fileId").toString();
+        }
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(!other.isEmpty());
+        // (A tap rebuilds the rows: the list read above is not read again.)
+        QQuickItem *target = nullptr;
+        for (QQuickItem *file : files) {
+            if (file->property("fileId").toString() == other)
+                target = file;
+        }
+        QVERIFY(f.click(target));
+        kept.append(other);
+        const auto keptCount = [&] {
+            const auto shown = testing::itemsNamed(f.window().contentItem(), QStringLiteral("analyzeClusterFile"));
+            return std::count_if(shown.cbegin(), shown.cend(), [](QQuickItem *file) { return file->property("kept").toBool(); });
+        };
+        QTRY_COMPARE(keptCount(), 2);
+        f.grab(QStringLiteral("report"));
+        QVERIFY(f.click(QStringLiteral("analyzeClusterResolve")));
+        const QString resolvePath = QStringLiteral("/v1/knowledge/analyze/clusters/:id/resolve");
+        QTRY_COMPARE(f.standin().requests("POST", resolvePath).size(), 1);
+        const auto body = f.standin().requests("POST", resolvePath).first().json();
+        QCOMPARE(QString::fromStdString(body["mode"].get<std::string>()), QStringLiteral("keep_multiple"));
+        QStringList sent;
+        for (const auto &id : body["keepFileIds"])
+            sent.append(QString::fromStdString(id.get<std::string>()));
+        QCOMPARE(sent, kept);
+        QVERIFY(f.click(QStringLiteral("analyzeReportBack")));
+        QVERIFY(f.gone(QStringLiteral("analyzeReportPage")));
         // The uploads are in the drive.
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(f.screen()->rows()->rows().cbegin(), f.screen()->rows()->rows().cend(),
                                              [](const KnowledgeBrowserRow &row) { return row.title == u"Recipe.txt"; }),
