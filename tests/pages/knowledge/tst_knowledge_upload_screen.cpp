@@ -76,6 +76,15 @@ public:
         return out;
     }
     bool clickWhenShown(const QString &name) { return waitFor(name) && click(name); }
+    QStringList toasts()
+    {
+        QStringList texts;
+        for (QQuickItem *item : testing::itemsNamed(window().contentItem(), QStringLiteral("toastMessage"))) {
+            if (item->isVisible())
+                texts.append(item->property("text").toString());
+        }
+        return texts;
+    }
     // Moves the clock on in steps of 500 ms until `done` holds.
     bool advanceUntil(const std::function<bool()> &done)
     {
@@ -229,6 +238,26 @@ private Q_SLOTS:
                 aborted = document.value("state", "") == "aborted";
         }
         QVERIFY(aborted);
+    }
+
+    // A cancel the service could not carry out is not taken for one: the
+    // person is told the upload may still be there.
+    void failedCancelIsTold()
+    {
+        UploadTab f(QStringLiteral("en_US"));
+        QVERIFY(f.open());
+        const QString big = f.makeFile(QStringLiteral("Big export.csv"), QByteArray(3 * 1024 * 1024, 'x'));
+        f.standin().faults().delay("PUT", kStorage, 8000, standin::FaultSwitches::kAlways);
+        f.standin().faults().failWith("POST", kAbortBatch, 500, {}, standin::FaultSwitches::kAlways);
+        f.picker->setPickedPaths({big});
+        QVERIFY(f.click(QStringLiteral("knowledgeUploadButton")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("knowledgeUploadEntry_file")));
+        QTRY_COMPARE_WITH_TIMEOUT(f.standin().requests("PUT", kStorage).size(), 1, 10000);
+        QVERIFY(f.click(QStringLiteral("uploadProgressClose")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("uploadCancel")));
+        QTRY_VERIFY(f.toasts().contains(
+            QStringLiteral("Some uploads couldn't be cancelled. Check the drive and delete them if needed.")));
+        QCOMPARE(f.standin().requests("POST", kAbortBatch).size(), 1);
     }
 
     // A pick over the limits goes nowhere and says why.
