@@ -33,6 +33,7 @@ BottomSheet {
             spacing: 10 * Theme.wUnit
             visible: !root.uploadState.checkFound
             LoadingIndicator {
+                objectName: "uploadCheckSpinner"
                 anchors.verticalCenter: parent.verticalCenter
                 size: 20 * Theme.wUnit
                 color: Theme.colors.blue600

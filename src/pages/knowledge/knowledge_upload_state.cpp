@@ -487,10 +487,22 @@ void KnowledgeUploadState::dismissCheck()
     if (!container())
         return;
     update([](KnowledgeUploadUIModel &next) { next.checkSheetWanted = false; });
-    // A check still running goes on; its held uploads are released when the
-    // person leaves its result unread.
-    if (checking())
+    // A check still running goes on; once it settles its held uploads are
+    // released, the result left unread.
+    if (checking()) {
+        const QString batchId = state().checkBatchId;
+        auto *checks = &container()->get<UploadDuplicateCheckNotifier>();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(checks, &UploadDuplicateCheckNotifier::checkSettled, this,
+                              [this, batchId, connection](const QString &settled) {
+                                  if (settled != batchId)
+                                      return;
+                                  disconnect(*connection);
+                                  if (state().checkBatchId == batchId && !state().checkSheetWanted)
+                                      reportClosed();
+                              });
         return;
+    }
     reportClosed();
 }
 

@@ -15,6 +15,7 @@
 #include "os/fake_file_picker.h"
 #include "pages/knowledge/knowledge_browser_rows.h"
 #include "pages/knowledge/knowledge_screen_state.h"
+#include "pages/knowledge/upload_duplicate_check_notifier.h"
 #include "pages/knowledge/upload_pick_rules.h"
 #include "standin/server.h"
 
@@ -258,6 +259,28 @@ private Q_SLOTS:
         QTRY_VERIFY(f.toasts().contains(
             QStringLiteral("Some uploads couldn't be cancelled. Check the drive and delete them if needed.")));
         QCOMPARE(f.standin().requests("POST", kAbortBatch).size(), 1);
+    }
+
+    // The check sheet sent away while the check runs: the check goes on and,
+    // once it settles, the held uploads are let go and nothing more shows.
+    void checkSentAwayWhileRunning()
+    {
+        UploadTab f(QStringLiteral("en_US"));
+        QVERIFY(f.open());
+        const QString plan = f.makeFile(QStringLiteral("Plan copy.txt"),
+                                        "launch plan scope timeline owners budget risks milestones press channel");
+        f.picker->setPickedPaths({plan});
+        QVERIFY(f.click(QStringLiteral("knowledgeUploadButton")));
+        QVERIFY(f.clickWhenShown(QStringLiteral("knowledgeUploadEntry_file")));
+        QVERIFY(f.advanceUntil([&] { return f.progressRows().value(QStringLiteral("Plan copy.txt")) == u"done"; }));
+        QVERIFY(f.click(QStringLiteral("uploadProgressClose")));
+        QVERIFY(f.waitFor(QStringLiteral("uploadCheckChecking")));
+        QVERIFY(testing::waitUntilStill(f.window(), {QStringLiteral("uploadCheckSpinner")}));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QVERIFY(f.gone(QStringLiteral("uploadCheckChecking")));
+        const UploadDuplicateCheckNotifier &checks = f.container().get<UploadDuplicateCheckNotifier>();
+        QVERIFY(f.advanceUntil([&] { return checks.state().status == UploadCheckStatus::idle; }));
+        QVERIFY(!f.find(QStringLiteral("uploadCheckReview")));
     }
 
     // A pick over the limits goes nowhere and says why.
