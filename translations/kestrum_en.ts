@@ -8426,6 +8426,10 @@ entered keyword</translation>
         <translation>%1 min %2 sec left</translation>
         <extra-kestrum-args>int int</extra-kestrum-args>
     </message>
+    <message id="status_upload_done">
+        <source>Uploaded</source>
+        <translation>Uploaded</translation>
+    </message>
     <message id="status_uploading_items">
         <source>Uploading %1 items</source>
         <extracomment>%1: number of items being uploaded</extracomment>
@@ -9111,6 +9115,12 @@ entered keyword</translation>
         <source>You can only select up to 100 files at a time.</source>
         <translation>You can only select up to 100 files at a time.</translation>
     </message>
+    <message id="toast_file_too_large">
+        <source>%1 is larger than 1 GB and can&apos;t be uploaded.</source>
+        <extracomment>%1: the name of the picked file</extracomment>
+        <translation>%1 is larger than 1 GB and can&apos;t be uploaded.</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="toast_file_uploaded">
         <source>File has been uploaded</source>
         <translation>File has been uploaded</translation>
@@ -9238,6 +9248,10 @@ entered keyword</translation>
     <message id="toast_trash_empty_failed">
         <source>Failed to empty trash</source>
         <translation>Failed to empty trash</translation>
+    </message>
+    <message id="toast_upload_cancel_failed">
+        <source>Some uploads couldn&apos;t be cancelled. Check the drive and delete them if needed.</source>
+        <translation>Some uploads couldn&apos;t be cancelled. Check the drive and delete them if needed.</translation>
     </message>
     <message id="tool_autocomplete">
         <source>Autocomplete</source>

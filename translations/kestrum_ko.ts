@@ -8413,6 +8413,10 @@ entered keyword</source>
         <translation>%1분 %2초 남음</translation>
         <extra-kestrum-args>int int</extra-kestrum-args>
     </message>
+    <message id="status_upload_done">
+        <source>Uploaded</source>
+        <translation>업로드 완료</translation>
+    </message>
     <message id="status_uploading_items">
         <source>Uploading %1 items</source>
         <extracomment>%1: number of items being uploaded</extracomment>
@@ -9098,6 +9102,12 @@ entered keyword</source>
         <source>You can only select up to 100 files at a time.</source>
         <translation>한 번에 최대 100개의 파일만 선택할 수 있습니다.</translation>
     </message>
+    <message id="toast_file_too_large">
+        <source>%1 is larger than 1 GB and can&apos;t be uploaded.</source>
+        <extracomment>%1: the name of the picked file</extracomment>
+        <translation>%1 파일은 1GB를 넘어 업로드할 수 없습니다.</translation>
+        <extra-kestrum-args>text</extra-kestrum-args>
+    </message>
     <message id="toast_file_uploaded">
         <source>File has been uploaded</source>
         <translation>파일이 업로드되었습니다</translation>
@@ -9225,6 +9235,10 @@ entered keyword</source>
     <message id="toast_trash_empty_failed">
         <source>Failed to empty trash</source>
         <translation>휴지통 비우기 실패</translation>
+    </message>
+    <message id="toast_upload_cancel_failed">
+        <source>Some uploads couldn&apos;t be cancelled. Check the drive and delete them if needed.</source>
+        <translation>일부 업로드를 취소하지 못했습니다. 드라이브를 확인하고 필요하면 삭제해 주세요.</translation>
     </message>
     <message id="tool_autocomplete">
         <source>Autocomplete</source>

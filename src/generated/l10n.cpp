@@ -2022,6 +2022,7 @@ enum Index : int {
     k_status_in_queue,
     k_status_rag_unsupported,
     k_status_time_remaining,
+    k_status_upload_done,
     k_status_uploading_items,
     k_subtitle_recent_activity,
     k_subtitle_team_members,
@@ -2187,6 +2188,7 @@ enum Index : int {
     k_toast_file_added_to_chat,
     k_toast_file_already_added_to_chat,
     k_toast_file_size_limit,
+    k_toast_file_too_large,
     k_toast_file_uploaded,
     k_toast_folder_create_failed,
     k_toast_folder_created,
@@ -2216,6 +2218,7 @@ enum Index : int {
     k_toast_tag_updated,
     k_toast_trash_emptied,
     k_toast_trash_empty_failed,
+    k_toast_upload_cancel_failed,
     k_tool_autocomplete,
     k_tool_autocomplete_description,
     k_tool_improve_writing,
@@ -4361,6 +4364,7 @@ constexpr S::Message kMessages[] = {
     {"status_in_queue", u"In Queue", ""},
     {"status_rag_unsupported", u"RAG Unsupported", ""},
     {"status_time_remaining", u"%1 min %2 sec left", "int int"},
+    {"status_upload_done", u"Uploaded", ""},
     {"status_uploading_items", u"Uploading %1 items", "int"},
     {"subtitle_recent_activity", u"See the latest credit-consuming activity", ""},
     {"subtitle_team_members", u"See usage by team member", ""},
@@ -4526,6 +4530,7 @@ constexpr S::Message kMessages[] = {
     {"toast_file_added_to_chat", u"File added to chat", ""},
     {"toast_file_already_added_to_chat", u"You've already added this file to the chat.", ""},
     {"toast_file_size_limit", u"You can only select up to 100 files at a time.", ""},
+    {"toast_file_too_large", u"%1 is larger than 1 GB and can't be uploaded.", "text"},
     {"toast_file_uploaded", u"File has been uploaded", ""},
     {"toast_folder_create_failed", u"Create folder failed", ""},
     {"toast_folder_created", u"New folder created", ""},
@@ -4555,6 +4560,7 @@ constexpr S::Message kMessages[] = {
     {"toast_tag_updated", u"Tag updated successfully", ""},
     {"toast_trash_emptied", u"Trash emptied successfully", ""},
     {"toast_trash_empty_failed", u"Failed to empty trash", ""},
+    {"toast_upload_cancel_failed", u"Some uploads couldn't be cancelled. Check the drive and delete them if needed.", ""},
     {"tool_autocomplete", u"Autocomplete", ""},
     {"tool_autocomplete_description", u"Continue writing the text", ""},
     {"tool_improve_writing", u"Improve Writing", ""},
@@ -8721,6 +8727,8 @@ QString S::status_rag_unsupported() const
 { return lookup(k_status_rag_unsupported); }
 QString S::status_time_remaining(qint64 arg1, qint64 arg2) const
 { return lookup(k_status_time_remaining, QString::number(arg1), QString::number(arg2)); }
+QString S::status_upload_done() const
+{ return lookup(k_status_upload_done); }
 QString S::status_uploading_items(qint64 arg1) const
 { return lookup(k_status_uploading_items, QString::number(arg1)); }
 QString S::subtitle_recent_activity() const
@@ -9051,6 +9059,8 @@ QString S::toast_file_already_added_to_chat() const
 { return lookup(k_toast_file_already_added_to_chat); }
 QString S::toast_file_size_limit() const
 { return lookup(k_toast_file_size_limit); }
+QString S::toast_file_too_large(const QString &arg1) const
+{ return lookup(k_toast_file_too_large, arg1); }
 QString S::toast_file_uploaded() const
 { return lookup(k_toast_file_uploaded); }
 QString S::toast_folder_create_failed() const
@@ -9109,6 +9119,8 @@ QString S::toast_trash_emptied() const
 { return lookup(k_toast_trash_emptied); }
 QString S::toast_trash_empty_failed() const
 { return lookup(k_toast_trash_empty_failed); }
+QString S::toast_upload_cancel_failed() const
+{ return lookup(k_toast_upload_cancel_failed); }
 QString S::tool_autocomplete() const
 { return lookup(k_tool_autocomplete); }
 QString S::tool_autocomplete_description() const

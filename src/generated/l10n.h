@@ -2060,6 +2060,7 @@ public:
     QString status_in_queue() const;
     QString status_rag_unsupported() const;
     QString status_time_remaining(qint64 arg1, qint64 arg2) const;
+    QString status_upload_done() const;
     QString status_uploading_items(qint64 arg1) const;
     QString subtitle_recent_activity() const;
     QString subtitle_team_members() const;
@@ -2225,6 +2226,7 @@ public:
     QString toast_file_added_to_chat() const;
     QString toast_file_already_added_to_chat() const;
     QString toast_file_size_limit() const;
+    QString toast_file_too_large(const QString &arg1) const;
     QString toast_file_uploaded() const;
     QString toast_folder_create_failed() const;
     QString toast_folder_created() const;
@@ -2254,6 +2256,7 @@ public:
     QString toast_tag_updated() const;
     QString toast_trash_emptied() const;
     QString toast_trash_empty_failed() const;
+    QString toast_upload_cancel_failed() const;
     QString tool_autocomplete() const;
     QString tool_autocomplete_description() const;
     QString tool_improve_writing() const;

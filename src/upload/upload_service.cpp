@@ -27,15 +27,35 @@
 
 namespace kestrum::upload {
 
+// The aborts sent while a cancel waits: how many are still on their way and
+// whether one failed.
+struct AbortWatch {
+    int pending = 0;
+    bool failed = false;
+    std::optional<core::Completion<>> settled;
+
+    void finish(bool ok)
+    {
+        failed = failed || !ok;
+        if (--pending == 0 && settled)
+            settled->complete();
+    }
+};
+
 namespace {
-QCoro::Task<void> abortQuietly(std::shared_ptr<UploadApi> api, QStringList docIds)
+QCoro::Task<void> abortQuietly(std::shared_ptr<UploadApi> api, QStringList docIds,
+                               std::vector<std::shared_ptr<AbortWatch>> watches)
 {
+    bool ok = true;
     try {
         auto call = api->abortBatch(docIds);
         co_await std::move(call);
     } catch (...) {
+        ok = false;
         qCInfo(lcUpload) << "abort of" << docIds.size() << "documents failed:" << failureText(std::current_exception());
     }
+    for (const auto &watch : watches)
+        watch->finish(ok);
 }
 
 UploadFileResult failed(QString filename, QString localPath, QString error)
@@ -79,6 +99,18 @@ struct UploadService::Run {
     int outstanding = 0; // files started and not finished
     bool announced = false;
     core::Completion<> allDone;
+    bool ended = false; // announced and every file reported
+    std::vector<core::Completion<>> endWaiters; // cancels waiting for the end
+
+    void checkEnded()
+    {
+        if (ended || !announced || outstanding != 0)
+            return;
+        ended = true;
+        for (core::Completion<> &waiter : endWaiters)
+            waiter.complete();
+        endWaiters.clear();
+    }
 };
 
 struct UploadService::Impl {
@@ -89,6 +121,7 @@ struct UploadService::Impl {
     core::Clock *clock = nullptr;
     std::unique_ptr<ConfirmBatcher> batcher;
     std::vector<std::weak_ptr<Run>> runs;
+    std::vector<std::weak_ptr<AbortWatch>> abortWatches;
     bool detached = false;
 
     ConfirmBatcher &confirmBatcher()
@@ -124,8 +157,17 @@ struct UploadService::Impl {
 
     void sendAborts(const QStringList &docIds)
     {
-        for (qsizetype at = 0; at < docIds.size(); at += kAbortBatchSize)
-            core::spawn(abortQuietly(api, docIds.mid(at, kAbortBatchSize)), "upload abort");
+        std::erase_if(abortWatches, [](const std::weak_ptr<AbortWatch> &watch) { return watch.expired(); });
+        for (qsizetype at = 0; at < docIds.size(); at += kAbortBatchSize) {
+            std::vector<std::shared_ptr<AbortWatch>> watches;
+            for (const auto &weak : abortWatches) {
+                if (auto watch = weak.lock()) {
+                    ++watch->pending;
+                    watches.push_back(std::move(watch));
+                }
+            }
+            core::spawn(abortQuietly(api, docIds.mid(at, kAbortBatchSize), std::move(watches)), "upload abort");
+        }
     }
 
     // Cancels every live run; returns nothing to wait for. A document whose
@@ -245,6 +287,7 @@ QCoro::Task<QList<UploadFileResult>> UploadService::uploadGroups(QList<UploadGro
         [impl, run](UploadGroup group) { return Impl::presignGroup(impl, run, std::move(group)); });
     const SettledMap<bool> settled = co_await std::move(announcing);
     run->announced = true;
+    run->checkEnded();
     if (const std::exception_ptr failure = run->announceFailure ? run->announceFailure : settled.failure)
         std::rethrow_exception(failure);
     if (run->outstanding > 0)
@@ -254,8 +297,26 @@ QCoro::Task<QList<UploadFileResult>> UploadService::uploadGroups(QList<UploadGro
 
 QCoro::Task<void> UploadService::cancelAll(QStringList docIds)
 {
-    m_impl->cancelRuns(docIds);
-    co_return;
+    std::shared_ptr<Impl> impl = m_impl;
+    auto watch = std::make_shared<AbortWatch>();
+    impl->abortWatches.push_back(watch);
+    const auto live = impl->liveRuns();
+    impl->cancelRuns(docIds);
+    // A run announcing when cancelled aborts what the service gives it once
+    // it answers; a cancel is over when every run has ended.
+    for (const auto &run : live) {
+        if (run->ended)
+            continue;
+        core::Completion<> end;
+        run->endWaiters.push_back(end);
+        co_await end;
+    }
+    if (watch->pending > 0) {
+        watch->settled.emplace();
+        co_await *watch->settled;
+    }
+    if (watch->failed)
+        throw std::runtime_error("Some uploads could not be cancelled");
 }
 
 QCoro::Task<QList<V3InitItem>> UploadService::Impl::presign(std::shared_ptr<Impl> impl, std::shared_ptr<Run> run,
@@ -472,6 +533,7 @@ QCoro::Task<void> UploadService::Impl::process(std::shared_ptr<Impl> impl, std::
     report(impl, *run, result);
     if (--run->outstanding == 0 && run->announced)
         run->allDone.complete();
+    run->checkEnded();
 }
 
 } // namespace kestrum::upload

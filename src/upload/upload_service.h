@@ -69,9 +69,11 @@ public:
     // Cancels every live run: transfers stop at once, waiting confirmations
     // of these documents and of every document the runs announced and have
     // not finished fail, and all of them are aborted (calls of at most 500
-    // documents, answers not awaited, failures ignored). Documents whose
-    // completion or confirmation is already on its way are left out: they
-    // are reported by the answer they get.
+    // documents). Documents whose completion or confirmation is already on
+    // its way are left out: they are reported by the answer they get.
+    // Completes once every run has ended and every abort sent meanwhile has
+    // its answer; throws std::runtime_error when an abort failed (those
+    // documents may still be registered).
     QCoro::Task<void> cancelAll(QStringList docIds);
 
 private:

@@ -280,6 +280,43 @@ private slots:
         QCOMPARE(fixture.requestCount("POST", kAbortPath), 0);
     }
 
+    // A cancel is over only once the service has answered its aborts, and
+    // says so when it could not abort them: those documents may still be
+    // registered.
+    void cancelWaitsForTheAborts_data()
+    {
+        QTest::addColumn<int>("abortStatus");
+        QTest::newRow("aborted") << 200;
+        QTest::newRow("abort refused") << 500;
+    }
+    void cancelWaitsForTheAborts()
+    {
+        QFETCH(int, abortStatus);
+        UploadFixture fixture;
+        const QString file = fixture.makeFile(QStringLiteral("slow.txt"), 2 * MiB, 1);
+        fixture.standin->faults().delay("PUT", kStoragePath, 5000, standin::FaultSwitches::kAlways);
+        if (abortStatus == 200)
+            fixture.standin->faults().delay("POST", kAbortBatchPath, 300, standin::FaultSwitches::kAlways);
+        else
+            fixture.standin->faults().failWith("POST", kAbortBatchPath, abortStatus, {}, standin::FaultSwitches::kAlways);
+        auto service = fixture.service();
+        Run run;
+        auto running = runGroups(*service, {UploadGroup{std::nullopt, {file}, {"text/plain"}}}, &run);
+        QTRY_COMPARE(fixture.requestCount("PUT", kStoragePath), 1);
+
+        bool refused = false;
+        try {
+            waitForTask(service->cancelAll({}));
+        } catch (const std::runtime_error &) {
+            refused = true;
+        }
+        // Answered already, not merely sent (the stand-in answers late).
+        QCOMPARE(fixture.requestCount("POST", kAbortBatchPath), 1);
+        QCOMPARE(refused, abortStatus != 200);
+        QCOMPARE(fixture.uploadData()["documents"]["doc_1"]["state"].get<std::string>() == "aborted", abortStatus == 200);
+        QTRY_VERIFY(run.ended);
+    }
+
     void cancelWithdrawsWaitingConfirmations()
     {
         UploadFixture fixture(UploadFixture::ClockKind::Fake);

@@ -9,6 +9,7 @@ FocusScope {
     objectName: "knowledgeScreen"
 
     readonly property KnowledgeScreenState screenState: screenState
+    readonly property KnowledgeUploadState uploadState: uploadState
 
     KnowledgeScreenState {
         id: screenState
@@ -24,6 +25,33 @@ FocusScope {
         onRenameRequested: (itemId, name) => renameSheet.edit(itemId, name)
         onShareRequested: (ids, title) => shareSheet.share(ids, title)
         onTrashRequested: stack.push(trashPage, {}, () => screenState.trashClosed())
+        onUploadRequested: uploadSheet.open()
+    }
+
+    KnowledgeUploadState {
+        id: uploadState
+        onListChanged: screenState.refresh()
+        onFolderModalRequested: folderDialog.show()
+        onReportRequested: batchId => {
+            stack.push(reportPage, {
+                scopeType: "batch",
+                batchId: batchId
+            }, () => uploadState.reportClosed());
+        }
+        onProgressShownChanged: {
+            if (uploadState.progressShown)
+                progressSheet.open();
+            else
+                progressSheet.close();
+        }
+        onShowsCheckSheetChanged: {
+            if (uploadState.showsCheckSheet) {
+                checkSheet.open();
+            } else if (checkSheet.visible) {
+                checkSheet.closingByState = true;
+                checkSheet.close();
+            }
+        }
     }
 
     Rectangle {
@@ -53,6 +81,32 @@ FocusScope {
     ShareFileSheet {
         id: shareSheet
         onChanged: screenState.shareChanged()
+    }
+
+    KnowledgeUploadSheet {
+        id: uploadSheet
+        uploadState: uploadState
+    }
+
+    AddFolderDialog {
+        id: folderDialog
+        uploadState: uploadState
+        onSaved: uploadSheet.close()
+    }
+
+    UploadProgressSheet {
+        id: progressSheet
+        uploadState: uploadState
+    }
+
+    UploadCheckSheet {
+        id: checkSheet
+        uploadState: uploadState
+    }
+
+    Component {
+        id: reportPage
+        AnalyzeReportPage {}
     }
 
     Component {

@@ -16,7 +16,9 @@ QString validate(const QString &text)
     if (text.size() > kMaxLength)
         return QStringLiteral("Up to 100 characters");
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    if (std::any_of(text.cbegin(), text.cend(), [](QChar c) { return forbidden.contains(c); }))
+    // Control characters (a pasted tab or line break) are as unusable in a name.
+    if (std::any_of(text.cbegin(), text.cend(),
+                    [](QChar c) { return forbidden.contains(c) || c.category() == QChar::Other_Control; }))
         return QStringLiteral("Folder names can't include special characters (/ \\ : * ? \" < > |)");
     return QString();
 }

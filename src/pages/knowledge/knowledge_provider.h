@@ -197,7 +197,8 @@ public:
     Q_INVOKABLE void removeUploadItemById(int id);
     // Stops every running transfer of the live runs, whether or not the
     // service has named its document yet, and drops the rows still in progress.
-    QCoro::Task<void> cancelAndDeletePendingUploads();
+    // Completes once the service has answered the aborts: false when one failed.
+    QCoro::Task<bool> cancelAndDeletePendingUploads();
     Q_INVOKABLE void resetUploadState();
     // The service the runs go through (made on first use).
     upload::UploadService &uploadService();

@@ -312,7 +312,7 @@ void KnowledgeProvider::removeUploadItemById(int id)
     });
 }
 
-QCoro::Task<void> KnowledgeProvider::cancelAndDeletePendingUploads()
+QCoro::Task<bool> KnowledgeProvider::cancelAndDeletePendingUploads()
 {
     update([](FileListScreenUIModel &next) { next.isUploading = false; });
     QStringList docIds;
@@ -323,11 +323,15 @@ QCoro::Task<void> KnowledgeProvider::cancelAndDeletePendingUploads()
     // Every run stops, also the transfers whose document is not named yet;
     // what they still report afterwards reaches no row.
     m_liveRuns.clear();
+    bool aborted = true;
     if (m_uploadService) {
+        // Over once the service has answered every abort, so that nothing is
+        // called cancelled while it may still be registered.
         try {
             co_await m_uploadService->cancelAll(std::move(docIds));
         } catch (const std::exception &error) {
             qCWarning(lcState) << "Error cancelling uploads:" << error.what();
+            aborted = false;
         }
     }
     update([](FileListScreenUIModel &next) {
@@ -335,6 +339,7 @@ QCoro::Task<void> KnowledgeProvider::cancelAndDeletePendingUploads()
         next.uploadItems.removeIf([](const FileUploadItem &item) { return item.status == UploadStatus::progress; });
         next.totalFiles -= int(before - next.uploadItems.size());
     });
+    co_return aborted;
 }
 
 void KnowledgeProvider::resetUploadState()

@@ -83,12 +83,20 @@ QStringList ReviewClusterCardState::currentSelection(const models::DuplicateClus
     return out;
 }
 
-models::ResolveClusterPayload ReviewClusterCardState::payloadFor(const models::DuplicateCluster &cluster,
-                                                                 const QStringList &keepIds, ResolveMode mode)
+std::optional<models::ResolveClusterPayload> ReviewClusterCardState::payloadFor(const models::DuplicateCluster &cluster,
+                                                                                const QStringList &keepIds,
+                                                                                ResolveMode mode)
 {
     if (mode == ResolveMode::dismiss)
         return models::ResolveClusterPayload::dismiss();
-    const QStringList keep = currentSelection(cluster, keepIds);
+    const QStringList files = fileIdsOf(cluster);
+    QStringList keep;
+    for (const QString &id : keepIds) {
+        if (files.contains(id) && !keep.contains(id))
+            keep.append(id);
+    }
+    if (keep.isEmpty())
+        return std::nullopt;
     if (keep.size() == 1 && keep.first() == cluster.suggestedKeeperId())
         return models::ResolveClusterPayload::keepSuggestion();
     if (cluster.kind == models::ClusterKind::exact)
@@ -306,7 +314,12 @@ QCoro::Task<void> ReviewClusterCardState::send(ResolveMode mode)
     if (isBusy() || !container())
         co_return;
     core::Container &container = *this->container();
-    const models::ResolveClusterPayload payload = payloadFor(state().cluster, state().keepIds, mode);
+    const std::optional<models::ResolveClusterPayload> chosen = payloadFor(state().cluster, state().keepIds, mode);
+    if (!chosen) {
+        container.get<ToastHelper>().showError(S::current().analyze_row_keep_min_one());
+        co_return;
+    }
+    const models::ResolveClusterPayload payload = *chosen;
     const QString clusterId = state().cluster.id;
     update([&](ReviewClusterCardModel &next) { next.busyMode = mode; });
     const auto answer = co_await guarded(core::acrossResets,

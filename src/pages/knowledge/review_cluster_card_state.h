@@ -64,10 +64,10 @@ public:
     explicit ReviewClusterCardState(core::Container &container, QObject *parent = nullptr);
 
     // The decision for the keep selection. The selection is first narrowed
-    // to the files the group holds now; what is left of it, or else the
-    // suggested keeper, is kept.
-    static models::ResolveClusterPayload payloadFor(const models::DuplicateCluster &cluster, const QStringList &keepIds,
-                                                    models::ResolveMode mode);
+    // to the files the group holds now; none when nothing of it is left (a
+    // group is never resolved keeping nothing, nor keeping a file nobody chose).
+    static std::optional<models::ResolveClusterPayload> payloadFor(const models::DuplicateCluster &cluster,
+                                                                   const QStringList &keepIds, models::ResolveMode mode);
     // The selection narrowed to the group's files; the suggested keeper
     // (else the first file) when nothing of it is left.
     static QStringList currentSelection(const models::DuplicateCluster &cluster, const QStringList &keepIds);

@@ -95,12 +95,12 @@ void UploadProgressManager::checkCompletion()
         m_onComplete();
 }
 
-QCoro::Task<void> UploadProgressManager::cancelAndDeletePendingUploads()
+QCoro::Task<bool> UploadProgressManager::cancelAndDeletePendingUploads()
 {
     stopTimer();
     // Nothing a cancelled batch still reports completes it.
     m_completed = true;
-    co_await m_provider.cancelAndDeletePendingUploads();
+    co_return co_await m_provider.cancelAndDeletePendingUploads();
 }
 
 void UploadProgressManager::dispose()

@@ -48,7 +48,8 @@ public:
 
     bool isUploadComplete() const;
     bool hasUploadItemsRemaining() const;
-    QCoro::Task<void> cancelAndDeletePendingUploads();
+    // False when the service could not abort every document.
+    QCoro::Task<bool> cancelAndDeletePendingUploads();
     void dispose();
 
     // Whole seconds left as last estimated; 0 while estimating.

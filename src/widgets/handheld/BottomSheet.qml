@@ -16,6 +16,8 @@ Popup {
     property alias maximumHeightFraction: sheetLayout.maximumFraction
     // What a screen reader calls the sheet.
     property string accessibleName
+    // Whether a drag down may close it.
+    property bool draggable: true
     readonly property alias sheetLayout: sheetLayout
     // 0 below the window, 1 at rest: the rise and fall of opening and closing.
     property real rise: 0
@@ -107,6 +109,7 @@ Popup {
         DragHandler {
             objectName: "bottomSheetDrag"
             target: null
+            enabled: root.draggable
             xAxis.enabled: false
             onActiveChanged: sheetLayout.dragActive = active
             onTranslationChanged: sheetLayout.dragDistance = translation.y

@@ -15,8 +15,8 @@
 #include "pages/knowledge/review_clusters_notifier.h"
 #include "pages/knowledge/run_analyze_notifier.h"
 #include "pages/knowledge/trash_provider.h"
-#include "platforms/desktop/pages/knowledge/desktop_approve_suggestions_state.h"
-#include "platforms/desktop/pages/knowledge/desktop_duplicate_review_state.h"
+#include "pages/knowledge/approve_suggestions_state.h"
+#include "pages/knowledge/duplicate_review_state.h"
 #include "standin/server.h"
 
 #include <QSignalSpy>
@@ -67,9 +67,10 @@ models::DuplicateCluster threeFileGroup(ClusterKind kind)
     return out;
 }
 
-QByteArray payloadWire(const models::ResolveClusterPayload &payload)
+// "" for a decision refused.
+QByteArray payloadWire(const std::optional<models::ResolveClusterPayload> &payload)
 {
-    return QByteArray::fromStdString(payload.toJson().dump());
+    return payload ? QByteArray::fromStdString(payload->toJson().dump()) : QByteArray();
 }
 
 } // namespace
@@ -87,12 +88,15 @@ class TestDuplicateAnalysis : public QObject {
         return m_env->container().family<ReviewClustersNotifier>(ReviewClustersNotifier::keyOf(status, std::nullopt));
     }
     // The drive's groups made by a run over the whole drive, as the service keeps them.
-    void analyseDrive()
+    QString analyseDrive()
     {
         RunOutcome outcome;
         auto task = followRun(runner().run(AnalyzeScope::drive(), runner().newHandle()), outcome);
-        QVERIFY(m_env->settle([&] { return outcome.done; }, 500));
-        QVERIFY2(outcome.result, qPrintable(outcome.error));
+        if (!m_env->settle([&] { return outcome.done; }, 500) || !outcome.result) {
+            qWarning() << "drive analysis:" << outcome.error;
+            return QString();
+        }
+        return outcome.result->analysisId;
     }
     // `n` more open groups of two meeting notes each.
     void addGroups(int n)
@@ -199,7 +203,7 @@ private Q_SLOTS:
     // the window starts afresh the next time.
     void reviewPollIntervals()
     {
-        analyseDrive();
+        QVERIFY(!analyseDrive().isEmpty());
         analyzeData()["pendingDocuments"] = standin::Json::array({"doc-kn-root-01"});
         ReviewClustersNotifier &list = reviewList(ClusterStatus::open);
         QTRY_VERIFY(list.loadedOnce());
@@ -235,7 +239,7 @@ private Q_SLOTS:
     // A poll brings fresh copies of every loaded page, not page 1 alone.
     void pollKeepsLoadedPages()
     {
-        analyseDrive();
+        QVERIFY(!analyseDrive().isEmpty());
         addGroups(10);
         ReviewClustersNotifier &list = reviewList(ClusterStatus::open);
         QTRY_VERIFY(list.loadedOnce());
@@ -263,7 +267,7 @@ private Q_SLOTS:
     void failedFirstLoadShowsError()
     {
         m_env->standin().faults().failWith("GET", kClusters, 500);
-        DesktopDuplicateReviewState review(m_env->container());
+        DuplicateReviewState review(m_env->container());
         QTRY_VERIFY(review.showsError());
         QVERIFY(!review.showsEmpty());
         review.retry();
@@ -308,7 +312,7 @@ private Q_SLOTS:
     // are read again; a restore from the trash reads them again too.
     void trashElsewhereLeavesTheReview()
     {
-        analyseDrive();
+        QVERIFY(!analyseDrive().isEmpty());
         core::Container &container = m_env->container();
         OpenClustersCountNotifier &count = container.get<OpenClustersCountNotifier>();
         NeedsReviewDocIdsNotifier &needsReview = container.get<NeedsReviewDocIdsNotifier>();
@@ -376,7 +380,7 @@ private Q_SLOTS:
     void decisionReadsTheSetAgain()
     {
         QFETCH(bool, fails);
-        analyseDrive();
+        QVERIFY(!analyseDrive().isEmpty());
         NeedsReviewDocIdsNotifier &needsReview = m_env->container().get<NeedsReviewDocIdsNotifier>();
         ReviewClustersNotifier &list = reviewList(ClusterStatus::open);
         QTRY_VERIFY(list.loadedOnce() && needsReview.state().ids);
@@ -445,26 +449,31 @@ private Q_SLOTS:
         QCOMPARE(card.resolveText(), button);
     }
 
-    // A kept file that left the group is never kept in place of the others.
+    // A kept file that left the group is never kept in place of the others:
+    // a stale selection with nothing left of it is refused, and the card
+    // shows the group's suggestion anew before anything is sent.
     void selectionFollowsTheGroup_data()
     {
         QTest::addColumn<QStringList>("clicks");
         QTest::addColumn<QStringList>("remaining");
+        QTest::addColumn<QByteArray>("stalePayload");
         QTest::addColumn<QByteArray>("payload");
         QTest::newRow("the chosen file left") << QStringList{QStringLiteral("c"), QStringLiteral("a")}
-                                              << QStringList{QStringLiteral("a"), QStringLiteral("b")}
+                                              << QStringList{QStringLiteral("a"), QStringLiteral("b")} << QByteArray()
                                               << QByteArray(R"({"mode":"keep_suggestion"})");
         QTest::newRow("one of two chosen left") << QStringList{QStringLiteral("b"), QStringLiteral("c")}
                                                 << QStringList{QStringLiteral("a"), QStringLiteral("c")}
+                                                << QByteArray(R"({"mode":"keep_multiple","keepFileIds":["a","c"]})")
                                                 << QByteArray(R"({"mode":"keep_multiple","keepFileIds":["a","c"]})");
         QTest::newRow("the suggested keeper left") << QStringList()
-                                                   << QStringList{QStringLiteral("b"), QStringLiteral("c")}
+                                                   << QStringList{QStringLiteral("b"), QStringLiteral("c")} << QByteArray()
                                                    << QByteArray(R"({"mode":"keep_multiple","keepFileIds":["b"]})");
     }
     void selectionFollowsTheGroup()
     {
         QFETCH(QStringList, clicks);
         QFETCH(QStringList, remaining);
+        QFETCH(QByteArray, stalePayload);
         QFETCH(QByteArray, payload);
         ReviewClusterCardState card(m_env->container());
         models::DuplicateCluster cluster = threeFileGroup(ClusterKind::version);
@@ -474,7 +483,7 @@ private Q_SLOTS:
         cluster.files.removeIf([&](const models::AnalyzeFile &f) { return !remaining.contains(f.id); });
         // The stale selection, as a card would still hold it, is narrowed too.
         QCOMPARE(payloadWire(ReviewClusterCardState::payloadFor(cluster, card.keepIds(), models::ResolveMode::keepSuggestion)),
-                 payload);
+                 stalePayload);
         card.setCluster(cluster);
         QCOMPARE(payloadWire(ReviewClusterCardState::payloadFor(card.cluster(), card.keepIds(), models::ResolveMode::keepSuggestion)),
                  payload);
@@ -540,7 +549,7 @@ private Q_SLOTS:
         QFETCH(QString, subtitle);
         QFETCH(bool, warning);
         QFETCH(bool, canApprove);
-        DesktopApproveSuggestionsState dialog(m_env->container());
+        ApproveSuggestionsState dialog(m_env->container());
         dialog.begin(QStringLiteral("latest"), exact, open);
         if (toggle)
             dialog.toggleExactOnly();
@@ -550,22 +559,40 @@ private Q_SLOTS:
         QCOMPARE(dialog.canApprove(), canApprove);
     }
 
-    // Approving every exact suggestion of the drive resolves the exact groups only.
+    // Groups the service names no analysis for cannot be approved at once:
+    // "the latest analysis" could be one nobody has looked at.
+    void approveNeedsTheShownAnalysis()
+    {
+        addGroups(2);
+        DuplicateReviewState review(m_env->container());
+        QTRY_VERIFY(review.showsList());
+        QVERIFY(review.showsApproveAll());
+        QCOMPARE(review.analysisId(), QString());
+        QVERIFY(!review.canApproveAll());
+    }
+
+    // Approving every exact suggestion of the review resolves the exact
+    // groups only, of the analysis whose groups the review shows.
     void approveSendsExactKind()
     {
-        analyseDrive();
-        DesktopApproveSuggestionsState dialog(m_env->container());
-        QSignalSpy approved(&dialog, &DesktopApproveSuggestionsState::approved);
-        dialog.begin(QStringLiteral("latest"), 2, 3);
+        const QString analysisId = analyseDrive();
+        QVERIFY(!analysisId.isEmpty());
+        DuplicateReviewState review(m_env->container());
+        QTRY_VERIFY(review.showsList());
+        QCOMPARE(review.analysisId(), analysisId);
+        QVERIFY(review.canApproveAll());
+        ApproveSuggestionsState dialog(m_env->container());
+        QSignalSpy approved(&dialog, &ApproveSuggestionsState::approved);
+        dialog.begin(review.analysisId(), review.exactOpenCount(), review.openClusterCount());
         dialog.approveAll();
         QTRY_COMPARE(approved.count(), 1);
         const auto sent = m_env->standin().requests("POST", QStringLiteral("/v1/knowledge/analyze/:id/resolve"));
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().path, QStringLiteral("/v1/knowledge/analyze/latest/resolve"));
+        QCOMPARE(sent.first().path, QStringLiteral("/v1/knowledge/analyze/%1/resolve").arg(analysisId));
         QCOMPARE(sent.first().body, QByteArray(R"({"mode":"approve_suggestions","kinds":["exact"]})"));
         ReviewClustersNotifier &list = reviewList(ClusterStatus::open);
-        QTRY_VERIFY(list.loadedOnce());
-        QCOMPARE(list.state().clusters.size(), 1);
+        review.reloadList();
+        QTRY_COMPARE(list.state().clusters.size(), 1);
         QCOMPARE(list.state().clusters.first().kind, ClusterKind::version);
     }
 };

@@ -485,6 +485,12 @@ static void registerAnalyzeRoutes(Server &server)
             if ((status.empty() || own == status) && (kind.empty() || cluster.value("kind", "") == kind))
                 listed.push_back(shown);
         }
+        // The groups in review are those of the latest finished run over the drive.
+        for (const Json &run : store(server)["runs"]) {
+            if (run.value("orgId", "") == drive::workspaceOf(caller) && run.contains("clusterIds")
+                && run.value("scope", Json()).value("type", "") == "drive")
+                summary["analysisId"] = run.value("id", "");
+        }
         const qint64 total = qint64(listed.size());
         Json meta = paging::meta(page, take, total);
         meta["totalPages"] = (total + take - 1) / take;

@@ -47,6 +47,7 @@ ClusterListSummary ClusterListSummary::fromJson(const json::Value &object, const
     out.resolvedClusters = count(object, "resolvedClusters", at);
     out.redundantCount = count(object, "redundantCount", at);
     out.wastedBytes = count(object, "wastedBytes", at);
+    out.analysisId = identifierText(object, "analysisId");
     const std::optional<json::Value> byKind = json::find(object, "openByKind");
     if (byKind && !byKind->is_null()) {
         const json::Path kindsAt(at, "openByKind");

@@ -51,6 +51,7 @@ struct ClusterListSummary {
     qint64 redundantCount = 0;
     qint64 wastedBytes = 0;
     std::map<ClusterKind, qint64> openByKind; // kinds we do not know are left out
+    QString analysisId; // the analysis whose groups are in review; "" when not sent
 
     static ClusterListSummary fromJson(const json::Value &object, const json::Path &at = json::Path());
     bool operator==(const ClusterListSummary &) const = default;

@@ -38,7 +38,7 @@ Popup {
     }
     onClosed: report.close()
 
-    DesktopAnalyzeReportState {
+    AnalyzeReportState {
         id: report
         objectName: "analyzeReportState"
         scopeType: root.scopeType

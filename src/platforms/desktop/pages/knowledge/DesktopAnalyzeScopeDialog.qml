@@ -33,7 +33,7 @@ Popup {
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 250; easing.type: Easing.OutCubic }
     }
 
-    DesktopAnalyzeScopeState {
+    AnalyzeScopeState {
         id: scope
         objectName: "analyzeScopeState"
         currentFolderId: root.currentFolderId

@@ -33,7 +33,7 @@ Popup {
         NumberAnimation { property: "scale"; from: 0.95; to: 1; duration: 200; easing.type: Easing.OutCubic }
     }
 
-    DesktopApproveSuggestionsState {
+    ApproveSuggestionsState {
         id: approveState
         objectName: "approveSuggestionsState"
         onApproved: {

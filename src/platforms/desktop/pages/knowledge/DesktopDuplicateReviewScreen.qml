@@ -10,7 +10,7 @@ Item {
     id: root
     objectName: "desktopDuplicateReviewScreen"
 
-    DesktopDuplicateReviewState {
+    DuplicateReviewState {
         id: review
         objectName: "desktopDuplicateReviewState"
     }
@@ -120,7 +120,7 @@ Item {
                     kind: review.canApproveAll ? AppButtons.Primary : AppButtons.Disabled
                     size: AppButtons.Sm
                     text: qsTrId("analyze_report_approve_all")
-                    onClicked: approve.show("latest", review.exactOpenCount, review.openClusterCount)
+                    onClicked: approve.show(review.analysisId, review.exactOpenCount, review.openClusterCount)
                 }
             }
         }

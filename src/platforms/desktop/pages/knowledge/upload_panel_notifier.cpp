@@ -3,10 +3,12 @@
 #include "app/assets/file_type_knowledge.h"
 #include "core/clock.h"
 #include "core/logging.h"
+#include "generated/l10n.h"
 #include "pages/knowledge/download_notifier.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "widgets/commons/dialog_host.h"
+#include "widgets/commons/toast_helper.h"
 
 #include <QCoroTask>
 
@@ -235,11 +237,17 @@ QCoro::Task<void> UploadPanelNotifier::cancelUploads()
     for (const auto &manager : std::as_const(m_batchManagers))
         manager->dispose();
     std::shared_ptr<UploadProgressManager> manager = m_manager;
+    std::optional<bool> aborted;
     if (manager)
-        co_await guarded(core::acrossResets, manager->cancelAndDeletePendingUploads());
+        aborted = co_await guarded(core::acrossResets, manager->cancelAndDeletePendingUploads());
     else
-        co_await guarded(core::acrossResets, provider().cancelAndDeletePendingUploads());
+        aborted = co_await guarded(core::acrossResets, provider().cancelAndDeletePendingUploads());
+    if (!aborted)
+        co_return;
     update([](UploadPanelUIModel &next) { next.cancelling = false; });
+    // What the service could not drop may still be in the drive.
+    if (!*aborted)
+        m_container.get<ToastHelper>().showError(S::current().toast_upload_cancel_failed());
     if (!provider().state().uploadItems.isEmpty())
         co_return;
     provider().resetUploadState();

@@ -23,7 +23,7 @@
 #include "pages/knowledge/knowledge_provider.h"
 #include "pages/knowledge/upload_duplicate_check_notifier.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
-#include "platforms/desktop/pages/knowledge/desktop_analyze_report_state.h"
+#include "pages/knowledge/analyze_report_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/upload_check_panel_state.h"
 #include "standin/server.h"
@@ -265,8 +265,8 @@ private Q_SLOTS:
         StateEnv s;
         s.upload({{QStringLiteral("plan.txt"), kCheckPlanText}});
         QVERIFY(s.env.settle([&] { return s.checkSettled(); }, 100));
-        DesktopAnalyzeReportState report(s.container());
-        QSignalSpy released(&report, &DesktopAnalyzeReportState::continueBuildingRequested);
+        AnalyzeReportState report(s.container());
+        QSignalSpy released(&report, &AnalyzeReportState::continueBuildingRequested);
         report.setScopeType(QStringLiteral("batch"));
         report.setBatchId(s.checks().state().batchId);
         report.componentComplete();

@@ -36,6 +36,10 @@ private Q_SLOTS:
         QTest::newRow("too long beats special") << QString(101, u':') << tooLong;
         for (const QChar c : QStringLiteral("/\\:*?\"<>|"))
             QTest::newRow(qPrintable(QStringLiteral("with %1").arg(c))) << QStringLiteral("a%1b").arg(c) << special;
+        QTest::newRow("a tab inside") << QStringLiteral("a\tb") << special;
+        QTest::newRow("a line break after") << QStringLiteral("Reports\n") << special;
+        QTest::newRow("a null inside") << QStringLiteral("a") + QChar(0) + QStringLiteral("b") << special;
+        QTest::newRow("an escape inside") << QStringLiteral("a\x1b[0mb") << special;
         QTest::newRow("dots and dashes") << QStringLiteral("v1.2 - final_(new)") << QString();
     }
     void folderNames()

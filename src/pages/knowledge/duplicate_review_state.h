@@ -1,6 +1,6 @@
 #pragma once
 
-// The desktop duplicate review: its status and kind filters over the
+// The duplicate review, on either layout: its status and kind filters over the
 // workspace's group lists (one list per filter pair, kept by the container),
 // the four summary figures, the empty and error states, infinite scroll and
 // the manual refresh. Made by the screen: every entry starts with the
@@ -21,18 +21,18 @@ namespace kestrum {
 class DuplicateClusterRows;
 class ReviewClustersNotifier;
 
-struct DesktopDuplicateReviewUIModel {
+struct DuplicateReviewUIModel {
     models::ClusterStatus status = models::ClusterStatus::open;
     std::optional<models::ClusterKind> kind;
 
-    static DesktopDuplicateReviewUIModel getDefault() { return {}; }
-    bool operator==(const DesktopDuplicateReviewUIModel &) const = default;
+    static DuplicateReviewUIModel getDefault() { return {}; }
+    bool operator==(const DuplicateReviewUIModel &) const = default;
 };
 
 #ifdef Q_MOC_RUN
-class DesktopDuplicateReviewState : public kestrum::core::NotifierBase {
+class DuplicateReviewState : public kestrum::core::NotifierBase {
 #else
-class DesktopDuplicateReviewState : public core::Notifier<DesktopDuplicateReviewUIModel> {
+class DuplicateReviewState : public core::Notifier<DuplicateReviewUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -59,11 +59,12 @@ class DesktopDuplicateReviewState : public core::Notifier<DesktopDuplicateReview
     Q_PROPERTY(QString resolvedValue READ resolvedValue NOTIFY listChanged)
     Q_PROPERTY(int exactOpenCount READ exactOpenCount NOTIFY listChanged)
     Q_PROPERTY(int openClusterCount READ openClusterCount NOTIFY listChanged)
+    Q_PROPERTY(QString analysisId READ analysisId NOTIFY listChanged)
 
 public:
-    explicit DesktopDuplicateReviewState(QObject *parent = nullptr);
-    explicit DesktopDuplicateReviewState(core::Container &container, QObject *parent = nullptr);
-    ~DesktopDuplicateReviewState() override;
+    explicit DuplicateReviewState(QObject *parent = nullptr);
+    explicit DuplicateReviewState(core::Container &container, QObject *parent = nullptr);
+    ~DuplicateReviewState() override;
 
     QAbstractItemModel *rows() const;
     int statusIndex() const;
@@ -89,6 +90,10 @@ public:
     QString resolvedValue() const;
     int exactOpenCount() const;
     int openClusterCount() const;
+    // The analysis whose groups the list shows, as the last answer named it
+    // ("" before one): approving all approves its suggestions, never those
+    // of an analysis run meanwhile.
+    QString analysisId() const;
 
     // The list of the current filters (made on first use).
     ReviewClustersNotifier &list();

@@ -21,7 +21,7 @@ namespace kestrum {
 class AnalyzeRunHandle;
 class DuplicateClusterRows;
 
-struct DesktopAnalyzeReportUIModel {
+struct AnalyzeReportUIModel {
     models::AnalyzeScope scope;
     std::optional<models::AnalyzeResult> result;
     bool isScanning = true;
@@ -32,14 +32,14 @@ struct DesktopAnalyzeReportUIModel {
     bool sawFocusClusters = false; // a result showed groups touching the new uploads
     bool autoReleased = false; // the held build was let go once none of them was left open
 
-    static DesktopAnalyzeReportUIModel getDefault() { return {}; }
-    bool operator==(const DesktopAnalyzeReportUIModel &) const = default;
+    static AnalyzeReportUIModel getDefault() { return {}; }
+    bool operator==(const AnalyzeReportUIModel &) const = default;
 };
 
 #ifdef Q_MOC_RUN
-class DesktopAnalyzeReportState : public kestrum::core::NotifierBase {
+class AnalyzeReportState : public kestrum::core::NotifierBase {
 #else
-class DesktopAnalyzeReportState : public core::Notifier<DesktopAnalyzeReportUIModel> {
+class AnalyzeReportState : public core::Notifier<AnalyzeReportUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -77,9 +77,9 @@ class DesktopAnalyzeReportState : public core::Notifier<DesktopAnalyzeReportUIMo
     Q_PROPERTY(int openCount READ openCount NOTIFY stateChanged)
 
 public:
-    explicit DesktopAnalyzeReportState(QObject *parent = nullptr);
-    explicit DesktopAnalyzeReportState(core::Container &container, QObject *parent = nullptr);
-    ~DesktopAnalyzeReportState() override;
+    explicit AnalyzeReportState(QObject *parent = nullptr);
+    explicit AnalyzeReportState(core::Container &container, QObject *parent = nullptr);
+    ~AnalyzeReportState() override;
 
     QString scopeType() const;
     void setScopeType(const QString &type);

@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/desktop_duplicate_review_state.h"
+#include "pages/knowledge/duplicate_review_state.h"
 
 #include "app/utils/source_helpers.h"
 #include "core/container.h"
@@ -26,24 +26,24 @@ QString countText(qint64 value)
 
 } // namespace
 
-DesktopDuplicateReviewState::DesktopDuplicateReviewState(QObject *parent)
-    : core::Notifier<DesktopDuplicateReviewUIModel>(core::Scope::Workspace, DesktopDuplicateReviewUIModel::getDefault(),
+DuplicateReviewState::DuplicateReviewState(QObject *parent)
+    : core::Notifier<DuplicateReviewUIModel>(core::Scope::Workspace, DuplicateReviewUIModel::getDefault(),
                                                     parent)
     , m_rows(new DuplicateClusterRows(this))
 {
 }
 
-DesktopDuplicateReviewState::DesktopDuplicateReviewState(core::Container &container, QObject *parent)
-    : core::Notifier<DesktopDuplicateReviewUIModel>(container, core::Scope::Workspace,
-                                                    DesktopDuplicateReviewUIModel::getDefault(), parent)
+DuplicateReviewState::DuplicateReviewState(core::Container &container, QObject *parent)
+    : core::Notifier<DuplicateReviewUIModel>(container, core::Scope::Workspace,
+                                                    DuplicateReviewUIModel::getDefault(), parent)
     , m_rows(new DuplicateClusterRows(this))
 {
     started();
 }
 
-DesktopDuplicateReviewState::~DesktopDuplicateReviewState() = default;
+DuplicateReviewState::~DuplicateReviewState() = default;
 
-void DesktopDuplicateReviewState::started()
+void DuplicateReviewState::started()
 {
     const bool existed = container()->has<ReviewClustersNotifier>(
         ReviewClustersNotifier::keyOf(state().status, state().kind));
@@ -53,12 +53,12 @@ void DesktopDuplicateReviewState::started()
         run(list().ensureFresh(), [] {});
 }
 
-ReviewClustersNotifier &DesktopDuplicateReviewState::list()
+ReviewClustersNotifier &DuplicateReviewState::list()
 {
     return container()->family<ReviewClustersNotifier>(ReviewClustersNotifier::keyOf(state().status, state().kind));
 }
 
-void DesktopDuplicateReviewState::follow()
+void DuplicateReviewState::follow()
 {
     if (!container())
         return;
@@ -75,80 +75,80 @@ void DesktopDuplicateReviewState::follow()
     Q_EMIT listChanged();
 }
 
-const ReviewClustersState *DesktopDuplicateReviewState::listState() const
+const ReviewClustersState *DuplicateReviewState::listState() const
 {
     return m_list ? &m_list->state() : nullptr;
 }
 
-QAbstractItemModel *DesktopDuplicateReviewState::rows() const
+QAbstractItemModel *DuplicateReviewState::rows() const
 {
     return m_rows;
 }
 
-int DesktopDuplicateReviewState::statusIndex() const
+int DuplicateReviewState::statusIndex() const
 {
     return int(std::find(kStatuses.begin(), kStatuses.end(), state().status) - kStatuses.begin());
 }
 
-int DesktopDuplicateReviewState::kindIndex() const
+int DuplicateReviewState::kindIndex() const
 {
     if (!state().kind)
         return 0;
     return 1 + int(std::find(kKinds.begin(), kKinds.end(), *state().kind) - kKinds.begin());
 }
 
-QStringList DesktopDuplicateReviewState::statusLabels() const
+QStringList DuplicateReviewState::statusLabels() const
 {
     return {S::current().analyze_review_tab_needs_review(), S::current().analyze_review_tab_resolved(),
             S::current().analyze_review_tab_dismissed()};
 }
 
-QStringList DesktopDuplicateReviewState::kindLabels() const
+QStringList DuplicateReviewState::kindLabels() const
 {
     const auto meta = models::kindMeta();
     return {S::current().analyze_review_all_types(), meta.at(ClusterKind::exact).label,
             meta.at(ClusterKind::format).label, meta.at(ClusterKind::version).label};
 }
 
-bool DesktopDuplicateReviewState::isFirstLoading() const
+bool DuplicateReviewState::isFirstLoading() const
 {
     return !listState() || listState()->isFirstLoading;
 }
 
-bool DesktopDuplicateReviewState::isRefreshing() const
+bool DuplicateReviewState::isRefreshing() const
 {
     return listState() && listState()->isRefreshing;
 }
 
-bool DesktopDuplicateReviewState::isLoadingMore() const
+bool DuplicateReviewState::isLoadingMore() const
 {
     return listState() && listState()->isLoadingMore;
 }
 
-bool DesktopDuplicateReviewState::showsError() const
+bool DuplicateReviewState::showsError() const
 {
     const ReviewClustersState *list = listState();
     return list && !list->isFirstLoading && list->error && !list->summary && list->clusters.isEmpty();
 }
 
-bool DesktopDuplicateReviewState::showsList() const
+bool DuplicateReviewState::showsList() const
 {
     return !isFirstLoading() && !showsError() && !listState()->clusters.isEmpty();
 }
 
-bool DesktopDuplicateReviewState::showsEmpty() const
+bool DuplicateReviewState::showsEmpty() const
 {
     return !isFirstLoading() && !showsError() && listState()->clusters.isEmpty();
 }
 
-bool DesktopDuplicateReviewState::showsViewAllTypes() const
+bool DuplicateReviewState::showsViewAllTypes() const
 {
     const ReviewClustersState *list = listState();
     const qint64 open = list && list->summary ? list->summary->openClusters : 0;
     return state().status == ClusterStatus::open && state().kind && open > 0;
 }
 
-QString DesktopDuplicateReviewState::emptyTitle() const
+QString DuplicateReviewState::emptyTitle() const
 {
     if (showsViewAllTypes())
         return S::current().analyze_review_empty_type_title();
@@ -157,7 +157,7 @@ QString DesktopDuplicateReviewState::emptyTitle() const
     return S::current().analyze_review_empty_other_title();
 }
 
-QString DesktopDuplicateReviewState::emptyBody() const
+QString DuplicateReviewState::emptyBody() const
 {
     if (showsViewAllTypes())
         return S::current().analyze_review_empty_type_body(listState()->summary->openClusters);
@@ -166,44 +166,49 @@ QString DesktopDuplicateReviewState::emptyBody() const
     return S::current().analyze_review_empty_other_body();
 }
 
-bool DesktopDuplicateReviewState::showsApproveAll() const
+bool DuplicateReviewState::showsApproveAll() const
 {
     return openClusterCount() > 0;
 }
 
-bool DesktopDuplicateReviewState::canApproveAll() const
+bool DuplicateReviewState::canApproveAll() const
 {
-    return !isFirstLoading() && !isRefreshing();
+    return !isFirstLoading() && !isRefreshing() && !analysisId().isEmpty();
 }
 
-QString DesktopDuplicateReviewState::groupsValue() const
+QString DuplicateReviewState::analysisId() const
+{
+    return listState() && listState()->summary ? listState()->summary->analysisId : QString();
+}
+
+QString DuplicateReviewState::groupsValue() const
 {
     return listState() && listState()->summary ? countText(listState()->summary->openClusters) : QStringLiteral("—");
 }
 
-bool DesktopDuplicateReviewState::groupsDanger() const
+bool DuplicateReviewState::groupsDanger() const
 {
     return openClusterCount() >= 1;
 }
 
-QString DesktopDuplicateReviewState::redundantValue() const
+QString DuplicateReviewState::redundantValue() const
 {
     return listState() && listState()->summary ? countText(listState()->summary->redundantCount) : QStringLiteral("—");
 }
 
-QString DesktopDuplicateReviewState::wastedValue() const
+QString DuplicateReviewState::wastedValue() const
 {
     return listState() && listState()->summary ? formatFileSize(listState()->summary->wastedBytes)
                                                : QStringLiteral("—");
 }
 
-QString DesktopDuplicateReviewState::resolvedValue() const
+QString DuplicateReviewState::resolvedValue() const
 {
     return listState() && listState()->summary ? countText(listState()->summary->resolvedClusters)
                                                : QStringLiteral("—");
 }
 
-int DesktopDuplicateReviewState::exactOpenCount() const
+int DuplicateReviewState::exactOpenCount() const
 {
     if (!listState() || !listState()->summary)
         return 0;
@@ -212,20 +217,20 @@ int DesktopDuplicateReviewState::exactOpenCount() const
     return found == byKind.end() ? 0 : int(found->second);
 }
 
-int DesktopDuplicateReviewState::openClusterCount() const
+int DuplicateReviewState::openClusterCount() const
 {
     return listState() && listState()->summary ? int(listState()->summary->openClusters) : 0;
 }
 
-void DesktopDuplicateReviewState::selectStatus(int index)
+void DuplicateReviewState::selectStatus(int index)
 {
     if (index < 0 || index >= int(kStatuses.size()) || kStatuses[size_t(index)] == state().status)
         return;
-    update([&](DesktopDuplicateReviewUIModel &next) { next.status = kStatuses[size_t(index)]; });
+    update([&](DuplicateReviewUIModel &next) { next.status = kStatuses[size_t(index)]; });
     follow();
 }
 
-void DesktopDuplicateReviewState::selectKind(int index)
+void DuplicateReviewState::selectKind(int index)
 {
     if (index < 0 || index > int(kKinds.size()))
         return;
@@ -233,11 +238,11 @@ void DesktopDuplicateReviewState::selectKind(int index)
         = index == 0 ? std::nullopt : std::optional<ClusterKind>(kKinds[size_t(index - 1)]);
     if (kind == state().kind)
         return;
-    update([&](DesktopDuplicateReviewUIModel &next) { next.kind = kind; });
+    update([&](DuplicateReviewUIModel &next) { next.kind = kind; });
     follow();
 }
 
-void DesktopDuplicateReviewState::manualRefresh()
+void DuplicateReviewState::manualRefresh()
 {
     if (!container())
         return;
@@ -245,19 +250,19 @@ void DesktopDuplicateReviewState::manualRefresh()
     run(list().refresh(), [] {});
 }
 
-void DesktopDuplicateReviewState::retry()
+void DuplicateReviewState::retry()
 {
     if (container())
         run(list().ensureFresh(), [] {});
 }
 
-void DesktopDuplicateReviewState::reloadList()
+void DuplicateReviewState::reloadList()
 {
     if (container())
         run(list().refresh(), [] {});
 }
 
-void DesktopDuplicateReviewState::scrolled(qreal position, qreal maxPosition)
+void DuplicateReviewState::scrolled(qreal position, qreal maxPosition)
 {
     const ReviewClustersState *list = listState();
     if (!list || !list->hasMore || list->isLoadingMore || position < maxPosition - kLoadMoreDistance)

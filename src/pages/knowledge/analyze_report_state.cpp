@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/desktop_analyze_report_state.h"
+#include "pages/knowledge/analyze_report_state.h"
 
 #include "app/utils/source_helpers.h"
 #include "core/container.h"
@@ -37,109 +37,109 @@ QString describeRunError(const std::exception_ptr &failure)
 
 } // namespace
 
-DesktopAnalyzeReportState::DesktopAnalyzeReportState(QObject *parent)
-    : core::Notifier<DesktopAnalyzeReportUIModel>(core::Scope::Workspace, DesktopAnalyzeReportUIModel::getDefault(),
+AnalyzeReportState::AnalyzeReportState(QObject *parent)
+    : core::Notifier<AnalyzeReportUIModel>(core::Scope::Workspace, AnalyzeReportUIModel::getDefault(),
                                                   parent)
     , m_rows(new DuplicateClusterRows(this))
 {
-    connect(this, &DesktopAnalyzeReportState::stateChanged, this, &DesktopAnalyzeReportState::publish);
+    connect(this, &AnalyzeReportState::stateChanged, this, &AnalyzeReportState::publish);
 }
 
-DesktopAnalyzeReportState::DesktopAnalyzeReportState(core::Container &container, QObject *parent)
-    : core::Notifier<DesktopAnalyzeReportUIModel>(container, core::Scope::Workspace,
-                                                  DesktopAnalyzeReportUIModel::getDefault(), parent)
+AnalyzeReportState::AnalyzeReportState(core::Container &container, QObject *parent)
+    : core::Notifier<AnalyzeReportUIModel>(container, core::Scope::Workspace,
+                                                  AnalyzeReportUIModel::getDefault(), parent)
     , m_rows(new DuplicateClusterRows(this))
 {
-    connect(this, &DesktopAnalyzeReportState::stateChanged, this, &DesktopAnalyzeReportState::publish);
+    connect(this, &AnalyzeReportState::stateChanged, this, &AnalyzeReportState::publish);
 }
 
-DesktopAnalyzeReportState::~DesktopAnalyzeReportState()
+AnalyzeReportState::~AnalyzeReportState()
 {
     if (m_handle)
         m_handle->cancel();
 }
 
-QString DesktopAnalyzeReportState::scopeType() const
+QString AnalyzeReportState::scopeType() const
 {
     return models::analyze::wireText(state().scope.type);
 }
 
-void DesktopAnalyzeReportState::setScopeType(const QString &type)
+void AnalyzeReportState::setScopeType(const QString &type)
 {
     const AnalyzeScopeType scopeType = models::analyze::fromWire<AnalyzeScopeType>(type).value_or(AnalyzeScopeType::drive);
-    update([&](DesktopAnalyzeReportUIModel &next) { next.scope.type = scopeType; });
+    update([&](AnalyzeReportUIModel &next) { next.scope.type = scopeType; });
 }
 
-void DesktopAnalyzeReportState::setFolderId(const QString &id)
+void AnalyzeReportState::setFolderId(const QString &id)
 {
-    update([&](DesktopAnalyzeReportUIModel &next) {
+    update([&](AnalyzeReportUIModel &next) {
         next.scope.folderId = id.isEmpty() ? std::nullopt : std::optional<QString>(id);
     });
 }
 
-void DesktopAnalyzeReportState::setBatchId(const QString &id)
+void AnalyzeReportState::setBatchId(const QString &id)
 {
-    update([&](DesktopAnalyzeReportUIModel &next) {
+    update([&](AnalyzeReportUIModel &next) {
         next.scope.batchId = id.isEmpty() ? std::nullopt : std::optional<QString>(id);
     });
 }
 
-QAbstractItemModel *DesktopAnalyzeReportState::rows() const
+QAbstractItemModel *AnalyzeReportState::rows() const
 {
     return m_rows;
 }
 
-void DesktopAnalyzeReportState::publish()
+void AnalyzeReportState::publish()
 {
     m_rows->show(showsFolderResults() ? visibleClusters() : QList<models::DuplicateCluster>());
 }
 
-void DesktopAnalyzeReportState::started()
+void AnalyzeReportState::started()
 {
     run(scan(false), [] {});
 }
 
-void DesktopAnalyzeReportState::onReset()
+void AnalyzeReportState::onReset()
 {
     if (m_handle)
         m_handle->cancel();
 }
 
-void DesktopAnalyzeReportState::rescan()
+void AnalyzeReportState::rescan()
 {
     run(scan(state().result.has_value()), [] {});
 }
 
-void DesktopAnalyzeReportState::setApproveOpen(bool open)
+void AnalyzeReportState::setApproveOpen(bool open)
 {
-    update([&](DesktopAnalyzeReportUIModel &next) { next.isApproveOpen = open; });
+    update([&](AnalyzeReportUIModel &next) { next.isApproveOpen = open; });
 }
 
-void DesktopAnalyzeReportState::close()
+void AnalyzeReportState::close()
 {
     if (m_handle)
         m_handle->cancel();
     const bool wasClosed = state().isClosed;
-    update([](DesktopAnalyzeReportUIModel &next) { next.isClosed = true; });
+    update([](AnalyzeReportUIModel &next) { next.isClosed = true; });
     if (!wasClosed && offersContinueBuilding())
         Q_EMIT continueBuildingRequested();
 }
 
 // The held build goes on by itself once a result shows that none of the
 // groups touching the new uploads is open any more.
-void DesktopAnalyzeReportState::maybeAutoRelease()
+void AnalyzeReportState::maybeAutoRelease()
 {
     if (!offersContinueBuilding())
         return;
     if (!focusIds().isEmpty() && hasClusters() && !state().sawFocusClusters)
-        update([](DesktopAnalyzeReportUIModel &next) { next.sawFocusClusters = true; });
+        update([](AnalyzeReportUIModel &next) { next.sawFocusClusters = true; });
     if (state().sawFocusClusters && !state().autoReleased && openCount() == 0) {
-        update([](DesktopAnalyzeReportUIModel &next) { next.autoReleased = true; });
+        update([](AnalyzeReportUIModel &next) { next.autoReleased = true; });
         Q_EMIT continueBuildingRequested();
     }
 }
 
-QCoro::Task<void> DesktopAnalyzeReportState::scan(bool keepResult)
+QCoro::Task<void> AnalyzeReportState::scan(bool keepResult)
 {
     if (!container() || state().isClosed)
         co_return;
@@ -148,7 +148,7 @@ QCoro::Task<void> DesktopAnalyzeReportState::scan(bool keepResult)
         m_handle->cancel();
     m_handle = runner.newHandle();
     const std::shared_ptr<AnalyzeRunHandle> handle = m_handle;
-    update([&](DesktopAnalyzeReportUIModel &next) {
+    update([&](AnalyzeReportUIModel &next) {
         next.isScanning = !next.result;
         next.isRescanning = keepResult;
         next.errorText.reset();
@@ -157,7 +157,7 @@ QCoro::Task<void> DesktopAnalyzeReportState::scan(bool keepResult)
     const auto answer = co_await guarded(outcomeOf(runner.run(scope, handle)));
     if (!answer || state().isClosed || handle->isCancelled())
         co_return;
-    update([&](DesktopAnalyzeReportUIModel &next) {
+    update([&](AnalyzeReportUIModel &next) {
         if (answer->value)
             next.result = *answer->value;
         else if (!keepResult)
@@ -169,17 +169,17 @@ QCoro::Task<void> DesktopAnalyzeReportState::scan(bool keepResult)
         maybeAutoRelease();
 }
 
-QString DesktopAnalyzeReportState::subtitle() const
+QString AnalyzeReportState::subtitle() const
 {
     return focusIds().isEmpty() ? S::current().analyze_report_subtitle() : S::current().analyze_report_subtitle_focus();
 }
 
-QStringList DesktopAnalyzeReportState::focusIds() const
+QStringList AnalyzeReportState::focusIds() const
 {
     return state().result ? state().result->focusDocumentIds : QStringList();
 }
 
-QList<models::DuplicateCluster> DesktopAnalyzeReportState::visibleClusters() const
+QList<models::DuplicateCluster> AnalyzeReportState::visibleClusters() const
 {
     if (!state().result)
         return {};
@@ -197,7 +197,7 @@ QList<models::DuplicateCluster> DesktopAnalyzeReportState::visibleClusters() con
     return out;
 }
 
-qint64 DesktopAnalyzeReportState::redundantCount() const
+qint64 AnalyzeReportState::redundantCount() const
 {
     qint64 sum = 0;
     for (const models::DuplicateCluster &cluster : visibleClusters())
@@ -205,28 +205,28 @@ qint64 DesktopAnalyzeReportState::redundantCount() const
     return sum;
 }
 
-QString DesktopAnalyzeReportState::filesScannedValue() const
+QString AnalyzeReportState::filesScannedValue() const
 {
     return state().result ? QString::number(state().result->report.totalFiles) : QString();
 }
 
-QString DesktopAnalyzeReportState::groupsValue() const
+QString AnalyzeReportState::groupsValue() const
 {
     return QString::number(visibleClusters().size());
 }
 
-QString DesktopAnalyzeReportState::groupsTip() const
+QString AnalyzeReportState::groupsTip() const
 {
     const QString tip = S::current().analyze_report_duplicate_groups_tip();
     return isDrive() ? tip : tip + u' ' + S::current().analyze_report_scan_only_note();
 }
 
-QString DesktopAnalyzeReportState::redundantValue() const
+QString AnalyzeReportState::redundantValue() const
 {
     return QString::number(redundantCount());
 }
 
-QString DesktopAnalyzeReportState::wastedValue() const
+QString AnalyzeReportState::wastedValue() const
 {
     qint64 sum = 0;
     for (const models::DuplicateCluster &cluster : visibleClusters())
@@ -234,24 +234,24 @@ QString DesktopAnalyzeReportState::wastedValue() const
     return formatFileSize(sum);
 }
 
-QString DesktopAnalyzeReportState::cappedText() const
+QString AnalyzeReportState::cappedText() const
 {
     return state().result && state().result->isCapped
                ? S::current().analyze_report_capped(state().result->scannedFiles)
                : QString();
 }
 
-QString DesktopAnalyzeReportState::folderTtlText() const
+QString AnalyzeReportState::folderTtlText() const
 {
     return S::current().analyze_report_folder_ttl(7);
 }
 
-QString DesktopAnalyzeReportState::noDuplicatesTitle() const
+QString AnalyzeReportState::noDuplicatesTitle() const
 {
     return focusIds().isEmpty() ? S::current().analyze_report_no_dup() : S::current().analyze_report_no_dup_focus();
 }
 
-int DesktopAnalyzeReportState::exactOpenCount() const
+int AnalyzeReportState::exactOpenCount() const
 {
     int count = 0;
     for (const models::DuplicateCluster &cluster : visibleClusters())
@@ -259,7 +259,7 @@ int DesktopAnalyzeReportState::exactOpenCount() const
     return count;
 }
 
-int DesktopAnalyzeReportState::openCount() const
+int AnalyzeReportState::openCount() const
 {
     int count = 0;
     for (const models::DuplicateCluster &cluster : visibleClusters())

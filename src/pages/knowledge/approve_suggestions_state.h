@@ -12,7 +12,7 @@
 
 namespace kestrum {
 
-struct DesktopApproveSuggestionsUIModel {
+struct ApproveSuggestionsUIModel {
     QString analysisId;
     int exactOpenCount = 0;
     int openClusterCount = 0;
@@ -20,14 +20,14 @@ struct DesktopApproveSuggestionsUIModel {
     bool isSubmitting = false;
     int opening = 0; // grows at every opening and closing of the dialog
 
-    static DesktopApproveSuggestionsUIModel getDefault() { return {}; }
-    bool operator==(const DesktopApproveSuggestionsUIModel &) const = default;
+    static ApproveSuggestionsUIModel getDefault() { return {}; }
+    bool operator==(const ApproveSuggestionsUIModel &) const = default;
 };
 
 #ifdef Q_MOC_RUN
-class DesktopApproveSuggestionsState : public kestrum::core::NotifierBase {
+class ApproveSuggestionsState : public kestrum::core::NotifierBase {
 #else
-class DesktopApproveSuggestionsState : public core::Notifier<DesktopApproveSuggestionsUIModel> {
+class ApproveSuggestionsState : public core::Notifier<ApproveSuggestionsUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -42,8 +42,8 @@ class DesktopApproveSuggestionsState : public core::Notifier<DesktopApproveSugge
     Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY stateChanged)
 
 public:
-    explicit DesktopApproveSuggestionsState(QObject *parent = nullptr);
-    explicit DesktopApproveSuggestionsState(core::Container &container, QObject *parent = nullptr);
+    explicit ApproveSuggestionsState(QObject *parent = nullptr);
+    explicit ApproveSuggestionsState(core::Container &container, QObject *parent = nullptr);
 
     QString analysisId() const { return state().analysisId; }
     void setAnalysisId(const QString &id);

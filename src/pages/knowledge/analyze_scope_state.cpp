@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/desktop_analyze_scope_state.h"
+#include "pages/knowledge/analyze_scope_state.h"
 
 #include "app/assets/app_assets.h"
 #include "core/container.h"
@@ -11,23 +11,23 @@ namespace kestrum {
 
 using knowledge_outcome::outcomeOf;
 
-DesktopAnalyzeScopeState::DesktopAnalyzeScopeState(QObject *parent)
-    : core::Notifier<DesktopAnalyzeScopeUIModel>(core::Scope::Workspace, DesktopAnalyzeScopeUIModel::getDefault(),
+AnalyzeScopeState::AnalyzeScopeState(QObject *parent)
+    : core::Notifier<AnalyzeScopeUIModel>(core::Scope::Workspace, AnalyzeScopeUIModel::getDefault(),
                                                  parent)
 {
 }
 
-DesktopAnalyzeScopeState::DesktopAnalyzeScopeState(core::Container &container, QObject *parent)
-    : core::Notifier<DesktopAnalyzeScopeUIModel>(container, core::Scope::Workspace,
-                                                 DesktopAnalyzeScopeUIModel::getDefault(), parent)
+AnalyzeScopeState::AnalyzeScopeState(core::Container &container, QObject *parent)
+    : core::Notifier<AnalyzeScopeUIModel>(container, core::Scope::Workspace,
+                                                 AnalyzeScopeUIModel::getDefault(), parent)
 {
 }
 
-DesktopAnalyzeScopeState::~DesktopAnalyzeScopeState() = default;
+AnalyzeScopeState::~AnalyzeScopeState() = default;
 
-void DesktopAnalyzeScopeState::setCurrentFolderId(const QString &id)
+void AnalyzeScopeState::setCurrentFolderId(const QString &id)
 {
-    update([&](DesktopAnalyzeScopeUIModel &next) {
+    update([&](AnalyzeScopeUIModel &next) {
         next.currentFolderId = id;
         if (!next.modeChosen)
             next.folderMode = !id.isEmpty();
@@ -36,12 +36,12 @@ void DesktopAnalyzeScopeState::setCurrentFolderId(const QString &id)
         loadFolders();
 }
 
-bool DesktopAnalyzeScopeState::canConfirm() const
+bool AnalyzeScopeState::canConfirm() const
 {
     return !state().folderMode || state().selected || !state().currentFolderId.isEmpty();
 }
 
-QString DesktopAnalyzeScopeState::footerHint() const
+QString AnalyzeScopeState::footerHint() const
 {
     if (!state().folderMode)
         return S::current().analyze_scope_hint_drive();
@@ -52,7 +52,7 @@ QString DesktopAnalyzeScopeState::footerHint() const
     return S::current().analyze_scope_hint_current_folder();
 }
 
-QVariantList DesktopAnalyzeScopeState::crumbs() const
+QVariantList AnalyzeScopeState::crumbs() const
 {
     QVariantList out;
     for (qsizetype at = 0; at < state().crumbs.size(); ++at) {
@@ -64,7 +64,7 @@ QVariantList DesktopAnalyzeScopeState::crumbs() const
     return out;
 }
 
-QVariantList DesktopAnalyzeScopeState::folders() const
+QVariantList AnalyzeScopeState::folders() const
 {
     const AppAssets &assets = AppAssets::init();
     QVariantList out;
@@ -78,24 +78,24 @@ QVariantList DesktopAnalyzeScopeState::folders() const
     return out;
 }
 
-void DesktopAnalyzeScopeState::started()
+void AnalyzeScopeState::started()
 {
     if (state().folderMode)
         loadFolders();
 }
 
-void DesktopAnalyzeScopeState::chooseDrive()
+void AnalyzeScopeState::chooseDrive()
 {
-    update([](DesktopAnalyzeScopeUIModel &next) {
+    update([](AnalyzeScopeUIModel &next) {
         next.folderMode = false;
         next.modeChosen = true;
     });
 }
 
-void DesktopAnalyzeScopeState::chooseFolderMode()
+void AnalyzeScopeState::chooseFolderMode()
 {
     const bool wasFolderMode = state().folderMode;
-    update([](DesktopAnalyzeScopeUIModel &next) {
+    update([](AnalyzeScopeUIModel &next) {
         next.folderMode = true;
         next.modeChosen = true;
     });
@@ -103,9 +103,9 @@ void DesktopAnalyzeScopeState::chooseFolderMode()
         loadFolders();
 }
 
-void DesktopAnalyzeScopeState::selectFolder(const QString &id, const QString &name)
+void AnalyzeScopeState::selectFolder(const QString &id, const QString &name)
 {
-    update([&](DesktopAnalyzeScopeUIModel &next) {
+    update([&](AnalyzeScopeUIModel &next) {
         if (next.selected && next.selected->id == id)
             next.selected.reset();
         else
@@ -113,19 +113,19 @@ void DesktopAnalyzeScopeState::selectFolder(const QString &id, const QString &na
     });
 }
 
-void DesktopAnalyzeScopeState::openFolder(const QString &id, const QString &name)
+void AnalyzeScopeState::openFolder(const QString &id, const QString &name)
 {
-    update([&](DesktopAnalyzeScopeUIModel &next) {
+    update([&](AnalyzeScopeUIModel &next) {
         next.crumbs.append(AnalyzeScopeCrumb{id, name});
         next.selected = AnalyzeScopeCrumb{id, name};
     });
     loadFolders();
 }
 
-void DesktopAnalyzeScopeState::navigate(const QString &id)
+void AnalyzeScopeState::navigate(const QString &id)
 {
     if (id.isEmpty()) {
-        update([](DesktopAnalyzeScopeUIModel &next) {
+        update([](AnalyzeScopeUIModel &next) {
             next.crumbs.clear();
             next.selected.reset();
         });
@@ -138,7 +138,7 @@ void DesktopAnalyzeScopeState::navigate(const QString &id)
         return;
     const qsizetype keep = found - state().crumbs.begin() + 1;
     const bool moved = keep != state().crumbs.size();
-    update([&](DesktopAnalyzeScopeUIModel &next) {
+    update([&](AnalyzeScopeUIModel &next) {
         next.selected = next.crumbs.at(keep - 1);
         next.crumbs = next.crumbs.mid(0, keep);
     });
@@ -146,7 +146,7 @@ void DesktopAnalyzeScopeState::navigate(const QString &id)
         loadFolders();
 }
 
-void DesktopAnalyzeScopeState::confirm()
+void AnalyzeScopeState::confirm()
 {
     if (!state().folderMode) {
         Q_EMIT confirmed(QStringLiteral("drive"), QString());
@@ -157,7 +157,7 @@ void DesktopAnalyzeScopeState::confirm()
         Q_EMIT confirmed(QStringLiteral("folder"), id);
 }
 
-void DesktopAnalyzeScopeState::loadFolders()
+void AnalyzeScopeState::loadFolders()
 {
     if (!container())
         return;
@@ -166,11 +166,11 @@ void DesktopAnalyzeScopeState::loadFolders()
     run(fetchFolders(parent), [] {});
 }
 
-QCoro::Task<void> DesktopAnalyzeScopeState::fetchFolders(std::optional<QString> parentId)
+QCoro::Task<void> AnalyzeScopeState::fetchFolders(std::optional<QString> parentId)
 {
     if (!m_api)
         m_api = std::make_unique<api::KnowledgeApi>(*container());
-    update([](DesktopAnalyzeScopeUIModel &next) {
+    update([](AnalyzeScopeUIModel &next) {
         next.isLoadingFolders = true;
         next.folders.clear();
     });
@@ -181,7 +181,7 @@ QCoro::Task<void> DesktopAnalyzeScopeState::fetchFolders(std::optional<QString> 
     const auto answer = co_await guarded(m_folderLane, outcomeOf(m_api->getListFolderKnowledge(request)));
     if (!answer)
         co_return;
-    update([&](DesktopAnalyzeScopeUIModel &next) {
+    update([&](AnalyzeScopeUIModel &next) {
         next.isLoadingFolders = false;
         next.folders = answer->value ? answer->value->data : QList<models::FolderData>();
     });

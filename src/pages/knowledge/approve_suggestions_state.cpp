@@ -1,4 +1,4 @@
-#include "platforms/desktop/pages/knowledge/desktop_approve_suggestions_state.h"
+#include "pages/knowledge/approve_suggestions_state.h"
 
 #include "core/container.h"
 #include "generated/l10n.h"
@@ -10,39 +10,39 @@ namespace kestrum {
 
 using knowledge_outcome::outcomeOf;
 
-DesktopApproveSuggestionsState::DesktopApproveSuggestionsState(QObject *parent)
-    : core::Notifier<DesktopApproveSuggestionsUIModel>(core::Scope::Workspace,
-                                                       DesktopApproveSuggestionsUIModel::getDefault(), parent)
+ApproveSuggestionsState::ApproveSuggestionsState(QObject *parent)
+    : core::Notifier<ApproveSuggestionsUIModel>(core::Scope::Workspace,
+                                                       ApproveSuggestionsUIModel::getDefault(), parent)
 {
 }
 
-DesktopApproveSuggestionsState::DesktopApproveSuggestionsState(core::Container &container, QObject *parent)
-    : core::Notifier<DesktopApproveSuggestionsUIModel>(container, core::Scope::Workspace,
-                                                       DesktopApproveSuggestionsUIModel::getDefault(), parent)
+ApproveSuggestionsState::ApproveSuggestionsState(core::Container &container, QObject *parent)
+    : core::Notifier<ApproveSuggestionsUIModel>(container, core::Scope::Workspace,
+                                                       ApproveSuggestionsUIModel::getDefault(), parent)
 {
 }
 
-void DesktopApproveSuggestionsState::setAnalysisId(const QString &id)
+void ApproveSuggestionsState::setAnalysisId(const QString &id)
 {
-    update([&](DesktopApproveSuggestionsUIModel &next) { next.analysisId = id; });
+    update([&](ApproveSuggestionsUIModel &next) { next.analysisId = id; });
 }
 
-void DesktopApproveSuggestionsState::setExactOpenCount(int count)
+void ApproveSuggestionsState::setExactOpenCount(int count)
 {
-    update([&](DesktopApproveSuggestionsUIModel &next) { next.exactOpenCount = count; });
+    update([&](ApproveSuggestionsUIModel &next) { next.exactOpenCount = count; });
 }
 
-void DesktopApproveSuggestionsState::setOpenClusterCount(int count)
+void ApproveSuggestionsState::setOpenClusterCount(int count)
 {
-    update([&](DesktopApproveSuggestionsUIModel &next) { next.openClusterCount = count; });
+    update([&](ApproveSuggestionsUIModel &next) { next.openClusterCount = count; });
 }
 
-QString DesktopApproveSuggestionsState::subtitle() const
+QString ApproveSuggestionsState::subtitle() const
 {
     return S::current().analyze_approve_subtitle(targetCount());
 }
 
-void DesktopApproveSuggestionsState::begin(const QString &analysisId, int exactOpenCount, int openClusterCount)
+void ApproveSuggestionsState::begin(const QString &analysisId, int exactOpenCount, int openClusterCount)
 {
     const int opening = state().opening + 1;
     setState({.analysisId = analysisId,
@@ -53,30 +53,30 @@ void DesktopApproveSuggestionsState::begin(const QString &analysisId, int exactO
               .opening = opening});
 }
 
-void DesktopApproveSuggestionsState::end()
+void ApproveSuggestionsState::end()
 {
-    update([](DesktopApproveSuggestionsUIModel &next) {
+    update([](ApproveSuggestionsUIModel &next) {
         ++next.opening;
         next.isSubmitting = false;
     });
 }
 
-void DesktopApproveSuggestionsState::toggleExactOnly()
+void ApproveSuggestionsState::toggleExactOnly()
 {
     if (state().isSubmitting)
         return;
     const bool flipped = !approveExactOnly();
-    update([&](DesktopApproveSuggestionsUIModel &next) { next.exactOnly = flipped; });
+    update([&](ApproveSuggestionsUIModel &next) { next.exactOnly = flipped; });
 }
 
-void DesktopApproveSuggestionsState::approveAll()
+void ApproveSuggestionsState::approveAll()
 {
     if (state().analysisId.isEmpty() || state().isSubmitting || !container())
         return;
     run(send(), [] {});
 }
 
-QCoro::Task<void> DesktopApproveSuggestionsState::send()
+QCoro::Task<void> ApproveSuggestionsState::send()
 {
     core::Container &container = *this->container();
     QList<models::ClusterKind> kinds;
@@ -84,7 +84,7 @@ QCoro::Task<void> DesktopApproveSuggestionsState::send()
         kinds.append(models::ClusterKind::exact);
     const QString analysisId = state().analysisId;
     const int opening = state().opening;
-    update([](DesktopApproveSuggestionsUIModel &next) { next.isSubmitting = true; });
+    update([](ApproveSuggestionsUIModel &next) { next.isSubmitting = true; });
     const auto answer
         = co_await guarded(core::acrossResets, outcomeOf(container.get<AnalyzeActions>().bulkApprove(analysisId, kinds)));
     if (!answer || state().opening != opening)
@@ -106,7 +106,7 @@ QCoro::Task<void> DesktopApproveSuggestionsState::send()
     }
     text.remove(QStringLiteral("Exception: "));
     toasts.showError(text.isEmpty() ? S::current().analyze_approve_failed() : text);
-    update([](DesktopApproveSuggestionsUIModel &next) { next.isSubmitting = false; });
+    update([](ApproveSuggestionsUIModel &next) { next.isSubmitting = false; });
 }
 
 } // namespace kestrum

@@ -22,7 +22,7 @@ struct AnalyzeScopeCrumb {
     bool operator==(const AnalyzeScopeCrumb &) const = default;
 };
 
-struct DesktopAnalyzeScopeUIModel {
+struct AnalyzeScopeUIModel {
     QString currentFolderId; // the folder the drive screen shows; "" at the root
     bool folderMode = false;
     bool modeChosen = false;
@@ -31,14 +31,14 @@ struct DesktopAnalyzeScopeUIModel {
     QList<models::FolderData> folders;
     bool isLoadingFolders = false;
 
-    static DesktopAnalyzeScopeUIModel getDefault() { return {}; }
-    bool operator==(const DesktopAnalyzeScopeUIModel &) const = default;
+    static AnalyzeScopeUIModel getDefault() { return {}; }
+    bool operator==(const AnalyzeScopeUIModel &) const = default;
 };
 
 #ifdef Q_MOC_RUN
-class DesktopAnalyzeScopeState : public kestrum::core::NotifierBase {
+class AnalyzeScopeState : public kestrum::core::NotifierBase {
 #else
-class DesktopAnalyzeScopeState : public core::Notifier<DesktopAnalyzeScopeUIModel> {
+class AnalyzeScopeState : public core::Notifier<AnalyzeScopeUIModel> {
 #endif
     Q_OBJECT
     QML_ELEMENT
@@ -58,9 +58,9 @@ class DesktopAnalyzeScopeState : public core::Notifier<DesktopAnalyzeScopeUIMode
 public:
     static constexpr int kTake = 200;
 
-    explicit DesktopAnalyzeScopeState(QObject *parent = nullptr);
-    explicit DesktopAnalyzeScopeState(core::Container &container, QObject *parent = nullptr);
-    ~DesktopAnalyzeScopeState() override;
+    explicit AnalyzeScopeState(QObject *parent = nullptr);
+    explicit AnalyzeScopeState(core::Container &container, QObject *parent = nullptr);
+    ~AnalyzeScopeState() override;
 
     QString currentFolderId() const { return state().currentFolderId; }
     void setCurrentFolderId(const QString &id);

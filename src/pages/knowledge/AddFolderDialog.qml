@@ -1,0 +1,186 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Kestrum
+
+// A new folder from the upload menu: its name (checked as it is typed once
+// the field was first focused), inside a folder whether it is private or
+// shares its parent's access, Cancel and Save.
+Popup {
+    id: root
+
+    required property KnowledgeUploadState uploadState
+    property bool touched: false
+    property bool inherit: false
+    property bool inFolder: false
+    property string problem
+    readonly property bool acceptable: field.text.length > 0 && root.uploadState.folderNameError(field.text) === ""
+
+    // The menu behind stays while the dialog is cancelled.
+    signal saved()
+
+    function show() {
+        root.touched = false;
+        root.inherit = false;
+        root.problem = "";
+        root.inFolder = root.uploadState.inFolder();
+        field.text = "";
+        root.open();
+        field.forceActiveFocus();
+    }
+
+    objectName: "addFolderDialog"
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    x: 16 * Theme.wUnit
+    y: (parent ? parent.height : 0) / 2 - height / 2
+    width: (parent ? parent.width : 0) - 32 * Theme.wUnit
+    padding: 20 * Theme.wUnit
+
+    Overlay.modal: Rectangle {
+        color: Theme.colors.barrier
+    }
+    background: Rectangle {
+        radius: 12 * Theme.wUnit
+        color: Theme.colors.white
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTrId("title_add_folder")
+    }
+
+    Connections {
+        target: root.uploadState
+        function onFolderSaved() {
+            root.close();
+            root.saved();
+        }
+        function onFolderSaveFailed(message: string) {
+            root.problem = message;
+        }
+    }
+
+    function trySave() {
+        if (root.acceptable && !root.uploadState.savingFolder) {
+            root.problem = "";
+            root.uploadState.saveFolder(field.text, root.inherit);
+        }
+    }
+
+    Column {
+        width: root.availableWidth
+        spacing: 12 * Theme.hUnit
+
+        HandheldText {
+            text: qsTrId("title_add_folder")
+            color: Theme.colors.gray800
+            textStyle: Theme.text16SemiBold
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        HandheldText {
+            text: qsTrId("label_folder_name")
+            color: Theme.colors.gray700
+            textStyle: Theme.text14Medium
+        }
+        Rectangle {
+            width: parent.width
+            height: 44 * Theme.hUnit
+            radius: 8 * Theme.wUnit
+            border.width: 1
+            border.color: root.problem.length > 0 ? Theme.colors.red600
+                                                  : (field.activeFocus ? Theme.colors.gray800 : Theme.colors.gray200)
+            TextField {
+                id: field
+                objectName: "addFolderField"
+                anchors.fill: parent
+                anchors.leftMargin: 12 * Theme.wUnit
+                anchors.rightMargin: 12 * Theme.wUnit
+                background: null
+                enabled: !root.uploadState.savingFolder
+                placeholderText: qsTrId("hint_enter_folder_name")
+                Accessible.name: qsTrId("label_folder_name")
+                color: Theme.colors.gray800
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                onActiveFocusChanged: {
+                    if (field.activeFocus)
+                        root.touched = true;
+                }
+                onTextChanged: {
+                    if (root.touched)
+                        root.problem = root.uploadState.folderNameError(field.text);
+                }
+                onAccepted: root.trySave()
+            }
+        }
+        HandheldText {
+            objectName: "addFolderProblem"
+            width: parent.width
+            visible: root.problem.length > 0
+            wrapMode: Text.Wrap
+            text: root.problem
+            color: Theme.colors.red600
+            textStyle: Theme.text12Regular
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
+        Column {
+            width: parent.width
+            spacing: 8 * Theme.hUnit
+            visible: root.inFolder
+            HandheldText {
+                text: qsTrId("label_permissions")
+                color: Theme.colors.gray700
+                textStyle: Theme.text14Medium
+            }
+            Repeater {
+                model: [{inherit: false, title: qsTrId("label_private"), body: qsTrId("label_private_desc")},
+                    {inherit: true, title: qsTrId("label_inherit_from_parent"), body: qsTrId("label_inherit_desc")}]
+                delegate: Clickable {
+                    id: option
+                    required property var modelData
+                    objectName: option.modelData.inherit ? "addFolderInherit" : "addFolderPrivate"
+                    width: parent ? parent.width : 0
+                    height: 56 * Theme.hUnit
+                    text: option.modelData.title
+                    checkable: true
+                    checked: root.inherit === option.modelData.inherit
+                    enabled: !root.uploadState.savingFolder
+                    onClicked: root.inherit = option.modelData.inherit
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 8 * Theme.wUnit
+                        color: option.checked ? Theme.colors.blue50 : Theme.colors.white
+                        border.width: 1
+                        border.color: option.checked ? Theme.colors.blue600 : Theme.colors.gray200
+                    }
+                    Column {
+                        x: 12 * Theme.wUnit
+                        anchors.verticalCenter: parent.verticalCenter
+                        HandheldText {
+                            text: option.modelData.title
+                            color: Theme.colors.gray800
+                            textStyle: Theme.text14Medium
+                        }
+                        HandheldText {
+                            text: option.modelData.body
+                            color: Theme.colors.gray500
+                            textStyle: Theme.text12Regular
+                        }
+                    }
+                }
+            }
+        }
+        SheetButtons {
+            width: parent.width
+            cancelText: qsTrId("btn_cancel")
+            actionText: qsTrId("btn_save")
+            actionName: "addFolderSave"
+            actionEnabled: root.acceptable && !root.uploadState.savingFolder
+            working: root.uploadState.savingFolder
+            onCancelled: root.close()
+            onAction: root.trySave()
+        }
+    }
+}

@@ -1,0 +1,581 @@
+#include "pages/knowledge/knowledge_upload_state.h"
+
+#include "app/assets/file_type_knowledge.h"
+#include "app/utils/file_picker_manager.h"
+#include "core/container.h"
+#include "core/logging.h"
+#include "generated/l10n.h"
+#include "pages/knowledge/auto_build_knowledge_notifier.h"
+#include "pages/knowledge/drive_item_rules.h"
+#include "pages/knowledge/folder_list_notifier.h"
+#include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/knowledge_provider.h"
+#include "pages/knowledge/rag_progress_notifier.h"
+#include "pages/knowledge/upload_duplicate_check_notifier.h"
+#include "pages/knowledge/upload_pick_rules.h"
+#include "pages/knowledge/upload_progress_manager.h"
+#include "services/image/workspace_image_service.h"
+#include "widgets/commons/dialog_host.h"
+#include "widgets/commons/toast_helper.h"
+
+#include <QVariantMap>
+
+#include <cmath>
+
+namespace kestrum {
+
+namespace {
+
+// The kinds the file picker offers.
+const QStringList kPickableExtensions{
+    QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("svg"),  QStringLiteral("png"),
+    QStringLiteral("gif"),  QStringLiteral("webp"), QStringLiteral("bmp"),  QStringLiteral("tiff"),
+    QStringLiteral("tif"),  QStringLiteral("heic"), QStringLiteral("heif"), QStringLiteral("ico"),
+    QStringLiteral("pdf"),  QStringLiteral("doc"),  QStringLiteral("docx"), QStringLiteral("ppt"),
+    QStringLiteral("pptx"), QStringLiteral("xls"),  QStringLiteral("xlsx"), QStringLiteral("txt"),
+    QStringLiteral("csv"),  QStringLiteral("md"),   QStringLiteral("mp4"),  QStringLiteral("mov"),
+    QStringLiteral("mp3"),  QStringLiteral("wav"),  QStringLiteral("m4a")};
+
+
+QStringList pathsOf(const QList<QFileInfo> &files)
+{
+    QStringList out;
+    for (const QFileInfo &info : files)
+        out.append(info.filePath());
+    return out;
+}
+
+QString statusText(UploadStatus status)
+{
+    switch (status) {
+    case UploadStatus::progress:
+        return QStringLiteral("progress");
+    case UploadStatus::done:
+        return QStringLiteral("done");
+    case UploadStatus::failed:
+    case UploadStatus::rejected:
+        break;
+    }
+    return QStringLiteral("failed");
+}
+
+// The picks: what was chosen, nothing when cancelled or when the picker
+// failed (which only writes a debug line).
+QCoro::Task<QStringList> pickedFiles(core::Container &container)
+{
+    try {
+        FilePickerManager picker(container);
+        const std::optional<QList<QFileInfo>> picked = co_await picker.pickMultipleFiles(kPickableExtensions);
+        co_return picked ? pathsOf(*picked) : QStringList();
+    } catch (const std::exception &error) {
+        qCDebug(lcState) << "Upload error:" << error.what();
+    }
+    co_return QStringList();
+}
+
+QCoro::Task<QStringList> pickedPictures(core::Container &container)
+{
+    try {
+        FilePickerManager picker(container);
+        const std::optional<QList<QFileInfo>> picked = co_await picker.pickFromGallery();
+        co_return picked ? pathsOf(*picked) : QStringList();
+    } catch (const std::exception &error) {
+        qCDebug(lcState) << "Gallery error:" << error.what();
+    }
+    co_return QStringList();
+}
+
+QCoro::Task<QStringList> takenPhoto(core::Container &container)
+{
+    try {
+        WorkspaceImageService camera(container);
+        const std::optional<QFileInfo> taken = co_await camera.captureWithCamera();
+        co_return taken ? QStringList{taken->filePath()} : QStringList();
+    } catch (const std::exception &error) {
+        qCDebug(lcState) << "Camera error:" << error.what();
+    }
+    co_return QStringList();
+}
+
+} // namespace
+
+KnowledgeUploadState::KnowledgeUploadState(QObject *parent)
+    : core::Notifier<KnowledgeUploadUIModel>(core::Scope::Workspace, KnowledgeUploadUIModel::getDefault(), parent)
+{
+    connect(this, &KnowledgeUploadState::stateChanged, this, &KnowledgeUploadState::viewChanged);
+}
+
+KnowledgeUploadState::KnowledgeUploadState(core::Container &container, QObject *parent)
+    : core::Notifier<KnowledgeUploadUIModel>(container, core::Scope::Workspace, KnowledgeUploadUIModel::getDefault(),
+                                             parent)
+{
+    connect(this, &KnowledgeUploadState::stateChanged, this, &KnowledgeUploadState::viewChanged);
+    follow();
+}
+
+KnowledgeUploadState::~KnowledgeUploadState()
+{
+    if (m_manager)
+        m_manager->dispose();
+}
+
+void KnowledgeUploadState::started()
+{
+    follow();
+}
+
+void KnowledgeUploadState::follow()
+{
+    if (!container())
+        return;
+    connect(&KnowledgeProvider::fileList(*container()), &KnowledgeProvider::stateChanged, this,
+            &KnowledgeUploadState::viewChanged, Qt::UniqueConnection);
+    connect(&container()->get<UploadDuplicateCheckNotifier>(), &UploadDuplicateCheckNotifier::stateChanged, this,
+            &KnowledgeUploadState::viewChanged, Qt::UniqueConnection);
+}
+
+void KnowledgeUploadState::onReset()
+{
+    // Nothing of the last workspace's batch shows in the next.
+    if (m_manager)
+        m_manager->dispose();
+    m_manager.reset();
+}
+
+// --- The rows
+
+QString KnowledgeUploadState::title() const
+{
+    if (!container())
+        return QString();
+    return S::current().status_uploading_items(KnowledgeProvider::fileList(*container()).state().totalFiles);
+}
+
+bool KnowledgeUploadState::isComplete() const
+{
+    if (!container())
+        return false;
+    const FileListScreenUIModel &list = KnowledgeProvider::fileList(*container()).state();
+    return list.totalFiles >= 1 && list.completedCount + list.failedCount >= list.totalFiles;
+}
+
+bool KnowledgeUploadState::showsTimeLeft() const
+{
+    if (!container() || isComplete())
+        return false;
+    const FileListScreenUIModel &list = KnowledgeProvider::fileList(*container()).state();
+    return list.totalFiles - list.completedCount - list.failedCount >= 1;
+}
+
+QString KnowledgeUploadState::timeLeft() const
+{
+    return UploadProgressManager::formatTimeLeft(m_manager ? m_manager->estimatedSecondsLeft() : 0);
+}
+
+qreal KnowledgeUploadState::overallProgress() const
+{
+    if (!container())
+        return 0;
+    const FileListScreenUIModel &list = KnowledgeProvider::fileList(*container()).state();
+    if (list.totalFiles <= 0)
+        return 0;
+    double sum = 0;
+    for (const FileUploadItem &item : list.uploadItems)
+        sum += item.progress;
+    return std::clamp(sum / list.totalFiles, 0.0, 1.0);
+}
+
+QString KnowledgeUploadState::percentText() const
+{
+    return QString::number(int(std::floor(overallProgress() * 100.0))) + u'%';
+}
+
+QVariantList KnowledgeUploadState::rows() const
+{
+    QVariantList out;
+    if (!container())
+        return out;
+    for (const FileUploadItem &item : KnowledgeProvider::fileList(*container()).state().uploadItems) {
+        out.append(QVariantMap{{QStringLiteral("fileName"), item.fileName},
+                               {QStringLiteral("iconPath"), FileTypeKnowledgeX::icon(item.fileType).path},
+                               {QStringLiteral("status"), statusText(item.status)},
+                               {QStringLiteral("percent"), int(std::floor(item.progress * 100.0))}});
+    }
+    return out;
+}
+
+// --- Picks
+
+void KnowledgeUploadState::pickFiles()
+{
+    run(pickWith(pickedFiles), [] {});
+}
+
+void KnowledgeUploadState::pickPictures()
+{
+    run(pickWith(pickedPictures), [] {});
+}
+
+void KnowledgeUploadState::takePhoto()
+{
+    run(pickWith(takenPhoto), [] {});
+}
+
+std::optional<QString> KnowledgeUploadState::shownFolderId() const
+{
+    return container() ? container()->get<FolderNavigationNotifier>().state().currentFolderId() : std::nullopt;
+}
+
+QCoro::Task<void> KnowledgeUploadState::pickWith(QCoro::Task<QStringList> (*pick)(core::Container &))
+{
+    if (!container() || state().picking)
+        co_return;
+    // Into the folder shown when the menu was used.
+    const std::optional<QString> folderId = shownFolderId();
+    update([](KnowledgeUploadUIModel &next) { next.picking = true; });
+    const auto picked = co_await guarded(pick(*container()));
+    if (!picked)
+        co_return;
+    update([](KnowledgeUploadUIModel &next) { next.picking = false; });
+    Q_EMIT menuCloseRequested();
+    if (!picked->isEmpty())
+        handOver(*picked, folderId);
+}
+
+void KnowledgeUploadState::handOver(const QStringList &paths, const std::optional<QString> &folderId)
+{
+    if (const auto problem = upload_pick::problemWith(paths)) {
+        container()->get<ToastHelper>().showError(*problem);
+        return;
+    }
+    startBatch(paths, folderId);
+}
+
+void KnowledgeUploadState::startBatch(const QStringList &paths, const std::optional<QString> &folderId)
+{
+    if (!container() || paths.isEmpty() || state().progressShown)
+        return;
+    core::Container &shared = *container();
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(shared);
+    const QStringList names = upload_pick::namesOf(paths);
+    auto onBatchId = whileAlive([this](const QString &batchId) {
+        update([&](KnowledgeUploadUIModel &next) { next.batchId = batchId; });
+    });
+    UploadProgressManager::Runner runner = [&knowledge, paths, names, folderId,
+                                            onBatchId](KnowledgeUploadCallbacks callbacks) -> QCoro::Task<void> {
+        callbacks.onBatchId = onBatchId;
+        co_await knowledge.uploadMultipleKnowledge(names, paths, folderId, callbacks);
+    };
+    if (m_manager)
+        m_manager->dispose();
+    m_manager = std::make_shared<UploadProgressManager>(paths, names, std::move(runner),
+                                                        whileAlive([this] { batchCompleted(); }), knowledge,
+                                                        shared.clock());
+    m_manager->setOnEstimateChanged(whileAlive([this] { Q_EMIT viewChanged(); }));
+    update([](KnowledgeUploadUIModel &next) {
+        next.progressShown = true;
+        next.expanded = true;
+        next.cancelled = false;
+        next.batchId.clear();
+    });
+    run(m_manager->initialize(), [] {});
+}
+
+// --- The progress sheet
+
+void KnowledgeUploadState::toggleExpanded()
+{
+    update([](KnowledgeUploadUIModel &next) { next.expanded = !next.expanded; });
+}
+
+void KnowledgeUploadState::closeProgress()
+{
+    if (!container() || state().cancelling)
+        return;
+    if (!isComplete() && !state().cancelled) {
+        // Asked over the sheet, in its own layer.
+        Q_EMIT cancelConfirmRequested();
+        return;
+    }
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    const auto &items = knowledge.state().uploadItems;
+    const bool hadDone = std::any_of(items.cbegin(), items.cend(),
+                                     [](const FileUploadItem &item) { return item.status == UploadStatus::done; });
+    const bool cancelled = state().cancelled;
+    // The check sheet of this batch may show now.
+    update([](KnowledgeUploadUIModel &next) { next.progressShown = false; });
+    if (cancelled && hadDone)
+        Q_EMIT listChanged();
+    // The check reads the batch's rows: they stay until the check is over.
+    if (container()->get<UploadDuplicateCheckNotifier>().state().status == UploadCheckStatus::idle)
+        knowledge.resetUploadState();
+    if (m_manager)
+        m_manager->dispose();
+}
+
+void KnowledgeUploadState::cancelUpload()
+{
+    run(cancelTask(), [] {});
+}
+
+QCoro::Task<void> KnowledgeUploadState::cancelTask()
+{
+    if (!container() || !m_manager || state().cancelling)
+        co_return;
+    update([](KnowledgeUploadUIModel &next) {
+        next.cancelled = true;
+        next.cancelling = true;
+    });
+    std::shared_ptr<UploadProgressManager> manager = m_manager;
+    const auto aborted = co_await guarded(manager->cancelAndDeletePendingUploads());
+    if (!aborted)
+        co_return;
+    update([](KnowledgeUploadUIModel &next) { next.cancelling = false; });
+    if (!*aborted)
+        container()->get<ToastHelper>().showError(S::current().toast_upload_cancel_failed());
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    if (!knowledge.state().uploadItems.isEmpty())
+        co_return;
+    knowledge.resetUploadState();
+    update([](KnowledgeUploadUIModel &next) { next.progressShown = false; });
+    manager->dispose();
+}
+
+void KnowledgeUploadState::tapRowStatus(int index)
+{
+    if (!container())
+        return;
+    const auto &items = KnowledgeProvider::fileList(*container()).state().uploadItems;
+    if (index < 0 || index >= items.size())
+        return;
+    const UploadStatus status = items.at(index).status;
+    if (status == UploadStatus::failed || status == UploadStatus::rejected)
+        container()->get<ToastHelper>().showError(S::current().error_storage_upload_failed());
+}
+
+// --- The batch's duplicate check
+
+void KnowledgeUploadState::batchCompleted()
+{
+    if (!container())
+        return;
+    Q_EMIT listChanged();
+    QStringList documentIds;
+    for (const FileUploadItem &item : KnowledgeProvider::fileList(*container()).state().uploadItems) {
+        if (item.status == UploadStatus::done && item.docId && !item.docId->isEmpty() && item.knowledgeId
+            && !item.knowledgeId->isEmpty())
+            documentIds.append(*item.docId);
+    }
+    const QString batchId = state().batchId;
+    update([&](KnowledgeUploadUIModel &next) {
+        next.checkBatchId = batchId;
+        next.checkSheetWanted = true;
+    });
+    container()->get<UploadDuplicateCheckNotifier>().start(
+        batchId, documentIds, whileAlive([this](const QStringList &held) { releaseHeld(held); }));
+    // Uploads no check holds are built at once.
+    QStringList clear;
+    const UploadDuplicateCheckNotifier &checks = container()->get<UploadDuplicateCheckNotifier>();
+    for (const QString &id : std::as_const(documentIds)) {
+        if (checks.verdictOf(id) == UploadDuplicateCheckNotifier::Verdict::unchecked)
+            clear.append(id);
+    }
+    releaseHeld(clear);
+}
+
+void KnowledgeUploadState::releaseHeld(const QStringList &documentIds)
+{
+    if (documentIds.isEmpty() || !container() || !container()->get<AutoBuildKnowledgeNotifier>().enabled())
+        return;
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    QStringList candidates;
+    for (const FileUploadItem &item : knowledge.state().uploadItems) {
+        if (item.status != UploadStatus::done || !item.docId || !documentIds.contains(*item.docId) || !item.knowledgeId
+            || item.knowledgeId->isEmpty() || state().built.contains(*item.knowledgeId)
+            || candidates.contains(*item.knowledgeId))
+            continue;
+        candidates.append(*item.knowledgeId);
+    }
+    if (candidates.isEmpty())
+        return;
+    update([&](KnowledgeUploadUIModel &next) { next.built += candidates; });
+    core::Container &shared = *container();
+    run(knowledge.triggerRagBulk(candidates), [&shared, candidates](bool accepted) {
+        if (accepted)
+            shared.get<RagProgressNotifier>().bumpQueued(int(candidates.size()));
+    });
+}
+
+bool KnowledgeUploadState::checking() const
+{
+    return container() && container()->get<UploadDuplicateCheckNotifier>().state().status == UploadCheckStatus::checking;
+}
+
+bool KnowledgeUploadState::checkFound() const
+{
+    if (!container())
+        return false;
+    const UploadCheckState &check = container()->get<UploadDuplicateCheckNotifier>().state();
+    return check.status == UploadCheckStatus::done && !check.flaggedDocumentIds.isEmpty();
+}
+
+bool KnowledgeUploadState::showsCheckSheet() const
+{
+    if (!container() || state().progressShown || !state().checkSheetWanted)
+        return false;
+    return checking() || checkFound();
+}
+
+QString KnowledgeUploadState::checkTitle() const
+{
+    if (!container())
+        return QString();
+    if (!checkFound())
+        return S::current().analyze_upload_check_checking();
+    return S::current().analyze_upload_check_found(
+        int(container()->get<UploadDuplicateCheckNotifier>().state().flaggedDocumentIds.size()));
+}
+
+QVariantList KnowledgeUploadState::checkRows() const
+{
+    QVariantList out;
+    if (!checkFound())
+        return out;
+    const auto &items = KnowledgeProvider::fileList(*container()).state().uploadItems;
+    for (const QString &id : container()->get<UploadDuplicateCheckNotifier>().state().flaggedDocumentIds) {
+        for (const FileUploadItem &item : items) {
+            if (item.docId == id) {
+                out.append(QVariantMap{{QStringLiteral("fileName"), item.fileName},
+                                       {QStringLiteral("iconPath"), FileTypeKnowledgeX::icon(item.fileType).path}});
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+QString KnowledgeUploadState::checkMoreText() const
+{
+    if (!checkFound())
+        return QString();
+    const qsizetype missing
+        = container()->get<UploadDuplicateCheckNotifier>().state().flaggedDocumentIds.size() - checkRows().size();
+    return missing > 0 ? S::current().analyze_upload_check_more_files(int(missing)) : QString();
+}
+
+void KnowledgeUploadState::reviewCheck()
+{
+    if (!container() || !checkFound())
+        return;
+    const QString batchId = state().checkBatchId;
+    update([](KnowledgeUploadUIModel &next) { next.checkSheetWanted = false; });
+    if (batchId.isEmpty()) {
+        reportClosed();
+        return;
+    }
+    Q_EMIT reportRequested(batchId);
+}
+
+void KnowledgeUploadState::buildAnyway()
+{
+    update([](KnowledgeUploadUIModel &next) { next.checkSheetWanted = false; });
+    reportClosed();
+}
+
+void KnowledgeUploadState::dismissCheck()
+{
+    if (!container())
+        return;
+    update([](KnowledgeUploadUIModel &next) { next.checkSheetWanted = false; });
+    // A check still running goes on; once it settles its held uploads are
+    // released, the result left unread.
+    if (checking()) {
+        const QString batchId = state().checkBatchId;
+        auto *checks = &container()->get<UploadDuplicateCheckNotifier>();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(checks, &UploadDuplicateCheckNotifier::checkSettled, this,
+                              [this, batchId, connection](const QString &settled) {
+                                  if (settled != batchId)
+                                      return;
+                                  disconnect(*connection);
+                                  if (state().checkBatchId == batchId && !state().checkSheetWanted)
+                                      reportClosed();
+                              });
+        return;
+    }
+    reportClosed();
+}
+
+void KnowledgeUploadState::reportClosed()
+{
+    if (!container())
+        return;
+    container()->get<UploadDuplicateCheckNotifier>().dismiss();
+    if (!state().progressShown)
+        KnowledgeProvider::fileList(*container()).resetUploadState();
+}
+
+// --- A new folder
+
+void KnowledgeUploadState::addFolder()
+{
+    if (!container())
+        return;
+    if (!FolderListNotifier::shared(*container()).canCreateFolder()) {
+        Q_EMIT menuCloseRequested();
+        container()->get<DialogHost>().showConfirmDialog(S::current().dialog_folder_limit_message(),
+                                                         S::current().dialog_folder_limit_title());
+        return;
+    }
+    Q_EMIT folderModalRequested();
+}
+
+QString KnowledgeUploadState::folderNameError(const QString &name) const
+{
+    // The rule's own reason, in the interface's language.
+    if (folder_name::validate(name).isEmpty())
+        return QString();
+    if (name.trimmed().isEmpty())
+        return S::current().validation_required_field();
+    if (name.size() > folder_name::kMaxLength)
+        return S::current().validation_max_100_chars();
+    return S::current().validation_folder_name_special_chars();
+}
+
+bool KnowledgeUploadState::inFolder() const
+{
+    return shownFolderId().has_value();
+}
+
+void KnowledgeUploadState::saveFolder(const QString &name, bool inherit)
+{
+    if (!folder_name::validate(name).isEmpty() || state().savingFolder)
+        return;
+    run(saveFolderTask(name, inherit, shownFolderId()), [] {});
+}
+
+QCoro::Task<void> KnowledgeUploadState::saveFolderTask(QString name, bool inherit, std::optional<QString> parentFolderId)
+{
+    if (!container())
+        co_return;
+    KnowledgeProvider &knowledge = KnowledgeProvider::fileList(*container());
+    update([](KnowledgeUploadUIModel &next) { next.savingFolder = true; });
+    const std::optional<bool> inheritParent = parentFolderId ? std::optional<bool>(inherit) : std::nullopt;
+    const auto created = co_await guarded(knowledge.createFolderKnowledge(name, parentFolderId, inheritParent));
+    if (!created)
+        co_return;
+    if (!*created || !(*created)->status) {
+        update([](KnowledgeUploadUIModel &next) { next.savingFolder = false; });
+        Q_EMIT folderSaveFailed(S::current().error_folder_save_failed());
+        co_return;
+    }
+    const auto refreshed = co_await guarded(knowledge.refreshCurrentView(parentFolderId));
+    if (!refreshed)
+        co_return;
+    update([](KnowledgeUploadUIModel &next) { next.savingFolder = false; });
+    Q_EMIT folderSaved();
+    Q_EMIT listChanged();
+    container()->get<ToastHelper>().showSuccess(S::current().toast_folder_created());
+}
+
+} // namespace kestrum
