@@ -192,7 +192,6 @@ Rectangle {
             // An agent conversation: its answers with all their blocks.
             AgentChatMessages {
                 id: agentList
-                objectName: "chatAgentMessages"
                 anchors.fill: parent
                 visible: !contentState.isClassic
                 contentState: contentState
