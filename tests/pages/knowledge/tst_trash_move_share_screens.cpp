@@ -232,6 +232,8 @@ private Q_SLOTS:
         QVERIFY(tab.click(QStringLiteral("trashFilterClearType")));
         QTRY_VERIFY(tab.find(QStringLiteral("trashFilterApply"))->isEnabled());
         QVERIFY(tab.click(QStringLiteral("trashFilterApply")));
+        // The sheet is gone before the list under it takes a tap.
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.find(QStringLiteral("trashFilterApply")), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(tab.trashRows() == all, 10000);
         QTRY_VERIFY(tab.find(QStringLiteral("trashEmpty"))->isEnabled());
 
@@ -339,6 +341,7 @@ private Q_SLOTS:
         QVERIFY(tab.openTrash());
         QVERIFY(grab(QStringLiteral("trash")));
         QVERIFY(tab.click(QStringLiteral("trashRowMore")));
+        QTest::qWait(1500); (void)testing::grabScreenshot(tab.window(), QStringLiteral("DEBUG-trash"));
         QVERIFY(tab.waitFor(QStringLiteral("trashAction_restore")));
         QVERIFY(grab(QStringLiteral("trash-actions")));
         QTest::keyClick(&window, Qt::Key_Escape);
