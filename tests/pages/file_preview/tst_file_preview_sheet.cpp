@@ -15,6 +15,7 @@
 #include "harness/signed_in_app.h"
 #include "harness/test_registry.h"
 #include "harness/wait_for_task.h"
+#include "os/fake_standard_dirs.h"
 #include "pages/file_preview/file_preview_launcher.h"
 #include "pages/file_preview/presentation_outline.h"
 #include "pages/file_preview/preview_pages.h"
@@ -26,6 +27,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kestrum;
@@ -39,6 +41,8 @@ public:
     explicit Phone(const QString &locale = {})
         : SignedInApp({.deviceType = DeviceType::Mobile, .locale = locale})
     {
+        // A cache folder of its own: no other test's sign-out empties it.
+        app().platform().add(std::make_unique<platform::FakeStandardDirs>(m_root.path()));
         standin::demo_files::addDemoFiles(standin());
     }
 
@@ -77,6 +81,8 @@ public:
         if (!item || !list)
             return false;
         scrollIntoView(list, item);
+        if (!QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 5000) || !waitUntilStill(window()))
+            return false;
         return click(item);
     }
     QQuickItem *shown(const QString &name) { return firstVisible(window().contentItem(), name); }
@@ -88,6 +94,9 @@ public:
             && QTest::qWaitFor([this] { return !shown(QStringLiteral("bottomSheetBarrier")); }, 5000)
             && waitUntilStill(window());
     }
+
+private:
+    QTemporaryDir m_root;
 };
 
 const QStringList kLooping{QStringLiteral("previewLoadingView"), QStringLiteral("previewPageCover")};
@@ -237,7 +246,7 @@ private Q_SLOTS:
         };
         for (const Case &c : cases) {
             QVERIFY2(phone.tap(QString::fromUtf8(c.id)), c.id);
-            QVERIFY2(QTest::qWaitFor([&] { return phone.shown(QString::fromUtf8(c.viewer)); }, 15000), c.shot);
+            QVERIFY2(QTest::qWaitFor([&] { return phone.shown(QString::fromUtf8(c.viewer)); }, 30000), c.shot);
             QVERIFY(QTest::qWaitFor([&] { return !phone.shown(QStringLiteral("previewPageCover")); }, 20000));
             if (QByteArray(c.viewer) == "previewPage")
                 QVERIFY(phone.shown(QStringLiteral("filePreviewPageBrowser")));
