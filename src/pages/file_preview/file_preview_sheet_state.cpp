@@ -30,17 +30,6 @@ namespace kestrum::preview {
 
 namespace {
 
-const QString kDownloadFailed = QStringLiteral("Unable to download the file. Please try again.");
-const QString kSetUpFailed = QStringLiteral("Unable to preview the file. Please try again.");
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("the cached copy cannot be read");
-    return file.readAll();
-}
-
 QString utf8Text(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8);
@@ -143,7 +132,7 @@ QCoro::Task<void> FilePreviewSheetState::load()
             fileUrl = *signedAddress;
     }
     if (fileUrl.isEmpty() || key.isEmpty()) {
-        showError(kDownloadFailed);
+        showError(kPreviewDownloadFailed);
         co_return;
     }
     const FilePreviewCache::Progress progress = whileAlive([this](qint64 received, qint64 total) {
@@ -187,7 +176,7 @@ QCoro::Task<void> FilePreviewSheetState::load()
     }
     if (!fetched->file) {
         qCDebug(lcState) << "FilePreview Error:" << fetched->error;
-        showError(kDownloadFailed);
+        showError(kPreviewDownloadFailed);
         co_return;
     }
     setUp(fetched->file->absoluteFilePath());
@@ -196,7 +185,7 @@ QCoro::Task<void> FilePreviewSheetState::load()
 void FilePreviewSheetState::setUp(const QString &path)
 {
     if (!QFileInfo::exists(path)) {
-        showError(kSetUpFailed);
+        showError(kPreviewSetUpFailed);
         return;
     }
     m_localPath = path;
@@ -221,22 +210,22 @@ void FilePreviewSheetState::setUp(const QString &path)
             showBody(QStringLiteral("image"));
             return;
         case PreviewViewer::Markdown:
-            showPage(markdownPage(utf8Text(readAll(path))));
+            showPage(markdownPage(utf8Text(readCachedCopy(path))));
             return;
         case PreviewViewer::Text:
             showCode(path);
             return;
         case PreviewViewer::Docx:
-            showPage(docxPage(readAll(path), name));
+            showPage(docxPage(readCachedCopy(path), name));
             return;
         case PreviewViewer::Sheet:
-            showPage(spreadsheetPage(readAll(path), name));
+            showPage(spreadsheetPage(readCachedCopy(path), name));
             return;
         case PreviewViewer::Csv:
-            showPage(csvPage(readAll(path), name));
+            showPage(csvPage(readCachedCopy(path), name));
             return;
         case PreviewViewer::Presentation: {
-            const QByteArray bytes = readAll(path);
+            const QByteArray bytes = readCachedCopy(path);
             const std::optional<pptx::PptxDeck> deck = pptx::parsePptxDeck(bytes);
             if (deck && deck->hasRenderableLayout()) {
                 showPage(deckPage(*deck));
@@ -253,7 +242,7 @@ void FilePreviewSheetState::setUp(const QString &path)
         }
     } catch (const std::exception &error) {
         qCDebug(lcState) << "Error initializing WebView:" << error.what();
-        showError(kSetUpFailed);
+        showError(kPreviewSetUpFailed);
     }
 }
 
@@ -266,7 +255,7 @@ void FilePreviewSheetState::showCode(const QString &path)
     }
     QString text;
     try {
-        text = utf8Text(readAll(path));
+        text = utf8Text(readCachedCopy(path));
     } catch (const std::exception &error) {
         qCDebug(lcState) << "Error reading code file:" << error.what();
         showUnsupported(categoryIcon(name));
@@ -348,8 +337,7 @@ void FilePreviewSheetState::attachPage(QObject *view)
     if (!view)
         return;
     m_pageLoadedOnce = false;
-    view->setProperty("pageState", QVariant::fromValue<QObject *>(this));
-    view->setProperty("url", state().pageUrl);
+    attachLockedPage(view, this, state().pageUrl);
 }
 
 void FilePreviewSheetState::pageLoadStatus(int status, const QString &description, const QUrl &url)

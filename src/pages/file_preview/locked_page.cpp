@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSaveFile>
+#include <QVariant>
 
 #include <stdexcept>
 
@@ -43,6 +44,12 @@ QUrl writePageBeside(const QString &localPath, const QString &html)
     if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit())
         throw std::runtime_error("the document page cannot be written");
     return QUrl::fromLocalFile(pagePath);
+}
+
+void attachLockedPage(QObject *view, QObject *pageState, const QUrl &pageUrl)
+{
+    view->setProperty("pageState", QVariant::fromValue(pageState));
+    view->setProperty("url", pageUrl);
 }
 
 bool isOwnPage(const QUrl &url, const QUrl &pageUrl)

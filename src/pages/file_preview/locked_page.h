@@ -25,6 +25,10 @@ QQmlComponent *makeLockedPageBrowser(QQmlEngine *engine, QObject *owner);
 // std::runtime_error when it cannot be written.
 QUrl writePageBeside(const QString &localPath, const QString &html);
 
+// A view of the component was made: it reports to `pageState` and shows
+// the page at `pageUrl`.
+void attachLockedPage(QObject *view, QObject *pageState, const QUrl &pageUrl);
+
 // Whether the view's `url` is the page at `pageUrl`: the load reports of
 // refused navigations (a link) are not the page's.
 bool isOwnPage(const QUrl &url, const QUrl &pageUrl);

@@ -7,7 +7,19 @@
 #include "services/apis/chat/chat_api.h"
 #include "services/apis/knowledge/knowledge_api.h"
 
+#include <QFile>
+
+#include <stdexcept>
+
 namespace kestrum::preview {
+
+QByteArray readCachedCopy(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("the cached copy cannot be read");
+    return file.readAll();
+}
 
 QCoro::Task<Fetched> fetchPreviewFile(FilePreviewCache &cache, QString key, QString fileName, QUrl address,
                                       FilePreviewCache::Progress progress, qint64 maxBytes)

@@ -20,6 +20,14 @@ class Container;
 
 namespace kestrum::preview {
 
+// What a preview says when its file did not arrive, and when it arrived but
+// cannot be shown.
+inline const QString kPreviewDownloadFailed = QStringLiteral("Unable to download the file. Please try again.");
+inline const QString kPreviewSetUpFailed = QStringLiteral("Unable to preview the file. Please try again.");
+
+// The bytes of a cached copy; throws std::runtime_error when it cannot be read.
+QByteArray readCachedCopy(const QString &path);
+
 // What one download gave: the cached file, or the HTTP status of a refusal.
 struct Fetched {
     std::optional<QFileInfo> file;

@@ -39,13 +39,7 @@ namespace kestrum::preview {
 
 namespace {
 
-const QString kDownloadFailed = QStringLiteral("Unable to download the file. Please try again.");
-const QString kSetUpFailed = QStringLiteral("Unable to preview the file. Please try again.");
 const QString kSheetUnavailable = QStringLiteral("Preview unavailable");
-
-} // namespace
-
-namespace {
 
 QString placeholderFor(const QString &fileName)
 {
@@ -64,14 +58,6 @@ QString placeholderFor(const QString &fileName)
     default:
         return QStringLiteral("page");
     }
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("the cached copy cannot be read");
-    return file.readAll();
 }
 
 QString failedDocumentPage(const QString &message)
@@ -177,7 +163,7 @@ QCoro::Task<void> FilePreviewDialogState::load()
         fileUrl = *found;
     }
     if (fileUrl.isEmpty() || key.isEmpty()) {
-        showError(kDownloadFailed);
+        showError(kPreviewDownloadFailed);
         co_return;
     }
     // Progress of this attempt only.
@@ -217,7 +203,7 @@ QCoro::Task<void> FilePreviewDialogState::load()
     }
     if (!fetched->file) {
         qCDebug(lcState) << "FilePreview Error:" << fetched->error;
-        showError(kDownloadFailed);
+        showError(kPreviewDownloadFailed);
         co_return;
     }
     setUp(fetched->file->absoluteFilePath());
@@ -255,7 +241,7 @@ void FilePreviewDialogState::showBody(const QString &body)
 void FilePreviewDialogState::setUp(const QString &path)
 {
     if (!QFileInfo::exists(path)) {
-        showError(kSetUpFailed);
+        showError(kPreviewSetUpFailed);
         return;
     }
     m_localPath = path;
@@ -280,13 +266,13 @@ void FilePreviewDialogState::setUp(const QString &path)
             return;
         }
         case PreviewViewer::Markdown: {
-            const QString text = QString::fromUtf8(readAll(path));
+            const QString text = QString::fromUtf8(readCachedCopy(path));
             update([&text](FilePreviewUIModel &model) { model.markdownContent = text; });
             showBody(QStringLiteral("markdown"));
             return;
         }
         case PreviewViewer::Text: {
-            const QString text = QString::fromUtf8(readAll(path));
+            const QString text = QString::fromUtf8(readCachedCopy(path));
             const QString language = codeLanguage(name);
             update([&](FilePreviewUIModel &model) {
                 model.textContent = text;
@@ -299,7 +285,7 @@ void FilePreviewDialogState::setUp(const QString &path)
         case PreviewViewer::Docx: {
             QString page;
             try {
-                office::OfficeArchive archive(readAll(path));
+                office::OfficeArchive archive(readCachedCopy(path));
                 page = docx::wrapInDocxDocumentShell(docx::convertDocxToHtml(archive));
             } catch (const std::exception &error) {
                 qCDebug(lcState) << "Error rendering DOCX:" << error.what();
@@ -310,7 +296,7 @@ void FilePreviewDialogState::setUp(const QString &path)
         }
         case PreviewViewer::Sheet:
         case PreviewViewer::Csv: {
-            const QByteArray bytes = readAll(path);
+            const QByteArray bytes = readCachedCopy(path);
             std::shared_ptr<sheet::SheetWorkbook> workbook;
             try {
                 workbook = std::make_shared<sheet::SheetWorkbook>(
@@ -336,7 +322,7 @@ void FilePreviewDialogState::setUp(const QString &path)
             showBody(QStringLiteral("slides"));
             return;
         case PreviewViewer::Presentation: {
-            const QByteArray bytes = readAll(path);
+            const QByteArray bytes = readCachedCopy(path);
             std::optional<pptx::PptxDeck> deck = pptx::parsePptxDeck(bytes);
             if (deck && deck->hasRenderableLayout()) {
                 m_deck.setDeck(std::make_shared<const pptx::PptxDeck>(std::move(*deck)));
@@ -355,7 +341,7 @@ void FilePreviewDialogState::setUp(const QString &path)
         }
     } catch (const std::exception &error) {
         qCDebug(lcState) << "Error initializing viewer:" << error.what();
-        showError(kSetUpFailed);
+        showError(kPreviewSetUpFailed);
     }
 }
 
@@ -392,8 +378,7 @@ void FilePreviewDialogState::attachPage(QObject *view)
     if (!view)
         return;
     m_pageLoadedOnce = false;
-    view->setProperty("pageState", QVariant::fromValue<QObject *>(this));
-    view->setProperty("url", state().pageUrl);
+    attachLockedPage(view, this, state().pageUrl);
 }
 
 void FilePreviewDialogState::pageLoadStatus(int status, const QString &description, const QUrl &url)
