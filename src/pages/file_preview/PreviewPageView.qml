@@ -17,7 +17,13 @@ Rectangle {
         anchors.fill: parent
         active: root.visible
         sourceComponent: root.sheetState.pageBrowser
-        onLoaded: root.sheetState.attachPage(item)
+        onLoaded: {
+            root.sheetState.attachPage(item);
+            // A page laid out wider than the sheet (the slides) is zoomed
+            // to fit it.
+            item.zoomFactor = Qt.binding(() => root.sheetState.state.pageWidth > 0
+                                         ? Math.max(0.25, root.width / root.sheetState.state.pageWidth) : 1);
+        }
     }
     Rectangle {
         objectName: "previewPageCover"

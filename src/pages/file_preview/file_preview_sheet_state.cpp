@@ -228,7 +228,7 @@ void FilePreviewSheetState::setUp(const QString &path)
             const QByteArray bytes = readCachedCopy(path);
             const std::optional<pptx::PptxDeck> deck = pptx::parsePptxDeck(bytes);
             if (deck && deck->hasRenderableLayout()) {
-                showPage(deckPage(*deck));
+                showPage(deckPage(*deck), kDeckPageWidth);
                 return;
             }
             const std::vector<OutlineSlide> outline = presentationOutline(bytes);
@@ -288,13 +288,14 @@ void FilePreviewSheetState::showCode(const QString &path)
     showBody(QStringLiteral("code"));
 }
 
-void FilePreviewSheetState::showPage(const QString &html)
+void FilePreviewSheetState::showPage(const QString &html, int width)
 {
     const QUrl pageUrl = writePageBeside(m_localPath, html);
     m_pageLoadedOnce = false;
-    update([&pageUrl](FilePreviewSheetUIModel &model) {
+    update([&pageUrl, width](FilePreviewSheetUIModel &model) {
         model.pageUrl = pageUrl;
         model.pageCovered = true;
+        model.pageWidth = width;
     });
     showBody(QStringLiteral("page"));
 }

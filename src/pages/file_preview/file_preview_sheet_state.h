@@ -38,6 +38,7 @@ struct FilePreviewSheetUIModel {
     Q_PROPERTY(int codeLongestLine MEMBER codeLongestLine)
     Q_PROPERTY(QUrl pageUrl MEMBER pageUrl)
     Q_PROPERTY(bool pageCovered MEMBER pageCovered)
+    Q_PROPERTY(int pageWidth MEMBER pageWidth)
     Q_PROPERTY(QString unsupportedIcon MEMBER unsupportedIcon)
     Q_PROPERTY(bool showAddToChat MEMBER showAddToChat)
 public:
@@ -56,6 +57,9 @@ public:
     int codeLongestLine = 0; // index of the longest line, for the width
     QUrl pageUrl; // the page written beside the cached copy
     bool pageCovered = false; // the page has not loaded yet
+    // The CSS width a page is laid out at (the positioned slides), for the
+    // view to zoom it to its own width; 0: the page follows the view.
+    int pageWidth = 0;
     QString unsupportedIcon = QStringLiteral("assets/app/svg/file_icon.svg");
     bool showAddToChat = true;
 
@@ -127,7 +131,7 @@ private:
     QCoro::Task<void> load();
     QCoro::Task<void> delayedAddToChat(Request request);
     void setUp(const QString &path);
-    void showPage(const QString &html);
+    void showPage(const QString &html, int width = 0);
     void showFileInPage();
     void showCode(const QString &path);
     void showUnsupported(const QString &icon);

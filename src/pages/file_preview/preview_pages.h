@@ -43,6 +43,9 @@ QString spreadsheetErrorPage(qint64 bytes, const QString &fileName);
 QString docxPage(const QByteArray &bytes, const QString &fileName);
 QString docxErrorPage(const QString &fileName);
 
+// The width the positioned slides' page takes: the slides and the page's
+// margins.
+inline constexpr int kDeckPageWidth = 1000;
 // A presentation as positioned slides 960 pixels wide.
 QString deckPage(const pptx::PptxDeck &deck);
 QString paragraphsHtml(const std::vector<pptx::PptxParagraph> &paragraphs, double scale);
