@@ -1,6 +1,6 @@
 #include "fuzz_targets.h"
 
-#include "platforms/desktop/widgets/preview/presentation_outline.h"
+#include "pages/file_preview/presentation_outline.h"
 
 #include "office_parts.h"
 

@@ -59,6 +59,9 @@ FocusScope {
         color: Theme.colors.white
     }
 
+    // The preview sheet of the files the drive opens.
+    FilePreviewSheetHost {}
+
     HandheldPageStack {
         id: stack
         anchors.fill: parent

@@ -1013,7 +1013,7 @@ void KnowledgeScreenState::tapRow(const QString &id)
             exitSharedWithMe();
             run(openSharedFolderLater(*item.folderId, item.originalFilename), [] {});
         } else if (!item.isFolder()) {
-            Q_EMIT previewRequested(item.documentId, item.originalFilename);
+            preview(item, preview::FilePreviewLauncher::PreviewSource::shareWithMe);
         }
         return;
     }
@@ -1035,7 +1035,14 @@ void KnowledgeScreenState::tapRow(const QString &id)
         navigateToFolder(*item.folderId, item.originalFilename);
         return;
     }
-    Q_EMIT previewRequested(item.documentId, item.originalFilename);
+    preview(item, state().showAllResults ? preview::FilePreviewLauncher::PreviewSource::search
+                                         : preview::FilePreviewLauncher::PreviewSource::drive);
+}
+
+void KnowledgeScreenState::preview(const models::KnowledgeDataResponse &item,
+                                   preview::FilePreviewLauncher::PreviewSource source)
+{
+    container()->get<preview::FilePreviewLauncher>().openDocument(item.documentId, item.originalFilename, source);
 }
 
 QCoro::Task<void> KnowledgeScreenState::openSharedFolderLater(QString folderId, QString name)
@@ -1239,7 +1246,7 @@ void KnowledgeScreenState::openQuickResult(const QString &id)
         return;
     for (const auto &item : KnowledgeProvider::fileList(*container()).state().fileDataFilter) {
         if (item.id == id) {
-            Q_EMIT previewRequested(item.documentId, item.originalFilename);
+            preview(item, preview::FilePreviewLauncher::PreviewSource::search);
             return;
         }
     }

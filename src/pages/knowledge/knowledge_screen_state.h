@@ -9,6 +9,7 @@
 // Made by the screen; it lives and dies with it.
 
 #include "core/notifier.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "pages/knowledge/delete_mode.h"
 #include "pages/knowledge/knowledge_enums.h"
 #include "pages/knowledge/knowledge_filter_provider.h"
@@ -277,8 +278,6 @@ Q_SIGNALS:
     void renameRequested(const QString &itemId, const QString &name);
     // The rename went through (the sheet closes), or failed with `message`.
     void renameFinished(bool saved, const QString &message);
-    // The screen opens the file's preview, or the canvas.
-    void previewRequested(const QString &documentId, const QString &name);
     // The home screen's upload flow for the shown folder.
     void uploadRequested();
 
@@ -287,6 +286,8 @@ protected:
     void onReset() override;
 
 private:
+    // Opens the preview of a file row, once the person may open it.
+    void preview(const models::KnowledgeDataResponse &item, preview::FilePreviewLauncher::PreviewSource source);
     void attach();
     void follow();
     QList<models::KnowledgeDataResponse> shownItems() const;

@@ -18,7 +18,7 @@
 #include "platforms/desktop/pages/knowledge/desktop_folder_panel_state.h"
 #include "platforms/desktop/pages/knowledge/desktop_header_rules.h"
 #include "platforms/desktop/pages/knowledge/desktop_search_result_rows.h"
-#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
+#include "pages/file_preview/file_preview_launcher.h"
 
 namespace kestrum {
 

@@ -23,7 +23,7 @@
 #include "platforms/desktop/pages/knowledge/anchored_menu.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
-#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 

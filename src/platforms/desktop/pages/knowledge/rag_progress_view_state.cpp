@@ -2,7 +2,7 @@
 
 #include "core/container.h"
 #include "pages/knowledge/rag_progress_notifier.h"
-#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "widgets/commons/toast_helper.h"
 
 namespace kestrum {

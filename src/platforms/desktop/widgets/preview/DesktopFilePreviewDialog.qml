@@ -283,7 +283,7 @@ Popup {
         }
         Component {
             id: pdfView
-            DesktopPreviewPdf {
+            PreviewPdfView {
                 source: root.dialogState.state.localFileUrl
             }
         }

@@ -8,11 +8,12 @@
 #include "core/watched_reply.h"
 #include "os/platform_services.h"
 #include "os/standard_dirs.h"
-#include "os/web_engine_start.h"
 #include "os/url_opener.h"
 #include "pages/knowledge/knowledge_enums.h"
-#include "platforms/desktop/widgets/preview/presentation_outline.h"
-#include "platforms/desktop/widgets/preview/preview_rules.h"
+#include "pages/file_preview/presentation_outline.h"
+#include "pages/file_preview/locked_page.h"
+#include "pages/file_preview/preview_download.h"
+#include "pages/file_preview/preview_rules.h"
 #include "services/apis/api_timeouts.h"
 #include "services/apis/knowledge/knowledge_api.h"
 #include "services/file_preview/docx/docx_html_converter.h"
@@ -38,52 +39,7 @@ namespace kestrum::preview {
 
 namespace {
 
-const QString kDownloadFailed = QStringLiteral("Unable to download the file. Please try again.");
-const QString kSetUpFailed = QStringLiteral("Unable to preview the file. Please try again.");
 const QString kSheetUnavailable = QStringLiteral("Preview unavailable");
-
-} // namespace
-
-// What one download gave: the cached file, or the HTTP status of a refusal.
-// (Outside the unnamed namespace: the state's guarded await holds it, and a
-// coroutine frame of a named function must not hold a type of no linkage.)
-struct Fetched {
-    std::optional<QFileInfo> file;
-    int status = 0;
-    QString error;
-    bool tooLarge = false;
-};
-
-namespace {
-
-QCoro::Task<Fetched> fetch(FilePreviewCache &cache, QString key, QString fileName, QUrl address,
-                           FilePreviewCache::Progress progress, qint64 maxBytes)
-{
-    Fetched result;
-    try {
-        result.file = co_await cache.downloadAndCacheFile(key, fileName, address, progress, {}, maxBytes);
-    } catch (const FilePreviewDownloadError &error) {
-        result.status = error.statusCode();
-        result.error = QString::fromUtf8(error.what());
-        result.tooLarge = error.tooLarge();
-    } catch (const std::exception &error) {
-        result.error = QString::fromUtf8(error.what());
-    }
-    co_return result;
-}
-
-// The address the service gives for a document now; empty when it gives none.
-QCoro::Task<QString> documentAddress(core::Container &container, QString documentId)
-{
-    api::KnowledgeApi api(container);
-    try {
-        const auto answer = co_await api.getDocumentDetail(documentId);
-        co_return answer.data.fileUrl;
-    } catch (const std::exception &error) {
-        qCDebug(lcState) << "FilePreview Error: no address for the document:" << error.what();
-    }
-    co_return QString();
-}
 
 QString placeholderFor(const QString &fileName)
 {
@@ -102,14 +58,6 @@ QString placeholderFor(const QString &fileName)
     default:
         return QStringLiteral("page");
     }
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("the cached copy cannot be read");
-    return file.readAll();
 }
 
 QString failedDocumentPage(const QString &message)
@@ -188,13 +136,6 @@ void FilePreviewDialogState::clearViewers()
     m_pager.setSlides({});
 }
 
-QString FilePreviewDialogState::downloadAddress(const QString &fileUrl) const
-{
-    if (fileUrl.startsWith(u"http"))
-        return fileUrl;
-    return container()->env().storageBaseUrl + u'/' + fileUrl;
-}
-
 QCoro::Task<void> FilePreviewDialogState::load()
 {
     if (!container())
@@ -222,7 +163,7 @@ QCoro::Task<void> FilePreviewDialogState::load()
         fileUrl = *found;
     }
     if (fileUrl.isEmpty() || key.isEmpty()) {
-        showError(kDownloadFailed);
+        showError(kPreviewDownloadFailed);
         co_return;
     }
     // Progress of this attempt only.
@@ -235,23 +176,23 @@ QCoro::Task<void> FilePreviewDialogState::load()
             model.progressText = progressText(fraction);
         });
     });
-    const QUrl address(downloadAddress(fileUrl));
+    const QUrl address = downloadAddress(*container(), fileUrl);
     // No more than the viewer shows, nor more than the file is listed with.
     qint64 maxBytes = previewByteLimit(chooseViewer(m_request.fileName, !m_request.slides.isEmpty()));
     if (m_request.fileSize > 0)
         maxBytes = std::min(maxBytes, m_request.fileSize);
-    auto fetched = co_await guarded(m_loadLane, fetch(cache, key, m_request.fileName, address, progress, maxBytes));
+    auto fetched = co_await guarded(m_loadLane, fetchPreviewFile(cache, key, m_request.fileName, address, progress, maxBytes));
     if (!fetched)
         co_return;
     // A refused storage address has expired or was revoked: the service
     // signs a fresh one. No credentials ever go to the storage host.
-    if (!fetched->file && fetched->status == 403 && !askedForAddress && !m_request.documentId.isEmpty()) {
+    if (fetched->refused() && !askedForAddress && !m_request.documentId.isEmpty()) {
         const auto renewed = co_await guarded(m_loadLane, documentAddress(*container(), m_request.documentId));
         if (!renewed)
             co_return;
         if (!renewed->isEmpty()) {
-            const QUrl again(downloadAddress(*renewed));
-            fetched = co_await guarded(m_loadLane, fetch(cache, key, m_request.fileName, again, progress, maxBytes));
+            const QUrl again = downloadAddress(*container(), *renewed);
+            fetched = co_await guarded(m_loadLane, fetchPreviewFile(cache, key, m_request.fileName, again, progress, maxBytes));
             if (!fetched)
                 co_return;
         }
@@ -262,7 +203,7 @@ QCoro::Task<void> FilePreviewDialogState::load()
     }
     if (!fetched->file) {
         qCDebug(lcState) << "FilePreview Error:" << fetched->error;
-        showError(kDownloadFailed);
+        showError(kPreviewDownloadFailed);
         co_return;
     }
     setUp(fetched->file->absoluteFilePath());
@@ -300,7 +241,7 @@ void FilePreviewDialogState::showBody(const QString &body)
 void FilePreviewDialogState::setUp(const QString &path)
 {
     if (!QFileInfo::exists(path)) {
-        showError(kSetUpFailed);
+        showError(kPreviewSetUpFailed);
         return;
     }
     m_localPath = path;
@@ -325,13 +266,13 @@ void FilePreviewDialogState::setUp(const QString &path)
             return;
         }
         case PreviewViewer::Markdown: {
-            const QString text = QString::fromUtf8(readAll(path));
+            const QString text = QString::fromUtf8(readCachedCopy(path));
             update([&text](FilePreviewUIModel &model) { model.markdownContent = text; });
             showBody(QStringLiteral("markdown"));
             return;
         }
         case PreviewViewer::Text: {
-            const QString text = QString::fromUtf8(readAll(path));
+            const QString text = QString::fromUtf8(readCachedCopy(path));
             const QString language = codeLanguage(name);
             update([&](FilePreviewUIModel &model) {
                 model.textContent = text;
@@ -344,7 +285,7 @@ void FilePreviewDialogState::setUp(const QString &path)
         case PreviewViewer::Docx: {
             QString page;
             try {
-                office::OfficeArchive archive(readAll(path));
+                office::OfficeArchive archive(readCachedCopy(path));
                 page = docx::wrapInDocxDocumentShell(docx::convertDocxToHtml(archive));
             } catch (const std::exception &error) {
                 qCDebug(lcState) << "Error rendering DOCX:" << error.what();
@@ -355,7 +296,7 @@ void FilePreviewDialogState::setUp(const QString &path)
         }
         case PreviewViewer::Sheet:
         case PreviewViewer::Csv: {
-            const QByteArray bytes = readAll(path);
+            const QByteArray bytes = readCachedCopy(path);
             std::shared_ptr<sheet::SheetWorkbook> workbook;
             try {
                 workbook = std::make_shared<sheet::SheetWorkbook>(
@@ -381,7 +322,7 @@ void FilePreviewDialogState::setUp(const QString &path)
             showBody(QStringLiteral("slides"));
             return;
         case PreviewViewer::Presentation: {
-            const QByteArray bytes = readAll(path);
+            const QByteArray bytes = readCachedCopy(path);
             std::optional<pptx::PptxDeck> deck = pptx::parsePptxDeck(bytes);
             if (deck && deck->hasRenderableLayout()) {
                 m_deck.setDeck(std::make_shared<const pptx::PptxDeck>(std::move(*deck)));
@@ -400,22 +341,17 @@ void FilePreviewDialogState::setUp(const QString &path)
         }
     } catch (const std::exception &error) {
         qCDebug(lcState) << "Error initializing viewer:" << error.what();
-        showError(kSetUpFailed);
+        showError(kPreviewSetUpFailed);
     }
 }
 
 void FilePreviewDialogState::showPage(const QString &html)
 {
-    // Written beside the cached copy: a page may be larger than the web
-    // view takes as text.
-    const QString pagePath = m_localPath + QStringLiteral(".page.html");
-    QSaveFile out(pagePath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(html.toUtf8()) < 0 || !out.commit())
-        throw std::runtime_error("the document page cannot be written");
+    const QUrl pageUrl = writePageBeside(m_localPath, html);
     m_pageLoadedOnce = false;
     update([&](FilePreviewUIModel &model) {
         model.pageHtml = html;
-        model.pageUrl = QUrl::fromLocalFile(pagePath);
+        model.pageUrl = pageUrl;
         model.pageCovered = true;
     });
     showBody(QStringLiteral("page"));
@@ -432,28 +368,8 @@ QCoro::Task<void> FilePreviewDialogState::uncoverLater()
 
 QQmlComponent *FilePreviewDialogState::pageBrowser()
 {
-    if (m_pageBrowser)
-        return m_pageBrowser;
-    QQmlEngine *engine = qmlEngine(this);
-    if (!engine)
-        return nullptr;
-    os::prepareWebEngine();
-    m_pageBrowser = new QQmlComponent(engine, this);
-    m_pageBrowser->setData("import QtQml\n"
-                           "import QtWebEngine\n"
-                           "WebEngineView {\n"
-                           "    property QtObject pageState\n"
-                           "    objectName: 'filePreviewPageBrowser'\n"
-                           "    settings.javascriptEnabled: false\n"
-                           "    settings.localContentCanAccessRemoteUrls: false\n"
-                           "    settings.localContentCanAccessFileUrls: false\n"
-                           "    settings.pluginsEnabled: false\n"
-                           "    onLoadingChanged: (info) => pageState.pageLoadStatus(info.status, info.errorString)\n"
-                           "    onNavigationRequested: (request) => pageState.decidePageNavigation(request)\n"
-                           "}\n",
-                           QUrl(QStringLiteral("qrc:/Kestrum/platforms/desktop/widgets/preview/PreviewPageBrowser.qml")));
-    if (m_pageBrowser->isError())
-        qCWarning(lcApp) << "the preview's page view is not available:" << m_pageBrowser->errorString();
+    if (!m_pageBrowser)
+        m_pageBrowser = makeLockedPageBrowser(qmlEngine(this), this);
     return m_pageBrowser;
 }
 
@@ -462,12 +378,13 @@ void FilePreviewDialogState::attachPage(QObject *view)
     if (!view)
         return;
     m_pageLoadedOnce = false;
-    view->setProperty("pageState", QVariant::fromValue<QObject *>(this));
-    view->setProperty("url", state().pageUrl);
+    attachLockedPage(view, this, state().pageUrl);
 }
 
-void FilePreviewDialogState::pageLoadStatus(int status, const QString &description)
+void FilePreviewDialogState::pageLoadStatus(int status, const QString &description, const QUrl &url)
 {
+    if (!isOwnPage(url, state().pageUrl))
+        return;
     constexpr int kSucceeded = 2;
     constexpr int kFailed = 3;
     if (status == kSucceeded) {
@@ -484,22 +401,8 @@ void FilePreviewDialogState::pageLoadStatus(int status, const QString &descripti
 
 void FilePreviewDialogState::decidePageNavigation(QObject *request)
 {
-    if (!request)
-        return;
-    const QUrl url = request->property("url").toUrl();
-    const bool mainFrame = request->property("isMainFrame").toBool();
-    const bool ownPage = mainFrame && !m_pageLoadedOnce && url == state().pageUrl;
-    if (ownPage) {
-        m_pageLoadedOnce = true;
-        QMetaObject::invokeMethod(request, "accept");
-        return;
-    }
-    QMetaObject::invokeMethod(request, "reject");
-    // A link the person clicked opens outside, when it is safe to; a page
-    // that moves on by itself opens nothing.
-    constexpr int kLinkClicked = 0;
-    if (mainFrame && request->property("navigationType").toInt() == kLinkClicked)
-        openLink(url.toString());
+    if (const std::optional<QUrl> link = decideLockedNavigation(request, state().pageUrl, m_pageLoadedOnce))
+        openLink(link->toString());
 }
 
 void FilePreviewDialogState::saveToDownloads()

@@ -149,7 +149,7 @@ public:
     Q_INVOKABLE void attachPage(QObject *view);
     // The page's load status (the engine's values: 0 started, 2 succeeded,
     // 3 failed) and, for a failure of the page itself, its description.
-    Q_INVOKABLE void pageLoadStatus(int status, const QString &description);
+    Q_INVOKABLE void pageLoadStatus(int status, const QString &description, const QUrl &url);
     // The page's navigation requests: the page itself loads once; a link is
     // opened in the browser when it is http, https or mailto; nothing else
     // is followed.
@@ -180,7 +180,6 @@ private:
     void showError(const QString &message);
     void showBody(const QString &body);
     void clearViewers();
-    QString downloadAddress(const QString &fileUrl) const;
 
     Request m_request;
     QString m_localPath;

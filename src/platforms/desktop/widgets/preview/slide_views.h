@@ -6,8 +6,8 @@
 // images of an exported presentation.
 
 #include "core/list_model.h"
-#include "platforms/desktop/widgets/preview/presentation_outline.h"
-#include "platforms/desktop/widgets/preview/preview_rules.h"
+#include "pages/file_preview/presentation_outline.h"
+#include "pages/file_preview/preview_rules.h"
 #include "services/file_preview/pptx/pptx_deck.h"
 
 #include <QQuickPaintedItem>

@@ -15,7 +15,7 @@
 #include "harness/wait_for_task.h"
 #include "platforms/desktop/navigation/desktop_navigation_provider.h"
 #include "platforms/desktop/pages/knowledge/desktop_knowledge_screen_state.h"
-#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "pages/knowledge/knowledge_item_rows.h"
 #include "pages/knowledge/knowledge_provider.h"
 #include "standin/server.h"

@@ -13,7 +13,7 @@
 #include "pages/knowledge/tag_list_notifier.h"
 #include "platforms/desktop/pages/knowledge/desktop_shared_with_me_state.h"
 #include "platforms/desktop/pages/knowledge/drive_item_actions.h"
-#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "widgets/commons/toast_helper.h"
 
 #include <QSignalSpy>

@@ -420,7 +420,10 @@ private Q_SLOTS:
         QCOMPARE(redirect.decision, QStringLiteral("reject"));
         QCOMPARE(env.opener->opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/terms"))});
 
-        state.pageLoadStatus(2, QString());
+        // A refused link's report is not the page's; the page's own uncovers it.
+        state.pageLoadStatus(3, QString(), QUrl(QStringLiteral("https://example.com/terms")));
+        QVERIFY(state.state().pageCovered);
+        state.pageLoadStatus(2, QString(), state.state().pageUrl);
         QVERIFY(!state.state().pageCovered);
     }
 

@@ -15,7 +15,7 @@
 #include "os/fake_standard_dirs.h"
 #include "os/preference_store.h"
 #include "platforms/desktop/widgets/preview/file_preview_dialog_state.h"
-#include "platforms/desktop/widgets/preview/file_preview_launcher.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "preview_fixtures.h"
 #include "routes/demo_files.h"
 #include "widgets/sources/source_list_state.h"

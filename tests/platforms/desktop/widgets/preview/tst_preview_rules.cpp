@@ -4,7 +4,7 @@
 
 #include "harness/preview_files.h"
 #include "harness/test_registry.h"
-#include "platforms/desktop/widgets/preview/preview_rules.h"
+#include "pages/file_preview/preview_rules.h"
 #include "platforms/desktop/widgets/preview/sheet_grid.h"
 #include "platforms/desktop/widgets/preview/slide_views.h"
 #include "services/file_preview/sheet/xlsx_snapshot.h"

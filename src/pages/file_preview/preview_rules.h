@@ -1,6 +1,6 @@
 #pragma once
 
-// The rules of the desktop file preview that need no screen: which viewer a
+// The rules of the file preview that need no screen, on both layouts: which viewer a
 // file gets from its name, the language its code is highlighted in, the
 // text outline of a presentation and the name a saved copy takes.
 
@@ -40,6 +40,16 @@ qint64 previewByteLimit(PreviewViewer viewer);
 
 // The highlighter's language for a code file, empty for plain text.
 QString codeLanguage(const QString &fileName);
+
+// How the phone shows a file of the text viewer: an HTML file as the page
+// it is, plain text as a page of text, anything else as code with line
+// numbers.
+enum class TextPresentation { Page, Plain, Code };
+TextPresentation textPresentation(const QString &fileName);
+// The label over a code file: "JavaScript", "Python", "Java", "C++",
+// "HTML", "CSS", "JSON", "XML", else the extension upper-cased ("CODE"
+// without one).
+QString codeLanguageLabel(const QString &fileName);
 
 // The name a copy of `fileName` is saved under in `folder`: its last path
 // segment, made safe for the file system, and, when a file of that name is

@@ -1,4 +1,4 @@
-#include "platforms/desktop/widgets/preview/preview_rules.h"
+#include "pages/file_preview/preview_rules.h"
 
 #include "pages/knowledge/knowledge_enums.h"
 
@@ -152,6 +152,26 @@ QString codeLanguage(const QString &fileName)
         {u"dockerfile"_qs, u"dockerfile"_qs},
     };
     return languages.value(previewExtension(fileName));
+}
+
+TextPresentation textPresentation(const QString &fileName)
+{
+    const QString e = previewExtension(fileName);
+    if (e == u"html" || e == u"htm")
+        return TextPresentation::Page;
+    return codeLanguage(fileName).isEmpty() ? TextPresentation::Plain : TextPresentation::Code;
+}
+
+QString codeLanguageLabel(const QString &fileName)
+{
+    static const QHash<QString, QString> labels{
+        {u"js"_qs, u"JavaScript"_qs}, {u"py"_qs, u"Python"_qs}, {u"java"_qs, u"Java"_qs}, {u"cpp"_qs, u"C++"_qs},
+        {u"html"_qs, u"HTML"_qs},     {u"css"_qs, u"CSS"_qs},   {u"json"_qs, u"JSON"_qs}, {u"xml"_qs, u"XML"_qs},
+    };
+    const QString e = previewExtension(fileName);
+    if (const auto found = labels.constFind(e); found != labels.constEnd())
+        return *found;
+    return e.isEmpty() ? u"CODE"_qs : e.toUpper();
 }
 
 QString freeSaveName(const QString &folder, const QString &fileName)

@@ -1,4 +1,4 @@
-#include "platforms/desktop/widgets/preview/presentation_outline.h"
+#include "pages/file_preview/presentation_outline.h"
 
 #include "core/logging.h"
 #include "services/file_preview/office/office_archive.h"

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Pdf
 import Kestrum
 
-// The pages of a PDF file on white, scrolling.
+// The pages of a PDF file, scrolling, on both layouts. The phone's sheet
+// makes it by its address when it shows a PDF, so the PDF module loads with
+// the first one.
 Rectangle {
     id: root
     objectName: "filePreviewPdf"

@@ -1,0 +1,341 @@
+// The phone's file preview over the stand-in's "Team library": a person
+// taps each file's row in the drive and its viewer shows in the sheet (a
+// page built from the file in the locked web view, a PDF, a picture with
+// zoom, a recording, a clip, code), an old Word file shows the unsupported
+// view, a file the service refuses shows the file-not-accessible dialog, a
+// refused storage address is signed again without the person's token, and
+// a file opened a moment ago opens from the cache. The pages themselves are
+// checked apart. Each viewer is grabbed in English and Korean at 390 x 844.
+
+#include "app/splash/splash_provider.h"
+#include "app/storage/cache_auth.h"
+#include "harness/api_test_env.h"
+#include "harness/quick_items.h"
+#include "harness/screenshot.h"
+#include "harness/signed_in_app.h"
+#include "harness/test_registry.h"
+#include "harness/wait_for_task.h"
+#include "os/fake_standard_dirs.h"
+#include "pages/file_preview/file_preview_launcher.h"
+#include "pages/file_preview/presentation_outline.h"
+#include "pages/file_preview/preview_pages.h"
+#include "pages/file_preview/preview_rules.h"
+#include "pages/knowledge/knowledge_browser_rows.h"
+#include "pages/knowledge/knowledge_screen_state.h"
+#include "routes/demo_files.h"
+#include "services/file_preview/pptx/pptx_deck.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kestrum;
+using namespace kestrum::testing;
+
+namespace {
+
+// The phone, signed in to the workspace of the demo files, on its drive tab.
+class Phone : public SignedInApp {
+public:
+    explicit Phone(const QString &locale = {})
+        : SignedInApp({.deviceType = DeviceType::Mobile, .locale = locale})
+    {
+        // A cache folder of its own: no other test's sign-out empties it.
+        app().platform().add(std::make_unique<platform::FakeStandardDirs>(m_root.path()));
+        standin::demo_files::addDemoFiles(standin());
+    }
+
+    bool openTeamLibrary()
+    {
+        testing::run(container().get<SplashProvider>().getMe());
+        if (!waitFor(QStringLiteral("chatPage")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000))
+            return false;
+        const auto tabs = itemsNamed(window().contentItem(), QStringLiteral("bottomTab"));
+        if (tabs.size() < 2 || !click(tabs.at(1)) || !waitFor(QStringLiteral("knowledgeScreen")))
+            return false;
+        if (!QTest::qWaitFor([this] { return row(QStringLiteral("fd-demo")); }, 10000) || !click(row(QStringLiteral("fd-demo"))))
+            return false;
+        return QTest::qWaitFor([this] { return row(QStringLiteral("kn-demo-01")); }, 10000);
+    }
+    QQuickItem *row(const QString &id)
+    {
+        for (QQuickItem *item : itemsNamed(window().contentItem(), QStringLiteral("knowledgeItemRow"))) {
+            if (item->isVisible() && item->property("itemId").toString() == id)
+                return item;
+        }
+        return nullptr;
+    }
+    // Taps the row of `id`, scrolled into view first.
+    bool tap(const QString &id)
+    {
+        QQuickItem *list = find(QStringLiteral("knowledgeList"));
+        QQuickItem *item = row(id);
+        if (!item) {
+            const auto rows = itemsNamed(window().contentItem(), QStringLiteral("knowledgeItemRow"));
+            for (QQuickItem *candidate : rows) {
+                if (candidate->property("itemId").toString() == id)
+                    item = candidate;
+            }
+        }
+        if (!item || !list)
+            return false;
+        scrollIntoView(list, item);
+        if (!QTest::qWaitFor([list] { return !list->property("moving").toBool(); }, 5000) || !waitUntilStill(window()))
+            return false;
+        return click(item);
+    }
+    QQuickItem *shown(const QString &name) { return firstVisible(window().contentItem(), name); }
+    bool closeSheet()
+    {
+        if (!click(shown(QStringLiteral("filePreviewSheetClose"))))
+            return false;
+        return QTest::qWaitFor([this] { return !shown(QStringLiteral("filePreviewSheetTitle")); }, 5000)
+            && QTest::qWaitFor([this] { return !shown(QStringLiteral("bottomSheetBarrier")); }, 5000)
+            && waitUntilStill(window());
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+const QStringList kLooping{QStringLiteral("previewLoadingView"), QStringLiteral("previewPageCover")};
+
+} // namespace
+
+class TestFilePreviewSheet : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void csvLine_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("quoted comma and doubled quotes")
+            << R"(a,"b,c","say ""hi""")" << QStringList{u"a"_qs, u"b,c"_qs, u"say \"hi\""_qs};
+        QTest::newRow("trimmed, trailing empty") << " x , y ," << QStringList{u"x"_qs, u"y"_qs, QString()};
+    }
+    void csvLine()
+    {
+        QFETCH(QString, line);
+        QFETCH(QStringList, fields);
+        QCOMPARE(preview::parseCsvLine(line), fields);
+    }
+
+    void csvPageAndItsFailures()
+    {
+        const QString crlf = preview::csvPage("name,age\r\nAda,36\r\n", u"people.csv"_qs);
+        QCOMPARE(crlf, preview::csvPage("name,age\nAda,36\n", u"people.csv"_qs));
+        QVERIFY(crlf.contains(u"<tr><th>name</th><th>age</th></tr>"_qs));
+        QVERIFY(!preview::csvPage("\nAda,36\n", u"p.csv"_qs).contains(u"<th>"_qs));
+        for (const QByteArray &bad : {QByteArray(), QByteArray("\xff\xfe,\x80")}) {
+            const QString page = preview::csvPage(bad, u"<b>&.csv"_qs);
+            QVERIFY(page.contains(u"Unable to parse CSV file or file is empty."_qs));
+            QVERIFY(page.contains(u"&lt;b&gt;&amp;.csv"_qs));
+        }
+    }
+
+    void fileSizes_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1023") << qint64(1023) << u"1023 B"_qs;
+        QTest::newRow("1024") << qint64(1024) << u"1.0 KB"_qs;
+        QTest::newRow("1048575") << qint64(1048575) << u"1024.0 KB"_qs;
+        QTest::newRow("1048576") << qint64(1048576) << u"1.0 MB"_qs;
+        QTest::newRow("1073741824") << qint64(1073741824) << u"1.0 GB"_qs;
+    }
+    void fileSizes()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(preview::formatPreviewFileSize(bytes), text);
+    }
+
+    // Positions, line widths, gradients and run sizes of the positioned slides.
+    void deckPage()
+    {
+        pptx::PptxDeck deck;
+        deck.aspectRatio = 16.0 / 9.0;
+        deck.slideWidthPt = 720;
+        pptx::PptxShape box;
+        box.rect = pptx::PptxRect{0.1, 0.5, 0.5, 0.25};
+        box.fill = pptx::PptxFill{std::nullopt, std::vector<pptx::PptxGradientStop>{{0, u"FF0000"_qs}, {1, u"0000FF"_qs}}, 300};
+        box.lineColor = u"112233"_qs;
+        box.lineWidthPt = 40;
+        box.paragraphs = {pptx::PptxParagraph{pptx::PptxAlign::Center, {pptx::PptxRun{u"<Hi>"_qs, std::nullopt, true, false, std::nullopt}}}};
+        pptx::PptxShape line;
+        line.kind = pptx::PptxShapeKind::Line;
+        line.rect = pptx::PptxRect{0, 0, 1, 0};
+        line.lineWidthPt = 0.2;
+        deck.slides = {pptx::PptxSlide{{box, line}}};
+        const QString page = preview::deckPage(deck);
+        QVERIFY(page.contains(u"left:96.0px;top:270.0px;width:480.0px;height:135.0px;"_qs));
+        QVERIFY(page.contains(u"background:linear-gradient(30deg, #FF0000 0%, #0000FF 100%);"_qs));
+        QVERIFY(page.contains(u"border:20.0px solid #112233;"_qs));
+        QVERIFY(page.contains(u"font-size:24.0px;color:#1f2937;font-weight:700;\">&lt;Hi&gt;</span>"_qs));
+        QVERIFY(page.contains(u"height:1.0px;"_qs));
+        QVERIFY(!page.contains(u"<script"_qs));
+        deck.aspectRatio = 0;
+        QVERIFY(preview::deckPage(deck).contains(u"width:960px;height:540.0px;"_qs));
+        const pptx::PptxFill oneStop{std::nullopt, std::vector<pptx::PptxGradientStop>{{0, u"FF0000"_qs}}, 0};
+        QVERIFY(preview::fillCss(&oneStop).isEmpty());
+    }
+
+    void outlinePage()
+    {
+        const QString page = preview::outlinePage({{1, {u"Title"_qs, u"a & b"_qs}}, {2, {}}});
+        QVERIFY(page.contains(u"<div class=\"slide-label\">SLIDE 1</div><div class=\"slide-line slide-title\">Title</div>"
+                              "<div class=\"slide-line\">a &amp; b</div>"_qs));
+        QVERIFY(page.contains(u"<div class=\"slide-empty\">No text on this slide</div>"_qs));
+    }
+
+    void codeLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("presentation");
+        QTest::newRow("js") << "app.js" << "JavaScript" << int(preview::TextPresentation::Code);
+        QTest::newRow("py") << "check.py" << "Python" << int(preview::TextPresentation::Code);
+        QTest::newRow("rs") << "main.rs" << "RS" << int(preview::TextPresentation::Code);
+        QTest::newRow("html page") << "index.html" << "HTML" << int(preview::TextPresentation::Page);
+        QTest::newRow("text") << "notes.txt" << "TXT" << int(preview::TextPresentation::Plain);
+    }
+    void codeLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, label);
+        QFETCH(int, presentation);
+        QCOMPARE(preview::codeLanguageLabel(name), label);
+        QCOMPARE(int(preview::textPresentation(name)), presentation);
+    }
+
+    void fastPathKeys()
+    {
+        using Source = preview::FilePreviewLauncher::PreviewSource;
+        QCOMPARE(preview::FilePreviewLauncher::fastPathKey(Source::shareWithMe, u"doc-1"_qs),
+                 u"preview_fastpath::shareWithMe::doc-1"_qs);
+        QCOMPARE(preview::FilePreviewLauncher::fastPathKey(Source::drive, u"doc-1"_qs), u"preview_fastpath::drive::doc-1"_qs);
+    }
+
+    void viewersOnThePhone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("en") << "en_US";
+        QTest::newRow("ko") << "ko_KR";
+    }
+
+    // Each file of the library in its viewer, from a tap on its row.
+    void viewersOnThePhone()
+    {
+        QFETCH(QString, locale);
+        const QString lang = locale.left(2);
+        Phone phone(locale);
+        QVERIFY(phone.openTeamLibrary());
+        struct Case {
+            const char *id;
+            const char *viewer;
+            const char *shot;
+        };
+        const Case cases[] = {
+            {"kn-demo-01", "previewPage", "docx"},       {"kn-demo-02", "previewPage", "xlsx"},
+            {"kn-demo-03", "previewPage", "pptx"},       {"kn-demo-04", "filePreviewPdf", "pdf"},
+            {"kn-demo-05", "previewImage", "image"},     {"kn-demo-06", "previewAudio", "audio"},
+            {"kn-demo-07", "previewVideo", "video"},     {"kn-demo-08", "previewCode", "code"},
+            {"kn-demo-09", "previewPage", "markdown"},   {"kn-demo-10", "previewPage", "csv"},
+            {"kn-demo-11", "previewUnsupported", "doc"},
+        };
+        for (const Case &c : cases) {
+            QVERIFY2(phone.tap(QString::fromUtf8(c.id)), c.id);
+            QVERIFY2(QTest::qWaitFor([&] { return phone.shown(QString::fromUtf8(c.viewer)); }, 30000), c.shot);
+            QVERIFY(QTest::qWaitFor([&] { return !phone.shown(QStringLiteral("previewPageCover")); }, 20000));
+            if (QByteArray(c.viewer) == "previewPage")
+                QVERIFY(phone.shown(QStringLiteral("filePreviewPageBrowser")));
+            if (QByteArray(c.shot) == "image") {
+                QQuickItem *viewer = phone.shown(QStringLiteral("previewImage"));
+                for (int i = 0; i < 10; ++i)
+                    QVERIFY(phone.click(phone.shown(QStringLiteral("filePreviewSheet_zoomIn"))));
+                QTRY_COMPARE(viewer->property("zoom").toDouble(), 5.0);
+                QVERIFY(phone.click(phone.shown(QStringLiteral("filePreviewSheet_zoomReset"))));
+                QTRY_COMPARE(viewer->property("zoom").toDouble(), 1.0);
+                QVERIFY(phone.click(phone.shown(QStringLiteral("filePreviewSheet_zoomIn"))));
+                QTRY_COMPARE(viewer->property("zoom").toDouble(), 1.5);
+            } else {
+                QVERIFY(!phone.shown(QStringLiteral("filePreviewSheet_zoomIn")));
+            }
+            if (QByteArray(c.shot) == "code")
+                QCOMPARE(phone.shown(QStringLiteral("previewCodeLanguage"))->property("text").toString(), u"Python"_qs);
+            QVERIFY(waitUntilStill(phone.window(), kLooping, 10000));
+            QVERIFY(!grabScreenshot(phone.window(), QStringLiteral("file-preview-sheet-%1-handheld-%2")
+                                                        .arg(QString::fromUtf8(c.shot), lang)).isEmpty());
+            QVERIFY(phone.closeSheet());
+        }
+    }
+
+    // A file opened a moment ago opens again from the cache, without
+    // asking the service or the storage.
+    void openedAgainFromTheCache()
+    {
+        Phone phone;
+        QVERIFY(phone.openTeamLibrary());
+        QVERIFY(phone.tap(u"kn-demo-08"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"previewCode"_qs); }, 15000));
+        QVERIFY(phone.closeSheet());
+        phone.standin().clearRequests();
+        QVERIFY(phone.tap(u"kn-demo-08"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"previewCode"_qs); }, 15000));
+        QCOMPARE(phone.standin().requests("GET", u"/storage/org_01HX40A1KL/knowledge/kn-demo-08"_qs).size(), 0);
+        QCOMPARE(phone.standin().requests("GET", u"/v1/documents/detail/:id"_qs).size(), 0);
+        QVERIFY(phone.closeSheet());
+    }
+
+    // The service refuses the document: the file-not-accessible dialog
+    // shows and no sheet opens.
+    void refusedDocumentIsNotAccessible()
+    {
+        Phone phone;
+        QVERIFY(phone.openTeamLibrary());
+        phone.standin().faults().failWith("GET", u"/v1/documents/detail/:id"_qs, 403, {}, standin::FaultSwitches::kAlways);
+        QVERIFY(phone.tap(u"kn-demo-09"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"dialogTitle"_qs); }, 10000));
+        QCOMPARE(phone.shown(u"dialogTitle"_qs)->property("text").toString(), u"File not accessible"_qs);
+        QVERIFY(!phone.shown(u"filePreviewSheetTitle"_qs));
+        QVERIFY(!grabScreenshot(phone.window(), u"file-preview-sheet-not-accessible-handheld-en"_qs).isEmpty());
+    }
+
+    // The storage refuses the address (expired): the service is asked for
+    // a fresh one, and the person's token never goes to the storage.
+    void refusedStorageAddressIsSignedAgain()
+    {
+        Phone phone;
+        QVERIFY(phone.openTeamLibrary());
+        phone.standin().clearRequests();
+        phone.standin().faults().failWith("GET", u"/storage/org_01HX40A1KL/knowledge/kn-demo-10"_qs, 403);
+        QVERIFY(phone.tap(u"kn-demo-10"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"previewPage"_qs); }, 15000));
+        QCOMPARE(phone.standin().requests("GET", u"/v1/documents/detail/:id"_qs).size(), 2);
+        const auto downloads = phone.standin().requests("GET", u"/storage/org_01HX40A1KL/knowledge/kn-demo-10"_qs);
+        QCOMPARE(downloads.size(), 2);
+        for (const auto &download : downloads)
+            QVERIFY(download.header("Authorization").isEmpty());
+        QVERIFY(phone.closeSheet());
+    }
+
+    // A download that fails shows "Cannot open file" with "Retry", which
+    // starts again.
+    void failedDownloadRetries()
+    {
+        Phone phone;
+        QVERIFY(phone.openTeamLibrary());
+        phone.standin().faults().failWith("GET", u"/storage/org_01HX40A1KL/knowledge/kn-demo-05"_qs, 500);
+        QVERIFY(phone.tap(u"kn-demo-05"_qs));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"previewErrorRetry"_qs); }, 15000));
+        QCOMPARE(phone.shown(u"previewErrorTitle"_qs)->property("text").toString(), u"Cannot open file"_qs);
+        QVERIFY(!grabScreenshot(phone.window(), u"file-preview-sheet-error-handheld-en"_qs).isEmpty());
+        QVERIFY(phone.click(phone.shown(u"previewErrorRetry"_qs)));
+        QVERIFY(QTest::qWaitFor([&] { return phone.shown(u"previewImage"_qs); }, 15000));
+        QVERIFY(phone.closeSheet());
+    }
+};
+
+KESTRUM_REGISTER_TEST(TestFilePreviewSheet)
+#include "tst_file_preview_sheet.moc"
