@@ -136,6 +136,9 @@ Rectangle {
         WorkspaceBottomSheet {}
     }
 
+    // Every tab's file previews open here.
+    FilePreviewSheetHost {}
+
     AppLoading {
         objectName: "homeLoading"
         anchors.fill: parent

@@ -60,7 +60,6 @@ FocusScope {
     }
 
     // The preview sheet of the files the drive opens.
-    FilePreviewSheetHost {}
 
     HandheldPageStack {
         id: stack

@@ -4,6 +4,7 @@
 #include "app/utils/source_helpers.h"
 #include "app/utils/time_format.h"
 #include "core/clock.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "pages/home/providers/page_index_provider.h"
@@ -596,6 +597,9 @@ void StatsUsageDashboardState::openRow(int index)
         return;
     if (target->kind == LogRowNavigation::Document) {
         Q_EMIT documentPreviewRequested(target->resourceId, name);
+        if (container())
+            container()->get<preview::FilePreviewLauncher>().openDocument(
+                target->resourceId, name, preview::FilePreviewLauncher::PreviewSource::statsUsage, false);
         return;
     }
     container()->get<PendingConversationOpenProvider>().open(target->resourceId, name);

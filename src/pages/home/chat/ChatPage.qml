@@ -195,6 +195,7 @@ Rectangle {
                 anchors.fill: parent
                 visible: !contentState.isClassic
                 contentState: contentState
+                onFilePreviewRequested: (fileName, address, slides) => FilePreviewLauncher.showFile(fileName, address, slides)
             }
 
             // While the conversation loads.

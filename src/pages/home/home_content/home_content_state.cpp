@@ -4,6 +4,7 @@
 #include "app/state/shared_text_notifier.h"
 #include "app/storage/cache_auth.h"
 #include "core/clock.h"
+#include "pages/file_preview/file_preview_launcher.h"
 #include "core/container.h"
 #include "generated/l10n.h"
 #include "os/platform_services.h"
@@ -348,6 +349,10 @@ void HomeContentState::openItem(const HomeFileItem &item)
         return;
     }
     Q_EMIT previewRequested(item);
+    // The file opens in the preview sheet after the access check.
+    if (container())
+        container()->get<preview::FilePreviewLauncher>().openDocument(
+            item.id, item.title, preview::FilePreviewLauncher::PreviewSource::drive, true);
 }
 
 bool HomeContentState::send()
