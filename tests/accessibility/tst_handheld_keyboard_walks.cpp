@@ -185,6 +185,37 @@ private Q_SLOTS:
         QTRY_VERIFY(app.find(QStringLiteral("canvasItem")));
     }
 
+    // The chat tab: the conversation drawer from the menu button, a
+    // conversation chosen from its rows, a prompt typed and sent with Return.
+    void openAConversationAndSendAPrompt()
+    {
+        PhoneKeys app;
+        QQuickWindow &window = app.window();
+        QVERIFY(app.waitFor(QStringLiteral("chatMenuButton")));
+        QTRY_VERIFY(app.app().navigatorSettled());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("chatMenuButton"))));
+        app.key(Qt::Key_Return);
+        const QString title = QStringLiteral("3분기 매출 보고서 요약");
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((row = app.shownWith(QStringLiteral("drawerConversationRow"), "text", title)) != nullptr,
+                                 10000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, row, 40));
+        app.key(Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("drawerCanvasShortcut")), 10000);
+
+        QQuickItem *prompt = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((prompt = app.find(QStringLiteral("chatPagePrompt"))) != nullptr, 10000);
+        QVERIFY(testing::waitUntilStill(window));
+        QVERIFY(testing::tabTo(window, prompt, 40));
+        const QString completion = QStringLiteral("/v1/chat/completion");
+        const qsizetype before = app.standin().requests("POST", completion).size();
+        testing::typeText(window, QStringLiteral("How did Q3 go?"));
+        app.key(Qt::Key_Return);
+        QTRY_COMPARE_WITH_TIMEOUT(app.standin().requests("POST", completion).size(), before + 1, 10000);
+        QVERIFY(!testing::grabScreenshot(window, QStringLiteral("keyboard_phone_chat")).isEmpty());
+    }
+
     // The settings tab: the members page from its menu, a member's role
     // picker from the row, another role chosen with the arrows.
     void changeAMembersRole()

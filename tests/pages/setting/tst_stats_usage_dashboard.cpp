@@ -554,6 +554,15 @@ private Q_SLOTS:
         QVERIFY(previews.at(0).at(0).toString().startsWith(u"doc"));
         QCOMPARE(previews.at(0).at(1).toString(), rows[documentRow].toMap().value(QStringLiteral("resource")).toString());
         QCOMPARE(pages.state().currentPageIndex, int(PageIndexProvider::Settings));
+        // The preview sheet opens over the tab (or, for a file the person
+        // may not open, the dialog that says so); Escape closes it.
+        QTRY_VERIFY_WITH_TIMEOUT(f.shown(QStringLiteral("filePreviewSheetTitle")) || f.shown(QStringLiteral("dialogPrimary")),
+                                 10000);
+        QVERIFY(testing::waitUntilStill(f.window()));
+        QTest::keyClick(&f.window(), Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.shown(QStringLiteral("filePreviewSheetTitle")) && !f.shown(QStringLiteral("dialogPrimary")),
+                                 10000);
+        QVERIFY(testing::waitUntilStill(f.window()));
 
         // A conversation: the chat tab shows it.
         QQuickItem *row = f.logRow(conversationRow);

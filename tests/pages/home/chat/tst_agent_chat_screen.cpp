@@ -173,8 +173,9 @@ private Q_SLOTS:
         PhoneChat f(locale);
         QCOMPARE(f.window().size(), QSize(390, 844));
 
-        // Paced, so that it can be stopped on its way.
-        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 700}};
+        // Paced, so that it can be stopped on its way even on a loaded
+        // machine, after the streaming screen is grabbed.
+        f.standin().data()[QStringLiteral("agent")]["streamOptions"] = {{"delayMs", 1500}};
         QVERIFY(f.ask(QStringLiteral("tour")));
         const bool started = f.settle([&] { return f.messages() && f.answer(0) && f.answer(0)->showTimeline(); });
         if (!started) {
