@@ -244,6 +244,13 @@ private Q_SLOTS:
             << 2 << QString()
             << QStringList{QStringLiteral("settingMenuItem_members"), QStringLiteral("memberRowRolePicker")}
             << QStringLiteral("memberRoleOption_Admin");
+        QTest::newRow("handheld prompt attach sheet") << 0 << QString() << QStringList{QStringLiteral("promptPlusButton")}
+                                                      << QStringLiteral("promptAttachFiles");
+        QTest::newRow("handheld trash")
+            << 1 << QString() << QStringList{QStringLiteral("knowledgeMenuButton"), QStringLiteral("knowledgeMenuEntry_trash")}
+            << QStringLiteral("trashItemRow");
+        QTest::newRow("handheld upload sheet") << 1 << QString() << QStringList{QStringLiteral("knowledgeUploadButton")}
+                                               << QStringLiteral("knowledgeUploadEntry_file");
         QTest::newRow("desktop drive row menu")
             << -1 << QStringLiteral("drive") << QStringList{QStringLiteral("desktopKnowledgeFileRowMenuArea")}
             << QStringLiteral("desktopFileContextMenuEntries");
@@ -254,7 +261,8 @@ private Q_SLOTS:
         QFETCH(QString, destination);
         QFETCH(QStringList, steps);
         QFETCH(QString, shown);
-        const QStringList loops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton")};
+        const QStringList loops{QStringLiteral("canvasChatButtonPing"), QStringLiteral("canvasChatSkeleton"),
+                                QStringLiteral("promptConnectorSyncing")};
         testing::SignedInApp app({.deviceType = tab < 0 ? DeviceType::Desktop : DeviceType::Mobile});
         QQuickWindow &window = app.window();
         if (tab < 0) {

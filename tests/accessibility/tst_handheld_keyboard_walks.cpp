@@ -3,10 +3,19 @@
 // key press; the test reads named items only to know where it is.
 
 #include "harness/accessible_tree.h"
+#include "harness/api_test_env.h"
+#include "harness/memory_secret_store.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
 #include "harness/signed_in_app.h"
+#include "harness/standin_fixture.h"
+#include "harness/test_app.h"
 #include "harness/test_registry.h"
+
+#include <QProcessEnvironment>
+
+#include <algorithm>
+#include <memory>
 
 #include <QQuickItem>
 #include <QTest>
@@ -66,6 +75,66 @@ class TestHandheldKeyboardWalks : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { testing::activateScreenReader(); }
+
+    // From the phone's sign-in screen to the home of a workspace: the
+    // address, the mailed code, the workspace row.
+    void signInAndChooseAWorkspace()
+    {
+        QProcessEnvironment phone;
+        phone.insert(QStringLiteral("KESTRUM_DEVICE_TYPE"), QStringLiteral("mobile"));
+        testing::StandinFixture standin;
+        testing::TestApp app(phone);
+        testing::StandinEnvScope scope(standin, app.container());
+        app.platform().add(std::make_unique<testing::MemorySecretStore>());
+        app.start();
+        QQuickWindow &window = app.window();
+        QCOMPARE(window.size(), QSize(390, 844));
+        app.clock().advance(2400); // the splash
+        const QStringList looping{QStringLiteral("signInAnimation"), QStringLiteral("signInVideoBox")};
+        const auto find = [&](const QString &name) { return testing::firstVisible(window.contentItem(), name); };
+        const auto entered = [&](const QString &page) {
+            const bool shown = QTest::qWaitFor(
+                [&] {
+                    if (!find(page) || !app.navigatorSettled())
+                        return false;
+                    const QList<QObject *> entrances
+                        = window.contentItem()->findChildren<QObject *>(QStringLiteral("signInEntrance"));
+                    return std::all_of(entrances.begin(), entrances.end(),
+                                       [](QObject *entrance) { return entrance->property("finished").toBool(); });
+                },
+                10000);
+            return shown && testing::waitUntilStill(window, looping, 15000);
+        };
+        QVERIFY(entered(QStringLiteral("signInScreen")));
+
+        QQuickItem *field = find(QStringLiteral("emailField"));
+        QVERIFY(field);
+        QVERIFY(testing::tabTo(window, field->findChild<QQuickItem *>(QStringLiteral("textFieldInput"))));
+        testing::typeText(window, QStringLiteral("minji.kim@kestrum-labs.example"));
+        QVERIFY(testing::tabTo(window, find(QStringLiteral("emailSignInButton")), 6));
+        QTest::keyClick(&window, Qt::Key_Space);
+
+        QVERIFY(entered(QStringLiteral("signInOTPScreen")));
+        QVERIFY(testing::tabTo(window, find(QStringLiteral("otpDigit0"))));
+        testing::typeText(window, QStringLiteral("246810"));
+        QVERIFY(testing::tabTo(window, find(QStringLiteral("otpContinueButton"))));
+        QTest::keyClick(&window, Qt::Key_Return);
+
+        QVERIFY(entered(QStringLiteral("joinWorkspaceScreen")));
+        QQuickItem *labs = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QQuickItem *row : testing::itemsNamed(window.contentItem(), QStringLiteral("workspaceRowTap"))) {
+                    if (row->isVisible() && row->property("text").toString() == QStringLiteral("Kestrum Labs"))
+                        labs = row;
+                }
+                return labs != nullptr;
+            }(),
+            10000);
+        QVERIFY(testing::tabTo(window, labs));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(find(QStringLiteral("homeScreen")), 10000);
+    }
 
     // The Drive tab: into a folder from its row, a file's action sheet from
     // its more button, "Rename" chosen there, a new name typed; the sheet
