@@ -58,6 +58,17 @@ public:
         key(Qt::Key_Return);
         return true;
     }
+    // The conversation drawer, opened from the chat tab's menu button by
+    // the keyboard, once its shortcut to the canvases stands still.
+    bool openDrawer()
+    {
+        if (!waitFor(QStringLiteral("chatMenuButton")) || !QTest::qWaitFor([this] { return app().navigatorSettled(); }, 10000)
+            || !testing::tabTo(window(), find(QStringLiteral("chatMenuButton"))))
+            return false;
+        key(Qt::Key_Return);
+        return QTest::qWaitFor([this] { return find(QStringLiteral("drawerCanvasShortcut")) != nullptr; }, 10000)
+            && testing::waitUntilStill(window());
+    }
     // The shown item called `name` whose `property` reads `value`.
     QQuickItem *shownWith(const QString &name, const char *property, const QString &value)
     {
@@ -208,14 +219,8 @@ private Q_SLOTS:
     {
         PhoneKeys app;
         QQuickWindow &window = app.window();
-        QVERIFY(app.waitFor(QStringLiteral("chatMenuButton")));
-        QTRY_VERIFY(app.app().navigatorSettled());
-        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("chatMenuButton"))));
-        app.key(Qt::Key_Return);
-        QQuickItem *shortcut = nullptr;
-        QTRY_VERIFY((shortcut = app.find(QStringLiteral("drawerCanvasShortcut"))) != nullptr);
-        QVERIFY(testing::waitUntilStill(window));
-        QVERIFY(testing::tabTo(window, shortcut, 20));
+        QVERIFY(app.openDrawer());
+        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("drawerCanvasShortcut")), 20));
         app.key(Qt::Key_Return);
 
         QQuickItem *row = nullptr;
@@ -260,10 +265,7 @@ private Q_SLOTS:
     {
         PhoneKeys app;
         QQuickWindow &window = app.window();
-        QVERIFY(app.waitFor(QStringLiteral("chatMenuButton")));
-        QTRY_VERIFY(app.app().navigatorSettled());
-        QVERIFY(testing::tabTo(window, app.find(QStringLiteral("chatMenuButton"))));
-        app.key(Qt::Key_Return);
+        QVERIFY(app.openDrawer());
         const QString title = QStringLiteral("3분기 매출 보고서 요약");
         QQuickItem *row = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((row = app.shownWith(QStringLiteral("drawerConversationRow"), "text", title)) != nullptr,
