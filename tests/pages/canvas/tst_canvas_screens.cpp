@@ -182,10 +182,19 @@ public:
     {
         // As a person waits for the last sheet, dialog or toast to go first
         // (on a loaded machine a toast's fade takes a while).
-        if (!testing::waitUntilStill(window(), kLoops, 15000) || !tap(QStringLiteral("canvasMoreButton"))
-            || !waitFor(QStringLiteral("canvasMenu_") + key) || !testing::waitUntilStill(window(), kLoops, 15000))
-            return false;
-        return tap(QStringLiteral("canvasMenu_") + key);
+        // The menu's entries outlive it once built, so what counts is the
+        // entry showing, not its being there.
+        const QString entry = QStringLiteral("canvasMenu_") + key;
+        const auto step = [&key](bool done, const char *what) {
+            if (!done)
+                qWarning("choosing %s from the menu: %s", qPrintable(key), what);
+            return done;
+        };
+        return step(testing::waitUntilStill(window(), kLoops, 15000), "the screen never stood still")
+            && step(tap(QStringLiteral("canvasMoreButton")), "no menu button")
+            && step(QTest::qWaitFor([&] { return shown(entry) != nullptr; }, 10000), "the menu did not open")
+            && step(testing::waitUntilStill(window(), kLoops, 15000), "the open menu never stood still")
+            && step(tap(entry), "the entry went");
     }
     void screenshot(const QString &name)
     {
@@ -645,6 +654,7 @@ private Q_SLOTS:
         f.screenshot(QStringLiteral("canvas-download") + suffix);
         QVERIFY(f.tap(QStringLiteral("downloadOption_pdf")));
         QTRY_VERIFY(QFile::exists(path));
+        QTRY_VERIFY(!f.shown(QStringLiteral("downloadOption_pdf")));
         QCOMPARE(f.picker->saveRequests.size(), 1);
         QCOMPARE(f.picker->saveRequests[0].title, QStringLiteral("Save pdf file"));
         QVERIFY(f.picker->saveRequests[0].suggestedName.startsWith(QStringLiteral("weekly_sync_minutes_")));
