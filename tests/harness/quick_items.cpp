@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegion>
 #include <QTest>
 #include <QVarLengthArray>
 
@@ -192,14 +193,26 @@ bool hasDrawn(QQuickItem *item)
 
 bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring, int timeoutMs)
 {
-    const auto grab = [&window, &ignoring] {
-        QImage image = window.grabWindow();
-        QPainter painter(&image);
+    // What is ignored is blacked out in every picture compared, over every
+    // place it has been during the wait: an item that grows or moves as it
+    // loops (a ping, a shimmer) would otherwise change the blacked-out
+    // shape itself from one picture to the next.
+    QRegion hidden;
+    const auto grab = [&window, &ignoring, &hidden] {
+        const QImage image = window.grabWindow();
         for (const QString &name : ignoring) {
             for (QQuickItem *item : itemsNamed(window.contentItem(), name)) {
                 if (item->isVisible())
-                    painter.fillRect(item->mapRectToScene(item->boundingRect()), Qt::black);
+                    hidden += item->mapRectToScene(item->boundingRect()).toAlignedRect();
             }
+        }
+        return image;
+    };
+    const auto masked = [&hidden](QImage image) {
+        if (!image.isNull() && !hidden.isEmpty()) {
+            QPainter painter(&image);
+            for (const QRect &area : hidden)
+                painter.fillRect(area, Qt::black);
         }
         return image;
     };
@@ -217,7 +230,7 @@ bool waitUntilStill(QQuickWindow &window, const QStringList &ignoring, int timeo
                 return false;
             sinceGrab.start();
             const QImage now = grab();
-            if (now.isNull() || now != last) {
+            if (now.isNull() || last.isNull() || masked(now) != masked(last)) {
                 same = 0;
                 unchanged.start();
             } else {
