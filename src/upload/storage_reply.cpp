@@ -16,8 +16,6 @@ namespace {
 // much waits in the socket's buffer at once.
 constexpr qint64 kPiece = 256 * 1024;
 constexpr qint64 kAhead = 1024 * 1024;
-// An answer's head line may not grow past this.
-constexpr qsizetype kLongestLine = 64 * 1024;
 
 bool isTls(const QUrl &url)
 {
@@ -210,11 +208,38 @@ void StorageReply::onReadyRead()
 {
     if (m_done || !m_socket)
         return;
-    m_in += m_socket->readAll();
-    if (!m_in.isEmpty())
-        m_answerStarted = true;
-    if (!parse())
+    read(m_socket->readAll());
+}
+
+void StorageReply::read(QByteArrayView bytes)
+{
+    const bool hadHead = m_reader.hasHead();
+    if (!m_reader.feed(bytes)) {
         endWith(QNetworkReply::ProtocolFailure, QStringLiteral("Error parsing the answer of the storage"));
+        return;
+    }
+    if (!hadHead && m_reader.hasHead()) {
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, m_reader.status());
+        setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, QString::fromLatin1(m_reader.reason()));
+        for (const auto &[name, value] : m_reader.headers())
+            setRawHeader(name, value);
+        emit metaDataChanged();
+        if (m_done)
+            return;
+    }
+    const QByteArray body = m_reader.takeBody();
+    if (!body.isEmpty()) {
+        m_answer += body;
+        m_received += body.size();
+        emit readyRead();
+        if (m_done)
+            return;
+        emit downloadProgress(m_received, m_reader.declaredLength());
+        if (m_done)
+            return;
+    }
+    if (m_reader.done())
+        finishAnswer();
 }
 
 void StorageReply::onSocketError()
@@ -224,17 +249,17 @@ void StorageReply::onSocketError()
     const QAbstractSocket::SocketError error = m_socket->error();
     const QString text = m_socket->errorString();
     if (m_socket->bytesAvailable() > 0) {
-        onReadyRead();
+        read(m_socket->readAll());
         if (m_done)
             return;
     }
     if (error == QAbstractSocket::RemoteHostClosedError) {
-        if (m_reading == Reading::Body && m_bodyLeft < 0) {
+        if (m_reader.closeEnds()) {
             // An answer without a length ends with its connection.
             finishAnswer();
             return;
         }
-        if (!m_answerStarted && !m_sentAgain && m_body->reset()) {
+        if (!m_reader.started() && !m_sentAgain && m_body->reset()) {
             // Closed before any of the answer came (a connection the other
             // side gave up on): the request goes out once more.
             m_sentAgain = true;
@@ -249,169 +274,11 @@ void StorageReply::onSocketError()
     endWith(replyError(error), text);
 }
 
-bool StorageReply::takeLine(QByteArray &line)
-{
-    const qsizetype end = m_in.indexOf('\n');
-    if (end < 0) {
-        if (m_in.size() > kLongestLine)
-            m_reading = Reading::Done; // parse() fails on it
-        return false;
-    }
-    line = m_in.left(end);
-    m_in.remove(0, end + 1);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    return true;
-}
-
-bool StorageReply::parse()
-{
-    QByteArray line;
-    while (!m_done) {
-        switch (m_reading) {
-        case Reading::Status: {
-            if (!takeLine(line))
-                return m_reading != Reading::Done;
-            if (line.isEmpty())
-                continue;
-            // "HTTP/1.1 200 OK"
-            if (!line.startsWith("HTTP/"))
-                return false;
-            const qsizetype space = line.indexOf(' ');
-            bool ok = false;
-            m_status = space < 0 ? 0 : line.mid(space + 1, 3).toInt(&ok);
-            if (!ok || m_status < 100 || m_status > 999)
-                return false;
-            m_reason = line.mid(space + 5).trimmed();
-            m_headers.clear();
-            m_reading = Reading::Headers;
-            continue;
-        }
-        case Reading::Headers: {
-            if (!takeLine(line))
-                return m_reading != Reading::Done;
-            if (line.isEmpty()) {
-                headDone();
-                continue;
-            }
-            const qsizetype colon = line.indexOf(':');
-            if (colon <= 0)
-                return false;
-            const QByteArray name = line.left(colon).trimmed();
-            const QByteArray value = line.mid(colon + 1).trimmed();
-            bool merged = false;
-            for (auto &[known, values] : m_headers) {
-                if (known.compare(name, Qt::CaseInsensitive) == 0) {
-                    values += ", " + value;
-                    merged = true;
-                    break;
-                }
-            }
-            if (!merged)
-                m_headers.append({name, value});
-            continue;
-        }
-        case Reading::Body: {
-            if (m_in.isEmpty())
-                return true;
-            takeBody(m_bodyLeft < 0 ? m_in.size() : std::min<qint64>(m_in.size(), m_bodyLeft));
-            if (m_bodyLeft == 0)
-                finishAnswer();
-            continue;
-        }
-        case Reading::ChunkSize: {
-            if (!takeLine(line))
-                return m_reading != Reading::Done;
-            const qsizetype extension = line.indexOf(';');
-            bool ok = false;
-            m_chunkLeft = (extension < 0 ? line : line.left(extension)).trimmed().toLongLong(&ok, 16);
-            if (!ok || m_chunkLeft < 0)
-                return false;
-            m_reading = m_chunkLeft == 0 ? Reading::Trailers : Reading::ChunkData;
-            continue;
-        }
-        case Reading::ChunkData: {
-            if (m_in.isEmpty())
-                return true;
-            const qint64 count = std::min<qint64>(m_in.size(), m_chunkLeft);
-            m_chunkLeft -= count;
-            takeBody(count);
-            if (m_chunkLeft == 0)
-                m_reading = Reading::ChunkEnd;
-            continue;
-        }
-        case Reading::ChunkEnd:
-            if (!takeLine(line))
-                return m_reading != Reading::Done;
-            if (!line.isEmpty())
-                return false;
-            m_reading = Reading::ChunkSize;
-            continue;
-        case Reading::Trailers:
-            if (!takeLine(line))
-                return m_reading != Reading::Done;
-            if (line.isEmpty())
-                finishAnswer();
-            continue;
-        case Reading::Done:
-            return true;
-        }
-    }
-    return true;
-}
-
-void StorageReply::headDone()
-{
-    if (m_status < 200) {
-        // "100 Continue" and the like come before the answer itself.
-        m_reading = Reading::Status;
-        return;
-    }
-    setAttribute(QNetworkRequest::HttpStatusCodeAttribute, m_status);
-    setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, QString::fromLatin1(m_reason));
-    bool chunked = false;
-    for (const auto &[name, value] : std::as_const(m_headers)) {
-        setRawHeader(name, value);
-        if (name.compare("Transfer-Encoding", Qt::CaseInsensitive) == 0)
-            chunked = value.toLower().contains("chunked");
-        if (name.compare("Content-Length", Qt::CaseInsensitive) == 0) {
-            bool ok = false;
-            const qint64 length = value.toLongLong(&ok);
-            m_declared = ok && length >= 0 ? length : -1;
-        }
-    }
-    if (chunked) {
-        m_declared = -1;
-        m_reading = Reading::ChunkSize;
-    } else {
-        m_bodyLeft = (m_status == 204 || m_status == 304) ? 0 : m_declared;
-        m_reading = Reading::Body;
-    }
-    emit metaDataChanged();
-    if (!m_done && m_reading == Reading::Body && m_bodyLeft == 0)
-        finishAnswer();
-}
-
-void StorageReply::takeBody(qint64 count)
-{
-    if (count <= 0)
-        return;
-    m_answer.append(m_in.constData(), count);
-    m_in.remove(0, count);
-    m_received += count;
-    if (m_bodyLeft > 0)
-        m_bodyLeft -= count;
-    emit readyRead();
-    if (!m_done)
-        emit downloadProgress(m_received, m_declared);
-}
-
 void StorageReply::finishAnswer()
 {
     if (m_done)
         return;
     m_done = true;
-    m_reading = Reading::Done;
     dropSocket();
     setFinished(true);
     emit finished();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "upload/storage_answer_reader.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QNetworkReply>
-#include <QPair>
 #include <QUrl>
 
 #include <memory>
@@ -44,18 +44,13 @@ protected:
     qint64 readData(char *data, qint64 maxSize) override;
 
 private:
-    enum class Reading { Status, Headers, Body, ChunkSize, ChunkData, ChunkEnd, Trailers, Done };
-
     void connectSocket();
     void onConnected();
     void pump();
     void onBytesWritten(qint64 written);
     void onReadyRead();
     void onSocketError();
-    bool parse();
-    bool takeLine(QByteArray &line);
-    void headDone();
-    void takeBody(qint64 count);
+    void read(QByteArrayView bytes);
     void finishAnswer();
     void endWith(QNetworkReply::NetworkError error, const QString &text);
     void dropSocket();
@@ -65,22 +60,14 @@ private:
     QByteArray m_head;
     QByteArray m_piece;
     qint64 m_total = 0;
-    qint64 m_queued = 0;     // body bytes handed to the socket
-    qint64 m_sent = 0;       // body bytes written
-    qint64 m_headLeft = 0;   // head bytes not yet written
+    qint64 m_queued = 0;   // body bytes handed to the socket
+    qint64 m_sent = 0;     // body bytes written
+    qint64 m_headLeft = 0; // head bytes not yet written
     bool m_requestOut = false;
     bool m_sentAgain = false;
     bool m_done = false;
 
-    QByteArray m_in;
-    Reading m_reading = Reading::Status;
-    bool m_answerStarted = false;
-    int m_status = 0;
-    QByteArray m_reason;
-    QList<QPair<QByteArray, QByteArray>> m_headers;
-    qint64 m_bodyLeft = -1; // -1: until the connection closes
-    qint64 m_chunkLeft = 0;
-    qint64 m_declared = -1;
+    StorageAnswerReader m_reader;
     QByteArray m_answer;
     qint64 m_answerRead = 0;
     qint64 m_received = 0;
