@@ -8,6 +8,9 @@ namespace kestrum::upload {
 namespace {
 // A line of the head (or a chunk's size line) may not grow past this.
 constexpr qsizetype kLongestLine = 64 * 1024;
+// The heads of one answer together (its informational answers, headers and
+// trailers included) may not grow past this.
+constexpr qsizetype kLongestHead = 256 * 1024;
 } // namespace
 
 bool StorageAnswerReader::feed(QByteArrayView bytes)
@@ -43,6 +46,13 @@ bool StorageAnswerReader::takeLine(QByteArray &line)
     if (end > kLongestLine) {
         m_reading = Reading::Malformed;
         return false;
+    }
+    if (m_reading == Reading::Status || m_reading == Reading::Headers || m_reading == Reading::Trailers) {
+        m_headBytes += end + 1;
+        if (m_headBytes > kLongestHead) {
+            m_reading = Reading::Malformed;
+            return false;
+        }
     }
     line = m_in.left(end);
     m_in.remove(0, end + 1);

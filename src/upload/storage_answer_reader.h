@@ -55,6 +55,7 @@ private:
     qint64 m_declared = -1;
     qint64 m_bodyLeft = -1; // -1: until the connection closes
     qint64 m_chunkLeft = 0;
+    qsizetype m_headBytes = 0;
     QByteArray m_body;
 };
 

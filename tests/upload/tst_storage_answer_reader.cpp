@@ -100,6 +100,14 @@ private slots:
         QTest::newRow("status not a number") << QByteArray("HTTP/1.1 2x0 OK\r\n\r\n");
         QTest::newRow("header without colon") << QByteArray("HTTP/1.1 200 OK\r\nbroken\r\n\r\n");
         QTest::newRow("chunk size not hex") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n");
+        QByteArray manyHeaders("HTTP/1.1 200 OK\r\n");
+        for (int i = 0; i < 5000; ++i)
+            manyHeaders += "X-Amz-Meta: " + QByteArray(60, 'a') + "\r\n";
+        QTest::newRow("endless head") << manyHeaders;
+        QByteArray manyContinues;
+        for (int i = 0; i < 20000; ++i)
+            manyContinues += "HTTP/1.1 100 Continue\r\n\r\n";
+        QTest::newRow("endless informational answers") << manyContinues;
         QTest::newRow("endless line") << QByteArray("HTTP/1.1 200 OK\r\nX: ") + QByteArray(70 * 1024, 'a');
     }
 
