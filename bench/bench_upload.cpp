@@ -18,14 +18,18 @@
 // PUT, then the confirmation, which the batcher sends 300 ms after the last
 // finished upload of a quiet spell; the upload's result waits for it (a
 // single upload is stored once it is confirmed), so those 300 ms stay on
-// its path. A multipart upload sends four parts at once over four
-// connections and is completed at once, without the batcher.
+// its path. The single configuration therefore also times the storage
+// client's own PUT of the same file to the same address as curl's, in the
+// same rounds ("client_put_ms", "client_vs_curl_put"). A multipart upload
+// sends four parts at once over four connections and is completed at once,
+// without the batcher.
 
 #include "core/container.h"
 #include "harness/api_test_env.h"
 #include "standin/fixtures_dir.h"
 #include "standin/object_storage.h"
 #include "upload/desktop_multipart_upload_runner.h"
+#include "upload/file_range_device.h"
 #include "upload/upload_api.h"
 #include "upload/upload_service.h"
 #include "upload/upload_state_error.h"
@@ -181,6 +185,30 @@ double curlPutSeconds(const QString &base)
     return said.last().toDouble();
 }
 
+// One PUT of the file by the upload's storage client to the address curl
+// sends to: its time in seconds, or a negative value when it failed.
+double clientPutSeconds(upload::UploadStorageClient &storage, const QString &base)
+{
+    const QUrl url(base + standin::ObjectStorage::signedPath(QStringLiteral("plain.bin"), 4102444800));
+    auto body = std::make_unique<upload::FileRangeDevice>(setup->file, 0, kFileBytes);
+    if (!body->open(QIODevice::ReadOnly))
+        return -1;
+    QElapsedTimer elapsed;
+    elapsed.start();
+    auto put = [&]() -> QCoro::Task<bool> {
+        try {
+            auto transfer = storage.put(url, std::move(body), QByteArrayLiteral("application/octet-stream"), {});
+            co_await std::move(transfer);
+            co_return true;
+        } catch (...) {
+            co_return false;
+        }
+    };
+    if (!QCoro::waitFor(put()))
+        return -1;
+    return double(elapsed.nsecsElapsed()) / 1e9;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -206,6 +234,8 @@ void BM_Pipeline(benchmark::State &state)
 
     std::vector<double> pipeline;
     std::vector<double> curl;
+    std::vector<double> client;
+    const bool whole = state.range(0) == 0;
     for (auto _ : state) {
         const double put = curlPutSeconds(program.base());
         if (put < 0) {
@@ -213,6 +243,14 @@ void BM_Pipeline(benchmark::State &state)
             break;
         }
         curl.push_back(put);
+        if (whole) {
+            const double own = clientPutSeconds(*storage, program.base());
+            if (own < 0) {
+                state.SkipWithError("the storage client's PUT failed");
+                break;
+            }
+            client.push_back(own);
+        }
         QElapsedTimer elapsed;
         elapsed.start();
         const QString problem = QCoro::waitFor(uploadOnce(service));
@@ -231,6 +269,10 @@ void BM_Pipeline(benchmark::State &state)
         state.counters["median_ms"] = median(pipeline) * 1000;
         state.counters["curl_put_ms"] = median(curl) * 1000;
         state.counters["vs_curl_put"] = median(curl) / median(pipeline);
+    }
+    if (!client.empty()) {
+        state.counters["client_put_ms"] = median(client) * 1000;
+        state.counters["client_vs_curl_put"] = median(curl) / median(client);
     }
 }
 BENCHMARK(BM_Pipeline)->Arg(0)->Arg(8)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -133,6 +133,10 @@ void analyzeErrorBody(QByteArrayView input);
 // Credit figures sent as text: finite, the same without thousands
 // separators, and never written short in a unit they have outgrown.
 void usageNumbers(QByteArrayView input);
+// Answers of the object storage to an upload: the same bytes cut anywhere
+// give the same head, body and end; a body with a declared length that
+// ended has that length.
+void storageAnswer(QByteArrayView input);
 
 struct Target {
     const char *name;
@@ -169,6 +173,7 @@ inline constexpr Target kTargets[] = {
     {"worksheet_xml", &worksheetXml},
     {"analyze_error_body", &analyzeErrorBody},
     {"usage_numbers", &usageNumbers},
+    {"storage_answer", &storageAnswer},
 };
 
 } // namespace kestrum::fuzz

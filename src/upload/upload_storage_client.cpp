@@ -4,20 +4,17 @@
 #include "services/apis/api.h"
 #include "services/apis/network_failure.h"
 #include "services/apis/request_cancelled.h"
+#include "upload/storage_reply.h"
 #include "upload/upload_log.h"
 
 #include <QIODevice>
 #include <QMetaEnum>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 namespace kestrum::upload {
 
 namespace {
-// Qt keeps this many connections to one host per manager.
-constexpr int kRequestsPerManager = 6;
-
 QString errorName(QNetworkReply::NetworkError error)
 {
     const char *name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(int(error));
@@ -43,13 +40,9 @@ bool StorageAnswer::hasHeader(QByteArrayView name) const
     return false;
 }
 
-struct UploadStorageClient::Lane {
-    QNetworkAccessManager manager;
-    int running = 0;
-};
-
 UploadStorageClient::UploadStorageClient(std::chrono::milliseconds timeout)
     : m_timeout(timeout)
+    , m_transfers(std::make_unique<QObject>())
 {
 }
 
@@ -57,34 +50,13 @@ UploadStorageClient::~UploadStorageClient()
 {
     // Transfers still running end as cancelled; their coroutines resume
     // later and touch nothing of this object.
-    for (const auto &lane : m_lanes) {
-        for (QNetworkReply *reply : lane->manager.findChildren<QNetworkReply *>())
-            reply->abort();
-    }
+    for (StorageReply *reply : m_transfers->findChildren<StorageReply *>(Qt::FindDirectChildrenOnly))
+        reply->abort();
 }
 
 int UploadStorageClient::running() const
 {
-    int count = 0;
-    for (const auto &lane : m_lanes)
-        count += lane->running;
-    return count;
-}
-
-UploadStorageClient::Lane &UploadStorageClient::pickLane()
-{
-    Lane *best = nullptr;
-    for (const auto &lane : m_lanes) {
-        if (!best || lane->running < best->running)
-            best = lane.get();
-    }
-    if (best && best->running < kRequestsPerManager)
-        return *best;
-    auto lane = std::make_unique<Lane>();
-    lane->manager.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    lane->manager.setCookieJar(nullptr);
-    m_lanes.push_back(std::move(lane));
-    return *m_lanes.back();
+    return m_running;
 }
 
 QCoro::Task<StorageAnswer> UploadStorageClient::put(QUrl url, std::unique_ptr<QIODevice> body,
@@ -95,20 +67,14 @@ QCoro::Task<StorageAnswer> UploadStorageClient::put(QUrl url, std::unique_ptr<QI
         throw api::RequestCancelled();
 
     QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setHeader(QNetworkRequest::ContentLengthHeader, body->size());
-    // Qt puts a form content type on a body without one (and counts an empty
-    // value as none); a lone blank goes out as an empty value, since the
-    // blanks around a header value are not part of it.
+    // An empty content type goes out as a lone blank, which the other side
+    // reads as an empty value (the blanks around a header value are not
+    // part of it).
     request.setRawHeader(QByteArrayLiteral("Content-Type"), contentType.isEmpty() ? QByteArray(" ") : contentType);
 
-    Lane &lane = pickLane();
-    ++lane.running;
-    QNetworkReply *started = lane.manager.put(request, body.get());
-    body.release()->setParent(started);
+    ++m_running;
+    QNetworkReply *started = new StorageReply(request, std::move(body), m_transfers.get());
     // Nothing may stand still for the limit: connecting, sending or waiting
     // for the answer.
     core::WatchedReply watched(started, core::ReplyLimits::all(m_timeout));
@@ -126,15 +92,15 @@ QCoro::Task<StorageAnswer> UploadStorageClient::put(QUrl url, std::unique_ptr<QI
     QNetworkReply *reply = watched.reply();
     if (!reply) // the client went away
         throw api::RequestCancelled();
-    --lane.running;
+    --m_running;
 
     if (watched.end() == core::WatchedReply::End::Cancelled)
         throw api::RequestCancelled();
     if (watched.end() == core::WatchedReply::End::TimedOut)
         throw api::NetworkFailure(api::NetworkFailure::Kind::SendTimeout);
 
-    // Any answer with a status is an answer (Qt reports some error statuses,
-    // 400 among them, as protocol errors); without one the transport failed.
+    // Any answer with a status is an answer; without one the transport
+    // failed.
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
     if (!status.isValid() && error != QNetworkReply::NoError) {

@@ -11,10 +11,9 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QIODevice;
-class QNetworkAccessManager;
+class QObject;
 
 namespace kestrum::upload {
 
@@ -39,10 +38,9 @@ struct StorageAnswer {
 //     sending or waiting for the answer), or a transport failure;
 //   - RequestCancelled: the token was cancelled.
 //
-// Qt runs at most six requests to one host per network manager and queues
-// the rest, where no time limit can tell waiting from stalling; the client
-// therefore spreads transfers over as many managers as it needs, so every
-// request it starts goes out at once.
+// Every transfer has a connection of its own, opened at once (nothing
+// waits in a queue, where no time limit could tell waiting from stalling),
+// and writes its body to it in large pieces on the calling thread.
 class UploadStorageClient {
 public:
     using SendProgress = std::function<void(qint64 sent, qint64 total)>;
@@ -63,11 +61,9 @@ public:
     int running() const;
 
 private:
-    struct Lane;
-    Lane &pickLane();
-
     std::chrono::milliseconds m_timeout;
-    std::vector<std::unique_ptr<Lane>> m_lanes;
+    std::unique_ptr<QObject> m_transfers; // the parent of the running transfers
+    int m_running = 0;
 };
 
 } // namespace kestrum::upload
