@@ -59,25 +59,6 @@ bool sameFilter(const KnowledgeFilter &a, const KnowledgeFilter &b)
         && sameMembers(a.statuses, b.statuses);
 }
 
-QString iconOf(const models::KnowledgeDataResponse &item)
-{
-    if (item.isFolder())
-        return AppAssets::init().folderIcon().path;
-    if (item.sourceType == u"canvas")
-        return AppAssets::init().fileIcon().path;
-    FileTypeKnowledge kind = FileTypeKnowledge::unknown;
-    if (item.mimeType.isEmpty()) {
-        kind = FileTypeKnowledgeX::fromFileName(item.originalFilename);
-    } else {
-        kind = FileTypeKnowledgeX::fromMimeType(item.mimeType);
-        if (kind == FileTypeKnowledge::unknown)
-            kind = FileTypeKnowledgeX::fromFileName(item.originalFilename);
-    }
-    if (kind == FileTypeKnowledge::md && item.sourceType == u"upload")
-        return AppAssets::init().markdownIcon().path;
-    return FileTypeKnowledgeX::icon(kind).path;
-}
-
 QVariantMap optionMap(const QString &value, const QString &label, bool selected, const QString &icon = {})
 {
     return {{QStringLiteral("key"), value},
@@ -363,7 +344,7 @@ QString KnowledgeScreenState::sheetTitle() const
 QString KnowledgeScreenState::sheetIcon() const
 {
     const auto *item = itemById(state().sheetItemId);
-    return item ? iconOf(*item) : QString();
+    return item ? knowledge_icon::of(*item) : QString();
 }
 
 bool KnowledgeScreenState::sheetIsFolder() const
@@ -639,7 +620,7 @@ void KnowledgeScreenState::follow()
         row.fullName = item.originalFilename;
         row.isFolder = !quick && item.isFolder();
         row.isShared = !quick && item.isKnowledgeShared;
-        row.iconPath = quick && item.isFolder() ? AppAssets::init().folderIcon().path : iconOf(item);
+        row.iconPath = quick && item.isFolder() ? AppAssets::init().folderIcon().path : knowledge_icon::of(item);
         if (quick) {
             row.title = item.originalFilename;
             row.infoText = item.owner.name + kSeparator

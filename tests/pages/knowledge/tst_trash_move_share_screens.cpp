@@ -1,6 +1,8 @@
 // The handheld knowledge tab's move page, share sheet and trash on a phone
 // over the stand-in: two files walk two levels down and back out and are
-// then moved there while the browser keeps its folder; two files are shared
+// then moved there while the browser keeps its folder; Cancel leaves the
+// browser as it was; a folder made on the move page takes the move; Move at
+// the top level names no target; the folder limit is told; two files are shared
 // with a group as editors in one request; a filtered trash cannot be
 // emptied, a filter taken off again can be applied, and a refused restore
 // is told. The screens are grabbed in both languages.
@@ -66,6 +68,22 @@ public:
         }
         return {};
     }
+    // Walks the move page into the top folder named `name`.
+    bool enterOnMovePage(const QString &name)
+    {
+        if (!QTest::qWaitFor([this, &name] { return named(QStringLiteral("moveFilesFolder"), name) != nullptr; }, 5000)
+            || !testing::waitUntilStill(window()) || !click(named(QStringLiteral("moveFilesFolder"), name)))
+            return false;
+        return QTest::qWaitFor([this, &name] { return textOf(QStringLiteral("moveFilesTitle")) == name; }, 5000);
+    }
+    // The moves the stand-in was asked for.
+    QList<standin::Json> moves()
+    {
+        QList<standin::Json> out;
+        for (const auto &request : standin().requests("POST", QStringLiteral("/v2/knowledge/folder/move-documents")))
+            out.append(request.json());
+        return out;
+    }
     bool openTrash()
     {
         if (!click(QStringLiteral("knowledgeMenuButton")) || !waitFor(QStringLiteral("knowledgeMenuEntry_trash"))
@@ -112,6 +130,18 @@ private Q_SLOTS:
         QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kOuter)));
         QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kOuter);
         QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), kInner));
+        // The folder's files are listed as well, and choose nothing.
+        const QString outer = tab.folderNamed(kOuter);
+        QString someFile;
+        for (const auto &item : tab.drive(outer)) {
+            if (!item.isFolder())
+                someFile = item.originalFilename;
+        }
+        QVERIFY(!someFile.isEmpty());
+        QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFile"), someFile));
+        QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFile"), someFile)));
+        QTest::qWait(100);
+        QCOMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kOuter);
         QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kInner)));
         QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kInner);
         for (int i = 0; i < 3; ++i)
@@ -142,6 +172,135 @@ private Q_SLOTS:
         const QString inner = tab.folderNamed(kInner, tab.folderNamed(kOuter));
         QVERIFY(!inner.isEmpty());
         QVERIFY(tab.drive(inner).contains(files.at(0)) && tab.drive(inner).contains(files.at(1)));
+    }
+
+    // Cancel inside a folder leaves at once: nothing moves, the browser
+    // shows its folder and its files, and the selection ends.
+    void cancelLeavesTheBrowserAsItWas()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        const std::optional<QString> shown = tab.container().get<FolderNavigationNotifier>().state().currentFolderId();
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesPage")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), S::current().move_items_to_title(2));
+        QVERIFY(tab.enterOnMovePage(kOuter));
+        QVERIFY(!tab.find(QStringLiteral("moveFilesAddFolder")));
+        QVERIFY(tab.click(QStringLiteral("moveFilesCancel")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
+        QVERIFY(tab.moves().isEmpty());
+        QCOMPARE(tab.container().get<FolderNavigationNotifier>().state().currentFolderId(), shown);
+        QVERIFY(tab.shows(files.at(0)) && tab.shows(files.at(1)));
+        QTRY_VERIFY(!tab.screen()->isSelectionMode());
+    }
+
+    // A folder made on the page is listed there at once, takes the move,
+    // and shows in the browser's top level.
+    void aNewFolderTakesTheMove()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("moveFilesAddFolder")));
+        QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
+        QVERIFY(!tab.find(QStringLiteral("addFolderPrivate")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("addFolderField")));
+        const QString name = QStringLiteral("Handoff 2026");
+        testing::typeText(tab.window(), name);
+        QVERIFY(tab.click(QStringLiteral("addFolderSave")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_folder_created()));
+        QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField")));
+        const auto created = tab.standin().requests("POST", QStringLiteral("/v2/knowledge/folder"));
+        QCOMPARE(created.size(), 1);
+        QVERIFY(!created.first().json().contains("parentFolderId")
+                || created.first().json().at("parentFolderId").is_null());
+        QVERIFY(tab.enterOnMovePage(name));
+        QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_move_completed()));
+        QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
+        const QString folder = tab.folderNamed(name);
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(tab.moves().size(), 1);
+        QCOMPARE(tab.moves().first().value("targetFolderId", ""), folder.toStdString());
+        QVERIFY(tab.drive(folder).contains(files.at(0)) && tab.drive(folder).contains(files.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && !tab.shows(files.at(0)), 10000);
+        bool listed = false;
+        for (const auto &row : tab.rows())
+            listed = listed || (row.isFolder && row.fullName == name);
+        QVERIFY(listed);
+    }
+
+    // Items inside a folder go to the top level by Move there: the request
+    // names no target.
+    void movingToTheTopLevelNamesNoTarget()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QString drafts;
+        QVERIFY(tab.scrollUntil([&tab, &drafts] {
+            for (const auto &row : tab.rows()) {
+                if (row.isFolder && row.fullName == QStringLiteral("My drafts") && tab.row(row.id))
+                    drafts = row.id;
+            }
+            return !drafts.isEmpty();
+        }));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(tab.row(drafts)));
+        QTRY_VERIFY_WITH_TIMEOUT(tab.screen()->isInFolder() && !tab.screen()->listLoading()
+                                     && !tab.madeRows(false, 1, true).isEmpty(), 10000);
+        const QString file = tab.madeRows(false, 1, true).constFirst();
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.holdRow(file));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        // Its own folder is where it is: marked, and not to be entered.
+        QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), QStringLiteral("My drafts")));
+        QVERIFY(!tab.named(QStringLiteral("moveFilesFolder"), QStringLiteral("My drafts"))->isEnabled());
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_move_completed()));
+        QCOMPARE(tab.moves().size(), 1);
+        QVERIFY(!tab.moves().first().contains("targetFolderId") || tab.moves().first().at("targetFolderId").is_null());
+        QVERIFY(tab.drive().contains(file));
+    }
+
+    // At 200 folders "Add new folder" tells the limit instead of asking a name.
+    void theFolderLimitIsTold()
+    {
+        Tab tab;
+        standin::Json &items = standin::drive::items(tab.standin());
+        standin::Json model;
+        for (const standin::Json &item : items) {
+            if (item.value("originalFilename", "") == "My drafts")
+                model = item;
+        }
+        QVERIFY(model.is_object());
+        for (int i = 0; i < 200; ++i) {
+            standin::Json copy = model;
+            copy["id"] = "kn-limit-" + std::to_string(i);
+            copy["folderId"] = "fo-limit-" + std::to_string(i);
+            copy["originalFilename"] = "Archive " + std::to_string(i);
+            items.push_back(copy);
+        }
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("moveFilesAddFolder")));
+        QVERIFY(tab.waitFor(QStringLiteral("dialogTitle")));
+        QCOMPARE(tab.textOf(QStringLiteral("dialogTitle")), S::current().dialog_folder_limit_title());
+        QCOMPARE(tab.textOf(QStringLiteral("dialogMessage")), S::current().error_max_folders_reached());
+        QVERIFY(!tab.find(QStringLiteral("addFolderField")));
     }
 
     void shareTwoFilesWithAGroupAsEditors()
