@@ -358,6 +358,20 @@ QVariantList KnowledgeScreenState::sheetEntries() const
     const auto *item = itemById(state().sheetItemId);
     if (!item)
         return {};
+    const AppAssets &icons = AppAssets::init();
+    if (const auto *shared = sharedItemById(state().sheetItemId)) {
+        // What the person's own grant on an item shared with them allows.
+        const bool canEdit = shared->permissionType == u"editor" || shared->permissionType == u"owner";
+        const bool canShare = shared->permissionType != u"viewer";
+        const S &words = S::current();
+        return {entryMap(QStringLiteral("rename"), words.btn_change_name(), icons.renameIcon().path, canEdit),
+                entryMap(QStringLiteral("move"), words.btn_move_to(), icons.moveFileIcon().path, false),
+                entryMap(QStringLiteral("tag"), words.btn_edit_tags(), icons.tagTitleIcon().path, canEdit),
+                entryMap(QStringLiteral("share"), words.btn_share(), icons.shareIcon().path, canShare),
+                entryMap(QStringLiteral("download"), words.btn_download(), icons.downloadIcon().path, true),
+                entryMap(QStringLiteral("delete"), words.btn_remove_from_list(), icons.deleteIcon().path,
+                         shared->canDelete, true)};
+    }
     const KnowledgeItemPermissions allowed = permissionsOf(*item);
     const bool processing = document_status::fromByString(item->status) == DocumentStatus::processing;
     const AppAssets &assets = AppAssets::init();
@@ -568,12 +582,25 @@ const models::KnowledgeDataResponse *KnowledgeScreenState::itemById(const QStrin
 {
     if (!container() || id.isEmpty())
         return nullptr;
+    if (const auto *shared = sharedItemById(id))
+        return &shared->knowledge;
     const FileListScreenUIModel &list = KnowledgeProvider::fileList(*container()).state();
     for (const auto *items : {&list.fileDataInFolder, &list.fileData, &list.fileDataFilter}) {
         for (const auto &item : *items) {
             if (item.id == id)
                 return &item;
         }
+    }
+    return nullptr;
+}
+
+const models::ShareWithMeItem *KnowledgeScreenState::sharedItemById(const QString &id) const
+{
+    if (!container() || !state().isSharedWithMe)
+        return nullptr;
+    for (const auto &shared : container()->get<ShareWithMeProvider>().state().sharedItems) {
+        if (shared.knowledge.id == id)
+            return &shared;
     }
     return nullptr;
 }
@@ -743,8 +770,14 @@ void KnowledgeScreenState::hideSearchResults()
 
 void KnowledgeScreenState::shareChanged()
 {
-    if (container())
-        container()->get<SelectionModeNotifier>().exitSelectionMode();
+    if (!container())
+        return;
+    // An item shared with the person shows its new sharing in that list.
+    if (state().isSharedWithMe) {
+        run(m_refreshLane, container()->get<ShareWithMeProvider>().fetchShareWithMeList(1), [] {});
+        return;
+    }
+    container()->get<SelectionModeNotifier>().exitSelectionMode();
     reloadShown();
 }
 

@@ -3,9 +3,10 @@
 // then moved there while the browser keeps its folder; Cancel leaves the
 // browser as it was; a folder made on the move page takes the move; Move at
 // the top level names no target; the folder limit is told; two files are shared
-// with a group as editors in one request; a filtered trash cannot be
-// emptied, a filter taken off again can be applied, and a refused restore
-// is told. The screens are grabbed in both languages.
+// with a group as editors in one request; a removed share folds away and a
+// tap beside the search closes its results; an item shared with Minji opens
+// its own sheet; a filtered trash cannot be emptied, a filter taken off
+// again can be applied, and a refused restore is told. The screens are grabbed in both languages.
 
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
@@ -13,7 +14,10 @@
 #include "generated/l10n.h"
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/share_with_me_provider.h"
 #include "pages/knowledge/trash_provider.h"
+
+#include <QSignalSpy>
 
 using namespace kestrum;
 
@@ -354,6 +358,85 @@ private Q_SLOTS:
         QTRY_VERIFY(!tab.screen()->isSelectionMode());
     }
 
+    // A tap beside the search closes its results; a removed share folds
+    // away and the removal names both files.
+    void aRemovedShareFoldsAway()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        for (standin::Json &item : standin::drive::items(tab.standin())) {
+            if (files.contains(QString::fromStdString(item.value("id", ""))))
+                standin::drive::permissionsOf(item).push_back(
+                    standin::drive::permission(tab.standin(), "viewer", "group", "grp_s2"));
+        }
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_share")));
+        QVERIFY(tab.waitFor(QStringLiteral("sharePermission_grp_s2")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+
+        QVERIFY(tab.click(QStringLiteral("shareSearchField")));
+        testing::typeText(tab.window(), QStringLiteral("Client"));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("shareResult_grp_s2")) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("shareSheetTitle")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("shareResult_grp_s2")));
+        QVERIFY(!tab.find(QStringLiteral("shareSearchField"))->hasActiveFocus());
+        QVERIFY(tab.find(QStringLiteral("shareSheetTitle")));
+
+        QQuickItem *row = tab.find(QStringLiteral("sharePermission_grp_s2"));
+        QVERIFY(row);
+        QSignalSpy folding(row, SIGNAL(foldChanged()));
+        QVERIFY(folding.isValid());
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("sharePermissionRole_grp_s2")));
+        QVERIFY(tab.waitFor(QStringLiteral("sharePermissionChoice_delete")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("sharePermissionChoice_delete")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_permission_removed_success()));
+        QTRY_VERIFY(!tab.find(QStringLiteral("sharePermission_grp_s2")));
+        QVERIFY(folding.count() > 0);
+        const auto removed = tab.standin().requests("DELETE", QStringLiteral("/v1/documents/share/knowledge/permissions"));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().json().value("knowledgeIds", standin::Json::array()).size(), std::size_t(2));
+    }
+
+    // An item shared with Minji as editor opens its own action sheet, whose
+    // Share opens the share sheet for it; "Move to" is never offered there.
+    void aSharedWithMeItemOpensItsSheet()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QVERIFY(tab.click(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeMenuEntry_shared")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("knowledgeMenuEntry_shared")));
+        QTRY_VERIFY(tab.screen()->isSharedWithMe());
+        QString id;
+        QString name;
+        QVERIFY(QTest::qWaitFor([&tab, &id, &name] {
+            for (const auto &shared : tab.container().get<ShareWithMeProvider>().state().sharedItems) {
+                if (shared.permissionType == u"editor" && tab.row(shared.knowledge.id)) {
+                    id = shared.knowledge.id;
+                    name = shared.knowledge.originalFilename;
+                    return true;
+                }
+            }
+            return false;
+        }, 10000));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(testing::itemsNamed(tab.row(id), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_share")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeFileSheetTitle")), name);
+        QVERIFY(!tab.find(QStringLiteral("knowledgeFileSheetEntry_move"))->isEnabled());
+        QVERIFY(tab.find(QStringLiteral("knowledgeFileSheetEntry_share"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_share")));
+        QVERIFY(tab.waitFor(QStringLiteral("shareSheetTitle")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("shareSheetTitle")), S::current().share_file_page_title(name));
+        QTRY_VERIFY(!tab.standin().requests("GET", QStringLiteral("/v2/documents/share/knowledge/permissions")).isEmpty());
+    }
+
     void aFilteredTrashIsNotEmptiedAndARefusedRestoreIsTold()
     {
         Tab tab;
@@ -476,6 +559,16 @@ private Q_SLOTS:
         QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
         QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
         QVERIFY(grab(QStringLiteral("move")));
+        QVERIFY(tab.click(QStringLiteral("moveFilesAddFolder")));
+        QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
+        QVERIFY(grab(QStringLiteral("move-add-folder")));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField")));
+        QVERIFY(tab.enterOnMovePage(kOuter));
+        QTRY_VERIFY(tab.find(QStringLiteral("moveFilesFile")));
+        QVERIFY(grab(QStringLiteral("move-folder")));
+        QVERIFY(tab.click(QStringLiteral("moveFilesBack")));
+        QTRY_VERIFY(tab.find(QStringLiteral("moveFilesAddFolder")));
         QVERIFY(tab.click(QStringLiteral("moveFilesBack")));
         QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
 
@@ -500,7 +593,6 @@ private Q_SLOTS:
         QVERIFY(tab.openTrash());
         QVERIFY(grab(QStringLiteral("trash")));
         QVERIFY(tab.click(QStringLiteral("trashRowMore")));
-        QTest::qWait(1500); (void)testing::grabScreenshot(tab.window(), QStringLiteral("DEBUG-trash"));
         QVERIFY(tab.waitFor(QStringLiteral("trashAction_restore")));
         QVERIFY(grab(QStringLiteral("trash-actions")));
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -510,6 +602,11 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(tab.click(QStringLiteral("trashFilterFrom")));
         QVERIFY(tab.waitFor(QStringLiteral("trashDateDone")));
+        // The wheels stand at the app's today, the latest day they offer.
+        QQuickItem *wheels = tab.find(QStringLiteral("wheelDatePicker"));
+        QVERIFY(wheels);
+        QCOMPARE(wheels->property("chosenDate").toDate(), tab.clock().now().toLocalTime().date());
+        QCOMPARE(wheels->property("maximumDate").toDate(), tab.clock().now().toLocalTime().date());
         QVERIFY(grab(QStringLiteral("trash-date")));
         QVERIFY(tab.click(QStringLiteral("trashDateDone")));
         QTRY_VERIFY(!tab.find(QStringLiteral("trashDateDone")));
