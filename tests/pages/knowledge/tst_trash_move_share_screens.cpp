@@ -72,6 +72,12 @@ public:
         }
         return {};
     }
+    // Selects two of Minji's files and opens the move page for them.
+    bool openMovePage(QStringList &files)
+    {
+        return selectTwo(files) && click(QStringLiteral("knowledgeSelectionAction_move"))
+            && waitFor(QStringLiteral("moveFilesFolder")) && testing::waitUntilStill(window());
+    }
     // Walks the move page into the top folder named `name`.
     bool enterOnMovePage(const QString &name)
     {
@@ -186,9 +192,7 @@ private Q_SLOTS:
         QVERIFY(tab.open());
         const std::optional<QString> shown = tab.container().get<FolderNavigationNotifier>().state().currentFolderId();
         QStringList files;
-        QVERIFY(tab.selectTwo(files));
-        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
-        QVERIFY(tab.waitFor(QStringLiteral("moveFilesPage")));
+        QVERIFY(tab.openMovePage(files));
         QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), S::current().move_items_to_title(2));
         QVERIFY(tab.enterOnMovePage(kOuter));
         QVERIFY(!tab.find(QStringLiteral("moveFilesAddFolder")));
@@ -207,10 +211,7 @@ private Q_SLOTS:
         Tab tab;
         QVERIFY(tab.open());
         QStringList files;
-        QVERIFY(tab.selectTwo(files));
-        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
-        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
-        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.openMovePage(files));
         QVERIFY(tab.click(QStringLiteral("moveFilesAddFolder")));
         QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
         QVERIFY(!tab.find(QStringLiteral("addFolderPrivate")));
@@ -296,10 +297,7 @@ private Q_SLOTS:
         }
         QVERIFY(tab.open());
         QStringList files;
-        QVERIFY(tab.selectTwo(files));
-        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
-        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
-        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.openMovePage(files));
         QVERIFY(tab.click(QStringLiteral("moveFilesAddFolder")));
         QVERIFY(tab.waitFor(QStringLiteral("dialogTitle")));
         QCOMPARE(tab.textOf(QStringLiteral("dialogTitle")), S::current().dialog_folder_limit_title());
