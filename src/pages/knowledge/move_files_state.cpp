@@ -262,7 +262,8 @@ QCoro::Task<void> MoveFilesState::move()
     if (!outcome || !*outcome)
         co_return;
     if (!(*outcome)->succeeded) {
-        const QString message = (*outcome)->message;
+        // The service's own reason when it gave one.
+        const QString message = FolderListNotifier::shared(c).state().moveFileError.value_or(QString());
         c.get<ToastHelper>().showError(message.isEmpty() ? S::current().error_generic_try_again() : message);
         co_return;
     }

@@ -277,6 +277,24 @@ private Q_SLOTS:
         QVERIFY(tab.drive().contains(file));
     }
 
+    // Items moved where they already are: the service's reason is told and
+    // the page stays for another choice.
+    void aRefusedMoveIsTold()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.openMovePage(files));
+        QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
+        QTRY_COMPARE(tab.moves().size(), 1);
+        const auto &refused = FolderListNotifier::shared(tab.container()).state().moveFileError;
+        QTRY_VERIFY(refused && !refused->isEmpty());
+        QTRY_VERIFY2(tab.lastToasts().contains(*refused), qPrintable(tab.lastToasts()));
+        QVERIFY(tab.find(QStringLiteral("moveFilesPage")));
+        QTRY_VERIFY(tab.find(QStringLiteral("moveFilesConfirm"))->isEnabled());
+        QVERIFY(tab.screen()->isSelectionMode());
+    }
+
     // At 200 folders "Add new folder" tells the limit instead of asking a name.
     void theFolderLimitIsTold()
     {
