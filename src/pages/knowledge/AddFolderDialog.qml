@@ -9,7 +9,10 @@ import Kestrum
 Popup {
     id: root
 
-    required property KnowledgeUploadState uploadState
+    // Whoever saves the name (the upload menu's state, the move page's):
+    // folderNameError(), inFolder(), savingFolder, saveFolder(), and the
+    // folderSaved and folderSaveFailed signals.
+    required property var uploadState
     property bool touched: false
     property bool inherit: false
     property bool inFolder: false

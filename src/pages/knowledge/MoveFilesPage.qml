@@ -2,9 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Kestrum
 
-// The move page: the folders of the level shown, walked into by a tap, and
-// "Move" into the level shown. It finishes with the move's result; the back
-// arrow goes one level up, or leaves without moving at the top.
+// The move page: at the top level the drive's folders under "All
+// locations", inside a folder its files and folders; a tap on a folder walks
+// into it and "Move" moves the items into the level shown. The back arrow
+// (and the back key) goes one level up and leaves without moving at the
+// top; "Cancel" leaves at once and ends the selection; "Add new folder"
+// makes a folder at the top level.
 PushedPage {
     id: root
 
@@ -15,10 +18,19 @@ PushedPage {
 
     objectName: "moveFilesPage"
     focus: true
+    Keys.onPressed: event => {
+        if (event.key === Qt.Key_Escape || event.key === Qt.Key_Back
+                || (event.key === Qt.Key_Left && (event.modifiers & Qt.AltModifier))) {
+            moveState.goBack();
+            event.accepted = true;
+        }
+    }
 
     MoveFilesState {
         id: moveState
         onFinished: result => root.finish(result)
+        onLeft: root.finish(null)
+        onFolderDialogRequested: folderDialog.show()
     }
 
     Rectangle {
@@ -41,10 +53,7 @@ PushedPage {
             width: 36 * Theme.wUnit
             height: 36 * Theme.hUnit
             text: qsTrId("label_back")
-            onClicked: {
-                if (!moveState.up())
-                    root.finish(null);
-            }
+            onClicked: moveState.goBack()
             AssetBuilder {
                 anchors.centerIn: parent
                 width: 18 * Theme.hUnit
@@ -53,100 +62,358 @@ PushedPage {
                 color: Theme.colors.gray800
             }
         }
-        Text {
+        AppText {
             objectName: "moveFilesTitle"
             anchors.left: back.right
-            anchors.right: parent.right
-            anchors.rightMargin: 43 * Theme.wUnit
+            anchors.leftMargin: 8 * Theme.wUnit
+            anchors.right: cancel.left
+            anchors.rightMargin: 8 * Theme.wUnit
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             elide: Text.ElideRight
             text: moveState.title
-            color: Theme.colors.gray800
-            font.family: Theme.fontFamily
+            textStyle: Theme.text16SemiBold
             font.pixelSize: Theme.fontSizes.px16 * Theme.spUnit
-            font.weight: Font.DemiBold
+            color: Theme.colors.gray800
+        }
+        Clickable {
+            id: cancel
+            objectName: "moveFilesCancel"
+            anchors.right: parent.right
+            anchors.rightMargin: 12 * Theme.wUnit
+            anchors.verticalCenter: parent.verticalCenter
+            width: cancelText.implicitWidth + 16 * Theme.wUnit
+            height: 36 * Theme.hUnit
+            text: qsTrId("btn_cancel")
+            enabled: moveState.canCancel
+            onClicked: moveState.cancel()
+            AppText {
+                id: cancelText
+                anchors.centerIn: parent
+                text: qsTrId("btn_cancel")
+                textStyle: Theme.text14Medium
+                font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                color: cancel.enabled ? Theme.colors.gray800 : Theme.colors.gray400
+            }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            visible: !moveState.atTop
+            color: Theme.colors.gray200
         }
     }
 
-    ListView {
-        id: folders
-        objectName: "moveFilesList"
+    // A row's tree corner, icon, name and badge; the folder rows of both
+    // levels and the file rows of a folder.
+    component MoveRow: Clickable {
+        id: row
+        property string iconPath
+        property string name
+        property bool current
+        property bool corner
+        property string info
+        property bool sharedWithOthers
+        property bool showsInfo
+        property var tags: []
+        property string chipText
+        property color chipTextColor
+        property color chipBackground
+        height: (row.showsInfo ? 64 : 56) * Theme.hUnit
+        opacity: row.enabled ? 1 : 0.5
+        AssetBuilder {
+            id: cornerIcon
+            x: 20 * Theme.wUnit
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.corner
+            width: row.corner ? 16 * Theme.wUnit : 0
+            height: 16 * Theme.wUnit
+            path: AppAssets.cornerRowIcon.path
+        }
+        AssetBuilder {
+            id: rowIcon
+            anchors.left: cornerIcon.right
+            anchors.leftMargin: row.corner ? 8 * Theme.wUnit : 0
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24 * Theme.wUnit
+            height: 24 * Theme.wUnit
+            path: row.iconPath
+        }
+        Column {
+            anchors.left: rowIcon.right
+            anchors.leftMargin: 12 * Theme.wUnit
+            anchors.right: badge.visible ? badge.left : parent.right
+            anchors.rightMargin: 12 * Theme.wUnit
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2 * Theme.hUnit
+            Item {
+                width: parent.width
+                height: nameText.height
+                AppText {
+                    id: nameText
+                    objectName: "moveFilesRowName"
+                    width: Math.min(implicitWidth, parent.width - tagDots.width - 6 * Theme.wUnit)
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    text: row.name
+                    textStyle: Theme.text14Medium
+                    font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                    color: row.enabled ? Theme.colors.gray800 : Theme.colors.gray500
+                }
+                Item {
+                    id: tagDots
+                    anchors.left: nameText.right
+                    anchors.leftMargin: 6 * Theme.wUnit
+                    anchors.verticalCenter: nameText.verticalCenter
+                    width: row.tags.length > 0 ? 10 * Theme.wUnit + (row.tags.length - 1) * 7 * Theme.wUnit : 0
+                    height: 10 * Theme.wUnit
+                    Repeater {
+                        model: row.tags
+                        delegate: Rectangle {
+                            required property var modelData
+                            required property int index
+                            x: index * 7 * Theme.wUnit
+                            width: 10 * Theme.wUnit
+                            height: 10 * Theme.wUnit
+                            radius: width / 2
+                            color: modelData.color
+                            border.color: Theme.colors.white
+                            border.width: 1
+                        }
+                    }
+                }
+            }
+            Item {
+                visible: row.showsInfo
+                width: parent.width
+                height: infoText.height
+                AssetBuilder {
+                    id: personIcon
+                    visible: row.sharedWithOthers
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: row.sharedWithOthers ? 12 * Theme.wUnit : 0
+                    height: 12 * Theme.wUnit
+                    path: AppAssets.userGroupIcon.path
+                    color: Theme.colors.gray500
+                }
+                AppText {
+                    id: infoText
+                    objectName: "moveFilesRowInfo"
+                    anchors.left: personIcon.right
+                    anchors.leftMargin: row.sharedWithOthers ? 4 * Theme.wUnit : 0
+                    anchors.right: parent.right
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    text: row.info
+                    textStyle: Theme.text12Regular
+                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                    color: Theme.colors.gray500
+                }
+            }
+        }
+        Rectangle {
+            id: badge
+            objectName: row.current ? "moveFilesCurrent" : "moveFilesStatus"
+            anchors.right: parent.right
+            anchors.rightMargin: 20 * Theme.wUnit
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.current || row.chipText.length > 0
+            width: badgeText.implicitWidth + 16 * Theme.wUnit
+            height: 22 * Theme.hUnit
+            radius: 11 * Theme.wUnit
+            color: row.current ? Theme.colors.gray100 : row.chipBackground
+            AppText {
+                id: badgeText
+                anchors.centerIn: parent
+                text: row.current ? qsTrId("label_current") : row.chipText
+                textStyle: Theme.text12Medium
+                font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                color: row.current ? Theme.colors.gray600 : row.chipTextColor
+            }
+        }
+    }
+
+    component Divider: Rectangle {
+        height: 1
+        color: Theme.colors.gray200
+    }
+
+    Item {
+        id: body
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: bar.bottom
-        anchors.bottom: moveButton.top
-        anchors.bottomMargin: 12 * Theme.hUnit
-        clip: true
-        model: moveState.folders
-        onAtYEndChanged: {
-            if (folders.atYEnd && folders.count > 0)
-                moveState.loadMore();
+        anchors.bottom: bottomBar.top
+
+        // The top level.
+        AppText {
+            objectName: "moveFilesError"
+            anchors.centerIn: parent
+            visible: moveState.atTop && moveState.loadFailed
+            text: qsTrId("toast_error_loading_folders")
+            textStyle: Theme.text14Medium
+            font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+            color: Theme.colors.gray600
         }
-        delegate: Clickable {
-            id: folder
-            required property var modelData
-            objectName: "moveFilesFolder"
-            width: folders.width
-            height: 56 * Theme.hUnit
-            text: folder.modelData.name
-            enabled: folder.modelData.enabled
-            opacity: enabled ? 1 : 0.5
-            onClicked: moveState.openFolder(folder.modelData.id, folder.modelData.name)
-            AssetBuilder {
-                id: folderIcon
+        Column {
+            id: topHeading
+            width: parent.width
+            visible: moveState.atTop && !moveState.loadFailed
+            AppText {
                 x: 20 * Theme.wUnit
-                anchors.verticalCenter: parent.verticalCenter
-                width: 28 * Theme.wUnit
-                height: 28 * Theme.wUnit
-                path: AppAssets.folderIcon.path
+                height: 36 * Theme.hUnit
+                verticalAlignment: Text.AlignVCenter
+                text: qsTrId("label_all_locations")
+                textStyle: Theme.text12Medium
+                font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
+                color: Theme.colors.gray500
             }
-            Text {
-                anchors.left: folderIcon.right
-                anchors.leftMargin: 12 * Theme.wUnit
-                anchors.right: currentBadge.visible ? currentBadge.left : parent.right
-                anchors.rightMargin: 20 * Theme.wUnit
-                anchors.verticalCenter: parent.verticalCenter
-                elide: Text.ElideRight
-                text: folder.modelData.name
-                color: folder.enabled ? Theme.colors.gray800 : Theme.colors.gray500
-                font.family: Theme.fontFamily
-                font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
-                font.weight: Font.Medium
+            Divider {
+                width: parent.width
             }
-            Rectangle {
-                id: currentBadge
-                objectName: "moveFilesCurrent"
-                anchors.right: parent.right
-                anchors.rightMargin: 20 * Theme.wUnit
-                anchors.verticalCenter: parent.verticalCenter
-                visible: folder.modelData.isCurrent
-                width: currentText.implicitWidth + 16 * Theme.wUnit
-                height: 22 * Theme.hUnit
-                radius: 11 * Theme.wUnit
-                color: Theme.colors.gray100
+            Item {
+                width: parent.width
+                height: 56 * Theme.hUnit
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTrId("label_general")
+                AssetBuilder {
+                    id: rootIcon
+                    x: 20 * Theme.wUnit
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24 * Theme.wUnit
+                    height: 24 * Theme.wUnit
+                    path: AppAssets.folderRootIcon.path
+                }
                 AppText {
-                    id: currentText
-                    anchors.centerIn: parent
-                    text: qsTrId("label_current")
-                    textStyle: Theme.text12Medium
-                    font.pixelSize: Theme.fontSizes.px12 * Theme.spUnit
-                    color: Theme.colors.gray600
+                    anchors.left: rootIcon.right
+                    anchors.leftMargin: 12 * Theme.wUnit
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("label_general")
+                    textStyle: Theme.text14Medium
+                    font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                    color: Theme.colors.gray800
+                }
+            }
+            Divider {
+                width: parent.width
+            }
+        }
+        ListView {
+            id: folders
+            objectName: "moveFilesList"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: topHeading.bottom
+            anchors.bottom: parent.bottom
+            visible: moveState.atTop && !moveState.loadFailed
+            clip: true
+            model: moveState.atTop ? moveState.folders : []
+            onAtYEndChanged: {
+                if (folders.atYEnd && folders.count > 0)
+                    moveState.loadMore();
+            }
+            delegate: MoveRow {
+                id: folder
+                required property var modelData
+                objectName: "moveFilesFolder"
+                width: folders.width
+                text: folder.modelData.name
+                name: folder.modelData.name
+                corner: true
+                iconPath: folder.modelData.shared ? AppAssets.shareFolderIcon.path : AppAssets.folderFilterIcon.path
+                current: folder.modelData.isCurrent
+                enabled: folder.modelData.enabled
+                onClicked: moveState.openFolder(folder.modelData.id, folder.modelData.name)
+            }
+        }
+
+        // Inside a folder.
+        ListView {
+            id: entries
+            objectName: "moveFilesEntries"
+            anchors.fill: parent
+            visible: !moveState.atTop
+            clip: true
+            model: moveState.atTop ? [] : moveState.entries
+            onAtYEndChanged: {
+                if (entries.atYEnd && entries.count > 0)
+                    moveState.loadMore();
+            }
+            delegate: MoveRow {
+                id: entry
+                required property var modelData
+                objectName: entry.modelData.isFolder ? "moveFilesFolder" : "moveFilesFile"
+                width: entries.width
+                text: entry.modelData.fullName
+                name: entry.modelData.name
+                iconPath: entry.modelData.icon
+                current: entry.modelData.isCurrent
+                // File rows are shown as they are and take no tap.
+                enabled: entry.modelData.enabled || !entry.modelData.isFolder
+                accessibleRole: entry.modelData.isFolder ? Accessible.Button : Accessible.StaticText
+                activeFocusOnTab: entry.modelData.isFolder
+                showsInfo: entry.modelData.showsInfo
+                info: entry.modelData.info
+                sharedWithOthers: entry.modelData.sharedWithOthers
+                tags: entry.modelData.tags
+                chipText: entry.modelData.chipText ?? ""
+                chipTextColor: entry.modelData.chipTextColor ?? Theme.colors.gray600
+                chipBackground: entry.modelData.chipBackground ?? Theme.colors.gray100
+                onClicked: {
+                    if (entry.modelData.isFolder && entry.modelData.enabled)
+                        moveState.openFolder(entry.modelData.folderId, entry.modelData.fullName);
                 }
             }
         }
     }
 
-    AppButton {
-        id: moveButton
-        objectName: "moveFilesConfirm"
+    Item {
+        id: bottomBar
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 20 * Theme.wUnit
-        text: qsTrId("btn_move")
-        kind: moveState.canMove ? AppButtons.Primary : AppButtons.Disabled
-        enabled: moveState.canMove
-        onClicked: moveState.confirm()
+        height: 84 * Theme.hUnit
+
+        Divider {
+            width: parent.width
+        }
+        Clickable {
+            id: addFolder
+            objectName: "moveFilesAddFolder"
+            x: 20 * Theme.wUnit
+            anchors.verticalCenter: parent.verticalCenter
+            visible: moveState.atTop
+            width: addFolderText.implicitWidth
+            height: 44 * Theme.hUnit
+            text: qsTrId("btn_add_new_folder")
+            onClicked: moveState.addFolder()
+            AppText {
+                id: addFolderText
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTrId("btn_add_new_folder")
+                textStyle: Theme.text14Medium
+                font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
+                font.underline: true
+                color: Theme.colors.gray600
+            }
+        }
+        AppButton {
+            id: moveButton
+            objectName: "moveFilesConfirm"
+            anchors.right: parent.right
+            anchors.rightMargin: 20 * Theme.wUnit
+            anchors.verticalCenter: parent.verticalCenter
+            width: 120 * Theme.wUnit
+            text: qsTrId("btn_move")
+            kind: moveState.canMove ? AppButtons.Primary : AppButtons.Disabled
+            enabled: moveState.canMove
+            onClicked: moveState.confirm()
+        }
+    }
+
+    AddFolderDialog {
+        id: folderDialog
+        uploadState: moveState
     }
 }

@@ -294,6 +294,26 @@ Item {
         }
     }
 
+    // While the results show, a tap on the page outside the search field
+    // and its results takes the focus from the field and closes them; the
+    // tap itself goes on to what lies under it.
+    MouseArea {
+        id: outsideTaps
+        anchors.fill: parent
+        z: 20
+        enabled: shareState.resultsVisible && !shareState.isAddingMode
+        Accessible.ignored: true
+        onPressed: mouse => {
+            mouse.accepted = false;
+            const inField = shareSearch.mapFromItem(outsideTaps, mouse.x, mouse.y);
+            const inResults = shareResults.mapFromItem(outsideTaps, mouse.x, mouse.y);
+            if (shareSearch.contains(inField) || shareResults.contains(inResults))
+                return;
+            shareState.hideResults();
+            root.forceActiveFocus();
+        }
+    }
+
     // --- The share page
     Column {
         id: sharePage
@@ -342,6 +362,7 @@ Item {
             x: 20 * Theme.wUnit
             width: parent.width - 40 * Theme.wUnit
             Results {
+                id: shareResults
                 anchors.top: parent.bottom
                 anchors.topMargin: 4 * Theme.hUnit
                 width: parent.width
@@ -370,9 +391,15 @@ Item {
                     font.pixelSize: Theme.fontSizes.px14 * Theme.spUnit
                     color: Theme.colors.gray800
                 }
-                Repeater {
+                // A removed entry folds away: it fades and its height goes,
+                // a person's row sliding a third of its width to the left.
+                ListView {
                     id: permissionList
                     objectName: "sharePermissionList"
+                    width: parent.width
+                    height: permissionList.contentHeight
+                    visible: permissionList.count > 0
+                    interactive: false
                     model: shareState.permissionRows
                     delegate: Column {
                         id: entry
@@ -391,10 +418,39 @@ Item {
                         required property bool isRemoving
                         required property bool isExpanded
                         required property var members
+                        // 0 while shown, 1 once folded away.
+                        property real fold: 0
+                        property real dim: entry.isRemoving ? 0.5 : 1
                         objectName: "sharePermission_" + entry.entityId
                         width: accessColumn.width
-                        opacity: entry.isRemoving ? 0.5 : 1
-                        Behavior on opacity { NumberAnimation { duration: 200 } }
+                        height: entry.implicitHeight * (1 - entry.fold)
+                        clip: entry.fold > 0
+                        opacity: entry.dim * (1 - entry.fold)
+                        transform: Translate {
+                            x: entry.isGroupRow ? 0 : -0.3 * entry.width * entry.fold
+                        }
+                        Behavior on dim { NumberAnimation { duration: 200 } }
+                        ListView.onRemove: folding.start()
+                        SequentialAnimation {
+                            id: folding
+                            PropertyAction {
+                                target: entry
+                                property: "ListView.delayRemove"
+                                value: true
+                            }
+                            NumberAnimation {
+                                target: entry
+                                property: "fold"
+                                to: 1
+                                duration: 250
+                                easing.type: Easing.OutCubic
+                            }
+                            PropertyAction {
+                                target: entry
+                                property: "ListView.delayRemove"
+                                value: false
+                            }
+                        }
 
                         Clickable {
                             width: parent.width

@@ -9,10 +9,13 @@ BottomSheet {
     id: root
 
     property bool typesOpen: false
+    // The app's today: no later day can be chosen.
+    property date today: new Date()
 
     signal applied(string type, date start, date end)
 
-    function edit(type: string, start: date, end: date) {
+    function edit(type: string, start: date, end: date, today: date) {
+        root.today = today;
         draft.begin(type, start, end);
         root.typesOpen = false;
         root.open();
@@ -266,7 +269,7 @@ BottomSheet {
                         label: qsTrId("audit_log_date_picker_label_from")
                         value: draft.startText
                         chosen: draft.hasRange
-                        onClicked: dateSheet.pick(true, draft.earliestDay(), draft.startWheelDate(new Date()))
+                        onClicked: dateSheet.pick(true, draft.earliestDay(), draft.startWheelDate(root.today))
                     }
                     DateBox {
                         objectName: "trashFilterTo"
@@ -274,7 +277,7 @@ BottomSheet {
                         label: qsTrId("audit_log_date_picker_label_to")
                         value: draft.endText
                         chosen: draft.hasRange
-                        onClicked: dateSheet.pick(false, draft.endWheelMinimum(), draft.endWheelDate(new Date()))
+                        onClicked: dateSheet.pick(false, draft.endWheelMinimum(), draft.endWheelDate(root.today))
                     }
                 }
             }
@@ -377,7 +380,7 @@ BottomSheet {
                 width: parent.width
                 height: 220 * Theme.hUnit
                 minimumDate: dateSheet.minimumDay
-                maximumDate: new Date()
+                maximumDate: root.today
                 yearName: qsTrId("audit_log_date_picker_label_select_date")
                 monthName: qsTrId("audit_log_date_picker_label_select_date")
                 dayName: qsTrId("audit_log_date_picker_label_select_date")

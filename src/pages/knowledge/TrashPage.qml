@@ -279,7 +279,7 @@ PushedPage {
             text: qsTrId("label_filter_by_type")
             checkable: true
             checked: trashState.filtersActive
-            onClicked: filterSheet.edit(trashState.selectedType, trashState.rangeStart, trashState.rangeEnd)
+            onClicked: filterSheet.edit(trashState.selectedType, trashState.rangeStart, trashState.rangeEnd, trashState.today())
             AssetBuilder {
                 anchors.centerIn: parent
                 width: 18 * Theme.wUnit

@@ -1,6 +1,7 @@
 #include "pages/knowledge/drive_item_rules.h"
 
 #include "app/assets/app_assets.h"
+#include "app/assets/file_type_knowledge.h"
 #include "generated/l10n.h"
 
 #include <algorithm>
@@ -23,6 +24,17 @@ QString validate(const QString &text)
     return QString();
 }
 
+QString problemOf(const QString &text)
+{
+    if (validate(text).isEmpty())
+        return QString();
+    if (text.trimmed().isEmpty())
+        return S::current().validation_required_field();
+    if (text.size() > kMaxLength)
+        return S::current().validation_max_100_chars();
+    return S::current().validation_folder_name_special_chars();
+}
+
 QString withOriginalExtension(const QString &newName, const QString &oldName)
 {
     const qsizetype dot = oldName.lastIndexOf(u'.');
@@ -35,6 +47,29 @@ QString withOriginalExtension(const QString &newName, const QString &oldName)
 }
 
 } // namespace folder_name
+
+namespace knowledge_icon {
+
+QString of(const models::KnowledgeDataResponse &item)
+{
+    if (item.isFolder())
+        return AppAssets::init().folderIcon().path;
+    if (item.sourceType == u"canvas")
+        return AppAssets::init().fileIcon().path;
+    FileTypeKnowledge kind = FileTypeKnowledge::unknown;
+    if (item.mimeType.isEmpty()) {
+        kind = FileTypeKnowledgeX::fromFileName(item.originalFilename);
+    } else {
+        kind = FileTypeKnowledgeX::fromMimeType(item.mimeType);
+        if (kind == FileTypeKnowledge::unknown)
+            kind = FileTypeKnowledgeX::fromFileName(item.originalFilename);
+    }
+    if (kind == FileTypeKnowledge::md && item.sourceType == u"upload")
+        return AppAssets::init().markdownIcon().path;
+    return FileTypeKnowledgeX::icon(kind).path;
+}
+
+} // namespace knowledge_icon
 
 namespace tag_changes {
 

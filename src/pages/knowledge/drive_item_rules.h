@@ -2,8 +2,8 @@
 
 // The rules behind the drive's item actions that need no service: folder and
 // file names as typed in the create and rename dialogs, the extension a
-// renamed file keeps, the tag changes a save sends and the entries of an
-// item's or a selection's menu.
+// renamed file keeps, the tag changes a save sends, the icon of an item's
+// kind and the entries of an item's or a selection's menu.
 
 #include "models/remote/knowledge_response/list_knowledge_response.h"
 #include "pages/knowledge/delete_mode.h"
@@ -26,6 +26,9 @@ inline constexpr int kMaxLength = 100; // UTF-16 code units
 // of blanks only counts as none), at most 100 characters, none of
 // / \ : * ? " < > |.
 QString validate(const QString &text);
+// The same rule's reason in the interface's language, empty when the name
+// may be sent.
+QString problemOf(const QString &text);
 
 // The name a renamed file is stored under: the old name's extension is
 // added unless the new name already ends with it (letter case aside). A
@@ -33,6 +36,13 @@ QString validate(const QString &text);
 QString withOriginalExtension(const QString &newName, const QString &oldName);
 
 } // namespace folder_name
+
+namespace knowledge_icon {
+
+// A folder's icon, or the icon of a file's kind by its type, else its name.
+QString of(const models::KnowledgeDataResponse &item);
+
+} // namespace knowledge_icon
 
 namespace tag_changes {
 

@@ -59,25 +59,6 @@ bool sameFilter(const KnowledgeFilter &a, const KnowledgeFilter &b)
         && sameMembers(a.statuses, b.statuses);
 }
 
-QString iconOf(const models::KnowledgeDataResponse &item)
-{
-    if (item.isFolder())
-        return AppAssets::init().folderIcon().path;
-    if (item.sourceType == u"canvas")
-        return AppAssets::init().fileIcon().path;
-    FileTypeKnowledge kind = FileTypeKnowledge::unknown;
-    if (item.mimeType.isEmpty()) {
-        kind = FileTypeKnowledgeX::fromFileName(item.originalFilename);
-    } else {
-        kind = FileTypeKnowledgeX::fromMimeType(item.mimeType);
-        if (kind == FileTypeKnowledge::unknown)
-            kind = FileTypeKnowledgeX::fromFileName(item.originalFilename);
-    }
-    if (kind == FileTypeKnowledge::md && item.sourceType == u"upload")
-        return AppAssets::init().markdownIcon().path;
-    return FileTypeKnowledgeX::icon(kind).path;
-}
-
 QVariantMap optionMap(const QString &value, const QString &label, bool selected, const QString &icon = {})
 {
     return {{QStringLiteral("key"), value},
@@ -363,7 +344,7 @@ QString KnowledgeScreenState::sheetTitle() const
 QString KnowledgeScreenState::sheetIcon() const
 {
     const auto *item = itemById(state().sheetItemId);
-    return item ? iconOf(*item) : QString();
+    return item ? knowledge_icon::of(*item) : QString();
 }
 
 bool KnowledgeScreenState::sheetIsFolder() const
@@ -377,6 +358,20 @@ QVariantList KnowledgeScreenState::sheetEntries() const
     const auto *item = itemById(state().sheetItemId);
     if (!item)
         return {};
+    const AppAssets &icons = AppAssets::init();
+    if (const auto *shared = sharedItemById(state().sheetItemId)) {
+        // What the person's own grant on an item shared with them allows.
+        const bool canEdit = shared->permissionType == u"editor" || shared->permissionType == u"owner";
+        const bool canShare = shared->permissionType != u"viewer";
+        const S &words = S::current();
+        return {entryMap(QStringLiteral("rename"), words.btn_change_name(), icons.renameIcon().path, canEdit),
+                entryMap(QStringLiteral("move"), words.btn_move_to(), icons.moveFileIcon().path, false),
+                entryMap(QStringLiteral("tag"), words.btn_edit_tags(), icons.tagTitleIcon().path, canEdit),
+                entryMap(QStringLiteral("share"), words.btn_share(), icons.shareIcon().path, canShare),
+                entryMap(QStringLiteral("download"), words.btn_download(), icons.downloadIcon().path, true),
+                entryMap(QStringLiteral("delete"), words.btn_remove_from_list(), icons.deleteIcon().path,
+                         shared->canDelete, true)};
+    }
     const KnowledgeItemPermissions allowed = permissionsOf(*item);
     const bool processing = document_status::fromByString(item->status) == DocumentStatus::processing;
     const AppAssets &assets = AppAssets::init();
@@ -587,12 +582,25 @@ const models::KnowledgeDataResponse *KnowledgeScreenState::itemById(const QStrin
 {
     if (!container() || id.isEmpty())
         return nullptr;
+    if (const auto *shared = sharedItemById(id))
+        return &shared->knowledge;
     const FileListScreenUIModel &list = KnowledgeProvider::fileList(*container()).state();
     for (const auto *items : {&list.fileDataInFolder, &list.fileData, &list.fileDataFilter}) {
         for (const auto &item : *items) {
             if (item.id == id)
                 return &item;
         }
+    }
+    return nullptr;
+}
+
+const models::ShareWithMeItem *KnowledgeScreenState::sharedItemById(const QString &id) const
+{
+    if (!container() || !state().isSharedWithMe)
+        return nullptr;
+    for (const auto &shared : container()->get<ShareWithMeProvider>().state().sharedItems) {
+        if (shared.knowledge.id == id)
+            return &shared;
     }
     return nullptr;
 }
@@ -639,7 +647,7 @@ void KnowledgeScreenState::follow()
         row.fullName = item.originalFilename;
         row.isFolder = !quick && item.isFolder();
         row.isShared = !quick && item.isKnowledgeShared;
-        row.iconPath = quick && item.isFolder() ? AppAssets::init().folderIcon().path : iconOf(item);
+        row.iconPath = quick && item.isFolder() ? AppAssets::init().folderIcon().path : knowledge_icon::of(item);
         if (quick) {
             row.title = item.originalFilename;
             row.infoText = item.owner.name + kSeparator
@@ -762,8 +770,14 @@ void KnowledgeScreenState::hideSearchResults()
 
 void KnowledgeScreenState::shareChanged()
 {
-    if (container())
-        container()->get<SelectionModeNotifier>().exitSelectionMode();
+    if (!container())
+        return;
+    // An item shared with the person shows its new sharing in that list.
+    if (state().isSharedWithMe) {
+        run(m_refreshLane, container()->get<ShareWithMeProvider>().fetchShareWithMeList(1), [] {});
+        return;
+    }
+    container()->get<SelectionModeNotifier>().exitSelectionMode();
     reloadShown();
 }
 

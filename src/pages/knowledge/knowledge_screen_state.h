@@ -32,6 +32,9 @@ namespace kestrum {
 
 class KnowledgeBrowserRows;
 class KnowledgeChoiceRows;
+namespace models {
+struct ShareWithMeItem;
+}
 
 struct KnowledgeScreenUIModel {
     QString searchText;
@@ -292,6 +295,8 @@ private:
     void follow();
     QList<models::KnowledgeDataResponse> shownItems() const;
     const models::KnowledgeDataResponse *itemById(const QString &id) const;
+    // The entry of the shared-with-me list shown, when it is shown.
+    const models::ShareWithMeItem *sharedItemById(const QString &id) const;
     QList<models::KnowledgeDataResponse> selectedShownItems() const;
     KnowledgeItemPermissions permissionsOf(const models::KnowledgeDataResponse &item) const;
     void searchReaction();

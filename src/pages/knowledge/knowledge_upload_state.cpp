@@ -532,14 +532,7 @@ void KnowledgeUploadState::addFolder()
 
 QString KnowledgeUploadState::folderNameError(const QString &name) const
 {
-    // The rule's own reason, in the interface's language.
-    if (folder_name::validate(name).isEmpty())
-        return QString();
-    if (name.trimmed().isEmpty())
-        return S::current().validation_required_field();
-    if (name.size() > folder_name::kMaxLength)
-        return S::current().validation_max_100_chars();
-    return S::current().validation_folder_name_special_chars();
+    return folder_name::problemOf(name);
 }
 
 bool KnowledgeUploadState::inFolder() const

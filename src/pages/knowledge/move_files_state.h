@@ -1,10 +1,11 @@
 #pragma once
 
 // The handheld move page: a person walks down the folder tree from the top
-// level and moves the chosen files and folders into the folder shown. Its
-// folder list is its own, 30 folders a page, so the browser beneath keeps
-// its folder and its lists whichever way the page closes. Made by the page;
-// it lives and dies with it.
+// level and moves the chosen files and folders into the folder shown, or to
+// the top level; at the top level a new folder can be made. Its folder list
+// and the entered folder's contents are its own, 30 a page, so the browser
+// beneath keeps its folder and its lists whichever way the page closes.
+// Made by the page; it lives and dies with it.
 
 #include "core/notifier.h"
 
@@ -19,6 +20,8 @@
 
 namespace kestrum {
 
+class KnowledgeProvider;
+
 struct MoveFilesCrumb {
     QString id;
     QString name;
@@ -28,6 +31,9 @@ struct MoveFilesCrumb {
 struct MoveFilesUIModel {
     QList<MoveFilesCrumb> crumbs; // the folders walked into; none: the top level
     bool moving = false;
+    bool closing = false; // Cancel or the last Back is under way
+    bool savingFolder = false;
+    bool folderCreated = false; // a folder was made here: the browser reloads at closing
     static MoveFilesUIModel getDefault() { return {}; }
     bool operator==(const MoveFilesUIModel &) const = default;
 };
@@ -46,10 +52,17 @@ class MoveFilesState : public core::Notifier<MoveFilesUIModel> {
     Q_PROPERTY(QString knowledgeId MEMBER m_knowledgeId NOTIFY viewChanged)
     Q_PROPERTY(QString title READ title NOTIFY viewChanged)
     Q_PROPERTY(bool atTop READ atTop NOTIFY viewChanged)
-    // {"id", "name", "isCurrent", "enabled"} of the folders of the level shown.
+    // The top level: {"id", "name", "isCurrent", "enabled", "shared"} of its folders.
     Q_PROPERTY(QVariantList folders READ folders NOTIFY viewChanged)
+    // Inside a folder: its files and folders, {"id", "folderId", "name",
+    // "isFolder", "enabled", "isCurrent", "icon", "info", "sharedWithOthers",
+    // "showsInfo", "tags", "chipText", "chipTextColor", "chipBackground"}.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY viewChanged)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY viewChanged)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY viewChanged)
     Q_PROPERTY(bool canMove READ canMove NOTIFY viewChanged)
+    Q_PROPERTY(bool canCancel READ canCancel NOTIFY viewChanged)
+    Q_PROPERTY(bool savingFolder READ savingFolder NOTIFY viewChanged)
 public:
     static constexpr int kTake = 30;
 
@@ -59,29 +72,50 @@ public:
     QString title() const;
     bool atTop() const { return state().crumbs.isEmpty(); }
     QVariantList folders() const;
+    QVariantList entries() const;
+    bool loadFailed() const;
     bool isLoading() const;
-    bool canMove() const;
+    bool canMove() const { return !state().moving; }
+    bool canCancel() const { return !state().moving && !state().closing; }
+    bool savingFolder() const { return state().savingFolder; }
 
     Q_INVOKABLE void openFolder(const QString &folderId, const QString &name);
-    // One level up; false at the top level.
-    Q_INVOKABLE bool up();
+    // One level up; at the top level the page closes without moving.
+    Q_INVOKABLE void goBack();
+    // Leaves without moving and ends the browser's selection.
+    Q_INVOKABLE void cancel();
     Q_INVOKABLE void confirm();
-    // The list was scrolled to its end: the level's next folders.
+    // The list was scrolled to its end: the level's next folders or entries.
     Q_INVOKABLE void loadMore();
+
+    // "Add new folder": the folder limit's notice, or the name dialog.
+    Q_INVOKABLE void addFolder();
+    // What the name dialog asks of whoever saves its name.
+    Q_INVOKABLE QString folderNameError(const QString &name) const;
+    Q_INVOKABLE bool inFolder() const { return false; }
+    Q_INVOKABLE void saveFolder(const QString &name, bool inherit);
 
 Q_SIGNALS:
     void viewChanged();
     // The move went through: {"success", "isInFolderView", "targetFolderId", "targetFolderName"}.
     void finished(const QVariantMap &result);
+    // The page closes without a move.
+    void left();
+    void folderDialogRequested();
+    void folderSaved();
+    void folderSaveFailed(const QString &message);
 
 protected:
     void started() override;
 
 private:
+    KnowledgeProvider &contents() const;
     std::optional<QString> target() const;
     std::optional<QString> reference() const;
     void load();
     QCoro::Task<void> move();
+    QCoro::Task<void> leave(bool endSelection);
+    QCoro::Task<void> createFolder(QString name);
 
     QStringList m_folderIds;
     QStringList m_documentIds;
@@ -89,6 +123,7 @@ private:
     QString m_knowledgeId;
     bool m_attached = false;
     core::Lane m_levelLane;
+    core::Lane m_contentsLane;
 };
 
 } // namespace kestrum

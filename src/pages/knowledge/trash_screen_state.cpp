@@ -132,6 +132,11 @@ bool TrashScreenState::isSelectionMode() const
     return m_trash && trash().state().isSelectionMode;
 }
 
+QDate TrashScreenState::today() const
+{
+    return m_container ? m_container->clock().now().toLocalTime().date() : QDate::currentDate();
+}
+
 QString TrashScreenState::title() const
 {
     if (isSelectionMode())

@@ -11,6 +11,7 @@
 #include "pages/knowledge/trash_provider.h"
 
 #include <QAbstractItemModel>
+#include <QDate>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -94,6 +95,8 @@ public:
     // for none).
     Q_INVOKABLE void applyFilter(const QString &type, const QDateTime &start, const QDateTime &end);
     Q_INVOKABLE void refresh();
+    // Today by the app's clock: the latest day the date wheels offer.
+    Q_INVOKABLE QDate today() const;
     // The list is near its end: the next page, when there is one.
     Q_INVOKABLE void nearEnd();
 

@@ -1,9 +1,12 @@
 // The handheld knowledge tab's move page, share sheet and trash on a phone
 // over the stand-in: two files walk two levels down and back out and are
-// then moved there while the browser keeps its folder; two files are shared
-// with a group as editors in one request; a filtered trash cannot be
-// emptied, a filter taken off again can be applied, and a refused restore
-// is told. The screens are grabbed in both languages.
+// then moved there while the browser keeps its folder; Cancel leaves the
+// browser as it was; a folder made on the move page takes the move; Move at
+// the top level names no target; the folder limit is told; two files are shared
+// with a group as editors in one request; a removed share folds away and a
+// tap beside the search closes its results; an item shared with Minji opens
+// its own sheet; a filtered trash cannot be emptied, a filter taken off
+// again can be applied, and a refused restore is told. The screens are grabbed in both languages.
 
 #include "harness/screenshot.h"
 #include "harness/test_registry.h"
@@ -11,7 +14,10 @@
 #include "generated/l10n.h"
 #include "pages/knowledge/folder_list_notifier.h"
 #include "pages/knowledge/folder_navigation.h"
+#include "pages/knowledge/share_with_me_provider.h"
 #include "pages/knowledge/trash_provider.h"
+
+#include <QSignalSpy>
 
 using namespace kestrum;
 
@@ -66,6 +72,28 @@ public:
         }
         return {};
     }
+    // Selects two of Minji's files and opens the move page for them.
+    bool openMovePage(QStringList &files)
+    {
+        return selectTwo(files) && click(QStringLiteral("knowledgeSelectionAction_move"))
+            && waitFor(QStringLiteral("moveFilesFolder")) && testing::waitUntilStill(window());
+    }
+    // Walks the move page into the top folder named `name`.
+    bool enterOnMovePage(const QString &name)
+    {
+        if (!QTest::qWaitFor([this, &name] { return named(QStringLiteral("moveFilesFolder"), name) != nullptr; }, 5000)
+            || !testing::waitUntilStill(window()) || !click(named(QStringLiteral("moveFilesFolder"), name)))
+            return false;
+        return QTest::qWaitFor([this, &name] { return textOf(QStringLiteral("moveFilesTitle")) == name; }, 5000);
+    }
+    // The moves the stand-in was asked for.
+    QList<standin::Json> moves()
+    {
+        QList<standin::Json> out;
+        for (const auto &request : standin().requests("POST", QStringLiteral("/v2/knowledge/folder/move-documents")))
+            out.append(request.json());
+        return out;
+    }
     bool openTrash()
     {
         if (!click(QStringLiteral("knowledgeMenuButton")) || !waitFor(QStringLiteral("knowledgeMenuEntry_trash"))
@@ -112,6 +140,18 @@ private Q_SLOTS:
         QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kOuter)));
         QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kOuter);
         QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), kInner));
+        // The folder's files are listed as well, and choose nothing.
+        const QString outer = tab.folderNamed(kOuter);
+        QString someFile;
+        for (const auto &item : tab.drive(outer)) {
+            if (!item.isFolder())
+                someFile = item.originalFilename;
+        }
+        QVERIFY(!someFile.isEmpty());
+        QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFile"), someFile));
+        QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFile"), someFile)));
+        QTest::qWait(100);
+        QCOMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kOuter);
         QVERIFY(tab.click(tab.named(QStringLiteral("moveFilesFolder"), kInner)));
         QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), kInner);
         for (int i = 0; i < 3; ++i)
@@ -142,6 +182,145 @@ private Q_SLOTS:
         const QString inner = tab.folderNamed(kInner, tab.folderNamed(kOuter));
         QVERIFY(!inner.isEmpty());
         QVERIFY(tab.drive(inner).contains(files.at(0)) && tab.drive(inner).contains(files.at(1)));
+    }
+
+    // Cancel inside a folder leaves at once: nothing moves, the browser
+    // shows its folder and its files, and the selection ends.
+    void cancelLeavesTheBrowserAsItWas()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        const std::optional<QString> shown = tab.container().get<FolderNavigationNotifier>().state().currentFolderId();
+        QStringList files;
+        QVERIFY(tab.openMovePage(files));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("moveFilesTitle")), S::current().move_items_to_title(2));
+        QVERIFY(tab.enterOnMovePage(kOuter));
+        QVERIFY(!tab.find(QStringLiteral("moveFilesAddFolder")));
+        QVERIFY(tab.click(QStringLiteral("moveFilesCancel")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
+        QVERIFY(tab.moves().isEmpty());
+        QCOMPARE(tab.container().get<FolderNavigationNotifier>().state().currentFolderId(), shown);
+        QVERIFY(tab.shows(files.at(0)) && tab.shows(files.at(1)));
+        QTRY_VERIFY(!tab.screen()->isSelectionMode());
+    }
+
+    // A folder made on the page is listed there at once, takes the move,
+    // and shows in the browser's top level.
+    void aNewFolderTakesTheMove()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.openMovePage(files));
+        QVERIFY(tab.click(QStringLiteral("moveFilesAddFolder")));
+        QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
+        QVERIFY(!tab.find(QStringLiteral("addFolderPrivate")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("addFolderField")));
+        const QString name = QStringLiteral("Handoff 2026");
+        testing::typeText(tab.window(), name);
+        QVERIFY(tab.click(QStringLiteral("addFolderSave")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_folder_created()));
+        QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField")));
+        const auto created = tab.standin().requests("POST", QStringLiteral("/v2/knowledge/folder"));
+        QCOMPARE(created.size(), 1);
+        QVERIFY(!created.first().json().contains("parentFolderId")
+                || created.first().json().at("parentFolderId").is_null());
+        QVERIFY(tab.enterOnMovePage(name));
+        QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_move_completed()));
+        QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
+        const QString folder = tab.folderNamed(name);
+        QVERIFY(!folder.isEmpty());
+        QCOMPARE(tab.moves().size(), 1);
+        QCOMPARE(tab.moves().first().value("targetFolderId", ""), folder.toStdString());
+        QVERIFY(tab.drive(folder).contains(files.at(0)) && tab.drive(folder).contains(files.at(1)));
+        QTRY_VERIFY_WITH_TIMEOUT(!tab.screen()->listLoading() && !tab.shows(files.at(0)), 10000);
+        bool listed = false;
+        for (const auto &row : tab.rows())
+            listed = listed || (row.isFolder && row.fullName == name);
+        QVERIFY(listed);
+    }
+
+    // Items inside a folder go to the top level by Move there: the request
+    // names no target.
+    void movingToTheTopLevelNamesNoTarget()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QString drafts;
+        QVERIFY(tab.scrollUntil([&tab, &drafts] {
+            for (const auto &row : tab.rows()) {
+                if (row.isFolder && row.fullName == QStringLiteral("My drafts") && tab.row(row.id))
+                    drafts = row.id;
+            }
+            return !drafts.isEmpty();
+        }));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(tab.row(drafts)));
+        QTRY_VERIFY_WITH_TIMEOUT(tab.screen()->isInFolder() && !tab.screen()->listLoading()
+                                     && !tab.madeRows(false, 1, true).isEmpty(), 10000);
+        const QString file = tab.madeRows(false, 1, true).constFirst();
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.holdRow(file));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
+        QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
+        // Its own folder is where it is: marked, and not to be entered.
+        QTRY_VERIFY(tab.named(QStringLiteral("moveFilesFolder"), QStringLiteral("My drafts")));
+        QVERIFY(!tab.named(QStringLiteral("moveFilesFolder"), QStringLiteral("My drafts"))->isEnabled());
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_move_completed()));
+        QCOMPARE(tab.moves().size(), 1);
+        QVERIFY(!tab.moves().first().contains("targetFolderId") || tab.moves().first().at("targetFolderId").is_null());
+        QVERIFY(tab.drive().contains(file));
+    }
+
+    // Items moved where they already are: the service's reason is told and
+    // the page stays for another choice.
+    void aRefusedMoveIsTold()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.openMovePage(files));
+        QVERIFY(tab.click(QStringLiteral("moveFilesConfirm")));
+        QTRY_COMPARE(tab.moves().size(), 1);
+        const auto &refused = FolderListNotifier::shared(tab.container()).state().moveFileError;
+        QTRY_VERIFY(refused && !refused->isEmpty());
+        QTRY_VERIFY2(tab.lastToasts().contains(*refused), qPrintable(tab.lastToasts()));
+        QVERIFY(tab.find(QStringLiteral("moveFilesPage")));
+        QTRY_VERIFY(tab.find(QStringLiteral("moveFilesConfirm"))->isEnabled());
+        QVERIFY(tab.screen()->isSelectionMode());
+    }
+
+    // At 200 folders "Add new folder" tells the limit instead of asking a name.
+    void theFolderLimitIsTold()
+    {
+        Tab tab;
+        standin::Json &items = standin::drive::items(tab.standin());
+        standin::Json model;
+        for (const standin::Json &item : items) {
+            if (item.value("originalFilename", "") == "My drafts")
+                model = item;
+        }
+        QVERIFY(model.is_object());
+        for (int i = 0; i < 200; ++i) {
+            standin::Json copy = model;
+            copy["id"] = "kn-limit-" + std::to_string(i);
+            copy["folderId"] = "fo-limit-" + std::to_string(i);
+            copy["originalFilename"] = "Archive " + std::to_string(i);
+            items.push_back(copy);
+        }
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.openMovePage(files));
+        QVERIFY(tab.click(QStringLiteral("moveFilesAddFolder")));
+        QVERIFY(tab.waitFor(QStringLiteral("dialogTitle")));
+        QCOMPARE(tab.textOf(QStringLiteral("dialogTitle")), S::current().dialog_folder_limit_title());
+        QCOMPARE(tab.textOf(QStringLiteral("dialogMessage")), S::current().error_max_folders_reached());
+        QVERIFY(!tab.find(QStringLiteral("addFolderField")));
     }
 
     void shareTwoFilesWithAGroupAsEditors()
@@ -193,6 +372,85 @@ private Q_SLOTS:
         QCOMPARE(targets.at(0).value("entityType", ""), std::string("group"));
         QCOMPARE(targets.at(0).value("permissionType", ""), std::string("editor"));
         QTRY_VERIFY(!tab.screen()->isSelectionMode());
+    }
+
+    // A tap beside the search closes its results; a removed share folds
+    // away and the removal names both files.
+    void aRemovedShareFoldsAway()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QStringList files;
+        QVERIFY(tab.selectTwo(files));
+        for (standin::Json &item : standin::drive::items(tab.standin())) {
+            if (files.contains(QString::fromStdString(item.value("id", ""))))
+                standin::drive::permissionsOf(item).push_back(
+                    standin::drive::permission(tab.standin(), "viewer", "group", "grp_s2"));
+        }
+        QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_share")));
+        QVERIFY(tab.waitFor(QStringLiteral("sharePermission_grp_s2")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+
+        QVERIFY(tab.click(QStringLiteral("shareSearchField")));
+        testing::typeText(tab.window(), QStringLiteral("Client"));
+        QVERIFY(tab.clock().advanceUntil([&tab] { return tab.find(QStringLiteral("shareResult_grp_s2")) != nullptr; }));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("shareSheetTitle")));
+        QTRY_VERIFY(!tab.find(QStringLiteral("shareResult_grp_s2")));
+        QVERIFY(!tab.find(QStringLiteral("shareSearchField"))->hasActiveFocus());
+        QVERIFY(tab.find(QStringLiteral("shareSheetTitle")));
+
+        QQuickItem *row = tab.find(QStringLiteral("sharePermission_grp_s2"));
+        QVERIFY(row);
+        QSignalSpy folding(row, SIGNAL(foldChanged()));
+        QVERIFY(folding.isValid());
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("sharePermissionRole_grp_s2")));
+        QVERIFY(tab.waitFor(QStringLiteral("sharePermissionChoice_delete")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("sharePermissionChoice_delete")));
+        QTRY_VERIFY(tab.lastToasts().contains(S::current().toast_permission_removed_success()));
+        QTRY_VERIFY(!tab.find(QStringLiteral("sharePermission_grp_s2")));
+        QVERIFY(folding.count() > 0);
+        const auto removed = tab.standin().requests("DELETE", QStringLiteral("/v1/documents/share/knowledge/permissions"));
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed.first().json().value("knowledgeIds", standin::Json::array()).size(), std::size_t(2));
+    }
+
+    // An item shared with Minji as editor opens its own action sheet, whose
+    // Share opens the share sheet for it; "Move to" is never offered there.
+    void aSharedWithMeItemOpensItsSheet()
+    {
+        Tab tab;
+        QVERIFY(tab.open());
+        QVERIFY(tab.click(QStringLiteral("knowledgeMenuButton")));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeMenuEntry_shared")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(QStringLiteral("knowledgeMenuEntry_shared")));
+        QTRY_VERIFY(tab.screen()->isSharedWithMe());
+        QString id;
+        QString name;
+        QVERIFY(QTest::qWaitFor([&tab, &id, &name] {
+            for (const auto &shared : tab.container().get<ShareWithMeProvider>().state().sharedItems) {
+                if (shared.permissionType == u"editor" && tab.row(shared.knowledge.id)) {
+                    id = shared.knowledge.id;
+                    name = shared.knowledge.originalFilename;
+                    return true;
+                }
+            }
+            return false;
+        }, 10000));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QVERIFY(tab.click(testing::itemsNamed(tab.row(id), QStringLiteral("knowledgeItemMore")).value(0)));
+        QVERIFY(tab.waitFor(QStringLiteral("knowledgeFileSheetEntry_share")));
+        QVERIFY(testing::waitUntilStill(tab.window()));
+        QCOMPARE(tab.textOf(QStringLiteral("knowledgeFileSheetTitle")), name);
+        QVERIFY(!tab.find(QStringLiteral("knowledgeFileSheetEntry_move"))->isEnabled());
+        QVERIFY(tab.find(QStringLiteral("knowledgeFileSheetEntry_share"))->isEnabled());
+        QVERIFY(tab.click(QStringLiteral("knowledgeFileSheetEntry_share")));
+        QVERIFY(tab.waitFor(QStringLiteral("shareSheetTitle")));
+        QTRY_COMPARE(tab.textOf(QStringLiteral("shareSheetTitle")), S::current().share_file_page_title(name));
+        QTRY_VERIFY(!tab.standin().requests("GET", QStringLiteral("/v2/documents/share/knowledge/permissions")).isEmpty());
     }
 
     void aFilteredTrashIsNotEmptiedAndARefusedRestoreIsTold()
@@ -317,6 +575,16 @@ private Q_SLOTS:
         QVERIFY(tab.click(QStringLiteral("knowledgeSelectionAction_move")));
         QVERIFY(tab.waitFor(QStringLiteral("moveFilesFolder")));
         QVERIFY(grab(QStringLiteral("move")));
+        QVERIFY(tab.click(QStringLiteral("moveFilesAddFolder")));
+        QVERIFY(tab.waitFor(QStringLiteral("addFolderField")));
+        QVERIFY(grab(QStringLiteral("move-add-folder")));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTRY_VERIFY(!tab.find(QStringLiteral("addFolderField")));
+        QVERIFY(tab.enterOnMovePage(kOuter));
+        QTRY_VERIFY(tab.find(QStringLiteral("moveFilesFile")));
+        QVERIFY(grab(QStringLiteral("move-folder")));
+        QVERIFY(tab.click(QStringLiteral("moveFilesBack")));
+        QTRY_VERIFY(tab.find(QStringLiteral("moveFilesAddFolder")));
         QVERIFY(tab.click(QStringLiteral("moveFilesBack")));
         QTRY_VERIFY(!tab.find(QStringLiteral("moveFilesPage")));
 
@@ -341,7 +609,6 @@ private Q_SLOTS:
         QVERIFY(tab.openTrash());
         QVERIFY(grab(QStringLiteral("trash")));
         QVERIFY(tab.click(QStringLiteral("trashRowMore")));
-        QTest::qWait(1500); (void)testing::grabScreenshot(tab.window(), QStringLiteral("DEBUG-trash"));
         QVERIFY(tab.waitFor(QStringLiteral("trashAction_restore")));
         QVERIFY(grab(QStringLiteral("trash-actions")));
         QTest::keyClick(&window, Qt::Key_Escape);
@@ -351,6 +618,11 @@ private Q_SLOTS:
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(tab.click(QStringLiteral("trashFilterFrom")));
         QVERIFY(tab.waitFor(QStringLiteral("trashDateDone")));
+        // The wheels stand at the app's today, the latest day they offer.
+        QQuickItem *wheels = tab.find(QStringLiteral("wheelDatePicker"));
+        QVERIFY(wheels);
+        QCOMPARE(wheels->property("chosenDate").toDate(), tab.clock().now().toLocalTime().date());
+        QCOMPARE(wheels->property("maximumDate").toDate(), tab.clock().now().toLocalTime().date());
         QVERIFY(grab(QStringLiteral("trash-date")));
         QVERIFY(tab.click(QStringLiteral("trashDateDone")));
         QTRY_VERIFY(!tab.find(QStringLiteral("trashDateDone")));
