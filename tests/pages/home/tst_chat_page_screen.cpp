@@ -128,6 +128,31 @@ bool screenAttachVia(testing::SignedInApp &app, const QString &name)
 }
 
 
+// A file of the knowledge root, newer than every other, that AI
+// processing has not taken (`status`); false when the root holds no file.
+bool screenAddNewestFile(testing::SignedInApp &app, const char *id, const char *name, const char *status)
+{
+    Json &items = app.standin().data()[QStringLiteral("knowledge")]["items"];
+    Json file;
+    for (const Json &item : items) {
+        if (item.value("mimeType", "") != "folder" && item.value("folderId", Json()).is_null()) {
+            file = item;
+            break;
+        }
+    }
+    if (!file.is_object())
+        return false;
+    file["id"] = id;
+    file["originalFilename"] = name;
+    file["status"] = status;
+    file["ragFlag"] = false;
+    file["mimeType"] = "application/pdf";
+    file["sourceCreatedAt"] = "2026-01-15T08:00:00.000Z";
+    file["createdAt"] = "2026-01-15T08:00:00.000Z";
+    items.insert(items.begin(), file);
+    return true;
+}
+
 const char *kScreenAnswer = "Revenue grew 12% year on year [1]. Margins held at 18% [2].";
 
 Json screenAnswerWithCitations()
@@ -235,23 +260,7 @@ private Q_SLOTS:
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
         QVERIFY(screenOpenClassic(app));
         // A file whose reading failed, the newest of the root.
-        Json &items = app.standin().data()[QStringLiteral("knowledge")]["items"];
-        Json failed;
-        for (const Json &item : items) {
-            if (item.value("mimeType", "") != "folder" && item.value("folderId", Json()).is_null()) {
-                failed = item;
-                break;
-            }
-        }
-        QVERIFY(failed.is_object());
-        failed["id"] = "kn-failed";
-        failed["originalFilename"] = "Broken scan.pdf";
-        failed["status"] = "failed";
-        failed["ragFlag"] = false;
-        failed["mimeType"] = "application/pdf";
-        failed["sourceCreatedAt"] = "2026-01-15T08:00:00.000Z";
-        failed["createdAt"] = "2026-01-15T08:00:00.000Z";
-        items.insert(items.begin(), failed);
+        QVERIFY(screenAddNewestFile(app, "kn-failed", "Broken scan.pdf", "failed"));
 
         QVERIFY(screenAttachVia(app, QStringLiteral("promptAttachDrive")));
         QVERIFY(app.clock().advanceUntil([&] { return app.find(QStringLiteral("promptKnowledgeRow")) != nullptr; }));
@@ -299,19 +308,10 @@ private Q_SLOTS:
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
         QVERIFY(screenOpenClassic(app));
         // A file still being read, the newest of the root.
-        Json &items = app.standin().data()[QStringLiteral("knowledge")]["items"];
         std::map<QString, std::string> documentOf;
-        for (const Json &item : items)
+        for (const Json &item : app.standin().data()[QStringLiteral("knowledge")]["items"])
             documentOf[QString::fromStdString(item.value("originalFilename", ""))] = item.value("documentId", "");
-        Json reading = items.at(2);
-        QCOMPARE(reading.value("mimeType", "") == "folder", false);
-        reading["id"] = "kn-reading";
-        reading["originalFilename"] = "Scan being read.pdf";
-        reading["status"] = "processing";
-        reading["ragFlag"] = false;
-        reading["sourceCreatedAt"] = "2026-01-15T08:00:00.000Z";
-        reading["createdAt"] = "2026-01-15T08:00:00.000Z";
-        items.insert(items.begin(), reading);
+        QVERIFY(screenAddNewestFile(app, "kn-reading", "Scan being read.pdf", "processing"));
 
         // The file rows the list shows, top to bottom.
         const auto fileRows = [&app] {
