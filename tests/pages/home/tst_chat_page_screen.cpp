@@ -153,6 +153,20 @@ bool screenAddNewestFile(testing::SignedInApp &app, const char *id, const char *
     return true;
 }
 
+const QString kScreenRefusedCanvas = QStringLiteral("Board minutes");
+
+// The first prompt of the classic conversation holds, besides its file, a
+// canvas the person may no longer open.
+void screenAttachRefusedCanvas(testing::SignedInApp &app)
+{
+    Json &prompt = app.standin().data()[QStringLiteral("chat")]["messages"]["conv-101"][0];
+    prompt["metadata"] = Json::array({"chat/org-1/q3-report.pdf", "canvas/cv-206"});
+    prompt["presignedUrls"]["keysToAsk"].push_back("canvas/cv-206");
+    prompt["presignedUrls"]["presignedUrls"].push_back(
+        {{"key", "canvas/cv-206"}, {"url", ""}, {"mimeType", "application/pdf"}, {"sourceType", "canvas"},
+         {"documentId", "cv-206"}, {"title", kScreenRefusedCanvas.toStdString()}});
+}
+
 const char *kScreenAnswer = "Revenue grew 12% year on year [1]. Margins held at 18% [2].";
 
 Json screenAnswerWithCitations()
@@ -429,20 +443,14 @@ private Q_SLOTS:
     void bubbleFilesOpen()
     {
         testing::SignedInApp app({.deviceType = DeviceType::Mobile});
-        Json &prompt = app.standin().data()[QStringLiteral("chat")]["messages"]["conv-101"][0];
-        // The prompt's file and a canvas, both listed by their keys.
-        prompt["metadata"] = Json::array({"chat/org-1/q3-report.pdf", "canvas/cv-206"});
-        prompt["presignedUrls"]["keysToAsk"].push_back("canvas/cv-206");
-        prompt["presignedUrls"]["presignedUrls"].push_back(
-            {{"key", "canvas/cv-206"}, {"url", ""}, {"mimeType", "application/pdf"}, {"sourceType", "canvas"},
-             {"documentId", "cv-206"}, {"title", "Board minutes"}});
+        screenAttachRefusedCanvas(app);
         QVERIFY(screenOpenClassic(app));
         QList<QQuickItem *> cards;
         QTRY_VERIFY((cards = testing::itemsNamed(app.window().contentItem(), QStringLiteral("chatMessageFile"))).size() == 2);
         QQuickItem *report = nullptr;
         QQuickItem *canvas = nullptr;
         for (QQuickItem *card : cards)
-            (card->property("text").toString() == QLatin1String("Board minutes") ? canvas : report) = card;
+            (card->property("text").toString() == kScreenRefusedCanvas ? canvas : report) = card;
         QVERIFY(report && canvas);
 
         QVERIFY(app.click(canvas));
@@ -470,7 +478,19 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         QFETCH(QString, suffix);
         testing::SignedInApp app({.deviceType = DeviceType::Mobile, .locale = locale});
+        screenAttachRefusedCanvas(app);
         QVERIFY(screenOpenClassic(app));
+        QQuickItem *refused = nullptr;
+        QTRY_VERIFY((refused = testing::firstVisible(app.window().contentItem(), QStringLiteral("chatMessageFile"))) != nullptr);
+        for (QQuickItem *card : testing::itemsNamed(app.window().contentItem(), QStringLiteral("chatMessageFile")))
+            if (card->property("text").toString() == kScreenRefusedCanvas)
+                refused = card;
+        QVERIFY(app.click(refused));
+        QVERIFY(app.waitFor(QStringLiteral("dialogTitle")));
+        QVERIFY(testing::waitUntilStill(app.window()));
+        QVERIFY(!testing::grabScreenshot(app.window(), QStringLiteral("chat-page-not-accessible-") + suffix).isEmpty());
+        QTest::keyClick(&app.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!app.find(QStringLiteral("dialogTitle")));
         app.standin().data()[QStringLiteral("chat")]["answer"] = screenAnswerWithCitations();
         QVERIFY(screenSendPrompt(app, QStringLiteral("How did Q3 go?")));
         QVERIFY(QTest::qWaitFor([&] { return screenLastContent(app) == QString::fromUtf8(kScreenAnswer); }, 5000));

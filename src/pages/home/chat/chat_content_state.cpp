@@ -1183,7 +1183,8 @@ QCoro::Task<void> ChatContentState::checkCanvasAttachment(QString canvasId, QStr
         co_return;
     if (failure == CanvasPageProvider::kNotAccessible) {
         container()->get<DialogHost>().showConfirmDialog(S::current().file_not_accessible_dialog_subtitle(),
-                                                         S::current().file_not_accessible_dialog_title());
+                                                         S::current().file_not_accessible_dialog_title(),
+                                                         S::current().btn_confirm());
         co_return;
     }
     Q_EMIT canvasAttachmentOpened(canvasId, title);
