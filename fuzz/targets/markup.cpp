@@ -1,5 +1,6 @@
 #include "fuzz_targets.h"
 
+#include "services/classic_chat/answer_canvas.h"
 #include "services/markup/answer_markup.h"
 #include "services/markup/citation_parser.h"
 #include "services/markup/citation_tokenizer.h"
@@ -21,8 +22,9 @@ void checkMarkdown(const QString &out, const char *variant)
 } // namespace
 
 // Any text: both conversions finish, are trimmed without runs of blank
-// lines, the engine's leaves no citation link to tokenize, and the sources
-// readers give well-formed entries.
+// lines, the engine's leaves no citation link to tokenize, the sources
+// readers give well-formed entries, and a finished answer's canvas rules
+// take only what the answer holds.
 void markup(QByteArrayView input)
 {
     const QString text = QString::fromUtf8(input);
@@ -43,6 +45,17 @@ void markup(QByteArrayView input)
     }
     for (const markup::ParsedSource &source : markup::ContentParser::parseContent(text).sources)
         check(source.url.startsWith(u"http") && source.docId.isEmpty(), "structured sources: web address only");
+
+    // A finished answer's canvas: its title and id are the text's own, and
+    // what is saved is a part of the answer.
+    if (const auto title = classic_chat::answerTitleOf(text))
+        check(text.contains(*title), "canvas title: not the answer's own");
+    if (const auto id = classic_chat::canvasIdOf(text))
+        check(!id->isEmpty() && text.contains(QStringLiteral("docId=\"") + *id + u'"'), "canvas id: not an attribute of the answer");
+    const QString body = classic_chat::canvasBodyOf(text);
+    check(text.contains(body), "canvas body: not a part of the answer");
+    if (!classic_chat::closesCanvas(text))
+        check(body == text, "canvas body: taken from an element never closed");
 }
 
 } // namespace kestrum::fuzz

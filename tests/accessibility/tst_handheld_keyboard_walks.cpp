@@ -276,7 +276,10 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!app.find(QStringLiteral("drawerCanvasShortcut")), 10000);
 
         QQuickItem *prompt = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((prompt = app.find(QStringLiteral("chatPagePrompt"))) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(app.find(QStringLiteral("chatPageInput")) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((prompt = testing::firstVisible(app.find(QStringLiteral("chatPageInput")),
+                                                                 QStringLiteral("homeContentPrompt"))) != nullptr,
+                                 10000);
         QVERIFY(testing::waitUntilStill(window));
         QVERIFY(testing::tabTo(window, prompt, 40));
         const QString completion = QStringLiteral("/v1/chat/completion");

@@ -22,6 +22,7 @@ struct ComposerAttachment {
     QString url;
     QString sourceType; // "", "drive" or "ai_ready"
     QString documentId; // AI-ready files
+    QString knowledgeId; // the knowledge item picked (AI-ready files)
     QString blurhash;
     bool isUploading = false;
     // The upload ended without a stored file: the chip stays, marked, and

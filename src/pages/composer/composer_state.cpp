@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace kestrum::composer {
 namespace {
 
@@ -367,19 +369,61 @@ void ComposerState::takePhoto()
     }(owner), "Error taking a photo:");
 }
 
+namespace {
+
+ComposerAttachment knowledgeAttachment(const QVariantMap &map, bool aiReady)
+{
+    ComposerAttachment attachment;
+    attachment.name = map.value(QStringLiteral("originalFilename")).toString();
+    attachment.path = map.value(QStringLiteral("storagePath")).toString();
+    attachment.url = attachment.path;
+    attachment.sourceType = aiReady ? QStringLiteral("ai_ready") : QStringLiteral("drive");
+    if (aiReady) {
+        attachment.documentId = map.value(QStringLiteral("documentId")).toString();
+        attachment.knowledgeId = map.value(QStringLiteral("id")).toString();
+    }
+    return attachment;
+}
+
+} // namespace
+
 void ComposerState::addKnowledgeItems(const QVariantList &items, bool aiReady)
 {
     QList<ComposerAttachment> next = state().attachments;
     for (const QVariant &item : items) {
-        const QVariantMap map = item.toMap();
-        ComposerAttachment attachment;
+        ComposerAttachment attachment = knowledgeAttachment(item.toMap(), aiReady);
         attachment.key = ++m_nextKey;
-        attachment.name = map.value(QStringLiteral("originalFilename")).toString();
-        attachment.path = map.value(QStringLiteral("storagePath")).toString();
-        attachment.url = attachment.path;
-        attachment.sourceType = aiReady ? QStringLiteral("ai_ready") : QStringLiteral("drive");
-        if (aiReady)
-            attachment.documentId = map.value(QStringLiteral("documentId")).toString();
+        next.append(attachment);
+    }
+    setAttachments(std::move(next));
+}
+
+QVariantList ComposerState::contextItems() const
+{
+    QVariantList items;
+    for (const ComposerAttachment &attachment : state().attachments) {
+        if (!attachment.isAiReady())
+            continue;
+        items.append(QVariantMap{{QStringLiteral("id"), attachment.knowledgeId},
+                                 {QStringLiteral("originalFilename"), attachment.name},
+                                 {QStringLiteral("storagePath"), attachment.path},
+                                 {QStringLiteral("documentId"), attachment.documentId}});
+    }
+    return items;
+}
+
+void ComposerState::setContextItems(const QVariantList &items)
+{
+    QList<ComposerAttachment> next = state().attachments;
+    next.removeIf([](const ComposerAttachment &a) { return a.isAiReady(); });
+    for (const QVariant &item : items) {
+        ComposerAttachment attachment = knowledgeAttachment(item.toMap(), true);
+        // A file chosen before keeps its chip.
+        const auto kept = std::find_if(state().attachments.cbegin(), state().attachments.cend(),
+                                       [&](const ComposerAttachment &a) {
+                                           return a.isAiReady() && a.knowledgeId == attachment.knowledgeId;
+                                       });
+        attachment.key = kept != state().attachments.cend() ? kept->key : ++m_nextKey;
         next.append(attachment);
     }
     setAttachments(std::move(next));

@@ -151,6 +151,12 @@ public:
     // Knowledge items (maps with "originalFilename", "storagePath" and, for
     // AI-ready picks, "documentId"), in the picker's order.
     Q_INVOKABLE void addKnowledgeItems(const QVariantList &items, bool aiReady);
+    // The AI-ready files as the knowledge picker takes them back (maps with
+    // "id", "originalFilename", "storagePath", "documentId"), in order.
+    Q_INVOKABLE QVariantList contextItems() const;
+    // The AI-ready files become these items (the picker's maps), in their
+    // order; the other attachments stay.
+    Q_INVOKABLE void setContextItems(const QVariantList &items);
     // The attachments become this one reference (a recommended canvas or
     // file), in place of every earlier one.
     void attachOnly(ComposerAttachment attachment);

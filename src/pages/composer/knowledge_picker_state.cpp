@@ -6,6 +6,8 @@
 #include "core/container.h"
 #include "pages/home/chat/knowledge_bottom_sheet_notifier.h"
 
+#include <QSet>
+
 namespace kestrum::composer {
 
 namespace {
@@ -13,6 +15,14 @@ namespace {
 bool isFolder(const models::KnowledgeDataResponse &item)
 {
     return item.mimeType == QLatin1String("folder");
+}
+
+QSet<QString> idsOf(const QList<models::KnowledgeDataResponse> &items)
+{
+    QSet<QString> ids;
+    for (const models::KnowledgeDataResponse &item : items)
+        ids.insert(item.id);
+    return ids;
 }
 
 } // namespace
@@ -104,6 +114,38 @@ void KnowledgePickerState::open(bool allowMultiple)
     loadCurrentTab();
 }
 
+void KnowledgePickerState::openForContext(const QVariantList &chosen)
+{
+    if (!m_lists)
+        return;
+    m_searchTimer->stop();
+    KnowledgePickerUIModel fresh = KnowledgePickerUIModel::getDefault();
+    fresh.allowMultiple = true;
+    fresh.forContext = true;
+    for (const QVariant &entry : chosen) {
+        const QVariantMap map = entry.toMap();
+        models::KnowledgeDataResponse item;
+        item.id = map.value(QStringLiteral("id")).toString();
+        item.originalFilename = map.value(QStringLiteral("originalFilename")).toString();
+        item.storagePath = map.value(QStringLiteral("storagePath")).toString();
+        item.documentId = map.value(QStringLiteral("documentId")).toString();
+        fresh.initial.append(item);
+    }
+    fresh.selection = fresh.initial;
+    setState(std::move(fresh));
+    lists().reset();
+    loadCurrentTab();
+}
+
+bool KnowledgePickerState::canSelect() const
+{
+    if (!state().forContext)
+        return !state().selection.isEmpty();
+    const QSet<QString> initial = idsOf(state().initial);
+    const QSet<QString> chosen = idsOf(state().selection);
+    return initial != chosen;
+}
+
 void KnowledgePickerState::loadCurrentTab()
 {
     if (state().tab == 0)
@@ -125,7 +167,8 @@ void KnowledgePickerState::selectTab(int tab)
     m_searchTimer->stop();
     update([&](KnowledgePickerUIModel &next) {
         next.tab = tab;
-        next.selection.clear();
+        if (!next.forContext)
+            next.selection.clear();
         next.folderPath.clear();
         next.searchText.clear();
     });
@@ -158,11 +201,19 @@ const QList<models::KnowledgeDataResponse> &KnowledgePickerState::shownItems() c
     return state().folderPath.isEmpty() ? lists.allLocationsData : lists.folderData;
 }
 
+QList<models::KnowledgeDataResponse> KnowledgePickerState::listedItems() const
+{
+    QList<models::KnowledgeDataResponse> items = shownItems();
+    if (state().forContext)
+        items.removeIf([](const models::KnowledgeDataResponse &item) { return !isListedForContext(item); });
+    return items;
+}
+
 void KnowledgePickerState::tapRow(int index)
 {
     if (!m_lists)
         return;
-    const QList<models::KnowledgeDataResponse> &items = shownItems();
+    const QList<models::KnowledgeDataResponse> items = listedItems();
     if (index < 0 || index >= items.size())
         return;
     const models::KnowledgeDataResponse item = items.at(index);
@@ -170,7 +221,8 @@ void KnowledgePickerState::tapRow(int index)
         const QString folderId = item.folderId.value_or(QString());
         update([&](KnowledgePickerUIModel &next) {
             next.folderPath.append({folderId, item.originalFilename});
-            next.selection.clear();
+            if (!next.forContext)
+                next.selection.clear();
         });
         run(lists().enterFolder(folderId, keyword()), [] {});
         return;
@@ -198,7 +250,8 @@ void KnowledgePickerState::back()
         return;
     update([](KnowledgePickerUIModel &next) {
         next.folderPath.removeLast();
-        next.selection.clear();
+        if (!next.forContext)
+            next.selection.clear();
     });
     const std::optional<QString> parent = currentFolderId();
     if (!parent) {
@@ -254,6 +307,13 @@ bool KnowledgePickerState::isPickable(const models::KnowledgeDataResponse &item)
     return isFolder(item) || item.ragFlag || item.status == QLatin1String("active");
 }
 
+bool KnowledgePickerState::isListedForContext(const models::KnowledgeDataResponse &item)
+{
+    if (isFolder(item))
+        return item.folderId.has_value();
+    return item.ragFlag && item.status == QLatin1String("active");
+}
+
 QString KnowledgePickerState::aiStatusOf(const models::KnowledgeDataResponse &item)
 {
     if (isFolder(item))
@@ -271,8 +331,8 @@ void KnowledgePickerState::refreshRows()
         return;
     const QDateTime now = m_container->clock().now();
     QList<KnowledgePickerRow> next;
-    const QList<models::KnowledgeDataResponse> &items = isLoading() ? QList<models::KnowledgeDataResponse>()
-                                                                     : shownItems();
+    const QList<models::KnowledgeDataResponse> items = isLoading() ? QList<models::KnowledgeDataResponse>()
+                                                                    : listedItems();
     next.reserve(items.size());
     for (const models::KnowledgeDataResponse &item : items) {
         KnowledgePickerRow row;
@@ -289,8 +349,9 @@ void KnowledgePickerState::refreshRows()
                                .path();
         }
         row.detail = detailLine(item, now);
-        row.pickable = isPickable(item);
-        row.aiStatus = aiStatusOf(item);
+        // Every listed context entry takes a tap; its files are all ready.
+        row.pickable = state().forContext || isPickable(item);
+        row.aiStatus = state().forContext ? (row.isFolder ? QString() : QStringLiteral("ready")) : aiStatusOf(item);
         row.selected = std::any_of(state().selection.begin(), state().selection.end(),
                                    [&](const models::KnowledgeDataResponse &one) { return one.id == item.id; });
         next.append(std::move(row));

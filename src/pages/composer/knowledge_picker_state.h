@@ -35,6 +35,11 @@ struct KnowledgePickerUIModel {
     QList<models::KnowledgeDataResponse> selection; // in the order of picking
     QString searchText;
     bool allowMultiple = false;
+    // Choosing the context files: only files ready to be read (and folders
+    // to open) are listed, the selection stays across folders and tabs,
+    // and Select is offered once it differs from the files chosen before.
+    bool forContext = false;
+    QList<models::KnowledgeDataResponse> initial;
 
     static KnowledgePickerUIModel getDefault() { return {}; }
     bool operator==(const KnowledgePickerUIModel &) const = default;
@@ -72,7 +77,7 @@ public:
     QString folderName() const;
     QString searchText() const { return state().searchText; }
     bool isLoading() const;
-    bool canSelect() const { return !state().selection.isEmpty(); }
+    bool canSelect() const;
     int selectionCount() const { return int(state().selection.size()); }
     KnowledgePickerRows *rows() const { return m_rows; }
     const QList<models::KnowledgeDataResponse> &selection() const { return state().selection; }
@@ -80,17 +85,23 @@ public:
     // A fresh start on the "Recently" tab: nothing picked, no search, the
     // lists emptied and loaded again.
     Q_INVOKABLE void open(bool allowMultiple);
-    // Another tab: back to its top level with no search and nothing picked.
-    // The tab already shown changes nothing.
+    // A fresh start for choosing the context files, several at once, with
+    // the files chosen before (maps with "id", "originalFilename",
+    // "storagePath", "documentId") picked.
+    Q_INVOKABLE void openForContext(const QVariantList &chosen);
+    // Another tab: back to its top level with no search and nothing picked
+    // (the context files stay picked). The tab already shown changes
+    // nothing.
     Q_INVOKABLE void selectTab(int tab);
     // Every keystroke: the search runs 1 s after the last one.
     Q_INVOKABLE void setSearchText(const QString &text);
     // The search box's ×: empties the search and loads at once.
     Q_INVOKABLE void clearSearch();
-    // A tap on the row at `index`: a folder opens (the selection empties);
-    // a file is picked or unpicked.
+    // A tap on the row at `index`: a folder opens (the selection empties,
+    // unless context files are chosen); a file is picked or unpicked.
     Q_INVOKABLE void tapRow(int index);
-    // Up to the folder above (the selection empties; the search stays).
+    // Up to the folder above (the selection empties unless context files
+    // are chosen; the search stays).
     Q_INVOKABLE void back();
     // The list was scrolled to within reach of its end: the next page of
     // "All locations", unless one is loading.
@@ -99,7 +110,8 @@ public:
     // of the end the next page is asked for.
     Q_INVOKABLE void scrolled(qreal offset, qreal maxOffset);
     // The picked files as maps for the composer ("id", "originalFilename",
-    // "storagePath", "documentId", "mimeType"), in the order of picking.
+    // "storagePath", "documentId", "mimeType"), in the order of picking
+    // (context files: those chosen before first, as long as they stay).
     Q_INVOKABLE QVariantList pickedItems() const;
 
     // The row's detail line: the owner (8 letters at most), the date label
@@ -110,6 +122,9 @@ public:
     static bool isPickable(const models::KnowledgeDataResponse &item);
     // The row's AI badge: "ready", "failed", "processing" or none.
     static QString aiStatusOf(const models::KnowledgeDataResponse &item);
+    // Whether the context files' list shows an entry: a folder that names
+    // its folder, a file that is ready to be read.
+    static bool isListedForContext(const models::KnowledgeDataResponse &item);
 
 Q_SIGNALS:
     void listsChanged();
@@ -126,6 +141,9 @@ private:
     void loadCurrentTab();
     void search();
     const QList<models::KnowledgeDataResponse> &shownItems() const;
+    // What the rows show: the shown items, for the context files only
+    // those listed for it.
+    QList<models::KnowledgeDataResponse> listedItems() const;
     void refreshRows();
 
     KnowledgePickerRows *m_rows;

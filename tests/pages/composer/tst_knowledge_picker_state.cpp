@@ -224,6 +224,57 @@ private Q_SLOTS:
         QCOMPARE(picker().canSelect(), !picked.isEmpty());
     }
 
+    // The context files: only files ready to be read are listed, each
+    // marked ready; the files chosen before start picked and stay, listed
+    // or not, across tabs and folders; Select is offered while the picks
+    // differ from them, also when every one was taken away.
+    void contextFiles()
+    {
+        const auto chosen = [](const QString &id) {
+            return QVariant(QVariantMap{{QStringLiteral("id"), id},
+                                        {QStringLiteral("originalFilename"), id + QStringLiteral(".pdf")},
+                                        {QStringLiteral("documentId"), QStringLiteral("doc-") + id}});
+        };
+        picker().openForContext(QVariantList{chosen(u"kn-gone"_qs), chosen(u"kn-root-01"_qs)});
+        settle();
+        QCOMPARE(indexOf(rows(), u"kn-root-02"_qs), -1); // not ready to be read
+        QVERIFY(indexOf(rows(), u"kn-root-03"_qs) >= 0);
+        for (const KnowledgePickerRow &row : rows().rows()) {
+            QCOMPARE(row.aiStatus, row.isFolder ? QString() : u"ready"_qs);
+            QCOMPARE(row.selected, row.id == u"kn-root-01"_qs);
+            QVERIFY(row.pickable);
+        }
+        QVERIFY(!picker().canSelect());
+        picker().tapRow(indexOf(rows(), u"kn-root-03"_qs));
+        QVERIFY(picker().canSelect());
+        picker().tapRow(indexOf(rows(), u"kn-root-03"_qs));
+        QVERIFY(!picker().canSelect());
+        picker().tapRow(indexOf(rows(), u"kn-root-03"_qs));
+
+        picker().selectTab(1);
+        settle();
+        QCOMPARE(picker().selectionCount(), 3);
+        picker().reachedEnd();
+        settle();
+        picker().tapRow(indexOf(rows(), QStringLiteral("fd-brand")));
+        QVERIFY(picker().inFolder());
+        QCOMPARE(picker().selectionCount(), 3);
+        settle();
+        picker().back();
+        settle();
+        QStringList ids;
+        for (const QVariant &one : picker().pickedItems())
+            ids << one.toMap().value(QStringLiteral("id")).toString();
+        QCOMPARE(ids, (QStringList{u"kn-gone"_qs, u"kn-root-01"_qs, u"kn-root-03"_qs}));
+
+        // Every file chosen before taken away: an empty set to select.
+        picker().openForContext(QVariantList{chosen(u"kn-root-01"_qs)});
+        settle();
+        picker().tapRow(indexOf(rows(), u"kn-root-01"_qs));
+        QVERIFY(picker().canSelect());
+        QVERIFY(picker().pickedItems().isEmpty());
+    }
+
     void pickedItemsCarryWhatTheComposerNeeds()
     {
         picker().open(true);

@@ -10,22 +10,36 @@ import Kestrum
 // Select hands the picked files over (`picked`, in the order of picking)
 // and closes the sheet; Cancel, a tap outside or a drag down close it
 // with nothing.
+//
+// For the context files ("Select context files", `forContext`) only files
+// ready to be read are listed, each marked AI ready; the files chosen
+// before (`initialFiles`) start picked, the picks stay across folders and
+// tabs, and Select, offered once the picks differ, hands over the whole
+// new set, which may be empty.
 BottomSheet {
     id: root
 
     property bool allowMultiple: true
+    property bool forContext: false
+    // The context files chosen before (the composer's maps).
+    property var initialFiles: []
+    readonly property string title: root.forContext ? qsTrId("context_sheet_title")
+                                                    : qsTrId("dialog_select_files_from_knowledge")
     readonly property KnowledgePickerState pickerState: picker
     property bool searching: false
 
     signal picked(var items)
 
     objectName: "knowledgePickerSheetPopup"
-    accessibleName: qsTrId("dialog_select_files_from_knowledge")
+    accessibleName: root.title
     maximumHeightFraction: 0.85
     onAboutToShow: {
         root.searching = false;
         search.text = "";
-        picker.open(root.allowMultiple);
+        if (root.forContext)
+            picker.openForContext(root.initialFiles);
+        else
+            picker.open(root.allowMultiple);
     }
 
     KnowledgePickerState {
@@ -33,7 +47,7 @@ BottomSheet {
     }
 
     Column {
-        objectName: "knowledgePickerSheet"
+        objectName: root.forContext ? "contextKnowledgeSheet" : "knowledgePickerSheet"
         width: parent ? parent.width : 0
         height: (root.parent ? root.parent.height : 844 * Theme.hUnit) * 0.85 - 24 * Theme.hUnit
 
@@ -49,7 +63,7 @@ BottomSheet {
                 anchors.right: searchButton.left
                 anchors.leftMargin: 20 * Theme.wUnit
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTrId("dialog_select_files_from_knowledge")
+                text: root.title
                 textStyle: Theme.text16Medium
                 color: Theme.colors.gray800
                 elide: Text.ElideRight
@@ -376,7 +390,7 @@ BottomSheet {
             x: 16 * Theme.wUnit
             width: parent.width - 32 * Theme.wUnit
             cancelText: qsTrId("action_cancel")
-            actionText: "Select"
+            actionText: root.forContext ? qsTrId("label_select") : "Select"
             actionName: "knowledgePickerSelect"
             actionEnabled: picker.canSelect
             onCancelled: root.close()

@@ -9,7 +9,8 @@ import Kestrum
 // canvases, more menu and close button; the credits banner once an answer
 // was refused for want of credits; the messages through the shared chat
 // content state, with a button back to the end once the person scrolled
-// up; and the prompt under them. A classic conversation's answer is
+// up; and the phone's prompt input under them, with its attachments, its
+// agent or model and its sheets. A classic conversation's answer is
 // replayed word by word; an agent conversation's streams in its own list.
 Rectangle {
     id: root
@@ -20,8 +21,14 @@ Rectangle {
     // A message sent from the home content: its new conversation shows.
     property bool startedChat: false
     readonly property bool inConversation: root.conversationId.length > 0 || root.startedChat
-    readonly property string title: root.homeState && root.homeState.selectedTitle !== "" ? root.homeState.selectedTitle
-                                                                                            : qsTrId("label_new_conversation")
+    // The title a finished answer of this conversation gave itself, until
+    // the conversation is renamed.
+    property string answerTitle
+    readonly property string selectedTitle: root.homeState ? root.homeState.selectedTitle : ""
+    onSelectedTitleChanged: root.answerTitle = ""
+    readonly property string title: root.answerTitle !== "" ? root.answerTitle
+                                  : root.homeState && root.homeState.selectedTitle !== "" ? root.homeState.selectedTitle
+                                  : qsTrId("label_new_conversation")
 
     signal drawerRequested()
     signal workspacesRequested()
@@ -34,6 +41,15 @@ Rectangle {
         dialog.closed.connect(dialog.destroy);
         dialog.open();
     }
+    function openCanvas(canvasId: string, title: string, isDraft: bool) {
+        pageStack.push(canvasPage, {
+            canvasId: canvasId,
+            canvasTitle: title,
+            isDraft: isDraft,
+            conversationId: root.conversationId
+        }, () => input.focusPrompt());
+        pageStack.forceActiveFocus();
+    }
     function close() {
         if (contentState.isBusy)
             contentState.cancel();
@@ -45,15 +61,28 @@ Rectangle {
     color: Theme.colors.white
     onConversationIdChanged: {
         root.startedChat = false;
+        root.answerTitle = "";
         contentState.open(root.conversationId);
+    }
+
+    // What the prompt under the conversation holds.
+    ComposerState {
+        id: composer
+        objectName: "chatPageComposer"
+        canUseAi: !contentState.showsAiNotice
     }
 
     ChatContentState {
         id: contentState
         objectName: "chatPageContentState"
         sendsClassic: true
-        composer: input.composer
+        composer: composer
         onPromptFocusRequested: input.focusPrompt()
+        onCanvasAttachmentOpened: (canvasId, title) => root.openCanvas(canvasId, title, false)
+        onAnswerTitleFound: (conversationId, title) => {
+            if (conversationId === root.conversationId)
+                root.answerTitle = title;
+        }
         onIsLoadingChanged: {
             // A prompt sent: the list goes to its end and stays there.
             if (contentState.isLoading)
@@ -75,15 +104,7 @@ Rectangle {
         onCloseRequested: root.close()
         onRenameRequested: root.openDialog(renameDialog)
         onDeleteRequested: root.openDialog(deleteDialog)
-        onCanvasChosen: (canvasId, title, isDraft) => {
-            pageStack.push(canvasPage, {
-                canvasId: canvasId,
-                canvasTitle: title,
-                isDraft: isDraft,
-                conversationId: root.conversationId
-            }, () => input.focusPrompt());
-            pageStack.forceActiveFocus();
-        }
+        onCanvasChosen: (canvasId, title, isDraft) => root.openCanvas(canvasId, title, isDraft)
     }
 
     // The open conversation.
@@ -151,6 +172,7 @@ Rectangle {
                     isLastMessage: index === classicList.count - 1
                     isLoading: contentState.isBusy
                     onFollowUpTapped: question => contentState.askFollowUp(question)
+                    onCanvasRequested: (canvasId, title) => contentState.openCanvasAttachment(canvasId, title)
                     onReferencedConversationTapped: id => root.homeState.selectConversation(id, "")
                 }
             }
@@ -267,16 +289,19 @@ Rectangle {
             anchors.bottom: parent.bottom
             height: input.implicitHeight + 40 * Theme.hUnit
 
-            ChatPageInput {
+            MobileHomeInputPrompt {
                 id: input
+                objectName: "chatPageInput"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.leftMargin: 16 * Theme.wUnit
                 anchors.rightMargin: 16 * Theme.wUnit
                 height: implicitHeight
-                contentState: contentState
-                onKnowledgeRequested: knowledgeSheet.open()
+                composer: composer
+                onSendRequested: contentState.send()
+                onStopRequested: contentState.cancel()
+                onCreateAgentRequested: PageIndexProvider.navigateToPage(PageIndexProvider.Agents)
             }
         }
 
@@ -308,9 +333,16 @@ Rectangle {
         initialItem: Item {}
     }
 
-    ChatKnowledgePickerSheet {
-        id: knowledgeSheet
-        onPicked: items => input.composer.addKnowledgeItems(items, false)
+    // "Add to Chat" of a file previewed from the conversation.
+    Connections {
+        target: FilePreviewLauncher
+        enabled: root.inConversation && root.visible
+        function onAddToChatRequested(documentId: string, fileName: string, fileUrl: string) {
+            const source = {"file_name": fileName, "file_src": fileUrl};
+            if (documentId !== "")
+                source["doc_id"] = documentId;
+            contentState.addSourceToChat(source);
+        }
     }
 
     Component {

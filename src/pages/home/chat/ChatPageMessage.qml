@@ -7,7 +7,9 @@ import Kestrum
 // left, drawn with its citations and revealed in batches while it is
 // replayed. While the answer is prepared its loading step shows with three
 // pulsing dots. Under the last answer, once nothing is sent any more, its
-// follow-up questions; a tapped one goes at once.
+// follow-up questions; a tapped one goes at once. A tapped file or picture
+// opens in the preview, a canvas attached through its owner
+// (`canvasRequested`).
 Item {
     id: root
 
@@ -30,6 +32,7 @@ Item {
 
     signal followUpTapped(string question)
     signal referencedConversationTapped(string conversationId)
+    signal canvasRequested(string canvasId, string title)
 
     objectName: "chatMessage"
     implicitHeight: column.implicitHeight
@@ -42,6 +45,8 @@ Item {
         streaming: root.isStreaming
         contentStream: root.contentStream
         fileAttachments: root.fileAttachments
+        onCanvasRequested: (documentId, title) => root.canvasRequested(documentId, title)
+        onFilePreviewRequested: (title, url, documentId, path) => FilePreviewLauncher.showChatFile(documentId, title, url, path)
     }
 
     DesktopMessageState {
@@ -120,7 +125,12 @@ Item {
                     width: 120 * Theme.wUnit
                     height: 120 * Theme.wUnit
                     text: picture.modelData.name
-                    onClicked: bubbleState.openImage(picture.index)
+                    // A picture held only on this device has nothing to preview.
+                    onClicked: {
+                        if (picture.modelData.url !== "")
+                            FilePreviewLauncher.showChatFile(picture.modelData.documentId, picture.modelData.name,
+                                                             picture.modelData.url, picture.modelData.path);
+                    }
 
                     Rectangle {
                         anchors.fill: parent

@@ -9,6 +9,7 @@
 #include "models/remote/agent_response/agent_response.h"
 #include "models/remote/source_type.h"
 #include "pages/agent_answer/agent_conversation_model.h"
+#include "pages/canvas/canvas_page_provider.h"
 #include "pages/composer/composer_state.h"
 #include "pages/home/chat/agent_chat_provider.h"
 #include "pages/home/chat/chat_provider.h"
@@ -17,11 +18,14 @@
 #include "pages/home/recommendations/recommendations_notifier.h"
 #include "pages/home/welcome_rules.h"
 #include "services/apis/agent/agent_chat_request.h"
+#include "services/apis/canvas/canvas_api.h"
 #include "services/apis/chat/chat_api.h"
 #include "services/apis/common_error_response.h"
+#include "services/classic_chat/answer_canvas.h"
 #include "services/classic_chat/custom_ai_provider.h"
 #include "services/classic_chat/smooth_text_stream.h"
 #include "services/markup/answer_markup.h"
+#include "widgets/commons/dialog_host.h"
 #include "widgets/commons/toast_helper.h"
 #include "widgets/sources/source_list_rules.h"
 
@@ -274,6 +278,7 @@ void ChatContentState::setSendsClassic(bool sends)
     if (m_sendsClassic == sends)
         return;
     m_sendsClassic = sends;
+    applyComposerFlags();
     Q_EMIT sendsClassicChanged();
 }
 
@@ -413,10 +418,13 @@ void ChatContentState::applyComposerFlags()
 {
     if (!m_composer)
         return;
-    // The stop control shows for the whole turn, streaming included.
+    // The desktop's stop control shows for the whole turn, streaming
+    // included. The phone's stops the answer once it streams (a classic
+    // one: while it is replayed).
     m_composer->setLoading(isBusy());
-    m_composer->setStreaming(false);
-    m_composer->setOutdated(isClassic());
+    m_composer->setStreaming(m_sendsClassic && state().isStreaming);
+    // A classic conversation takes prompts where the layout sends them.
+    m_composer->setOutdated(isClassic() && !m_sendsClassic);
     m_composer->setModeLocked(!isNewConversation());
 }
 
@@ -1073,14 +1081,31 @@ void ChatContentState::finishReplay()
     if (!followUps.isEmpty())
         answer.followUpQuestions = followUps;
     chat.updateLastMessage(ChatMessage(std::move(answer)));
+    const QString conversationId = *m_streamingConversationId;
     m_streamingConversationId.reset();
     m_replayStream.reset();
+    keepAnswerCanvas(conversationId, m_replayMarkdown);
     update([](ChatContentUIModel &next) {
         next.isLoading = false;
         next.isStreaming = false;
     });
     if (state().conversationId)
         Q_EMIT streamingCompleted(*state().conversationId);
+}
+
+void ChatContentState::keepAnswerCanvas(const QString &conversationId, const QString &answer)
+{
+    const std::optional<QString> title = classic_chat::answerTitleOf(answer);
+    if (title && !title->isEmpty())
+        Q_EMIT answerTitleFound(conversationId, *title);
+    const std::optional<QString> canvasId = classic_chat::canvasIdOf(answer);
+    if (!canvasId || !classic_chat::closesCanvas(answer))
+        return;
+    // The canvas is stored under its id with the conversation's; nothing
+    // waits for the outcome.
+    run(container()->get<CanvasPageProvider>().saveCanvasContent(classic_chat::canvasBodyOf(answer), *canvasId,
+                                                                 title.value_or(QString()), conversationId),
+        [](const std::optional<qint64> &) {});
 }
 
 void ChatContentState::haltClassic()
@@ -1139,6 +1164,30 @@ void ChatContentState::askFollowUp(const QString &question)
     if (!chosen.isEmpty())
         send.request.model = chosen;
     sendClassic(std::move(send));
+}
+
+void ChatContentState::openCanvasAttachment(const QString &canvasId, const QString &title)
+{
+    if (canvasId.isEmpty() || !container())
+        return;
+    run(checkCanvasAttachment(canvasId, title), [] {});
+}
+
+QCoro::Task<void> ChatContentState::checkCanvasAttachment(QString canvasId, QString title)
+{
+    api::CanvasApi api(*container());
+    std::optional<QString> failure;
+    const auto detail = co_await guarded(m_canvasCheck, api.getCanvasDetail(canvasId),
+                                         [&failure](const QString &message) { failure = message; });
+    if (!detail && !failure)
+        co_return;
+    if (failure == CanvasPageProvider::kNotAccessible) {
+        container()->get<DialogHost>().showConfirmDialog(S::current().file_not_accessible_dialog_subtitle(),
+                                                         S::current().file_not_accessible_dialog_title(),
+                                                         S::current().btn_confirm());
+        co_return;
+    }
+    Q_EMIT canvasAttachmentOpened(canvasId, title);
 }
 
 chat::AgentChatSession *ChatContentState::session() const

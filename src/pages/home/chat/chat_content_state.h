@@ -13,7 +13,8 @@
 //     while a thinking message shows its loading steps; the whole answer
 //     is collected, then replayed word by word (one word every 60 ms) into
 //     its message, which finally keeps the answer's sources and follow-up
-//     questions. A failed answer shows as an error message; leaving the
+//     questions; a canvas the answer carries is saved under its id, and
+//     the answer's title is told (answerTitleFound). A failed answer shows as an error message; leaving the
 //     conversation, or the content going away, stops the request, and its
 //     answer touches nothing any more.
 //
@@ -206,6 +207,10 @@ public:
     // A follow-up question of the last classic answer is sent, with the
     // files of the last prompt.
     Q_INVOKABLE void askFollowUp(const QString &question);
+    // A canvas attached to a message: asked of the service first; one it
+    // refuses to the person shows the file-not-accessible dialog, any other
+    // opens (canvasAttachmentOpened; the canvas view shows its own errors).
+    Q_INVOKABLE void openCanvasAttachment(const QString &canvasId, const QString &title);
 
 Q_SIGNALS:
     void conversationChanged();
@@ -220,6 +225,10 @@ Q_SIGNALS:
     void notice(const QString &text, bool withCheck);
     // The prompt field should take the focus.
     void promptFocusRequested();
+    // A classic answer of the conversation finished with this title (its
+    // canvas's, or its first "###" heading's).
+    void answerTitleFound(const QString &conversationId, const QString &title);
+    void canvasAttachmentOpened(const QString &canvasId, const QString &title);
 
 protected:
     void started() override;
@@ -258,6 +267,8 @@ private:
     void startReplay(const QString &markdown);
     void onReplayPiece(const QString &piece);
     void finishReplay();
+    // The finished answer's title is told, and the canvas it carries saved.
+    void keepAnswerCanvas(const QString &conversationId, const QString &answer);
     // Stops the classic answer under way; `dropShown` also takes its
     // message (the placeholder or the partly replayed answer) away.
     void stopClassic(bool dropShown);
@@ -266,6 +277,7 @@ private:
     void renewClassicLine(const QString &conversationId);
     bool classicBusy() const;
     QCoro::Task<void> addClassicSource(models::EnrichedSource source, QString path);
+    QCoro::Task<void> checkCanvasAttachment(QString canvasId, QString title);
 
     // Chooses again the model the conversation last answered with, when
     // it is still offered: from the classic history, or (default
@@ -291,6 +303,7 @@ private:
     bool m_sendsClassic = false;
     std::shared_ptr<ClassicLine> m_classicLine;
     core::Lane m_classicTurn;
+    core::Lane m_canvasCheck;
     // The replay under way (a child of this content).
     QPointer<classic_chat::SmoothTextStream> m_replay;
     std::shared_ptr<TextStream> m_replayStream;

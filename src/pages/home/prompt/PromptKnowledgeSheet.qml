@@ -198,6 +198,9 @@ BottomSheet {
                         accessibleRole: itemRow.isFolder ? Accessible.Button : Accessible.CheckBox
                         checkable: !itemRow.isFolder
                         checked: itemRow.picked
+                        // A file not ready to be read is dimmed and takes no tap.
+                        enabled: itemRow.model.pickable
+                        opacity: itemRow.enabled ? 1 : 0.5
                         onClicked: picker.tapRow(itemRow.index)
                         Rectangle {
                             anchors.fill: parent

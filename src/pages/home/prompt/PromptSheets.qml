@@ -26,6 +26,7 @@ Item {
                 "canvas": canvasKind,
                 "source": sourceKind,
                 "knowledge": knowledgeKind,
+                "context": contextKind,
                 "connect": connectKind
             };
             root.made[name] = kinds[name].createObject(root);
@@ -43,8 +44,8 @@ Item {
     function openAgents() { root.show("agents"); }
     function openModels() { root.show("models"); }
     function openCanvas() { root.show("canvas"); }
-    // What the knowledge picker's choice becomes: "drive" (attachments),
-    // "aiReady" (context files) or "template" (the template file).
+    // What the knowledge picker's choice becomes: "drive" (attachments) or
+    // "template" (the template file).
     property string knowledgePurpose: "drive"
     function openKnowledge(purpose, title, multiple) {
         root.knowledgePurpose = purpose;
@@ -52,6 +53,12 @@ Item {
         picker.title = title;
         picker.allowMultiple = multiple;
         root.show("knowledge");
+    }
+    // The context files: the sheet starts from those chosen so far and its
+    // Select gives the new set.
+    function openContext() {
+        root.sheet("context").initialFiles = root.composer.contextItems();
+        root.show("context");
     }
 
     // The template source sheet follows the canvas sheet once that one has
@@ -83,7 +90,7 @@ Item {
             composer: root.composer
             inputState: root.inputState
             onSelectFromDrive: root.openKnowledge("drive", qsTrId("dialog_select_files_from_knowledge"), true)
-            onSearchAiReady: root.openKnowledge("aiReady", qsTrId("menu_search_ai_ready"), true)
+            onSearchAiReady: root.openContext()
             onConnectRequested: source => root.connect(source)
         }
     }
@@ -125,6 +132,16 @@ Item {
         }
     }
     Component {
+        id: contextKind
+        ChatKnowledgePickerSheet {
+            forContext: true
+            onPicked: items => {
+                root.composer.setContextItems(items);
+                root.fieldFocusRequested();
+            }
+        }
+    }
+    Component {
         id: knowledgeKind
         PromptKnowledgeSheet {
             onPicked: items => {
@@ -132,7 +149,7 @@ Item {
                     if (items.length > 0)
                         root.composer.setTemplateFromKnowledge(items[0]);
                 } else {
-                    root.composer.addKnowledgeItems(items, root.knowledgePurpose === "aiReady");
+                    root.composer.addKnowledgeItems(items, false);
                 }
                 root.fieldFocusRequested();
             }

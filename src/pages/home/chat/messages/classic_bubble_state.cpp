@@ -178,7 +178,9 @@ void ClassicBubbleState::splitAttachments()
                                         {u"blurhash"_qs, valueOf(map, "blurhash")},
                                         {u"name"_qs, name},
                                         {u"bytes"_qs, bytes},
-                                        {u"hasBytes"_qs, !bytes.isEmpty()}});
+                                        {u"hasBytes"_qs, !bytes.isEmpty()},
+                                        {u"documentId"_qs, valueOf(map, "documentId")},
+                                        {u"path"_qs, valueOf(map, "path")}});
             continue;
         }
         const QString sourceType = valueOf(map, "sourceType");
@@ -190,7 +192,8 @@ void ClassicBubbleState::splitAttachments()
             {u"icon"_qs, FileTypeIcons::ofFileName(u"file."_qs + extension, sourceType).path()},
             {u"url"_qs, address},
             {u"documentId"_qs, valueOf(map, "documentId")},
-            {u"sourceType"_qs, sourceType}});
+            {u"sourceType"_qs, sourceType},
+            {u"path"_qs, valueOf(map, "path")}});
     }
 }
 
@@ -214,9 +217,10 @@ void ClassicBubbleState::openFile(int index)
     const QString documentId = file.value(u"documentId"_qs).toString();
     const QString url = file.value(u"url"_qs).toString();
     if (file.value(u"sourceType"_qs).toString() == u"canvas" && !documentId.isEmpty())
-        Q_EMIT canvasRequested(documentId);
+        Q_EMIT canvasRequested(documentId, file.value(u"title"_qs).toString());
     else if (!url.isEmpty())
-        Q_EMIT filePreviewRequested(file.value(u"title"_qs).toString(), url);
+        Q_EMIT filePreviewRequested(file.value(u"title"_qs).toString(), url, documentId,
+                                    file.value(u"path"_qs).toString());
 }
 
 } // namespace kestrum

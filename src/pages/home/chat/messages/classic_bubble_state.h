@@ -34,9 +34,11 @@ class ClassicBubbleState : public QObject {
     Q_PROPERTY(QVariantList fileAttachments READ fileAttachments WRITE setFileAttachments NOTIFY attachmentsChanged)
     Q_PROPERTY(QString displayedText READ displayedText NOTIFY displayedTextChanged)
     // Per picture: "url" (may be empty), "blurhash", "name", "bytes"
-    // (decoded pictures of this device, else empty) and "hasBytes".
+    // (decoded pictures of this device, else empty), "hasBytes",
+    // "documentId" and "path".
     Q_PROPERTY(QVariantList images READ images NOTIFY attachmentsChanged)
-    // Per file: "name", "title", "icon", "url", "documentId", "sourceType".
+    // Per file: "name", "title", "icon", "url", "documentId", "sourceType",
+    // "path".
     Q_PROPERTY(QVariantList files READ files NOTIFY attachmentsChanged)
     Q_PROPERTY(bool hasAttachments READ hasAttachments NOTIFY attachmentsChanged)
 
@@ -77,8 +79,9 @@ Q_SIGNALS:
     void displayedTextChanged();
     // Picture bytes (may be empty) or its address, and its name.
     void imagePreviewRequested(const QByteArray &bytes, const QString &url, const QString &name);
-    void canvasRequested(const QString &documentId);
-    void filePreviewRequested(const QString &title, const QString &url);
+    void canvasRequested(const QString &documentId, const QString &title);
+    void filePreviewRequested(const QString &title, const QString &url, const QString &documentId,
+                              const QString &path);
 
 private:
     void restartReveal();
