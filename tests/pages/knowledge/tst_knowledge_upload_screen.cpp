@@ -420,6 +420,7 @@ private Q_SLOTS:
         // Unchanged: Save may not be pressed and nothing is wrong.
         QVERIFY(!f.find(QStringLiteral("addFolderSave"))->isEnabled());
         QVERIFY(!f.find(QStringLiteral("addFolderProblem")));
+        QVERIFY(f.gone(QStringLiteral("knowledgeFileSheetEntry_rename")));
         f.grab(QStringLiteral("rename"));
         QTRY_VERIFY(f.find(QStringLiteral("addFolderField"))->hasActiveFocus());
         QTest::keyClick(&f.window(), Qt::Key_End);
