@@ -84,6 +84,13 @@ public:
         return out;
     }
     bool clickWhenShown(const QString &name) { return waitFor(name) && click(name); }
+    // The upload menu's "Add folder", its field focused.
+    bool openFolderDialog()
+    {
+        return click(QStringLiteral("knowledgeUploadButton")) && clickWhenShown(QStringLiteral("knowledgeUploadEntry_folder"))
+            && waitFor(QStringLiteral("addFolderField"))
+            && QTest::qWaitFor([this] { return find(QStringLiteral("addFolderField"))->hasActiveFocus(); }, 5000);
+    }
     // The person's automatic build is on (stored, as the settings keep it).
     bool autoBuildOn()
     {
@@ -388,10 +395,7 @@ private Q_SLOTS:
         UploadTab f(locale);
         QVERIFY(f.open());
         // A folder made in the dialog, then renamed in it.
-        QVERIFY(f.click(QStringLiteral("knowledgeUploadButton")));
-        QVERIFY(f.clickWhenShown(QStringLiteral("knowledgeUploadEntry_folder")));
-        QVERIFY(f.waitFor(QStringLiteral("addFolderField")));
-        QTRY_VERIFY(f.find(QStringLiteral("addFolderField"))->hasActiveFocus());
+        QVERIFY(f.openFolderDialog());
         testing::typeText(f.window(), QStringLiteral("Archive"));
         QVERIFY(f.click(QStringLiteral("addFolderSave")));
         QVERIFY(f.gone(QStringLiteral("addFolderField")));
@@ -530,11 +534,7 @@ private Q_SLOTS:
         QFETCH(QString, locale);
         UploadTab f(locale);
         QVERIFY(f.open());
-        QVERIFY(f.click(QStringLiteral("knowledgeUploadButton")));
-        QVERIFY(f.clickWhenShown(QStringLiteral("knowledgeUploadEntry_folder")));
-        QVERIFY(f.waitFor(QStringLiteral("addFolderField")));
-        QQuickItem *field = f.find(QStringLiteral("addFolderField"));
-        QTRY_VERIFY(field->hasActiveFocus());
+        QVERIFY(f.openFolderDialog());
         QTest::keyClick(&f.window(), Qt::Key_Q);
         QTest::keyClick(&f.window(), Qt::Key_3);
         QTest::keyClick(&f.window(), Qt::Key_Colon);
