@@ -10,6 +10,7 @@
 #include "app/splash/splash_provider.h"
 #include "app/storage/cache_auth.h"
 #include "app/storage/cache_preferences.h"
+#include "generated/l10n.h"
 #include "harness/api_test_env.h"
 #include "harness/quick_items.h"
 #include "harness/screenshot.h"
@@ -315,7 +316,8 @@ private Q_SLOTS:
     }
 
     // The check sheet sent away while the check runs: the check goes on and,
-    // once it settles, the held uploads are let go and nothing more shows.
+    // once it settles, the held uploads are let go and only a toast tells
+    // what it found.
     void checkSentAwayWhileRunning()
     {
         UploadTab f(QStringLiteral("en_US"));
@@ -334,6 +336,8 @@ private Q_SLOTS:
         const UploadDuplicateCheckNotifier &checks = f.container().get<UploadDuplicateCheckNotifier>();
         QVERIFY(f.advanceUntil([&] { return checks.state().status == UploadCheckStatus::idle; }));
         QVERIFY(!f.find(QStringLiteral("uploadCheckReview")));
+        // What it found is told once, by a toast.
+        QTRY_COMPARE(f.toasts().count(S::current().analyze_upload_check_found(1)), 1);
     }
 
     // The upload tutorial's last step leads to the drive, which asks how to
